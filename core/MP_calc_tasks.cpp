@@ -1,0 +1,170 @@
+// Task pool, driver passes and scratch buffer of the computation core.
+
+#include "core/MP_calc.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <cstdlib>
+
+int _category = 0;
+float _progressstart = 0.0f;
+float _progressdelta = 0.0f;
+
+QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
+
+void CKernelThreads::AddTask(MP_TaskFunc function, TaskFuncParams params)
+{
+    if (s_FutureList.size() == s_FutureList.capacity())
+        s_FutureList.reserve(2 * s_FutureList.size());
+    s_FutureList.append(QtConcurrent::run(function, params));
+}
+
+void CKernelThreads::WaitTasks()
+{
+    for (auto& future : s_FutureList)
+        future.waitForFinished();
+    s_FutureList.resize(0);
+}
+
+void C_AddTask(MP_TaskFunc function, TaskFuncParams params)
+{
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+        return;
+    CKernelThreads::AddTask(function, params);
+}
+
+void C_WaitTasks() { CKernelThreads::WaitTasks(); }
+
+static MP_ProgressSink s_progressSink = nullptr;
+void MP_SetProgressSink(MP_ProgressSink sink) { s_progressSink = sink; }
+
+void C_AddMessage(int category, float progress)
+{
+    if (category >= 0 && s_progressSink)
+        s_progressSink(category, progress);
+    MP_UI_SetGlobalCalculationProgress(progress);
+}
+
+// --- Scratch buffer -------------------------------------------------------------------
+
+void* MP_buffer = nullptr;
+uint64_t MP_buffer_size = 0;
+
+void* MP_UpdateBuffer(uint64_t size)
+{
+    if (MP_buffer && MP_buffer_size >= size)
+        return MP_buffer;
+    free(MP_buffer);
+    MP_buffer = size ? malloc(size) : nullptr;
+    MP_buffer_size = MP_buffer ? size : 0;
+    return MP_buffer;
+}
+
+void MP_ClearBuffer()
+{
+    free(MP_buffer);
+    MP_buffer = nullptr;
+    MP_buffer_size = 0;
+}
+
+int MP_UI_getPossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel)
+{
+    // 64-bit arithmetic: the probe sizes of large images do not wrap.
+    const uint64_t p = uint64_t(width) * height * bytesPerPixel;
+    uint64_t s = 2 * p + 65536;
+    int possible = 1;
+    for (int i = 2; i <= 32; ++i) {
+        void* block = malloc(s);
+        if (!block)
+            break;
+        free(block);
+        possible = i;
+        s += p;
+    }
+    return possible;
+}
+
+// --- The driver contract -----------------------------------------------------------------
+
+int MP_TableRangeEnd(int k, int threads)
+{
+    return MP_imin(int(float(k) * 65536.0f / float(threads)), 65536);
+}
+
+int MP_RowRangeEnd(int k, int height, int threads)
+{
+    return MP_imin(height, int(float(k) * float(height) / float(threads)));
+}
+
+int MP_ChunkCount(int height, int threads)
+{
+    return MP_imax(1, int(float(height) / float(threads * 64)));
+}
+
+int MP_ChunkRangeEnd(int k, int chunk, int chunks, int height, int threads)
+{
+    const float t = float(height) * (float(chunk) / float(chunks));
+    return MP_imin(height, int(float(k) * float(height) / float(threads * chunks) + t));
+}
+
+void MP_RunTablePass(MP_TaskFunc function, TaskFuncParams base)
+{
+    const int n = MP_idealThreadCount;
+    int start = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int end = MP_TableRangeEnd(k, n);
+        base.w[1] = MP_PackRange(start, end);
+        C_AddTask(function, base);
+        start = end;
+    }
+    C_WaitTasks();
+}
+
+void MP_RunRowPass(MP_TaskFunc function, TaskFuncParams base, int height, bool startEmpty)
+{
+    const int n = MP_idealThreadCount;
+    int start = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int end = MP_RowRangeEnd(k, height, n);
+        if (end > start || startEmpty) {
+            base.w[1] = MP_PackRange(start, MP_imax(start, end));
+            C_AddTask(function, base);
+        }
+        start = MP_imax(start, end);
+    }
+    C_WaitTasks();
+}
+
+void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, int cadence)
+{
+    const int n = MP_idealThreadCount;
+    const int chunks = MP_ChunkCount(height, n);
+    int start = 0;
+    for (int c = 0; c < chunks; ++c) {
+        int end = start;
+        for (int k = 1; k <= n; ++k) {
+            end = MP_ChunkRangeEnd(k, c, chunks, height, n);
+            if (end > start) {
+                base.w[1] = MP_PackRange(start, end);
+                C_AddTask(function, base);
+                start = end;
+            }
+        }
+        C_WaitTasks();
+        if (cadence > 0 && c % cadence == 0 && height > 0)
+            C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
+    }
+}
+
+void MP_ReportPassDone() { C_AddMessage(_category, _progressstart + _progressdelta); }
+
+// --- One driving thread at a time --------------------------------------------------------
+
+#include <QRecursiveMutex>
+
+static QRecursiveMutex& coreMutex()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+MP_CoreLock::MP_CoreLock() { coreMutex().lock(); }
+MP_CoreLock::~MP_CoreLock() { coreMutex().unlock(); }

@@ -1,0 +1,91 @@
+#pragma once
+// The task pool of the computation core, the driver contract's passes and the
+// process-wide scratch buffer.
+
+#include "core/MP_calc_types.h"
+
+#include <QFuture>
+#include <QVarLengthArray>
+
+// Progress window of the kernel being run, set by the CPU dispatcher.
+extern int _category;
+extern float _progressstart;
+extern float _progressdelta;
+
+void C_AddTask(MP_TaskFunc function, TaskFuncParams params);
+void C_WaitTasks();
+
+// Progress report of the core. A category below 0 only raises the global
+// calculation progress; otherwise the report also reaches the progress sink.
+void C_AddMessage(int category, float progress);
+typedef void (*MP_ProgressSink)(int category, float progress);
+// The application side installs the receiver of progress reports (null: none).
+void MP_SetProgressSink(MP_ProgressSink sink);
+
+class CKernelThreads
+{
+public:
+    static void AddTask(MP_TaskFunc function, TaskFuncParams params);
+    static void WaitTasks();
+    static int PendingTasks() { return int(s_FutureList.size()); }
+
+private:
+    static QVarLengthArray<QFuture<void>, 256> s_FutureList;
+};
+
+// --- Scratch buffer -------------------------------------------------------------------
+extern void* MP_buffer;
+extern uint64_t MP_buffer_size;
+void* MP_UpdateBuffer(uint64_t size);
+void MP_ClearBuffer();
+
+int MP_UI_getPossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel);
+
+// --- The driver contract -----------------------------------------------------------------
+// Range ends, computed in single precision as every driver computes them.
+int MP_TableRangeEnd(int k, int threads);                  // k = 1..N over 65536 entries
+int MP_RowRangeEnd(int k, int height, int threads);       // k = 1..N over the rows
+int MP_ChunkCount(int height, int threads);                // n = max(1, height / (N * 64))
+int MP_ChunkRangeEnd(int k, int chunk, int chunks, int height, int threads);
+
+// Table pass: N tasks over 0..65536, then a wait. `base` supplies words 0, 2..6.
+void MP_RunTablePass(MP_TaskFunc function, TaskFuncParams base);
+// Row pass: N row ranges, then a wait. Empty ranges are skipped unless
+// `startEmpty` (the simple import kernels start them and their tasks do nothing).
+void MP_RunRowPass(MP_TaskFunc function, TaskFuncParams base, int height, bool startEmpty = false);
+// Chunked pixel pass: max(1, height / (N*64)) chunks of N row ranges, a wait
+// after every chunk, and a progress report after chunks 0, cadence, 2*cadence, ...
+// (cadence 0: no reports).
+void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, int cadence);
+// The report a whole-pass driver sends when it is done.
+void MP_ReportPassDone();
+
+inline TaskFuncParams MP_TaskParams(MP_Params* params, void* taskVariables)
+{
+    TaskFuncParams t{};
+    t.w[5] = uint64_t(reinterpret_cast<uintptr_t>(params));
+    t.w[6] = uint64_t(reinterpret_cast<uintptr_t>(taskVariables));
+    return t;
+}
+template <typename T>
+inline T* MP_TaskVariables(const TaskFuncParams& t)
+{
+    return reinterpret_cast<T*>(uintptr_t(t.w[6]));
+}
+inline MP_Params* MP_TaskKernelParams(const TaskFuncParams& t)
+{
+    return reinterpret_cast<MP_Params*>(uintptr_t(t.w[5]));
+}
+
+// The multi-threaded core shares its task blocks, tables and scratch buffer, so
+// one thread at a time may drive it. The kernel entry, the dispatcher and every
+// MP_MT_ function hold this process-wide recursive lock while they run; a second
+// driving thread (the batch beside the GUI thread) waits instead.
+class MP_CoreLock
+{
+public:
+    MP_CoreLock();
+    ~MP_CoreLock();
+    MP_CoreLock(const MP_CoreLock&) = delete;
+    MP_CoreLock& operator=(const MP_CoreLock&) = delete;
+};
