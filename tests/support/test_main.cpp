@@ -14,6 +14,10 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+// Allocation failures are part of what the core handles: under the sanitizer a
+// huge request returns null instead of ending the test.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home(QDir::tempPath() + "/lumentis-test-home-XXXXXX");

@@ -1,0 +1,216 @@
+// The task pool, the driver contract's partitions and the scratch buffer.
+
+#include "core/MP_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+TEST(TaskContract, TableRanges)
+{
+    EXPECT_EQ(MP_TableRangeEnd(1, 1), 65536);
+    const int ends3[] = {21845, 43690, 65536};
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(MP_TableRangeEnd(k, 3), ends3[k - 1]);
+    for (int n : {2, 5, 7, 8, 32})
+        EXPECT_EQ(MP_TableRangeEnd(n, n), 65536);
+}
+
+TEST(TaskContract, RowRangesAndChunks)
+{
+    EXPECT_EQ(MP_RowRangeEnd(1, 10, 1), 10);
+    EXPECT_EQ(MP_ChunkCount(1000, 4), 3);
+    const int ends[] = {83, 166, 250, 333};
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(MP_ChunkRangeEnd(k, 0, 3, 1000, 4), ends[k - 1]);
+    EXPECT_EQ(MP_ChunkRangeEnd(4, 2, 3, 1000, 4), 1000);
+    EXPECT_EQ(MP_ChunkCount(10, 8), 1);
+    // Fewer rows than ranges: some ranges come out empty.
+    EXPECT_EQ(MP_RowRangeEnd(1, 2, 4), 0);
+    EXPECT_EQ(MP_RowRangeEnd(2, 2, 4), 1);
+}
+
+// Every pass covers each index exactly once, for many heights and thread counts.
+struct CoverageVars
+{
+    std::atomic<int>* hits;
+};
+CoverageVars s_coverage;
+
+void countRange(TaskFuncParams t)
+{
+    const CoverageVars* v = MP_TaskVariables<CoverageVars>(t);
+    for (int i = MP_RangeFirst(t.w[1]); i < MP_RangeEnd(t.w[1]); ++i)
+        v->hits[i].fetch_add(1);
+}
+
+TEST(TaskContract, PassesCoverEveryIndexOnce)
+{
+    const int saved = MP_UI_GetIdealThreadCount();
+    for (int n : {1, 2, 3, 7, 16}) {
+        MP_UI_SetIdealThreadCount(n);
+        for (int height : {1, 2, 63, 64, 65, 1000, 4097}) {
+            for (int mode = 0; mode < 2; ++mode) {
+                std::vector<std::atomic<int>> hits(height);
+                s_coverage.hits = hits.data();
+                if (mode == 0)
+                    MP_RunRowPass(countRange, MP_TaskParams(nullptr, &s_coverage), height);
+                else
+                    MP_RunChunkedPass(countRange, MP_TaskParams(nullptr, &s_coverage), height, 0);
+                for (int i = 0; i < height; ++i)
+                    ASSERT_EQ(hits[i].load(), 1) << "n=" << n << " height=" << height << " row=" << i;
+            }
+        }
+        std::vector<std::atomic<int>> table(65536);
+        s_coverage.hits = table.data();
+        MP_RunTablePass(countRange, MP_TaskParams(nullptr, &s_coverage));
+        for (int i = 0; i < 65536; ++i)
+            ASSERT_EQ(table[i].load(), 1) << "n=" << n << " entry=" << i;
+    }
+    MP_UI_SetIdealThreadCount(saved);
+}
+
+// A driver of the contract's shape: a table pass, then a chunked pixel pass.
+struct GammaVars
+{
+    int width;
+    const uint16_t* src;
+    uint16_t* dst;
+    uint16_t* table;
+};
+GammaVars s_gamma;
+
+void gammaTable(TaskFuncParams t)
+{
+    const GammaVars* v = MP_TaskVariables<GammaVars>(t);
+    for (int i = MP_RangeFirst(t.w[1]); i < MP_RangeEnd(t.w[1]); ++i)
+        v->table[i] = uint16_t(int(MP_pow(float(i) / 65535.0f, 0.45f) * 65535.0f));
+}
+
+void gammaRows(TaskFuncParams t)
+{
+    const GammaVars* v = MP_TaskVariables<GammaVars>(t);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v->src + size_t(y) * v->width * 3;
+        uint16_t* d = v->dst + size_t(y) * v->width * 3;
+        for (int x = 0; x < v->width * 3; ++x)
+            d[x] = v->table[s[x]];
+    }
+}
+
+int gammaDriver(int width, int height, const uint16_t* src, uint16_t* dst)
+{
+    auto* table = static_cast<uint16_t*>(MP_UpdateBuffer(65536 * sizeof(uint16_t)));
+    if (!table)
+        return -1;
+    s_gamma = {width, src, dst, table};
+    MP_RunTablePass(gammaTable, MP_TaskParams(nullptr, &s_gamma));
+    MP_RunChunkedPass(gammaRows, MP_TaskParams(nullptr, &s_gamma), height, 8);
+    return 0;
+}
+
+TEST(TaskContract, DriverOutputIndependentOfThreadCount)
+{
+    const int width = 97, height = 1031;
+    std::vector<uint16_t> src(size_t(width) * height * 3);
+    MP_UI_SetRandomSeed(1);
+    for (auto& v : src)
+        v = uint16_t(MP_rand() * 2);
+    std::vector<uint16_t> reference;
+    for (int n : {1, 3, QThread::idealThreadCount()}) {
+        MP_UI_SetIdealThreadCount(n);
+        std::vector<uint16_t> dst(src.size(), 0);
+        ASSERT_EQ(gammaDriver(width, height, src.data(), dst.data()), 0);
+        if (reference.empty())
+            reference = dst;
+        else
+            EXPECT_EQ(dst, reference) << "threads=" << n;
+    }
+    MP_ClearBuffer();
+}
+
+TEST(TaskContract, ProgressReachesTheSinkAfterChunks)
+{
+    static std::vector<std::pair<int, float>> reports;
+    reports.clear();
+    MP_SetProgressSink([](int category, float progress) { reports.emplace_back(category, progress); });
+    MP_UI_SetIdealThreadCount(2);
+    _category = 5;
+    _progressstart = 0.5f;
+    _progressdelta = 0.5f;
+    std::vector<std::atomic<int>> hits(2000);
+    s_coverage.hits = hits.data();
+    MP_RunChunkedPass(countRange, MP_TaskParams(nullptr, &s_coverage), 2000, 8);
+    // 2000 / 128 = 15 chunks: reports after chunks 0 and 8.
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].first, 5);
+    EXPECT_FLOAT_EQ(reports[0].second, float(MP_ChunkRangeEnd(2, 0, 15, 2000, 2)) / 2000.0f * 0.5f + 0.5f);
+    C_AddMessage(-1, 0.9f);
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.9f);
+    MP_SetProgressSink(nullptr);
+    MP_UI_ResetGlobalCalculationProgress();
+}
+
+TEST(TaskPool, CancelRequestDropsNewTasks)
+{
+    std::vector<std::atomic<int>> hits(100);
+    s_coverage.hits = hits.data();
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    MP_RunRowPass(countRange, MP_TaskParams(nullptr, &s_coverage), 100);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    for (auto& h : hits)
+        EXPECT_EQ(h.load(), 0);
+    C_WaitTasks(); // nothing outstanding: returns at once
+    EXPECT_EQ(CKernelThreads::PendingTasks(), 0);
+}
+
+TEST(TaskPool, FutureListGrowsBeyondItsInlineRoom)
+{
+    std::vector<std::atomic<int>> hits(600);
+    s_coverage.hits = hits.data();
+    for (int i = 0; i < 600; ++i) {
+        TaskFuncParams t = MP_TaskParams(nullptr, &s_coverage);
+        t.w[1] = MP_PackRange(i, i + 1);
+        C_AddTask(countRange, t);
+    }
+    EXPECT_EQ(CKernelThreads::PendingTasks(), 600);
+    C_WaitTasks();
+    EXPECT_EQ(CKernelThreads::PendingTasks(), 0);
+    for (auto& h : hits)
+        EXPECT_EQ(h.load(), 1);
+}
+
+TEST(ScratchBuffer, GrowsKeepsAndClears)
+{
+    MP_ClearBuffer();
+    void* a = MP_UpdateBuffer(100);
+    ASSERT_NE(a, nullptr);
+    memset(a, 0x5A, 100);
+    EXPECT_EQ(MP_UpdateBuffer(50), a);
+    EXPECT_EQ(static_cast<unsigned char*>(MP_UpdateBuffer(50))[99], 0x5A);
+    EXPECT_NE(MP_UpdateBuffer(200), nullptr);
+    EXPECT_EQ(MP_buffer_size, 200u);
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_UpdateBuffer(0), nullptr);
+    // A failed growth leaves no buffer; a later small request succeeds again.
+    EXPECT_EQ(MP_UpdateBuffer(uint64_t(1) << 62), nullptr);
+    EXPECT_EQ(MP_buffer_size, 0u);
+    EXPECT_NE(MP_UpdateBuffer(64), nullptr);
+    MP_ClearBuffer();
+}
+
+TEST(ScratchBuffer, MemoryProbe)
+{
+    EXPECT_EQ(MP_UI_getPossibleThreadsFromMemorySize(0, 0, 6), 32);
+    const int n = MP_UI_getPossibleThreadsFromMemorySize(1000, 1000, 6);
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 32);
+}
+
+} // namespace
