@@ -13,9 +13,15 @@ void MP_UI_SetIdealThreadCount(int count) { MP_idealThreadCount = count <= 0 ? 1
 int MP_UI_GetIdealThreadCount() { return MP_idealThreadCount; }
 
 double MP_maxmemallocsize[4] = {0.0, 0.0, 0.0, 0.0};
-void MP_UI_SetMaxMemAllocSize(int mode, double bytes) { MP_maxmemallocsize[mode] = bytes; }
-double MP_UI_GetMaxMemAllocSize(int mode) { return MP_maxmemallocsize[mode]; }
-double MP_UI_GetMegapixelMaxMemAllocSize(int mode) { return MP_maxmemallocsize[mode] / 12.0 / 1000000.0; }
+// The mode indexes a table of four; a mode from outside that range sets nothing and reads 0.
+static inline bool validMode(int mode) { return unsigned(mode) < 4u; }
+void MP_UI_SetMaxMemAllocSize(int mode, double bytes)
+{
+    if (validMode(mode))
+        MP_maxmemallocsize[mode] = bytes;
+}
+double MP_UI_GetMaxMemAllocSize(int mode) { return validMode(mode) ? MP_maxmemallocsize[mode] : 0.0; }
+double MP_UI_GetMegapixelMaxMemAllocSize(int mode) { return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0; }
 
 int MP_calcmode = 0;
 void MP_UI_SetCalcMode(int mode)

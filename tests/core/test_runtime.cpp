@@ -75,6 +75,11 @@ TEST_F(CoreRuntime, CalculationModeNeedsAnAllocationLimit)
     EXPECT_EQ(MP_UI_GetCalcMode(), 2);
     EXPECT_DOUBLE_EQ(MP_UI_GetMegapixelMaxMemAllocSize(2), 1e9 / 12.0 / 1e6);
     MP_UI_SetMaxMemAllocSize(2, 0);
+    // Modes outside the table of four are ignored.
+    MP_UI_SetMaxMemAllocSize(4, 5.0);
+    MP_UI_SetMaxMemAllocSize(-1, 5.0);
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(4), 0.0);
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(-1), 0.0);
 }
 
 TEST_F(CoreRuntime, GlobalProgressOnlyRises)
