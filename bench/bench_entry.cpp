@@ -10,9 +10,11 @@
 
 #include <QThread>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,22 +102,49 @@ void BM_EntryInvert(benchmark::State& state) { runEntry(state, "MP_benchInvert")
 void BM_DirectNothing(benchmark::State& state) { runDirect(state, MP_benchNothing); }
 void BM_EntryNothing(benchmark::State& state) { runEntry(state, "MP_benchNothing"); }
 
+// The two roads in alternation, so that both see the same machine load; the
+// counter is the mean of what the entry adds per run.
+void BM_PairedInvert(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    OpenCLManager* entry = OpenCLManager::getInstance();
+    double added = 0.0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        MP_benchInvert(W, H, f.src.data(), f.dst.data(), 6, 6, &f.params);
+        const auto t1 = std::chrono::steady_clock::now();
+        entry->executeKernel("MP_benchInvert", W, H, reinterpret_cast<float*>(f.src.data()),
+                             reinterpret_cast<float*>(f.dst.data()), 6, 6, &f.params, -1, 0.0f, 1.0f, true, true);
+        const auto t2 = std::chrono::steady_clock::now();
+        added += std::chrono::duration<double, std::milli>((t2 - t1) - (t1 - t0)).count();
+    }
+    state.counters["entry_adds_ms"] = added / double(state.iterations());
+}
+
 BENCHMARK(BM_PlainLoopInvert)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DirectInvert)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EntryInvert)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PairedInvert)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DirectNothing)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_EntryNothing)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Keeps each benchmark's real time per iteration (ms) to print the comparison.
+// Keeps each benchmark's real time per iteration (ms) to print the comparison;
+// with repetitions, the median.
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> ms;
+    std::set<std::string> medians;
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                ms[r.run_name.function_name] = r.real_accumulated_time * 1000.0 / double(r.iterations);
+        for (const Run& r : runs) {
+            const std::string& name = r.run_name.function_name;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (median || (r.run_type == Run::RT_Iteration && !medians.count(name)))
+                ms[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
+            if (median)
+                medians.insert(name);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
