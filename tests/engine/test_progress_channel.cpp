@@ -99,6 +99,8 @@ TEST(ProgressChannel, DroppedMessagesAndLockedCategories)
     HDRProgressThread::OpenCategory(11, true);
     HDRProgressThread::OpenCategory(5, false);
     EXPECT_EQ(HDRProgressThread::GetCategory(5), nullptr);
+    HDRProgressThread::OpenCategory(6, false); // the lock holds for every operation run inside
+    EXPECT_EQ(HDRProgressThread::GetCategory(6), nullptr);
     HDRProgressThread::AddMessage(5, 1.0f);
     EXPECT_EQ(sent.size(), 2);
 }
