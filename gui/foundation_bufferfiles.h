@@ -1,0 +1,37 @@
+#pragma once
+// The multi-threaded writer and reader of buffer data files. Each runs one job
+// per listed buffer (null buffers are skipped) and returns when all jobs are
+// done: 0 when every file was written (read) in full, -2 for a missing list,
+// otherwise the status of the first entry that failed.
+//
+// The main window offers them as HDRMainWindow::MT_SaveDataBuffer and
+// MT_LoadDataBuffer; Helper::CImageBufferIOBase reaches them through the
+// handlers below, which the main window (or a test) may replace.
+
+#include <QString>
+
+namespace Helper
+{
+
+// Status of one entry.
+enum EDataBufferStatus {
+    eDATABUFFER_OK = 0,
+    eDATABUFFER_OPEN_FAILED = 1,   // the file could not be opened
+    eDATABUFFER_SHORT = 2,         // fewer bytes written, or the file holds fewer bytes than the buffer
+    eDATABUFFER_INVALID_SIZE = 3,  // width, height or bytes per pixel below 1, or an overflowing size
+};
+
+int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                      int* bytesPerPixel);
+// A missing or short file fails its entry and leaves its buffer untouched.
+int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                      int* bytesPerPixel);
+
+typedef int (*DataBufferFunction)(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                                  int* bytesPerPixel);
+// Null restores the default writer (reader).
+void SetDataBufferHandlers(DataBufferFunction save, DataBufferFunction load);
+DataBufferFunction GetDataBufferSaveHandler();
+DataBufferFunction GetDataBufferLoadHandler();
+
+} // namespace Helper
