@@ -1,6 +1,11 @@
 #include "gui/hdrcursor.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
+
+// A cursor built before the application object holds no shape data and fails
+// when a widget uses it; each member becomes the standard arrow as soon as the
+// application object exists, before any widget can ask for it.
 
 QCursor HDRCursor::Arrow;
 QCursor HDRCursor::Pipette;
@@ -16,6 +21,19 @@ QCursor HDRCursor::Clear;
 QCursor HDRCursor::ClearStamp;
 QCursor HDRCursor::DragDirection;
 QCursor HDRCursor::Fill;
+
+namespace
+{
+void SetStandardArrows()
+{
+    for (QCursor* c : {&HDRCursor::Arrow, &HDRCursor::Pipette, &HDRCursor::ClosedHand, &HDRCursor::OpenHand,
+                       &HDRCursor::Cross, &HDRCursor::Paint, &HDRCursor::PaintStamp, &HDRCursor::Smooth,
+                       &HDRCursor::SmoothStamp, &HDRCursor::DeGhost, &HDRCursor::Clear, &HDRCursor::ClearStamp,
+                       &HDRCursor::DragDirection, &HDRCursor::Fill})
+        *c = QCursor(Qt::ArrowCursor);
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(SetStandardArrows)
 
 void HDRCursor::Init()
 {
