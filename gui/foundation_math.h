@@ -124,7 +124,7 @@ inline T MathLerp(T a, T b, float t);
 template <>
 inline int MathLerp<int>(int a, int b, float t)
 {
-    return MathClamp(MathRound(float(a) + float(b - a) * t), a, b);
+    return MathClamp(MathRound(float(a) + float(int64_t(b) - a) * t), a, b);
 }
 template <>
 inline unsigned short MathLerp<unsigned short>(unsigned short a, unsigned short b, float t)

@@ -76,6 +76,7 @@ TEST(FoundationMath, LerpStaysBetweenTheEnds)
     for (const Case& c : cases)
         EXPECT_EQ(MathLerp<int>(c.a, c.b, c.t), c.expected) << c.a << " " << c.b << " " << c.t;
     EXPECT_EQ(MathLerp<unsigned short>(0, 65535, 0.5f), 32768);
+    EXPECT_EQ(MathLerp<int>(INT_MIN, INT_MAX, 0.5f), 0);  // the span does not overflow
     const QColor c = MathLerp<QColor>(QColor(0, 100, 200, 0), QColor(100, 0, 200, 255), 0.25f);
     EXPECT_EQ(c, QColor(25, 75, 200, 64));
 }

@@ -1,0 +1,46 @@
+#include "gui/foundation_folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace Helper
+{
+
+QString GetUserFolderName()
+{
+    return QStringLiteral("HDR Lumentis 5 Pro");
+}
+
+QString GetUserFolder()
+{
+    return QDir::homePath() + QLatin1Char('/') + GetUserFolderName();
+}
+
+QString GetFolderBesideApplication(const QString& applicationFolder, const QString& name)
+{
+    const qsizetype slash = applicationFolder.lastIndexOf(QLatin1Char('/'));
+    const QString base = slash >= 0 ? applicationFolder.left(slash) : applicationFolder;
+    return base + QLatin1Char('/') + name + QLatin1Char('/');
+}
+
+QString GetSettingsFolder()
+{
+    return GetFolderBesideApplication(QCoreApplication::applicationDirPath(), QStringLiteral("settings"));
+}
+
+QString GetTexturesFolder()
+{
+    return GetFolderBesideApplication(QCoreApplication::applicationDirPath(), QStringLiteral("textures"));
+}
+
+QString GetTranslationsFolder()
+{
+    return GetFolderBesideApplication(QCoreApplication::applicationDirPath(), QStringLiteral("translations"));
+}
+
+QString GetImagesFolder()
+{
+    return GetFolderBesideApplication(QCoreApplication::applicationDirPath(), QStringLiteral("images"));
+}
+
+} // namespace Helper
