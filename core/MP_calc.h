@@ -18,3 +18,4 @@
 #include "core/MP_calc_maskcreate.h"
 #include "core/MP_calc_layer.h"
 #include "core/MP_calc_geometry.h"
+#include "core/MP_calccl_ornament.h"

@@ -471,6 +471,7 @@ void MP_UI_Init(const char* texturePath, int idealThreadCount)
     MP_StencilSetupTables();
     MP_UI_CalcZoomTable(1);
     MP_BuildColorCircle();
+    MP_BuildMandelbrotPicture();
 }
 
 void MP_UI_Release()
