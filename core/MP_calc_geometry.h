@@ -44,7 +44,7 @@ void MP_TaskPre_calcPrepareGeometryLineTable(TaskFuncParams t);
 // pixel, with the same result as MP_calcGeometryMethodOpacity.
 struct MP_GeometryList
 {
-    int count;
+    int count = 0;
     const int32_t* columns[MP_MAX_GEOMETRYSETS]; // column values at [2x]
     const float* profile[MP_MAX_GEOMETRYSETS];
     int32_t row[MP_MAX_GEOMETRYSETS];            // the row's value of each shape
@@ -52,7 +52,7 @@ struct MP_GeometryList
 struct MP_GeometryRow
 {
     MP_GeometryList add, sub;
-    float uncovered; // opacity where no additive shape reaches: 0 with additive shapes, else 1
+    float uncovered = 1.0f; // opacity where no additive shape reaches: 0 with additive shapes, else 1
 };
 
 inline void MP_geometryGatherList(MP_GeometryList* list, const uint8_t* indices, int count, int y)
