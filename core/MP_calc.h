@@ -16,3 +16,6 @@
 #include "core/MP_calc_align.h"
 #include "core/MP_calc_stencil.h"
 #include "core/MP_calc_maskcreate.h"
+#include "core/MP_calc_layer.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calccl_ornament.h"
