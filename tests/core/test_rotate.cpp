@@ -91,29 +91,33 @@ TEST_F(Rotation, SourceAndDestinationMayBeOneBuffer)
     EXPECT_EQ(inPlace, dst);
 }
 
-TEST_F(Rotation, FailedAllocationLeavesDestinationAndSineTableUntouched)
+TEST_F(Rotation, FailedAllocationLeavesThePictureAndSineTableUntouched)
 {
     const int W = 8, H = 8;
     const auto src = prims::randomPicture<uint16_t>(W * H * 3, 5);
-    std::vector<uint16_t> dst(src.size(), 123);
+    auto buf = src;
     MP_temp_table[100] = 42.0f;
     MP_SetRotateAllocator([](size_t, size_t) -> void* { return nullptr; });
-    EXPECT_EQ(MP_UI_RotateBuffer(W, H, src.data(), dst.data(), 0, 0.6f, 0.5f, 0.0f, 0.5f, 0.5f), -1);
-    EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 123));
+    EXPECT_EQ(MP_UI_RotateBuffer(W, H, buf.data(), buf.data(), 0, 0.6f, 0.5f, 0.0f, 0.5f, 0.5f), -1);
+    EXPECT_EQ(buf, src);
     EXPECT_EQ(MP_temp_table[100], 42.0f);
     MP_SetRotateAllocator(nullptr);
-    EXPECT_EQ(MP_UI_RotateBuffer(W, H, src.data(), dst.data(), 0, 0.6f, 0.5f, 0.0f, 0.5f, 0.5f), 0);
+    EXPECT_EQ(MP_UI_RotateBuffer(W, H, buf.data(), buf.data(), 0, 0.6f, 0.5f, 0.0f, 0.5f, 0.5f), 0);
     EXPECT_NE(MP_temp_table[100], 42.0f);
+    EXPECT_NE(buf, src);
 }
 
-TEST_F(Rotation, CancelledRotationLeavesBlackRows)
+TEST_F(Rotation, CancelledRotationLeavesTheDestinationAsItWas)
 {
     const int W = 8, H = 8;
     const auto src = prims::randomPicture<uint16_t>(W * H * 3, 6, 1, 65535);
     std::vector<uint16_t> dst(src.size(), 123);
+    auto inPlace = src;
     MP_UI_SetIsCalculatingCancelRequest(1);
     EXPECT_EQ(MP_UI_RotateBuffer(W, H, src.data(), dst.data(), 1, 0.6f, 0.5f, 0.0f, 0.5f, 0.5f), 0);
-    EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 0));
+    EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 123));
+    EXPECT_EQ(MP_UI_RotateBuffer(W, H, inPlace.data(), inPlace.data(), 1, 0.6f, 0.5f, 0.0f, 0.5f, 0.5f), 0);
+    EXPECT_EQ(inPlace, src);
 }
 
 // Reference of mirror (x -> W-1-x) and flip (y -> H-1-y) by index.
