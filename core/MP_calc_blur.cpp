@@ -86,43 +86,41 @@ struct KindF1
     }
 };
 
-// Horizontal box over one row, clamped edges. Three loops without clamping when
-// the row is wider than the window; both forms give the same sums.
+// Horizontal box over one row, clamped edges, all channels of a pixel side by
+// side (independent running sums). Three loops without clamping when the row is
+// wider than the window; both forms give the same sums.
 template <class K>
-void hRowClamped(const typename K::T* in, typename K::T* out, int W, int r, const Scale& sc)
+void hRowClamped(const typename K::T* in, typename K::T* out, int W, int r, const Scale& scale)
 {
     using Acc = typename K::Acc;
-    constexpr int C = K::C;
-    for (int n = 0; n < K::NCH; ++n) {
+    constexpr int C = K::C, N = K::NCH;
+    const Scale sc = scale;
+    Acc s[N];
+    for (int n = 0; n < N; ++n) {
         const typename K::T* p = in + K::CH[n];
-        typename K::T* o = out + K::CH[n];
-        Acc s = Acc(r) * Acc(p[0]);
+        s[n] = Acc(r) * Acc(p[0]);
         for (int i = 0; i < r; ++i)
-            s = s + Acc(p[i * C]);
-        if (W > 2 * r) {
-            int x = 0;
-            for (; x < r; ++x) {
-                s = s + Acc(p[(x + r) * C]);
-                o[x * C] = K::h(s, sc);
-                s = s - Acc(p[0]);
-            }
-            for (; x < W - r; ++x) {
-                s = s + Acc(p[(x + r) * C]);
-                o[x * C] = K::h(s, sc);
-                s = s - Acc(p[(x - r) * C]);
-            }
-            for (; x < W; ++x) {
-                s = s + Acc(p[(W - 1) * C]);
-                o[x * C] = K::h(s, sc);
-                s = s - Acc(p[(x - r) * C]);
-            }
-        } else {
-            for (int x = 0; x < W; ++x) {
-                s = s + Acc(p[MP_imin(x + r, W - 1) * C]);
-                o[x * C] = K::h(s, sc);
-                s = s - Acc(p[MP_imax(x - r, 0) * C]);
-            }
+            s[n] = s[n] + Acc(p[i * C]);
+    }
+    const auto step = [&](int x, int add, int drop) {
+        for (int n = 0; n < N; ++n) {
+            const int ch = K::CH[n];
+            s[n] = s[n] + Acc(in[add * C + ch]);
+            out[x * C + ch] = K::h(s[n], sc);
+            s[n] = s[n] - Acc(in[drop * C + ch]);
         }
+    };
+    if (W > 2 * r) {
+        int x = 0;
+        for (; x < r; ++x)
+            step(x, x + r, 0);
+        for (; x < W - r; ++x)
+            step(x, x + r, x - r);
+        for (; x < W; ++x)
+            step(x, W - 1, x - r);
+    } else {
+        for (int x = 0; x < W; ++x)
+            step(x, MP_imin(x + r, W - 1), MP_imax(x - r, 0));
     }
 }
 
@@ -130,8 +128,9 @@ void hRowClamped(const typename K::T* in, typename K::T* out, int W, int r, cons
 // column and channel. Walks the picture row by row.
 template <class K>
 bool vColsClamped(const typename K::T* q, typename K::T* out, int W, int H, int r, int c0, int c1,
-                  const Scale& sc)
+                  const Scale& scale)
 {
+    const Scale sc = scale;
     using Acc = typename K::Acc;
     using T = typename K::T;
     constexpr int C = K::C;
