@@ -261,6 +261,9 @@ int wrapPass(const typename K::T* in, typename K::T* tmp, typename K::T* out, in
 
 using Radii = std::vector<int>;
 
+// More passes than this are not run (a parameter block can ask for any count).
+constexpr int kMaxPasses = 65536;
+
 Radii limitToWidth(Radii radii, int W)
 {
     for (int& r : radii)
@@ -272,14 +275,14 @@ Radii ruleA(int K, int P, int W)
 {
     if (P < 1 || K / P <= 0)
         return {};
-    return limitToWidth(Radii(size_t(P), K / P), W);
+    return limitToWidth(Radii(size_t(MP_imin(P, kMaxPasses)), K / P), W);
 }
 
 Radii ruleShared(int K, int P, int share, int W)
 {
     Radii radii;
     int remaining = K;
-    for (int i = 0; i < P; ++i) {
+    for (int i = 0; i < MP_imin(P, kMaxPasses); ++i) {
         int r;
         if (share <= remaining) {
             r = share;
@@ -297,16 +300,24 @@ Radii ruleShared(int K, int P, int share, int W)
 Radii ruleB(int K, int P, int W) { return P < 1 ? Radii{} : ruleShared(K, P, (K + P - 1) / P, W); }
 Radii ruleC(int K, int P, int W) { return P < 1 ? Radii{} : ruleShared(K, P, (K + 1) / P, W); }
 
+// A parameter-block value as an int, limited so that the conversion is defined.
+int paramInt(float v)
+{
+    if (!(v > -1.0e9f))
+        return v != v ? 0 : -1000000000;
+    return v < 1.0e9f ? int(v) : 1000000000;
+}
+
 Radii ruleD(const MP_Params* params, int W)
 {
     const float K = params->p[0][0];
     const float P = params->p[1][0];
     if (!(P >= 1.0f))
         return {};
-    const int r = int(K / P);
+    const int r = paramInt(K / P);
     if (r <= 0)
         return {};
-    return limitToWidth(Radii(size_t(int(P)), r), W);
+    return limitToWidth(Radii(size_t(MP_imin(paramInt(P), kMaxPasses)), r), W);
 }
 
 // --- Multi-threaded passes ---------------------------------------------------------------
@@ -542,7 +553,7 @@ int MP_BlurSignedShortBufferNoClip(int width, int height, void* src, void* dst, 
 int MP_BlurUnsignedShortBufferNoClip(int width, int height, void* src, void* dst, int, int,
                                      const MP_Params* params)
 {
-    const int K = int(params->p[0][0]);
-    const int P = int(params->p[1][0]);
+    const int K = paramInt(params->p[0][0]);
+    const int P = paramInt(params->p[1][0]);
     return blurWrap<KindU16>(ruleC(K, P, width), width, height, src, dst);
 }

@@ -2,6 +2,8 @@
 
 #include "prims_support.h"
 
+#include <cmath>
+
 namespace {
 
 using prims::randomPicture;
@@ -222,6 +224,33 @@ TEST_F(BoxBlur, WrapAroundFitsPicturesSmallerThanTheRadius)
         const int r = std::min(c.K, c.W - 1);
         const auto ref = referencePass(std::vector<int>(src.begin(), src.end()), c.W, c.H, r, true);
         EXPECT_EQ(std::vector<int>(got.begin(), got.end()), ref) << c.W << "x" << c.H << " K=" << c.K;
+    }
+}
+
+// The parameter block may hold any float: huge, negative or not-a-number sizes
+// give a bounded blur or none.
+TEST_F(BoxBlur, ParameterBlockSizesOutsideTheirRangeStayBounded)
+{
+    const int W = 9, H = 6;
+    const auto src = randomPicture<uint16_t>(W * H, 15);
+    struct Case
+    {
+        float K, P;
+        bool blurs;
+    } cases[] = {{1e30f, 2.0f, true}, {NAN, 2.0f, false}, {5.0f, NAN, false}, {-7.0f, 2.0f, false},
+                 {3.0f, 1e30f, false}, {1e30f, -1.0f, false}};
+    for (const Case& c : cases) {
+        MP_Params p{};
+        p.p[0][0] = c.K;
+        p.p[1][0] = c.P;
+        auto u = src;
+        std::vector<int16_t> s(src.begin(), src.end());
+        const auto s0 = s;
+        EXPECT_EQ(MP_BlurUnsignedShortBufferNoClip(W, H, u.data(), u.data(), 2, 2, &p), 0);
+        EXPECT_EQ(MP_BlurSignedShortBuffer(W, H, s.data(), s.data(), 2, 2, &p), 0);
+        EXPECT_EQ(MP_BlurSignedShortBufferNoClip(W, H, s.data(), s.data(), 2, 2, &p), 0);
+        EXPECT_EQ(u != src, c.blurs) << c.K << " " << c.P;
+        EXPECT_EQ(s != s0, c.blurs) << c.K << " " << c.P;
     }
 }
 
