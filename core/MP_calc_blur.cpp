@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -32,6 +33,7 @@ struct KindU16
 {
     using T = uint16_t;
     using Acc = int32_t;
+    static constexpr int MaxR = 16383; // (2r + 1) * 65535 stays within the 32-bit sums
     static constexpr int C = 1, NCH = 1;
     static constexpr int CH[3] = {0, 0, 0};
     static constexpr bool RB = false;
@@ -53,6 +55,7 @@ struct KindS16
 {
     using T = int16_t;
     using Acc = int32_t;
+    static constexpr int MaxR = 32767;
     static constexpr int C = 1, NCH = 1;
     static constexpr int CH[3] = {0, 0, 0};
     static constexpr bool RB = false;
@@ -64,6 +67,7 @@ struct KindF3
 {
     using T = float;
     using Acc = float;
+    static constexpr int MaxR = 1 << 29;
     static constexpr int C = 3, NCH = 3;
     static constexpr int CH[3] = {0, 1, 2};
     static constexpr bool RB = false;
@@ -75,6 +79,7 @@ struct KindF1
 {
     using T = float;
     using Acc = float;
+    static constexpr int MaxR = 1 << 29;
     static constexpr int C = 1, NCH = 1;
     static constexpr int CH[3] = {0, 0, 0};
     static constexpr bool RB = false;
@@ -147,10 +152,23 @@ bool vColsClamped(const typename K::T* q, typename K::T* out, int W, int H, int 
         T* o0 = out + size_t(c0) * C;
         for (int j = 0; j < n; ++j)
             a[j] = Acc(r) * Acc(q0[j]);
-        for (int i = 0; i <= r; ++i) {
-            const T* qi = row(q0, MP_imin(i, H - 1));
+        if constexpr (std::is_integral_v<Acc>) {
+            // The rows past the bottom all read row H - 1: add them at once.
+            const int last = MP_imin(r, H - 1);
+            for (int i = 0; i <= last; ++i) {
+                const T* qi = row(q0, i);
+                for (int j = 0; j < n; ++j)
+                    a[j] = a[j] + Acc(qi[j]);
+            }
+            const T* qe = row(q0, H - 1);
             for (int j = 0; j < n; ++j)
-                a[j] = a[j] + Acc(qi[j]);
+                a[j] = a[j] + Acc(r - last) * Acc(qe[j]);
+        } else {
+            for (int i = 0; i <= r; ++i) {
+                const T* qi = row(q0, MP_imin(i, H - 1));
+                for (int j = 0; j < n; ++j)
+                    a[j] = a[j] + Acc(qi[j]);
+            }
         }
         for (int y = 0; y < H; ++y) {
             T* o = row(o0, y);
@@ -174,12 +192,18 @@ bool vColsClamped(const typename K::T* q, typename K::T* out, int W, int H, int 
             a[2 * j] = Acc(r) * Acc(q0[3 * j]);
             a[2 * j + 1] = Acc(r) * Acc(q0[3 * j + 2]);
         }
-        for (int i = 0; i <= r; ++i) {
-            const T* qi = row(q0, MP_imin(i, H - 1));
+        const int last = MP_imin(r, H - 1);
+        for (int i = 0; i <= last; ++i) {
+            const T* qi = row(q0, i);
             for (int j = 0; j < n; ++j) {
                 a[2 * j] = a[2 * j] + Acc(qi[3 * j]);
                 a[2 * j + 1] = a[2 * j + 1] + Acc(qi[3 * j + 2]);
             }
+        }
+        const T* qe = row(q0, H - 1);
+        for (int j = 0; j < n; ++j) {
+            a[2 * j] = a[2 * j] + Acc(r - last) * Acc(qe[3 * j]);
+            a[2 * j + 1] = a[2 * j + 1] + Acc(r - last) * Acc(qe[3 * j + 2]);
         }
         for (int y = 0; y < H; ++y) {
             T* o = row(o0, y);
@@ -237,12 +261,16 @@ int wrapPass(const typename K::T* in, typename K::T* tmp, typename K::T* out, in
             s = s - Acc(p[ix[x - r]]);
         }
     }
+    // The window -r..r covers row j (2r + 1) / H times, one more for the first
+    // (2r + 1) mod H rows from -r on: add each row once with its count.
     for (int x = 0; x < W; ++x)
         a[x] = 0;
-    for (int k = -r; k <= r; ++k) {
-        const T* q = tmp + size_t(iy[k]) * W;
+    const int span = 2 * r + 1;
+    for (int j = 0; j < MP_imin(H, span); ++j) {
+        const Acc count = Acc(span / H + (j < span % H ? 1 : 0));
+        const T* q = tmp + size_t(iy[j - r]) * W;
         for (int x = 0; x < W; ++x)
-            a[x] = a[x] + Acc(q[x]);
+            a[x] = a[x] + count * Acc(q[x]);
     }
     for (int y = 0; y < H; ++y) {
         T* o = out + size_t(y) * W;
@@ -399,9 +427,19 @@ void* intermediateImage(size_t bytes)
     return s_intermediate;
 }
 
+// The kind's own radius limit (the 16-bit sums are 32-bit integers).
 template <class K>
-int blurMT(const Radii& radii, int W, int H, void* src, void* dst)
+Radii limitToKind(Radii radii)
 {
+    for (int& r : radii)
+        r = MP_imin(r, K::MaxR);
+    return radii;
+}
+
+template <class K>
+int blurMT(Radii radii, int W, int H, void* src, void* dst)
+{
+    radii = limitToKind<K>(radii);
     MP_CoreLock lock;
     if (W <= 0 || H <= 0 || radii.empty())
         return 0;
@@ -414,8 +452,9 @@ int blurMT(const Radii& radii, int W, int H, void* src, void* dst)
 
 // Single-threaded clamped passes of a single-channel kind.
 template <class K>
-int blurST(const Radii& radii, int W, int H, void* src, void* dst)
+int blurST(Radii radii, int W, int H, void* src, void* dst)
 {
+    radii = limitToKind<K>(radii);
     using T = typename K::T;
     if (W <= 0 || H <= 0 || radii.empty())
         return 0;
@@ -439,8 +478,9 @@ int blurST(const Radii& radii, int W, int H, void* src, void* dst)
 }
 
 template <class K>
-int blurWrap(const Radii& radii, int W, int H, void* src, void* dst)
+int blurWrap(Radii radii, int W, int H, void* src, void* dst)
 {
+    radii = limitToKind<K>(radii);
     using T = typename K::T;
     if (W <= 0 || H <= 0 || radii.empty())
         return 0;
@@ -515,7 +555,7 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int kernelSize, int passes, i
                                                    void* dst, int, int)
 {
     MP_CoreLock lock;
-    const Radii radii = ruleA(kernelSize, passes, width);
+    const Radii radii = limitToKind<KindU16>(ruleA(kernelSize, passes, width));
     if (width <= 0 || height <= 0 || radii.empty())
         return 0;
     void* tmp = MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * sizeof(uint16_t));

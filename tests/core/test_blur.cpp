@@ -254,6 +254,18 @@ TEST_F(BoxBlur, ParameterBlockSizesOutsideTheirRangeStayBounded)
     }
 }
 
+// The 16-bit sums are 32-bit integers: a wide panorama with a huge kernel runs
+// at radius 16383 instead of overflowing them.
+TEST_F(BoxBlur, SixteenBitRadiusStopsWhereTheSumsWouldOverflow)
+{
+    const int W = 16500, H = 2;
+    std::vector<uint16_t> wide(W * H, 65535), capped(W * H, 65535);
+    ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(20000, 1, W, H, wide.data(), wide.data(), 2, 2), 0);
+    ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(16383, 1, W, H, capped.data(), capped.data(), 2, 2), 0);
+    EXPECT_EQ(wide, capped);
+    EXPECT_GT(wide[W / 2], 65500);
+}
+
 TEST_F(BoxBlur, NegativeValuesAreCutOnlyByTheFloatSingleMember)
 {
     const int W = 6, H = 4;
