@@ -221,13 +221,16 @@ bool vColsClamped(const typename K::T* q, typename K::T* out, int W, int H, int 
     return true;
 }
 
-// Index tables of the wrap-around members: entry k + r is k modulo n for
-// k = -r .. n - 1 + r + 1, whatever the ratio of r to n.
-std::vector<int> wrapTable(int n, int r)
+// Index table of the wrap-around members: entry k + r is k modulo n for
+// k = -r .. n - 1 + r + 1, whatever the ratio of r to n. Null when it cannot be
+// allocated; the caller frees it.
+int* wrapTable(int n, int r)
 {
-    std::vector<int> t;
-    t.resize(size_t(n) + 2 * size_t(r) + 2);
-    for (size_t i = 0; i < t.size(); ++i) {
+    const size_t size = size_t(n) + 2 * size_t(r) + 2;
+    int* t = static_cast<int*>(malloc(size * sizeof(int)));
+    if (!t)
+        return nullptr;
+    for (size_t i = 0; i < size; ++i) {
         const int k = int(i) - r;
         t[i] = ((k % n) + n) % n;
     }
@@ -241,14 +244,17 @@ int wrapPass(const typename K::T* in, typename K::T* tmp, typename K::T* out, in
     using Acc = typename K::Acc;
     using T = typename K::T;
     const Scale sc = scaleFor(r);
-    std::vector<int> wx, wy;
     Acc* a = static_cast<Acc*>(malloc(size_t(W) * sizeof(Acc)));
-    if (!a)
+    int* wx = wrapTable(W, r);
+    int* wy = wrapTable(H, r);
+    if (!a || !wx || !wy) {
+        free(a);
+        free(wx);
+        free(wy);
         return -1;
-    wx = wrapTable(W, r);
-    wy = wrapTable(H, r);
-    const int* ix = wx.data() + r; // ix[k] = k mod W for k = -r .. W + r
-    const int* iy = wy.data() + r;
+    }
+    const int* ix = wx + r; // ix[k] = k mod W for k = -r .. W + r
+    const int* iy = wy + r;
     for (int y = 0; y < H; ++y) {
         const T* p = in + size_t(y) * W;
         T* o = tmp + size_t(y) * W;
@@ -282,6 +288,8 @@ int wrapPass(const typename K::T* in, typename K::T* tmp, typename K::T* out, in
         }
     }
     free(a);
+    free(wx);
+    free(wy);
     return 0;
 }
 
