@@ -16,3 +16,5 @@
 #include "core/MP_calc_align.h"
 #include "core/MP_calc_stencil.h"
 #include "core/MP_calc_maskcreate.h"
+#include "core/MP_calc_colorspaces.h"
+#include "core/MP_calc_estimate.h"
