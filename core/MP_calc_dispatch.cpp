@@ -14,7 +14,10 @@ struct DriverEntry
 
 // One line per driver. A kernel joins the dispatcher here once its driver exists.
 const DriverEntry s_drivers[] = {
-    {"", nullptr}, // placeholder: keeps the table non-empty
+    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
+    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
+    {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
 };
 
 // Extra drivers for names outside the registry, matched exactly.

@@ -102,6 +102,10 @@ int MP_ChunkCount(int height, int threads)
 
 int MP_ChunkRangeEnd(int k, int chunk, int chunks, int height, int threads)
 {
+    // The last range of the last chunk always reaches the last row: in single precision
+    // k * height / (N * n) + t can fall just short of height (4000 rows, 2 threads).
+    if (k == threads && chunk == chunks - 1)
+        return height;
     const float t = float(height) * (float(chunk) / float(chunks));
     return MP_imin(height, int(float(k) * float(height) / float(threads * chunks) + t));
 }
