@@ -98,10 +98,11 @@ TEST(ImportKernels, ReExposureFollowsThePowerCurve)
         for (size_t i = 0; i < src.size(); ++i) {
             const int expected = int(powf(float(src[i]) * (1.0f / 65535.0f), e) * 65535.0f);
             ASSERT_EQ(dst[i], expected) << c.now << " -> " << c.target;
-            if (c.now == c.target)
+            if (c.now == c.target) {
                 ASSERT_LE(src[i] - dst[i], 1); // near identity
-            else if (c.target > c.now && src[i] > 0 && src[i] < 65000)
+            } else if (c.target > c.now && src[i] > 0 && src[i] < 65000) {
                 ASSERT_GT(dst[i], src[i]); // a higher target brightens
+            }
         }
     }
 }
