@@ -322,3 +322,23 @@ TEST(CombinedPrePass, ReportsMissingStagingMemoryAndWritesNothing)
     EXPECT_EQ(run("MP_calcPixelCombinedPrePass", 1, 1, src, dst, params), 0);
     EXPECT_EQ(dst[0], int(1000 * neutralBalance()));
 }
+
+TEST(ImportKernels, ChunkedPassesReachTheLastRow)
+{
+    startCore();
+    // 4000 rows on 2 threads: in single precision the last chunk's last range end
+    // computes to 3999; the pass still converts row 3999.
+    EXPECT_EQ(MP_ChunkRangeEnd(2, 30, 31, 4000, 2), 4000);
+    struct Case
+    {
+        int height, threads;
+    } cases[] = {{4000, 2}, {397, 1}, {1000, 4}};
+    for (const Case& c : cases) {
+        std::vector<uint16_t> src = constantPicture(2, c.height, 1000, 2000, 3000), dst(src.size(), 7);
+        Params params;
+        params.setMatrix(3, {0.5f, 0, 0, 0, 0.5f, 0, 0, 0, 0.5f});
+        withThreads(c.threads, [&] { ASSERT_EQ(run("MP_calcPixelColorSpaceConversion", 2, c.height, src, dst, params), 0); });
+        EXPECT_EQ(dst[dst.size() - 3], 500) << c.height << " rows, " << c.threads << " threads";
+        EXPECT_EQ(dst[dst.size() - 1], 1500);
+    }
+}
