@@ -435,6 +435,8 @@ void HDRProgressThread::continueClicked()
 void HDRProgressThread::OpenCategory(unsigned category, bool lock)
 {
     HDRProgressThread* channel = s_pInstance;
+    // Once locked, categories stay locked for the rest of the channel: every
+    // operation run inside the locking one reports through its category.
     if (!channel || channel->m_bCategoriesLocked)
         return;
     AddCategory(category);

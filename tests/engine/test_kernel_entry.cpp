@@ -384,6 +384,27 @@ TEST_F(KernelEntry, PointOfInterestShapesLandInRecords28To31)
     MP_UI_SetPOIAllowMode(0);
 }
 
+TEST_F(KernelEntry, SplineSlotBecomesCurveCoefficients)
+{
+    const char* kernel = "MP_calcPixelBalanceChroma";
+    const int slot = MP_UI_getKernelSplineIndex(kernel);
+    ASSERT_GE(slot, 0);
+    MP_UI_SetShowExecuteKernelOutput(0);
+    auto p = clearedBlock();
+    const float points[12] = {0.0f, 0.05f, 0.2f, 0.3f, 0.4f, 0.45f, 0.6f, 0.7f, 0.8f, 0.85f, 1.0f, 0.95f};
+    memcpy(p->p[slot], points, sizeof points);
+    run(kernel, 4, 4, nullptr, nullptr, p.get());
+
+    auto expected = clearedBlock();
+    MP_cubicSplineCoefficients(expected.get(), points[0], points[2], points[4], points[6], points[8], points[10],
+                               points[1], points[3], points[5], points[7], points[9], points[11]);
+    EXPECT_EQ(memcmp(p->a, expected->a, 5 * sizeof expected->a), 0);
+    bool anySet = false;
+    for (int i = 0; i < 7; ++i)
+        anySet = anySet || p->b[i] != 0.0f;
+    EXPECT_TRUE(anySet);
+}
+
 TEST_F(KernelEntry, SecondDrivingThreadWaitsForTheRunningKernel)
 {
     MP_UI_SetShowExecuteKernelOutput(0);

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -35,6 +36,7 @@ TEST(ProgressChannel, WithoutChannelReportsOnlyRaiseTheGlobalProgress)
     HDRProgressThread::AddMessage(1, QStringLiteral("nichts"), 2);
     HDRProgressThread::OpenCategory(1, false);
     EXPECT_EQ(HDRProgressThread::GetCategory(1), nullptr);
+    MP_UI_ResetGlobalCalculationProgress();
     C_AddMessage(3, 0.5f);
     EXPECT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.5f);
     C_AddMessage(-1, 0.7f);
@@ -97,6 +99,8 @@ TEST(ProgressChannel, DroppedMessagesAndLockedCategories)
     HDRProgressThread::OpenCategory(11, true);
     HDRProgressThread::OpenCategory(5, false);
     EXPECT_EQ(HDRProgressThread::GetCategory(5), nullptr);
+    HDRProgressThread::OpenCategory(6, false); // the lock holds for every operation run inside
+    EXPECT_EQ(HDRProgressThread::GetCategory(6), nullptr);
     HDRProgressThread::AddMessage(5, 1.0f);
     EXPECT_EQ(sent.size(), 2);
 }
@@ -220,39 +224,67 @@ TEST(ProgressChannel, ErrorHoldsTheEndUntilFortfahrenAndBlocksOtherInput)
     int commandRuns = 0;
     QObject::connect(command, &QPushButton::clicked, [&] { ++commandRuns; });
 
-    auto channel = std::make_unique<HDRProgressThread>(1, 0);
-    HDRProgressWindow* window = channel->Window();
-    HDRProgressThread::OpenCategory(1, false);
-    HDRProgressThread::AddMessage(1, QStringLiteral("Warnung"), 1);
-    HDRProgressThread::AddMessage(1, QStringLiteral("Fehler beim Lesen"), 2);
+    // With delay 0 the window is up already; with a long delay the error makes it appear.
+    for (unsigned delay : {0u, 60000u}) {
+        SCOPED_TRACE(delay);
+        auto channel = std::make_unique<HDRProgressThread>(1, delay);
+        HDRProgressWindow* window = channel->Window();
+        HDRProgressThread::OpenCategory(1, false);
+        HDRProgressThread::AddMessage(1, QStringLiteral("Warnung"), 1);
+        HDRProgressThread::AddMessage(1, QStringLiteral("Fehler beim Lesen"), 2);
 
-    bool sawWaitingWindow = false, pressed = false, fallback = false;
-    QTimer::singleShot(150, window, [&] {
-        sawWaitingWindow = window->isVisible() && window->ContinueButton()->isVisible() &&
-                           window->Log()->isVisible() && !window->WaitLabel()->isVisible() &&
-                           window->Log()->toPlainText().endsWith(
-                               QStringLiteral("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
-        // Input to the rest of the application does not get through.
-        QTest::mouseClick(command, Qt::LeftButton);
-        QTest::keyClicks(field, QStringLiteral("abc"));
-        pressed = true;
-        QTest::mouseClick(window->ContinueButton(), Qt::LeftButton);
-    });
-    // Should the press above not end the wait, the test must not hang.
-    QTimer::singleShot(10000, window, [&] {
-        fallback = true;
-        channel->continueClicked();
-    });
-    channel.reset(); // returns only after "Fortfahren"
+        bool sawWaitingWindow = false, pressed = false, fallback = false;
+        std::function<void()> press = [&] {
+            if (!window->isVisible()) {
+                QTimer::singleShot(20, window, press);
+                return;
+            }
+            sawWaitingWindow = window->ContinueButton()->isVisible() && window->Log()->isVisible() &&
+                               !window->WaitLabel()->isVisible() &&
+                               window->Log()->toPlainText().endsWith(
+                                   QStringLiteral("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
+            // Input to the rest of the application does not get through.
+            QTest::mouseClick(command, Qt::LeftButton);
+            QTest::keyClicks(field, QStringLiteral("abc"));
+            pressed = true;
+            QTest::mouseClick(window->ContinueButton(), Qt::LeftButton);
+        };
+        QTimer::singleShot(100, window, press);
+        // Should the press above not end the wait, the test must not hang.
+        QTimer::singleShot(10000, window, [&] {
+            fallback = true;
+            channel->continueClicked();
+        });
+        channel.reset(); // returns only after "Fortfahren"
 
-    EXPECT_TRUE(pressed);
-    EXPECT_FALSE(fallback);
-    EXPECT_TRUE(sawWaitingWindow);
-    EXPECT_EQ(commandRuns, 0);
-    EXPECT_EQ(field->text(), QString());
+        EXPECT_TRUE(pressed);
+        EXPECT_FALSE(fallback);
+        EXPECT_TRUE(sawWaitingWindow);
+        EXPECT_EQ(commandRuns, 0);
+        EXPECT_EQ(field->text(), QString());
+    }
     // Once the channel has ended the application takes input again.
     QTest::mouseClick(command, Qt::LeftButton);
     EXPECT_EQ(commandRuns, 1);
+}
+
+TEST(ProgressChannel, StepTitleAndCancelButton)
+{
+    HDRProgressThread channel(1, 60000);
+    HDRProgressWindow* window = channel.Window();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fortschritt"));
+    HDRProgressThread::SetTitle(QStringLiteral("Laden"));
+    QApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fortschritt Laden"));
+
+    EXPECT_FALSE(window->CancelButton()->isEnabled());
+    QPushButton* cancel = window->EnableCancelButton(true);
+    EXPECT_EQ(cancel, window->CancelButton());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(cancel->isVisibleTo(window));
+    EXPECT_TRUE(window->Log()->isVisibleTo(window));
+    EXPECT_FALSE(window->WaitLabel()->isVisibleTo(window));
+    EXPECT_GE(window->height(), 200); // room for the log
 }
 
 TEST(ProgressChannel, WarningsDoNotHoldTheEnd)
