@@ -25,3 +25,4 @@
 #include "core/MP_calc_rotate.h"
 #include "core/MP_calc_gradient.h"
 #include "core/MP_calc_lummask.h"
+#include "core/MP_calc_tm.h"

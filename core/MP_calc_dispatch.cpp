@@ -16,6 +16,16 @@ struct DriverEntry
 const DriverEntry s_drivers[] = {
     {"", nullptr}, // placeholder: keeps the table non-empty
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
+    {"MP_calcPixelTMfattal", MP_calcPixelTMfattal},
+    {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog},
+    {"MP_calcPixelTMmeanexp", MP_calcPixelTMmeanexp},
+    {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid},
+    {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},
+    {"MP_calcPixelTMmeanlin", MP_calcPixelTMmeanlin},
+    {"MP_calcPixelTMgradlum", MP_calcPixelTMgradlum},
+    {"MP_calcPixelTMconstgradlum", MP_calcPixelTMconstgradlum},
+    {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad},
+    {"MP_calcPixelTMintense", MP_calcPixelTMintense},
 };
 
 } // namespace
