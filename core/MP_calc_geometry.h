@@ -38,18 +38,51 @@ void MP_TaskPre_calcPrepareGeometryXTable(TaskFuncParams t);
 void MP_TaskPre_calcPrepareGeometryYTable(TaskFuncParams t);
 void MP_TaskPre_calcPrepareGeometryLineTable(TaskFuncParams t);
 
-// Strongest profile value of the shapes listed for row y that cover column x, or -1.
-inline float MP_geometryListMax(int x, int y, const uint8_t* list, int count)
+// The shapes that reach one row, gathered once per row so that the pixels of
+// the row read only their column values: a pixel task calls
+// MP_calcGeometryRow at the start of a row and MP_calcGeometryRowOpacity per
+// pixel, with the same result as MP_calcGeometryMethodOpacity.
+struct MP_GeometryList
+{
+    int count = 0;
+    const int32_t* columns[MP_MAX_GEOMETRYSETS]; // column values at [2x]
+    const float* profile[MP_MAX_GEOMETRYSETS];
+    int32_t row[MP_MAX_GEOMETRYSETS];            // the row's value of each shape
+};
+struct MP_GeometryRow
+{
+    MP_GeometryList add, sub;
+    float uncovered = 1.0f; // opacity where no additive shape reaches: 0 with additive shapes, else 1
+};
+
+inline void MP_geometryGatherList(MP_GeometryList* list, const uint8_t* indices, int count, int y)
+{
+    list->count = count;
+    for (int i = 0; i < count; ++i) {
+        const int g = indices[i];
+        list->columns[i] = MP_geo_table[g];
+        list->profile[i] = MP_geo_exponent2[g];
+        list->row[i] = MP_geo_table[g][2 * y + 1];
+    }
+}
+
+inline void MP_calcGeometryRow(int y, const MP_Params* params, MP_GeometryRow* row)
+{
+    MP_geometryGatherList(&row->add, MP_geo_lineaddidx + 32 * y, MP_geo_lineaddam[y], y);
+    MP_geometryGatherList(&row->sub, MP_geo_linesubidx + 32 * y, MP_geo_linesubam[y], y);
+    row->uncovered = params->geometry_addam > 0 ? 0.0f : 1.0f; // subtractive shapes alone start from full opacity
+}
+
+// Strongest profile value of the listed shapes that cover column x, or -1.
+inline float MP_geometryListMax(const MP_GeometryList& list, int x)
 {
     float best = -1.0f;
-    for (int i = 0; i < count; ++i) {
-        const int g = list[i];
-        const int32_t* table = MP_geo_table[g];
-        const int32_t c = table[2 * x];
+    for (int i = 0; i < list.count; ++i) {
+        const int32_t c = list.columns[i][2 * x];
         if (c < MP_GEO_ONE) {
-            const int32_t s = c + table[2 * y + 1];
+            const int32_t s = c + list.row[i];
             if (s < MP_GEO_ONE) {
-                const float v = MP_geo_exponent2[g][s >> 14];
+                const float v = list.profile[i][s >> 14];
                 if (v > best)
                     best = v;
             }
@@ -58,15 +91,50 @@ inline float MP_geometryListMax(int x, int y, const uint8_t* list, int count)
     return best;
 }
 
+// Overlapping additive shapes combine by maximum; the strongest subtractive
+// shape is taken away; results below 0.0025 count as 0.
+inline float MP_calcGeometryRowOpacity(const MP_GeometryRow& row, int x)
+{
+    float add = MP_geometryListMax(row.add, x);
+    if (add < 0.0f)
+        add = row.uncovered;
+    if (row.sub.count > 0) {
+        const float sub = MP_geometryListMax(row.sub, x);
+        if (sub >= 0.0f)
+            add -= sub;
+    }
+    if (add < 0.0025f)
+        return 0.0f;
+    return add < 1.0f ? add : 1.0f;
+}
+
 // Mask opacity 0..1 of pixel (x, y) from the tables of the last preparation.
 // Only x, y and the block's additive count are read; width, height and slot
 // complete the signature shared with the device kernels.
+inline float MP_geometryPixelMax(int x, int y, const uint8_t* indices, int count)
+{
+    float best = -1.0f;
+    for (int i = 0; i < count; ++i) {
+        const int32_t* table = MP_geo_table[indices[i]];
+        const int32_t c = table[2 * x];
+        if (c < MP_GEO_ONE) {
+            const int32_t s = c + table[2 * y + 1];
+            if (s < MP_GEO_ONE) {
+                const float v = MP_geo_exponent2[indices[i]][s >> 14];
+                if (v > best)
+                    best = v;
+            }
+        }
+    }
+    return best;
+}
+
 inline float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int slot, const MP_Params* params)
 {
-    float add = MP_geometryListMax(x, y, MP_geo_lineaddidx + 32 * y, MP_geo_lineaddam[y]);
-    const float sub = MP_geometryListMax(x, y, MP_geo_linesubidx + 32 * y, MP_geo_linesubam[y]);
+    float add = MP_geometryPixelMax(x, y, MP_geo_lineaddidx + 32 * y, MP_geo_lineaddam[y]);
+    const float sub = MP_geometryPixelMax(x, y, MP_geo_linesubidx + 32 * y, MP_geo_linesubam[y]);
     if (add < 0.0f)
-        add = params->geometry_addam > 0 ? 0.0f : 1.0f; // subtractive shapes alone start from full opacity
+        add = params->geometry_addam > 0 ? 0.0f : 1.0f;
     const float o = sub >= 0.0f ? add - sub : add;
     if (o < 0.0025f)
         return 0.0f;

@@ -8,6 +8,15 @@
 
 #define MP_LAYER_MODES 42
 
+// Soft light; a negative effect channel counts as 0 in this mode only.
+inline float MP_layerSoftLight(float s, float e)
+{
+    const float ep = MP_max(e, 0.0f);
+    if (s <= 0.5f)
+        return ep + (2.0f * s - 1.0f) * (ep - ep * ep);
+    return ep + (2.0f * s - 1.0f) * (sqrtf(ep) - ep);
+}
+
 // Colour of blend `mode` (1..42) of source s over effect e; any other number
 // returns the effect colour. Unclamped; a channel that is no number (a division
 // by zero on values outside 0..1) comes out as 0.
@@ -37,9 +46,7 @@ inline MP_float3 MP_calcLayerMethod(int mode, float sr, float sg, float sb, floa
     case 9: MP_LAYER_PER_CHANNEL(1.0f - (1.0f - s) * (1.0f - e));
     case 10: MP_LAYER_PER_CHANNEL((e + s) - 2.0f * s * e);
     case 11: MP_LAYER_PER_CHANNEL(s < e ? s * s / (e + eps) : e * e / (s + eps));
-    case 12:
-        MP_LAYER_PER_CHANNEL(s <= 0.5f ? MP_max(e, 0.0f) + (2.0f * s - 1.0f) * (MP_max(e, 0.0f) - MP_max(e, 0.0f) * MP_max(e, 0.0f))
-                                       : MP_max(e, 0.0f) + (2.0f * s - 1.0f) * (sqrtf(MP_max(e, 0.0f)) - MP_max(e, 0.0f)));
+    case 12: MP_LAYER_PER_CHANNEL(MP_layerSoftLight(s, e));
     case 13: MP_LAYER_PER_CHANNEL(s <= 0.5f ? 2.0f * s * e : 1.0f - 2.0f * (1.0f - s) * (1.0f - e));
     case 14: MP_LAYER_PER_CHANNEL(e / (1.0f - s + eps));
     case 15: MP_LAYER_PER_CHANNEL(1.0f - (1.0f - e) / (s + eps));

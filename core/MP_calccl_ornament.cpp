@@ -114,13 +114,16 @@ void MP_Task_calcPixelMandelbrot(TaskFuncParams t)
         const float yc = mandelbrotRow(v, y);
         const uint16_t* in = v.src + size_t(y) * v.width * 3;
         uint16_t* out = v.dst + size_t(y) * v.width * 3;
+        MP_GeometryRow geo;
+        if (masked)
+            MP_calcGeometryRow(y, params, &geo);
         for (int x = 0; x < v.width; ++x, in += 3, out += 3) {
             const float sr = float(in[0]) * toFloat;
             const float sg = float(in[1]) * toFloat;
             const float sb = float(in[2]) * toFloat;
             float m = 1.0f;
             if (masked) {
-                m = MP_calcGeometryMethodOpacity(x, y, v.width, v.height, kMandelbrotMaskGroup, params);
+                m = MP_calcGeometryRowOpacity(geo, x);
                 if (!(m > 0.0f)) {
                     out[0] = uint16_t(int(sr * 65535.0f));
                     out[1] = uint16_t(int(sg * 65535.0f));

@@ -251,3 +251,27 @@ TEST_F(Geometry, LoopstepDividesByAtLeastOne)
         EXPECT_EQ(MP_calcLoopstep(c.loopstep, c.radius, &p), c.expected) << c.multiplier;
     }
 }
+
+TEST_F(Geometry, RowOpacityMatchesPixelOpacity)
+{
+    const int w = 211, h = 97;
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPanoramaMode(panorama);
+        auto p = makeBlock({{1, 0.3f, 0.2f, 0.4f, 0.2f, 0.9f, 0.05f, 0.4f},
+                            {2, 0.2f, 0.3f, 0.1f, 0.9f, 0.7f, 0.5f, 0.5f},
+                            {1, 0.4f, 0.5f, 0.6f, 0.5f, 0.6f, 0.7f, 0.6f},
+                            {2, 0.1f, 0.1f, 0.9f, 0.5f, 0.3f, 0.3f, 0.3f}});
+        MP_calcPrepareGeometry(w, h, kSlot, p.get());
+        int partial = 0;
+        for (int y = 0; y < h; ++y) {
+            MP_GeometryRow row;
+            MP_calcGeometryRow(y, p.get(), &row);
+            for (int x = 0; x < w; ++x) {
+                const float o = opacityAt(p.get(), x, y, w, h);
+                ASSERT_EQ(MP_calcGeometryRowOpacity(row, x), o) << x << "," << y;
+                partial += o > 0.0f && o < 1.0f;
+            }
+        }
+        EXPECT_GT(partial, 100);
+    }
+}

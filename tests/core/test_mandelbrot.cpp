@@ -150,7 +150,8 @@ TEST_F(Mandelbrot, MaskKeepsSourceOutsideItsShapes)
     EXPECT_EQ(pixel(masked, 0, 0, w)[0], 256);
     EXPECT_EQ(pixel(masked, 0, 0, w)[1], 256);
     EXPECT_EQ(pixel(masked, 0, 0, w)[2], 0);
-    EXPECT_EQ(pixel(masked, w - 1, h - 1, w)[0], int(float(pixel(src, w - 1, h - 1, w)[0]) * 1.5259022e-05f * 65535.0f));
+    const uint16_t corner = pixel(src, w - 1, h - 1, w)[0];
+    EXPECT_EQ(pixel(masked, w - 1, h - 1, w)[0], int(float(corner) * 1.5259022e-05f * 65535.0f));
     // Inside, the hard shape gives the effect itself: the centre of the set is black.
     auto plain = defaultBlock();
     const std::vector<uint16_t> effect = render(plain.get(), w, h, src);
@@ -214,7 +215,8 @@ TEST_F(Mandelbrot, RunsByNameThroughTheDispatcher)
     const std::vector<uint16_t> direct = render(p.get(), 64, 48);
     std::vector<uint16_t> pic(size_t(64) * 48 * 3, 0);
     p = defaultBlock();
-    EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelMandelbrot", 64, 48, pic.data(), pic.data(), 6, 6, p.get(), 5, 0.0f, 1.0f),
-              0);
+    const int result =
+        MP_UI_executeKernel("MP_calcPixelMandelbrot", 64, 48, pic.data(), pic.data(), 6, 6, p.get(), 5, 0.0f, 1.0f);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(pic, direct); // in place, as the effect chain runs it
 }
