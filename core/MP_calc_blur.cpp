@@ -373,17 +373,32 @@ void runPassesMT(MP_TaskFunc hor, MP_TaskFunc vert, const Radii& radii, int W, i
     }
 }
 
+// The intermediate image of the multi-threaded members. Fresh pages cost more
+// than the blur itself (every first touch is a page fault), so the block is kept
+// and reused while it is large enough; only one thread drives these members.
+void* s_intermediate = nullptr;
+size_t s_intermediateSize = 0;
+
+void* intermediateImage(size_t bytes)
+{
+    if (s_intermediate && s_intermediateSize >= bytes)
+        return s_intermediate;
+    free(s_intermediate);
+    s_intermediate = malloc(bytes);
+    s_intermediateSize = s_intermediate ? bytes : 0;
+    return s_intermediate;
+}
+
 template <class K>
 int blurMT(const Radii& radii, int W, int H, void* src, void* dst)
 {
     MP_CoreLock lock;
     if (W <= 0 || H <= 0 || radii.empty())
         return 0;
-    void* tmp = malloc(size_t(W) * size_t(H) * K::C * sizeof(typename K::T));
+    void* tmp = intermediateImage(size_t(W) * size_t(H) * K::C * sizeof(typename K::T));
     if (!tmp)
         return -1;
     runPassesMT(horTask<K>, vertTask<K>, radii, W, H, src, dst, tmp);
-    free(tmp);
     return 0;
 }
 
@@ -436,6 +451,14 @@ int blurWrap(const Radii& radii, int W, int H, void* src, void* dst)
 }
 
 } // namespace
+
+void MP_ReleaseBlurBuffer()
+{
+    MP_CoreLock lock;
+    free(s_intermediate);
+    s_intermediate = nullptr;
+    s_intermediateSize = 0;
+}
 
 // --- Task functions ------------------------------------------------------------------------
 

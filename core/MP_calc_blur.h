@@ -22,6 +22,10 @@
 #include "core/MP_calc_types.h"
 
 // --- Multi-threaded members (clamped edges) ------------------------------------------------
+// Their intermediate image is kept between calls (one block, grown when needed)
+// until MP_ReleaseBlurBuffer, which MP_UI_Release calls.
+void MP_ReleaseBlurBuffer();
+
 int MP_MT_BlurFloat3BufferKernelSize(int kernelSize, int passes, int width, int height, void* src, void* dst,
                                      int unused, int bytesPerPixel);
 // Returns -99 for width or height <= 0.

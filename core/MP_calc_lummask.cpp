@@ -141,7 +141,8 @@ void MP_TaskPreDetNorm_calcPixelMask(TaskFuncParams t)
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         uint16_t* mask = v.mask + size_t(y) * size_t(v.width);
         for (int x = 0; x < v.width; ++x) {
-            const int value = 4 * ((int(mask[x]) - m) * 16383 / (M - m));
+            // 64-bit: below a minimum of 65535 (a mask of zeros) the product leaves 32 bits.
+            const int64_t value = 4 * ((int64_t(mask[x]) - m) * 16383 / (M - m));
             mask[x] = uint16_t(value < 0 ? 0 : (value > 65535 ? 65535 : value));
         }
     }

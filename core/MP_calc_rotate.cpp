@@ -20,7 +20,8 @@ struct RotateTaskVars
     float cy;
     const uint16_t* src;
     uint16_t* out;
-    void* buffer; // flip and mirror
+    uint8_t* rowDone; // rows written, when turning in place
+    void* buffer;     // flip and mirror
 };
 RotateTaskVars TaskParamsV;
 
@@ -58,6 +59,8 @@ void rotateRows(TaskFuncParams t)
             o[1] = uint16_t(int(65535.0f * G));
             o[2] = uint16_t(int(65535.0f * B));
         }
+        if (v.rowDone)
+            v.rowDone[y] = 1;
     }
 }
 
@@ -131,11 +134,22 @@ int MP_UI_RotateBuffer(int width, int height, const uint16_t* src, uint16_t* dst
     MP_CoreLock lock;
     if (width <= 0 || height <= 0)
         return 0;
-    const size_t bytes = size_t(width) * size_t(height) * 6;
-    // Zeroed, so rows whose tasks a cancel request drops come out black.
-    uint16_t* tmp = static_cast<uint16_t*>(s_allocate(bytes, 1));
-    if (!tmp)
-        return -1;
+    // Turning in place goes through an intermediate image; a separate destination
+    // is written directly. A cancel request leaves the rows of dropped tasks as the
+    // destination held them.
+    const size_t rowBytes = size_t(width) * 6;
+    const bool inPlace = src == dst;
+    uint16_t* tmp = nullptr;
+    uint8_t* rowDone = nullptr;
+    if (inPlace) {
+        tmp = static_cast<uint16_t*>(s_allocate(size_t(height), rowBytes));
+        rowDone = static_cast<uint8_t*>(s_allocate(size_t(height), 1));
+        if (!tmp || !rowDone) {
+            free(tmp);
+            free(rowDone);
+            return -1;
+        }
+    }
 
     TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
     MP_RunTablePass(MP_TaskPre1_RotateBuffer, base);
@@ -149,11 +163,18 @@ int MP_UI_RotateBuffer(int width, int height, const uint16_t* src, uint16_t* dst
     TaskParamsV.cx = float(width) * e;
     TaskParamsV.cy = float(height) * f;
     TaskParamsV.src = src;
-    TaskParamsV.out = tmp;
+    TaskParamsV.out = inPlace ? tmp : dst;
+    TaskParamsV.rowDone = rowDone;
     MP_RunChunkedPass(seamless ? MP_Task_RotateBufferSeemless : MP_Task_RotateBuffer, base, height, 0);
 
-    memcpy(dst, tmp, bytes);
-    free(tmp);
+    if (inPlace) {
+        for (int y = 0; y < height; ++y)
+            if (rowDone[y])
+                memcpy(reinterpret_cast<uint8_t*>(dst) + size_t(y) * rowBytes,
+                       reinterpret_cast<uint8_t*>(tmp) + size_t(y) * rowBytes, rowBytes);
+        free(tmp);
+        free(rowDone);
+    }
     return 0;
 }
 

@@ -9,9 +9,10 @@
 // t = 0.75 a quarter turn counter-clockwise on screen), with a twist of
 // ((1 - c) - 0.5) * 0.01 radians per pixel of radius and a zoom of 1 + d.
 // Uncovered corners become black, or with `seamless` the picture wraps around.
-// Source and destination may be one buffer. Returns 0, or -1 when the
-// intermediate image cannot be allocated (destination and sine table untouched).
-// Rebuilds the sine table in MP_temp_table.
+// Source and destination may be one buffer (turned through an intermediate
+// image). Returns 0, or -1 when that intermediate image cannot be allocated
+// (destination and sine table untouched). Rows whose tasks a cancel request
+// drops keep what the destination held. Rebuilds the sine table in MP_temp_table.
 int MP_UI_RotateBuffer(int width, int height, const uint16_t* src, uint16_t* dst, int seamless, float t, float c,
                        float d, float e, float f);
 
@@ -28,6 +29,6 @@ void MP_MT_task_MirrorImageBuffer_ushort3(TaskFuncParams t);
 void MP_MT_task_FlipImageBuffer_uchar(TaskFuncParams t);
 void MP_MT_task_MirrorImageBuffer_uchar(TaskFuncParams t);
 
-// Test seam: the zeroing allocator of the rotation's intermediate image, with
+// Test seam: the allocator of the in-place rotation's intermediate image, with
 // calloc's arguments (null restores calloc).
 void MP_SetRotateAllocator(void* (*allocator)(size_t, size_t));
