@@ -407,6 +407,55 @@ TEST_F(TonemapTest, FlippedPictureGivesFlippedResult)
                 }
 }
 
+TEST_F(TonemapTest, EachNameFindsItsOneDriver)
+{
+    for (const Op& op : kOperators)
+        EXPECT_EQ(MP_FindKernelDriver(op.name), op.driver) << op.name;
+}
+
+// The colour map of the adaptive luminance mode changes the luminance picture
+// (and Fattal's own centre); the run stays the same for every thread count and
+// in place.
+TEST_F(TonemapTest, AdaptiveLuminanceModeRunsEveryOperator)
+{
+    const int width = 21, height = 2 * allCores() + 3;
+    const auto src = gradientPicture(width, height, 8);
+    for (const Op& op : kOperators)
+        for (float radius : {0.0f, 0.01f}) {
+            Params p(radius);
+            MP_UI_SetAdaptiveLumPerPixelMode(0);
+            const auto plain = run(op, src, width, height, p.p);
+            MP_UI_SetAdaptiveLumPerPixelMode(4641);
+            MP_UI_SetIdealThreadCount(1);
+            const auto one = run(op, src, width, height, p.p);
+            MP_UI_SetIdealThreadCount(allCores());
+            const auto all = run(op, src, width, height, p.p);
+            auto inplace = src;
+            MP_Params q = p.p;
+            ASSERT_EQ(op.driver(width, height, inplace.data(), inplace.data(), 6, 6, &q), 0);
+            EXPECT_TRUE(one == all) << op.name << " radius " << radius;
+            EXPECT_TRUE(inplace == all) << op.name << " radius " << radius;
+            EXPECT_FALSE(plain == all) << op.name << " radius " << radius;
+        }
+}
+
+TEST_F(TonemapTest, EdgeProtectionRunsFromMultiplierOneThousandth)
+{
+    const int width = 15, height = 11;
+    const auto src = gradientPicture(width, height, 10);
+    for (const Op& op : kOperators)
+        for (float radius : {0.0f, 0.01f}) {
+            Params p(radius);
+            p.p.tmedgeprotectexp = 0.5f;
+            p.p.tmedgeprotectmul = 0.0f;
+            const auto off = run(op, src, width, height, p.p);
+            p.p.tmedgeprotectmul = 0.0009f;
+            EXPECT_TRUE(off == run(op, src, width, height, p.p)) << op.name;
+            p.p.tmedgeprotectmul = 0.9f;
+            EXPECT_FALSE(off == run(op, src, width, height, p.p)) << op.name;
+        }
+}
+
 // --- Operators ------------------------------------------------------------------------------
 
 // The gain each operator gives a pixel of a constant picture (a neighbourhood of
