@@ -1,0 +1,515 @@
+// The progress and message channel and its window.
+
+#include "engine/hdrprogresswindow.h"
+#include "engine/hdrprogresswindow_sheets.h"
+
+#include "core/MP_calc_tasks.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+// --- Style codes --------------------------------------------------------------------------
+
+HDRProgressWindow::StyleCodeReplacer HDRProgressWindow::s_pStyleCodeReplacer = nullptr;
+
+namespace {
+
+// The built-in dark style: base colours of the codes; an offset of +n / -n
+// lightens / darkens every channel by 8 n.
+struct StyleColour
+{
+    const char* code;
+    int rgb;
+};
+const StyleColour s_styleColours[] = {
+    {"BACKGROUND", 0x3c3c3c}, {"BORDERCOLOR", 0x1e1e1e}, {"MAINCOLOR", 0x4f7396},
+    {"TEXTCOLOR", 0xc8c8c8},  {"PROBARTEXTCOL", 0xf0f0f0},
+};
+constexpr int s_borderRadius = 4;
+
+QString builtInStyleCodes(const QString& sheet)
+{
+    static const QRegularExpression code(QStringLiteral("STYLE_([A-Z]+)([+-][0-9]+)?"));
+    QString out;
+    out.reserve(sheet.size());
+    qsizetype last = 0;
+    auto it = code.globalMatch(sheet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        const int offset = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+        QString value;
+        if (name == QLatin1String("BORDERRADIUS")) {
+            value = QString::number(std::max(0, s_borderRadius + offset)) + QLatin1String("px");
+        } else {
+            for (const StyleColour& c : s_styleColours)
+                if (name == QLatin1String(c.code)) {
+                    int rgb = 0;
+                    for (int shift = 16; shift >= 0; shift -= 8) {
+                        const int channel = std::clamp(((c.rgb >> shift) & 0xff) + 8 * offset, 0, 255);
+                        rgb |= channel << shift;
+                    }
+                    value = QString::asprintf("%06x", rgb);
+                    break;
+                }
+        }
+        if (value.isEmpty())
+            continue; // unknown code: left as it stands
+        out += QStringView(sheet).mid(last, m.capturedStart() - last);
+        out += value;
+        last = m.capturedEnd();
+    }
+    out += QStringView(sheet).mid(last);
+    return out;
+}
+
+// While the end of a channel waits for "Fortfahren", user input reaches only
+// the progress window: clicks and keys for the application's other windows are
+// dropped, so the command that is still running cannot be entered again.
+class UserInputGate : public QObject
+{
+public:
+    explicit UserInputGate(QWidget* window) : m_pWindow(window) { qApp->installEventFilter(this); }
+    ~UserInputGate() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        return isUserInput(event->type()) && !belongsToWindow(target);
+    }
+
+private:
+    static bool isUserInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+        case QEvent::NativeGesture:
+        case QEvent::Gesture:
+            return true;
+        default:
+            return false;
+        }
+    }
+    bool belongsToWindow(QObject* target) const
+    {
+        if (auto* w = qobject_cast<QWindow*>(target))
+            return w == m_pWindow->windowHandle();
+        for (QObject* o = target; o; o = o->parent())
+            if (o->isWidgetType())
+                return static_cast<QWidget*>(o)->window() == m_pWindow;
+        return false;
+    }
+
+    QWidget* m_pWindow;
+};
+
+} // namespace
+
+QString HDRProgressWindow::ReplaceStyleCodes(const QString& sheet)
+{
+    return s_pStyleCodeReplacer ? s_pStyleCodeReplacer(sheet, 2147483647) : builtInStyleCodes(sheet);
+}
+
+// --- The window ---------------------------------------------------------------------------
+
+QRect HDRProgressWindow::ProgressInitialPosition(-1, -1, -1, -1);
+QRect HDRProgressWindow::ProgressScreenPosition(-1, -1, -1, -1);
+
+HDRProgressWindow::HDRProgressWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+{
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 5, 10, 5);
+    auto* logRow = new QHBoxLayout();
+    logRow->setContentsMargins(0, 0, 0, 0);
+    auto* barRow = new QHBoxLayout();
+    barRow->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(logRow);
+    layout->addLayout(barRow);
+
+    m_pLog = new QTextEdit(this);
+    m_pLog->setReadOnly(true);
+    m_pLog->setFixedHeight(200);
+    m_pLog->setStyleSheet(ReplaceStyleCodes(QString::fromLatin1(s_logSheet)));
+    m_pLog->hide();
+    logRow->addWidget(m_pLog);
+
+    m_pProgressBar = new QProgressBar(this);
+    m_pProgressBar->setFixedWidth(400);
+    m_pProgressBar->setTextVisible(true);
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setStyleSheet(ReplaceStyleCodes(QString::fromLatin1(s_progressBarSheet)));
+    barRow->addWidget(m_pProgressBar);
+
+    m_pWaitLabel = new QLabel(this);
+    m_pWaitLabel->setPixmap(QIcon::fromTheme(QStringLiteral("ProgressWait")).pixmap(32, 32));
+    m_pWaitLabel->setAlignment(Qt::AlignCenter);
+    m_pWaitLabel->setScaledContents(false);
+    m_pWaitLabel->setFixedSize(34, 34);
+    barRow->addWidget(m_pWaitLabel);
+
+    const QString buttonSheet = ReplaceStyleCodes(QString::fromLatin1(s_buttonSheet));
+    m_pContinueButton = new QPushButton(this);
+    m_pContinueButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressContinue")));
+    m_pContinueButton->setFixedSize(34, 34);
+    m_pContinueButton->setToolTip(QStringLiteral("<H3><p>") + tr("Fortfahren") + QStringLiteral("</p></H3><p></p>"));
+    m_pContinueButton->setStyleSheet(buttonSheet);
+    m_pContinueButton->hide();
+    barRow->addWidget(m_pContinueButton);
+
+    m_pCancelButton = new QPushButton(this);
+    m_pCancelButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressStop")));
+    m_pCancelButton->setFixedSize(34, 34);
+    m_pCancelButton->setToolTip(QStringLiteral("<H3><p>") + tr("Abbrechen") + QStringLiteral("</p></H3><p></p>"));
+    m_pCancelButton->setStyleSheet(buttonSheet);
+    m_pCancelButton->setEnabled(false);
+    m_pCancelButton->hide();
+    barRow->addWidget(m_pCancelButton);
+
+    MoveToScreenPosition();
+}
+
+void HDRProgressWindow::SetWindowTitle(const QString& title)
+{
+    m_sTitle = title;
+    setWindowTitle(title);
+}
+
+void HDRProgressWindow::updateWindowTitle(QString WindowTitle)
+{
+    setWindowTitle(m_sTitle + QLatin1Char(' ') + WindowTitle);
+}
+
+void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress)
+{
+    if (!sMessage.sText.isEmpty()) {
+        switch (sMessage.uiType) {
+        case 1: m_pLog->setTextColor(QColor(255, 255, 128, 255)); break;
+        case 2: m_pLog->setTextColor(QColor(255, 128, 128, 255)); break;
+        default: m_pLog->setTextColor(QColor(128, 255, 128, 255)); break;
+        }
+        m_pLog->append(sMessage.sText);
+    }
+    if (fOverallProgress > 0.0f)
+        m_pProgressBar->setValue(int(fOverallProgress * 100.0f));
+    if (sMessage.uiType > m_uiMaxMessageType)
+        m_uiMaxMessageType = sMessage.uiType;
+}
+
+void HDRProgressWindow::EnableContinueButton()
+{
+    m_pWaitLabel->hide();
+    m_pContinueButton->show();
+    m_pLog->setTextColor(QColor(255, 128, 128, 255));
+    m_pLog->append(tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
+    m_pLog->show();
+    MoveToScreenPosition();
+}
+
+QPushButton* HDRProgressWindow::EnableCancelButton(bool showLog)
+{
+    m_pWaitLabel->hide();
+    m_pContinueButton->hide();
+    m_pCancelButton->setEnabled(true);
+    m_pCancelButton->show();
+    if (showLog)
+        m_pLog->show();
+    MoveToScreenPosition();
+    return m_pCancelButton;
+}
+
+void HDRProgressWindow::MoveToScreenPosition()
+{
+    // The size is fixed between placements; a placement makes room for what is shown now.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    setFixedSize(size());
+    QRect frame = frameGeometry();
+    if (ProgressScreenPosition.width() > 0) {
+        frame = ProgressScreenPosition;
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        frame.moveCenter(QPoint((available.left() + available.right()) / 2,
+                                (available.top() + available.bottom()) / 2));
+    }
+    move(frame.topLeft());
+}
+
+void HDRProgressWindow::Finish()
+{
+    m_bFinished = true;
+    hide();
+}
+
+void HDRProgressWindow::setVisible(bool visible)
+{
+    // A show that was queued before the channel ended arrives too late.
+    if (visible && m_bFinished)
+        return;
+    QWidget::setVisible(visible);
+}
+
+void HDRProgressWindow::paintEvent(QPaintEvent*) {}
+
+void HDRProgressWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    const QRect frame = frameGeometry();
+    if (ProgressInitialPosition.width() < 0 || ProgressInitialPosition.height() < 0)
+        ProgressInitialPosition = frame;
+    if (frame == ProgressInitialPosition)
+        return;
+    ProgressScreenPosition = frame;
+}
+
+void HDRProgressWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void HDRProgressWindow::showEvent(QShowEvent*) {}
+
+// --- The channel --------------------------------------------------------------------------
+
+HDRProgressThread* HDRProgressThread::s_pInstance = nullptr;
+
+HDRProgressThread::HDRProgressThread(unsigned categoryCount, unsigned showDelay)
+{
+    Init(categoryCount, tr("Fortschritt"), showDelay);
+}
+
+void HDRProgressThread::Init(unsigned categoryCount, const QString& title, unsigned showDelay)
+{
+    if (s_pInstance)
+        return; // a channel is in force: this one stays inert
+    s_pInstance = this;
+    // The overall progress divides by the count: an operation declares at least one.
+    m_uiCategoryCount = std::max(1u, categoryCount);
+    m_bCategoriesLocked = false;
+    m_bQuit = false;
+    m_bWaitForContinue = false;
+    m_uiShowDelay = showDelay;
+    MP_SetProgressSink(&HDRProgressThread::ReceiveCoreProgress);
+
+    m_pWindow = new HDRProgressWindow();
+    m_pWindow->SetWindowTitle(title);
+    m_pWindow->setStyleSheet(HDRProgressWindow::ReplaceStyleCodes(QString::fromLatin1(s_windowSheet)));
+
+    qRegisterMetaType<SMessage>("SMessage");
+    qRegisterMetaType<f32>("f32");
+    connect(this, &HDRProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::sendMessage, m_pWindow, &HDRProgressWindow::receiveMessage,
+            Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::updateWindowTitle, m_pWindow, &HDRProgressWindow::updateWindowTitle,
+            Qt::QueuedConnection);
+    connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
+            Qt::QueuedConnection);
+
+    if (showDelay == 0) {
+        emit showWindow();
+        QTimer::singleShot(500, m_pWindow, qOverload<>(&QWidget::update));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    start(QThread::InheritPriority);
+}
+
+HDRProgressThread::~HDRProgressThread()
+{
+    if (s_pInstance != this)
+        return; // inert: the channel in force stays untouched
+    Quit();
+    s_pInstance = nullptr;
+    disconnect(this, nullptr, m_pWindow, nullptr);
+    m_pWindow->Finish();
+    m_pWindow->deleteLater();
+    m_pWindow = nullptr;
+    m_vecCategories.clear();
+}
+
+void HDRProgressThread::run()
+{
+    QMutexLocker locker(&m_Mutex);
+    if (s_pInstance != this || (m_bQuit && !m_bWaitForContinue))
+        return;
+    const QDeadlineTimer shown(m_uiShowDelay);
+    while (!m_bQuit && !shown.hasExpired())
+        m_WaitCondition.wait(&m_Mutex, shown);
+    if (m_bQuit && !m_bWaitForContinue)
+        return; // ended before the delay: the window was never shown
+    emit showWindow();
+    while (!m_bQuit)
+        m_WaitCondition.wait(&m_Mutex, 250);
+    while (m_bWaitForContinue)
+        m_WaitCondition.wait(&m_Mutex, 250);
+}
+
+void HDRProgressThread::Quit()
+{
+    if (s_pInstance != this)
+        return;
+    bool waitForContinue = false;
+    {
+        QMutexLocker locker(&m_Mutex);
+        if (m_bQuit) {
+            // Ended before (ForcedQuit): the user has already been asked.
+            locker.unlock();
+            wait();
+            return;
+        }
+        m_bQuit = true;
+        if (m_pWindow && m_pWindow->MaxMessageType() > 1) {
+            m_pWindow->EnableContinueButton();
+            m_bWaitForContinue = true;
+        }
+        waitForContinue = m_bWaitForContinue;
+        m_WaitCondition.wakeAll();
+    }
+    if (waitForContinue) {
+        // The user reads the log and presses "Fortfahren"; meanwhile only the
+        // progress window takes input.
+        UserInputGate gate(m_pWindow);
+        while (isRunning()) {
+            {
+                QMutexLocker locker(&m_Mutex);
+                if (m_bWaitForContinue)
+                    m_WaitCondition.wait(&m_Mutex, 50);
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
+    wait();
+}
+
+void HDRProgressThread::ForcedQuit()
+{
+    if (s_pInstance)
+        s_pInstance->Quit();
+}
+
+void HDRProgressThread::continueClicked()
+{
+    QMutexLocker locker(&m_Mutex);
+    m_bWaitForContinue = false;
+    m_WaitCondition.wakeAll();
+}
+
+void HDRProgressThread::OpenCategory(unsigned category, bool lock)
+{
+    HDRProgressThread* channel = s_pInstance;
+    // Once locked, categories stay locked for the rest of the channel: every
+    // operation run inside the locking one reports through its category.
+    if (!channel || channel->m_bCategoriesLocked)
+        return;
+    AddCategory(category);
+    channel->m_bCategoriesLocked = lock;
+}
+
+void HDRProgressThread::AddCategory(unsigned category)
+{
+    HDRProgressThread* channel = s_pInstance;
+    if (!channel || GetCategory(category))
+        return;
+    channel->m_vecCategories.append(SCategory{category, 0.0f});
+}
+
+HDRProgressThread::SCategory* HDRProgressThread::GetCategory(unsigned category)
+{
+    HDRProgressThread* channel = s_pInstance;
+    if (!channel)
+        return nullptr;
+    for (SCategory& c : channel->m_vecCategories)
+        if (c.uiId == category)
+            return &c;
+    return nullptr;
+}
+
+void HDRProgressThread::AddMessage(const SMessage& message)
+{
+    HDRProgressThread* channel = s_pInstance;
+    if (!channel)
+        return;
+    SCategory* record = GetCategory(message.uiCategory);
+    if (!record)
+        return; // the category was not opened
+    if (message.fProgress >= 0.0f && message.fProgress >= record->fProgress)
+        record->fProgress = message.fProgress;
+    float overall = 0.0f;
+    for (const SCategory& c : channel->m_vecCategories)
+        overall += c.fProgress / float(channel->m_uiCategoryCount);
+    overall = std::clamp(overall, 0.0f, 1.0f);
+    emit channel->sendMessage(message, overall);
+    emit channel->repaintWindow();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void HDRProgressThread::AddMessage(unsigned category, const QString& text, unsigned type, float progress)
+{
+    if (!s_pInstance)
+        return;
+    SMessage message;
+    message.uiCategory = category;
+    message.sText = text;
+    message.uiType = type;
+    message.fProgress = progress;
+    AddMessage(message);
+}
+
+void HDRProgressThread::AddMessage(unsigned category, const QString& text, unsigned type)
+{
+    AddMessage(category, text, type, -1.0f);
+}
+
+void HDRProgressThread::AddMessage(unsigned category, float progress) { AddMessage(category, QString(), 0, progress); }
+
+void HDRProgressThread::SetTitle(const QString& stepTitle)
+{
+    HDRProgressThread* channel = s_pInstance;
+    if (!channel)
+        return;
+    emit channel->updateWindowTitle(stepTitle);
+    emit channel->repaintWindow();
+}
+
+void HDRProgressThread::ReceiveCoreProgress(int category, float progress)
+{
+    AddMessage(unsigned(category), progress);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The process-wide progress and message channel (HDRProgressThread) and its
+// window (HDRProgressWindow). Every reporting call is static and does nothing
+// while no channel is in force.
+
+#include <QMetaType>
+#include <QMutex>
+#include <QRect>
+#include <QString>
+#include <QThread>
+#include <QVector>
+#include <QWaitCondition>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+
+typedef float f32;
+
+struct SMessage
+{
+    quint32 uiCategory = 0;
+    QString sText;
+    quint32 uiType = 0;     // 0 notice, 1 warning, 2 error
+    float fProgress = -1.0f; // below 0: the message carries no progress
+};
+Q_DECLARE_METATYPE(SMessage)
+
+class HDRProgressWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    HDRProgressWindow();
+
+    void SetWindowTitle(const QString& title);
+    void EnableContinueButton();
+    QPushButton* EnableCancelButton(bool showLog);
+    void MoveToScreenPosition();
+    // The channel has ended: the window hides and never shows again.
+    void Finish();
+
+    quint32 MaxMessageType() const { return m_uiMaxMessageType; }
+    QTextEdit* Log() const { return m_pLog; }
+    QProgressBar* ProgressBar() const { return m_pProgressBar; }
+    QLabel* WaitLabel() const { return m_pWaitLabel; }
+    QPushButton* ContinueButton() const { return m_pContinueButton; }
+    QPushButton* CancelButton() const { return m_pCancelButton; }
+
+    // Frame geometry of the first placement in this process and the last
+    // position a progress window was moved to; width -1 while not set.
+    static QRect ProgressInitialPosition;
+    static QRect ProgressScreenPosition;
+
+    // Replaces the style placeholder codes of a sheet with the current style.
+    // The main window installs its own replacement; until then a built-in
+    // dark style serves.
+    typedef QString (*StyleCodeReplacer)(const QString& sheet, int flags);
+    static StyleCodeReplacer s_pStyleCodeReplacer;
+    static QString ReplaceStyleCodes(const QString& sheet);
+
+public slots:
+    void receiveMessage(SMessage sMessage, f32 fOverallProgress);
+    void updateWindowTitle(QString WindowTitle);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+public:
+    void setVisible(bool visible) override;
+
+private:
+    QTextEdit* m_pLog = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    QLabel* m_pWaitLabel = nullptr;
+    QPushButton* m_pContinueButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
+    quint32 m_uiMaxMessageType = 0;
+    QString m_sTitle;
+    bool m_bFinished = false;
+};
+
+class HDRProgressThread : public QThread
+{
+    Q_OBJECT
+public:
+    struct SCategory
+    {
+        quint32 uiId = 0;
+        float fProgress = 0.0f;
+    };
+
+    HDRProgressThread(unsigned categoryCount, unsigned showDelay);
+    ~HDRProgressThread() override;
+
+    void Init(unsigned categoryCount, const QString& title, unsigned showDelay);
+
+    static void OpenCategory(unsigned category, bool lock);
+    static void AddCategory(unsigned category);
+    static SCategory* GetCategory(unsigned category);
+
+    static void AddMessage(const SMessage& message);
+    static void AddMessage(unsigned category, const QString& text, unsigned type, float progress);
+    static void AddMessage(unsigned category, const QString& text, unsigned type);
+    static void AddMessage(unsigned category, float progress);
+    static void SetTitle(const QString& stepTitle);
+
+    void Quit();
+    static void ForcedQuit();
+
+    static HDRProgressThread* instance() { return s_pInstance; }
+    HDRProgressWindow* Window() const { return m_pWindow; }
+
+signals:
+    void showWindow();
+    void repaintWindow();
+    void sendMessage(SMessage message, f32 overallProgress);
+    void updateWindowTitle(QString Title);
+
+public slots:
+    void continueClicked();
+
+protected:
+    void run() override;
+
+private:
+    // Receiver of the computation core's progress reports.
+    static void ReceiveCoreProgress(int category, float progress);
+
+    QVector<SCategory> m_vecCategories;
+    quint32 m_uiCategoryCount = 1;
+    bool m_bCategoriesLocked = false;
+    QMutex m_Mutex;
+    bool m_bQuit = false;
+    bool m_bWaitForContinue = false;
+    quint32 m_uiShowDelay = 0;
+    QWaitCondition m_WaitCondition;
+    HDRProgressWindow* m_pWindow = nullptr;
+
+    static HDRProgressThread* s_pInstance;
+};

@@ -1,0 +1,314 @@
+// The progress and message channel: per-category progress, the window's log,
+// the show delay and the wait for "Fortfahren" after an error.
+
+#include "engine/hdrprogresswindow.h"
+#include "engine/openclmanager.h"
+
+#include "core/MP_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+int barOf(HDRProgressThread& channel) { return channel.Window()->ProgressBar()->value(); }
+
+TEST(ProgressChannel, WithoutChannelReportsOnlyRaiseTheGlobalProgress)
+{
+    ASSERT_EQ(HDRProgressThread::instance(), nullptr);
+    HDRProgressThread::AddMessage(1, QStringLiteral("nichts"), 2);
+    HDRProgressThread::OpenCategory(1, false);
+    EXPECT_EQ(HDRProgressThread::GetCategory(1), nullptr);
+    MP_UI_ResetGlobalCalculationProgress();
+    C_AddMessage(3, 0.5f);
+    EXPECT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.5f);
+    C_AddMessage(-1, 0.7f);
+    EXPECT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.7f);
+}
+
+TEST(ProgressChannel, ProgressIsTheOpenCategoriesSumOverTheDeclaredCount)
+{
+    struct Report
+    {
+        unsigned category;
+        float progress;
+    };
+    struct Case
+    {
+        const char* what;
+        unsigned count;
+        std::vector<unsigned> open;
+        std::vector<Report> reports;
+        float overall; // what the last report sends
+        int bar;
+    };
+    const Case cases[] = {
+        {"one category", 1, {3}, {{3, 0.4f}}, 0.4f, 40},
+        {"a category only rises", 1, {3}, {{3, 0.4f}, {3, 0.2f}}, 0.4f, 40},
+        {"a closed category is dropped", 1, {3}, {{3, 0.4f}, {5, 0.9f}}, 0.4f, 40},
+        {"two of two", 2, {1, 2}, {{1, 1.0f}, {2, 0.5f}}, 0.75f, 75},
+        {"two of one, clamped", 1, {1, 2}, {{1, 1.0f}, {2, 0.5f}}, 1.0f, 100},
+        {"three declared, one open", 3, {4}, {{4, 0.6f}}, 0.2f, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HDRProgressThread channel(c.count, 60000);
+        QSignalSpy sent(&channel, &HDRProgressThread::sendMessage);
+        for (unsigned category : c.open)
+            HDRProgressThread::OpenCategory(category, false);
+        for (const Report& r : c.reports)
+            HDRProgressThread::AddMessage(r.category, r.progress);
+        EXPECT_EQ(barOf(channel), c.bar);
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_FLOAT_EQ(sent.last().at(1).toFloat(), c.overall);
+    }
+}
+
+TEST(ProgressChannel, DroppedMessagesAndLockedCategories)
+{
+    HDRProgressThread channel(1, 60000);
+    QSignalSpy sent(&channel, &HDRProgressThread::sendMessage);
+    HDRProgressThread::OpenCategory(3, false);
+    HDRProgressThread::AddMessage(3, 0.4f);
+    HDRProgressThread::AddMessage(3, 0.2f);
+    ASSERT_NE(HDRProgressThread::GetCategory(3), nullptr);
+    EXPECT_EQ(HDRProgressThread::GetCategory(3)->fProgress, 0.4f);
+    EXPECT_EQ(sent.size(), 2);
+    HDRProgressThread::AddMessage(5, QStringLiteral("fremd"), 2, 0.9f);
+    EXPECT_EQ(sent.size(), 2); // not opened: dropped, with its text
+    EXPECT_EQ(channel.Window()->Log()->toPlainText(), QString());
+
+    // A locked category keeps the operations it runs from opening their own.
+    HDRProgressThread::OpenCategory(11, true);
+    HDRProgressThread::OpenCategory(5, false);
+    EXPECT_EQ(HDRProgressThread::GetCategory(5), nullptr);
+    HDRProgressThread::OpenCategory(6, false); // the lock holds for every operation run inside
+    EXPECT_EQ(HDRProgressThread::GetCategory(6), nullptr);
+    HDRProgressThread::AddMessage(5, 1.0f);
+    EXPECT_EQ(sent.size(), 2);
+}
+
+TEST(ProgressChannel, ZeroOverallProgressLeavesTheBar)
+{
+    HDRProgressThread channel(1, 60000);
+    HDRProgressThread::OpenCategory(9, false);
+    channel.Window()->ProgressBar()->setValue(17);
+    HDRProgressThread::AddMessage(9, QStringLiteral("Speichern"), 0, 0.0f);
+    EXPECT_EQ(barOf(channel), 17);
+    EXPECT_EQ(channel.Window()->Log()->toPlainText(), QStringLiteral("Speichern"));
+}
+
+TEST(ProgressChannel, CoreReportsReachTheChannelThroughTheKernelEntry)
+{
+    static int (*const driver)(int, int, void*, void*, int, int, MP_Params*) = [](int, int, void*, void*, int, int,
+                                                                                  MP_Params*) {
+        C_AddMessage(_category, _progressstart + 0.5f * _progressdelta);
+        return 0;
+    };
+    ASSERT_EQ(MP_RegisterKernelDriver("MP_testReportHalf", driver), 0);
+    HDRProgressThread channel(2, 60000);
+    HDRProgressThread::OpenCategory(5, false);
+    auto params = std::make_unique<MP_Params>();
+    memset(params.get(), 0, sizeof(MP_Params));
+    uint16_t pixel[3] = {};
+    MP_UI_SetShowExecuteKernelOutput(0);
+    EXPECT_EQ(OpenCLManager::getInstance()->executeKernel("MP_testReportHalf", 1, 1, reinterpret_cast<float*>(pixel),
+                                                          reinterpret_cast<float*>(pixel), 6, 6, params.get(), 5,
+                                                          0.2f, 0.6f, true, true),
+              0);
+    MP_UI_SetShowExecuteKernelOutput(1);
+    ASSERT_NE(HDRProgressThread::GetCategory(5), nullptr);
+    EXPECT_FLOAT_EQ(HDRProgressThread::GetCategory(5)->fProgress, 0.5f);
+    EXPECT_EQ(barOf(channel), 25);
+}
+
+TEST(ProgressChannel, LogColoursFollowTheMessageType)
+{
+    HDRProgressWindow window;
+    const struct
+    {
+        quint32 type;
+        QColor colour;
+    } lines[] = {{0, QColor(128, 255, 128)}, {1, QColor(255, 255, 128)}, {2, QColor(255, 128, 128)},
+                 {7, QColor(128, 255, 128)}};
+    for (const auto& l : lines)
+        window.receiveMessage(SMessage{1, QStringLiteral("Zeile %1").arg(l.type), l.type, -1.0f}, 0.0f);
+    window.receiveMessage(SMessage{1, QString(), 0, 0.3f}, 0.3f); // no line
+    QTextBlock block = window.Log()->document()->begin();
+    for (const auto& l : lines) {
+        ASSERT_TRUE(block.isValid());
+        EXPECT_EQ(block.text(), QStringLiteral("Zeile %1").arg(l.type));
+        EXPECT_EQ(block.begin().fragment().charFormat().foreground().color(), l.colour);
+        block = block.next();
+    }
+    EXPECT_FALSE(block.isValid());
+    EXPECT_EQ(window.ProgressBar()->value(), 30);
+    EXPECT_EQ(window.MaxMessageType(), 7u);
+}
+
+TEST(ProgressChannel, SecondChannelIsInert)
+{
+    auto first = std::make_unique<HDRProgressThread>(1, 0);
+    HDRProgressThread::OpenCategory(2, false);
+    {
+        HDRProgressThread second(1, 0);
+        EXPECT_EQ(HDRProgressThread::instance(), first.get());
+        EXPECT_EQ(second.Window(), nullptr);
+        EXPECT_FALSE(second.isRunning());
+        HDRProgressThread::AddMessage(2, 0.6f); // reaches the first
+        second.Quit();
+    }
+    EXPECT_EQ(HDRProgressThread::instance(), first.get());
+    EXPECT_TRUE(first->isRunning());
+    EXPECT_TRUE(first->Window()->isVisible());
+    EXPECT_EQ(barOf(*first), 60);
+    first.reset();
+    EXPECT_EQ(HDRProgressThread::instance(), nullptr);
+}
+
+TEST(ProgressChannel, WindowAppearsOnlyAfterTheShowDelay)
+{
+    {
+        SCOPED_TRACE("delay 0: shown at construction");
+        HDRProgressThread channel(1, 0);
+        EXPECT_TRUE(channel.Window()->isVisible());
+    }
+    {
+        SCOPED_TRACE("an operation shorter than the delay shows no window");
+        auto channel = std::make_unique<HDRProgressThread>(1, 60000);
+        QSignalSpy shows(channel.get(), &HDRProgressThread::showWindow);
+        HDRProgressWindow* window = channel->Window();
+        QPointer<HDRProgressWindow> alive(window);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+        channel.reset();
+        EXPECT_EQ(shows.size(), 0);
+        QApplication::processEvents();
+        EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+    }
+    {
+        SCOPED_TRACE("a longer operation shows it once the delay has passed");
+        HDRProgressThread channel(1, 40);
+        EXPECT_FALSE(channel.Window()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(channel.Window()->isVisible(), 5000);
+    }
+}
+
+TEST(ProgressChannel, ErrorHoldsTheEndUntilFortfahrenAndBlocksOtherInput)
+{
+    // Another window of the application with a command button and a text field.
+    QWidget other;
+    auto* layout = new QVBoxLayout(&other);
+    auto* command = new QPushButton(QStringLiteral("Befehl"), &other);
+    auto* field = new QLineEdit(&other);
+    layout->addWidget(command);
+    layout->addWidget(field);
+    other.show();
+    int commandRuns = 0;
+    QObject::connect(command, &QPushButton::clicked, [&] { ++commandRuns; });
+
+    // With delay 0 the window is up already; with a long delay the error makes it appear.
+    for (unsigned delay : {0u, 60000u}) {
+        SCOPED_TRACE(delay);
+        auto channel = std::make_unique<HDRProgressThread>(1, delay);
+        HDRProgressWindow* window = channel->Window();
+        HDRProgressThread::OpenCategory(1, false);
+        HDRProgressThread::AddMessage(1, QStringLiteral("Warnung"), 1);
+        HDRProgressThread::AddMessage(1, QStringLiteral("Fehler beim Lesen"), 2);
+
+        bool sawWaitingWindow = false, pressed = false, fallback = false;
+        std::function<void()> press = [&] {
+            if (!window->isVisible()) {
+                QTimer::singleShot(20, window, press);
+                return;
+            }
+            sawWaitingWindow = window->ContinueButton()->isVisible() && window->Log()->isVisible() &&
+                               !window->WaitLabel()->isVisible() &&
+                               window->Log()->toPlainText().endsWith(
+                                   QStringLiteral("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
+            // Input to the rest of the application does not get through.
+            QTest::mouseClick(command, Qt::LeftButton);
+            QTest::keyClicks(field, QStringLiteral("abc"));
+            pressed = true;
+            QTest::mouseClick(window->ContinueButton(), Qt::LeftButton);
+        };
+        QTimer::singleShot(100, window, press);
+        // Should the press above not end the wait, the test must not hang.
+        QTimer::singleShot(10000, window, [&] {
+            fallback = true;
+            channel->continueClicked();
+        });
+        channel.reset(); // returns only after "Fortfahren"
+
+        EXPECT_TRUE(pressed);
+        EXPECT_FALSE(fallback);
+        EXPECT_TRUE(sawWaitingWindow);
+        EXPECT_EQ(commandRuns, 0);
+        EXPECT_EQ(field->text(), QString());
+    }
+    // Once the channel has ended the application takes input again.
+    QTest::mouseClick(command, Qt::LeftButton);
+    EXPECT_EQ(commandRuns, 1);
+}
+
+TEST(ProgressChannel, StepTitleAndCancelButton)
+{
+    HDRProgressThread channel(1, 60000);
+    HDRProgressWindow* window = channel.Window();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fortschritt"));
+    HDRProgressThread::SetTitle(QStringLiteral("Laden"));
+    QApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fortschritt Laden"));
+
+    EXPECT_FALSE(window->CancelButton()->isEnabled());
+    QPushButton* cancel = window->EnableCancelButton(true);
+    EXPECT_EQ(cancel, window->CancelButton());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(cancel->isVisibleTo(window));
+    EXPECT_TRUE(window->Log()->isVisibleTo(window));
+    EXPECT_FALSE(window->WaitLabel()->isVisibleTo(window));
+    EXPECT_GE(window->height(), 200); // room for the log
+}
+
+TEST(ProgressChannel, WarningsDoNotHoldTheEnd)
+{
+    auto channel = std::make_unique<HDRProgressThread>(1, 0);
+    HDRProgressThread::OpenCategory(1, false);
+    HDRProgressThread::AddMessage(1, QStringLiteral("Warnung"), 1);
+    HDRProgressWindow* window = channel->Window();
+    channel.reset();
+    EXPECT_FALSE(window->ContinueButton()->isVisibleTo(window));
+}
+
+TEST(ProgressChannel, NextWindowOpensWhereTheLastWasMoved)
+{
+    {
+        HDRProgressThread channel(1, 0);
+        QApplication::processEvents();
+        channel.Window()->move(channel.Window()->pos() + QPoint(37, 23));
+        QApplication::processEvents();
+        ASSERT_GT(HDRProgressWindow::ProgressScreenPosition.width(), 0);
+    }
+    const QRect moved = HDRProgressWindow::ProgressScreenPosition;
+    HDRProgressThread channel(1, 0);
+    EXPECT_EQ(channel.Window()->pos(), moved.topLeft());
+}
+
+} // namespace
