@@ -51,6 +51,7 @@ void MP_Task_calcPixelTMlumtab(TaskFuncParams t)
 void MP_calcPixelTMlumpic(int width, int height, const uint16_t* src, uint16_t* lumpic, const uint16_t* colmap,
                           MP_Params* params)
 {
+    MP_CoreLock lock;
     MP_TMTaskParamsV.width = width;
     MP_TMTaskParamsV.src = src;
     MP_TMTaskParamsV.lumpic = lumpic;
@@ -78,6 +79,7 @@ void MP_Task_calcPixelTMkernelexptable(TaskFuncParams t)
 
 void MP_calcPixelTMkernelexptable(int radius, float weightfactor)
 {
+    MP_CoreLock lock;
     const int r = MP_iclamp(radius, 0, MP_TM_MAX_RADIUS);
     MP_TMTaskParamsV.radius = r;
     MP_TMTaskParamsV.weightfactor = weightfactor;
@@ -127,6 +129,7 @@ struct Owned
 int runKernelOperator(const Operator& op, int width, int height, void* srcv, void* dstv, int srcBytesPerPixel,
                       int dstBytesPerPixel, MP_Params* params)
 {
+    MP_CoreLock lock;
     if (width <= 0 || height <= 0)
         return 0;
     const uint64_t lumBytes = planeBytes(width, height, 2);
