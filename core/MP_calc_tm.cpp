@@ -29,6 +29,8 @@ void MP_Task_calcPixelTMlumtab(TaskFuncParams t)
     const int32_t wr = int32_t(16384.0f * params->lumr);
     const int32_t wg = int32_t(16384.0f * params->lumg);
     const int32_t wb = int32_t(16384.0f * params->lumb);
+    // Non-negative weights up to 2 in sum keep the fixed-point sum within 31 bits.
+    const bool narrow = wr >= 0 && wg >= 0 && wb >= 0 && int64_t(wr) + wg + wb <= 32767;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* src = v.src + size_t(y) * size_t(width) * 3;
         uint16_t* lum = v.lumpic + size_t(y) * size_t(width);
@@ -37,6 +39,11 @@ void MP_Task_calcPixelTMlumtab(TaskFuncParams t)
             const uint16_t* cm = v.colmap + size_t(y) * size_t(width) * 3;
             for (int x = 0; x < width; ++x, src += 3, cm += 3) {
                 const int64_t l = (int64_t(src[0]) * cm[0] + int64_t(src[1]) * cm[1] + int64_t(src[2]) * cm[2]) >> 15;
+                lum[x] = uint16_t(l < 65535 ? l : 65535);
+            }
+        } else if (narrow) {
+            for (int x = 0; x < width; ++x, src += 3) {
+                const int32_t l = (int32_t(src[0]) * wr + int32_t(src[1]) * wg + int32_t(src[2]) * wb) >> 14;
                 lum[x] = uint16_t(l < 65535 ? l : 65535);
             }
         } else {
