@@ -313,29 +313,36 @@ TEST_F(TonemapTest, EveryRowComputedOnceInPlaceOrNot)
     }
 }
 
+std::vector<float> s_progress;
+
+// One report per chunk of N x 64 rows (at least one), rising to start + span.
 TEST_F(TonemapTest, ProgressRisesPerChunkToTheEnd)
 {
-    std::vector<float>* seen = new std::vector<float>;
-    static std::vector<float>* s_seen;
-    s_seen = seen;
     MP_SetProgressSink([](int category, float progress) {
         if (category == 5)
-            s_seen->push_back(progress);
+            s_progress.push_back(progress);
     });
     const int n = 4;
     MP_UI_SetIdealThreadCount(n);
-    const int width = 5, height = n * 64 * 3 + 10;
-    auto src = randomPicture(width, height, 3);
-    std::vector<uint16_t> dst(src.size());
-    Params p;
-    ASSERT_EQ(MP_UI_executeKernel("MP_calcPixelTMfattal", width, height, src.data(), dst.data(), 6, 6, &p.p, 5,
-                                  0.2f, 0.5f),
-              0);
+    struct Case
+    {
+        int height;
+        size_t reports;
+    } cases[] = {{1, 1}, {n * 64 - 1, 1}, {n * 64 * 3 + 10, 3}};
+    for (const Case& c : cases) {
+        s_progress.clear();
+        const int width = 5;
+        auto src = randomPicture(width, c.height, 3);
+        std::vector<uint16_t> dst(src.size());
+        Params p;
+        ASSERT_EQ(MP_UI_executeKernel("MP_calcPixelTMfattal", width, c.height, src.data(), dst.data(), 6, 6, &p.p,
+                                      5, 0.2f, 0.5f),
+                  0);
+        ASSERT_EQ(s_progress.size(), c.reports) << c.height;
+        EXPECT_TRUE(std::is_sorted(s_progress.begin(), s_progress.end())) << c.height;
+        EXPECT_FLOAT_EQ(s_progress.back(), 0.7f) << c.height;
+    }
     MP_SetProgressSink(nullptr);
-    ASSERT_EQ(seen->size(), 3u);
-    EXPECT_TRUE(std::is_sorted(seen->begin(), seen->end()));
-    EXPECT_FLOAT_EQ(seen->back(), 0.7f);
-    delete seen;
 }
 
 TEST_F(TonemapTest, ImpossibleBuffersLeaveDestinationUntouched)
