@@ -555,6 +555,111 @@ TEST_F(TonemapTest, ConstantPictureGainOfEveryOperator)
             }
 }
 
+// The radius-one neighbourhood of an interior pixel summed by hand, in double
+// precision, and each operator's colour from those sums.
+TEST_F(TonemapTest, TexturedNeighbourhoodFollowsEachOperatorsFormula)
+{
+    const int width = 6, height = 5;
+    const auto src = randomPicture(width, height, 12);
+    auto at = [&](int x, int y, int ch) { return double(src[(size_t(y) * width + x) * 3 + ch]); };
+    auto lumOf = [&](int x, int y) {
+        return (src[(size_t(y) * width + x) * 3] * 4898 + src[(size_t(y) * width + x) * 3 + 1] * 9617 +
+                src[(size_t(y) * width + x) * 3 + 2] * 1867) >>
+               14;
+    };
+    const double e = 0.501 + 0.001;
+    for (int oi = 0; oi < 10; ++oi) {
+        Params p;
+        const auto dst = run(kOperators[oi], src, width, height, p.p);
+        const bool gaussian = oi == 1 || oi == 2 || oi == 5;
+        for (int y = 1; y < height - 1; ++y)
+            for (int x = 1; x < width - 1; ++x) {
+                const int k = lumOf(x, y);
+                double W = 0, N = 0, A = 0, D = 0, Q = 0, mc[3] = {0, 0, 0};
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int n = lumOf(x + dx, y + dy);
+                        const double d = k - n;
+                        // Kernel weight: flat, or Gaussian with the factor 32767.5 of radius 1.
+                        const double f = gaussian ? 32767.5 : 1.0;
+                        const double kw = std::exp(-std::min(65535.0, std::floor((dx * dx + dy * dy) * f)) / 65535.0);
+                        const double w = kw / (std::fabs(d) / 65535.0 + 0.001);
+                        W += w, N += n * w, A += std::fabs(d) * w, D += d * w;
+                        Q += (d > 0 ? 1 : d < 0 ? -1 : 0) * w * std::sqrt(std::fabs(d) / 65535.0);
+                        for (int ch = 0; ch < 3; ++ch)
+                            mc[ch] += at(x + dx, y + dy, ch) * w;
+                    }
+                const double M = N / W / 65535.0, Am = A / W / 65535.0, Dm = D / W / 65535.0, Qm = Q / W;
+                for (double& m : mc)
+                    m = m / W / 65535.0;
+                const double L = k / 65535.0;
+                const MP_float3 rgb{float(at(x, y, 0) / 65535.0), float(at(x, y, 1) / 65535.0),
+                                    float(at(x, y, 2) / 65535.0)};
+                MP_Pre_calcPixelLItable(0.25f);
+                const MP_float3 cc = MP_calcTMtonecompressionfromtable(rgb, float(L), 0.25f);
+                const double c3[3] = {cc.x, cc.y, cc.z};
+                const double len = std::sqrt(c3[0] * c3[0] + c3[1] * c3[1] + c3[2] * c3[2] + 0.001);
+                double g = 1.0, out[3];
+                switch (oi) {
+                case 0: g = M > 0 ? (1 - e) + e * (e / M) * std::pow(M / e, Am + 0.05) : 1 - e; break;
+                case 1: {
+                    const double q = 0.999 * e;
+                    g = std::pow(std::log2(1.0 + int(q * 65535) / 65535.0) / std::log2(1.0 + int(N / W) / 65535.0), q);
+                    break;
+                }
+                case 2: g = std::pow((L + 0.999 * e) * 0.75 / M, 1.5 * 0.999 * e); break;
+                case 3: {
+                    const double ex = std::exp(16 * Dm - (8 * std::log2(1 + L) - 4));
+                    g = (1 - e) + ((1 / len + 1) * e * 0.5) * ((ex + 1) * L);
+                    break;
+                }
+                case 5: {
+                    const double u = M - Qm, q = u < 0 ? 1 : (u > 1 ? 2 : 1 + u);
+                    g = e * (1 + L) / (q * len) + (1 - e);
+                    break;
+                }
+                case 6: {
+                    const double f = 0.99 * e, o = 1 / (0.01 + L), a = o * M * Am;
+                    g = (1 - f + 0.75 * f * o) * (1 - a) + a / len;
+                    break;
+                }
+                case 7: {
+                    const double h = std::sqrt(std::sqrt(Am));
+                    g = (1 - e) + e * (h + (1 - h) * 0.75 / (M + 0.01));
+                    break;
+                }
+                case 8: {
+                    const double b = 1 / (M + 0.01) + (Dm < 0 ? -1 : 1) * std::pow(std::fabs(Dm), 1 - e / 2);
+                    g = (1 - e) + e * b;
+                    break;
+                }
+                default: break;
+                }
+                for (int ch = 0; ch < 3; ++ch)
+                    out[ch] = g * c3[ch];
+                if (oi == 4) {
+                    const double es = 0.501 * 0.99 + 0.01;
+                    const double q4 = 1 / std::sqrt(std::sqrt(mc[0] * mc[1] * mc[2] + 0.001));
+                    const double kk = (L + 0.001) / (M + 0.001) * es;
+                    for (int ch = 0; ch < 3; ++ch)
+                        out[ch] = (1 - es) * c3[ch] + kk * q4 * mc[ch];
+                } else if (oi == 9) {
+                    const double kk = L > 0 ? (0.4 * e + 0.1) / L * 1.5 : 0;
+                    for (int ch = 0; ch < 3; ++ch)
+                        out[ch] = std::pow(kk * c3[ch], 1.5 - L);
+                }
+                const MP_float3 xd = MP_calcTMdampdark(cc, {float(out[0]), float(out[1]), float(out[2])},
+                                                       {0.299f, 0.587f, 0.114f}, 0.7f, float(L));
+                const double expected[3] = {xd.x * 65535.0, xd.y * 65535.0, xd.z * 65535.0};
+                for (int ch = 0; ch < 3; ++ch) {
+                    const double want = std::clamp(expected[ch], 0.0, 65535.0);
+                    EXPECT_NEAR(dst[(size_t(y) * width + x) * 3 + ch], want, 8.0 + 0.002 * want)
+                        << kOperators[oi].name << " at " << x << "," << y << " ch " << ch;
+                }
+            }
+    }
+}
+
 TEST_F(TonemapTest, MaskCurveZeroKeepsSource)
 {
     const int width = 9, height = 6;
