@@ -144,7 +144,7 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
     if (lumBytes == 0 || rgbBytes == 0)
         return -1;
 
-    // 1. Working values.
+    // Working values.
     const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
     const float rawf = 500.0f * p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
     // localexp and lx hold offsets up to 500.
@@ -156,13 +156,14 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
     const float weightfactor = op.gaussian ? 65535.0f / (2.0f * float(radius) * float(radius))
                                            : 1.0f / float(radius * radius);
     const float intensity = p[1][0] * op.intensityScale + op.intensityOffset;
-    const int blendmode = int(p[6][0]);
+    // Truncated toward zero; modes at or below 0 are the normal one.
+    const int blendmode = p[6][0] > 0.0f ? int(MP_min(p[6][0], 255.0f)) : 0;
     const float opacity = p[6][1] * 0.01f;
 
-    // 2. Selective mask.
+    // Selective mask (also counts the active geometries).
     MP_calcPrepareGeometry(width, height, 7, params);
 
-    // 3. Working buffers.
+    // Working buffers; nothing else happens when one is missing.
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     Owned lumOwned, colOwned, panOwned;
@@ -201,13 +202,13 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
 
     const uint16_t* src = static_cast<const uint16_t*>(srcv);
 
-    // 4., 5., 6. Colour map, luminance picture, kernel weights.
+    // Colour map, luminance picture, kernel weights.
     if (adaptive)
         MP_calcTMcalcColmap(src, colmap, width, height, srcBytesPerPixel, dstBytesPerPixel, p[0][0]);
     MP_calcPixelTMlumpic(width, height, src, lumpic, colmap, params);
     MP_calcPixelTMkernelexptable(radius, weightfactor);
 
-    // 7., 8. Table pass(es).
+    // Table pass(es); some table tasks read the intensity.
     if (op.intensityBeforeTable)
         MP_TMTaskParamsV.intensity = intensity;
     MP_TMTaskParams = MP_TaskParams(params, &MP_TMTaskParamsV);
@@ -215,11 +216,11 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
         MP_RunTablePass(op.pre2, MP_TMTaskParams);
     MP_RunTablePass(op.pre1, MP_TMTaskParams);
 
-    // 9. Light-compression and edge-protection tables (rebuilt only on change).
+    // Light-compression and edge-protection tables (rebuilt only on change).
     MP_Pre_calcPixelLItable(p[2][0]);
     MP_Pre_calcPixelEPtable(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
-    // 10. Path and task variables.
+    // Path and task variables.
     const bool fullPath = float(blendmode) > 0.0f || opacity < 1.0f || params->geometry_needed != 0;
     MP_TMTaskVariables& v = MP_TMTaskParamsV;
     v.width = width;
@@ -239,7 +240,7 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
     v.opacity = opacity;
     MP_TMTaskParams = MP_TaskParams(params, &MP_TMTaskParamsV);
 
-    // 11. Pixel pass: chunks of N bands, progress after every chunk.
+    // Pixel pass: chunks of N bands, progress after every chunk.
     MP_TaskFunc task;
     if (fullPath)
         task = op.full, s_lastVariant = 0;
@@ -249,7 +250,7 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
         task = op.reduced, s_lastVariant = 1;
     MP_RunChunkedPass(task, MP_TMTaskParams, height, 1);
 
-    // 12. The surreal operator staged its rows.
+    // The surreal operator staged its rows.
     if (out != dstv)
         memcpy(dstv, out, size_t(rgbBytes));
     v.src = nullptr;
