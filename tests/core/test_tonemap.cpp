@@ -660,6 +660,36 @@ TEST_F(TonemapTest, TexturedNeighbourhoodFollowsEachOperatorsFormula)
     }
 }
 
+// The selective mask mixes the mapped picture with the source by each pixel's
+// mask opacity; where the opacity is 0 the source stays.
+TEST_F(TonemapTest, SelectiveMaskMixesWithSource)
+{
+    const int width = 24, height = 18;
+    const auto src = gradientPicture(width, height, 13);
+    for (const Op& op : kOperators) {
+        Params p(0.01f);
+        const auto plain = run(op, src, width, height, p.p);
+        const float shape[8] = {1.0f, 0.3f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
+        std::copy(shape, shape + 8, p.p.p[7]);
+        const auto masked = run(op, src, width, height, p.p);
+        MP_Params q = p.p;
+        MP_calcPrepareGeometry(width, height, 7, &q);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const float m = MP_calcGeometryMethodOpacity(x, y, width, height, 7, &q);
+                inside += m >= 1.0f, outside += m <= 0.0f;
+                for (int ch = 0; ch < 3; ++ch) {
+                    const size_t i = (size_t(y) * width + x) * 3 + ch;
+                    const float want = m <= 0.0f ? src[i] : m * plain[i] + (1.0f - m) * src[i];
+                    ASSERT_NEAR(masked[i], want, 2.0f) << op.name << " at " << x << "," << y << " mask " << m;
+                }
+            }
+        EXPECT_GT(inside, 0) << op.name;
+        EXPECT_GT(outside, 0) << op.name;
+    }
+}
+
 TEST_F(TonemapTest, MaskCurveZeroKeepsSource)
 {
     const int width = 9, height = 6;
