@@ -690,6 +690,38 @@ TEST_F(TonemapTest, SelectiveMaskMixesWithSource)
     }
 }
 
+// The layer group: an opacity below 100 % mixes with the source, a blend mode
+// combines the mapped colour with it.
+TEST_F(TonemapTest, LayerOpacityAndBlendModeApply)
+{
+    const int width = 12, height = 9;
+    const auto src = gradientPicture(width, height, 14);
+    for (const Op& op : kOperators) {
+        Params p(0.01f);
+        const auto plain = run(op, src, width, height, p.p);
+        p.p.p[6][1] = 25.0f;
+        const auto quarter = run(op, src, width, height, p.p);
+        // (The full path mixes before it limits to 0..1: channels the plain run
+        // clipped are left out.)
+        auto clipped = [&](size_t i) { return plain[i] == 0 || plain[i] == 65535; };
+        for (size_t i = 0; i < src.size(); ++i)
+            if (!clipped(i))
+                ASSERT_NEAR(quarter[i], 0.25f * plain[i] + 0.75f * src[i], 2.0f) << op.name;
+        p.p.p[6][1] = 100.0f;
+        p.p.p[6][0] = 1.0f; // the first blend mode
+        const auto blended = run(op, src, width, height, p.p);
+        for (size_t i = 0; i < src.size(); i += 3) {
+            if (clipped(i) || clipped(i + 1) || clipped(i + 2))
+                continue;
+            const MP_float3 want = MP_calcLayerMethodOpacity(
+                1, src[i] / 65535.0f, src[i + 1] / 65535.0f, src[i + 2] / 65535.0f, plain[i] / 65535.0f,
+                plain[i + 1] / 65535.0f, plain[i + 2] / 65535.0f, 1.0f);
+            ASSERT_NEAR(blended[i], want.x * 65535.0f, 4.0f) << op.name;
+            ASSERT_NEAR(blended[i + 2], want.z * 65535.0f, 4.0f) << op.name;
+        }
+    }
+}
+
 TEST_F(TonemapTest, MaskCurveZeroKeepsSource)
 {
     const int width = 9, height = 6;
