@@ -31,3 +31,4 @@
 #include "core/MP_calc_lummask.h"
 #include "core/MP_calc_colorspaces.h"
 #include "core/MP_calc_estimate.h"
+#include "core/MP_calc_tm.h"
