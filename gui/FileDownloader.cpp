@@ -32,7 +32,7 @@ QString FileDownloader::downloadedText() const
 
 void FileDownloader::fileDownloaded(QNetworkReply* pReply)
 {
-    const QByteArray data = pReply->read(m_iMaxBytes + 1);
+    const QByteArray data = pReply->isOpen() ? pReply->read(m_iMaxBytes + 1) : QByteArray();
     if (m_sError.isEmpty()) {
         const QVariant status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (pReply->error() != QNetworkReply::NoError)

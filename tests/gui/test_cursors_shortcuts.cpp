@@ -219,8 +219,9 @@ TEST(Shortcuts, InstalledFileHoldsEveryRequestedName)
         for (const QString& name : c.names.split(' ')) {
             EXPECT_TRUE(settings.contains(QString("%1/%2").arg(c.name, name))) << c.name << "/" << name.toStdString();
             for (M m : c.allModifiers ? std::vector<M>{NONE, SHIFT, CTRL} : std::vector<M>{NONE})
-                if (mustBind)
+                if (mustBind) {
                     EXPECT_FALSE(helper.GetShortcut(name, m).isEmpty()) << c.name << "/" << name.toStdString();
+                }
         }
     }
     // Every configured value resolves to a shortcut.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QPaintEvent>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace
@@ -280,4 +281,37 @@ TEST_F(HDRSliderTest, RadiusSliderRescalesWithCalculationQuality)
     EXPECT_EQ(updated.count(), 0);
     EXPECT_FLOAT_EQ(MP_UI_GetActualRadiusSize(), 500.0f);
     MP_UI_SetCalculationQuality(quality);
+}
+
+TEST_F(HDRSliderTest, MouseDragOfTheHandleReportsOnceAtRelease)
+{
+    std::unique_ptr<HDRSlider> s(Make(0, 100));
+    s->setFixedWidth(300);
+    s->SetResetToValueF(0.0f);
+    s->show();
+    _QSlider* inner = s->GetSlider();
+    QStyleOptionSlider option;
+    option.initFrom(inner);
+    option.orientation = Qt::Horizontal;
+    option.minimum = inner->minimum();
+    option.maximum = inner->maximum();
+    option.sliderPosition = inner->sliderPosition();
+    option.sliderValue = inner->value();
+    const QPoint handle =
+        inner->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, inner).center();
+
+    QSignalSpy updated(s.get(), &HDRSlider::valueUpdated);
+    QSignalSpy finished(s.get(), &HDRSlider::controlFinished);
+    QTest::mousePress(inner, Qt::LeftButton, Qt::NoModifier, handle);
+    ASSERT_TRUE(inner->isSliderDown());
+    for (int dx = 20; dx <= 140; dx += 40)
+        QTest::mouseMove(inner, handle + QPoint(dx, 0));
+    EXPECT_GT(inner->value(), 0);
+    EXPECT_EQ(updated.count(), 0);
+    EXPECT_EQ(finished.count(), 0);
+    QTest::mouseRelease(inner, Qt::LeftButton, Qt::NoModifier, handle + QPoint(140, 0));
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(s->GetValueInt(), inner->value());
+    EXPECT_EQ(s->GetSpinBox()->value(), inner->value());
 }

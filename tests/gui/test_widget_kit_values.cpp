@@ -212,8 +212,9 @@ TEST(ContextMenuButton, EmitsOnlyForEnabledNumberedRequests)
             EXPECT_EQ(spy.at(0).at(0).toInt(), 3);
             EXPECT_EQ(spy.at(0).at(1).toPoint(), QPoint(11, 12));
         }
-        if (c.enabled)
+        if (c.enabled) {
             EXPECT_EQ(parent.requests, 1) << "the request goes on to the parent";
+        }
     }
 }
 
