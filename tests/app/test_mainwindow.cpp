@@ -375,8 +375,8 @@ TEST(MainWindow, ConstructionLogsEachTimedStep)
     const std::string text = capture.Text();
     size_t at = 0;
     for (const char* step : {" ms - LoadAllLumentisSeriesIniInformation\n", " ms - LoadAllLinkIniInformation\n",
-                             " ms - setStyleSheetFromCSS\n", " ms - createToolBars\n", " ms - createStartScreen\n",
-                             " ms - MainWindow Init\n"}) {
+                             " ms - AddonLoadAllInformation\n", " ms - setStyleSheetFromCSS\n",
+                             " ms - createToolBars\n", " ms - createStartScreen\n", " ms - MainWindow Init\n"}) {
         const size_t found = text.find(step, at);
         ASSERT_NE(found, std::string::npos) << step;
         // Each line starts with the whole milliseconds.

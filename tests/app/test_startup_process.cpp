@@ -135,6 +135,7 @@ TEST(StartupProcess, NormalStartLogsItsStepsAndQuitsCleanlyWhenAsked)
         "Argc: 1 Argv: \n",
         " ms - LoadAllLumentisSeriesIniInformation\n",
         " ms - LoadAllLinkIniInformation\n",
+        " ms - AddonLoadAllInformation\n",
         " ms - setStyleSheetFromCSS\n",
         " ms - createToolBars\n",
         " ms - MainWindow Init\n",
