@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -453,4 +454,18 @@ TEST(MainWindow, BrowserReceivesOnlyWebPages)
     w.talvernLogoButton->click();
     w.homepageAct->trigger();
     EXPECT_EQ(platform.m_OpenedUrls.size(), 2);
+}
+
+TEST(MainWindow, QuitEndsTheEventLoopThroughTheWindow)
+{
+    HDRMainWindow w{QString()};
+    w.show();
+    QTimer::singleShot(0, &w, [&w] { w.exitAct->trigger(); });
+    // Closing the last window ends the loop; a guard ends it should it not.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(77); });
+    guard.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(w.isVisible());
 }
