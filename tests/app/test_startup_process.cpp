@@ -111,7 +111,7 @@ TEST(StartupProcess, NormalStartLogsItsStepsAndQuitsCleanlyWhenAsked)
     ASSERT_TRUE(run.home.isValid());
     run.Start({});
     ASSERT_TRUE(run.WaitForStarted(60000)) << run.process.readAllStandardError().constData();
-    QThread::msleep(300);
+    // The end request is watched before the closing line is written.
     ASSERT_EQ(run.process.state(), QProcess::Running);
     ::kill(pid_t(run.process.processId()), SIGTERM);
     ASSERT_TRUE(run.process.waitForFinished(30000));
