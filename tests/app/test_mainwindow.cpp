@@ -44,11 +44,15 @@ QVector<QAction*> Entries(const QToolBar* bar)
 struct SAnswering {
     bool yes = false;
     QStringList texts;
+    QStringList titles;
+    bool yesWasDefault = false;
     SAnswering()
     {
         HDRMainWindow::SetMessageBoxRunner([this](QMessageBox& box) {
             texts.append(box.text());
+            titles.append(box.windowTitle());
             auto* hdrBox = dynamic_cast<HDRMessageBox*>(&box);
+            yesWasDefault = hdrBox && box.defaultButton() == hdrBox->GetYesButton();
             QPushButton* button = hdrBox ? (yes ? hdrBox->GetYesButton() : hdrBox->GetNoButton()) : nullptr;
             if (button)
                 button->click();
@@ -330,10 +334,13 @@ TEST(MainWindow, RecoveryProjectIsOfferedOnceAndTheAnswerHonoured)
         auto w = std::make_unique<HDRMainWindow>(QString::fromLatin1(c.pending));
 
         EXPECT_EQ(answering.texts.size(), c.expectAsked ? 1 : 0);
-        if (c.expectAsked)
+        if (c.expectAsked) {
+            EXPECT_EQ(answering.titles.first(), QStringLiteral("Automatisch gespeichertes Projekt"));
+            EXPECT_TRUE(answering.yesWasDefault);
             EXPECT_EQ(answering.texts.first(),
                       QStringLiteral("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses "
                                      "einladen?"));
+        }
         EXPECT_EQ(QFile::exists(HDRMainWindow::RecoveryProjectPath()), c.expectKept);
         EXPECT_EQ(QDir(HDRMainWindow::RecoveryDataPath()).exists(), c.expectKept);
         EXPECT_EQ(w->saveProjectAct->isEnabled(), c.expectSaveEnabled);
@@ -341,10 +348,11 @@ TEST(MainWindow, RecoveryProjectIsOfferedOnceAndTheAnswerHonoured)
         // The document handed on: the recovery project after "Ja", else the pending file.
         const QString handed = c.expectAsked && c.answerYes ? HDRMainWindow::RecoveryProjectPath()
                                                             : QString::fromLatin1(c.pending);
-        if (!handed.isEmpty())
+        if (!handed.isEmpty()) {
             EXPECT_TRUE(capture.Contains("Command Line Load:" + handed.toStdString() + "\n"));
-        else
+        } else {
             EXPECT_FALSE(capture.Contains("Command Line Load:"));
+        }
     }
     QFile::remove(HDRMainWindow::RecoveryProjectPath());
     HDRMainWindow::removeDir(HDRMainWindow::RecoveryDataPath());
