@@ -481,6 +481,7 @@ void MP_UI_Init(const char* texturePath, int idealThreadCount)
 void MP_UI_Release()
 {
     MP_ClearBuffer();
+    MP_ReleaseBlurBuffer();
     MP_UI_FreeTexturesData();
     free(MP_Brush_buffer);
     MP_Brush_buffer = nullptr;

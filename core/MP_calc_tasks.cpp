@@ -102,6 +102,10 @@ int MP_ChunkCount(int height, int threads)
 
 int MP_ChunkRangeEnd(int k, int chunk, int chunks, int height, int threads)
 {
+    // The single-precision sum can fall short of the height (1201 rows in 18
+    // chunks end at 1200); the last range of the last chunk always closes the pass.
+    if (k == threads && chunk == chunks - 1)
+        return height;
     const float t = float(height) * (float(chunk) / float(chunks));
     return MP_imin(height, int(float(k) * float(height) / float(threads * chunks) + t));
 }

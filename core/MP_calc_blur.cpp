@@ -1,0 +1,548 @@
+// Box blurs of the computation core.
+
+#include "core/MP_calc.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Per-pass averaging constants.
+struct Scale
+{
+    int e;     // 65536 / (2r + 1), 16-bit kinds
+    float c;   // 1 / (2r + 1), float single
+    float cc;  // (1 / (2r + 1)) / (2r + 1), float triples
+};
+
+Scale scaleFor(int r)
+{
+    const int n = 2 * r + 1;
+    Scale s;
+    s.e = 65536 / n;
+    s.c = 1.0f / float(n);
+    s.cc = (1.0f / float(n)) / float(n);
+    return s;
+}
+
+// Element kinds: storage type, accumulator, elements per pixel, processed channels,
+// and the horizontal and vertical means.
+struct KindU16
+{
+    using T = uint16_t;
+    using Acc = int32_t;
+    static constexpr int C = 1, NCH = 1;
+    static constexpr int CH[3] = {0, 0, 0};
+    static constexpr bool RB = false;
+    static T h(Acc s, const Scale& k) { return T((k.e * (s >> 8)) >> 8); }
+    static T v(Acc s, const Scale& k) { return T((k.e * (s >> 8)) >> 8); }
+};
+struct KindU16x3 : KindU16
+{
+    static constexpr int C = 3, NCH = 3;
+    static constexpr int CH[3] = {0, 1, 2};
+};
+struct KindU16RB : KindU16
+{
+    static constexpr int C = 3, NCH = 2;
+    static constexpr int CH[3] = {0, 2, 2};
+    static constexpr bool RB = true;
+};
+struct KindS16
+{
+    using T = int16_t;
+    using Acc = int32_t;
+    static constexpr int C = 1, NCH = 1;
+    static constexpr int CH[3] = {0, 0, 0};
+    static constexpr bool RB = false;
+    static T h(Acc s, const Scale& k) { return T((k.e * (s >> 8)) >> 8); }
+    static T v(Acc s, const Scale& k) { return T((k.e * (s >> 8)) >> 8); }
+};
+// Float triples: the intermediate holds raw window sums, the vertical box scales by 1/(2r+1)^2.
+struct KindF3
+{
+    using T = float;
+    using Acc = float;
+    static constexpr int C = 3, NCH = 3;
+    static constexpr int CH[3] = {0, 1, 2};
+    static constexpr bool RB = false;
+    static T h(Acc s, const Scale&) { return s; }
+    static T v(Acc s, const Scale& k) { return s * k.cc; }
+};
+// Float single: both boxes scale by 1/(2r+1); the vertical result is at least 0.
+struct KindF1
+{
+    using T = float;
+    using Acc = float;
+    static constexpr int C = 1, NCH = 1;
+    static constexpr int CH[3] = {0, 0, 0};
+    static constexpr bool RB = false;
+    static T h(Acc s, const Scale& k) { return s * k.c; }
+    static T v(Acc s, const Scale& k)
+    {
+        const float a = s * k.c;
+        return a < 0.0f ? 0.0f : a;
+    }
+};
+
+// Horizontal box over one row, clamped edges, all channels of a pixel side by
+// side (independent running sums). Three loops without clamping when the row is
+// wider than the window; both forms give the same sums.
+template <class K>
+void hRowClamped(const typename K::T* in, typename K::T* out, int W, int r, const Scale& scale)
+{
+    using Acc = typename K::Acc;
+    constexpr int C = K::C, N = K::NCH;
+    const Scale sc = scale;
+    Acc s[N];
+    for (int n = 0; n < N; ++n) {
+        const typename K::T* p = in + K::CH[n];
+        s[n] = Acc(r) * Acc(p[0]);
+        for (int i = 0; i < r; ++i)
+            s[n] = s[n] + Acc(p[i * C]);
+    }
+    const auto step = [&](int x, int add, int drop) {
+        for (int n = 0; n < N; ++n) {
+            const int ch = K::CH[n];
+            s[n] = s[n] + Acc(in[add * C + ch]);
+            out[x * C + ch] = K::h(s[n], sc);
+            s[n] = s[n] - Acc(in[drop * C + ch]);
+        }
+    };
+    if (W > 2 * r) {
+        int x = 0;
+        for (; x < r; ++x)
+            step(x, x + r, 0);
+        for (; x < W - r; ++x)
+            step(x, x + r, x - r);
+        for (; x < W; ++x)
+            step(x, W - 1, x - r);
+    } else {
+        for (int x = 0; x < W; ++x)
+            step(x, MP_imin(x + r, W - 1), MP_imax(x - r, 0));
+    }
+}
+
+// Vertical box over the columns c0..c1-1, clamped edges, one accumulator per
+// column and channel. Walks the picture row by row.
+template <class K>
+bool vColsClamped(const typename K::T* q, typename K::T* out, int W, int H, int r, int c0, int c1,
+                  const Scale& scale)
+{
+    const Scale sc = scale;
+    using Acc = typename K::Acc;
+    using T = typename K::T;
+    constexpr int C = K::C;
+    if (c1 <= c0)
+        return true;
+    const size_t stride = size_t(W) * C;
+    const auto row = [&](auto* base, int y) { return base + size_t(y) * stride; };
+    if constexpr (!K::RB) {
+        const int n = (c1 - c0) * C;
+        Acc* a = static_cast<Acc*>(malloc(size_t(n) * sizeof(Acc)));
+        if (!a)
+            return false;
+        const T* q0 = q + size_t(c0) * C;
+        T* o0 = out + size_t(c0) * C;
+        for (int j = 0; j < n; ++j)
+            a[j] = Acc(r) * Acc(q0[j]);
+        for (int i = 0; i <= r; ++i) {
+            const T* qi = row(q0, MP_imin(i, H - 1));
+            for (int j = 0; j < n; ++j)
+                a[j] = a[j] + Acc(qi[j]);
+        }
+        for (int y = 0; y < H; ++y) {
+            T* o = row(o0, y);
+            const T* qa = row(q0, MP_imin(y + r + 1, H - 1));
+            const T* qb = row(q0, MP_imax(y - r, 0));
+            for (int j = 0; j < n; ++j) {
+                o[j] = K::v(a[j], sc);
+                a[j] = a[j] + Acc(qa[j]) - Acc(qb[j]);
+            }
+        }
+        free(a);
+    } else {
+        // Red and blue of RGB48: two accumulators per pixel, green untouched.
+        const int n = c1 - c0;
+        Acc* a = static_cast<Acc*>(malloc(size_t(n) * 2 * sizeof(Acc)));
+        if (!a)
+            return false;
+        const T* q0 = q + size_t(c0) * C;
+        T* o0 = out + size_t(c0) * C;
+        for (int j = 0; j < n; ++j) {
+            a[2 * j] = Acc(r) * Acc(q0[3 * j]);
+            a[2 * j + 1] = Acc(r) * Acc(q0[3 * j + 2]);
+        }
+        for (int i = 0; i <= r; ++i) {
+            const T* qi = row(q0, MP_imin(i, H - 1));
+            for (int j = 0; j < n; ++j) {
+                a[2 * j] = a[2 * j] + Acc(qi[3 * j]);
+                a[2 * j + 1] = a[2 * j + 1] + Acc(qi[3 * j + 2]);
+            }
+        }
+        for (int y = 0; y < H; ++y) {
+            T* o = row(o0, y);
+            const T* qa = row(q0, MP_imin(y + r + 1, H - 1));
+            const T* qb = row(q0, MP_imax(y - r, 0));
+            for (int j = 0; j < n; ++j) {
+                o[3 * j] = K::v(a[2 * j], sc);
+                o[3 * j + 2] = K::v(a[2 * j + 1], sc);
+                a[2 * j] = a[2 * j] + Acc(qa[3 * j]) - Acc(qb[3 * j]);
+                a[2 * j + 1] = a[2 * j + 1] + Acc(qa[3 * j + 2]) - Acc(qb[3 * j + 2]);
+            }
+        }
+        free(a);
+    }
+    return true;
+}
+
+// Index tables of the wrap-around members: entry k + r is k modulo n for
+// k = -r .. n - 1 + r + 1, whatever the ratio of r to n.
+std::vector<int> wrapTable(int n, int r)
+{
+    std::vector<int> t;
+    t.resize(size_t(n) + 2 * size_t(r) + 2);
+    for (size_t i = 0; i < t.size(); ++i) {
+        const int k = int(i) - r;
+        t[i] = ((k % n) + n) % n;
+    }
+    return t;
+}
+
+// One wrap-around pass of a single-channel kind, rows then columns.
+template <class K>
+int wrapPass(const typename K::T* in, typename K::T* tmp, typename K::T* out, int W, int H, int r)
+{
+    using Acc = typename K::Acc;
+    using T = typename K::T;
+    const Scale sc = scaleFor(r);
+    std::vector<int> wx, wy;
+    Acc* a = static_cast<Acc*>(malloc(size_t(W) * sizeof(Acc)));
+    if (!a)
+        return -1;
+    wx = wrapTable(W, r);
+    wy = wrapTable(H, r);
+    const int* ix = wx.data() + r; // ix[k] = k mod W for k = -r .. W + r
+    const int* iy = wy.data() + r;
+    for (int y = 0; y < H; ++y) {
+        const T* p = in + size_t(y) * W;
+        T* o = tmp + size_t(y) * W;
+        Acc s = 0;
+        for (int k = -r; k < r; ++k)
+            s = s + Acc(p[ix[k]]);
+        for (int x = 0; x < W; ++x) {
+            s = s + Acc(p[ix[x + r]]);
+            o[x] = K::h(s, sc);
+            s = s - Acc(p[ix[x - r]]);
+        }
+    }
+    for (int x = 0; x < W; ++x)
+        a[x] = 0;
+    for (int k = -r; k <= r; ++k) {
+        const T* q = tmp + size_t(iy[k]) * W;
+        for (int x = 0; x < W; ++x)
+            a[x] = a[x] + Acc(q[x]);
+    }
+    for (int y = 0; y < H; ++y) {
+        T* o = out + size_t(y) * W;
+        const T* qa = tmp + size_t(iy[y + r + 1]) * W;
+        const T* qb = tmp + size_t(iy[y - r]) * W;
+        for (int x = 0; x < W; ++x) {
+            o[x] = K::v(a[x], sc);
+            a[x] = a[x] + Acc(qa[x]) - Acc(qb[x]);
+        }
+    }
+    free(a);
+    return 0;
+}
+
+// --- Radius rules ----------------------------------------------------------------------
+
+using Radii = std::vector<int>;
+
+Radii limitToWidth(Radii radii, int W)
+{
+    for (int& r : radii)
+        r = MP_imin(r, W - 1);
+    return radii;
+}
+
+Radii ruleA(int K, int P, int W)
+{
+    if (P < 1 || K / P <= 0)
+        return {};
+    return limitToWidth(Radii(size_t(P), K / P), W);
+}
+
+Radii ruleShared(int K, int P, int share, int W)
+{
+    Radii radii;
+    int remaining = K;
+    for (int i = 0; i < P; ++i) {
+        int r;
+        if (share <= remaining) {
+            r = share;
+            remaining -= share;
+        } else {
+            r = remaining;
+            remaining = 0;
+        }
+        if (r > 0)
+            radii.push_back(r);
+    }
+    return limitToWidth(radii, W);
+}
+
+Radii ruleB(int K, int P, int W) { return P < 1 ? Radii{} : ruleShared(K, P, (K + P - 1) / P, W); }
+Radii ruleC(int K, int P, int W) { return P < 1 ? Radii{} : ruleShared(K, P, (K + 1) / P, W); }
+
+Radii ruleD(const MP_Params* params, int W)
+{
+    const float K = params->p[0][0];
+    const float P = params->p[1][0];
+    if (!(P >= 1.0f))
+        return {};
+    const int r = int(K / P);
+    if (r <= 0)
+        return {};
+    return limitToWidth(Radii(size_t(int(P)), r), W);
+}
+
+// --- Multi-threaded passes ---------------------------------------------------------------
+
+struct BlurTaskVars
+{
+    int width;
+    int height;
+    int radius;
+    Scale scale;
+    const void* in;
+    void* out;
+};
+BlurTaskVars TaskParamsV;
+
+template <class K>
+void horTask(TaskFuncParams t)
+{
+    const BlurTaskVars& v = *MP_TaskVariables<BlurTaskVars>(t);
+    const auto* in = static_cast<const typename K::T*>(v.in);
+    auto* out = static_cast<typename K::T*>(v.out);
+    const size_t stride = size_t(v.width) * K::C;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        hRowClamped<K>(in + y * stride, out + y * stride, v.width, v.radius, v.scale);
+}
+
+template <class K>
+void vertTask(TaskFuncParams t)
+{
+    const BlurTaskVars& v = *MP_TaskVariables<BlurTaskVars>(t);
+    vColsClamped<K>(static_cast<const typename K::T*>(v.in), static_cast<typename K::T*>(v.out), v.width,
+                    v.height, v.radius, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.scale);
+}
+
+// Runs the passes of a multi-threaded member through `tmp` (width x height elements).
+void runPassesMT(MP_TaskFunc hor, MP_TaskFunc vert, const Radii& radii, int W, int H, const void* src, void* dst,
+                 void* tmp)
+{
+    const int n = MP_idealThreadCount;
+    TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
+    const void* in = src;
+    for (int r : radii) {
+        TaskParamsV.width = W;
+        TaskParamsV.height = H;
+        TaskParamsV.radius = r;
+        TaskParamsV.scale = scaleFor(r);
+        TaskParamsV.in = in;
+        TaskParamsV.out = tmp;
+        MP_RunRowPass(hor, base, H);
+
+        TaskParamsV.in = tmp;
+        TaskParamsV.out = dst;
+        for (int k = 0; k < n; ++k) {
+            const int c0 = int(int64_t(k) * W / n);
+            const int c1 = MP_imin(W, int(int64_t(k + 1) * W / n));
+            if (c1 > c0) {
+                base.w[1] = MP_PackRange(c0, c1);
+                C_AddTask(vert, base);
+            }
+        }
+        C_WaitTasks();
+        in = dst;
+    }
+}
+
+// The intermediate image of the multi-threaded members. Fresh pages cost more
+// than the blur itself (every first touch is a page fault), so the block is kept
+// and reused while it is large enough; only one thread drives these members.
+void* s_intermediate = nullptr;
+size_t s_intermediateSize = 0;
+
+void* intermediateImage(size_t bytes)
+{
+    if (s_intermediate && s_intermediateSize >= bytes)
+        return s_intermediate;
+    free(s_intermediate);
+    s_intermediate = malloc(bytes);
+    s_intermediateSize = s_intermediate ? bytes : 0;
+    return s_intermediate;
+}
+
+template <class K>
+int blurMT(const Radii& radii, int W, int H, void* src, void* dst)
+{
+    MP_CoreLock lock;
+    if (W <= 0 || H <= 0 || radii.empty())
+        return 0;
+    void* tmp = intermediateImage(size_t(W) * size_t(H) * K::C * sizeof(typename K::T));
+    if (!tmp)
+        return -1;
+    runPassesMT(horTask<K>, vertTask<K>, radii, W, H, src, dst, tmp);
+    return 0;
+}
+
+// Single-threaded clamped passes of a single-channel kind.
+template <class K>
+int blurST(const Radii& radii, int W, int H, void* src, void* dst)
+{
+    using T = typename K::T;
+    if (W <= 0 || H <= 0 || radii.empty())
+        return 0;
+    T* tmp = static_cast<T*>(malloc(size_t(W) * size_t(H) * sizeof(T)));
+    if (!tmp)
+        return -1;
+    const T* in = static_cast<const T*>(src);
+    T* out = static_cast<T*>(dst);
+    for (int r : radii) {
+        const Scale sc = scaleFor(r);
+        for (int y = 0; y < H; ++y)
+            hRowClamped<K>(in + size_t(y) * W, tmp + size_t(y) * W, W, r, sc);
+        if (!vColsClamped<K>(tmp, out, W, H, r, 0, W, sc)) {
+            free(tmp);
+            return -1;
+        }
+        in = out;
+    }
+    free(tmp);
+    return 0;
+}
+
+template <class K>
+int blurWrap(const Radii& radii, int W, int H, void* src, void* dst)
+{
+    using T = typename K::T;
+    if (W <= 0 || H <= 0 || radii.empty())
+        return 0;
+    T* tmp = static_cast<T*>(malloc(size_t(W) * size_t(H) * sizeof(T)));
+    if (!tmp)
+        return -1;
+    const T* in = static_cast<const T*>(src);
+    T* out = static_cast<T*>(dst);
+    for (int r : radii) {
+        if (wrapPass<K>(in, tmp, out, W, H, r) != 0) {
+            free(tmp);
+            return -1;
+        }
+        in = out;
+    }
+    free(tmp);
+    return 0;
+}
+
+} // namespace
+
+void MP_ReleaseBlurBuffer()
+{
+    MP_CoreLock lock;
+    free(s_intermediate);
+    s_intermediate = nullptr;
+    s_intermediateSize = 0;
+}
+
+// --- Task functions ------------------------------------------------------------------------
+
+void MP_hor_BlurFloat3BufferKernelSize(TaskFuncParams t) { horTask<KindF3>(t); }
+void MP_vert_BlurFloat3BufferKernelSize(TaskFuncParams t) { vertTask<KindF3>(t); }
+void MP_hor_BlurUnsignedShort3BufferKernelSize(TaskFuncParams t) { horTask<KindU16x3>(t); }
+void MP_vert_BlurUnsignedShort3BufferKernelSize(TaskFuncParams t) { vertTask<KindU16x3>(t); }
+void MP_hor_BlurUnsignedShort3RBBufferKernelSize(TaskFuncParams t) { horTask<KindU16RB>(t); }
+void MP_vert_BlurUnsignedShort3RBBufferKernelSize(TaskFuncParams t) { vertTask<KindU16RB>(t); }
+void MP_hor_BlurUnsignedShortBufferKernelSize(TaskFuncParams t) { horTask<KindU16>(t); }
+void MP_vert_BlurUnsignedShortBufferKernelSize(TaskFuncParams t) { vertTask<KindU16>(t); }
+void MP_hor_BlurSignedShortBufferKernelSize(TaskFuncParams t) { horTask<KindS16>(t); }
+void MP_vert_BlurSignedShortBufferKernelSize(TaskFuncParams t) { vertTask<KindS16>(t); }
+
+// --- Multi-threaded members ------------------------------------------------------------------
+
+int MP_MT_BlurFloat3BufferKernelSize(int kernelSize, int passes, int width, int height, void* src, void* dst,
+                                     int, int)
+{
+    return blurMT<KindF3>(ruleA(kernelSize, passes, width), width, height, src, dst);
+}
+
+int MP_MT_BlurUnsignedShort3BufferKernelSize(int kernelSize, int passes, int width, int height, void* src,
+                                             void* dst, int, int)
+{
+    if (width <= 0 || height <= 0)
+        return -99;
+    return blurMT<KindU16x3>(ruleA(kernelSize, passes, width), width, height, src, dst);
+}
+
+int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int kernelSize, int passes, int width, int height, void* src,
+                                               void* dst, int, int)
+{
+    return blurMT<KindU16RB>(ruleA(kernelSize, passes, width), width, height, src, dst);
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelSize, int passes, int width, int height, void* src,
+                                            void* dst, int, int)
+{
+    return blurMT<KindU16>(ruleB(kernelSize, passes, width), width, height, src, dst);
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int kernelSize, int passes, int width, int height, void* src,
+                                                   void* dst, int, int)
+{
+    MP_CoreLock lock;
+    const Radii radii = ruleA(kernelSize, passes, width);
+    if (width <= 0 || height <= 0 || radii.empty())
+        return 0;
+    void* tmp = MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * sizeof(uint16_t));
+    if (!tmp)
+        return -1;
+    runPassesMT(horTask<KindU16>, vertTask<KindU16>, radii, width, height, src, dst, tmp);
+    return 0;
+}
+
+int MP_MT_BlurSignedShortBufferKernelSize(int kernelSize, int passes, int width, int height, void* src,
+                                          void* dst, int, int)
+{
+    return blurMT<KindS16>(ruleA(kernelSize, passes, width), width, height, src, dst);
+}
+
+// --- Single-threaded members ------------------------------------------------------------------
+
+int MP_BlurFloatBufferKernelSize(int kernelSize, int passes, int width, int height, void* src, void* dst, int,
+                                 int)
+{
+    return blurST<KindF1>(ruleA(kernelSize, passes, width), width, height, src, dst);
+}
+
+int MP_BlurSignedShortBuffer(int width, int height, void* src, void* dst, int, int, const MP_Params* params)
+{
+    return blurST<KindS16>(ruleD(params, width), width, height, src, dst);
+}
+
+int MP_BlurSignedShortBufferNoClip(int width, int height, void* src, void* dst, int, int,
+                                   const MP_Params* params)
+{
+    return blurWrap<KindS16>(ruleD(params, width), width, height, src, dst);
+}
+
+int MP_BlurUnsignedShortBufferNoClip(int width, int height, void* src, void* dst, int, int,
+                                     const MP_Params* params)
+{
+    const int K = int(params->p[0][0]);
+    const int P = int(params->p[1][0]);
+    return blurWrap<KindU16>(ruleC(K, P, width), width, height, src, dst);
+}

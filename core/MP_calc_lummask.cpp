@@ -1,0 +1,189 @@
+// Luminance-mask pre-passes of the masked detail effects.
+
+#include "core/MP_calc.h"
+
+namespace {
+
+constexpr float kUnit = 1.0f / 65535.0f;
+
+// Detail measure of a border column: only the neighbours that exist take part;
+// with panorama mode the columns wrap around to the other edge.
+float borderVariance(const uint16_t* L, int W, int H, int x, int y, bool panorama)
+{
+    int values[9], weights[9], n = 0;
+    int64_t sum = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= H)
+            continue;
+        for (int dx = -1; dx <= 1; ++dx) {
+            int xx = x + dx;
+            if (xx < 0 || xx >= W) {
+                if (!panorama)
+                    continue;
+                xx = xx < 0 ? W - 1 : 0;
+            }
+            values[n] = L[size_t(yy) * size_t(W) + xx];
+            weights[n] = (dx == 0 ? 2 : 1) * (dy == 0 ? 2 : 1);
+            sum += values[n];
+            ++n;
+        }
+    }
+    const float mu = float(sum) / float(n);
+    float v = 0.0f;
+    int wsum = 0;
+    for (int i = 0; i < n; ++i) {
+        const float d = mu - float(values[i]);
+        v += float(weights[i]) * d * d;
+        wsum += weights[i];
+    }
+    return v * kUnit * kUnit / float(wsum);
+}
+
+} // namespace
+
+void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
+{
+    const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    const bool useMap = v.colourMap && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    const int64_t wr = int(params->lumr * 16384.0f), wg = int(params->lumg * 16384.0f),
+                  wb = int(params->lumb * 16384.0f);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * size_t(v.width);
+        const uint16_t* s = v.lumSource + row * 3;
+        uint16_t* o = v.lumPicture + row;
+        if (useMap) {
+            const uint16_t* m = v.colourMap + row * 3;
+            for (int x = 0; x < v.width; ++x, s += 3, m += 3)
+                o[x] = uint16_t((int64_t(s[0]) * m[0] + int64_t(s[1]) * m[1] + int64_t(s[2]) * m[2]) >> 15);
+        } else {
+            for (int x = 0; x < v.width; ++x, s += 3)
+                o[x] = uint16_t((wr * s[0] + wg * s[1] + wb * s[2]) >> 14);
+        }
+    }
+}
+
+void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t)
+{
+    const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
+    const int W = v.width, H = v.height;
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const float p = sqrtf(v.q) * -0.799f + 0.8f;
+    const float b = ((1.0f - v.q) * 0.99f + 0.01f) * 0.0001f;
+    const float k = kUnit;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* L = v.lumPicture;
+        const uint16_t* ra = L + size_t(y > 0 ? y - 1 : y) * size_t(W);
+        const uint16_t* rc = L + size_t(y) * size_t(W);
+        const uint16_t* rb = L + size_t(y < H - 1 ? y + 1 : y) * size_t(W);
+        uint16_t* out = v.mask + size_t(y) * size_t(W);
+        for (int x = 0; x < W; ++x) {
+            float V;
+            if (x > 0 && x < W - 1) {
+                const int n[9] = {ra[x - 1], ra[x], ra[x + 1], rc[x - 1], rc[x], rc[x + 1],
+                                  rb[x - 1], rb[x], rb[x + 1]};
+                static constexpr int w[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+                int sum = 0;
+                for (int i = 0; i < 9; ++i)
+                    sum += n[i];
+                const float mu = float(sum) * 0.11111111f;
+                float s = 0.0f;
+                for (int i = 0; i < 9; ++i) {
+                    const float d = mu - float(n[i]);
+                    s += float(w[i]) * d * d;
+                }
+                V = s * k * k * 0.0625f;
+            } else {
+                V = borderVariance(L, W, H, x, y, panorama);
+            }
+            const float o = powf(b + V * (1.0f - b), p) * 65535.0f;
+            const int c = rc[x];
+            int term = 0;
+            if (v.e > 0.0f)
+                term = 2 * MP_imax(0, c - 32768);
+            else if (v.e < 0.0f)
+                term = -(65534 - 2 * MP_imin(32767, c));
+            int value = int(o) + int(float(term) * v.e);
+            if (value > 65535)
+                value = 65535;
+            if (value < 0)
+                value = 0;
+            out[x] = uint16_t(v.h < 0.0f ? 65535 - value : value);
+        }
+    }
+}
+
+void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams t)
+{
+    MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
+    const int slot = MP_RangeFirst(t.w[2]);
+    int lo = 65535, hi = 0;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* m = v.mask + size_t(y) * size_t(v.width);
+        for (int x = 0; x < v.width; ++x) {
+            const int value = m[x];
+            if (value == 0)
+                continue;
+            lo = MP_imin(lo, value);
+            hi = MP_imax(hi, value);
+        }
+    }
+    v.taskMin[slot] = lo;
+    v.taskMax[slot] = hi;
+}
+
+void MP_TaskPreDetNorm_calcPixelMask(TaskFuncParams t)
+{
+    const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
+    const int m = v.min;
+    const int M = m >= v.max ? m + 1 : v.max;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        uint16_t* mask = v.mask + size_t(y) * size_t(v.width);
+        for (int x = 0; x < v.width; ++x) {
+            // 64-bit: below a minimum of 65535 (a mask of zeros) the product leaves 32 bits.
+            const int64_t value = 4 * ((int64_t(mask[x]) - m) * 16383 / (M - m));
+            mask[x] = uint16_t(value < 0 ? 0 : (value > 65535 ? 65535 : value));
+        }
+    }
+}
+
+void MP_TaskPreDetInvert_calcPixelMask(TaskFuncParams t)
+{
+    const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        uint16_t* mask = v.mask + size_t(y) * size_t(v.width);
+        for (int x = 0; x < v.width; ++x)
+            mask[x] = uint16_t(65535 - mask[x]);
+    }
+}
+
+void MP_RunMaskMinMaxPass(MP_LumMaskTaskVars* vars, MP_Params* params)
+{
+    MP_CoreLock lock;
+    const int n = MP_imin(MP_idealThreadCount, MP_LUMMASK_MAX_TASKS);
+    TaskFuncParams base = MP_TaskParams(params, vars);
+    for (int i = 0; i < MP_LUMMASK_MAX_TASKS; ++i) {
+        vars->taskMin[i] = 65535;
+        vars->taskMax[i] = 0;
+    }
+    int start = 0, tasks = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int end = MP_RowRangeEnd(k, vars->height, n);
+        if (end > start) {
+            base.w[1] = MP_PackRange(start, end);
+            base.w[2] = MP_PackRange(tasks, 0);
+            C_AddTask(MP_TaskPreDetMinMax_calcPixelMask, base);
+            ++tasks;
+            start = end;
+        }
+    }
+    C_WaitTasks();
+    int lo = 65535, hi = 0;
+    for (int i = 0; i < tasks; ++i) {
+        lo = MP_imin(lo, vars->taskMin[i]);
+        hi = MP_imax(hi, vars->taskMax[i]);
+    }
+    vars->min = lo;
+    vars->max = hi;
+}

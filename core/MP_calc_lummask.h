@@ -1,0 +1,45 @@
+#pragma once
+// Luminance-mask pre-passes of the masked detail effects: a luminance picture,
+// a 3 x 3 detail measure, its minimum and maximum, normalisation and inversion.
+// A driver fills an MP_LumMaskTaskVars block and runs the passes on row ranges,
+// each ended by a wait.
+
+#include "core/MP_calc_types.h"
+
+#define MP_LUMMASK_MAX_TASKS 32
+
+struct MP_LumMaskTaskVars
+{
+    int width;
+    int height;
+    const uint16_t* lumSource; // RGB48
+    const uint16_t* colourMap; // RGB48 shares in 15-bit fixed point, or null
+    uint16_t* lumPicture;      // W x H
+    uint16_t* mask;            // W x H
+    uint16_t* dst;             // RGB48 result of the driver
+    float q;                   // detail response 0..1
+    float e;                   // luminance term: > 0 highlights, < 0 shadows
+    float h;                   // < 0: store the measure inverted
+    int32_t taskMin[MP_LUMMASK_MAX_TASKS];
+    int32_t taskMax[MP_LUMMASK_MAX_TASKS];
+    int32_t min;
+    int32_t max;
+    int32_t displayStrength; // 1/16384 units
+    int geometrySlot;
+};
+
+// Rows: luminance picture from the colour map (while the adaptive luminance
+// mode is above 0 and a map is given) or from the luminance weights of params.
+void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t);
+// Rows: detail measure of the luminance picture into the mask.
+void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t);
+// Rows: smallest and largest non-zero mask value into slot (low half of word 2).
+void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams t);
+// Rows: stretches the mask between the combined minimum and maximum (0..65532).
+void MP_TaskPreDetNorm_calcPixelMask(TaskFuncParams t);
+// Rows: 65535 - value.
+void MP_TaskPreDetInvert_calcPixelMask(TaskFuncParams t);
+
+// The minimum-maximum pass: at most 32 tasks over the rows, then the combined
+// minimum and maximum in vars->min and vars->max (65535 and 0 for a zero mask).
+void MP_RunMaskMinMaxPass(MP_LumMaskTaskVars* vars, MP_Params* params);

@@ -1,0 +1,308 @@
+// Box blurs: fixed-point means, radius rules, edges, in-place and thread-count identity.
+
+#include "prims_support.h"
+
+namespace {
+
+using prims::randomPicture;
+
+class BoxBlur : public prims::CoreTest
+{
+};
+
+int mean16(int s, int r) { return ((65536 / (2 * r + 1)) * (s >> 8)) >> 8; }
+
+// Reference of one pass on one channel of W x H values, clamped or wrapped,
+// summing every window directly.
+std::vector<int> referencePass(const std::vector<int>& p, int W, int H, int r, bool wrap)
+{
+    auto ix = [&](int x) { return wrap ? ((x % W) + W) % W : std::clamp(x, 0, W - 1); };
+    auto iy = [&](int y) { return wrap ? ((y % H) + H) % H : std::clamp(y, 0, H - 1); };
+    std::vector<int> tmp(p.size()), out(p.size());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            int s = 0;
+            for (int k = -r; k <= r; ++k)
+                s += p[size_t(y) * W + ix(x + k)];
+            tmp[size_t(y) * W + x] = mean16(s, r);
+        }
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            int s = 0;
+            for (int k = -r; k <= r; ++k)
+                s += tmp[size_t(iy(y + k)) * W + x];
+            out[size_t(y) * W + x] = mean16(s, r);
+        }
+    return out;
+}
+
+TEST_F(BoxBlur, ConstantFullScalePictureLosesTheFixedPointRounding)
+{
+    const int W = 9, H = 7;
+    std::vector<uint16_t> rgb(W * H * 3, 65535), one(W * H, 65535);
+    ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(1, 1, W, H, rgb.data(), rgb.data(), 6, 6), 0);
+    ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(1, 1, W, H, one.data(), one.data(), 2, 2), 0);
+    for (uint16_t v : rgb)
+        ASSERT_EQ(v, 65364);
+    for (uint16_t v : one)
+        ASSERT_EQ(v, 65364);
+    EXPECT_EQ(mean16(3 * 65535, 1), 65449); // after the horizontal box
+}
+
+TEST_F(BoxBlur, FloatKindsKeepAConstantPicture)
+{
+    const int W = 11, H = 6;
+    std::vector<float> f3(W * H * 3, 0.3f), f1(W * H, 0.7f);
+    ASSERT_EQ(MP_MT_BlurFloat3BufferKernelSize(6, 2, W, H, f3.data(), f3.data(), 12, 12), 0);
+    ASSERT_EQ(MP_BlurFloatBufferKernelSize(6, 2, W, H, f1.data(), f1.data(), 4, 4), 0);
+    for (float v : f3)
+        ASSERT_NEAR(v, 0.3f, 1e-6f);
+    for (float v : f1)
+        ASSERT_NEAR(v, 0.7f, 1e-6f);
+}
+
+TEST_F(BoxBlur, OnePixelWideBufferRunsWithRadiusZero)
+{
+    const int H = 5;
+    std::vector<uint16_t> rgb(H * 3), one(H);
+    std::vector<int16_t> s16(H, 1000);
+    for (int i = 0; i < H * 3; ++i)
+        rgb[i] = i % 2 ? 65535 : 255;
+    for (int i = 0; i < H; ++i)
+        one[i] = i % 2 ? 65535 : 255;
+    std::vector<float> f1 = {-1.0f, 0.5f, 0.25f, 2.0f, 0.0f}, f3(H * 3, 0.125f);
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(4, 2, 1, H, rgb.data(), rgb.data(), 6, 6), 0);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(4, 2, 1, H, one.data(), one.data(), 2, 2), 0);
+    EXPECT_EQ(MP_MT_BlurSignedShortBufferKernelSize(4, 2, 1, H, s16.data(), s16.data(), 2, 2), 0);
+    EXPECT_EQ(MP_BlurFloatBufferKernelSize(4, 2, 1, H, f1.data(), f1.data(), 4, 4), 0);
+    EXPECT_EQ(MP_MT_BlurFloat3BufferKernelSize(4, 2, 1, H, f3.data(), f3.data(), 12, 12), 0);
+    for (int i = 0; i < H * 3; ++i)
+        EXPECT_EQ(rgb[i], i % 2 ? 65280 : 0);
+    for (int i = 0; i < H; ++i)
+        EXPECT_EQ(one[i], i % 2 ? 65280 : 0);
+    for (int16_t v : s16)
+        EXPECT_EQ(v, 768);
+    EXPECT_EQ(f1, (std::vector<float>{0.0f, 0.5f, 0.25f, 2.0f, 0.0f}));
+    for (float v : f3)
+        EXPECT_EQ(v, 0.125f);
+}
+
+// Each rule's passes equal single passes of the radii it yields, run one after another.
+TEST_F(BoxBlur, RadiusRulesSplitTheKernelSizeIntoPasses)
+{
+    const int W = 31, H = 17;
+    const auto src = randomPicture<uint16_t>(W * H, 1);
+    struct Case
+    {
+        const char* rule;
+        int K, P;
+        std::vector<int> radii;
+    } cases[] = {
+        {"A", 5, 3, {1, 1, 1}}, {"A", 2, 3, {}},           {"B", 5, 3, {2, 2, 1}}, {"B", 10, 3, {4, 4, 2}},
+        {"C", 5, 3, {2, 2, 1}}, {"C", 10, 3, {3, 3, 3}}, {"C", 1, 3, {}},         {"A", 40, 1, {30}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint16_t> got = src, want = src;
+        MP_Params p{};
+        p.p[0][0] = float(c.K);
+        p.p[1][0] = float(c.P);
+        const std::string rule = c.rule;
+        if (rule == "A")
+            ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(c.K, c.P, W, H, got.data(), got.data(), 2, 2), 0);
+        else if (rule == "B")
+            ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(c.K, c.P, W, H, got.data(), got.data(), 2, 2), 0);
+        else
+            ASSERT_EQ(MP_BlurUnsignedShortBufferNoClip(W, H, got.data(), got.data(), 2, 2, &p), 0);
+        std::vector<int> ref(src.begin(), src.end());
+        for (int r : c.radii)
+            ref = referencePass(ref, W, H, r, rule == "C");
+        want.assign(ref.begin(), ref.end());
+        EXPECT_EQ(got, want) << c.rule << " K=" << c.K << " P=" << c.P;
+    }
+}
+
+TEST_F(BoxBlur, SignedMembersAgreeAndKeepTheSign)
+{
+    const int W = 23, H = 13;
+    const auto src = randomPicture<int16_t>(W * H, 2, -32767, 32767);
+    MP_Params p{};
+    p.p[0][0] = 7.0f;
+    p.p[1][0] = 2.0f; // rule D: r = 3, two passes
+    std::vector<int16_t> st = src, mt = src, wrap = src;
+    ASSERT_EQ(MP_BlurSignedShortBuffer(W, H, st.data(), st.data(), 2, 2, &p), 0);
+    ASSERT_EQ(MP_MT_BlurSignedShortBufferKernelSize(6, 2, W, H, mt.data(), mt.data(), 2, 2), 0);
+    EXPECT_EQ(st, mt);
+    ASSERT_EQ(MP_BlurSignedShortBufferNoClip(W, H, wrap.data(), wrap.data(), 2, 2, &p), 0);
+    std::vector<int16_t> neg(W * H, -20000);
+    ASSERT_EQ(MP_BlurSignedShortBuffer(W, H, neg.data(), neg.data(), 2, 2, &p), 0);
+    for (int16_t v : neg)
+        ASSERT_LT(v, -19800);
+    p.p[1][0] = 0.5f; // fewer than one pass
+    std::vector<int16_t> none = src;
+    EXPECT_EQ(MP_BlurSignedShortBufferNoClip(W, H, none.data(), none.data(), 2, 2, &p), 0);
+    EXPECT_EQ(none, src);
+}
+
+TEST_F(BoxBlur, KernelSmallerThanPassesBlursNothing)
+{
+    const int W = 8, H = 8;
+    const auto src = randomPicture<uint16_t>(W * H * 3, 3);
+    auto buf = src;
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(2, 3, W, H, buf.data(), buf.data(), 6, 6), 0);
+    EXPECT_EQ(buf, src);
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(2, 0, W, H, buf.data(), buf.data(), 6, 6), 0);
+    EXPECT_EQ(buf, src);
+}
+
+TEST_F(BoxBlur, RedBlueMemberLeavesGreenAlone)
+{
+    const int W = 19, H = 11;
+    const auto src = randomPicture<uint16_t>(W * H * 3, 4);
+    auto rb = src, all = src;
+    ASSERT_EQ(MP_MT_BlurUnsignedShort3RBBufferKernelSize(6, 2, W, H, rb.data(), rb.data(), 6, 6), 0);
+    ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(6, 2, W, H, all.data(), all.data(), 6, 6), 0);
+    for (int i = 0; i < W * H; ++i) {
+        ASSERT_EQ(rb[3 * i + 1], src[3 * i + 1]);
+        ASSERT_EQ(rb[3 * i], all[3 * i]);
+        ASSERT_EQ(rb[3 * i + 2], all[3 * i + 2]);
+    }
+}
+
+TEST_F(BoxBlur, ThreeChannelMemberMatchesTheDirectWindowSums)
+{
+    const int W = 29, H = 21;
+    const auto src = randomPicture<uint16_t>(W * H * 3, 5);
+    auto buf = src;
+    ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(8, 2, W, H, buf.data(), buf.data(), 6, 6), 0);
+    for (int c = 0; c < 3; ++c) {
+        std::vector<int> plane(W * H);
+        for (int i = 0; i < W * H; ++i)
+            plane[i] = src[3 * i + c];
+        plane = referencePass(referencePass(plane, W, H, 4, false), W, H, 4, false);
+        for (int i = 0; i < W * H; ++i)
+            ASSERT_EQ(buf[3 * i + c], plane[i]) << "channel " << c << " pixel " << i;
+    }
+}
+
+TEST_F(BoxBlur, WrapAroundCarriesTheFirstColumnToTheLastAndClampedWeighsItRPlusOneTimes)
+{
+    const int W = 20, H = 1, r = 3;
+    std::vector<uint16_t> wrap(W, 0), clamp(W, 0);
+    wrap[0] = clamp[0] = 60000;
+    MP_Params p{};
+    p.p[0][0] = float(r);
+    p.p[1][0] = 1.0f;
+    ASSERT_EQ(MP_BlurUnsignedShortBufferNoClip(W, H, wrap.data(), wrap.data(), 2, 2, &p), 0);
+    ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(r, 1, W, H, clamp.data(), clamp.data(), 2, 2), 0);
+    EXPECT_GT(wrap[W - 1], 0);
+    EXPECT_GT(wrap[W - 3], 0);
+    EXPECT_EQ(clamp[W - 1], 0);
+
+    std::vector<float> f(W, 0.0f);
+    f[0] = 7.0f;
+    ASSERT_EQ(MP_BlurFloatBufferKernelSize(r, 1, W, H, f.data(), f.data(), 4, 4), 0);
+    EXPECT_NEAR(f[0], 7.0f * (r + 1) / (2 * r + 1), 1e-5f);
+}
+
+// Wrap tables come from the picture size: pictures narrower or lower than the
+// radius still wrap correctly.
+TEST_F(BoxBlur, WrapAroundFitsPicturesSmallerThanTheRadius)
+{
+    struct Case
+    {
+        int W, H, K;
+    } cases[] = {{3, 40, 10}, {2, 2, 9}, {1, 5, 4}, {40, 2, 30}, {5, 1, 100}};
+    for (const Case& c : cases) {
+        const auto src = randomPicture<uint16_t>(size_t(c.W) * c.H, 6);
+        auto got = src;
+        MP_Params p{};
+        p.p[0][0] = float(c.K);
+        p.p[1][0] = 1.0f;
+        ASSERT_EQ(MP_BlurUnsignedShortBufferNoClip(c.W, c.H, got.data(), got.data(), 2, 2, &p), 0);
+        const int r = std::min(c.K, c.W - 1);
+        const auto ref = referencePass(std::vector<int>(src.begin(), src.end()), c.W, c.H, r, true);
+        EXPECT_EQ(std::vector<int>(got.begin(), got.end()), ref) << c.W << "x" << c.H << " K=" << c.K;
+    }
+}
+
+TEST_F(BoxBlur, NegativeValuesAreCutOnlyByTheFloatSingleMember)
+{
+    const int W = 6, H = 4;
+    std::vector<float> f1(W * H, -0.5f), f3(W * H * 3, -0.5f);
+    ASSERT_EQ(MP_BlurFloatBufferKernelSize(2, 1, W, H, f1.data(), f1.data(), 4, 4), 0);
+    ASSERT_EQ(MP_MT_BlurFloat3BufferKernelSize(2, 1, W, H, f3.data(), f3.data(), 12, 12), 0);
+    for (float v : f1)
+        EXPECT_EQ(v, 0.0f);
+    for (float v : f3)
+        EXPECT_NEAR(v, -0.5f, 1e-6f);
+}
+
+TEST_F(BoxBlur, EmptyPictureIsRefusedByTheThreeChannelMember)
+{
+    uint16_t px[3] = {1, 2, 3};
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(3, 1, 0, 5, px, px, 6, 6), -99);
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(3, 1, 5, 0, px, px, 6, 6), -99);
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(3, 1, -1, -1, px, px, 6, 6), -99);
+}
+
+// Every pass after the first reads the destination, so two buffers give what one does.
+TEST_F(BoxBlur, SeparateDestinationGetsEveryPass)
+{
+    const int W = 17, H = 12;
+    const auto src = randomPicture<uint16_t>(W * H * 3, 7);
+    auto inPlace = src, source = src;
+    std::vector<uint16_t> dst(src.size());
+    ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(9, 3, W, H, inPlace.data(), inPlace.data(), 6, 6), 0);
+    ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(9, 3, W, H, source.data(), dst.data(), 6, 6), 0);
+    EXPECT_EQ(dst, inPlace);
+    EXPECT_EQ(source, src);
+}
+
+TEST_F(BoxBlur, NoAllocMemberLeavesItsImageInTheScratchBuffer)
+{
+    const int W = 40, H = 30;
+    MP_ClearBuffer();
+    auto buf = randomPicture<uint16_t>(W * H, 8);
+    ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(4, 2, W, H, buf.data(), buf.data(), 2, 2), 0);
+    EXPECT_GE(MP_buffer_size, uint64_t(W * H * 2));
+}
+
+template <typename T, typename F>
+void expectIdentity(int W, int channels, F blur)
+{
+    prims::expectSameForThreadCounts([&](int h) {
+        auto buf = randomPicture<T>(size_t(W) * h * channels, unsigned(h), std::is_signed_v<T> ? -30000 : 0,
+                                    std::is_signed_v<T> ? 30000 : 65535);
+        EXPECT_EQ(blur(W, h, buf.data()), 0);
+        return buf;
+    });
+}
+
+TEST_F(BoxBlur, EveryMultiThreadedMemberGivesTheSameBytesOnAnyThreadCount)
+{
+    const int W = 37;
+    expectIdentity<uint16_t>(W, 3, [](int w, int h, uint16_t* b) {
+        return MP_MT_BlurUnsignedShort3BufferKernelSize(12, 2, w, h, b, b, 6, 6);
+    });
+    expectIdentity<uint16_t>(W, 3, [](int w, int h, uint16_t* b) {
+        return MP_MT_BlurUnsignedShort3RBBufferKernelSize(12, 2, w, h, b, b, 6, 6);
+    });
+    expectIdentity<uint16_t>(W, 1, [](int w, int h, uint16_t* b) {
+        return MP_MT_BlurUnsignedShortBufferKernelSize(12, 3, w, h, b, b, 2, 2);
+    });
+    expectIdentity<uint16_t>(W, 1, [](int w, int h, uint16_t* b) {
+        return MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(12, 3, w, h, b, b, 2, 2);
+    });
+    expectIdentity<int16_t>(W, 1, [](int w, int h, int16_t* b) {
+        return MP_MT_BlurSignedShortBufferKernelSize(12, 2, w, h, b, b, 2, 2);
+    });
+    prims::expectSameForThreadCounts([&](int h) {
+        std::vector<float> buf(size_t(W) * h * 3);
+        for (size_t i = 0; i < buf.size(); ++i)
+            buf[i] = float((i * 7919) % 1000) * 0.001f - 0.2f;
+        EXPECT_EQ(MP_MT_BlurFloat3BufferKernelSize(12, 2, W, h, buf.data(), buf.data(), 12, 12), 0);
+        return buf;
+    });
+}
+
+} // namespace
