@@ -22,3 +22,6 @@
 #include "core/MP_calc_rotate.h"
 #include "core/MP_calc_gradient.h"
 #include "core/MP_calc_lummask.h"
+#include "core/MP_calc_layer.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calccl_ornament.h"

@@ -15,6 +15,7 @@ struct DriverEntry
 // One line per driver. A kernel joins the dispatcher here once its driver exists.
 const DriverEntry s_drivers[] = {
     {"", nullptr}, // placeholder: keeps the table non-empty
+    {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
 };
 
 // Extra drivers for names outside the registry, matched exactly.

@@ -471,11 +471,13 @@ void MP_UI_Init(const char* texturePath, int idealThreadCount)
     MP_UI_SetTime();
     setStartValues();
     MP_UI_SetAlignQualityValues(1);
+    MP_geometryFreeBuffers();
     MP_UI_InitTexturesData();
     MP_BuildGlobalTables();
     MP_StencilSetupTables();
     MP_UI_CalcZoomTable(1);
     MP_BuildColorCircle();
+    MP_BuildMandelbrotPicture();
 }
 
 void MP_UI_Release()
@@ -483,6 +485,7 @@ void MP_UI_Release()
     MP_ClearBuffer();
     MP_ReleaseBlurBuffer();
     MP_UI_FreeTexturesData();
+    MP_geometryFreeBuffers();
     free(MP_Brush_buffer);
     MP_Brush_buffer = nullptr;
     MP_UI_ReleaseCreateMaskBuffer();
