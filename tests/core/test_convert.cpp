@@ -78,10 +78,12 @@ TEST(GreyOverlay, PaletteTintAndRectangle)
                                           ((v * uint32_t(c.green)) >> 8) << 8 | ((v * uint32_t(c.blue)) >> 8);
                 ASSERT_EQ(out[(y - top) * W + (x - left)], expected) << x << "," << y;
             }
-        if (c.gamma == 1.0f && c.red == 256 && !c.alpha)
+        if (c.gamma == 1.0f && c.red == 256 && !c.alpha) {
             EXPECT_EQ(out[5], 0xFF000000u | 0x010101u * uint32_t(grey[5] >> 8));
-        if (c.alpha)
+        }
+        if (c.alpha) {
             EXPECT_EQ(out[0], 0u); // a value below 256 is fully transparent black
+        }
     }
     // A rectangle of zero height converts nothing.
     std::vector<uint32_t> out(W * H, 9);

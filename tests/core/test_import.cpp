@@ -98,10 +98,11 @@ TEST(ImportKernels, ReExposureFollowsThePowerCurve)
         for (size_t i = 0; i < src.size(); ++i) {
             const int expected = int(powf(float(src[i]) * (1.0f / 65535.0f), e) * 65535.0f);
             ASSERT_EQ(dst[i], expected) << c.now << " -> " << c.target;
-            if (c.now == c.target)
+            if (c.now == c.target) {
                 ASSERT_LE(src[i] - dst[i], 1); // near identity
-            else if (c.target > c.now && src[i] > 0 && src[i] < 65000)
+            } else if (c.target > c.now && src[i] > 0 && src[i] < 65000) {
                 ASSERT_GT(dst[i], src[i]); // a higher target brightens
+            }
         }
     }
 }
@@ -319,4 +320,24 @@ TEST(CombinedPrePass, ReportsMissingStagingMemoryAndWritesNothing)
     // The scratch buffer grows again for the next request.
     EXPECT_EQ(run("MP_calcPixelCombinedPrePass", 1, 1, src, dst, params), 0);
     EXPECT_EQ(dst[0], int(1000 * neutralBalance()));
+}
+
+TEST(ImportKernels, ChunkedPassesReachTheLastRow)
+{
+    startCore();
+    // 4000 rows on 2 threads: in single precision the last chunk's last range end
+    // computes to 3999; the pass still converts row 3999.
+    EXPECT_EQ(MP_ChunkRangeEnd(2, 30, 31, 4000, 2), 4000);
+    struct Case
+    {
+        int height, threads;
+    } cases[] = {{4000, 2}, {397, 1}, {1000, 4}};
+    for (const Case& c : cases) {
+        std::vector<uint16_t> src = constantPicture(2, c.height, 1000, 2000, 3000), dst(src.size(), 7);
+        Params params;
+        params.setMatrix(3, {0.5f, 0, 0, 0, 0.5f, 0, 0, 0, 0.5f});
+        withThreads(c.threads, [&] { ASSERT_EQ(run("MP_calcPixelColorSpaceConversion", 2, c.height, src, dst, params), 0); });
+        EXPECT_EQ(dst[dst.size() - 3], 500) << c.height << " rows, " << c.threads << " threads";
+        EXPECT_EQ(dst[dst.size() - 1], 1500);
+    }
 }

@@ -178,8 +178,9 @@ TEST(Histogram, TinyAreasEndAndDrawOnlyInside)
         EXPECT_EQ(MP_UI_calcHistogram(pic.data(), out.data(), stride, 16, 16, c.w, c.h, 1, 1, 1, 1, 0, 1), 0);
         for (int y = 0; y <= c.h; ++y)
             for (int x = 0; x < stride; ++x)
-                if (y == c.h || x >= c.w)
+                if (y == c.h || x >= c.w) {
                     ASSERT_EQ(out[size_t(y) * stride + x], 7u) << x << "," << y;
+                }
     }
     std::vector<uint32_t> out(4, 7);
     EXPECT_EQ(MP_UI_calcHistogram(pic.data(), out.data(), 2, 16, 16, 0, 2, 1, 1, 1, 1, 0, 1), -2);

@@ -259,4 +259,33 @@ TEST_F(ExposureBuffers, CropOverTheWholeImageMovesNothingAndClearsThePreviewWeig
         ASSERT_EQ(v, 0);
 }
 
+TEST_F(ExposureBuffers, PreviewIsRecreatedAtTheCurrentPreviewSize)
+{
+    MP_UI_SetPreviewSize(0.1f);
+    auto e = make(400, 300, 40, 30);
+    e->RecalcPreview();
+    float pw = 0, ph = 0;
+    MP_UI_calcPreviewResolution(&pw, &ph, nullptr, 400, 300, 0.1f);
+    EXPECT_EQ(e->m_iWidthPrev, int(pw));
+    EXPECT_EQ(e->m_iHeightPrev, int(ph));
+    for (short v : manual(*e, true))
+        ASSERT_EQ(v, 0);
+    ASSERT_NE(e->m_pAWeightMapPrev, nullptr);
+    e->m_pBufferPrev[e->m_iWidthPrev * e->m_iHeightPrev * 3 - 1] = 1; // the whole new size is there
+}
+
+TEST_F(ExposureBuffers, MissingMemoryGivesFalseAndKeepsTheSizes)
+{
+    CExposure e;
+    e.m_iWidth = e.m_iHeight = 1 << 21; // 24 TB of pixels
+    e.m_iWidthPrev = e.m_iHeightPrev = 10;
+    EXPECT_FALSE(e.CreateBuffer());
+    EXPECT_EQ(e.m_pBuffer, nullptr);
+    EXPECT_EQ(e.m_iWidth, 1 << 21);
+    FIBITMAP* b = FreeImage_Allocate(4, 4, 24);
+    EXPECT_FALSE(e.Prepare(b, -1.0f)); // the bitmap is unloaded all the same
+    CExposure unsized; // sizes never set
+    EXPECT_FALSE(unsized.CreateBuffer());
+}
+
 } // namespace
