@@ -126,6 +126,7 @@ void MP_Task_calcPixelHDRaverage(TaskFuncParams t)
 
 int MP_calcPixelHDRaverage(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
+    MP_CoreLock lock;
     readFrame(width, height, src, dst, nullptr, params);
     TaskParamsV.constant = uint16_t(int(MP_clamp(params->p[2][0], 0.0f, 1.0f) * MP_HDR_MUL + MP_HDR_ADD));
     MP_RunChunkedPass(MP_Task_calcPixelHDRaverage, TaskParams, height, 0);
@@ -148,6 +149,7 @@ void MP_Task_calcPixelFastHDRentropy(TaskFuncParams t) { mapLuminanceRows(t); }
 
 int MP_calcPixelFastHDRentropy(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
+    MP_CoreLock lock;
     return runTableOperator(width, height, src, dst, params, MP_TaskPre1_calcPixelFastHDRentropy,
                             MP_Task_calcPixelFastHDRentropy);
 }
@@ -169,6 +171,7 @@ void MP_Task_calcPixelFastHDRmaxentropy(TaskFuncParams t) { mapChannelMaximumRow
 
 int MP_calcPixelFastHDRmaxentropy(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
+    MP_CoreLock lock;
     return runTableOperator(width, height, src, dst, params, MP_TaskPre1_calcPixelFastHDRmaxentropy,
                             MP_Task_calcPixelFastHDRmaxentropy);
 }
@@ -186,6 +189,7 @@ void MP_Task_calcPixelFastHDRabsdist(TaskFuncParams t) { mapLuminanceRows(t); }
 
 int MP_calcPixelFastHDRabsdist(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
+    MP_CoreLock lock;
     return runTableOperator(width, height, src, dst, params, MP_TaskPre1_calcPixelFastHDRabsdist,
                             MP_Task_calcPixelFastHDRabsdist);
 }
@@ -196,6 +200,7 @@ void MP_Task_calcPixelFastHDRrgbabsdist(TaskFuncParams t) { mapChannelMaximumRow
 
 int MP_calcPixelFastHDRrgbabsdist(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
+    MP_CoreLock lock;
     return runTableOperator(width, height, src, dst, params, MP_TaskPre1_calcPixelFastHDRrgbabsdist,
                             MP_Task_calcPixelFastHDRrgbabsdist);
 }
@@ -217,6 +222,7 @@ void MP_Task_calcPixelFastHDRdistance(TaskFuncParams t) { mapLuminanceRows(t); }
 
 int MP_calcPixelFastHDRdistance(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
+    MP_CoreLock lock;
     return runTableOperator(width, height, src, dst, params, MP_TaskPre1_calcPixelFastHDRdistance,
                             MP_Task_calcPixelFastHDRdistance);
 }
@@ -258,6 +264,7 @@ void MP_Task_calcPixelFastHDRrgrbgb(TaskFuncParams t)
 
 int MP_calcPixelFastHDRrgrbgb(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
+    MP_CoreLock lock;
     readFrame(width, height, src, dst, nullptr, params);
     MP_RunTablePass(MP_TaskPre1_calcPixelFastHDRrgrbgb, TaskParams);
     MP_RunChunkedPass(MP_Task_calcPixelFastHDRrgrbgb, TaskParams, height, 0);

@@ -1,6 +1,7 @@
 // Post-fusion kernels: the 3x3 min-max denoise and sharpen on a luminance plane,
 // the weighted black and white point from the RGB histogram, and the histogram
-// equalisation through the gradation curve.
+// equalisation through the gradation curve. Other kernels and the series call them
+// directly as well, so each holds the core lock itself.
 
 #include "core/MP_calc.h"
 #include "core/MP_calc_postfusion.h"
@@ -51,21 +52,52 @@ inline RowTriple rowsAround(const PostFusionTaskVariables& v, int y)
             v.lum + size_t(MP_imin(y + 1, v.height - 1)) * w};
 }
 
-inline Window window(const RowTriple& r, int xl, int x, int xr)
-{
-    const uint32_t a[9] = {r.up[xl], r.up[x], r.up[xr], r.mid[xl], r.mid[x], r.mid[xr], r.down[xl], r.down[x],
-                           r.down[xr]};
-    Window w{a[4], a[0], a[0], 0};
-    for (uint32_t s : a) {
-        w.mn = s < w.mn ? s : w.mn;
-        w.mx = s > w.mx ? s : w.mx;
-        w.sum += s;
-    }
-    return w;
-}
-
 inline int leftColumn(int x, int width) { return x > 0 ? x - 1 : (MP_panoramamode ? width - 1 : 0); }
 inline int rightColumn(int x, int width) { return x < width - 1 ? x + 1 : (MP_panoramamode ? 0 : width - 1); }
+
+// Walks the 3x3 windows of one row from left to right: each column's three values are
+// read and reduced once and shared by the three windows that contain it.
+class WindowWalker
+{
+public:
+    WindowWalker(const RowTriple& rows, int width) : m_rows(rows), m_width(width)
+    {
+        m_left = column(leftColumn(0, width));
+        m_centre = column(0);
+        m_right = column(rightColumn(0, width));
+    }
+    // The window of column x; called for x = 0, 1, 2, ... in turn.
+    Window next(int x)
+    {
+        Window w;
+        w.c = m_rows.mid[x];
+        w.mn = umin(umin(m_left.mn, m_centre.mn), m_right.mn);
+        w.mx = umax(umax(m_left.mx, m_centre.mx), m_right.mx);
+        w.sum = m_left.sum + m_centre.sum + m_right.sum;
+        if (x + 1 < m_width) {
+            m_left = m_centre;
+            m_centre = m_right;
+            m_right = column(rightColumn(x + 1, m_width));
+        }
+        return w;
+    }
+
+private:
+    struct Column
+    {
+        uint32_t mn, mx, sum;
+    };
+    static uint32_t umin(uint32_t a, uint32_t b) { return a < b ? a : b; }
+    static uint32_t umax(uint32_t a, uint32_t b) { return a > b ? a : b; }
+    Column column(int x) const
+    {
+        const uint32_t a = m_rows.up[x], b = m_rows.mid[x], c = m_rows.down[x];
+        return {umin(umin(a, b), c), umax(umax(a, b), c), a + b + c};
+    }
+    RowTriple m_rows;
+    int m_width;
+    Column m_left, m_centre, m_right;
+};
 
 // Gain of the denoise for one neighbourhood (1 where nothing is filtered).
 inline float denoiseFactor(const Window& w, float gain, float blend)
@@ -101,13 +133,14 @@ void fullRows(const TaskFuncParams& t, Factor factorOf)
     const MP_Params* p = MP_TaskKernelParams(t);
     const int width = v.width;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const RowTriple rows = rowsAround(v, y);
+        WindowWalker windows(rowsAround(v, y), width);
         const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
         uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
         MP_GeometryRow mask;
         if (p->geometry_needed)
             MP_calcGeometryRow(y, p, &mask);
         for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            const Window w = windows.next(x);
             const float o = p->geometry_needed ? MP_calcGeometryRowOpacity(mask, x) : 1.0f;
             if (o <= 0.0f) {
                 d[0] = s[0];
@@ -115,7 +148,6 @@ void fullRows(const TaskFuncParams& t, Factor factorOf)
                 d[2] = s[2];
                 continue;
             }
-            const Window w = window(rows, leftColumn(x, width), x, rightColumn(x, width));
             const float f = factorOf(w);
             const float F = MP_temp2_table[w.c];
             const float r = s[0] * kUnit, g = s[1] * kUnit, b = s[2] * kUnit;
@@ -219,11 +251,11 @@ void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams t)
     const DenoiseGains k = denoiseGains(v.strength);
     const int width = v.width;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const RowTriple rows = rowsAround(v, y);
+        WindowWalker windows(rowsAround(v, y), width);
         const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
         uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
         for (int x = 0; x < width; ++x, s += 3, d += 3) {
-            const Window w = window(rows, leftColumn(x, width), x, rightColumn(x, width));
+            const Window w = windows.next(x);
             const float F = MP_temp2_table[w.c];
             const float m = 1.0f - F + F * denoiseFactor(w, k.gain, k.blend);
             for (int c = 0; c < 3; ++c) {
@@ -236,6 +268,7 @@ void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams t)
 
 int MP_calcPixelDeNoiseMinMax(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
+    MP_CoreLock lock;
     const float q = 0.99f * MP_pow(params->p[0][0], 0.25f);
     return runNeighbourhoodKernel(width, height, src, dst, params, q, MP_TaskPre2_calcPixelDeNoiseMinMax,
                                   MP_TaskPre1_calcPixelDeNoiseMinMax, MP_Task_calcPixelDeNoiseMinMax,
@@ -259,11 +292,11 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams t)
     const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
     const int width = v.width;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const RowTriple rows = rowsAround(v, y);
+        WindowWalker windows(rowsAround(v, y), width);
         const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
         uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
         for (int x = 0; x < width; ++x, s += 3, d += 3) {
-            const Window w = window(rows, leftColumn(x, width), x, rightColumn(x, width));
+            const Window w = windows.next(x);
             const float f = sharpenFactor(w, v.strength);
             const float F = MP_temp2_table[w.c];
             for (int c = 0; c < 3; ++c) {
@@ -277,6 +310,7 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams t)
 
 int MP_calcPixelSharpen(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
+    MP_CoreLock lock;
     return runNeighbourhoodKernel(width, height, src, dst, params, params->p[0][0], MP_TaskPre2_calcPixelSharpen,
                                   MP_TaskPre1_calcPixelSharpen, MP_Task_calcPixelSharpen,
                                   MP_Task_calcPixelSharpenReduced);
@@ -346,6 +380,7 @@ void MP_TaskOpacity_calcPixelWeighedBW(TaskFuncParams t)
 int MP_calcPixelWeighedBW(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
                           MP_Params* params)
 {
+    MP_CoreLock lock;
     const float share = MP_clamp(params->p[0][0] * params->p[0][0] * 0.25f + 0.00005f, 0.0f, 1.0f);
 
     // Zeroed, so that histograms whose tasks a cancel request dropped count nothing.
@@ -429,6 +464,7 @@ int MP_calcPixelWeighedBW(int width, int height, void* src, void* dst, int srcBy
 int MP_calcPixelHistogramEqualize(int width, int height, void* src, void* dst, int srcBytesPerPixel,
                                   int dstBytesPerPixel, MP_Params* params)
 {
+    MP_CoreLock lock;
     const float s = params->p[0][0];
     const float mode = params->p[1][0];
     const float opacity = params->p[1][1];

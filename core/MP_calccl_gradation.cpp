@@ -106,6 +106,7 @@ void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams t)
 
 int MP_calcPixelGradationLagrange(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
+    MP_CoreLock lock;
     // The colour map is only read in adaptive-luminance mode, so only then is it allocated.
     uint16_t* colmap = nullptr;
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {

@@ -140,6 +140,18 @@ TEST_F(MergeKernels, SaturatedColourWeighsLikeWhiteUnderChannelMaximum)
     EXPECT_EQ(a[0], a[1]);
 }
 
+TEST_F(MergeKernels, CancelRequestLeavesTheWeightMapUntouched)
+{
+    const int w = 30, h = 20;
+    const std::vector<uint16_t> pic = noisyPicture(w, h, 2);
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    for (const char* name : kOperators) {
+        const std::vector<uint16_t> map = weightMap(name, pic, w, h, operatorParams(0.6f, 0.5f, 1.0f));
+        EXPECT_EQ(map, std::vector<uint16_t>(map.size(), 7)) << name;
+    }
+    MP_UI_SetIsCalculatingCancelRequest(0);
+}
+
 TEST_F(MergeKernels, DenoiseAtStrengthZeroIsTheIdentity)
 {
     const int w = 61, h = 37;

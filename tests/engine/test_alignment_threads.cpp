@@ -491,4 +491,30 @@ TEST_F(AlignmentThreads, ExposureJobsTurnCropAndRebuildPreviews)
     EXPECT_NE(std::count(b->m_pMWeightMapPrev, b->m_pMWeightMapPrev + 20 * 15, short(0)), 20 * 15);
 }
 
+TEST_F(AlignmentThreads, DeGhostSmoothingWrapsOnlyInPainterPanoramaMode)
+{
+    const int w = 32, h = 8;
+    MP_Params params{};
+    params.p[0][0] = 6.0f;
+    params.p[1][0] = 2.0f;
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPainterPanoramaMode(panorama);
+        std::vector<short> map(size_t(w) * h, 0);
+        for (int y = 0; y < h; ++y)
+            map[size_t(y) * w] = 20000; // a stroke along the left edge
+        CAlignmentScheduler s(32);
+        CAlignmentThread* j = s.Enqueue(eDEGHOST_SMOOTH);
+        j->m_iWidth = w;
+        j->m_iHeight = h;
+        j->m_pWeightmap = map.data();
+        j->m_pParams = &params;
+        s.Process();
+        EXPECT_LT(map[0], 20000) << panorama;
+        if (panorama)
+            EXPECT_GT(map[w - 1], 0);
+        else
+            EXPECT_EQ(map[w - 1], 0);
+    }
+}
+
 } // namespace
