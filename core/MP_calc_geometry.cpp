@@ -14,6 +14,8 @@ uint8_t* MP_geo_linesubidx = nullptr;
 int32_t* MP_geo_lineaddam = nullptr;
 int32_t* MP_geo_linesubam = nullptr;
 int32_t MP_geo_lineaddsize = 0;
+int32_t MP_geo_xfirst[MP_MAX_GEOMETRYSETS] = {};
+int32_t MP_geo_xspan[MP_MAX_GEOMETRYSETS] = {};
 
 // (f, k, opacity) each profile was built for; -1 matches no prepared record.
 float MP_geo_exponent2_par[MP_MAX_GEOMETRYSETS][3] = {
@@ -57,6 +59,28 @@ inline int32_t axisValue(float u, float k)
     if (u <= 1.0f)
         return int32_t(powf(u, k) * 268435456.0f);
     return MP_GEO_OUTSIDE;
+}
+
+// The columns of record g inside its shape, as one run first .. first + span - 1;
+// a shape that wraps around the edges (or any other split) gets every column.
+void columnExtent(int g, int width)
+{
+    const int32_t* table = MP_geo_table[g];
+    int first = 0;
+    while (first < width && table[2 * first] >= MP_GEO_ONE)
+        ++first;
+    int end = width;
+    while (end > first && table[2 * (end - 1)] >= MP_GEO_ONE)
+        --end;
+    for (int x = first; x < end; ++x) {
+        if (table[2 * x] >= MP_GEO_ONE) {
+            first = 0;
+            end = width;
+            break;
+        }
+    }
+    MP_geo_xfirst[g] = first;
+    MP_geo_xspan[g] = end - first;
 }
 
 } // namespace
@@ -232,6 +256,7 @@ void MP_calcPrepareGeometry(int width, int height, int slot, MP_Params* params)
             cached[2] = rec[5];
         }
         runSplitPass(MP_TaskPre_calcPrepareGeometryXTable, base, width);
+        columnExtent(g, width);
         runSplitPass(MP_TaskPre_calcPrepareGeometryYTable, base, height);
         ++count;
     }

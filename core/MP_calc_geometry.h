@@ -20,6 +20,9 @@ extern uint8_t* MP_geo_linesubidx;
 extern int32_t* MP_geo_lineaddam;                   // used entries per row
 extern int32_t* MP_geo_linesubam;
 extern int32_t MP_geo_lineaddsize;                  // rows the four row tables hold
+// Columns first .. first + span - 1 hold every column of a record inside its shape.
+extern int32_t MP_geo_xfirst[MP_MAX_GEOMETRYSETS];
+extern int32_t MP_geo_xspan[MP_MAX_GEOMETRYSETS];
 
 // Prepares the mask of the geometry records in `slot` for a width x height picture:
 // rewrites the records in place, fills the block's geometry fields and the tables.
@@ -48,6 +51,8 @@ struct MP_GeometryList
     const int32_t* columns[MP_MAX_GEOMETRYSETS]; // column values at [2x]
     const float* profile[MP_MAX_GEOMETRYSETS];
     int32_t row[MP_MAX_GEOMETRYSETS];            // the row's value of each shape
+    int32_t first[MP_MAX_GEOMETRYSETS];          // column extent of each shape
+    uint32_t span[MP_MAX_GEOMETRYSETS];
 };
 struct MP_GeometryRow
 {
@@ -63,6 +68,8 @@ inline void MP_geometryGatherList(MP_GeometryList* list, const uint8_t* indices,
         list->columns[i] = MP_geo_table[g];
         list->profile[i] = MP_geo_exponent2[g];
         list->row[i] = MP_geo_table[g][2 * y + 1];
+        list->first[i] = MP_geo_xfirst[g];
+        list->span[i] = uint32_t(MP_geo_xspan[g]);
     }
 }
 
@@ -78,6 +85,8 @@ inline float MP_geometryListMax(const MP_GeometryList& list, int x)
 {
     float best = -1.0f;
     for (int i = 0; i < list.count; ++i) {
+        if (uint32_t(x - list.first[i]) >= list.span[i])
+            continue; // left or right of the shape: no table read
         const int32_t c = list.columns[i][2 * x];
         if (c < MP_GEO_ONE) {
             const int32_t s = c + list.row[i];
