@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -32,6 +33,7 @@ struct KindU16
 {
     using T = uint16_t;
     using Acc = int32_t;
+    static constexpr int MaxR = 16383; // (2r + 1) * 65535 stays within the 32-bit sums
     static constexpr int C = 1, NCH = 1;
     static constexpr int CH[3] = {0, 0, 0};
     static constexpr bool RB = false;
@@ -53,6 +55,7 @@ struct KindS16
 {
     using T = int16_t;
     using Acc = int32_t;
+    static constexpr int MaxR = 32767;
     static constexpr int C = 1, NCH = 1;
     static constexpr int CH[3] = {0, 0, 0};
     static constexpr bool RB = false;
@@ -64,6 +67,7 @@ struct KindF3
 {
     using T = float;
     using Acc = float;
+    static constexpr int MaxR = 1 << 29;
     static constexpr int C = 3, NCH = 3;
     static constexpr int CH[3] = {0, 1, 2};
     static constexpr bool RB = false;
@@ -75,6 +79,7 @@ struct KindF1
 {
     using T = float;
     using Acc = float;
+    static constexpr int MaxR = 1 << 29;
     static constexpr int C = 1, NCH = 1;
     static constexpr int CH[3] = {0, 0, 0};
     static constexpr bool RB = false;
@@ -147,10 +152,23 @@ bool vColsClamped(const typename K::T* q, typename K::T* out, int W, int H, int 
         T* o0 = out + size_t(c0) * C;
         for (int j = 0; j < n; ++j)
             a[j] = Acc(r) * Acc(q0[j]);
-        for (int i = 0; i <= r; ++i) {
-            const T* qi = row(q0, MP_imin(i, H - 1));
+        if constexpr (std::is_integral_v<Acc>) {
+            // The rows past the bottom all read row H - 1: add them at once.
+            const int last = MP_imin(r, H - 1);
+            for (int i = 0; i <= last; ++i) {
+                const T* qi = row(q0, i);
+                for (int j = 0; j < n; ++j)
+                    a[j] = a[j] + Acc(qi[j]);
+            }
+            const T* qe = row(q0, H - 1);
             for (int j = 0; j < n; ++j)
-                a[j] = a[j] + Acc(qi[j]);
+                a[j] = a[j] + Acc(r - last) * Acc(qe[j]);
+        } else {
+            for (int i = 0; i <= r; ++i) {
+                const T* qi = row(q0, MP_imin(i, H - 1));
+                for (int j = 0; j < n; ++j)
+                    a[j] = a[j] + Acc(qi[j]);
+            }
         }
         for (int y = 0; y < H; ++y) {
             T* o = row(o0, y);
@@ -174,12 +192,18 @@ bool vColsClamped(const typename K::T* q, typename K::T* out, int W, int H, int 
             a[2 * j] = Acc(r) * Acc(q0[3 * j]);
             a[2 * j + 1] = Acc(r) * Acc(q0[3 * j + 2]);
         }
-        for (int i = 0; i <= r; ++i) {
-            const T* qi = row(q0, MP_imin(i, H - 1));
+        const int last = MP_imin(r, H - 1);
+        for (int i = 0; i <= last; ++i) {
+            const T* qi = row(q0, i);
             for (int j = 0; j < n; ++j) {
                 a[2 * j] = a[2 * j] + Acc(qi[3 * j]);
                 a[2 * j + 1] = a[2 * j + 1] + Acc(qi[3 * j + 2]);
             }
+        }
+        const T* qe = row(q0, H - 1);
+        for (int j = 0; j < n; ++j) {
+            a[2 * j] = a[2 * j] + Acc(r - last) * Acc(qe[3 * j]);
+            a[2 * j + 1] = a[2 * j + 1] + Acc(r - last) * Acc(qe[3 * j + 2]);
         }
         for (int y = 0; y < H; ++y) {
             T* o = row(o0, y);
@@ -197,13 +221,16 @@ bool vColsClamped(const typename K::T* q, typename K::T* out, int W, int H, int 
     return true;
 }
 
-// Index tables of the wrap-around members: entry k + r is k modulo n for
-// k = -r .. n - 1 + r + 1, whatever the ratio of r to n.
-std::vector<int> wrapTable(int n, int r)
+// Index table of the wrap-around members: entry k + r is k modulo n for
+// k = -r .. n - 1 + r + 1, whatever the ratio of r to n. Null when it cannot be
+// allocated; the caller frees it.
+int* wrapTable(int n, int r)
 {
-    std::vector<int> t;
-    t.resize(size_t(n) + 2 * size_t(r) + 2);
-    for (size_t i = 0; i < t.size(); ++i) {
+    const size_t size = size_t(n) + 2 * size_t(r) + 2;
+    int* t = static_cast<int*>(malloc(size * sizeof(int)));
+    if (!t)
+        return nullptr;
+    for (size_t i = 0; i < size; ++i) {
         const int k = int(i) - r;
         t[i] = ((k % n) + n) % n;
     }
@@ -217,14 +244,17 @@ int wrapPass(const typename K::T* in, typename K::T* tmp, typename K::T* out, in
     using Acc = typename K::Acc;
     using T = typename K::T;
     const Scale sc = scaleFor(r);
-    std::vector<int> wx, wy;
     Acc* a = static_cast<Acc*>(malloc(size_t(W) * sizeof(Acc)));
-    if (!a)
+    int* wx = wrapTable(W, r);
+    int* wy = wrapTable(H, r);
+    if (!a || !wx || !wy) {
+        free(a);
+        free(wx);
+        free(wy);
         return -1;
-    wx = wrapTable(W, r);
-    wy = wrapTable(H, r);
-    const int* ix = wx.data() + r; // ix[k] = k mod W for k = -r .. W + r
-    const int* iy = wy.data() + r;
+    }
+    const int* ix = wx + r; // ix[k] = k mod W for k = -r .. W + r
+    const int* iy = wy + r;
     for (int y = 0; y < H; ++y) {
         const T* p = in + size_t(y) * W;
         T* o = tmp + size_t(y) * W;
@@ -237,12 +267,16 @@ int wrapPass(const typename K::T* in, typename K::T* tmp, typename K::T* out, in
             s = s - Acc(p[ix[x - r]]);
         }
     }
+    // The window -r..r covers row j (2r + 1) / H times, one more for the first
+    // (2r + 1) mod H rows from -r on: add each row once with its count.
     for (int x = 0; x < W; ++x)
         a[x] = 0;
-    for (int k = -r; k <= r; ++k) {
-        const T* q = tmp + size_t(iy[k]) * W;
+    const int span = 2 * r + 1;
+    for (int j = 0; j < MP_imin(H, span); ++j) {
+        const Acc count = Acc(span / H + (j < span % H ? 1 : 0));
+        const T* q = tmp + size_t(iy[j - r]) * W;
         for (int x = 0; x < W; ++x)
-            a[x] = a[x] + Acc(q[x]);
+            a[x] = a[x] + count * Acc(q[x]);
     }
     for (int y = 0; y < H; ++y) {
         T* o = out + size_t(y) * W;
@@ -254,12 +288,17 @@ int wrapPass(const typename K::T* in, typename K::T* tmp, typename K::T* out, in
         }
     }
     free(a);
+    free(wx);
+    free(wy);
     return 0;
 }
 
 // --- Radius rules ----------------------------------------------------------------------
 
 using Radii = std::vector<int>;
+
+// More passes than this are not run (a parameter block can ask for any count).
+constexpr int kMaxPasses = 65536;
 
 Radii limitToWidth(Radii radii, int W)
 {
@@ -272,14 +311,14 @@ Radii ruleA(int K, int P, int W)
 {
     if (P < 1 || K / P <= 0)
         return {};
-    return limitToWidth(Radii(size_t(P), K / P), W);
+    return limitToWidth(Radii(size_t(MP_imin(P, kMaxPasses)), K / P), W);
 }
 
 Radii ruleShared(int K, int P, int share, int W)
 {
     Radii radii;
     int remaining = K;
-    for (int i = 0; i < P; ++i) {
+    for (int i = 0; i < MP_imin(P, kMaxPasses); ++i) {
         int r;
         if (share <= remaining) {
             r = share;
@@ -297,16 +336,24 @@ Radii ruleShared(int K, int P, int share, int W)
 Radii ruleB(int K, int P, int W) { return P < 1 ? Radii{} : ruleShared(K, P, (K + P - 1) / P, W); }
 Radii ruleC(int K, int P, int W) { return P < 1 ? Radii{} : ruleShared(K, P, (K + 1) / P, W); }
 
+// A parameter-block value as an int, limited so that the conversion is defined.
+int paramInt(float v)
+{
+    if (!(v > -1.0e9f))
+        return v != v ? 0 : -1000000000;
+    return v < 1.0e9f ? int(v) : 1000000000;
+}
+
 Radii ruleD(const MP_Params* params, int W)
 {
     const float K = params->p[0][0];
     const float P = params->p[1][0];
     if (!(P >= 1.0f))
         return {};
-    const int r = int(K / P);
+    const int r = paramInt(K / P);
     if (r <= 0)
         return {};
-    return limitToWidth(Radii(size_t(int(P)), r), W);
+    return limitToWidth(Radii(size_t(MP_imin(paramInt(P), kMaxPasses)), r), W);
 }
 
 // --- Multi-threaded passes ---------------------------------------------------------------
@@ -388,9 +435,19 @@ void* intermediateImage(size_t bytes)
     return s_intermediate;
 }
 
+// The kind's own radius limit (the 16-bit sums are 32-bit integers).
 template <class K>
-int blurMT(const Radii& radii, int W, int H, void* src, void* dst)
+Radii limitToKind(Radii radii)
 {
+    for (int& r : radii)
+        r = MP_imin(r, K::MaxR);
+    return radii;
+}
+
+template <class K>
+int blurMT(Radii radii, int W, int H, void* src, void* dst)
+{
+    radii = limitToKind<K>(radii);
     MP_CoreLock lock;
     if (W <= 0 || H <= 0 || radii.empty())
         return 0;
@@ -403,8 +460,9 @@ int blurMT(const Radii& radii, int W, int H, void* src, void* dst)
 
 // Single-threaded clamped passes of a single-channel kind.
 template <class K>
-int blurST(const Radii& radii, int W, int H, void* src, void* dst)
+int blurST(Radii radii, int W, int H, void* src, void* dst)
 {
+    radii = limitToKind<K>(radii);
     using T = typename K::T;
     if (W <= 0 || H <= 0 || radii.empty())
         return 0;
@@ -428,8 +486,9 @@ int blurST(const Radii& radii, int W, int H, void* src, void* dst)
 }
 
 template <class K>
-int blurWrap(const Radii& radii, int W, int H, void* src, void* dst)
+int blurWrap(Radii radii, int W, int H, void* src, void* dst)
 {
+    radii = limitToKind<K>(radii);
     using T = typename K::T;
     if (W <= 0 || H <= 0 || radii.empty())
         return 0;
@@ -504,7 +563,7 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int kernelSize, int passes, i
                                                    void* dst, int, int)
 {
     MP_CoreLock lock;
-    const Radii radii = ruleA(kernelSize, passes, width);
+    const Radii radii = limitToKind<KindU16>(ruleA(kernelSize, passes, width));
     if (width <= 0 || height <= 0 || radii.empty())
         return 0;
     void* tmp = MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * sizeof(uint16_t));
@@ -542,7 +601,7 @@ int MP_BlurSignedShortBufferNoClip(int width, int height, void* src, void* dst, 
 int MP_BlurUnsignedShortBufferNoClip(int width, int height, void* src, void* dst, int, int,
                                      const MP_Params* params)
 {
-    const int K = int(params->p[0][0]);
-    const int P = int(params->p[1][0]);
+    const int K = paramInt(params->p[0][0]);
+    const int P = paramInt(params->p[1][0]);
     return blurWrap<KindU16>(ruleC(K, P, width), width, height, src, dst);
 }

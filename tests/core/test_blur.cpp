@@ -2,6 +2,8 @@
 
 #include "prims_support.h"
 
+#include <cmath>
+
 namespace {
 
 using prims::randomPicture;
@@ -223,6 +225,45 @@ TEST_F(BoxBlur, WrapAroundFitsPicturesSmallerThanTheRadius)
         const auto ref = referencePass(std::vector<int>(src.begin(), src.end()), c.W, c.H, r, true);
         EXPECT_EQ(std::vector<int>(got.begin(), got.end()), ref) << c.W << "x" << c.H << " K=" << c.K;
     }
+}
+
+// The parameter block may hold any float: huge, negative or not-a-number sizes
+// give a bounded blur or none.
+TEST_F(BoxBlur, ParameterBlockSizesOutsideTheirRangeStayBounded)
+{
+    const int W = 9, H = 6;
+    const auto src = randomPicture<uint16_t>(W * H, 15);
+    struct Case
+    {
+        float K, P;
+        bool blurs;
+    } cases[] = {{1e30f, 2.0f, true}, {NAN, 2.0f, false}, {5.0f, NAN, false}, {-7.0f, 2.0f, false},
+                 {3.0f, 1e30f, false}, {1e30f, -1.0f, false}};
+    for (const Case& c : cases) {
+        MP_Params p{};
+        p.p[0][0] = c.K;
+        p.p[1][0] = c.P;
+        auto u = src;
+        std::vector<int16_t> s(src.begin(), src.end());
+        const auto s0 = s;
+        EXPECT_EQ(MP_BlurUnsignedShortBufferNoClip(W, H, u.data(), u.data(), 2, 2, &p), 0);
+        EXPECT_EQ(MP_BlurSignedShortBuffer(W, H, s.data(), s.data(), 2, 2, &p), 0);
+        EXPECT_EQ(MP_BlurSignedShortBufferNoClip(W, H, s.data(), s.data(), 2, 2, &p), 0);
+        EXPECT_EQ(u != src, c.blurs) << c.K << " " << c.P;
+        EXPECT_EQ(s != s0, c.blurs) << c.K << " " << c.P;
+    }
+}
+
+// The 16-bit sums are 32-bit integers: a wide panorama with a huge kernel runs
+// at radius 16383 instead of overflowing them.
+TEST_F(BoxBlur, SixteenBitRadiusStopsWhereTheSumsWouldOverflow)
+{
+    const int W = 16500, H = 2;
+    std::vector<uint16_t> wide(W * H, 65535), capped(W * H, 65535);
+    ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(20000, 1, W, H, wide.data(), wide.data(), 2, 2), 0);
+    ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(16383, 1, W, H, capped.data(), capped.data(), 2, 2), 0);
+    EXPECT_EQ(wide, capped);
+    EXPECT_GT(wide[W / 2], 65500);
 }
 
 TEST_F(BoxBlur, NegativeValuesAreCutOnlyByTheFloatSingleMember)

@@ -84,7 +84,7 @@ TEST_F(SharedTables, TablesAreTheSameOnAnyThreadCount)
 }
 
 // Colour map of a picture whose left half is one colour and right half another:
-// the per-pixel shares are the worked values, box-blurred with the kernel the
+// the per-pixel shares are known values, box-blurred with the kernel the
 // mode, the shorter side and the strength give.
 TEST_F(SharedTables, ColourMapHoldsTheChannelSharesBlurredByTheModesKernel)
 {
