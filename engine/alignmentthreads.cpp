@@ -138,9 +138,36 @@ void CAlignmentThread::LoadProjectData()
                                     m_strWeightmapFile);
 }
 
+namespace {
+
+// The kinds that work on the job's exposure.
+bool needsExposure(EAlignmentType type)
+{
+    switch (type) {
+    case eCROP:
+    case eCROP_PREVIEW:
+    case ePREVIEW:
+    case ePROJECT_PREVIEW:
+    case ePREVIEW_WEIGHTMAP:
+    case eROTATE_LEFT:
+    case eROTATE_RIGHT:
+    case eMIRROR:
+    case eFLIP:
+    case eSAVE_PROJECT_DATA:
+    case eLOAD_PROJECT_DATA:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void CAlignmentThread::Execute()
 {
     const CAlignmentOperations& op = sm_Operations;
+    if (needsExposure(m_eType) && !m_pExposure)
+        return; // nothing to work on: a crash on a job thread would take the program down
     switch (m_eType) {
     case eALIGN_SCROLL:
         ResetRectangle();

@@ -170,10 +170,10 @@ TEST_F(AlignmentThreads, WithoutMultithreadingJobsRunOneAfterAnotherInEnqueueOrd
     }
 }
 
-TEST_F(AlignmentThreads, NoneAndUnknownKindsLeaveTheirFields)
+TEST_F(AlignmentThreads, NoneUnknownAndExposurelessJobsLeaveTheirFields)
 {
     CAlignmentScheduler s(1);
-    for (int kind : {0, 33, 1000}) {
+    for (int kind : {0, 33, 1000, int(eCROP), int(eSAVE_PROJECT_DATA)}) { // the last two without an exposure
         CAlignmentThread* j = s.Enqueue(EAlignmentType(kind));
         j->m_iWidth = 10;
         j->m_iHeight = 20;
