@@ -202,6 +202,41 @@ TEST_F(MergeKernels, ReducedPathEqualsFullPathAtOpacity100)
     }
 }
 
+TEST_F(MergeKernels, PixelsOutsideTheMaskKeepTheirSourceColour)
+{
+    // One additive round shape on the left: the right edge lies outside every shape.
+    const int w = 120, h = 60;
+    const std::vector<uint16_t> pic = noisyPicture(w, h, 21);
+    struct Case
+    {
+        const char* name;
+        int maskSlot;
+        int tolerance; // the gradation curve writes unmasked pixels back through the 0..1 scale
+    };
+    const Case cases[] = {{"MP_calcPixelDeNoiseMinMax", 3, 0},
+                          {"MP_calcPixelSharpen", 3, 0},
+                          {"MP_calcPixelWeighedBW", 2, 0},
+                          {"MP_calcPixelHistogramEqualize", 2, 1}};
+    for (const Case& c : cases) {
+        MP_Params p = c.maskSlot == 3 ? postParams(0.9f) : bwParams(0.9f);
+        const float shape[8] = {1.0f, 0.15f, 0.3f, 1.0f, 0.5f, 1.0f, 0.25f, 0.5f};
+        memcpy(p.p[c.maskSlot], shape, sizeof shape);
+        std::vector<uint16_t> out(pic.size(), 0);
+        ASSERT_EQ(runKernel(c.name, w, h, const_cast<uint16_t*>(pic.data()), out.data(), 6, &p), 0) << c.name;
+        ASSERT_NE(p.geometry_needed, 0) << c.name;
+        int changedInside = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int ch = 0; ch < 3; ++ch) {
+                const size_t right = (size_t(y) * w + w - 1) * 3 + ch;
+                ASSERT_NEAR(out[right], pic[right], c.tolerance) << c.name << " row " << y;
+                const size_t inside = (size_t(y) * w + w / 4) * 3 + ch;
+                changedInside += out[inside] != pic[inside];
+            }
+        }
+        EXPECT_GT(changedInside, 0) << c.name;
+    }
+}
+
 TEST_F(MergeKernels, SharpenOfBlackCentreDarkensByTheStrength)
 {
     // A black centre pixel in a bright neighbourhood: ratio 0, factor 1 - d r, so it stays black;
