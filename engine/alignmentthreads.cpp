@@ -95,7 +95,9 @@ void CAlignmentThread::SaveProjectData()
     CExposure* e = m_pExposure;
     const int w = e->m_iWidth, h = e->m_iHeight;
     const size_t pixels = size_t(w) * size_t(h);
-    if (!e->m_bSynthetic) {
+    if (!e->m_bSynthetic && !e->m_pBuffer) {
+        m_iResult |= 1; // no image to write: the project would lack it
+    } else if (!e->m_bSynthetic) {
         auto* image = reinterpret_cast<uint16_t*>(e->m_pBuffer);
         if (MP_UI_GetBufferCompressionMode() != 0) {
             // One scratch image for the transform and its reverse, so that the image in
@@ -115,8 +117,11 @@ void CAlignmentThread::SaveProjectData()
                                                              unsigned(pixels * 6), m_strImageFile));
         }
     }
-    m_iResult |= int(CExposureSeries::SaveDataBuffer(reinterpret_cast<const char*>(e->m_pMWeightMap),
-                                                     unsigned(pixels * 2), m_strWeightmapFile));
+    if (e->m_pMWeightMap)
+        m_iResult |= int(CExposureSeries::SaveDataBuffer(reinterpret_cast<const char*>(e->m_pMWeightMap),
+                                                         unsigned(pixels * 2), m_strWeightmapFile));
+    else
+        m_iResult |= 1;
 }
 
 void CAlignmentThread::LoadProjectData()
@@ -124,7 +129,7 @@ void CAlignmentThread::LoadProjectData()
     CExposure* e = m_pExposure;
     const int w = e->m_iWidth, h = e->m_iHeight;
     const size_t pixels = size_t(w) * size_t(h);
-    if (!e->m_bSynthetic) {
+    if (!e->m_bSynthetic && e->m_pBuffer) {
         auto* image = reinterpret_cast<uint16_t*>(e->m_pBuffer);
         CExposureSeries::LoadDataBuffer(reinterpret_cast<char*>(image), unsigned(pixels * 6), m_strImageFile);
         if (MP_UI_GetBufferCompressionMode() != 0 &&
@@ -134,8 +139,9 @@ void CAlignmentThread::LoadProjectData()
             m_iResult |= 1;
         }
     }
-    CExposureSeries::LoadDataBuffer(reinterpret_cast<char*>(e->m_pMWeightMap), unsigned(pixels * 2),
-                                    m_strWeightmapFile);
+    if (e->m_pMWeightMap)
+        CExposureSeries::LoadDataBuffer(reinterpret_cast<char*>(e->m_pMWeightMap), unsigned(pixels * 2),
+                                        m_strWeightmapFile);
 }
 
 namespace {

@@ -12,6 +12,8 @@
 
 bool CExposureSeries::SaveDataBuffer(const char* data, unsigned length, const QString& path)
 {
+    if (!data && length)
+        return true;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return true;
@@ -33,6 +35,8 @@ bool CExposureSeries::SaveDataBuffer(const char* data, unsigned length, const QS
 
 void CExposureSeries::LoadDataBuffer(char* data, unsigned length, const QString& path)
 {
+    if (!data)
+        return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
