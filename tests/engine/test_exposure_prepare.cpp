@@ -4,13 +4,16 @@
 
 #include "core/MP_calc.h"
 #include "engine/exposure.h"
+#include "engine/hdrprogresswindow.h"
 #include "engine/openclmanager.h"
 #include "engine/rawdevelopmentoptions.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -633,9 +636,7 @@ TEST_F(ExposurePreparation, BatchRawMatchMeasuresTheFullImageBeforeItIsGivenUp)
     EXPECT_FLOAT_EQ(g_runs[1].p[1][0], 0.5f);
 }
 
-} // namespace
 
-namespace {
 
 TEST_F(ExposurePreparation, SameExposureForEveryThreadCount)
 {
@@ -663,14 +664,7 @@ TEST_F(ExposurePreparation, SameExposureForEveryThreadCount)
     MP_UI_SetIdealThreadCount(saved);
 }
 
-} // namespace
 
-#include "engine/hdrprogresswindow.h"
-
-#include <QSignalSpy>
-#include <QTimer>
-
-namespace {
 
 QStringList postedTexts(const QSignalSpy& spy, unsigned type)
 {
