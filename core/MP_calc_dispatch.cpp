@@ -30,6 +30,18 @@ const DriverEntry s_drivers[] = {
     {"MP_calcPixelTMconstgradlum", MP_calcPixelTMconstgradlum},
     {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad},
     {"MP_calcPixelTMintense", MP_calcPixelTMintense},
+    {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage},
+    {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy},
+    {"MP_calcPixelFastHDRmaxentropy", MP_calcPixelFastHDRmaxentropy},
+    {"MP_calcPixelFastHDRabsdist", MP_calcPixelFastHDRabsdist},
+    {"MP_calcPixelFastHDRrgbabsdist", MP_calcPixelFastHDRrgbabsdist},
+    {"MP_calcPixelFastHDRdistance", MP_calcPixelFastHDRdistance},
+    {"MP_calcPixelFastHDRrgrbgb", MP_calcPixelFastHDRrgrbgb},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
+    {"MP_calcPixelSharpen", MP_calcPixelSharpen},
+    {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
+    {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
+    {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
 };
 
 // Extra drivers for names outside the registry, matched exactly.
