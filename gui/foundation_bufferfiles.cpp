@@ -4,6 +4,7 @@
 
 #include "core/MP_calc.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFuture>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace Helper
 {
@@ -35,12 +37,22 @@ int SaveOne(const QString& name, const unsigned char* buffer, int width, int hei
     size_t bytes = 0;
     if (!EntryBytes(width, height, bytesPerPixel, &bytes))
         return eDATABUFFER_INVALID_SIZE;
+    // While the core's buffer compression is on, the file holds the zlib form.
+    QByteArray packed;
+    const char* data = reinterpret_cast<const char*>(buffer);
+    if (MP_UI_GetBufferCompressionMode() != 0) {
+        packed = qCompress(buffer, qsizetype(bytes), MP_UI_GetCompressionLevel());
+        if (packed.isEmpty())
+            return eDATABUFFER_SHORT;
+        data = packed.constData();
+        bytes = size_t(packed.size());
+    }
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return eDATABUFFER_OPEN_FAILED;
     size_t done = 0;
     while (done < bytes) {
-        const qint64 n = file.write(reinterpret_cast<const char*>(buffer) + done, qint64(bytes - done));
+        const qint64 n = file.write(data + done, qint64(bytes - done));
         if (n <= 0)
             return eDATABUFFER_SHORT;
         done += size_t(n);
@@ -56,6 +68,13 @@ int LoadOne(const QString& name, unsigned char* buffer, int width, int height, i
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return eDATABUFFER_OPEN_FAILED;
+    if (MP_UI_GetBufferCompressionMode() != 0) {
+        const QByteArray content = qUncompress(file.readAll());
+        if (size_t(content.size()) < bytes)
+            return eDATABUFFER_SHORT; // leaves the buffer as it was
+        memcpy(buffer, content.constData(), bytes);
+        return eDATABUFFER_OK;
+    }
     // Check the length first: a short file leaves the buffer as it was.
     if (file.size() < qint64(bytes))
         return eDATABUFFER_SHORT;

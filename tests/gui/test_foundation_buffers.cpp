@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <climits>
@@ -213,8 +214,11 @@ TEST(BufferFileList, SavesAndLoadsEveryBufferOnAllThreads)
         for (size_t i = 0; i < originals[k].size(); ++i)
             originals[k][i] = static_cast<unsigned char>((i * 31 + k * 7) & 0xFF);
     }
-    for (int threads : {1, 3, 8}) {
+    for (int run = 0; run < 6; ++run) {
+        const int threadCounts[] = {1, 3, 8};
+        const int threads = threadCounts[run % 3];
         MP_UI_SetIdealThreadCount(threads);
+        MP_UI_SetBufferCompressionMode(run / 3); // raw files, then compressed ones
         CBufferList save;
         for (size_t k = 0; k < originals.size(); ++k)
             save.AddIOBuffer(dir.filePath(QStringLiteral("CMap%1.dat").arg(k, 4, 10, QLatin1Char('0'))),
@@ -236,12 +240,19 @@ TEST(BufferFileList, SavesAndLoadsEveryBufferOnAllThreads)
         load.tLoadIOBuffer();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(loaded, originals) << threads;
+        const qint64 fileSize = QFileInfo(dir.filePath(QStringLiteral("CMap0000.dat"))).size();
+        if (run / 3 == 0)
+            EXPECT_EQ(fileSize, qint64(w) * h * 6);
+        else
+            EXPECT_LT(fileSize, qint64(w) * h * 6);
     }
     MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    MP_UI_SetBufferCompressionMode(1);
 }
 
 TEST(BufferFileList, MissingOrShortFilesFailTheLoad)
 {
+    MP_UI_SetBufferCompressionMode(0);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString good = dir.filePath(QStringLiteral("good.dat"));
@@ -282,6 +293,7 @@ TEST(BufferFileList, MissingOrShortFilesFailTheLoad)
         }
         testing::internal::GetCapturedStdout();
     }
+    MP_UI_SetBufferCompressionMode(1);
 }
 
 TEST(BufferFileList, WriterReportsUnwritableFilesAndBadSizes)
