@@ -35,3 +35,4 @@
 #include "core/MP_calc_postfusion.h"
 #include "core/MP_calccl_gradation.h"
 #include "core/MP_calc_compress.h"
+#include "core/MP_calc_tm.h"
