@@ -64,7 +64,10 @@ ZoomWindow makeWindow(float dstW, float dstH, float dstStride, float srcStride, 
 
 bool windowIsEmpty(const void* src, const void* dst, float dstW, float dstH)
 {
-    return !src || !dst || !(dstW > 0.0f) || !(dstH > 0.0f) || int(dstW) <= 0 || int(dstH) <= 0;
+    // Sizes beyond the int range (or not numbers) count as empty: they cannot be truncated.
+    const float limit = 2147483520.0f;
+    return !src || !dst || !(dstW > 0.0f && dstW < limit) || !(dstH > 0.0f && dstH < limit) || int(dstW) <= 0 ||
+           int(dstH) <= 0;
 }
 
 bool windowIsDestinationSize(float dstW, float dstH, float x0, float y0, float x1, float y1)

@@ -176,6 +176,101 @@ int IExposure::GetActualHeight() const
     return PreviewSwitch() ? m_iHeightPrev : m_iHeight;
 }
 
+namespace {
+
+// The scratch cleared to opaque black for a picture whose renderer is missing.
+void clearPicture(unsigned tw, unsigned th)
+{
+    uint32_t* p = reinterpret_cast<uint32_t*>(IExposure::sm_pbRGBA);
+    for (size_t i = 0, n = size_t(tw) * th; i < n; ++i)
+        p[i] = 0xFF000000u;
+}
+
+void setBackgroundFromBorder(unsigned w, unsigned h)
+{
+    MP_UI_GetBorderColorFromBuffer(int(w), int(h), reinterpret_cast<const uint32_t*>(IExposure::sm_pbRGBA),
+                                   &IExposure::sm_pbBackgroundColor[0], &IExposure::sm_pbBackgroundColor[1],
+                                   &IExposure::sm_pbBackgroundColor[2]);
+}
+
+} // namespace
+
+QPixmap IExposure::CreatePixmap(unsigned short* buf, unsigned w, unsigned h, unsigned tw, unsigned th)
+{
+    unsigned fw = 0, fh = 0;
+    MP_UI_CalcImageSize(int(tw), int(th), &fw, &fh);
+    tw = fw;
+    th = fh;
+    // The scratch grows for a picture larger than the image that allocated it.
+    if (tw == 0 || th == 0 || !EnsureRGBA(uint64_t(tw) * th))
+        return QPixmap();
+    const int gamma = DisplayGammaView() ? 1 : 0;
+    if (s_Environment.previewColor)
+        s_Environment.previewColor(buf, reinterpret_cast<unsigned int*>(sm_pbRGBA), gamma, 0, 0, 0, float(tw),
+                                   float(th), float(tw), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
+    else
+        clearPicture(tw, th);
+    return MakePixmap(tw, th);
+}
+
+QPixmap IExposure::CreatePixmap(int tw, int th)
+{
+    const bool fitted = GetScaledSize(tw, th);
+    QPixmap pixmap;
+    unsigned rw = unsigned(tw), rh = unsigned(th);
+    if (tw < 500 || th < 500)
+        pixmap = CreatePixmap(m_pBufferPrev, unsigned(m_iWidthPrev), unsigned(m_iHeightPrev), rw, rh);
+    else
+        pixmap = CreatePixmap(GetActualBuffer(), unsigned(GetActualWidth()), unsigned(GetActualHeight()), rw, rh);
+    // The natural size was asked for: the view paints the picture's border colour
+    // around it (measured over the picture as rendered).
+    if (!fitted && !pixmap.isNull())
+        setBackgroundFromBorder(unsigned(pixmap.width()), unsigned(pixmap.height()));
+    return pixmap;
+}
+
+QPixmap IExposure::CreatePixmapWeighted(unsigned short* buf, unsigned w, unsigned h, unsigned tw, unsigned th,
+                                        float weight, CExposure* e1, CExposure* e2, CExposure* e3)
+{
+    const bool preview = PreviewSwitch();
+    const unsigned short* a[3] = {nullptr, nullptr, nullptr};
+    const short* m[3] = {nullptr, nullptr, nullptr};
+    CExposure* e[3] = {e1, e2, e3};
+    for (int i = 0; i < 3; ++i)
+        if (e[i]) {
+            a[i] = preview ? e[i]->m_pAWeightMapPrev : e[i]->m_pAWeightMap;
+            m[i] = preview ? e[i]->m_pMWeightMapPrev : e[i]->m_pMWeightMap;
+        }
+    unsigned fw = 0, fh = 0;
+    MP_UI_CalcImageSize(int(tw), int(th), &fw, &fh);
+    tw = fw;
+    th = fh;
+    if (tw == 0 || th == 0 || !EnsureRGBA(uint64_t(tw) * th))
+        return QPixmap();
+    const int gamma = DisplayGammaView() ? 1 : 0;
+    if (s_Environment.previewWeightmapFusion)
+        s_Environment.previewWeightmapFusion(int(tw), int(th), int(tw), int(w), int(h), buf, 0.0f, 0.0f, float(w),
+                                             float(h), weight, a[0], a[1], a[2], m[0], m[1], m[2],
+                                             reinterpret_cast<unsigned int*>(sm_pbRGBA), gamma);
+    else
+        clearPicture(tw, th);
+    return MakePixmap(tw, th);
+}
+
+QPixmap IExposure::CreatePixmapWeighted(int tw, int th, float weight, CExposure* e1, CExposure* e2, CExposure* e3)
+{
+    GetScaledSize(tw, th);
+    QPixmap pixmap;
+    if (tw < 500 || th < 500)
+        pixmap = CreatePixmapWeighted(m_pBufferPrev, unsigned(m_iWidthPrev), unsigned(m_iHeightPrev), unsigned(tw),
+                                      unsigned(th), weight, e1, e2, e3);
+    else
+        pixmap = CreatePixmapWeighted(GetActualBuffer(), unsigned(GetActualWidth()), unsigned(GetActualHeight()),
+                                      unsigned(tw), unsigned(th), weight, e1, e2, e3);
+    sm_pbBackgroundColor[0] = sm_pbBackgroundColor[1] = sm_pbBackgroundColor[2] = 46;
+    return pixmap;
+}
+
 QPixmap IExposure::CreateHistogram(unsigned short* buf, unsigned w, unsigned h, unsigned tw, unsigned th, bool f1,
                                    bool f2, bool f3, bool f4, bool f5)
 {
@@ -209,6 +304,25 @@ QPixmap IExposure::CreateHistogram(int tw, int th, bool f1, bool f2, bool f3, bo
 }
 
 // --- CExposure: construction, buffers, identity ------------------------------------
+
+QPixmap CExposure::CreatePixmapFromWeightmap(int tw, int th)
+{
+    const bool fitted = GetScaledSize(tw, th);
+    int fw = 0, fh = 0;
+    MP_UI_CalcImageSizeSigned(tw, th, &fw, &fh);
+    if (fw <= 0 || fh <= 0 || !EnsureRGBA(uint64_t(fw) * uint64_t(fh)))
+        return QPixmap();
+    const int W = GetActualWidth(), H = GetActualHeight();
+    if (s_Environment.previewWeightmap)
+        s_Environment.previewWeightmap(GetActualAWeightMap(), GetActualMWeightMap(),
+                                       reinterpret_cast<unsigned int*>(sm_pbRGBA), 0, 0, 0, float(fw), float(fh),
+                                       float(fw), float(W), float(H), 0.0f, 0.0f, float(W), float(H));
+    else
+        clearPicture(unsigned(fw), unsigned(fh));
+    if (!fitted)
+        setBackgroundFromBorder(unsigned(fw), unsigned(fh));
+    return MakePixmap(unsigned(fw), unsigned(fh));
+}
 
 CExposure::CExposure() = default;
 

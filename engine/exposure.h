@@ -38,6 +38,20 @@ struct ExposureEnvironment
     // Runs a named kernel on RGB48 buffers (6 bytes per pixel, no progress category).
     int (*runKernel)(const char* name, int width, int height, unsigned short* src, unsigned short* dst,
                      MP_Params* params) = nullptr;
+    // The preview renderers of the image views into an ARGB8888 buffer (window
+    // (x0, y0)-(x1, y1) of the source onto dstW x dstH). While one is missing its
+    // pictures stay opaque black.
+    void (*previewColor)(const unsigned short* src, unsigned int* dst, int gammaFlag, int, int, int, float dstW,
+                         float dstH, float dstStride, float srcStride, float srcH, float x0, float y0, float x1,
+                         float y1) = nullptr;
+    void (*previewWeightmap)(const unsigned short* autoMap, const short* manualMap, unsigned int* dst, int, int, int,
+                             float dstW, float dstH, float dstStride, float srcStride, float srcH, float x0, float y0,
+                             float x1, float y1) = nullptr;
+    void (*previewWeightmapFusion)(int dstW, int dstH, int dstStride, int srcStride, int srcH,
+                                   const unsigned short* src, float x0, float y0, float x1, float y1, float weight,
+                                   const unsigned short* auto1, const unsigned short* auto2,
+                                   const unsigned short* auto3, const short* manual1, const short* manual2,
+                                   const short* manual3, unsigned int* dst, int gammaFlag) = nullptr;
 };
 
 class IExposure
@@ -58,6 +72,11 @@ public:
     static bool GetScaledSize(int& w, int& h, unsigned W, unsigned H);
     bool GetScaledSize(int& w, int& h) const;
 
+    static QPixmap CreatePixmap(unsigned short* buf, unsigned w, unsigned h, unsigned tw, unsigned th);
+    QPixmap CreatePixmap(int tw, int th);
+    static QPixmap CreatePixmapWeighted(unsigned short* buf, unsigned w, unsigned h, unsigned tw, unsigned th,
+                                        float weight, CExposure* e1, CExposure* e2, CExposure* e3);
+    QPixmap CreatePixmapWeighted(int tw, int th, float weight, CExposure* e1, CExposure* e2, CExposure* e3);
     static QPixmap CreateHistogram(unsigned short* buf, unsigned w, unsigned h, unsigned tw, unsigned th, bool f1,
                                    bool f2, bool f3, bool f4, bool f5);
     QPixmap CreateHistogram(int tw, int th, bool f1, bool f2, bool f3, bool f4, bool f5);
@@ -159,6 +178,9 @@ public:
     void RotateRight();
     void RotateLeft();
     void Resize(int x0, int y0, int x1, int y1, bool crop);
+
+    // The exposure's weight maps as a picture.
+    QPixmap CreatePixmapFromWeightmap(int tw, int th);
 
     // --- Weight maps by the preview switch
     unsigned short* GetActualAWeightMap() const { return PreviewSwitch() ? m_pAWeightMapPrev : m_pAWeightMap; }

@@ -359,12 +359,21 @@ float CExposure::MirrorWhiteBalanceTemperature(float kelvin)
 
 bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
 {
-    FreeImageBuffers();
-    if (!CreateBuffer()) {
-        if (bitmap)
-            FreeImage_Unload(bitmap);
-        bitmap = nullptr;
-        return false;
+    // A complete buffer set of the current size (as Prepare has just made) is cleared
+    // as a new one would be instead of being freed and allocated again: a new set costs
+    // the first touch of every page, half a gigabyte for a 24-megapixel picture.
+    const bool complete = m_pBuffer && m_pBufferPrev && m_pAWeightMap && m_pMWeightMap && m_pAWeightMapPrev &&
+                          m_pMWeightMapPrev;
+    if (complete) {
+        ClearBuffer();
+    } else {
+        FreeImageBuffers();
+        if (!CreateBuffer()) {
+            if (bitmap)
+                FreeImage_Unload(bitmap);
+            bitmap = nullptr;
+            return false;
+        }
     }
 
     MP_UI_SetTime();

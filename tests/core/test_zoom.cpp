@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 std::vector<uint16_t> picture(int w, int h, std::initializer_list<int> values)
@@ -181,6 +183,8 @@ TEST(ZoomSamplers, NullPointersAndEmptyDestinationsWriteNothing)
     MP_UI_zoomPreviewPicture(src.data(), dst.data(), 0, 0, 0, 0, 0, 4, 4, 8, 8, 0, 0, 8, 8);
     MP_MT_zoomPreviewPicture(src.data(), dst.data(), 0, 0, 0, 0, 4, -1, 4, 8, 8, 0, 0, 8, 8);
     MP_UI_zoomPreviewPicture(src.data(), nullptr, 0, 0, 0, 0, 4, 4, 4, 8, 8, 0, 0, 8, 8);
+    MP_UI_zoomPreviewPictureInterpolate(src.data(), dst.data(), 0, 0, 0, 0, NAN, 4, 4, 8, 8, 0, 0, 8, 8);
+    MP_MT_zoomPreviewPictureInterpolateLowQuantize(src.data(), dst.data(), 0, 0, 0, 0, 4, 1e20f, 4, 8, 8, 0, 0, 8, 8);
     EXPECT_EQ(dst, untouched);
 }
 

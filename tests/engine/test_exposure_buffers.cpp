@@ -288,4 +288,116 @@ TEST_F(ExposureBuffers, MissingMemoryGivesFalseAndKeepsTheSizes)
     EXPECT_FALSE(unsized.CreateBuffer());
 }
 
+struct RenderCall
+{
+    const void* src;
+    float dstW, dstH, srcStride, srcH;
+    int gamma;
+    float weight;
+    const void* maps[6];
+};
+std::vector<RenderCall> g_renders;
+bool g_gammaView = false;
+bool gammaView() { return g_gammaView; }
+
+// Paints a picture of (10, 20, 30) with a white centre.
+void paint(unsigned int* dst, float w, float h)
+{
+    for (int y = 0; y < int(h); ++y)
+        for (int x = 0; x < int(w); ++x) {
+            const bool border = std::abs(x - int(w) / 2) > 2 || std::abs(y - int(h) / 2) > 2;
+            dst[y * int(w) + x] = border ? 0xFF0A141Eu : 0xFFFFFFFFu;
+        }
+}
+
+void previewColor(const unsigned short* src, unsigned int* dst, int gamma, int, int, int, float dstW, float dstH,
+                  float, float srcStride, float srcH, float, float, float, float)
+{
+    g_renders.push_back({src, dstW, dstH, srcStride, srcH, gamma, 0, {}});
+    paint(dst, dstW, dstH);
+}
+
+void previewWeightmap(const unsigned short* a, const short* m, unsigned int* dst, int, int, int, float dstW,
+                      float dstH, float, float srcStride, float srcH, float, float, float, float)
+{
+    g_renders.push_back({a, dstW, dstH, srcStride, srcH, 0, 0, {a, m}});
+    paint(dst, dstW, dstH);
+}
+
+void previewFusion(int dstW, int dstH, int, int srcStride, int srcH, const unsigned short* src, float, float, float,
+                   float, float weight, const unsigned short* a1, const unsigned short* a2, const unsigned short* a3,
+                   const short* m1, const short* m2, const short* m3, unsigned int* dst, int gamma)
+{
+    g_renders.push_back({src, float(dstW), float(dstH), float(srcStride), float(srcH), gamma, weight,
+                         {a1, a2, a3, m1, m2, m3}});
+    paint(dst, float(dstW), float(dstH));
+}
+
+TEST_F(ExposureBuffers, PicturesComeFromTheBufferTheirSizeAsksFor)
+{
+    IExposure::s_Environment.previewColor = previewColor;
+    IExposure::s_Environment.previewWeightmap = previewWeightmap;
+    IExposure::s_Environment.previewWeightmapFusion = previewFusion;
+    IExposure::s_Environment.displayGamma = gammaView;
+    auto e = make(1200, 900, 600, 450);
+    g_renders.clear();
+
+    // Natural size by the switch: the background takes the picture's border colour.
+    IExposure::sm_pbBackgroundColor[0] = 1;
+    QPixmap p = e->CreatePixmap(-1, -1);
+    EXPECT_EQ(p.width(), 600);
+    ASSERT_EQ(g_renders.size(), 1u);
+    EXPECT_EQ(g_renders[0].src, e->m_pBufferPrev);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 10);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[1], 20);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[2], 30);
+
+    // A box below 500 renders the preview whatever the switch, and keeps the background.
+    g_preview = false;
+    IExposure::sm_pbBackgroundColor[0] = 1;
+    p = e->CreatePixmap(200, 200);
+    EXPECT_EQ(p.width(), 200);
+    EXPECT_EQ(p.height(), 150);
+    EXPECT_EQ(g_renders.back().src, e->m_pBufferPrev);
+    EXPECT_EQ(g_renders.back().srcStride, 600.0f);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 1);
+    p = e->CreatePixmap(800, 800);
+    EXPECT_EQ(g_renders.back().src, e->m_pBuffer);
+    EXPECT_EQ(g_renders.back().dstW, 800.0f);
+    EXPECT_EQ(g_renders.back().dstH, 600.0f);
+    EXPECT_EQ(g_renders.back().gamma, 0);
+    // Display gamma needs both the preference and the core's mode.
+    g_gammaView = true;
+    MP_UI_SetDisplayGammaHDRMode(1);
+    e->CreatePixmap(800, 800);
+    EXPECT_EQ(g_renders.back().gamma, 1);
+    MP_UI_SetDisplayGammaHDRMode(0);
+    e->CreatePixmap(800, 800);
+    EXPECT_EQ(g_renders.back().gamma, 0);
+
+    // Weighted pictures take the maps of the size the switch chooses; background 46.
+    auto other = make(1200, 900, 600, 450);
+    p = e->CreatePixmapWeighted(900, 900, 0.25f, e.get(), nullptr, other.get());
+    const RenderCall& w = g_renders.back();
+    EXPECT_EQ(w.src, e->m_pBuffer);
+    EXPECT_EQ(w.weight, 0.25f);
+    EXPECT_EQ(w.maps[0], e->m_pAWeightMap);
+    EXPECT_EQ(w.maps[1], nullptr);
+    EXPECT_EQ(w.maps[2], other->m_pAWeightMap);
+    EXPECT_EQ(w.maps[5], other->m_pMWeightMap);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 46);
+
+    g_preview = true;
+    p = e->CreatePixmapFromWeightmap(0, 0);
+    EXPECT_EQ(g_renders.back().maps[0], e->m_pAWeightMapPrev);
+    EXPECT_EQ(g_renders.back().maps[1], e->m_pMWeightMapPrev);
+    EXPECT_EQ(p.width(), 600);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 10);
+
+    // A renderer that is not there leaves an opaque black picture.
+    IExposure::s_Environment.previewColor = nullptr;
+    p = e->CreatePixmap(300, 300);
+    EXPECT_EQ(p.toImage().pixel(5, 5), 0xFF000000u);
+}
+
 } // namespace

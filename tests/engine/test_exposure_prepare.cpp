@@ -664,3 +664,65 @@ TEST_F(ExposurePreparation, SameExposureForEveryThreadCount)
 }
 
 } // namespace
+
+#include "engine/hdrprogresswindow.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+QStringList postedTexts(const QSignalSpy& spy, unsigned type)
+{
+    QStringList texts;
+    for (const QList<QVariant>& args : spy) {
+        const SMessage m = args.at(0).value<SMessage>();
+        if (!m.sText.isEmpty() && m.uiType == type)
+            texts << QString::number(m.uiCategory) + " " + m.sText;
+    }
+    return texts;
+}
+
+TEST_F(ExposurePreparation, StepsAndFailuresArePostedToTheProgressChannel)
+{
+    auto channel = std::make_unique<HDRProgressThread>(30, 60000);
+    QSignalSpy sent(channel.get(), &HDRProgressThread::sendMessage);
+    HDRProgressThread::OpenCategory(1, false);
+    HDRProgressThread::OpenCategory(2, false);
+
+    CExposure missing;
+    EXPECT_FALSE(missing.Load("/bilder/serie/dunkel.jpg", nullptr));
+
+    options.setChecked(O::m_pDenoiseGroupBox, true);
+    options.setChecked(O::m_pDenoiseHotPixelCheckBox, true);
+    options.setChecked(O::m_pDenoiseQualityButton1, true);
+    options.setChecked(O::m_pDenoiseQualityButton2, false);
+    options.setChecked(O::m_pOptimizeGroupBox, true);
+    options.setChecked(O::m_pOptimizeDarkGreyCheckBox, true);
+    options.setChecked(O::m_pWhiteBalanceGroupBox, true);
+    auto e = prepare(picture(), -1.0f, "/bilder/serie/hell.tif");
+
+    IExposure::s_Environment.reloadBitmap = reloadBitmap;
+    g_reload = nullptr;
+    EXPECT_FALSE(e->Reload());
+    g_reload = picture(10, 10);
+    EXPECT_FALSE(e->Reload());
+
+    EXPECT_EQ(postedTexts(sent, 2), (QStringList{"1 dunkel.jpg: Datei konnte nicht geladen werden.",
+                                                  "1 hell.tif: Die Bilddatei konnte nicht neu geladen werden",
+                                                  "1 hell.tif: Die neu geladene Bilddatei hat nicht die passene "
+                                                  "Auflösung"}));
+    EXPECT_EQ(postedTexts(sent, 0), (QStringList{"2 hell.tif: Hotpixel werden entfernt",
+                                                  "2 hell.tif: dunkle Bereiche werden optimiert",
+                                                  "2 hell.tif: Weißabgleich wird berechnet",
+                                                  "2 hell.tif: Entrauschen wird berechnet"}));
+    // The errors hold the channel's end until "Fortfahren".
+    QTimer press;
+    press.setInterval(20);
+    HDRProgressThread* running = channel.get();
+    QObject::connect(&press, &QTimer::timeout, [running] { running->continueClicked(); });
+    press.start();
+    channel.reset();
+}
+
+} // namespace
