@@ -75,6 +75,11 @@ class PostProcessingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        static const bool initialised = [] {
+            MP_UI_Init("", 4);
+            return true;
+        }();
+        (void)initialised;
         m_env = CPostProcessing::s_Environment;
         m_panel = CPostProcessing::s_PanelSettings;
         CPostProcessing::s_Environment = SPostProcessingEnvironment();

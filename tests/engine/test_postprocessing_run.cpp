@@ -7,6 +7,10 @@
 
 #include <QImage>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -337,6 +341,41 @@ TEST_F(PostProcessingTest, OriginalBlendEffectsReadAnUnalteredCopy)
     EXPECT_TRUE(g_calls[0].hasSource);
 }
 
+namespace {
+std::atomic<bool> s_runInProgress{false};
+std::atomic<bool> s_otherThreadEnteredDuringRun{false};
+std::unique_ptr<std::thread> s_other;
+} // namespace
+
+// A second thread that wants the core (the batch beside the GUI) waits for the whole run.
+TEST_F(PostProcessingTest, RunHoldsTheCoreAgainstOtherThreads)
+{
+    record();
+    CPostProcessing::s_Environment.progress = [](unsigned, const QString&, float) {
+        if (s_other)
+            return;
+        s_other = std::make_unique<std::thread>([] {
+            MP_CoreLock lock;
+            if (s_runInProgress.load())
+                s_otherThreadEnteredDuringRun = true;
+        });
+        // Give the other thread the chance to get in (it cannot while the run holds the core).
+        for (int k = 0; k < 200 && !s_otherThreadEnteredDuringRun.load(); ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    CPostProcessing pp;
+    pp.Operators() = {makeOperator("MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO}),
+                      makeOperator("MP_calcPixelGradationLagrange", {eSPLINE, eCOMBO, eGEO})};
+    prepare(pp, 40, 30);
+    s_runInProgress = true;
+    pp.Process(40, 30, false);
+    s_runInProgress = false;
+    ASSERT_TRUE(s_other);
+    s_other->join();
+    s_other.reset();
+    EXPECT_FALSE(s_otherThreadEnteredDuringRun.load());
+}
+
 // --- Finishing passes ---------------------------------------------------------------------
 
 namespace {
@@ -523,4 +562,111 @@ TEST_F(PostProcessingTest, PixmapShowsTheHighBytesOfTheWorkBuffer)
     pp.CreatePixmap(true, true);
     EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 200);
     EXPECT_EQ(IExposure::sm_pbBackgroundColor[1], 0);
+}
+
+// --- The real chain on real photographs ------------------------------------------------------
+
+#include <FreeImage.h>
+
+namespace {
+
+// The three aligned exposures of the house, averaged into one RGB48 picture: the
+// stand-in for the merged picture of the series.
+std::vector<unsigned short> mergedHouse(int& w, int& h)
+{
+    std::vector<unsigned short> sum;
+    std::vector<uint32_t> acc;
+    int n = 0;
+    for (const char* name : {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}) {
+        const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/" + name;
+        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
+        if (!bitmap)
+            return {};
+        w = int(FreeImage_GetWidth(bitmap));
+        h = int(FreeImage_GetHeight(bitmap));
+        std::vector<unsigned short> one(size_t(w) * size_t(h) * 3);
+        CExposure::own_FreeImage_ConvertToRGB16(bitmap, one.data(), false);
+        FreeImage_Unload(bitmap);
+        acc.resize(one.size(), 0);
+        for (size_t k = 0; k < one.size(); ++k)
+            acc[k] += one[k];
+        ++n;
+    }
+    sum.resize(acc.size());
+    for (size_t k = 0; k < acc.size(); ++k)
+        sum[k] = static_cast<unsigned short>(acc[k] / uint32_t(n));
+    return sum;
+}
+
+CPostProcessing houseChain()
+{
+    CPostProcessing pp;
+    SOperator tm = makeOperator("MP_calcPixelTMmeanlog", {eSLIDER, eSLIDER, eSLIDER, eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
+    tm.name = "Tonemapping";
+    tm.groups[0].values[0] = 0.2f;
+    tm.groups[1].values[0] = 0.501f;
+    tm.groups[2].values[0] = 0.25f;
+    for (int k = 0; k < 6; ++k) {
+        tm.groups[5].values[2 * k] = 0.2f * float(k);
+        tm.groups[5].values[2 * k + 1] = 1.0f;
+    }
+    SOperator sharpen = makeOperator("MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO});
+    sharpen.groups[0].values[0] = 0.6f;
+    for (int k = 0; k < 6; ++k) {
+        sharpen.groups[1].values[2 * k] = 0.2f * float(k);
+        sharpen.groups[1].values[2 * k + 1] = 1.0f;
+    }
+    SOperator curve = makeOperator("MP_calcPixelGradationLagrange", {eSPLINE, eCOMBO, eGEO});
+    const float y[6] = {0.0f, 0.25f, 0.45f, 0.62f, 0.82f, 1.0f};
+    for (int k = 0; k < 6; ++k) {
+        curve.groups[0].values[2 * k] = 0.2f * float(k);
+        curve.groups[0].values[2 * k + 1] = y[k];
+    }
+    curve.groups[0].values[10] = 1.0f;
+    pp.Operators() = {tm, sharpen, curve};
+    return pp;
+}
+
+} // namespace
+
+TEST_F(PostProcessingTest, RealChainProcessesTheMergedHouseTheSameOnAnyThreadCount)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned short> merged = mergedHouse(w, h);
+    ASSERT_FALSE(merged.empty());
+    CPostProcessing::s_Environment.progress = recordProgress;
+    CPostProcessing pp = houseChain();
+
+    std::vector<std::vector<unsigned short>> results;
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        pp.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w, h), false);
+        pp.Process(unsigned(w), unsigned(h), false);
+        const unsigned short* out = CPostProcessing::GetBuffer();
+        results.emplace_back(out, out + merged.size());
+    }
+    MP_UI_SetIdealThreadCount(4);
+    EXPECT_NE(results[0], merged);
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0], results[2]);
+
+    // Each effect changes the picture: leaving one out gives another result.
+    for (size_t leave = 0; leave < 3; ++leave) {
+        CPostProcessing partial = houseChain();
+        partial.Operators()[leave].active = false;
+        partial.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w, h), false);
+        partial.Process(unsigned(w), unsigned(h), false);
+        const unsigned short* out = CPostProcessing::GetBuffer();
+        EXPECT_NE(std::vector<unsigned short>(out, out + merged.size()), results[0]) << leave;
+    }
+
+    // The preview picture of the result, and a tile at a quarter of the size.
+    pp.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w, h), false);
+    pp.Process(unsigned(w), unsigned(h), false);
+    const QPixmap pixmap = pp.CreatePixmap(true, false);
+    EXPECT_EQ(pixmap.size(), QSize(w, h));
+    pp.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w / 4, h / 4), true);
+    pp.Process(unsigned(w), unsigned(h), true);
+    EXPECT_EQ(pp.CreatePixmap(false, true).size(), QSize(w / 4, h / 4));
+    EXPECT_EQ(progressOf(5).back(), 1.0f);
 }
