@@ -156,7 +156,9 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
     }
     const float w = float(sourceSize.width());
     const float h = float(sourceSize.height());
-    if (MP_MT_zoomPreviewPicture(source, buffer, 0, 0, 0, 0, float(width), float(height), float(width), w, h, 0.0f,
+    if (sourceSize == QSize(width, height))
+        std::memcpy(buffer, source, size_t(width) * size_t(height) * 6u); // the sampler's plain copy
+    else if (MP_MT_zoomPreviewPicture(source, buffer, 0, 0, 0, 0, float(width), float(height), float(width), w, h, 0.0f,
                                  0.0f, w, h) != 0)
         std::memset(buffer, 0, size_t(width) * size_t(height) * 6u);
     if (MP_UI_GetShowExecuteKernelOutput() == 1)
