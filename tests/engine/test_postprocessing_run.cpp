@@ -212,6 +212,40 @@ TEST_F(PostProcessingTest, NoiseReductionRunsInTwoPassesOnlyInTheMainRun)
     }
 }
 
+TEST_F(PostProcessingTest, EffectsWithOddGroupCountsStayWithinTheSlots)
+{
+    record();
+    CPostProcessing pp;
+    // A tone-mapping effect with two groups: smoothing and the rounds find no layer
+    // group and no mask where the kernel's definition has them.
+    SOperator shortTM = makeOperator("MP_calcPixelTMfattal", {eSLIDER, eGEO});
+    shortTM.precalcSmooth = 1;
+    // An effect built with 14 groups hands only the first 11 to the kernel.
+    SOperator wide = makeOperator("MP_calcPixelColorPalette", {});
+    for (int k = 0; k < 14; ++k) {
+        SParameter g;
+        g.values[0] = 0.01f * float(k + 1);
+        wide.groups.push_back(g);
+    }
+    // The second pass of the ultra-HD noise reduction runs the HD kernel.
+    SOperator uhd = makeOperator("MP_calcPixelDeNoiseLumUHD", {eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
+    uhd.groups[1].values[0] = 0.4f;
+    pp.Operators() = {shortTM, wide, uhd};
+    MP_UI_SetTonemappingMultipleMode(1);
+    MP_UI_SetTM3dIterations(1);
+    prepare(pp, 40, 30);
+    pp.Process(40, 30, false);
+    const std::vector<std::string> names = callNames();
+    ASSERT_EQ(names.size(), 9u);
+    EXPECT_EQ(names[0], "MP_calcPixelLocalContrast");
+    EXPECT_EQ(g_calls[0].groupSlot[3][1], 100.0f);
+    EXPECT_EQ(names[6], "MP_calcPixelColorPalette");
+    EXPECT_FLOAT_EQ(g_calls[6].groupSlot[10][0], 0.11f);
+    EXPECT_EQ(names[7], "MP_calcPixelDeNoiseLumUHD");
+    EXPECT_EQ(names[8], "MP_calcPixelDeNoiseLumHD");
+    EXPECT_FLOAT_EQ(g_calls[8].groupSlot[1][0], 0.75f * 0.4f + 0.25f);
+}
+
 TEST_F(PostProcessingTest, SmoothingAndBlackWhitePointSurroundTheEffect)
 {
     record();
