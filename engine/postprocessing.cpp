@@ -43,6 +43,22 @@ unsigned storedValue(float v)
     return scaled >= 4294967295.0 ? 4294967295u : unsigned(scaled);
 }
 
+// Keys of a preset file compare without regard to case: the stored spelling of
+// `name` among the current group's keys (or subgroups), else `name` itself.
+QString storedKey(const QSettings& settings, const QString& name, bool group = false)
+{
+    const QStringList names = group ? settings.childGroups() : settings.childKeys();
+    for (const QString& n : names)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return n;
+    return name;
+}
+
+QVariant readValue(const QSettings& settings, const QString& name, const QVariant& fallback)
+{
+    return settings.value(storedKey(settings, name), fallback);
+}
+
 } // namespace
 
 void SOperator::SetKernel(const QString& k)
@@ -212,11 +228,12 @@ void CPostProcessing::readSettings(QSettings& settings, bool& result)
 {
     if (!m_bAppend) {
         m_vecOperators.clear();
-        m_uiTimeStamp = settings.value("TimeStamp", 0).toUInt();
-        m_sDisplayName = settings.value("DisplayName", QString("")).toString();
-        m_sCategory = settings.value("Category", QString("")).toString();
-        if (settings.contains("SearchTag")) {
-            m_sSearchTag = settings.value("SearchTag").toString();
+        m_uiTimeStamp = readValue(settings, "TimeStamp", 0).toUInt();
+        m_sDisplayName = readValue(settings, "DisplayName", QString("")).toString();
+        m_sCategory = readValue(settings, "Category", QString("")).toString();
+        const QString searchTag = storedKey(settings, "SearchTag");
+        if (settings.contains(searchTag)) {
+            m_sSearchTag = settings.value(searchTag).toString();
             m_sSearchTagTranslated =
                 QCoreApplication::translate("PPPresetCategory", m_sSearchTag.toUtf8().constData());
         } else {
@@ -228,11 +245,11 @@ void CPostProcessing::readSettings(QSettings& settings, bool& result)
     QStringList operators = settings.childGroups();
     operators.sort();
     for (int i = 0; i < operators.size(); ++i) {
-        if (operators[i] != QString::asprintf("Operator_%06i", i))
+        if (operators[i].compare(QString::asprintf("Operator_%06i", i), Qt::CaseInsensitive) != 0)
             break;
         settings.beginGroup(operators[i]);
         SOperator op;
-        op.kernel = settings.value("Kernel", QString("")).toString();
+        op.kernel = readValue(settings, "Kernel", QString("")).toString();
         if (s_Environment.isKernelInWidgetList && !s_Environment.isKernelInWidgetList(op.kernel)) {
             printLine(m_sSettingsPath + " - Missing Effect: " + op.kernel);
             result = false;
@@ -240,30 +257,31 @@ void CPostProcessing::readSettings(QSettings& settings, bool& result)
             continue;
         }
         op.SetKernel(op.kernel);
-        op.type = settings.value("eType", 0).toInt();
-        op.precalcSmooth = settings.value("iprecalcSmooth", 0).toInt();
-        op.active = settings.value("bActive", false).toBool();
-        op.readBWPoint = settings.value("bReadBWPoint", false).toBool();
-        op.calcBW = settings.value("bCalcBW", false).toBool();
-        op.calcGradation = settings.value("bCalcGradation", false).toBool();
+        op.type = readValue(settings, "eType", 0).toInt();
+        op.precalcSmooth = readValue(settings, "iprecalcSmooth", 0).toInt();
+        op.active = readValue(settings, "bActive", false).toBool();
+        op.readBWPoint = readValue(settings, "bReadBWPoint", false).toBool();
+        op.calcBW = readValue(settings, "bCalcBW", false).toBool();
+        op.calcGradation = readValue(settings, "bCalcGradation", false).toBool();
 
         QStringList groups = settings.childGroups();
         groups.sort();
         bool geometrySeen = false;
         for (int k = 0; k < groups.size(); ++k) {
-            if (groups[k] != GetGroupNameByIndex(k))
+            if (groups[k].compare(GetGroupNameByIndex(k), Qt::CaseInsensitive) != 0)
                 break;
             settings.beginGroup(groups[k]);
             SParameter g;
-            g.type = settings.value("eType", 0).toInt();
+            g.type = readValue(settings, "eType", 0).toInt();
             if (g.type >= eSLIDER && g.type <= eGEO) {
-                int n = settings.beginReadArray("pfValues");
+                int n = settings.beginReadArray(storedKey(settings, "pfValues", true));
                 if (n > usedValues(g.type))
                     n = usedValues(g.type);
                 for (int v = 0; v < n; ++v) {
                     settings.setArrayIndex(v);
-                    if (settings.contains("uiValue"))
-                        g.values[v] = float(settings.value("uiValue").toUInt()) * 0.001f;
+                    const QString key = storedKey(settings, "uiValue");
+                    if (settings.contains(key))
+                        g.values[v] = float(settings.value(key).toUInt()) * 0.001f;
                 }
                 settings.endArray();
                 if (g.type == eGEO)

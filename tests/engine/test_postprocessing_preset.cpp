@@ -343,3 +343,31 @@ TEST_F(PostProcessingTest, AppendingAFileKeepsHeaderAndChain)
     EXPECT_TRUE(missing.FromSettings());
     EXPECT_TRUE(missing.Operators().empty());
 }
+
+TEST_F(PostProcessingTest, PresetKeysCompareWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/case.ini";
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.setValue("displayname", "Klein");
+        s.setValue("operator_000000/KERNEL", "MP_calcPixelSharpen");
+        s.setValue("operator_000000/bactive", true);
+        s.setValue("operator_000000/parameter_0/ETYPE", 0);
+        s.setValue("operator_000000/parameter_0/PfValues/size", 1);
+        s.setValue("operator_000000/parameter_0/PfValues/1/UIVALUE", 750);
+        s.setValue("operator_000000/parameter_1/etype", 6);
+    }
+    CPostProcessing pp;
+    pp.SetSettingsPath(path);
+    EXPECT_TRUE(pp.FromSettings());
+    pp.SetCategory("user");
+    EXPECT_EQ(pp.GetDisplayName(), QString("Klein"));
+    ASSERT_EQ(pp.Operators().size(), 1u);
+    const SOperator& op = pp.Operators()[0];
+    EXPECT_EQ(op.kernel, QString("MP_calcPixelSharpen"));
+    EXPECT_TRUE(op.active);
+    ASSERT_EQ(op.groups.size(), 2u);
+    EXPECT_FLOAT_EQ(op.groups[0].values[0], 0.75f);
+    EXPECT_EQ(op.groups[1].type, eGEO);
+}
