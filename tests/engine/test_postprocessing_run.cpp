@@ -476,6 +476,23 @@ TEST_F(PostProcessingTest, OptimizerPassesChooseKernelsAndShareProgress)
     MP_UI_SetAnimMode(0);
     EXPECT_TRUE(g_calls.empty());
 
+    // In batch mode the estimates are not shown; the offset still applies.
+    static int shown = 0;
+    CPostProcessing::s_Environment.showEstimate = [](int, float) { ++shown; };
+    p.optimizer[4].fEstimate = 0.5f;
+    p.optimizer[4].fTrend = -0.2f;
+    MP_UI_SetIsBatchMode(1);
+    g_calls.clear();
+    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    MP_UI_SetIsBatchMode(0);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(p.optimizer[4].fEstimate, 0.5f);
+    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], std::pow(0.75f, 0.65f) - 0.2f);
+    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FLOAT_EQ(p.optimizer[4].fEstimate, std::pow(0.75f, 0.65f));
+    g_calls.clear();
+
     // Every entry off: neither pass runs a kernel.
     p.optimizer[4].bOn = false;
     pp.ProcessOptimizerPass1(40, 30, false, buffer, size);
