@@ -1,0 +1,723 @@
+// The processing run: work buffers, the calls the chain makes through the kernel
+// entry, progress, the finishing passes, and the pictures of the result.
+
+#include "postprocessing_support.h"
+
+#include "engine/exposure.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// A picture with a gradient in every channel.
+std::vector<unsigned short> gradient(int w, int h)
+{
+    std::vector<unsigned short> p(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                p[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] =
+                    static_cast<unsigned short>((x * 997 + y * 131 + c * 4099) % 65536);
+    return p;
+}
+
+// Prepares the main (or tile) work buffer with a w x h picture.
+void prepare(CPostProcessing& pp, int w, int h, bool tile = false)
+{
+    std::vector<unsigned short> src = gradient(w, h);
+    pp.InitBuffer(src.data(), QSize(w, h), QSize(w, h), tile);
+}
+
+SOperator toneMapping() // radius, intensity, compression, macro, micro, curve, layer, mask
+{
+    SOperator op = makeOperator("MP_calcPixelTMfattal", {eSLIDER, eSLIDER, eSLIDER, eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
+    op.groups[3].values[0] = 0.3f;
+    op.groups[4].values[0] = 0.6f;
+    op.groups[7].values[0] = 1.0f; // one additive shape
+    op.groups[7].values[1] = 0.25f;
+    return op;
+}
+
+std::vector<float> progressOf(unsigned category)
+{
+    std::vector<float> v;
+    for (const RecordedProgress& p : g_progress)
+        if (p.category == category)
+            v.push_back(p.progress);
+    return v;
+}
+
+} // namespace
+
+// --- Work buffers ----------------------------------------------------------------------
+
+TEST_F(PostProcessingTest, InitBufferFitsTheTargetIntoTheSourceProportions)
+{
+    struct Case
+    {
+        QSize source, target, expected;
+    } cases[] = {
+        {{400, 200}, {400, 200}, {400, 200}}, {{400, 200}, {100, 100}, {100, 50}}, {{400, 200}, {300, 50}, {100, 50}},
+        {{400, 200}, {800, 800}, {400, 200}}, {{400, 200}, {0, 0}, {400, 200}},
+    };
+    CPostProcessing pp;
+    for (const Case& c : cases) {
+        std::vector<unsigned short> src = gradient(c.source.width(), c.source.height());
+        pp.InitBuffer(src.data(), c.source, c.target, false);
+        EXPECT_EQ(CPostProcessing::GetBufferSize(), c.expected);
+        if (c.expected == c.source) {
+            EXPECT_EQ(std::memcmp(CPostProcessing::GetBuffer(), src.data(), src.size() * 2), 0);
+        }
+    }
+}
+
+TEST_F(PostProcessingTest, WorkBuffersAreReusedPerSizeAndSharedByPresets)
+{
+    CPostProcessing a, b;
+    prepare(a, 64, 48);
+    unsigned short* first = CPostProcessing::GetBuffer();
+    prepare(b, 64, 48);
+    EXPECT_EQ(CPostProcessing::GetBuffer(), first);
+    prepare(b, 32, 24, true);
+    EXPECT_EQ(CPostProcessing::GetPreviewBufferSize(), QSize(32, 24));
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(64, 48));
+    prepare(a, 65, 48);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(65, 48));
+    CPostProcessing::DeleteBuffer();
+    EXPECT_EQ(CPostProcessing::GetBuffer(), nullptr);
+    EXPECT_EQ(CPostProcessing::GetPreviewBuffer(), nullptr);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(65, 48));
+    CPostProcessing::DeleteBuffer();
+
+    // Without a work buffer the run does nothing.
+    record();
+    a.Operators().push_back(makeOperator("MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO}));
+    a.Process(65, 48, false);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(g_progress.empty());
+}
+
+// --- The chain through a recording kernel entry ------------------------------------------
+
+TEST_F(PostProcessingTest, ToneMappingCallsFollowMultipleModeAndIterations)
+{
+    struct Case
+    {
+        int multiple, iterations;
+        std::vector<std::string> names;
+    } cases[] = {
+        {0, 0, {"MP_calcPixelTMfattal"}},
+        {1, 0, {"MP_calcPixelTMfattal", "MP_calcPixelTMfattal"}},
+        {0, 1, {"MP_calcPixelTMfattal", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen"}},
+        {2, 3, {"MP_calcPixelTMfattal", "MP_calcPixelTMfattal", "MP_calcPixelTMfattal", "MP_calcPixelSubSharpen",
+                "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage",
+                "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen"}},
+    };
+    record();
+    CPostProcessing::s_PanelSettings.bPanelPresent = false;
+    for (const Case& c : cases) {
+        g_calls.clear();
+        MP_UI_SetTonemappingMultipleMode(c.multiple);
+        MP_UI_SetTM3dIterations(c.iterations);
+        MP_UI_SetAdaptiveLumPerPixelMode(1);
+        CPostProcessing pp;
+        pp.Operators().push_back(toneMapping());
+        prepare(pp, 40, 30);
+        pp.Process(40, 30, false);
+        ASSERT_EQ(callNames(), c.names) << c.multiple << " " << c.iterations;
+        EXPECT_EQ(MP_UI_GetAdaptiveLumPerPixelMode(), 1);
+        const int S = 2 * c.iterations + 21;
+        const RecordedCall& first = g_calls[0];
+        EXPECT_FLOAT_EQ(first.span, float(20 - c.multiple) / float(S));
+        EXPECT_EQ(first.download, c.multiple == 0 && c.iterations == 0); // no later kernel: true
+        if (c.multiple > 0) {
+            const float v = 0.5f;
+            EXPECT_FLOAT_EQ(first.groupSlot[1][0], v * (1.0f - v) + v * std::pow(v, 2.71f));
+            const RecordedCall& repeat = g_calls[1];
+            EXPECT_EQ(repeat.groupSlot[0][0], 0.0f);
+            EXPECT_EQ(repeat.groupSlot[3][0], 0.0f);
+            EXPECT_FLOAT_EQ(repeat.groupSlot[1][0], 0.5f * first.groupSlot[1][0] + 0.25f);
+            EXPECT_FLOAT_EQ(repeat.groupSlot[7][1], 0.25f);
+            EXPECT_TRUE(repeat.upload); // adaptive mode was on
+        }
+        if (c.iterations > 0) {
+            const RecordedCall& sharpen = g_calls[size_t(1 + c.multiple)];
+            const float F = float(c.iterations) * (float(c.iterations - 2) / -18.0f + 1.7f);
+            EXPECT_FLOAT_EQ(sharpen.groupSlot[0][0], 0.6f); // larger detail
+            EXPECT_FLOAT_EQ(sharpen.groupSlot[1][0], 1.0f / F);
+            EXPECT_FLOAT_EQ(sharpen.groupSlot[2][0], 1.0f); // the effect's mask in slot 2
+            EXPECT_FLOAT_EQ(g_calls.back().start, float(S - 1) / float(S));
+        }
+    }
+    MP_UI_SetAdaptiveLumPerPixelMode(0);
+}
+
+TEST_F(PostProcessingTest, NoiseReductionRunsInTwoPassesOnlyInTheMainRun)
+{
+    record();
+    CPostProcessing pp;
+    SOperator op = makeOperator("MP_calcPixelDeNoiseLumHD", {eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
+    op.groups[0].values[0] = 0.6f;
+    op.groups[1].values[0] = 0.4f;
+    op.groups[3].values[0] = 12.0f;
+    op.groups[3].values[1] = 40.0f;
+    pp.Operators().push_back(op);
+    prepare(pp, 40, 30);
+    pp.Process(40, 30, false);
+    ASSERT_EQ(g_calls.size(), 2u);
+    EXPECT_EQ(g_calls[0].groupSlot[3][0], 0.0f);
+    EXPECT_EQ(g_calls[0].groupSlot[3][1], 100.0f);
+    EXPECT_FLOAT_EQ(g_calls[0].span, 0.75f);
+    EXPECT_FALSE(g_calls[0].download);
+    EXPECT_FLOAT_EQ(g_calls[1].groupSlot[0][0], 0.6f * 0.33333f);
+    EXPECT_FLOAT_EQ(g_calls[1].groupSlot[1][0], 0.2f);
+    EXPECT_EQ(g_calls[1].groupSlot[3][0], 12.0f);
+    EXPECT_FLOAT_EQ(g_calls[1].start, 0.75f);
+    EXPECT_FALSE(g_calls[1].upload);
+
+    g_calls.clear();
+    prepare(pp, 40, 30, true);
+    pp.Process(40, 30, true);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].category, -1);
+    EXPECT_EQ(g_calls[0].groupSlot[3][0], 12.0f);
+
+    // Iterated noise reduction: one pass at low sharpness, with the effect's blending.
+    SOperator iter = makeOperator("MP_calcPixelDeNoiseLumIterHD", {eSLIDER, eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
+    iter.groups[4].values[0] = 5.0f;
+    struct Case
+    {
+        float sharpness, iterations;
+        size_t passes;
+    } cases[] = {{0.001f, 1.0f, 1}, {0.0f, 0.5f, 1}, {0.5f, 0.02f, 4}, {0.002f, 1.0f, 20}};
+    for (const Case& c : cases) {
+        g_calls.clear();
+        iter.groups[0].values[0] = c.sharpness;
+        iter.groups[2].values[0] = c.iterations;
+        pp.Operators() = {iter};
+        pp.Process(40, 30, false);
+        ASSERT_EQ(g_calls.size(), c.passes) << c.sharpness;
+        EXPECT_EQ(g_calls.back().groupSlot[4][0], 5.0f);
+        if (c.passes > 1) {
+            EXPECT_EQ(g_calls.front().groupSlot[4][0], 0.0f);
+        }
+    }
+}
+
+TEST_F(PostProcessingTest, EffectsWithOddGroupCountsStayWithinTheSlots)
+{
+    record();
+    CPostProcessing pp;
+    // A tone-mapping effect with two groups: smoothing and the rounds find no layer
+    // group and no mask where the kernel's definition has them.
+    SOperator shortTM = makeOperator("MP_calcPixelTMfattal", {eSLIDER, eGEO});
+    shortTM.precalcSmooth = 1;
+    // An effect built with 14 groups hands only the first 11 to the kernel.
+    SOperator wide = makeOperator("MP_calcPixelColorPalette", {});
+    for (int k = 0; k < 14; ++k) {
+        SParameter g;
+        g.values[0] = 0.01f * float(k + 1);
+        wide.groups.push_back(g);
+    }
+    // The second pass of the ultra-HD noise reduction runs the HD kernel.
+    SOperator uhd = makeOperator("MP_calcPixelDeNoiseLumUHD", {eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
+    uhd.groups[1].values[0] = 0.4f;
+    pp.Operators() = {shortTM, wide, uhd};
+    MP_UI_SetTonemappingMultipleMode(1);
+    MP_UI_SetTM3dIterations(1);
+    prepare(pp, 40, 30);
+    pp.Process(40, 30, false);
+    const std::vector<std::string> names = callNames();
+    ASSERT_EQ(names.size(), 9u);
+    EXPECT_EQ(names[0], "MP_calcPixelLocalContrast");
+    EXPECT_EQ(g_calls[0].groupSlot[3][1], 100.0f);
+    EXPECT_EQ(names[6], "MP_calcPixelColorPalette");
+    EXPECT_FLOAT_EQ(g_calls[6].groupSlot[10][0], 0.11f);
+    EXPECT_EQ(names[7], "MP_calcPixelDeNoiseLumUHD");
+    EXPECT_EQ(names[8], "MP_calcPixelDeNoiseLumHD");
+    EXPECT_FLOAT_EQ(g_calls[8].groupSlot[1][0], 0.75f * 0.4f + 0.25f);
+}
+
+TEST_F(PostProcessingTest, SmoothingAndBlackWhitePointSurroundTheEffect)
+{
+    record();
+    CPostProcessing pp;
+    SOperator first = makeOperator("MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO});
+    first.precalcSmooth = 1;
+    first.calcBW = true;
+    first.groups[2].values[1] = 60.0f;
+    first.groups[3].values[0] = 2.0f;
+    first.name = "Schärfen";
+    SOperator second = makeOperator("MP_calcPixelGradationLagrange", {eSPLINE, eCOMBO, eGEO});
+    second.name = "Gradation";
+    second.readBWPoint = true;
+    SOperator off = second;
+    off.active = false;
+    pp.Operators() = {first, off, second};
+    prepare(pp, 40, 30);
+    pp.Process(40, 30, false);
+    ASSERT_EQ(callNames(), (std::vector<std::string>{"MP_calcPixelLocalContrast", "MP_calcPixelSharpen",
+                                                     "MP_calcPixelbwpoint", "MP_calcPixelGradationLagrange"}));
+    const RecordedCall& smooth = g_calls[0];
+    EXPECT_FLOAT_EQ(smooth.groupSlot[0][0], 0.05f);
+    EXPECT_FLOAT_EQ(smooth.groupSlot[2][9], 0.8f);
+    EXPECT_FLOAT_EQ(smooth.groupSlot[3][1], 60.0f); // the effect's opacity
+    EXPECT_FLOAT_EQ(smooth.groupSlot[4][0], 2.0f);  // the effect's mask
+    EXPECT_FLOAT_EQ(smooth.span, 0.25f);
+    EXPECT_FLOAT_EQ(g_calls[1].start, 0.25f);
+    EXPECT_FLOAT_EQ(g_calls[1].span, 0.25f);
+    EXPECT_EQ(g_calls[2].category, -1);
+    EXPECT_EQ(g_calls[2].groupSlot[0][0], 0.0f);
+    EXPECT_LT(g_calls[2].lummin, g_calls[2].lummax);
+    EXPECT_LT(g_calls[3].lummin, g_calls[3].lummax);
+    // Names at (c + o) / N, then c / N after each effect, 1.0 at the end.
+    std::vector<std::pair<QString, float>> named;
+    for (const RecordedProgress& p : g_progress)
+        if (p.category == 5 && !p.text.isEmpty())
+            named.push_back({p.text, p.progress});
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(named[0], std::make_pair(QString("Schärfen"), 0.25f));
+    EXPECT_EQ(named[1], std::make_pair(QString("Gradation"), 0.5f));
+    EXPECT_EQ(progressOf(5).back(), 1.0f);
+
+    // A kernel without a geometry group smooths at full opacity without a mask.
+    g_calls.clear();
+    SOperator plain = makeOperator("MP_calcPixelTestNoGeometry", {eSLIDER, eCOMBO, eGEO});
+    plain.precalcSmooth = 3;
+    plain.groups[1].values[1] = 30.0f;
+    plain.groups[2].values[0] = 1.0f;
+    pp.Operators() = {plain};
+    pp.Process(40, 30, false);
+    ASSERT_GE(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].name, "MP_calcPixelLocalContrast");
+    EXPECT_EQ(g_calls[0].groupSlot[3][1], 100.0f);
+    EXPECT_EQ(g_calls[0].groupSlot[4][0], 0.0f);
+}
+
+TEST_F(PostProcessingTest, RunStateAroundTheChain)
+{
+    record();
+    CPostProcessing pp;
+    // No active effect: progress 1.0 for category 5 and the finishing passes still run.
+    pp.m_bChanged = true;
+    prepare(pp, 40, 30);
+    pp.Process(40, 30, false);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(progressOf(5), std::vector<float>{1.0f});
+    EXPECT_EQ(progressOf(12), std::vector<float>{1.0f});
+    EXPECT_EQ(progressOf(13), std::vector<float>{1.0f});
+    EXPECT_FALSE(pp.m_bChanged);
+    EXPECT_EQ(MP_UI_GetIsCalculatingMode(), 0);
+    EXPECT_EQ(MP_UI_GetPOIAllowMode(), 0);
+
+    // The structure flag leaves both optimiser passes out.
+    g_progress.clear();
+    pp.SetStructureData(0, 0.25f, 1, 1, 1, 1, true, 0, 0, 0, 0);
+    pp.Process(40, 30, false);
+    EXPECT_TRUE(progressOf(12).empty());
+    EXPECT_TRUE(progressOf(13).empty());
+
+    // Small pictures run without the panorama mode and give it back.
+    struct Case
+    {
+        int w, h, seen;
+    } cases[] = {{499, 20, 0}, {20, 499, 0}, {500, 500, 1}};
+    pp.Operators() = {makeOperator("MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO})};
+    for (const Case& c : cases) {
+        MP_UI_SetPanoramaMode(1);
+        prepare(pp, c.w, c.h);
+        pp.Process(unsigned(c.w), unsigned(c.h), false);
+        EXPECT_EQ(g_panoramaSeen, c.seen) << c.w << " x " << c.h;
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    }
+    MP_UI_SetPanoramaMode(0);
+
+    // A tile run reports nothing and keeps the changed flag.
+    g_progress.clear();
+    g_calls.clear();
+    pp.m_bChanged = true;
+    prepare(pp, 40, 30, true);
+    pp.Process(400, 300, true);
+    EXPECT_TRUE(g_progress.empty());
+    EXPECT_TRUE(pp.m_bChanged);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_FLOAT_EQ(g_calls[0].scaling, 0.1f);
+
+    // A cancel request set during the run is cleared at its end, with the refresh button.
+    static int refreshed = 0;
+    CPostProcessing::s_Environment.enableRefreshButton = [] { ++refreshed; };
+    CPostProcessing::s_Environment.executeKernel = [](const char*, unsigned, unsigned, float*, float*, unsigned,
+                                                      unsigned, MP_Params*, int, float, float, bool, bool) {
+        MP_UI_SetIsCalculatingCancelRequest(1);
+        return 0;
+    };
+    pp.Process(40, 30, false);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(MP_UI_GetIsCalculatingCancelRequest(), 0);
+}
+
+TEST_F(PostProcessingTest, OriginalBlendEffectsReadAnUnalteredCopy)
+{
+    record();
+    CPostProcessing pp;
+    pp.Operators() = {makeOperator("MP_calcPixelOriginalBlend", {eSLIDER, eCOMBO, eGEO})};
+    prepare(pp, 40, 30);
+    pp.Process(40, 30, false);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_TRUE(g_calls[0].hasSource);
+}
+
+namespace {
+std::atomic<bool> s_runInProgress{false};
+std::atomic<bool> s_otherThreadEnteredDuringRun{false};
+std::unique_ptr<std::thread> s_other;
+} // namespace
+
+// A second thread that wants the core (the batch beside the GUI) waits for the whole run.
+TEST_F(PostProcessingTest, RunHoldsTheCoreAgainstOtherThreads)
+{
+    record();
+    CPostProcessing::s_Environment.progress = [](unsigned, const QString&, float) {
+        if (s_other)
+            return;
+        s_other = std::make_unique<std::thread>([] {
+            MP_CoreLock lock;
+            if (s_runInProgress.load())
+                s_otherThreadEnteredDuringRun = true;
+        });
+        // Give the other thread the chance to get in (it cannot while the run holds the core).
+        for (int k = 0; k < 200 && !s_otherThreadEnteredDuringRun.load(); ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    CPostProcessing pp;
+    pp.Operators() = {makeOperator("MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO}),
+                      makeOperator("MP_calcPixelGradationLagrange", {eSPLINE, eCOMBO, eGEO})};
+    prepare(pp, 40, 30);
+    s_runInProgress = true;
+    pp.Process(40, 30, false);
+    s_runInProgress = false;
+    ASSERT_TRUE(s_other);
+    s_other->join();
+    s_other.reset();
+    EXPECT_FALSE(s_otherThreadEnteredDuringRun.load());
+}
+
+// --- Finishing passes ---------------------------------------------------------------------
+
+namespace {
+float s_gamma = 0.5f, s_contrast = 0.02f, s_color = 0.3f, s_sharpen = 0.01f, s_noise = 0.2f;
+void installEstimators()
+{
+    SPostProcessingEnvironment& e = CPostProcessing::s_Environment;
+    e.estimateDeNoise = [](int, int, const unsigned short*, int) { return s_noise; };
+    e.estimateGamma = [](int, int, const unsigned short*) { return s_gamma; };
+    e.estimateContrast = [](int, int, const unsigned short*) { return s_contrast; };
+    e.estimateColor = [](int, int, const unsigned short*) { return s_color; };
+    e.estimateSharpen = [](int, int, int, const unsigned short*) { return s_sharpen; };
+}
+} // namespace
+
+TEST_F(PostProcessingTest, OptimizerPassesChooseKernelsAndShareProgress)
+{
+    record();
+    installEstimators();
+    CPostProcessing pp;
+    prepare(pp, 40, 30);
+    unsigned short* buffer = CPostProcessing::GetBuffer();
+    const QSize size(40, 30);
+    SPostProcessingPanelSettings& p = CPostProcessing::s_PanelSettings;
+
+    // Pass 1 with the worked values: s = 1, n = 0.2, g = 0.5.
+    pp.ProcessOptimizerPass1(40, 30, false, buffer, size);
+    ASSERT_EQ(callNames(), (std::vector<std::string>{"MP_calcPixelDeNoiseLumHD", "MP_calcPixelColorClouds"}));
+    const float a = std::sqrt(0.2f);
+    const float e = std::pow(std::pow(std::pow(0.5f, 0.25f) * a, 2.1f), 0.5f);
+    EXPECT_FLOAT_EQ(p.optimizer[0].fEstimate, e);
+    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], e * e);
+    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[1][0], 0.112f);
+    EXPECT_FLOAT_EQ(g_calls[1].groupSlot[1][0], std::pow(e * e, 0.25f));
+    EXPECT_EQ(g_calls[1].category, 12);
+
+    // Pass 2 with every entry on.
+    g_calls.clear();
+    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    ASSERT_EQ(callNames(), (std::vector<std::string>{"MP_calcPixelautomaticbwpoint", "MP_calcPixelDynamicLuminance",
+                                                     "MP_calcPixelLocalContrast", "MP_calcPixelColorVibrance",
+                                                     "MP_calcPixelMaskHDLumSharpen"}));
+    EXPECT_FLOAT_EQ(g_calls[1].span, 0.1f);
+    EXPECT_FLOAT_EQ(g_calls[2].start, 0.1f);
+    EXPECT_FLOAT_EQ(g_calls[4].start, 0.4f);
+    EXPECT_FLOAT_EQ(g_calls[4].span, 0.6f);
+    // Tone t = 0.5: k = 0.5^1.07 below 0.5 gives the dynamic brightness with intensity 0.5 + 2 (k - 0.5).
+    const float k = std::pow(0.5f, 1.07f);
+    EXPECT_FLOAT_EQ(g_calls[1].groupSlot[0][0], 0.5f + 2.0f * (k - 0.5f));
+
+    // Only sharpness on: its kernel has the whole of category 13; in animation mode nothing runs.
+    for (int k = 0; k < 4; ++k)
+        p.optimizer[k].bOn = false;
+    g_calls.clear();
+    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    ASSERT_EQ(callNames(), std::vector<std::string>{"MP_calcPixelMaskHDLumSharpen"});
+    EXPECT_FLOAT_EQ(g_calls[0].start, 0.0f);
+    EXPECT_FLOAT_EQ(g_calls[0].span, 1.0f);
+    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], std::pow(0.75f, 0.65f));
+    g_calls.clear();
+    MP_UI_SetAnimMode(1);
+    pp.ProcessOptimizerPass1(40, 30, false, buffer, size);
+    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    MP_UI_SetAnimMode(0);
+    EXPECT_TRUE(g_calls.empty());
+
+    // In batch mode the estimates are not shown; the offset still applies.
+    static int shown = 0;
+    CPostProcessing::s_Environment.showEstimate = [](int, float) { ++shown; };
+    p.optimizer[4].fEstimate = 0.5f;
+    p.optimizer[4].fTrend = -0.2f;
+    MP_UI_SetIsBatchMode(1);
+    g_calls.clear();
+    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    MP_UI_SetIsBatchMode(0);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(p.optimizer[4].fEstimate, 0.5f);
+    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], std::pow(0.75f, 0.65f) - 0.2f);
+    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FLOAT_EQ(p.optimizer[4].fEstimate, std::pow(0.75f, 0.65f));
+    g_calls.clear();
+
+    // Every entry off: neither pass runs a kernel.
+    p.optimizer[4].bOn = false;
+    pp.ProcessOptimizerPass1(40, 30, false, buffer, size);
+    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(PostProcessingTest, ToneStepChoosesKernelByToneValue)
+{
+    record();
+    installEstimators();
+    CPostProcessing pp;
+    prepare(pp, 40, 30);
+    SPostProcessingPanelSettings& p = CPostProcessing::s_PanelSettings;
+    for (int k = 0; k < 5; ++k)
+        p.optimizer[k].bOn = k == SPostProcessingPanelSettings::eGamma;
+    struct Case
+    {
+        float gamma;
+        int type;
+        const char* kernel;
+        size_t calls;
+    } cases[] = {
+        {0.0f, 0, "MP_calcPixelBasicTools", 2},        // t = 1: k = 0.7^1.07
+        {1.0f, 0, "MP_calcPixelDynamicLuminance", 2},  // t = 0: k = 0.3^1.07
+        {0.0f, 7, "MP_calcPixelDynamicLuminance", 3},  // k squared, then light and shadow
+        {0.0f, 6, "MP_calcPixelBasicTools", 3},
+    };
+    for (const Case& c : cases) {
+        g_calls.clear();
+        s_gamma = c.gamma;
+        p.iOptimizerType = c.type;
+        pp.ProcessOptimizerPass2(40, 30, false, CPostProcessing::GetBuffer(), QSize(40, 30));
+        ASSERT_EQ(g_calls.size(), c.calls);
+        EXPECT_EQ(g_calls[1].name, c.kernel) << c.gamma << " " << c.type;
+        EXPECT_FLOAT_EQ(g_calls[1].span, 1.0f);
+    }
+    s_gamma = 0.5f;
+}
+
+TEST_F(PostProcessingTest, FilmTypePassAppliesTheRecordByIntensity)
+{
+    record();
+    CPostProcessing pp;
+    prepare(pp, 40, 30);
+    SPostProcessingPanelSettings& p = CPostProcessing::s_PanelSettings;
+    std::array<float, 25> neutral{};
+    for (int k = 8; k < 16; ++k)
+        neutral[size_t(k)] = 0.5f;
+    neutral[1] = neutral[2] = neutral[4] = 0.5f; // brightness, contrast, saturation
+    neutral[5] = 0.36f;                          // temperature
+    neutral[24] = 1.0f;                          // white point
+    std::array<float, 25> film = neutral;
+    film[3] = -0.4f;  // denoise/sharpen negative: noise reduction
+    film[16] = 0.5f;  // infrared
+    film[23] = 0.05f; // black point
+    p.filmTypeTable = {neutral, film};
+
+    struct Case
+    {
+        int filmType;
+        float intensity, grain;
+        std::vector<std::string> names;
+    } cases[] = {
+        {0, 1.0f, 0.5f, {}},
+        {5, 1.0f, 0.5f, {}}, // beyond the table
+        {1, 1.0f, 0.5f, {"MP_calcPixelHueExpose", "MP_calcPixelDeNoiseAverage", "MP_calcPixelAddGrain", "MP_calcPixelmanualbwpoint"}},
+        {1, 0.0f, 0.5f, {"MP_calcPixelAddGrain", "MP_calcPixelmanualbwpoint"}},
+        {1, 0.0f, 0.0f, {"MP_calcPixelmanualbwpoint"}},
+    };
+    for (const Case& c : cases) {
+        g_calls.clear();
+        p.iFilmType = c.filmType;
+        p.fFilmTypeIntensity = c.intensity;
+        p.fFilmTypeGraining = c.grain;
+        pp.SetProcessData();
+        pp.ProcessFilmType(40, 30, false, CPostProcessing::GetBuffer(), QSize(40, 30));
+        EXPECT_EQ(callNames(), c.names) << c.filmType << " " << c.intensity;
+    }
+    // Infrared 0.5 at full intensity: n = 0.25, green + X.
+    p.fFilmTypeIntensity = 1.0f;
+    pp.SetProcessData();
+    g_calls.clear();
+    pp.ProcessFilmType(40, 30, false, CPostProcessing::GetBuffer(), QSize(40, 30));
+    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], 0.25f);
+    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[2][0], 0.75f);
+    EXPECT_EQ(g_calls[0].groupSlot[6][1], 100.0f);
+    EXPECT_FLOAT_EQ(g_calls[1].groupSlot[0][0], 0.4f);
+    EXPECT_EQ(g_calls[1].category, -1);
+}
+
+// --- Pictures -----------------------------------------------------------------------------
+
+TEST_F(PostProcessingTest, PixmapShowsTheHighBytesOfTheWorkBuffer)
+{
+    CPostProcessing pp;
+    const int w = 37, h = 23;
+    std::vector<unsigned short> src = gradient(w, h);
+    pp.InitBuffer(src.data(), QSize(w, h), QSize(w, h), false);
+    IExposure::sm_pbBackgroundColor[0] = 1;
+    const QPixmap pixmap = pp.CreatePixmap(false, false);
+    ASSERT_EQ(pixmap.size(), QSize(w, h));
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < h; y += 5)
+        for (int x = 0; x < w; x += 3) {
+            const unsigned short* px = &src[(size_t(y) * w + size_t(x)) * 3];
+            EXPECT_EQ(image.pixel(x, y), qRgba(px[0] >> 8, px[1] >> 8, px[2] >> 8, 255)) << x << "," << y;
+        }
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 46);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[1], 46);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[2], 46);
+
+    // With the border colour the background follows a uniform picture.
+    std::vector<unsigned short> uniform(size_t(w) * h * 3, 0);
+    for (size_t k = 0; k < uniform.size(); k += 3)
+        uniform[k] = 200 << 8;
+    pp.InitBuffer(uniform.data(), QSize(w, h), QSize(w, h), true);
+    pp.CreatePixmap(true, true);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 200);
+    EXPECT_EQ(IExposure::sm_pbBackgroundColor[1], 0);
+}
+
+// --- The real chain on real photographs ------------------------------------------------------
+
+#include <FreeImage.h>
+
+namespace {
+
+// The three aligned exposures of the house, averaged into one RGB48 picture: the
+// stand-in for the merged picture of the series.
+std::vector<unsigned short> mergedHouse(int& w, int& h)
+{
+    std::vector<unsigned short> sum;
+    std::vector<uint32_t> acc;
+    int n = 0;
+    for (const char* name : {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}) {
+        const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/" + name;
+        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
+        if (!bitmap)
+            return {};
+        w = int(FreeImage_GetWidth(bitmap));
+        h = int(FreeImage_GetHeight(bitmap));
+        std::vector<unsigned short> one(size_t(w) * size_t(h) * 3);
+        CExposure::own_FreeImage_ConvertToRGB16(bitmap, one.data(), false);
+        FreeImage_Unload(bitmap);
+        acc.resize(one.size(), 0);
+        for (size_t k = 0; k < one.size(); ++k)
+            acc[k] += one[k];
+        ++n;
+    }
+    sum.resize(acc.size());
+    for (size_t k = 0; k < acc.size(); ++k)
+        sum[k] = static_cast<unsigned short>(acc[k] / uint32_t(n));
+    return sum;
+}
+
+CPostProcessing houseChain()
+{
+    CPostProcessing pp;
+    SOperator tm = makeOperator("MP_calcPixelTMmeanlog", {eSLIDER, eSLIDER, eSLIDER, eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
+    tm.name = "Tonemapping";
+    tm.groups[0].values[0] = 0.2f;
+    tm.groups[1].values[0] = 0.501f;
+    tm.groups[2].values[0] = 0.25f;
+    for (int k = 0; k < 6; ++k) {
+        tm.groups[5].values[2 * k] = 0.2f * float(k);
+        tm.groups[5].values[2 * k + 1] = 1.0f;
+    }
+    SOperator sharpen = makeOperator("MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO});
+    sharpen.groups[0].values[0] = 0.6f;
+    for (int k = 0; k < 6; ++k) {
+        sharpen.groups[1].values[2 * k] = 0.2f * float(k);
+        sharpen.groups[1].values[2 * k + 1] = 1.0f;
+    }
+    SOperator curve = makeOperator("MP_calcPixelGradationLagrange", {eSPLINE, eCOMBO, eGEO});
+    const float y[6] = {0.0f, 0.25f, 0.45f, 0.62f, 0.82f, 1.0f};
+    for (int k = 0; k < 6; ++k) {
+        curve.groups[0].values[2 * k] = 0.2f * float(k);
+        curve.groups[0].values[2 * k + 1] = y[k];
+    }
+    curve.groups[0].values[10] = 1.0f;
+    pp.Operators() = {tm, sharpen, curve};
+    return pp;
+}
+
+} // namespace
+
+TEST_F(PostProcessingTest, RealChainProcessesTheMergedHouseTheSameOnAnyThreadCount)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned short> merged = mergedHouse(w, h);
+    ASSERT_FALSE(merged.empty());
+    CPostProcessing::s_Environment.progress = recordProgress;
+    CPostProcessing pp = houseChain();
+
+    std::vector<std::vector<unsigned short>> results;
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        pp.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w, h), false);
+        pp.Process(unsigned(w), unsigned(h), false);
+        const unsigned short* out = CPostProcessing::GetBuffer();
+        results.emplace_back(out, out + merged.size());
+    }
+    MP_UI_SetIdealThreadCount(4);
+    EXPECT_NE(results[0], merged);
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0], results[2]);
+
+    // Each effect changes the picture: leaving one out gives another result.
+    for (size_t leave = 0; leave < 3; ++leave) {
+        CPostProcessing partial = houseChain();
+        partial.Operators()[leave].active = false;
+        partial.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w, h), false);
+        partial.Process(unsigned(w), unsigned(h), false);
+        const unsigned short* out = CPostProcessing::GetBuffer();
+        EXPECT_NE(std::vector<unsigned short>(out, out + merged.size()), results[0]) << leave;
+    }
+
+    // The preview picture of the result, and a tile at a quarter of the size.
+    pp.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w, h), false);
+    pp.Process(unsigned(w), unsigned(h), false);
+    const QPixmap pixmap = pp.CreatePixmap(true, false);
+    EXPECT_EQ(pixmap.size(), QSize(w, h));
+    pp.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w / 4, h / 4), true);
+    pp.Process(unsigned(w), unsigned(h), true);
+    EXPECT_EQ(pp.CreatePixmap(false, true).size(), QSize(w / 4, h / 4));
+    EXPECT_EQ(progressOf(5).back(), 1.0f);
+}
