@@ -201,10 +201,11 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     m_pOperatorListWidget = new _QListWidgetWithContextMenu(m_pContent);
     m_pOperatorListWidget->setFixedWidth(m_pContent->width() - 20);
 
-    const QList<QDomElement> operators = ChildElements(doc.documentElement(), "operator");
-    for (const QDomElement& op : operators) {
-        if (!IsListed(op))
-            continue;
+    QList<QDomElement> listed;
+    for (const QDomElement& op : ChildElements(doc.documentElement(), "operator"))
+        if (IsListed(op))
+            listed.append(op);
+    for (const QDomElement& op : listed) {
         ++m_iOperatorCount;
         auto* item = new QListWidgetItem(TranslateDefinition(op.attribute("name")), m_pOperatorListWidget);
         item->setData(Qt::UserRole, op.attribute("kernel"));
@@ -263,7 +264,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     m_pOperatorListWidget->setMouseTracking(true);
     connect(m_pOperatorListWidget, &QListWidget::itemEntered, this, &HDROperatorDockWidget::listItemEntered);
 
-    BuildPages(doc);
+    BuildPages(listed);
     SetOperatorStackedWidgetStylesheet();
     m_pMainLayout->addSpacing(7);
 
@@ -302,12 +303,10 @@ void HDROperatorDockWidget::ConnectToParent(QWidget* parent)
     }
 }
 
-void HDROperatorDockWidget::BuildPages(const QDomDocument& doc)
+void HDROperatorDockWidget::BuildPages(const QList<QDomElement>& listed)
 {
     int row = 0;
-    for (const QDomElement& op : ChildElements(doc.documentElement(), "operator")) {
-        if (!IsListed(op))
-            continue;
+    for (const QDomElement& op : listed) {
         auto* page = new QWidget(m_pOperatorStackedWidget);
         m_pOperatorStackedWidget->addWidget(page);
         auto* layout = new QVBoxLayout(page);

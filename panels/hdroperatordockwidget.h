@@ -9,14 +9,14 @@
 #include "core/MP_calc_types.h"
 #include "gui/hdrdockwidget.h"
 
+#include <QDomElement>
+#include <QList>
 #include <QListWidget>
 #include <QString>
 
 #include <array>
 #include <vector>
 
-class QDomDocument;
-class QDomElement;
 class QGroupBox;
 class QStackedWidget;
 class QVBoxLayout;
@@ -114,7 +114,7 @@ public slots:
 
 private:
     static bool IsListed(const QDomElement& op);
-    void BuildPages(const QDomDocument& doc);
+    void BuildPages(const QList<QDomElement>& listed);
     void UpdateSmoothingComboBox();
     void ApplyPresetChangeTest();
     void ConnectToParent(QWidget* parent);

@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 #include <QSettings>
 
+#include <atomic>
 #include <limits>
 
 namespace
@@ -39,7 +40,19 @@ int32_t SaturatingAdd(int32_t a, int n)
     return int32_t(sum);
 }
 
+std::atomic<HDRStatistic*> g_pCurrentStatistic{nullptr};
+
 } // namespace
+
+void HDRStatistic::SetCurrent(HDRStatistic* statistic) { g_pCurrentStatistic.store(statistic); }
+
+HDRStatistic* HDRStatistic::GetCurrent() { return g_pCurrentStatistic.load(); }
+
+void HDRCountUsage(const QString& key, int n)
+{
+    if (HDRStatistic* statistic = HDRStatistic::GetCurrent())
+        statistic->HandleValue(key, n);
+}
 
 HDRStatistic::HDRStatistic(QString path)
 {

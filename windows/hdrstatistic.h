@@ -24,6 +24,11 @@ public:
     void ToSettings();
     void HandleValue(QString key, int n);
 
+    // The object the application counts into: the main window installs its
+    // m_pHDRStatistic here right after creating it (null: nothing is counted).
+    static void SetCurrent(HDRStatistic* statistic);
+    static HDRStatistic* GetCurrent();
+
     QString GetIniFile() const { return m_sIniPath + "statistic.ini"; }
     // The counter of a key, or 0 for a key that names none.
     int GetValue(const QString& key) const;
@@ -40,3 +45,7 @@ private:
 
     mutable QMutex m_Mutex;
 };
+
+// Counts one use: HandleValue on the installed counters, nothing when none is
+// installed. Callable from any thread.
+void HDRCountUsage(const QString& key, int n);

@@ -498,3 +498,28 @@ TEST_F(Preferences, WorkerThreadsReadTheSnapshot)
     w->m_pFFjpgQualitySlider->SetValueInt(100);
     EXPECT_FLOAT_EQ(w->GetSnapshot().jpgQuality, 0.5f);
 }
+
+TEST_F(Preferences, OpenCLSwitchIsOfferedOnlyWhenTheCoreMayUseIt)
+{
+    {
+        // Start-up forced the CPU: the switch is disabled, written off, and the mode stays 1.
+        WriteFile({{"OpenCL/activated", 2}});
+        auto w = Build();
+        EXPECT_FALSE(w->m_pOpenCLCheckBox->isEnabled());
+        EXPECT_FALSE(w->m_pOpenCLCheckBox->isChecked());
+        EXPECT_EQ(ReadAll().at("OpenCL/activated").toInt(), 0);
+        EXPECT_EQ(MP_UI_GetCalcForceMode(), 1);
+    }
+    // With the automatic mode the switch is on, and switching it off forces the CPU.
+    WriteFile({{"OpenCL/activated", 0}});
+    MP_UI_SetCalcForceMode(0);
+    HDROptionsWindow w(nullptr);
+    EXPECT_TRUE(w.m_pOpenCLCheckBox->isEnabled());
+    EXPECT_TRUE(w.m_pOpenCLCheckBox->isChecked());
+    EXPECT_EQ(ReadAll().at("OpenCL/activated").toInt(), 2);
+    w.m_pOpenCLCheckBox->setChecked(false);
+    w.applyClicked();
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), 1);
+    EXPECT_EQ(ReadAll().at("OpenCL/activated").toInt(), 0);
+    MP_UI_SetCalcForceMode(1);
+}

@@ -163,3 +163,16 @@ TEST(UsageCounters, CountsFromTwoThreadsAreNotLost)
     EXPECT_EQ(reread.m_iLargestImageLoaded, kCounts);
     EXPECT_EQ(QSettings(folder.Ini(), QSettings::IniFormat).allKeys().size(), 81);
 }
+
+TEST(UsageCounters, CountingWithoutInstalledCountersDoesNothing)
+{
+    StatisticFolder folder;
+    HDRCountUsage("m_iImagesSaved", 1); // before the main window made its counters
+    HDRStatistic stat(folder.Path());
+    HDRStatistic::SetCurrent(&stat);
+    HDRCountUsage("m_iImagesSaved", 2);
+    HDRStatistic::SetCurrent(nullptr);
+    HDRCountUsage("m_iImagesSaved", 4);
+    EXPECT_EQ(stat.m_iImagesSaved, 2);
+    EXPECT_EQ(FileValue(folder.Ini(), "m_iImagesSaved"), 2);
+}
