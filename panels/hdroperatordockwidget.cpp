@@ -3,6 +3,7 @@
 #include "core/MP_calc_settings.h"
 #include "engine/hdrmergesettings.h"
 #include "gui/GUI_ComboBox.h"
+#include "gui/foundation_log.h"
 #include "gui/hdrshellservices.h"
 #include "gui/hdrslider.h"
 
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 HDROperatorDockWidget* g_pHDROperatorDockWidget = nullptr;
@@ -167,8 +167,9 @@ bool HDROperatorDockWidget::IsListed(const QDomElement& op)
         return false;
     // Only 11 parameter slots exist: an operator with more parameters cannot be run.
     if (ChildElements(op, "parameter").size() > MP_MAX_PARAMETER) {
-        std::printf("ERROR in HDROperators.xml: operator %s has more than %d parameters\n",
-                    op.attribute("kernel").toUtf8().constData(), MP_MAX_PARAMETER);
+        Helper::LogLine(QString("ERROR in HDROperators.xml: operator %1 has more than %2 parameters")
+                            .arg(op.attribute("kernel"))
+                            .arg(MP_MAX_PARAMETER));
         return false;
     }
     return true;
@@ -184,13 +185,13 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
         int line = 0;
         int column = 0;
         if (!doc.setContent(&file, &message, &line, &column)) {
-            std::printf("ERROR in HDROperators.xml: %s at line %d column %d\n", message.toUtf8().constData(), line,
-                        column);
+            Helper::LogLine("ERROR in HDROperators.xml: " + message + " at line " + QString::number(line) +
+                            " column " + QString::number(column));
             doc = QDomDocument();
         }
         file.close();
     } else {
-        std::printf("ERROR in HDROperators.xml: %s cannot be opened\n", GetDefinitionsPath().toUtf8().constData());
+        Helper::LogLine("ERROR in HDROperators.xml: " + GetDefinitionsPath() + " cannot be opened");
     }
 
     m_pContentLayout->addLayout(m_pMainLayout);
@@ -443,9 +444,9 @@ void HDROperatorDockWidget::ResetAllValues()
 void HDROperatorDockWidget::ResetPreset()
 {
     if (MP_UI_GetShowExecuteKernelOutput()) {
-        std::printf("------------------------------------\n");
-        std::printf("HDROperatorDockWidget::ResetPreset()\n");
-        std::printf("------------------------------------\n");
+        Helper::LogLine(QString(36, '-'));
+        Helper::LogLine("HDROperatorDockWidget::ResetPreset()");
+        Helper::LogLine(QString(36, '-'));
     }
     if (!m_pHDRPresetComboBox || m_pHDRPresetComboBox->count() <= 4)
         return;
