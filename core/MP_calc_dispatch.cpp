@@ -16,6 +16,32 @@ struct DriverEntry
 const DriverEntry s_drivers[] = {
     {"", nullptr}, // placeholder: keeps the table non-empty
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
+    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
+    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
+    {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
+    {"MP_calcPixelTMfattal", MP_calcPixelTMfattal},
+    {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog},
+    {"MP_calcPixelTMmeanexp", MP_calcPixelTMmeanexp},
+    {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid},
+    {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},
+    {"MP_calcPixelTMmeanlin", MP_calcPixelTMmeanlin},
+    {"MP_calcPixelTMgradlum", MP_calcPixelTMgradlum},
+    {"MP_calcPixelTMconstgradlum", MP_calcPixelTMconstgradlum},
+    {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad},
+    {"MP_calcPixelTMintense", MP_calcPixelTMintense},
+    {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage},
+    {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy},
+    {"MP_calcPixelFastHDRmaxentropy", MP_calcPixelFastHDRmaxentropy},
+    {"MP_calcPixelFastHDRabsdist", MP_calcPixelFastHDRabsdist},
+    {"MP_calcPixelFastHDRrgbabsdist", MP_calcPixelFastHDRrgbabsdist},
+    {"MP_calcPixelFastHDRdistance", MP_calcPixelFastHDRdistance},
+    {"MP_calcPixelFastHDRrgrbgb", MP_calcPixelFastHDRrgrbgb},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
+    {"MP_calcPixelSharpen", MP_calcPixelSharpen},
+    {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
+    {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
+    {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
 };
 
 // Extra drivers for names outside the registry, matched exactly.

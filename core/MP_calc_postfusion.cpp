@@ -1,0 +1,506 @@
+// Post-fusion kernels: the 3x3 min-max denoise and sharpen on a luminance plane,
+// the weighted black and white point from the RGB histogram, and the histogram
+// equalisation through the gradation curve. Other kernels and the series call them
+// directly as well, so each holds the core lock itself.
+
+#include "core/MP_calc.h"
+#include "core/MP_calc_postfusion.h"
+#include "core/MP_calccl_gradation.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr float kUnit = 1.52590219e-05f;
+
+struct PostFusionTaskVariables
+{
+    int width;
+    int height;
+    const uint16_t* src;
+    uint16_t* dst;
+    uint16_t* lum;           // luminance plane, one value per pixel
+    const uint16_t* fixed;   // black-and-white-corrected picture (full path)
+    uint32_t* histograms;    // 8 x 65536 counters
+    float strength;          // q of the denoise, d of the sharpen
+    int layertype;
+    float layeropa;
+};
+
+PostFusionTaskVariables TaskParamsV;
+TaskFuncParams TaskParams;
+
+// The nine luminances of the 3x3 neighbourhood of (x, y): rows clamp, columns clamp
+// or, in panorama mode, wrap.
+struct Window
+{
+    uint32_t c, mn, mx, sum;
+};
+
+struct RowTriple
+{
+    const uint16_t* up;
+    const uint16_t* mid;
+    const uint16_t* down;
+};
+
+inline RowTriple rowsAround(const PostFusionTaskVariables& v, int y)
+{
+    const size_t w = size_t(v.width);
+    return {v.lum + size_t(MP_imax(y - 1, 0)) * w, v.lum + size_t(y) * w,
+            v.lum + size_t(MP_imin(y + 1, v.height - 1)) * w};
+}
+
+inline int leftColumn(int x, int width) { return x > 0 ? x - 1 : (MP_panoramamode ? width - 1 : 0); }
+inline int rightColumn(int x, int width) { return x < width - 1 ? x + 1 : (MP_panoramamode ? 0 : width - 1); }
+
+// Walks the 3x3 windows of one row from left to right: each column's three values are
+// read and reduced once and shared by the three windows that contain it.
+class WindowWalker
+{
+public:
+    WindowWalker(const RowTriple& rows, int width) : m_rows(rows), m_width(width)
+    {
+        m_left = column(leftColumn(0, width));
+        m_centre = column(0);
+        m_right = column(rightColumn(0, width));
+    }
+    // The window of column x; called for x = 0, 1, 2, ... in turn.
+    Window next(int x)
+    {
+        Window w;
+        w.c = m_rows.mid[x];
+        w.mn = umin(umin(m_left.mn, m_centre.mn), m_right.mn);
+        w.mx = umax(umax(m_left.mx, m_centre.mx), m_right.mx);
+        w.sum = m_left.sum + m_centre.sum + m_right.sum;
+        if (x + 1 < m_width) {
+            m_left = m_centre;
+            m_centre = m_right;
+            m_right = column(rightColumn(x + 1, m_width));
+        }
+        return w;
+    }
+
+private:
+    struct Column
+    {
+        uint32_t mn, mx, sum;
+    };
+    static uint32_t umin(uint32_t a, uint32_t b) { return a < b ? a : b; }
+    static uint32_t umax(uint32_t a, uint32_t b) { return a > b ? a : b; }
+    Column column(int x) const
+    {
+        const uint32_t a = m_rows.up[x], b = m_rows.mid[x], c = m_rows.down[x];
+        return {umin(umin(a, b), c), umax(umax(a, b), c), a + b + c};
+    }
+    RowTriple m_rows;
+    int m_width;
+    Column m_left, m_centre, m_right;
+};
+
+// Gain of the denoise for one neighbourhood (1 where nothing is filtered).
+inline float denoiseFactor(const Window& w, float gain, float blend)
+{
+    if (w.c == 0 || w.mx == w.mn)
+        return 1.0f;
+    const float r = MP_min(float(w.mx - w.mn) / 65535.0f * gain, 1.0f);
+    const float m = float(w.sum) * MP_temp_table[w.c];
+    return (1.0f - blend) + blend * ((1.0f - r) * m + r);
+}
+
+// Gain of the sharpen for one neighbourhood.
+inline float sharpenFactor(const Window& w, float d)
+{
+    if (w.mx == w.mn)
+        return 1.0f;
+    const float r = MP_min(float(w.mx - w.mn) * 0.000305180438f, 1.0f);
+    float ratio = 0.0f;
+    if (w.c != 0) {
+        const float lo = float(w.mn >> 1);
+        ratio = (float(w.c) - lo) / ((float(w.c) * kUnit) * (float(w.mx >> 1) + 32768.0f - lo));
+    }
+    return (1.0f - d) + d * (ratio * r + (1.0f - r));
+}
+
+inline uint16_t toChannel(float v) { return uint16_t(int(v * 65535.0f)); }
+
+// Full-path tail: mask opacity, layer blend, mask blend; a masked-out pixel keeps its colour.
+template <typename Factor>
+void fullRows(const TaskFuncParams& t, Factor factorOf)
+{
+    const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const int width = v.width;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        WindowWalker windows(rowsAround(v, y), width);
+        const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
+        uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
+        MP_GeometryRow mask;
+        if (p->geometry_needed)
+            MP_calcGeometryRow(y, p, &mask);
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            const Window w = windows.next(x);
+            const float o = p->geometry_needed ? MP_calcGeometryRowOpacity(mask, x) : 1.0f;
+            if (o <= 0.0f) {
+                d[0] = s[0];
+                d[1] = s[1];
+                d[2] = s[2];
+                continue;
+            }
+            const float f = factorOf(w);
+            const float F = MP_temp2_table[w.c];
+            const float r = s[0] * kUnit, g = s[1] * kUnit, b = s[2] * kUnit;
+            const float keep = 1.0f - F;
+            const float mr = r * keep + r * f * F, mg = g * keep + g * f * F, mb = b * keep + b * f * F;
+            const MP_float3 l = MP_calcLayerMethodOpacity(v.layertype, r, g, b, mr, mg, mb, v.layeropa);
+            const MP_float3 c = MP_calcGeometryMethodBlend(r, g, b, l.x, l.y, l.z, o);
+            d[0] = toChannel(c.x);
+            d[1] = toChannel(c.y);
+            d[2] = toChannel(c.z);
+        }
+    }
+}
+
+// Luminance plane of the rows of a task, 14-bit fixed-point weights.
+void luminanceRows(const TaskFuncParams& t)
+{
+    const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const uint32_t wr = uint32_t(int(p->lumr * 16384.0f)), wg = uint32_t(int(p->lumg * 16384.0f)),
+                   wb = uint32_t(int(p->lumb * 16384.0f));
+    const size_t width = size_t(v.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.src + size_t(y) * width * 3;
+        uint16_t* l = v.lum + size_t(y) * width;
+        for (size_t x = 0; x < width; ++x, s += 3) {
+            const uint32_t value = (s[0] * wr + s[1] * wg + s[2] * wb) >> 14;
+            l[x] = uint16_t(value < 65535u ? value : 65535u); // weights above 1 stay inside the tables
+        }
+    }
+}
+
+void maskCurveEntries(const TaskFuncParams& t)
+{
+    MP_cubicSplineTableFromSlot(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), MP_temp2_table,
+                                MP_TaskKernelParams(t)->p[1]);
+}
+
+// The pass structure shared by the denoise and the sharpen.
+int runNeighbourhoodKernel(int width, int height, void* src, void* dst, MP_Params* params, float strength,
+                           MP_TaskFunc luminance, MP_TaskFunc table, MP_TaskFunc full, MP_TaskFunc reduced)
+{
+    const int layertype = int(params->p[2][0]);
+    const float layeropa = params->p[2][1] * 0.01f;
+    uint16_t* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * 2 * uint64_t(height)));
+    if (!lum)
+        return -1;
+    MP_calcPrepareGeometry(width, height, 3, params);
+    const bool fullPath = layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
+
+    TaskParamsV = {};
+    TaskParamsV.width = width;
+    TaskParamsV.height = height;
+    TaskParamsV.src = static_cast<const uint16_t*>(src);
+    TaskParamsV.dst = static_cast<uint16_t*>(dst);
+    TaskParamsV.lum = lum;
+    TaskParamsV.strength = strength;
+    TaskParamsV.layertype = layertype;
+    TaskParamsV.layeropa = layeropa;
+    TaskParams = MP_TaskParams(params, &TaskParamsV);
+
+    MP_RunRowPass(luminance, TaskParams, height);
+    MP_RunTablePass(table, TaskParams);
+    MP_RunChunkedPass(fullPath ? full : reduced, TaskParams, height, 8);
+    return 0;
+}
+
+} // namespace
+
+// --- Min-max denoise ---------------------------------------------------------------------------
+
+void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams t)
+{
+    maskCurveEntries(t);
+    for (int i = MP_RangeFirst(t.w[1]); i < MP_RangeEnd(t.w[1]); ++i)
+        MP_temp_table[i] = 0.111111f / (float(i) + 0.001f);
+}
+
+void MP_TaskPre2_calcPixelDeNoiseMinMax(TaskFuncParams t) { luminanceRows(t); }
+
+namespace {
+struct DenoiseGains
+{
+    float gain, blend;
+};
+inline DenoiseGains denoiseGains(float q)
+{
+    return {1.0f + 10.0f * (1.0f - MP_pow(q, 4.0f)), MP_pow(q, 0.25f)};
+}
+} // namespace
+
+void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams t)
+{
+    const DenoiseGains k = denoiseGains(MP_TaskVariables<PostFusionTaskVariables>(t)->strength);
+    fullRows(t, [k](const Window& w) { return denoiseFactor(w, k.gain, k.blend); });
+}
+
+void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams t)
+{
+    const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
+    const DenoiseGains k = denoiseGains(v.strength);
+    const int width = v.width;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        WindowWalker windows(rowsAround(v, y), width);
+        const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
+        uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            const Window w = windows.next(x);
+            const float F = MP_temp2_table[w.c];
+            const float m = 1.0f - F + F * denoiseFactor(w, k.gain, k.blend);
+            for (int c = 0; c < 3; ++c) {
+                const float o = float(s[c]) * m;
+                d[c] = o < 0.0f ? 0 : (o > 65535.0f ? 65535 : uint16_t(int(o)));
+            }
+        }
+    }
+}
+
+int MP_calcPixelDeNoiseMinMax(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    const float q = 0.99f * MP_pow(params->p[0][0], 0.25f);
+    return runNeighbourhoodKernel(width, height, src, dst, params, q, MP_TaskPre2_calcPixelDeNoiseMinMax,
+                                  MP_TaskPre1_calcPixelDeNoiseMinMax, MP_Task_calcPixelDeNoiseMinMax,
+                                  MP_Task_calcPixelDeNoiseMinMaxReduced);
+}
+
+// --- Sharpen -----------------------------------------------------------------------------------
+
+void MP_TaskPre1_calcPixelSharpen(TaskFuncParams t) { maskCurveEntries(t); }
+
+void MP_TaskPre2_calcPixelSharpen(TaskFuncParams t) { luminanceRows(t); }
+
+void MP_Task_calcPixelSharpen(TaskFuncParams t)
+{
+    const float d = MP_TaskVariables<PostFusionTaskVariables>(t)->strength;
+    fullRows(t, [d](const Window& w) { return sharpenFactor(w, d); });
+}
+
+void MP_Task_calcPixelSharpenReduced(TaskFuncParams t)
+{
+    const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
+    const int width = v.width;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        WindowWalker windows(rowsAround(v, y), width);
+        const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
+        uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            const Window w = windows.next(x);
+            const float f = sharpenFactor(w, v.strength);
+            const float F = MP_temp2_table[w.c];
+            for (int c = 0; c < 3; ++c) {
+                const float value = float(s[c]) * kUnit;
+                const float o = value * (1.0f - F) + value * f * F;
+                d[c] = o < 0.0f ? 0 : (o > 1.0f ? 65535 : toChannel(o));
+            }
+        }
+    }
+}
+
+int MP_calcPixelSharpen(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    return runNeighbourhoodKernel(width, height, src, dst, params, params->p[0][0], MP_TaskPre2_calcPixelSharpen,
+                                  MP_TaskPre1_calcPixelSharpen, MP_Task_calcPixelSharpen,
+                                  MP_Task_calcPixelSharpenReduced);
+}
+
+// --- Weighted black and white point ------------------------------------------------------------
+
+void MP_Taskpre_calcPixelWeighedBW(TaskFuncParams t)
+{
+    const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
+    uint32_t* h = v.histograms + size_t(t.w[0]) * 65536;
+    memset(h, 0, 65536 * sizeof(uint32_t));
+    const size_t width = size_t(v.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.src + size_t(y) * width * 3;
+        for (size_t i = 0; i < width * 3; ++i)
+            ++h[s[i]];
+    }
+}
+
+void MP_Task_calcPixelWeighedBW(TaskFuncParams t)
+{
+    const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const size_t width = size_t(v.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.src + size_t(y) * width * 3;
+        const uint16_t* e = v.fixed + size_t(y) * width * 3;
+        uint16_t* d = v.dst + size_t(y) * width * 3;
+        MP_GeometryRow mask;
+        if (p->geometry_needed)
+            MP_calcGeometryRow(y, p, &mask);
+        for (size_t x = 0; x < width; ++x, s += 3, e += 3, d += 3) {
+            const float o = p->geometry_needed ? MP_calcGeometryRowOpacity(mask, int(x)) : 1.0f;
+            if (o <= 0.0f) {
+                d[0] = s[0];
+                d[1] = s[1];
+                d[2] = s[2];
+                continue;
+            }
+            const float r = s[0] * kUnit, g = s[1] * kUnit, b = s[2] * kUnit;
+            const MP_float3 l = MP_calcLayerMethodOpacity(v.layertype, r, g, b, e[0] * kUnit, e[1] * kUnit,
+                                                          e[2] * kUnit, v.layeropa);
+            const MP_float3 c = MP_calcGeometryMethodBlend(r, g, b, l.x, l.y, l.z, o);
+            d[0] = toChannel(c.x);
+            d[1] = toChannel(c.y);
+            d[2] = toChannel(c.z);
+        }
+    }
+}
+
+void MP_TaskOpacity_calcPixelWeighedBW(TaskFuncParams t)
+{
+    const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
+    const uint32_t a = uint32_t(int(v.layeropa * 16384.0f));
+    const uint32_t keep = 16384 - a;
+    const size_t n = size_t(v.width) * 3;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.src + size_t(y) * n;
+        const uint16_t* e = v.fixed + size_t(y) * n;
+        uint16_t* d = v.dst + size_t(y) * n;
+        for (size_t i = 0; i < n; ++i)
+            d[i] = uint16_t((s[i] * keep + e[i] * a) >> 14);
+    }
+}
+
+int MP_calcPixelWeighedBW(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                          MP_Params* params)
+{
+    MP_CoreLock lock;
+    const float share = MP_clamp(params->p[0][0] * params->p[0][0] * 0.25f + 0.00005f, 0.0f, 1.0f);
+
+    // Zeroed, so that histograms whose tasks a cancel request dropped count nothing.
+    uint32_t* histograms = static_cast<uint32_t*>(calloc(size_t(8) * 65536, sizeof(uint32_t)));
+    if (!histograms)
+        return -1;
+
+    TaskParamsV = {};
+    TaskParamsV.width = width;
+    TaskParamsV.height = height;
+    TaskParamsV.src = static_cast<const uint16_t*>(src);
+    TaskParamsV.dst = static_cast<uint16_t*>(dst);
+    TaskParamsV.histograms = histograms;
+    TaskParams = MP_TaskParams(params, &TaskParamsV);
+
+    // Exactly eight histogram tasks, whatever the thread count.
+    int start = 0;
+    for (int i = 0; i < 8; ++i) {
+        const int end = MP_imax(start, MP_imin(height, int(float(i + 1) * 0.125f * float(height))));
+        TaskFuncParams task = TaskParams;
+        task.w[0] = uint64_t(i);
+        task.w[1] = MP_PackRange(start, end);
+        C_AddTask(MP_Taskpre_calcPixelWeighedBW, task);
+        start = end;
+    }
+    C_WaitTasks();
+    for (int i = 1; i < 8; ++i)
+        for (int k = 0; k < 65536; ++k)
+            histograms[k] += histograms[size_t(i) * 65536 + k];
+
+    // Black clips a share e of the channel values, white a quarter of it.
+    const float inverseCount = 1.0f / float(uint64_t(width) * uint64_t(height) * 3);
+    float black = 0.0f, white = 1.0f;
+    uint64_t cumulative = 0;
+    for (int k = 0; k < 65536; ++k) {
+        cumulative += histograms[k];
+        const float u = float(cumulative) * inverseCount;
+        if (u <= share)
+            black = float(k) / 65535.0f;
+        if (white == 1.0f && u > 1.0f - 0.25f * share)
+            white = float(k) / 65535.0f;
+    }
+    C_AddMessage(_category, 0.5f * _progressdelta + _progressstart);
+
+    MP_calcPrepareGeometry(width, height, 2, params);
+    const int layertype = int(params->p[1][0]);
+    const float layeropa = params->p[1][1] * 0.01f;
+    params->lummin = black;
+    params->lummax = white;
+
+    if (!(layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0)) {
+        const int result = MP_calcPixelbwpoint(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params);
+        C_AddMessage(_category, _progressstart + _progressdelta);
+        free(histograms);
+        return result;
+    }
+
+    uint16_t* fixed = static_cast<uint16_t*>(malloc(size_t(width) * size_t(height) * size_t(dstBytesPerPixel)));
+    if (!fixed) {
+        C_AddMessage(_category, _progressstart + _progressdelta);
+        free(histograms);
+        return -1;
+    }
+    TaskParamsV.fixed = fixed;
+    TaskParamsV.layertype = layertype;
+    TaskParamsV.layeropa = layeropa;
+    const int result = MP_calcPixelbwpoint(width, height, src, fixed, srcBytesPerPixel, dstBytesPerPixel, params);
+    if (result == 0) {
+        const bool masked = params->geometry_needed != 0 || layertype != 0;
+        MP_RunChunkedPass(masked ? MP_Task_calcPixelWeighedBW : MP_TaskOpacity_calcPixelWeighedBW, TaskParams,
+                          height, 0);
+    }
+    C_AddMessage(_category, _progressstart + _progressdelta);
+    free(fixed);
+    free(histograms);
+    return result;
+}
+
+// --- Histogram equalisation --------------------------------------------------------------------
+
+int MP_calcPixelHistogramEqualize(int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                                  int dstBytesPerPixel, MP_Params* params)
+{
+    MP_CoreLock lock;
+    const float s = params->p[0][0];
+    const float mode = params->p[1][0];
+    const float opacity = params->p[1][1];
+    const uint32_t wr = uint32_t(int(params->lumr * 16383.0f)), wg = uint32_t(int(params->lumg * 16383.0f)),
+                   wb = uint32_t(int(params->lumb * 16383.0f));
+
+    // Every third pixel of every third row.
+    uint32_t histogram[16384] = {};
+    const uint16_t* image = static_cast<const uint16_t*>(src);
+    for (int y = 0; y < height; y += 3) {
+        const uint16_t* row = image + size_t(y) * size_t(width) * 3;
+        for (int x = 0; x < width; x += 3) {
+            const uint16_t* px = row + size_t(x) * 3;
+            const uint32_t bin = (px[0] * wr + px[1] * wg + px[2] * wb) >> 16;
+            ++histogram[bin < 16383u ? bin : 16383u];
+        }
+    }
+    // Only bins 10..16374 take part: the darkest and brightest levels are left out.
+    for (int i = 10; i < 16374; ++i)
+        histogram[i + 1] += histogram[i];
+    const float total = float(histogram[16374]);
+    // Cumulative share at x; without samples in the counted range the curve stays straight.
+    auto share = [&](float x) {
+        if (total <= 0.0f)
+            return x;
+        return float(histogram[int(16384.0f * x)]) / total;
+    };
+
+    float* curve = params->p[0];
+    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    const float pull[6] = {0.0f, 0.35f, 0.7f, 0.7f, 0.35f, 0.0f};
+    for (int k = 0; k < 6; ++k) {
+        curve[2 * k] = xs[k];
+        curve[2 * k + 1] = (k == 0 || k == 5) ? xs[k] : xs[k] + pull[k] * s * (share(xs[k]) - xs[k]);
+    }
+    params->p[1][0] = float(int(mode));
+    params->p[1][1] = opacity * 0.01f * 100.0f;
+    return MP_calcPixelGradationLagrange(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params);
+}

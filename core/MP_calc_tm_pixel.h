@@ -1,0 +1,356 @@
+#pragma once
+// The pixel-task frame of the kernel tone-mapping operators: the table task
+// every operator shares, the neighbourhood walk with its similarity weights,
+// the per-pixel steps (tone compression, the operator's colour, dark damping,
+// edge protection, mask curve) and the full, reduced and radius-one reduced
+// variants with their output conversion. An operator is a small struct that
+// says which sums it collects and how it turns them into a colour; its named
+// tasks instantiate the templates below. Only the tone-mapping sources include
+// this file.
+
+#include "core/MP_calc.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_layer.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_tm.h"
+
+#include <cstdlib>
+
+namespace tmframe {
+
+enum Variant
+{
+    Full = 0,
+    Reduced = 1,
+    Size1 = 2
+};
+
+// The sums an operator collects over the neighbourhood.
+enum : unsigned
+{
+    SumN = 1,   // N x w
+    SumA = 2,   // |K - N| x w
+    SumD = 4,   // (K - N) x w
+    SumQ = 8,   // sign(K - N) x w x sqrt(|K - N| c)
+    SumRGB = 16 // neighbour colour x w
+};
+
+constexpr float c = 1.0f / 65535.0f;
+constexpr float c2 = 1.0f / 32767.0f;
+
+struct Sums
+{
+    float W = 0.0f, N = 0.0f, A = 0.0f, D = 0.0f, Q = 0.0f, R = 0.0f, G = 0.0f, B = 0.0f;
+};
+
+// What an operator's colour function sees of the centre pixel.
+struct Pixel
+{
+    float R, G, B; // source colour 0..1
+    int K;         // centre luminance, 16 bit
+    float L;       // centre luminance 0..1
+    float e;       // intensity
+};
+
+inline float meanOf(float sum, const Sums& s) { return sum / s.W * c; }
+
+template <unsigned S>
+inline void add(Sums& s, int k, int n, float w, const uint16_t* rgb)
+{
+    s.W += w;
+    if constexpr ((S & SumN) != 0)
+        s.N += float(n) * w;
+    const int d = k - n;
+    const int ad = d < 0 ? -d : d;
+    if constexpr ((S & SumA) != 0)
+        s.A += float(ad) * w;
+    if constexpr ((S & SumD) != 0)
+        s.D += float(d) * w;
+    if constexpr ((S & SumQ) != 0)
+        s.Q += MP_sign(float(d)) * w * MP_temp2_table[ad];
+    if constexpr ((S & SumRGB) != 0) {
+        s.R += float(rgb[0]) * w;
+        s.G += float(rgb[1]) * w;
+        s.B += float(rgb[2]) * w;
+    }
+}
+
+// The frame's table steps for entries first..end-1: the similarity weight, the
+// square root of a difference and the masking curve.
+inline void frameTable(int first, int end, const MP_Params* params)
+{
+    for (int i = first; i < end; ++i) {
+        const float v = float(i) * c;
+        MP_temp_table[i] = 1.0f / (v + 0.001f);
+        MP_temp2_table[i] = sqrtf(v);
+    }
+    MP_cubicSplineTableFromSlot(first, end, MP_temp3_table, params->p[5]);
+}
+
+// Stepped neighbourhood walk of the full and reduced tasks around (x, y).
+template <unsigned S>
+inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, const MP_Params* params)
+{
+    const int r = v.radius;
+    const int t = v.loopstep;
+    const int width = v.width;
+    const int height = v.height;
+    const int dy1 = (y + r < height - 1) ? r : height - 1 - y;
+    int dy0;
+    if (v.pancols)
+        dy0 = (y - r < 0) ? -y : -r;
+    else {
+        dy0 = -r;
+        if (y + dy0 < 0)
+            dy0 += (-(y + dy0) + t - 1) / t * t;
+    }
+    for (int dy = dy0; dy <= dy1; dy += t) {
+        const int row = y + dy;
+        const uint16_t* lum = v.lumpic + size_t(row) * size_t(width);
+        const uint16_t* src = v.src + size_t(row) * size_t(width) * 3;
+        const float* kernel = &localexp[MP_TM_MAX_RADIUS + dy][MP_TM_MAX_RADIUS];
+        // The walk stays inside the radius, for which this run filled localexp.
+        const int hw = MP_iclamp(params->lx[MP_TM_MAX_RADIUS + dy], 0, r);
+        if (v.pancols) {
+            const int32_t* cols = v.pancols + (MP_TM_MAX_RADIUS + 1) + x;
+            for (int dx = -hw; dx <= hw; dx += t) {
+                const int col = cols[dx];
+                const int n = lum[col];
+                const int d = k - n;
+                add<S>(s, k, n, kernel[dx] * MP_temp_table[d < 0 ? -d : d], src + 3 * col);
+            }
+        } else {
+            int dx0 = -hw;
+            if (x + dx0 < 0)
+                dx0 += (-(x + dx0) + t - 1) / t * t;
+            const int dx1 = (x + hw < width - 1) ? hw : width - 1 - x;
+            for (int dx = dx0; dx <= dx1; dx += t) {
+                const int n = lum[x + dx];
+                const int d = k - n;
+                add<S>(s, k, n, kernel[dx] * MP_temp_table[d < 0 ? -d : d], src + 3 * (x + dx));
+            }
+        }
+    }
+}
+
+// An empty neighbourhood (a one-row picture with a loop step above 1) weighs
+// the centre pixel alone.
+template <unsigned S>
+inline void centreOnly(Sums& s, int k, const uint16_t* rgb)
+{
+    s = Sums{};
+    add<S>(s, k, k, localexp[MP_TM_MAX_RADIUS][MP_TM_MAX_RADIUS] * MP_temp_table[0], rgb);
+}
+
+// Tone compression, the operator's colour, dark damping and edge protection.
+template <class Op, int V>
+inline MP_float3 mapped(const Pixel& p, const Sums& s, float lightcompression, const MP_float3& lumw, bool edge)
+{
+    const MP_float3 src{p.R, p.G, p.B};
+    MP_float3 cc;
+    MP_calcTMtonecompressionfromtable_Pointer(&src, &cc, p.L, lightcompression);
+    MP_float3 x = Op::template colour<V>(p, s, cc);
+    MP_calcTMdampdark_Pointer(&cc, &x, &lumw, 0.7f, p.L);
+    if (edge)
+        x = MP_calcTMedgeprotect_table(cc, x, meanOf(s.A, s), p.e);
+    return x;
+}
+
+inline uint16_t storeUnit(float v)
+{
+    return v > 0.0f ? (v < 1.0f ? uint16_t(int(65535.0f * v)) : uint16_t(65535)) : uint16_t(0);
+}
+inline uint16_t store16(float v)
+{
+    return v > 0.0f ? (v < 65535.0f ? uint16_t(int(v)) : uint16_t(65535)) : uint16_t(0);
+}
+
+// Full and reduced tasks over the rows of their band.
+template <class Op, int V>
+void rows(TaskFuncParams t)
+{
+    const MP_TMTaskVariables& v = *MP_TaskVariables<MP_TMTaskVariables>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    const int first = MP_RangeFirst(t.w[1]);
+    const int end = MP_RangeEnd(t.w[1]);
+    const int width = v.width;
+    const MP_float3 lumw{params->lumr, params->lumg, params->lumb};
+    const bool edge = params->tmedgeprotectmul >= 0.001f;
+    const bool geometry = V == Full && params->geometry_needed != 0;
+    const float e = v.intensity;
+    const float lc = v.lightcompression;
+    const bool adaptive = Op::ownCentre && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+
+    for (int y = first; y < end; ++y) {
+        const uint16_t* src = v.src + size_t(y) * size_t(width) * 3;
+        const uint16_t* lum = v.lumpic + size_t(y) * size_t(width);
+        const uint16_t* cmap = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
+        uint16_t* dst = v.dst + size_t(y) * size_t(width) * 3;
+        for (int x = 0; x < width; ++x, src += 3, dst += 3) {
+            Pixel p;
+            p.R = float(src[0]) * c;
+            p.G = float(src[1]) * c;
+            p.B = float(src[2]) * c;
+            p.e = e;
+            float m = 1.0f;
+            if (geometry) {
+                m = MP_calcGeometryMethodOpacity(x, y, width, v.height, 7, params);
+                if (m <= 0.0f) {
+                    dst[0] = uint16_t(int(65535.0f * p.R));
+                    dst[1] = uint16_t(int(65535.0f * p.G));
+                    dst[2] = uint16_t(int(65535.0f * p.B));
+                    continue;
+                }
+            }
+            if constexpr (Op::ownCentre) {
+                float l;
+                if (adaptive) {
+                    const uint16_t* w = cmap + 3 * x;
+                    l = (float(w[0]) * c2) * p.R + (float(w[1]) * c2) * p.G + (float(w[2]) * c2) * p.B;
+                } else
+                    l = params->lumr * p.R + params->lumg * p.G + params->lumb * p.B;
+                // The centre indexes 65536-entry tables.
+                p.K = int(MP_clamp(65535.0f * l, 0.0f, 65535.0f));
+                p.L = l;
+            } else {
+                p.K = lum[x];
+                p.L = float(p.K) * c;
+            }
+
+            Sums s;
+            walk<Op::sums>(s, x, y, p.K, v, params);
+            if (!(s.W > 0.0f))
+                centreOnly<Op::sums>(s, p.K, src);
+
+            const MP_float3 xm = mapped<Op, V>(p, s, lc, lumw, edge);
+            const int mi = Op::maskFromL(V) ? MP_TMindex(p.L) : (p.K & 0xFFFF);
+            const float sm = MP_temp3_table[mi];
+            const float keep = 1.0f - sm;
+            MP_float3 out{keep * p.R + sm * xm.x, keep * p.G + sm * xm.y, keep * p.B + sm * xm.z};
+            if constexpr (V == Full) {
+                out = MP_calcLayerMethodOpacity(v.blendmode, p.R, p.G, p.B, out.x, out.y, out.z, v.opacity);
+                if (m < 1.0f)
+                    out = MP_calcGeometryMethodBlend(p.R, p.G, p.B, out.x, out.y, out.z, m);
+            }
+            dst[0] = storeUnit(out.x);
+            dst[1] = storeUnit(out.y);
+            dst[2] = storeUnit(out.z);
+        }
+    }
+}
+
+// Radius-one reduced task: a fixed 3 x 3 neighbourhood with three weights,
+// edge rows and columns repeated (panorama: the opposite column).
+template <class Op>
+struct Size1Rows
+{
+    const uint16_t *lu, *lm, *ld; // luminance rows above, at and below
+    const uint16_t *su, *sm, *sd; // source rows
+    uint16_t* dst;
+    float wc, wd, wdg;
+    MP_float3 lumw;
+    float e, lc;
+    bool edge, sums;
+
+    inline void tap(Sums& s, int k, const uint16_t* lum, const uint16_t* src, int col, float w) const
+    {
+        const int n = lum[col];
+        const int d = k - n;
+        add<Op::sums>(s, k, n, w * MP_temp_table[d < 0 ? -d : d], src + 3 * col);
+    }
+
+    inline void pixel(int x, int xl, int xr) const
+    {
+        const uint16_t* src = sm + 3 * x;
+        Pixel p;
+        p.R = float(src[0]) * c;
+        p.G = float(src[1]) * c;
+        p.B = float(src[2]) * c;
+        p.e = e;
+        p.K = lm[x];
+        p.L = float(p.K) * c;
+        const int k = p.K;
+        Sums s;
+        if (sums) {
+            tap(s, k, lu, su, xl, wdg);
+            tap(s, k, lu, su, x, wd);
+            tap(s, k, lu, su, xr, wdg);
+            tap(s, k, lm, sm, xl, wd);
+            add<Op::sums>(s, k, k, wc, src);
+            tap(s, k, lm, sm, xr, wd);
+            tap(s, k, ld, sd, xl, wdg);
+            tap(s, k, ld, sd, x, wd);
+            tap(s, k, ld, sd, xr, wdg);
+        }
+        const MP_float3 xm = mapped<Op, Size1>(p, s, lc, lumw, edge);
+        const float z = 65535.0f * MP_temp3_table[k];
+        const float keep = 65535.0f - z;
+        uint16_t* out = dst + 3 * x;
+        out[0] = store16(keep * p.R + z * xm.x);
+        out[1] = store16(keep * p.G + z * xm.y);
+        out[2] = store16(keep * p.B + z * xm.z);
+    }
+};
+
+template <class Op>
+void rowsSize1(TaskFuncParams t)
+{
+    const MP_TMTaskVariables& v = *MP_TaskVariables<MP_TMTaskVariables>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    const int first = MP_RangeFirst(t.w[1]);
+    const int end = MP_RangeEnd(t.w[1]);
+    const int width = v.width;
+    const int height = v.height;
+    const bool pano = MP_UI_GetPanoramaMode() != 0;
+
+    Size1Rows<Op> r;
+    r.wc = localexp[MP_TM_MAX_RADIUS][MP_TM_MAX_RADIUS] * MP_temp_table[0];
+    r.wd = localexp[MP_TM_MAX_RADIUS - 1][MP_TM_MAX_RADIUS];
+    r.wdg = localexp[MP_TM_MAX_RADIUS - 1][MP_TM_MAX_RADIUS - 1];
+    r.lumw = {params->lumr, params->lumg, params->lumb};
+    r.e = v.intensity;
+    r.lc = v.lightcompression;
+    r.edge = params->tmedgeprotectmul >= 0.001f;
+    r.sums = !Op::sumsForEdgeOnly || r.edge;
+    // Outer neighbours of the two edge columns.
+    const int leftOfFirst = pano ? width - 1 : 0;
+    const int rightOfLast = pano ? 0 : width - 1;
+
+    for (int y = first; y < end; ++y) {
+        const int yu = MP_imax(y - 1, 0);
+        const int yd = MP_imin(y + 1, height - 1);
+        r.lu = v.lumpic + size_t(yu) * size_t(width);
+        r.lm = v.lumpic + size_t(y) * size_t(width);
+        r.ld = v.lumpic + size_t(yd) * size_t(width);
+        r.su = v.src + size_t(yu) * size_t(width) * 3;
+        r.sm = v.src + size_t(y) * size_t(width) * 3;
+        r.sd = v.src + size_t(yd) * size_t(width) * 3;
+        r.dst = v.dst + size_t(y) * size_t(width) * 3;
+        if (width == 1) {
+            // One column is its own left and right neighbour.
+            r.pixel(0, 0, 0);
+            continue;
+        }
+        // Border pass, then the interior without index tests.
+        r.pixel(0, leftOfFirst, 1);
+        r.pixel(width - 1, width - 2, rightOfLast);
+        for (int x = 1; x < width - 1; ++x)
+            r.pixel(x, x - 1, x + 1);
+    }
+}
+
+// Defaults of an operator struct.
+struct OpBase
+{
+    static constexpr bool ownCentre = false;
+    static constexpr bool sumsForEdgeOnly = false;
+    static constexpr bool maskFromL(int) { return false; }
+};
+
+} // namespace tmframe
+
+// The four tasks of an operator whose table task is the frame's plus `extra`.
+#define MP_TM_DEFINE_PIXEL_TASKS(name, Op)                                                                        \
+    void MP_Task_calcPixelTM##name(TaskFuncParams t) { tmframe::rows<Op, tmframe::Full>(t); }                              \
+    void MP_Task_calcPixelTM##name##_reduced(TaskFuncParams t) { tmframe::rows<Op, tmframe::Reduced>(t); }                 \
+    void MP_Task_calcPixelTM##name##_reduced_size1(TaskFuncParams t) { tmframe::rowsSize1<Op>(t); }

@@ -1,0 +1,49 @@
+// Project data files of the exposure series. Reentrant: they use only their arguments
+// and the core's compression settings, so job threads call them in parallel.
+
+#include "engine/exposureseries.h"
+
+#include "core/MP_calc.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cstring>
+
+bool CExposureSeries::SaveDataBuffer(const char* data, unsigned length, const QString& path)
+{
+    if (!data && length)
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    qint64 written;
+    qint64 expected;
+    if (MP_UI_GetBufferCompressionMode() != 0) {
+        const QByteArray packed =
+            qCompress(reinterpret_cast<const uchar*>(data), qsizetype(length), MP_UI_GetCompressionLevel());
+        if (packed.isEmpty() && length > 0)
+            return true; // compression ran out of memory: an empty file would lose the data
+        expected = packed.size();
+        written = file.write(packed);
+    } else {
+        expected = qint64(length);
+        written = length ? file.write(data, qint64(length)) : 0;
+    }
+    return written != expected;
+}
+
+void CExposureSeries::LoadDataBuffer(char* data, unsigned length, const QString& path)
+{
+    if (!data)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray content = file.readAll();
+    if (MP_UI_GetBufferCompressionMode() != 0)
+        content = qUncompress(content);
+    const size_t n = qMin(size_t(length), size_t(content.size()));
+    if (n)
+        memcpy(data, content.constData(), n);
+}

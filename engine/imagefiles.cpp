@@ -1,0 +1,66 @@
+// Image file access for job threads.
+
+#include "engine/imagefiles.h"
+
+#include "core/MP_calc.h"
+#include "engine/exposure.h"
+
+#include <QFile>
+
+#include <cstdlib>
+
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance)
+{
+    float measured = -1.0f;
+    // The file system's own encoding, so that names with umlauts load.
+    const QByteArray name = QFile::encodeName(path);
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN)
+        format = FreeImage_GetFIFFromFilename(name.constData());
+    FIBITMAP* bitmap = nullptr;
+    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format)) {
+        if (format == FIF_JPEG) {
+            bitmap = FreeImage_Load(FIF_JPEG, name.constData(), JPEG_ACCURATE | JPEG_EXIFROTATE);
+        } else if (format == FIF_RAW) {
+            if (luminance) {
+                if (FIBITMAP* preview = FreeImage_Load(FIF_RAW, name.constData(), RAW_PREVIEW)) {
+                    const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+                    auto* rgb = static_cast<unsigned short*>(malloc(size_t(w) * size_t(h) * 6));
+                    if (rgb) {
+                        CExposure::own_FreeImage_ConvertToRGB16(preview, rgb, false);
+                        measured = MP_UI_GetAverageLuminance(rgb, float(w), float(h));
+                        free(rgb);
+                    }
+                    FreeImage_Unload(preview);
+                }
+            }
+            bitmap = FreeImage_Load(FIF_RAW, name.constData(), RAW_DEFAULT);
+        } else {
+            bitmap = FreeImage_Load(format, name.constData(), 0);
+        }
+    }
+    if (luminance)
+        *luminance = measured;
+    return bitmap;
+}
+
+void SaveJpgImageFileSimple(const QString& path, const unsigned short* rgb48, int flags, int width, int height)
+{
+    if (!rgb48 || width <= 0 || height <= 0 || !path.endsWith(QLatin1String(".jpg")))
+        return;
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_BITMAP, width, height, 24, 0, 0, 0);
+    if (!bitmap)
+        return;
+    // Picture row r is scanline height - 1 - r, pixels stored blue, green, red.
+    for (int r = 0; r < height; ++r) {
+        const unsigned short* s = rgb48 + size_t(r) * size_t(width) * 3;
+        BYTE* d = FreeImage_GetScanLine(bitmap, height - 1 - r);
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            d[FI_RGBA_RED] = BYTE(s[0] >> 8);
+            d[FI_RGBA_GREEN] = BYTE(s[1] >> 8);
+            d[FI_RGBA_BLUE] = BYTE(s[2] >> 8);
+        }
+    }
+    FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), flags);
+    FreeImage_Unload(bitmap);
+}
