@@ -3,7 +3,9 @@
 // every merge takes its operator from.
 #include "panels/hdroperatordockwidget.h"
 
+#include "core/MP_calc_dispatch.h"
 #include "core/MP_calc_registry.h"
+#include "core/MP_calc_settings.h"
 #include "engine/hdrmergesettings.h"
 #include "gui/GUI_ComboBox.h"
 #include "gui/hdrslider.h"
@@ -377,44 +379,118 @@ TEST(OperatorPanel, ResettingARowKeepsTheCurrentOperator)
     _QListWidgetWithContextMenu::s_pExecMenu = execMenu;
 }
 
-TEST(OperatorPanel, MergeRecordCarriesTheChosenOperatorForTheRealSeries)
+namespace
 {
-    // The real bracketed series the merge runs on.
+
+// One exposure of the real series as an RGB48 picture, scaled down to keep the test short.
+std::vector<uint16_t> LoadRGB48(const QString& path, int* width, int* height)
+{
+    const QByteArray file = path.toLocal8Bit();
+    FIBITMAP* dib = FreeImage_Load(FIF_JPEG, file.constData(), JPEG_DEFAULT);
+    if (!dib)
+        return {};
+    FIBITMAP* small = FreeImage_Rescale(dib, 240, int(240 * FreeImage_GetHeight(dib) / FreeImage_GetWidth(dib)),
+                                        FILTER_BILINEAR);
+    FreeImage_Unload(dib);
+    FIBITMAP* rgb16 = small ? FreeImage_ConvertToRGB16(small) : nullptr;
+    if (small)
+        FreeImage_Unload(small);
+    if (!rgb16)
+        return {};
+    *width = int(FreeImage_GetWidth(rgb16));
+    *height = int(FreeImage_GetHeight(rgb16));
+    std::vector<uint16_t> picture(size_t(*width) * size_t(*height) * 3);
+    for (int y = 0; y < *height; ++y) {
+        const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, *height - 1 - y));
+        for (int x = 0; x < *width; ++x) {
+            uint16_t* px = &picture[(size_t(y) * size_t(*width) + size_t(x)) * 3];
+            px[0] = row[x].red;
+            px[1] = row[x].green;
+            px[2] = row[x].blue;
+        }
+    }
+    FreeImage_Unload(rgb16);
+    return picture;
+}
+
+// The weight maps of the series under a merge record, as the merge run computes
+// them: the record's kernel by name with the record's parameter slots.
+std::vector<std::vector<uint16_t>> WeightMaps(const HDRMergeSettings& settings,
+                                              const std::vector<std::vector<uint16_t>>& series, int w, int h)
+{
+    std::vector<std::vector<uint16_t>> maps;
+    for (const std::vector<uint16_t>& picture : series) {
+        auto params = std::make_unique<MP_Params>();
+        std::memset(params.get(), 0, sizeof(MP_Params));
+        MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
+        settings.ApplyParameters(*params);
+        params->p[5][0] = 1.0f; // the exposure's own value, which the merge run adds per exposure
+        std::vector<uint16_t> map(size_t(w) * size_t(h), 0);
+        EXPECT_EQ(MP_UI_executeKernel(settings.kernelName.c_str(), w, h, const_cast<uint16_t*>(picture.data()),
+                                      map.data(), 6, 2, params.get(), -1, 0.0f, 1.0f),
+                  0)
+            << settings.kernelName;
+        maps.push_back(std::move(map));
+    }
+    return maps;
+}
+
+} // namespace
+
+TEST(OperatorPanel, MergeOfTheRealSeriesRunsTheChosenOperatorWithItsValues)
+{
+    MP_UI_Init(nullptr, 4);
+    MP_UI_SetPanoramaMode(0);
     const QDir set(QString(LUMENTIS_TESTDATA) + "/merianos-oldhouse");
     const QStringList files = set.entryList({"*.jpg"}, QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), 3);
-    int width = 0;
+    std::vector<std::vector<uint16_t>> series;
+    int w = 0, h = 0;
     for (const QString& name : files) {
-        const QByteArray path = set.filePath(name).toLocal8Bit();
-        FIBITMAP* dib = FreeImage_Load(FIF_JPEG, path.constData(), JPEG_DEFAULT);
-        ASSERT_NE(dib, nullptr);
-        width = int(FreeImage_GetWidth(dib));
-        FreeImage_Unload(dib);
+        series.push_back(LoadRGB48(set.filePath(name), &w, &h));
+        ASSERT_FALSE(series.back().empty()) << name.toStdString();
     }
-    ASSERT_GT(width, 0);
 
     MainWindowStandIn main;
     HDROperatorDockWidget panel("HDR", &main);
     panel.m_pHDRPresetComboBox->setCurrentIndex(41); // "RGBabsDist scharf": row 13
+    panel.GetParameterSlider(13, 2)->SetValueInt(62);
     panel.GetParameterSlider(13, 3)->SetValueInt(180);
     panel.GetParameterSlider(13, 3)->EmitValueUpdated();
 
     HDRMergeSettings settings;
     panel.FillMergeSettings(settings);
     EXPECT_EQ(settings.kernelName, "MP_calcPixelFastHDRrgbabsdist");
-    EXPECT_STREQ(MP_ResolveKernelName(settings.kernelName.c_str()), "MP_calcPixelFastHDRrgbabsdist");
     EXPECT_EQ(settings.parameters[0][0], 0.0f);
     EXPECT_EQ(settings.parameters[1][0], 0.0f); // no slider in this slot for row 13
-    EXPECT_EQ(settings.parameters[2][0], 0.0f);
+    EXPECT_EQ(settings.parameters[2][0], 0.62f);
     EXPECT_EQ(settings.parameters[3][0], 0.75f);
     EXPECT_EQ(settings.parameters[4][0], 0.0f);
-
     auto params = std::make_unique<MP_Params>();
     std::memset(params.get(), 0xff, sizeof(MP_Params));
     settings.ApplyParameters(*params);
     const std::vector<float> block = Block(panel);
     EXPECT_EQ(std::memcmp(params->p, block.data(), sizeof(params->p)), 0);
     EXPECT_EQ(params->lx_max, int16_t(-1)); // nothing beyond the slots is touched
+
+    // The merge weighs the real exposures with the chosen operator and values:
+    // the same record gives the same maps, another value or operator other maps.
+    const auto chosen = WeightMaps(settings, series, w, h);
+    EXPECT_EQ(WeightMaps(settings, series, w, h), chosen);
+    EXPECT_NE(chosen[0], chosen[2]);
+
+    panel.GetParameterSlider(13, 3)->SetValueInt(-300);
+    panel.GetParameterSlider(13, 3)->EmitValueUpdated();
+    HDRMergeSettings night;
+    panel.FillMergeSettings(night);
+    EXPECT_EQ(night.kernelName, settings.kernelName);
+    EXPECT_NE(WeightMaps(night, series, w, h), chosen);
+
+    panel.m_pOperatorListWidget->setCurrentRow(0);
+    HDRMergeSettings average;
+    panel.FillMergeSettings(average);
+    EXPECT_EQ(average.kernelName, "MP_calcPixelHDRaverage");
+    EXPECT_NE(WeightMaps(average, series, w, h), chosen);
 }
 
 #include "test_operator_panel.moc"
