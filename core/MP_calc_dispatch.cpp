@@ -16,6 +16,10 @@ struct DriverEntry
 const DriverEntry s_drivers[] = {
     {"", nullptr}, // placeholder: keeps the table non-empty
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
+    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
+    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
+    {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
 };
 
 // Extra drivers for names outside the registry, matched exactly.
