@@ -1,0 +1,279 @@
+#pragma once
+// HDRMainWindow: the one main window. It is built by main after the computation
+// core is initialised and destroyed after the event loop. Its constructor builds,
+// in a fixed order and each step timed into the start-up log, the actions, menus
+// and tool bars and every dock and tool window that exists, applies the interface
+// style, restores the window's default arrangement, offers a recovery project and
+// interprets the document the application was started with.
+//
+// The members are split over files by concern: hdrmainwindow_shell.cpp
+// (construction, closing, title, arrangement), hdrmainwindow_actions.cpp
+// (actions, menus, tool bars), hdrmainwindow_styles.cpp (interface style),
+// hdrmainwindow_files.cpp (project and recovery files) and
+// hdrmainwindow_handover.cpp (received documents, product family, links).
+// GUI thread only.
+
+#include "gui/hdrshellservices.h"
+#include "gui/stylecodes.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QCloseEvent;
+class QMenu;
+class QMessageBox;
+class QPushButton;
+class QShowEvent;
+class QToolBar;
+class QWidget;
+class QWidgetAction;
+
+namespace GUI
+{
+class CComboBox;
+}
+
+class HDRMainWindow;
+
+// The main window, set first thing in its constructor and cleared by its destructor.
+extern HDRMainWindow* g_pHDRMainWindow;
+
+class HDRMainWindow : public QMainWindow, public HDRShellServices
+{
+    Q_OBJECT
+public:
+    // The working dock to highlight.
+    enum EDockWidget { eDOCK_NONE = 0, eDOCK_EXPOSURE_SERIES = 1, eDOCK_HDR_OPERATOR = 2, eDOCK_PRESETS = 3, eDOCK_POST_PROCESSING = 4 };
+
+    explicit HDRMainWindow(const QString& pendingFile);
+    ~HDRMainWindow() override;
+
+    // "Recover.hdrProject" and its data folder "Recover.data" in the user folder.
+    static QString RecoveryProjectPath();
+    static QString RecoveryDataPath();
+
+    // Runs a modal message box of the window and returns exec()'s result. Tests
+    // install a runner that answers at once (an empty function restores exec()).
+    using MessageBoxRunner = std::function<int(QMessageBox&)>;
+    static void SetMessageBoxRunner(MessageBoxRunner runner);
+    static int RunMessageBox(QMessageBox& box);
+
+    // --- shell ----------------------------------------------------------------------
+    void updateWindowTitle();
+    void restoreDefaultWindowState();
+    void hideAllSubWindows();
+    const QString& UserFolder() const { return m_sUserFolder; }
+    double ReadyTime() const { return m_dReadyTime; }
+    const QString& FileFilterOpenImages() const { return m_sFileFilterOpenImages; }
+    const QString& FileFilterSaveResult() const { return m_sFileFilterSaveResult; }
+    const QString& FileFilterSaveHDR() const { return m_sFileFilterSaveHDR; }
+    const QString& FileFilterOpenProject() const { return m_sFileFilterOpenProject; }
+    const QString& FileFilterSaveProject() const { return m_sFileFilterSaveProject; }
+
+    // --- actions, menus and tool bars ------------------------------------------------
+    void createActions();
+    void createActionsPaint();
+    void createMenus();
+    void createToolBar();
+    void createToolBarPaint();
+    // true: the series tool bar; false: the start tool bar.
+    void setupToolBar(bool series);
+
+    // --- interface style --------------------------------------------------------------
+    int StyleCodeFromFolderSettings();
+    int StyleColorFromFolderSettings();
+    bool StyleBorderFromFolderSettings();
+    int StyleFontSizeFromFolderSettings();
+    void StyleCodeToFolderSettings(int code, int color, bool border, int fontSize);
+    static QString StyleCodeIniPath();
+    void setStyleSheetFromCSS();
+    QString ReplaceStyleSheetCodes(const QString& sheet, int groups) override;
+    void SetStylesheetSendResultImageToMenu();
+    void setStyleCodeMenuActTextIcon();
+    void setStyleFontSizeMenuActTextIcon();
+    void setDefaultWelcomeTextWithBackground();
+    const SInterfaceStyle& InterfaceStyle() const { return m_Style; }
+    const QString& DefaultWelcomeText() const { return m_sDefaultWelcomeText; }
+
+    // --- project and recovery files ---------------------------------------------------
+    // Saves the open work under path; false (and nothing written) while there is
+    // nothing to save.
+    bool SaveProjectFromFilePath(const QString& path);
+    // Deletes a folder with its contents; false when it did not exist or could not be removed.
+    static bool removeDir(const QString& path);
+    const QString& CurrentProjectPath() const { return m_sCurrentProjectPath; }
+
+    // --- received documents, product family and links ---------------------------------
+    void InterpretReceivedMessage(QString message, bool atStart);
+    void ShowFilterPluginModeInformation(int kind);
+    bool IsFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
+    void LoadAllLumentisSeriesIniInformation();
+    void LoadAllLinkIniInformation();
+    void LoadSelectedLumentisVersionFromIni();
+    void SaveSelectedLumentisVersionToIni();
+    static QString ProductFamilyFolder();
+    const QStringList& LumentisDisplayNames() const { return m_slLumentisDisplayNames; }
+    const QStringList& LumentisBundleIds() const { return m_slLumentisBundleIds; }
+    const QString& CaptionSuffix() const { return m_sCaptionSuffix; }
+    const QString& HomepageCode() const { return m_sHomepageCode; }
+
+    // --- services for the widgets of the GUI foundation --------------------------------
+    bool IsShowInfoActChecked() const override;
+    void SetShowInfoActChecked(bool checked) override;
+    void showInfoClickedExternal(bool show) override;
+    QRect MainWindowGeometry() const override;
+    void SetPreviewRadiusText(const QString& text) override;
+    QString InfoDockHtml() const override;
+    void SetInfoDockVisible(bool visible) override;
+    void UpdateInfoDockText(const QString& html) override;
+
+public slots:
+    void exit();
+    void frameColorClicked(bool checked);
+    void styleSheetActClicked();
+    void homepage();
+    void talvernLogo();
+    void SelectedLumentisComboBoxChanged(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+public:
+    // The commands (Parts that own a piece of state enable, check and read them directly).
+    QAction* newProjectAct = nullptr;
+    QAction* loadImageAct = nullptr;
+    QAction* loadExposureLatitudeAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* historyShowAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* sendResultImageToNo1Act = nullptr;
+    QAction* sendResultImageToNo2Act = nullptr;
+    QAction* sendResultImageToNo3Act = nullptr;
+    QAction* sendResultImageToNo4Act = nullptr;
+    QAction* exportExposureSeriesAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* rawModuleAct = nullptr;
+    QAction* editExposureLatitudeAct = nullptr;
+    QAction* editWeightMapsAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* styleSheetFreeAct = nullptr;
+    QAction* styleSheet1Act = nullptr;
+    QAction* styleSheet2Act = nullptr;
+    QAction* styleSheet3Act = nullptr;
+    QAction* styleSheet4Act = nullptr;
+    QAction* styleSheet5Act = nullptr;
+    QAction* styleSheet6Act = nullptr;
+    QAction* styleSheet7Act = nullptr;
+    QAction* fontSize1Act = nullptr;
+    QAction* fontSize2Act = nullptr;
+    QAction* fontSize3Act = nullptr;
+    QAction* frameColorAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* batchProcessingHDR32Act = nullptr;
+    QAction* rawDevelopmentAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* shortcutWindowAct = nullptr;
+    QAction* rawFormatWindowAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* sendResultImageToLumentisAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+
+    // The paint tool bar's commands.
+    QAction* paintColorRedAct = nullptr;
+    QAction* paintColorGreenAct = nullptr;
+    QAction* paintColorBlueAct = nullptr;
+    QAction* paintBrushAct = nullptr;
+    QAction* paintSoftenAct = nullptr;
+    QAction* paintFlatAct = nullptr;
+    QAction* paintStampAct = nullptr;
+    QAction* paintEraseAct = nullptr;
+    QAction* paintSizeMinusAct = nullptr;
+    QAction* paintSizePlusAct = nullptr;
+    QAction* paintPanoramaAct = nullptr;
+    QAction* paintFullDeGhostAct = nullptr;
+    QAction* paintFullEraseAct = nullptr;
+
+    QPushButton* talvernLogoButton = nullptr;
+    GUI::CComboBox* lumentisApplicationsComboBox = nullptr;
+    QMenu* sendResultImageToMenu = nullptr;
+
+    QMenu* fileMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* styleMenu = nullptr;
+    QMenu* fontSizeMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* addonMenu = nullptr;
+    QMenu* informationMenu = nullptr;
+
+    QToolBar* toolBar = nullptr;
+    QToolBar* toolBarImage = nullptr;
+    QToolBar* toolBarPaint = nullptr;
+    QWidget* paintToolBarSpacer = nullptr;
+
+private:
+    QAction* CreateAction(const QString& text, const char* icon, bool checkable, bool checked, bool enabled);
+    QAction* CreateStyleAction(const QString& text, const char* icon);
+    void TimedStep(const char* stepText, const std::function<void()>& step);
+    void AskForRecoveryProject(QString* pendingFile);
+
+    QString m_sUserFolder;   // with a trailing "/"
+    QString m_sHomeFolder;
+    double m_dConstructionStart = 0.0;
+    double m_dReadyTime = 0.0;
+
+    SInterfaceStyle m_Style;
+    QString m_sDefaultWelcomeText;
+
+    QString m_sCurrentProjectPath;
+    bool m_bFirstCalculation = true;
+    bool m_bTexturesLoaded = false;
+
+    QString m_sFileFilterOpenImages;
+    QString m_sFileFilterSaveResult;
+    QString m_sFileFilterSaveHDR;
+    QString m_sFileFilterOpenProject;
+    QString m_sFileFilterSaveProject;
+
+    // Hand-over state of a received hand-over file.
+    QString m_sImportApplication;
+    QString m_sPluginType;
+
+    QStringList m_slLumentisDisplayNames;
+    QStringList m_slLumentisBundleIds;
+    QString m_sCaptionSuffix;
+    QString m_sHomepageCode;
+    QString m_sNewsText;
+
+    // The tool bar entries of the logo button and the family combo box: kept
+    // across rebuilds of the main tool bar, which only takes them off.
+    QWidgetAction* m_pTalvernLogoEntry = nullptr;
+    QWidgetAction* m_pLumentisComboEntry = nullptr;
+
+    HDRShellServices* m_pPreviousShellServices = nullptr;
+};

@@ -1,0 +1,261 @@
+// HDRMainWindow: construction, closing, destruction, window title and arrangement.
+
+#include "app/hdrmainwindow.h"
+
+#include "core/MP_calc.h"
+#include "engine/hdrprogresswindow.h"
+#include "gui/foundation_folders.h"
+#include "gui/hdrcursor.h"
+#include "gui/hdrdialogs.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
+
+#include <iostream>
+
+HDRMainWindow* g_pHDRMainWindow = nullptr;
+
+namespace
+{
+HDRMainWindow::MessageBoxRunner s_MessageBoxRunner;
+
+const char* const pcVERSION_TEXT = "V5.52.02653";
+
+// The progress window themes its sheets through the main window's style.
+QString ReplaceProgressStyleCodes(const QString& sheet, int groups)
+{
+    return g_pHDRMainWindow ? g_pHDRMainWindow->ReplaceStyleSheetCodes(sheet, groups) : sheet;
+}
+} // namespace
+
+void HDRMainWindow::SetMessageBoxRunner(MessageBoxRunner runner) { s_MessageBoxRunner = std::move(runner); }
+
+int HDRMainWindow::RunMessageBox(QMessageBox& box) { return s_MessageBoxRunner ? s_MessageBoxRunner(box) : box.exec(); }
+
+QString HDRMainWindow::RecoveryProjectPath()
+{
+    return Helper::GetUserFolder() + QStringLiteral("/Recover") + QStringLiteral(".hdrProject");
+}
+
+QString HDRMainWindow::RecoveryDataPath() { return Helper::GetUserFolder() + QStringLiteral("/Recover") + QStringLiteral(".data"); }
+
+void HDRMainWindow::TimedStep(const char* stepText, const std::function<void()>& step)
+{
+    const double start = MP_UI_GetActualTime();
+    step();
+    std::cout << int(MP_UI_CalcTimeDifference(start)) << stepText << std::endl;
+}
+
+HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
+{
+    m_dConstructionStart = MP_UI_GetActualTime();
+    g_pHDRMainWindow = this;
+    // The widgets built from here on reach the window's style and help dock through these services.
+    m_pPreviousShellServices = HDRShellServices::Install(this);
+
+    m_sHomeFolder = QDir::homePath();
+    m_sUserFolder = Helper::GetUserFolder() + QLatin1Char('/');
+
+    TimedStep(" ms - LoadAllLumentisSeriesIniInformation", [this] { LoadAllLumentisSeriesIniInformation(); });
+    TimedStep(" ms - LoadAllLinkIniInformation", [this] { LoadAllLinkIniInformation(); });
+
+    HDRCursor::Init();
+
+    TimedStep(" ms - setStyleSheetFromCSS", [this] {
+        m_Style.m_iStyleCode = StyleCodeFromFolderSettings();
+        m_Style.m_iStyleColor = StyleColorFromFolderSettings();
+        m_Style.m_bStyleBorder = StyleBorderFromFolderSettings();
+        m_Style.m_iStyleFontSize = StyleFontSizeFromFolderSettings();
+        setStyleSheetFromCSS();
+        HDRProgressWindow::s_pStyleCodeReplacer = ReplaceProgressStyleCodes;
+        // The compiled-in icon theme of the application (resources/icons).
+        QIcon::setThemeName(QStringLiteral("lumentis"));
+    });
+
+    TimedStep(" ms - createToolBars", [this] {
+        createActions();
+        createActionsPaint();
+        createMenus();
+        createToolBar();
+        createToolBarPaint();
+    });
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    TimedStep(" ms - createStartScreen", [this] { setDefaultWelcomeTextWithBackground(); });
+
+    // The file-dialog filters of the load, save and project commands.
+    m_sFileFilterOpenImages =
+        tr("Alle Dateien") + QStringLiteral(" (*.*)") +
+        QStringLiteral(
+            ";;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp *.wdp)"
+            ";;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr)"
+            ";;Radiance RGBE (*.hdr);;Portable Floatmap (*.pfm);;Digital Negative (*.dng)"
+            ";;Canon RAW (*.cr2 *.crw);;Fuji RAW (*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl)"
+            ";;Kodak RAW (*.kdc *.dcr);;Mamiya Leaf RAW (*.iiq);;Minolta RAW (*.mrw)"
+            ";;Nikon RAW (*.nef *.nrw *.nrf);;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 *.raw *.rwl)"
+            ";;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf *.arw)"
+            ";;Photo CD (*.pcd);;Portable Pixmap (*.ppm);;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+    m_sFileFilterSaveResult = QStringLiteral(
+        "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png);;PPM 16-Bit (*.ppm)"
+        ";;Jpeg 16-Bit (*.jp2);;Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif)"
+        ";;Portable Floatmap 32-Bit (*.pfm)");
+    m_sFileFilterSaveHDR = QStringLiteral(
+        "Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif);;Portable Floatmap 32-Bit (*.pfm)");
+    m_sFileFilterOpenProject = tr("HDR-Lumentis Projektdatei") + QStringLiteral("(*") + QStringLiteral(".hdrProject") +
+                               QStringLiteral(")");
+    m_sFileFilterSaveProject = m_sFileFilterOpenProject;
+
+    updateWindowTitle();
+    restoreDefaultWindowState();
+    hideAllSubWindows();
+
+    std::cout << int(MP_UI_CalcTimeDifference(m_dConstructionStart)) << " ms - MainWindow Init" << std::endl;
+    m_dReadyTime = MP_UI_GetActualTime();
+
+    // The document the application was started with, or the recovery project.
+    QString pending = pendingFile;
+    const bool asked = pending.isEmpty() && QFile::exists(RecoveryProjectPath());
+    bool loadRecovery = false;
+    if (asked) {
+        AskForRecoveryProject(&pending);
+        loadRecovery = !pending.isEmpty();
+    }
+    InterpretReceivedMessage(pending, true);
+    if (asked && QFile::exists(RecoveryProjectPath())) {
+        // Offered once: the recovery project goes whatever the answer was.
+        QFile::remove(RecoveryProjectPath());
+        removeDir(RecoveryDataPath());
+        if (loadRecovery) {
+            m_sCurrentProjectPath.clear();
+            updateWindowTitle();
+            saveProjectAct->setEnabled(true);
+        }
+    }
+    // Qt 6 reads every 8-bit literal as UTF-8, so there is no codec to set.
+}
+
+void HDRMainWindow::AskForRecoveryProject(QString* pendingFile)
+{
+    HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                      tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+                      tr("Ja"), tr("Nein"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.SetYesIsStandardButton();
+    RunMessageBox(box);
+    if (box.YesClicked())
+        *pendingFile = RecoveryProjectPath();
+}
+
+HDRMainWindow::~HDRMainWindow()
+{
+    if (HDRProgressWindow::s_pStyleCodeReplacer == ReplaceProgressStyleCodes)
+        HDRProgressWindow::s_pStyleCodeReplacer = nullptr;
+    if (HDRShellServices::Get() == this)
+        HDRShellServices::Install(m_pPreviousShellServices);
+    if (g_pHDRMainWindow == this)
+        g_pHDRMainWindow = nullptr;
+}
+
+void HDRMainWindow::exit() { close(); }
+
+void HDRMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {
+        event->ignore();
+        return;
+    }
+    if (showFullscreenAct && showFullscreenAct->isChecked())
+        showFullscreenAct->trigger();
+    HDRProgressThread::ForcedQuit();
+    event->accept();
+    QMainWindow::closeEvent(event);
+}
+
+void HDRMainWindow::showEvent(QShowEvent* event) { QMainWindow::showEvent(event); }
+
+void HDRMainWindow::updateWindowTitle()
+{
+    QString document;
+    if (!IsFilterPluginMode() && !m_sCurrentProjectPath.isEmpty())
+        document = QStringLiteral(" - ") + (saveProjectAct && saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) +
+                   m_sCurrentProjectPath;
+    QString title = QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
+                        .arg(QCoreApplication::translate("Program", "VERSION_NAME"),
+                             QCoreApplication::translate("Program", "VERSION_PRO"),
+                             QStringLiteral("(") + tr("64-Bit") + QStringLiteral(")"), QString(),
+                             QLatin1String(pcVERSION_TEXT), QString(), m_sCaptionSuffix, document);
+    for (int i = 0; i < 5; ++i)
+        title.replace(QStringLiteral("  "), QStringLiteral(" "));
+    setWindowTitle(title);
+}
+
+void HDRMainWindow::restoreDefaultWindowState()
+{
+    toolBar->show();
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    addToolBar(Qt::TopToolBarArea, toolBarImage);
+
+    if (frameColorAct->isChecked())
+        frameColorAct->toggle();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect geometry = screen->geometry();
+        resize(int(geometry.width() * 0.8), int(geometry.height() * 0.8));
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, toolBarPaint);
+}
+
+void HDRMainWindow::hideAllSubWindows()
+{
+    toolBarPaint->hide();
+    toolBarImage->hide();
+}
+
+void HDRMainWindow::frameColorClicked(bool checked)
+{
+    frameColorAct->setText(checked ? tr("Rahmenfarbe: Ambient") : tr("Rahmenfarbe: Graukarte"));
+}
+
+// --- services for the widgets of the GUI foundation ------------------------------------
+
+bool HDRMainWindow::IsShowInfoActChecked() const { return showInfoAct && showInfoAct->isChecked(); }
+
+void HDRMainWindow::SetShowInfoActChecked(bool checked)
+{
+    if (!showInfoAct)
+        return;
+    const bool blocked = showInfoAct->blockSignals(true);
+    showInfoAct->setChecked(checked);
+    showInfoAct->blockSignals(blocked);
+}
+
+void HDRMainWindow::showInfoClickedExternal(bool show)
+{
+    if (showInfoAct)
+        showInfoAct->setChecked(show);
+}
+
+QRect HDRMainWindow::MainWindowGeometry() const { return geometry(); }
+
+// The preview and the help dock join the window with their own subsystems;
+// until then there is nothing to show the text in.
+void HDRMainWindow::SetPreviewRadiusText(const QString&) {}
+
+QString HDRMainWindow::InfoDockHtml() const { return QString(); }
+
+void HDRMainWindow::SetInfoDockVisible(bool) {}
+
+void HDRMainWindow::UpdateInfoDockText(const QString&) {}

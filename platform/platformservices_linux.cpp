@@ -1,0 +1,49 @@
+#include "platform/platformservices_linux.h"
+
+#include <QDesktopServices>
+#include <QSysInfo>
+
+const char* const CLinuxPlatformServices::pcDISPLAY_NAME = "HDR Lumentis";
+const char* const CLinuxPlatformServices::pcBUNDLE_IDENTIFIER = "com.lumentis.hdrlumentis5pro";
+
+IPlatformServices::~IPlatformServices() = default;
+
+namespace
+{
+IPlatformServices* s_pInstalled = nullptr;
+}
+
+IPlatformServices& Platform()
+{
+    static CLinuxPlatformServices system;
+    return s_pInstalled ? *s_pInstalled : system;
+}
+
+IPlatformServices* InstallPlatformServices(IPlatformServices* services)
+{
+    IPlatformServices* previous = s_pInstalled;
+    s_pInstalled = services;
+    return previous;
+}
+
+QString CLinuxPlatformServices::BundleDisplayName() const { return QString::fromLatin1(pcDISPLAY_NAME); }
+
+QString CLinuxPlatformServices::BundleIdentifier() const { return QString::fromLatin1(pcBUNDLE_IDENTIFIER); }
+
+QString CLinuxPlatformServices::SystemName() const
+{
+    const QString kernel = QSysInfo::kernelType();
+    return kernel.isEmpty() ? QStringLiteral("Unknown") : kernel.left(1).toUpper() + kernel.mid(1);
+}
+
+QString CLinuxPlatformServices::SystemVersionName() const { return QSysInfo::prettyProductName(); }
+
+bool CLinuxPlatformServices::OpenUrl(const QUrl& url)
+{
+    // Only web pages leave the application: a link from a settings file or a
+    // translation must not start a local program or open a local file.
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return false;
+    return QDesktopServices::openUrl(url);
+}

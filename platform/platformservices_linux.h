@@ -1,0 +1,20 @@
+#pragma once
+// The desktop services of a Linux desktop: the installation is known by the
+// executable's name, the system by its distribution name, and pages open through
+// the desktop's URL handler (xdg-open behind QDesktopServices).
+
+#include "platform/platformservices.h"
+
+class CLinuxPlatformServices : public IPlatformServices
+{
+public:
+    // "HDR Lumentis", the name of the installed executable.
+    static const char* const pcDISPLAY_NAME;
+    static const char* const pcBUNDLE_IDENTIFIER;
+
+    QString BundleDisplayName() const override;
+    QString BundleIdentifier() const override;
+    QString SystemName() const override;
+    QString SystemVersionName() const override;
+    bool OpenUrl(const QUrl& url) override;
+};
