@@ -10,7 +10,6 @@ float MP_sqrt_table[65536];
 float MP_qurt_table[65536];
 float MP_log2_table[65536];
 int16_t MP_brtemp_table[131072];
-int MP_itemp_table[131072];
 uint16_t MP_pic_colorcicle[80 * 80 * 3];
 uint16_t MP_pic_mandelbrot[250 * 250 * 3];
 

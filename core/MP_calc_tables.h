@@ -11,9 +11,6 @@ extern float MP_sqrt_table[65536];
 extern float MP_qurt_table[65536];
 extern float MP_log2_table[65536];
 extern int16_t MP_brtemp_table[131072];
-// Shared integer working table without fixed content: an operation fills what it
-// uses before its pixel pass (the grey overlay's palette, gamma and curve tables).
-extern int MP_itemp_table[131072];
 extern uint16_t MP_pic_colorcicle[80 * 80 * 3];
 extern uint16_t MP_pic_mandelbrot[250 * 250 * 3];
 

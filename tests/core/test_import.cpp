@@ -306,9 +306,8 @@ TEST(CombinedPrePass, NonFiniteSettingsGiveBlackNotGarbage)
     EXPECT_EQ(dst[0], 0);
 }
 
-// The allocation-failure test asks for an impossible staging buffer; under the address
-// sanitizer the allocator must answer null instead of stopping the program.
-extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+// The allocation-failure test asks for an impossible staging buffer; the test entry
+// makes the sanitizer's allocator answer null instead of stopping the program.
 
 TEST(CombinedPrePass, ReportsMissingStagingMemoryAndWritesNothing)
 {
