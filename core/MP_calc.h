@@ -29,3 +29,4 @@
 #include "core/MP_calc_rotate.h"
 #include "core/MP_calc_gradient.h"
 #include "core/MP_calc_lummask.h"
+#include "core/MP_calc_cropview.h"
