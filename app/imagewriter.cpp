@@ -604,9 +604,8 @@ bool CImageWriter::SaveImageFile(const QString& fileName, const uint16_t* pictur
             ReportNoMemory(true);
             break;
         }
-        if (!cropData && hdrFromSeries && m_Context.fuseSeries)
-            m_Context.fuseSeries(bitmap.get());
-        else
+        const bool fused = !cropData && hdrFromSeries && m_Context.fuseSeries && m_Context.fuseSeries(bitmap.get());
+        if (!fused)
             MP_own_FreeImage_torgbf(width, height, bitmap.get(), picture);
         ReportFamily(fileName, type);
         CopyMetadata(bitmap.get(), master.get(), type == eTIF32);

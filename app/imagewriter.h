@@ -45,8 +45,8 @@ struct SImageWriterContext
     // The destination DPI of the series' master exposure; 0 when there is no series or master.
     int iMasterDestDPI = 0;
     // Fuses the series' HDR image in float into the given FIT_RGBF bitmap (the bitmap's
-    // size is the series' current size); empty when there is no series to fuse.
-    std::function<void(FIBITMAP*)> fuseSeries;
+    // size is the series' current size); false or empty: the picture is converted instead.
+    std::function<bool(FIBITMAP*)> fuseSeries;
     // Paints a caption over the painter's whole device (the crop window's DrawText);
     // empty: the shared caption painter.
     std::function<void(QPainter&, const SCropData&)> drawCaption;

@@ -428,6 +428,7 @@ TEST_F(ImageWriter, SeriesFusionFeedsTheFloatTypesOnlyWithoutCrop)
             for (unsigned x = 0; x < FreeImage_GetWidth(b); ++x)
                 line[x] = FIRGBF{4.0f, 2.0f, 0.5f};
         }
+        return true;
     };
     CImageWriter writer(ctx);
     ASSERT_TRUE(writer.SaveImageFile(Path("series.pfm"), pic.data(), 100, true, 40, 20, QString(), nullptr));
