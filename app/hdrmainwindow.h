@@ -8,11 +8,13 @@
 //
 // The members are split over files by concern: hdrmainwindow_shell.cpp
 // (construction, closing, title, arrangement), hdrmainwindow_actions.cpp
-// (actions, menus, tool bars), hdrmainwindow_styles.cpp (interface style),
+// (actions, menus, tool bars), hdrmainwindow_addons.cpp (installed add-ons),
+// hdrmainwindow_styles.cpp (interface style),
 // hdrmainwindow_files.cpp (project and recovery files) and
 // hdrmainwindow_handover.cpp (received documents, product family, links).
 // GUI thread only.
 
+#include "app/hdrmainwindow_addons.h"
 #include "gui/hdrshellservices.h"
 #include "gui/stylecodes.h"
 
@@ -20,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -112,6 +115,18 @@ public:
     // Deletes a folder with its contents; false when it did not exist or could not be removed.
     static bool removeDir(const QString& path);
     const QString& CurrentProjectPath() const { return m_sCurrentProjectPath; }
+
+    // --- add-ons ----------------------------------------------------------------------------
+    // Removes add-on presets and textures that no add-on file list names any more.
+    void AddonCleanupFiles();
+    // Reads and checks the installed add-ons into the table (slots 0..127).
+    void AddonLoadAllInformation();
+    static void AddonLoadToStructure(const QString& path, sAddon* entry);
+    bool AddonIsValid(int slot) const;
+    QString AddonGetXmlName(int slot) const;
+    QString AddonGetPresetPrefix(int slot) const;
+    // The slot's entry; the reset entry outside 0..127.
+    const sAddon& AddonEntry(int slot) const;
 
     // --- image files: writer, result save, printing (hdrmainwindow_saveresult.cpp) -------
     // The writer's calls (see app/imagewriter.h); true when the file was written.
@@ -301,6 +316,10 @@ private:
     // Hand-over state of a received hand-over file.
     QString m_sImportApplication;
     QString m_sPluginType;
+
+    std::array<sAddon, iADDON_SLOTS> m_Addons;
+    QStringList m_ImportedAddons;
+    QStringList m_RemovedAddons;
 
     QStringList m_slLumentisDisplayNames;
     QStringList m_slLumentisBundleIds;

@@ -157,7 +157,8 @@ void HDRMainWindow::createActions()
     m_pLumentisComboEntry->setDefaultWidget(lumentisApplicationsComboBox);
 
     // The external editors, labelled as in the preferences.
-    sendResultImageToMenu = new QMenu(nullptr);
+    // A Qt child of the window like the other menus, so that it goes with it.
+    sendResultImageToMenu = new QMenu(this);
     const char* const editorLabels[4] = {"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4",
                                          "Bildbearbeiter ELE11"};
     QAction** editorActions[4] = {&sendResultImageToNo1Act, &sendResultImageToNo2Act, &sendResultImageToNo3Act,

@@ -66,6 +66,12 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
 
     TimedStep(" ms - LoadAllLumentisSeriesIniInformation", [this] { LoadAllLumentisSeriesIniInformation(); });
     TimedStep(" ms - LoadAllLinkIniInformation", [this] { LoadAllLinkIniInformation(); });
+    TimedStep(" ms - AddonLoadAllInformation", [this] {
+        m_ImportedAddons.clear();
+        m_RemovedAddons.clear();
+        AddonCleanupFiles();
+        AddonLoadAllInformation();
+    });
 
     HDRCursor::Init();
 

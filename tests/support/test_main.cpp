@@ -6,7 +6,10 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#ifdef LUMENTIS_TEST_GUI
+#if defined(LUMENTIS_TEST_HDRAPPLICATION)
+#include "app/hdrapplication.h"
+using TestApplication = HDRApplication;
+#elif defined(LUMENTIS_TEST_GUI)
 #include <QApplication>
 using TestApplication = QApplication;
 #else
