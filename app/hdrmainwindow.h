@@ -23,9 +23,15 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QAction;
+class QPrinter;
+struct FIBITMAP;
+struct SCropData;
+struct SCropResult;
+class ISaveResultServices;
 class QCloseEvent;
 class QMenu;
 class QMessageBox;
@@ -122,6 +128,34 @@ public:
     // The slot's entry; the reset entry outside 0..127.
     const sAddon& AddonEntry(int slot) const;
 
+    // --- image files: writer, result save, printing (hdrmainwindow_saveresult.cpp) -------
+    // The writer's calls (see app/imagewriter.h); true when the file was written.
+    bool SaveImageFile(const QString& fileName, const uint16_t* picture, int jpegQuality, bool hdrFromSeries,
+                       int width, int height, const QString& masterFileName, const SCropData* cropData);
+    bool SaveImageFileFromFiBitmap(const QString& fileName, int width, int height, FIBITMAP* bitmap);
+    bool ExportExposureFile(const QString& fileName, const uint16_t* image, const uint16_t* autoWeights,
+                            const int16_t* manualWeights, int width, int height, int exposureIndex,
+                            const QString& masterFileName);
+    static bool SaveJpgImageFileSimple(const QString& fileName, const uint16_t* picture, int flags, int width,
+                                       int height);
+    static void add_tags(FIBITMAP* bitmap);
+    static void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value);
+    static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
+    // The save dialog's filter list and the load dialogs' remembered filter.
+    static QString SaveResultFilterList();
+    static void fileFilterToSettings(const QString& filter);
+    static QString fileFilterFromSettings();
+    // What the save command needs of the series, the panels and the preview (installed
+    // by the processing controller; null: no series, nothing to save or print).
+    void SetSaveResultServices(ISaveResultServices* services) { m_pSaveResultServices = services; }
+    ISaveResultServices* SaveResultServices() const { return m_pSaveResultServices; }
+    // The modal dialogs of saving and printing; tests install runners that answer at once.
+    using SaveFileDialogRunner = std::function<QString(QWidget* parent, const QString& title, const QString& startPath,
+                                                       const QString& filters, const QString& selectedFilter)>;
+    using PrintDialogRunner = std::function<bool(QPrinter& printer)>;
+    static void SetSaveFileDialogRunner(SaveFileDialogRunner runner);
+    static void SetPrintDialogRunner(PrintDialogRunner runner);
+
     // --- received documents, product family and links ---------------------------------
     void InterpretReceivedMessage(QString message, bool atStart);
     void ShowFilterPluginModeInformation(int kind);
@@ -147,6 +181,10 @@ public:
     void UpdateInfoDockText(const QString& html) override;
 
 public slots:
+    void saveResultImage(QString FilePath, bool bSendTo);
+    void saveResultImage(QString FilePath) { saveResultImage(FilePath, false); }
+    void saveResultImage() { saveResultImage(QString(), false); }
+    void printResultImage();
     void exit();
     void frameColorClicked(bool checked);
     void styleSheetActClicked();
@@ -295,4 +333,5 @@ private:
     QWidgetAction* m_pLumentisComboEntry = nullptr;
 
     HDRShellServices* m_pPreviousShellServices = nullptr;
+    ISaveResultServices* m_pSaveResultServices = nullptr;
 };

@@ -62,6 +62,7 @@ void HDRMainWindow::createActions()
     exposureSeriesBrowseAct = CreateAction(tr("Belichtungsreihen-Browser..."), "batchbrowser", false, false, true);
     historyShowAct = CreateAction(tr("History anzeigen..."), "History", false, false, true);
     saveResultImageAct = CreateAction(tr("Ergebnisbild speichern..."), "saveResultImage", false, false, false);
+    connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     sendResultImageToAct = CreateAction(tr("Ergebnisbild extern öffnen"), "sendResultImageTo_menu", false, false, false);
     exportExposureSeriesAct =
         CreateAction(tr("Belichtungsreihe exportieren..."), "exportExposureSeries", false, false, false);

@@ -1,0 +1,300 @@
+// HDRMainWindow: the image writer's entry points, the command that saves the result
+// picture, printing, and the remembered filter of the image load dialogs.
+
+#include "app/hdrmainwindow.h"
+
+#include "app/imagewriter.h"
+#include "app/saveresultservices.h"
+#include "core/MP_calc.h"
+#include "engine/hdrprogresswindow.h"
+#include "gui/foundation_folders.h"
+#include "gui/foundation_log.h"
+#include "gui/hdrdialogs.h"
+#include "gui/options.h"
+#include "tools/cropdata.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+
+#include <cmath>
+
+namespace {
+
+HDRMainWindow::SaveFileDialogRunner s_SaveFileDialogRunner;
+HDRMainWindow::PrintDialogRunner s_PrintDialogRunner;
+
+// The save dialog's entries and the codes lastsaveformat.ini keeps for them.
+struct SSaveFormat
+{
+    const char* filter;
+    unsigned code;
+};
+const SSaveFormat s_saveFormats[] = {
+    {"TIF 8-Bit (*.tif)", 0},           {"Jpeg 8-Bit (*.jpg)", 1},
+    {"TIFF 16-Bit (*.tiff)", 2},        {"PNG 16-Bit (*.png)", 7},
+    {"PPM 16-Bit (*.ppm)", 9},          {"Jpeg 16-Bit (*.jp2)", 8},
+    {"Radiance RGBE (*.hdr)", 3},       {"Open EXR (*.exr)", 4},
+    {"TIFF 32-Bit (*.tif32 *.tif)", 5}, {"Portable Floatmap 32-Bit (*.pfm)", 6},
+};
+
+// The endings in code order; every match writes its code, so ".tif32" ends on 5.
+const char* const s_codeEndings[10] = {".tif", ".jpg", ".tiff", ".hdr", ".exr", ".tif32", ".pfm", ".png", ".jp2", ".ppm"};
+
+QString LastSaveFormatIni() { return Helper::GetUserFolder() + "/lastsaveformat.ini"; }
+QString LastFileFilterIni() { return Helper::GetUserFolder() + "/lastfilefilter.ini"; }
+
+// The preferences' results folder: empty when none is set, the working directory
+// when the one set does not exist.
+QString ResultsFolderOfPreferences()
+{
+    QSettings s(Helper::GetUserFolder() + "/options.ini", QSettings::IniFormat);
+    const QString folder = s.value("paths/results").toString();
+    if (folder.isEmpty())
+        return folder;
+    return QDir(folder).exists() ? folder : QDir::currentPath();
+}
+
+QString RememberedDialogFolder()
+{
+    QSettings s(LastSaveFormatIni(), QSettings::IniFormat);
+    return s.value("lastDialogPath").toString();
+}
+
+void RememberDialogFolder(const QString& filePath)
+{
+    QSettings s(LastSaveFormatIni(), QSettings::IniFormat);
+    s.setValue("lastDialogPath", filePath.left(filePath.lastIndexOf('/')));
+}
+
+SImageWriterContext WriterContext(ISaveResultServices* services)
+{
+    SImageWriterContext ctx;
+    ctx.prefs = SImageWriterPreferences::FromOptionsIni();
+    if (services) {
+        ctx.iMasterDestDPI = services->MasterDestDPI();
+        ctx.fuseSeries = [services](FIBITMAP* b) { return services->FuseSeriesIntoFloat(b); };
+        ctx.drawCaption = [services](QPainter& p, const SCropData& d) { services->DrawCaption(p, d); };
+    }
+    return ctx;
+}
+
+} // namespace
+
+// --- The writer ---------------------------------------------------------------------------
+
+bool HDRMainWindow::SaveImageFile(const QString& fileName, const uint16_t* picture, int jpegQuality, bool hdrFromSeries,
+                                  int width, int height, const QString& masterFileName, const SCropData* cropData)
+{
+    CImageWriter writer(WriterContext(m_pSaveResultServices));
+    return writer.SaveImageFile(fileName, picture, jpegQuality, hdrFromSeries, width, height, masterFileName, cropData);
+}
+
+bool HDRMainWindow::SaveImageFileFromFiBitmap(const QString& fileName, int width, int height, FIBITMAP* bitmap)
+{
+    return CImageWriter().SaveImageFileFromFiBitmap(fileName, width, height, bitmap);
+}
+
+bool HDRMainWindow::ExportExposureFile(const QString& fileName, const uint16_t* image, const uint16_t* autoWeights,
+                                       const int16_t* manualWeights, int width, int height, int exposureIndex,
+                                       const QString& masterFileName)
+{
+    CImageWriter writer(WriterContext(m_pSaveResultServices));
+    return writer.ExportExposureFile(fileName, image, autoWeights, manualWeights, width, height, exposureIndex,
+                                     masterFileName);
+}
+
+bool HDRMainWindow::SaveJpgImageFileSimple(const QString& fileName, const uint16_t* picture, int flags, int width,
+                                           int height)
+{
+    return CImageWriter::SaveJpgImageFileSimple(fileName, picture, flags, width, height);
+}
+
+void HDRMainWindow::add_tags(FIBITMAP* bitmap) { CImageWriter::add_tags(bitmap); }
+
+void HDRMainWindow::add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value)
+{
+    CImageWriter::add_tag(model, bitmap, key, value);
+}
+
+void HDRMainWindow::SetFreeImageDpi(FIBITMAP* bitmap, int dpi) { CImageWriter::SetFreeImageDpi(bitmap, dpi); }
+
+// --- Dialog seams -------------------------------------------------------------------------
+
+void HDRMainWindow::SetSaveFileDialogRunner(SaveFileDialogRunner runner) { s_SaveFileDialogRunner = std::move(runner); }
+
+void HDRMainWindow::SetPrintDialogRunner(PrintDialogRunner runner) { s_PrintDialogRunner = std::move(runner); }
+
+QString HDRMainWindow::SaveResultFilterList()
+{
+    QStringList filters;
+    for (const SSaveFormat& f : s_saveFormats)
+        filters << QString::fromLatin1(f.filter);
+    return filters.join(";;");
+}
+
+// --- Load dialog filter memory --------------------------------------------------------------
+
+void HDRMainWindow::fileFilterToSettings(const QString& filter)
+{
+    QSettings s(LastFileFilterIni(), QSettings::IniFormat);
+    s.setValue("FileFilter", filter);
+}
+
+QString HDRMainWindow::fileFilterFromSettings()
+{
+    if (!QFile::exists(LastFileFilterIni()))
+        return QString();
+    QSettings s(LastFileFilterIni(), QSettings::IniFormat);
+    return s.value("FileFilter").toString();
+}
+
+// --- Saving the result ------------------------------------------------------------------------
+
+void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
+{
+    ISaveResultServices* services = m_pSaveResultServices;
+    if (!services)
+        return; // the command is enabled only while a series exists
+    services->PrepareForSave(false);
+
+    unsigned remembered = 1;
+    if (QFile::exists(LastSaveFormatIni())) {
+        QSettings s(LastSaveFormatIni(), QSettings::IniFormat);
+        remembered = s.value("lastSavedFormat", 0u).toUInt();
+    }
+
+    SCropResult cropResult;
+    if (FilePath.isEmpty()) {
+        if (services->IsPostProcessingPanelVisible()) {
+            cropResult = services->ShowCropWindow();
+            if (cropResult.bCancelled) {
+                services->RestoreAfterSave();
+                return;
+            }
+        }
+        QString selected;
+        for (const SSaveFormat& f : s_saveFormats)
+            if (f.code == remembered)
+                selected = QString::fromLatin1(f.filter);
+        const QString resultsFolder = ResultsFolderOfPreferences();
+        const QString startFolder = resultsFolder.isEmpty() ? RememberedDialogFolder() : resultsFolder;
+        QString defaultName = services->MergedFileName();
+        if (defaultName.isEmpty())
+            defaultName = tr("MyImage");
+        const QString title = tr("Ergebnisbild speichern");
+        const QString startPath = startFolder + "/" + defaultName;
+        if (s_SaveFileDialogRunner) {
+            FilePath = s_SaveFileDialogRunner(this, title, startPath, SaveResultFilterList(), selected);
+        } else {
+            FilePath = QFileDialog::getSaveFileName(this, title, startPath, SaveResultFilterList(),
+                                                    selected.isEmpty() ? nullptr : &selected);
+        }
+        if (!FilePath.isEmpty() && resultsFolder.isEmpty() && !bSendTo)
+            RememberDialogFolder(FilePath);
+        if (FilePath.isEmpty()) {
+            services->RestoreAfterSave();
+            return;
+        }
+    }
+
+    if (!bSendTo) {
+        QSettings s(LastSaveFormatIni(), QSettings::IniFormat);
+        for (unsigned code = 0; code < 10; ++code)
+            if (FilePath.endsWith(QLatin1String(s_codeEndings[code]), Qt::CaseSensitive))
+                s.setValue("lastSavedFormat", code);
+    }
+
+    bool toggledPreview = false;
+    const float scaling = MP_UI_GetPreviewScalingFactor();
+    if (COptions::getInstance()->m_bPreviewMode && scaling < 1.0f) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                          bSendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
+                          tr("Ja"), tr("Nein"));
+        box.SetYesIsStandardButton();
+        RunMessageBox(box);
+        if (box.YesClicked()) {
+            services->PrepareForSave(true);
+            services->TogglePreviewMode();
+            toggledPreview = true;
+        }
+    }
+
+    int width = 0, height = 0;
+    const uint16_t* buffer = services->MergedBuffer(&width, &height);
+    const bool hdrStage = services->IsExposureSeriesPanelVisible();
+    if (!hdrStage)
+        buffer = services->PostProcessingBuffer();
+
+    const SCropData* cropData = nullptr;
+    if (cropResult.CropData.bUsed || !cropResult.CropData.strText.isEmpty())
+        cropData = &cropResult.CropData;
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(4, false);
+        HDRProgressThread::AddMessage(4, tr("Speichern wird vorbereitet."), 0);
+        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+        if (buffer)
+            SaveImageFile(FilePath, buffer, 100, hdrStage, width, height, services->MasterFileName(), cropData);
+        else
+            HDRProgressThread::AddMessage(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+    }
+    if (toggledPreview)
+        services->TogglePreviewMode();
+    services->RestoreAfterSave();
+}
+
+// --- Printing -----------------------------------------------------------------------------------
+
+void HDRMainWindow::printResultImage()
+{
+    // The printer keeps its own resolution: a page laid out at a couple of dots per
+    // inch comes out empty on the print engines of this platform.
+    QPrinter printer(QPrinter::ScreenResolution);
+    int width = 0, height = 0;
+    const uint16_t* picture = nullptr;
+    if (m_pSaveResultServices) {
+        picture = m_pSaveResultServices->MergedBuffer(&width, &height);
+        if (!m_pSaveResultServices->IsExposureSeriesPanelVisible())
+            picture = m_pSaveResultServices->PostProcessingBuffer();
+    }
+    if (width > height)
+        printer.setPageOrientation(QPageLayout::Landscape);
+    auto* argb = static_cast<uint32_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 4));
+
+    bool accepted = false;
+    if (s_PrintDialogRunner) {
+        accepted = s_PrintDialogRunner(printer);
+    } else {
+        QPrintDialog dialog(&printer, this);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted)
+        return;
+    if (!argb || !picture || width < 1 || height < 1) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Nicht genug Arbeitsspeicher vorhanden."),
+                          QString(), tr("Ok"));
+        RunMessageBox(box);
+        return;
+    }
+    MP_UI_ConvertRGB48toARGB8888(width, height, picture, argb);
+    const QImage image(reinterpret_cast<const uchar*>(argb), width, height, width * 4, QImage::Format_ARGB32);
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    QPainter painter(&printer);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QRect viewport = painter.viewport();
+    QSize size = pixmap.size();
+    size.scale(viewport.size(), Qt::KeepAspectRatio);
+    painter.setViewport(viewport.x() + 15, viewport.y() + 15, size.width() - 30, size.height() - 30);
+    painter.setWindow(pixmap.rect());
+    painter.drawPixmap(0, 0, pixmap);
+}

@@ -1,0 +1,138 @@
+// Speed of the image writer on a 6000 x 4000 result: JPEG, 16-bit TIFF and OpenEXR,
+// each beside the image library's FreeImage_Save of an already filled bitmap of the same
+// picture with the same flags, in the same run. The writer's own share (allocation,
+// conversion, metadata of a master JPEG, thumbnail, reports) is the difference.
+
+#include "app/imagewriter.h"
+#include "core/MP_calc.h"
+
+#include <FreeImage.h>
+#include <QTemporaryDir>
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kWidth = 6000;
+const int kHeight = 4000;
+
+struct Fixture
+{
+    std::vector<uint16_t> picture;
+    FIBITMAP* bitmap24 = nullptr;
+    FIBITMAP* rgb16 = nullptr;
+    FIBITMAP* rgbf = nullptr;
+    QTemporaryDir dir;
+    QString master;
+
+    Fixture()
+    {
+        MP_UI_Init(nullptr, QThread::idealThreadCount());
+        picture.resize(size_t(kWidth) * kHeight * 3);
+        uint32_t s = 1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    s = s * 1664525u + 1013904223u;
+                    picture[(size_t(y) * kWidth + x) * 3 + c] =
+                        uint16_t((x * 9 + y * 5 + c * 7000) % 60000 + int(s >> 23));
+                }
+        bitmap24 = FreeImage_Allocate(kWidth, kHeight, 24);
+        MP_own_FreeImage_tobitmap(kWidth, kHeight, bitmap24, picture.data());
+        rgb16 = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
+        MP_own_FreeImage_torgb16(kWidth, kHeight, rgb16, picture.data());
+        rgbf = FreeImage_AllocateT(FIT_RGBF, kWidth, kHeight);
+        MP_own_FreeImage_torgbf(kWidth, kHeight, rgbf, picture.data());
+        // A full-size master JPEG whose metadata the writer copies.
+        master = dir.path() + "/master.jpg";
+        FreeImage_Save(FIF_JPEG, bitmap24, master.toUtf8().constData(), 90);
+    }
+    QString Path(const char* name) const { return dir.path() + "/" + name; }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+const SImageWriterPreferences kPrefs; // the preferences' defaults
+
+void Writer(benchmark::State& state, const char* name)
+{
+    Fixture& f = fixture();
+    SImageWriterContext ctx;
+    ctx.prefs = kPrefs;
+    for (auto _ : state) {
+        CImageWriter writer(ctx);
+        const bool ok = writer.SaveImageFile(f.Path(name), f.picture.data(), 100, false, kWidth, kHeight, f.master, nullptr);
+        if (!ok)
+            state.SkipWithError("not written");
+    }
+}
+
+void Library(benchmark::State& state, FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const char* name, int flags)
+{
+    const std::string path = fixture().Path(name).toStdString();
+    for (auto _ : state)
+        if (!FreeImage_Save(format, bitmap, path.c_str(), flags))
+            state.SkipWithError("not written");
+}
+
+void BM_WriterJpeg(benchmark::State& s) { Writer(s, "w.jpg"); }
+void BM_LibraryJpeg(benchmark::State& s) { Library(s, FIF_JPEG, fixture().bitmap24, "l.jpg", kPrefs.JpegFlags(100)); }
+void BM_WriterTiff16(benchmark::State& s) { Writer(s, "w.tiff"); }
+void BM_LibraryTiff16(benchmark::State& s) { Library(s, FIF_TIFF, fixture().rgb16, "l.tiff", kPrefs.TiffFlag()); }
+void BM_WriterExr(benchmark::State& s) { Writer(s, "w.exr"); }
+void BM_LibraryExr(benchmark::State& s) { Library(s, FIF_EXR, fixture().rgbf, "l.exr", EXR_NONE); }
+
+#define IO_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)
+IO_BENCH(BM_LibraryJpeg);
+IO_BENCH(BM_WriterJpeg);
+IO_BENCH(BM_LibraryTiff16);
+IO_BENCH(BM_WriterTiff16);
+IO_BENCH(BM_LibraryExr);
+IO_BENCH(BM_WriterExr);
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    fixture();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& t = reporter.ms;
+    auto ratio = [&](const char* a, const char* b) {
+        if (t.count(a) && t.count(b) && t[b] > 0.0)
+            printf("  %-18s %9.1f ms  %5.2f x %s (%.1f ms), writer's own share %+.0f %%\n", a, t[a], t[a] / t[b], b,
+                   t[b], (t[a] / t[b] - 1.0) * 100.0);
+    };
+    printf("\n%d x %d RGB48 on %d threads (medians of 5):\n", kWidth, kHeight, MP_UI_GetIdealThreadCount());
+    ratio("BM_WriterJpeg", "BM_LibraryJpeg");
+    ratio("BM_WriterTiff16", "BM_LibraryTiff16");
+    ratio("BM_WriterExr", "BM_LibraryExr");
+    FreeImage_Unload(fixture().bitmap24);
+    FreeImage_Unload(fixture().rgb16);
+    FreeImage_Unload(fixture().rgbf);
+    benchmark::Shutdown();
+    return 0;
+}
