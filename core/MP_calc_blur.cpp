@@ -2,6 +2,7 @@
 
 #include "core/MP_calc.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -388,21 +389,177 @@ void vertTask(TaskFuncParams t)
                     v.height, v.radius, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.scale);
 }
 
-// Runs the passes of a multi-threaded member through `tmp` (width x height elements).
-void runPassesMT(MP_TaskFunc hor, MP_TaskFunc vert, const Radii& radii, int W, int H, const void* src, void* dst,
-                 void* tmp)
+// One pass of an integer kind in a single sweep over the picture: each task
+// takes a band of rows, keeps the horizontal means of the 2r + 2 rows its
+// vertical window spans in a ring of its own and one vertical sum per column
+// and channel, and writes its band of `out`. The picture is read once and
+// written once; the sums are the integer sums of the two-stage pass, so the
+// bytes are the same. `in` and `out` must differ.
+struct FusedVars
+{
+    int width;
+    int height;
+    int radius;
+    Scale scale;
+    const void* in;
+    void* out;
+    char* work;        // per task: ring of 2r + 2 rows, then the column sums
+    size_t workBytes;  // bytes per task
+};
+FusedVars FusedParamsV;
+
+template <class K>
+size_t fusedWorkBytes(int W, int r)
+{
+    const size_t row = size_t(W) * K::C;
+    const size_t ring = (size_t(2 * r + 2) * row * sizeof(typename K::T) + 63) & ~size_t(63);
+    return ring + ((row * sizeof(typename K::Acc) + 63) & ~size_t(63));
+}
+
+template <class K>
+void fusedTask(TaskFuncParams t)
+{
+    using T = typename K::T;
+    using Acc = typename K::Acc;
+    const FusedVars& v = *MP_TaskVariables<FusedVars>(t);
+    const int W = v.width, H = v.height, r = v.radius;
+    const int y0 = MP_RangeFirst(t.w[1]), y1 = MP_RangeEnd(t.w[1]);
+    if (y1 <= y0)
+        return;
+    const Scale sc = v.scale;
+    const size_t n = size_t(W) * K::C;
+    const int ringRows = 2 * r + 2;
+    char* work = v.work + size_t(MP_RangeFirst(t.w[2])) * v.workBytes;
+    T* ring = reinterpret_cast<T*>(work);
+    Acc* a = reinterpret_cast<Acc*>(work + ((size_t(ringRows) * n * sizeof(T) + 63) & ~size_t(63)));
+    const T* in = static_cast<const T*>(v.in);
+    T* out = static_cast<T*>(v.out);
+    const auto slot = [&](int y) { return ring + size_t(y % ringRows) * n; };
+    const auto horizontal = [&](int y) { hRowClamped<K>(in + size_t(y) * n, slot(y), W, r, sc); };
+
+    // Window of row y0: rows y0 - r .. y0 + r, clamped; the clamped ends count
+    // as often as they stand for rows outside the picture.
+    const int lo = MP_imax(y0 - r, 0), hi = MP_imin(y0 + r, H - 1);
+    for (int y = lo; y <= hi; ++y)
+        horizontal(y);
+    int done = hi;
+    {
+        const T* q = slot(lo);
+        const Acc w = Acc(1 + (lo - (y0 - r)));
+        for (size_t j = 0; j < n; ++j)
+            a[j] = w * Acc(q[j]);
+    }
+    for (int y = lo + 1; y <= hi; ++y) {
+        const T* q = slot(y);
+        for (size_t j = 0; j < n; ++j)
+            a[j] = a[j] + Acc(q[j]);
+    }
+    if (y0 + r > hi) {
+        const T* q = slot(hi);
+        const Acc w = Acc(y0 + r - hi);
+        for (size_t j = 0; j < n; ++j)
+            a[j] = a[j] + w * Acc(q[j]);
+    }
+    for (int y = y0; y < y1; ++y) {
+        T* o = out + size_t(y) * n;
+        if (y + 1 == y1) {
+            for (size_t j = 0; j < n; ++j)
+                o[j] = K::v(a[j], sc);
+            break;
+        }
+        const int ya = MP_imin(y + r + 1, H - 1), yb = MP_imax(y - r, 0);
+        if (ya > done) {
+            horizontal(ya); // takes the slot of row ya - 2r - 2, below the window
+            done = ya;
+        }
+        const T* qa = slot(ya);
+        const T* qb = slot(yb);
+        for (size_t j = 0; j < n; ++j) {
+            o[j] = K::v(a[j], sc);
+            a[j] = a[j] + Acc(qa[j]) - Acc(qb[j]);
+        }
+    }
+}
+
+// Working memory of the single-sweep passes, kept and reused like the
+// intermediate image.
+char* s_fusedWork = nullptr;
+size_t s_fusedWorkSize = 0;
+
+char* fusedWork(size_t bytes)
+{
+    if (s_fusedWork && s_fusedWorkSize >= bytes)
+        return s_fusedWork;
+    free(s_fusedWork);
+    s_fusedWork = static_cast<char*>(aligned_alloc(64, (bytes + 63) & ~size_t(63)));
+    s_fusedWorkSize = s_fusedWork ? bytes : 0;
+    return s_fusedWork;
+}
+
+// The single sweep pays for recomputing 2r rows per band and for a ring of
+// 2r + 2 rows per task: worth it while the bands are taller than that and the
+// ring stays small enough to live in the caches.
+template <class K>
+bool fusedFits(int W, int H, int r, int n)
+{
+    if constexpr (std::is_integral_v<typename K::Acc> && !K::RB)
+        return 2 * r <= H / n && size_t(2 * r + 2) * size_t(W) * K::C * sizeof(typename K::T) <= (size_t(4) << 20);
+    else
+        return false;
+}
+
+template <class K>
+void runFusedPass(int W, int H, int r, const void* in, void* out, char* work, size_t workBytes)
 {
     const int n = MP_idealThreadCount;
+    FusedParamsV = FusedVars{W, H, r, scaleFor(r), in, out, work, workBytes};
+    TaskFuncParams base = MP_TaskParams(nullptr, &FusedParamsV);
+    int start = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int end = MP_RowRangeEnd(k, H, n);
+        base.w[1] = MP_PackRange(start, end);
+        base.w[2] = MP_PackRange(k - 1, 0);
+        C_AddTask(fusedTask<K>, base);
+        start = end;
+    }
+    C_WaitTasks();
+}
+
+// Runs the passes of a multi-threaded member through `tmp` (width x height elements).
+// Integer kinds take the single sweep where every pass fits: the passes then
+// alternate between `tmp` and `dst` so that the last one lands in `dst`; a first
+// pass that would have to write the buffer it reads runs in two stages.
+template <class K>
+void runPassesMT(const Radii& radii, int W, int H, const void* src, void* dst, void* tmp)
+{
+    const int n = MP_idealThreadCount;
+    size_t workBytes = 0;
+    bool fused = true;
+    for (int r : radii) {
+        fused = fused && fusedFits<K>(W, H, r, n);
+        workBytes = std::max(workBytes, fusedWorkBytes<K>(W, r));
+    }
+    char* work = fused ? fusedWork(workBytes * size_t(n)) : nullptr;
     TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
     const void* in = src;
-    for (int r : radii) {
+    const int passes = int(radii.size());
+    for (int i = 0; i < passes; ++i) {
+        const int r = radii[i];
+        if (work) {
+            void* target = (passes - i) % 2 ? dst : tmp;
+            if (target != in) {
+                runFusedPass<K>(W, H, r, in, target, work, workBytes);
+                in = target;
+                continue;
+            }
+        }
         TaskParamsV.width = W;
         TaskParamsV.height = H;
         TaskParamsV.radius = r;
         TaskParamsV.scale = scaleFor(r);
         TaskParamsV.in = in;
         TaskParamsV.out = tmp;
-        MP_RunRowPass(hor, base, H);
+        MP_RunRowPass(horTask<K>, base, H);
 
         TaskParamsV.in = tmp;
         TaskParamsV.out = dst;
@@ -411,7 +568,7 @@ void runPassesMT(MP_TaskFunc hor, MP_TaskFunc vert, const Radii& radii, int W, i
             const int c1 = MP_imin(W, int(int64_t(k + 1) * W / n));
             if (c1 > c0) {
                 base.w[1] = MP_PackRange(c0, c1);
-                C_AddTask(vert, base);
+                C_AddTask(vertTask<K>, base);
             }
         }
         C_WaitTasks();
@@ -454,7 +611,7 @@ int blurMT(Radii radii, int W, int H, void* src, void* dst)
     void* tmp = intermediateImage(size_t(W) * size_t(H) * K::C * sizeof(typename K::T));
     if (!tmp)
         return -1;
-    runPassesMT(horTask<K>, vertTask<K>, radii, W, H, src, dst, tmp);
+    runPassesMT<K>(radii, W, H, src, dst, tmp);
     return 0;
 }
 
@@ -516,6 +673,9 @@ void MP_ReleaseBlurBuffer()
     free(s_intermediate);
     s_intermediate = nullptr;
     s_intermediateSize = 0;
+    free(s_fusedWork);
+    s_fusedWork = nullptr;
+    s_fusedWorkSize = 0;
 }
 
 // --- Task functions ------------------------------------------------------------------------
@@ -569,7 +729,7 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int kernelSize, int passes, i
     void* tmp = MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * sizeof(uint16_t));
     if (!tmp)
         return -1;
-    runPassesMT(horTask<KindU16>, vertTask<KindU16>, radii, width, height, src, dst, tmp);
+    runPassesMT<KindU16>(radii, width, height, src, dst, tmp);
     return 0;
 }
 

@@ -86,6 +86,46 @@ void MP_TaskPre2_calcPixelGradient(TaskFuncParams t)
 void MP_Task_calcPixelCalcGradient(TaskFuncParams t) { fieldRows<false>(t); }
 void MP_Task_calcPixelCalcInvertedGradient(TaskFuncParams t) { fieldRows<true>(t); }
 
+void MP_Taskblend_calcPixelGradient(TaskFuncParams t)
+{
+    const MP_GradientTaskVars& v = *MP_TaskVariables<MP_GradientTaskVars>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    const bool masked = params->geometry_needed != 0;
+    const float s = v.strength, opacity = v.opacity;
+    const int mode = v.blendMode;
+    uint16_t* out = static_cast<uint16_t*>(v.out);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * size_t(v.width);
+        const uint16_t* g = v.field + row;
+        const uint16_t* a = v.src + row * 3;
+        const uint16_t* p = v.processed + row * 3;
+        uint16_t* o = out + row * 3;
+        MP_GeometryRow mask;
+        if (masked)
+            MP_calcGeometryRow(y, params, &mask);
+        for (int x = 0; x < v.width; ++x, a += 3, p += 3, o += 3) {
+            const float r = float(a[0]) * kUnit, gr = float(a[1]) * kUnit, b = float(a[2]) * kUnit;
+            const float alpha = masked ? MP_calcGeometryRowOpacity(mask, x) : 1.0f;
+            if (alpha <= 0.0f) {
+                o[0] = uint16_t(int(65535.0f * r));
+                o[1] = uint16_t(int(65535.0f * gr));
+                o[2] = uint16_t(int(65535.0f * b));
+                continue;
+            }
+            const float beta = float(g[x]) * kUnit * s;
+            const float keep = 1.0f - beta;
+            const float mr = float(p[0]) * kUnit * beta + r * keep;
+            const float mg = float(p[1]) * kUnit * beta + gr * keep;
+            const float mb = float(p[2]) * kUnit * beta + b * keep;
+            const MP_float3 l = MP_calcLayerMethodOpacity(mode, r, gr, b, mr, mg, mb, opacity);
+            const MP_float3 c = MP_calcGeometryMethodBlend(r, gr, b, l.x, l.y, l.z, alpha);
+            o[0] = uint16_t(int(65535.0f * c.x));
+            o[1] = uint16_t(int(65535.0f * c.y));
+            o[2] = uint16_t(int(65535.0f * c.z));
+        }
+    }
+}
+
 void MP_Taskblend_calcPixelGradientReduced(TaskFuncParams t)
 {
     const MP_GradientTaskVars& v = *MP_TaskVariables<MP_GradientTaskVars>(t);

@@ -38,5 +38,8 @@ void MP_TaskPre2_calcPixelGradient(TaskFuncParams t);
 // Half-widths from params->lx are limited to 0..50.
 void MP_Task_calcPixelCalcGradient(TaskFuncParams t);
 void MP_Task_calcPixelCalcInvertedGradient(TaskFuncParams t);
+// Rows: the processed image mixed into the source by the field, then the layer
+// blend mode and opacity, then the selective mask (when geometry_needed).
+void MP_Taskblend_calcPixelGradient(TaskFuncParams t);
 // Rows: integer blend of the processed image into the source by the field.
 void MP_Taskblend_calcPixelGradientReduced(TaskFuncParams t);

@@ -158,6 +158,39 @@ void MP_TaskPreDetInvert_calcPixelMask(TaskFuncParams t)
     }
 }
 
+void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams t)
+{
+    const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    const bool masked = params->geometry_needed > 0;
+    // Strength in 1/16384 units, kept to 0..1; a curve outside 0..1 is held to the 16-bit range.
+    const int64_t d = MP_iclamp(v.displayStrength, 0, 16384);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * size_t(v.width);
+        const uint16_t* mask = v.mask + row;
+        const uint16_t* lum = v.lumPicture + row;
+        uint16_t* o = v.dst + row * 3;
+        MP_GeometryRow geo;
+        if (masked)
+            MP_calcGeometryRow(y, params, &geo);
+        for (int x = 0; x < v.width; ++x, o += 3) {
+            const float opacity = masked ? MP_calcGeometryRowOpacity(geo, x) : 1.0f;
+            if (opacity <= 0.0f)
+                continue;
+            const int64_t w = int(16383.0f * MP_temp2_table[lum[x]]);
+            const int64_t a = (w * mask[x]) >> 14;
+            float n[3];
+            for (int c = 0; c < 3; ++c)
+                n[c] = float(MP_iclamp(int((int64_t(o[c]) * (16384 - d) + a * d) >> 14), 0, 65535)) * kUnit;
+            const MP_float3 r = MP_calcGeometryMethodBlend(float(o[0]) * kUnit, float(o[1]) * kUnit,
+                                                           float(o[2]) * kUnit, n[0], n[1], n[2], opacity);
+            o[0] = uint16_t(int(r.x * 65535.0f));
+            o[1] = uint16_t(int(r.y * 65535.0f));
+            o[2] = uint16_t(int(r.z * 65535.0f));
+        }
+    }
+}
+
 void MP_RunMaskMinMaxPass(MP_LumMaskTaskVars* vars, MP_Params* params)
 {
     MP_CoreLock lock;

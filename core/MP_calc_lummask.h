@@ -39,6 +39,10 @@ void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams t);
 void MP_TaskPreDetNorm_calcPixelMask(TaskFuncParams t);
 // Rows: 65535 - value.
 void MP_TaskPreDetInvert_calcPixelMask(TaskFuncParams t);
+// Rows: paints the mask, weighted by the masking curve in MP_temp2_table at the
+// luminance picture's value, over the destination with strength d / 16384,
+// within the selective mask (when geometry_needed).
+void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams t);
 
 // The minimum-maximum pass: at most 32 tasks over the rows, then the combined
 // minimum and maximum in vars->min and vars->max (65535 and 0 for a zero mask).

@@ -186,6 +186,69 @@ TEST_F(BoxBlur, ThreeChannelMemberMatchesTheDirectWindowSums)
     }
 }
 
+// Tall pictures with small radii go through the passes in one sweep per pass; in
+// place or into another buffer, with odd and even pass counts and radii that
+// differ between passes, every member gives the directly summed windows.
+TEST_F(BoxBlur, TallPicturesMatchTheDirectWindowSumsInPlaceOrNot)
+{
+    struct Case
+    {
+        int W, H, K, P;
+        bool rule; // true: rule B (radii 4, 4, 2 for K = 10, P = 3)
+        std::vector<int> radii;
+    } cases[] = {
+        {29, 400, 6, 2, false, {3, 3}}, {29, 400, 6, 3, false, {2, 2, 2}}, {29, 400, 3, 1, false, {3}},
+        {13, 900, 10, 3, true, {4, 4, 2}}, {5, 300, 8, 2, false, {4, 4}},  {7, 3000, 12, 4, true, {3, 3, 3, 3}},
+    };
+    for (int threads : {1, prims::allCores(), 3}) {
+        MP_UI_SetIdealThreadCount(threads);
+        for (const Case& c : cases) {
+            const std::string what = "W=" + std::to_string(c.W) + " H=" + std::to_string(c.H) + " P=" +
+                                     std::to_string(c.P) + " threads " + std::to_string(threads);
+            // Three channels.
+            const auto src = randomPicture<uint16_t>(size_t(c.W) * c.H * 3, unsigned(c.H + c.P));
+            auto inPlace = src, source = src;
+            std::vector<uint16_t> dst(src.size(), 3);
+            if (!c.rule) {
+                ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(c.K, c.P, c.W, c.H, inPlace.data(), inPlace.data(), 6, 6), 0);
+                ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(c.K, c.P, c.W, c.H, source.data(), dst.data(), 6, 6), 0);
+                ASSERT_EQ(source, src) << what;
+                ASSERT_EQ(dst, inPlace) << what;
+                for (int ch = 0; ch < 3; ++ch) {
+                    std::vector<int> plane(size_t(c.W) * c.H);
+                    for (size_t i = 0; i < plane.size(); ++i)
+                        plane[i] = src[3 * i + ch];
+                    for (int r : c.radii)
+                        plane = referencePass(plane, c.W, c.H, r, false);
+                    for (size_t i = 0; i < plane.size(); ++i)
+                        ASSERT_EQ(inPlace[3 * i + ch], plane[i]) << what << " channel " << ch << " at " << i;
+                }
+            }
+            // One channel, unsigned and signed.
+            const auto one = randomPicture<uint16_t>(size_t(c.W) * c.H, unsigned(c.H * 7 + c.P));
+            auto u = one;
+            if (c.rule)
+                ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(c.K, c.P, c.W, c.H, u.data(), u.data(), 2, 2), 0);
+            else
+                ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(c.K, c.P, c.W, c.H, u.data(), u.data(), 2, 2), 0);
+            std::vector<int> ref(one.begin(), one.end());
+            for (int r : c.radii)
+                ref = referencePass(ref, c.W, c.H, r, false);
+            ASSERT_EQ(std::vector<int>(u.begin(), u.end()), ref) << what;
+            if (!c.rule) {
+                const auto sgn = randomPicture<int16_t>(size_t(c.W) * c.H, unsigned(c.H * 3 + c.P), -32767, 32767);
+                auto mt = sgn, st = sgn;
+                MP_Params p{};
+                p.p[0][0] = float(c.K);
+                p.p[1][0] = float(c.P);
+                ASSERT_EQ(MP_MT_BlurSignedShortBufferKernelSize(c.K, c.P, c.W, c.H, mt.data(), mt.data(), 2, 2), 0);
+                ASSERT_EQ(MP_BlurSignedShortBuffer(c.W, c.H, st.data(), st.data(), 2, 2, &p), 0);
+                ASSERT_EQ(mt, st) << what;
+            }
+        }
+    }
+}
+
 TEST_F(BoxBlur, WrapAroundCarriesTheFirstColumnToTheLastAndClampedWeighsItRPlusOneTimes)
 {
     const int W = 20, H = 1, r = 3;

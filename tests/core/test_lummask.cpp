@@ -141,6 +141,130 @@ TEST_F(LumMask, LuminancePictureFromWeightsOrColourMap)
     EXPECT_EQ(L, (std::vector<uint16_t>{uint16_t((40000 * 32766) >> 15), uint16_t((65535 * 32766) >> 15)}));
 }
 
+// Display of the mask over the driver's result: a W x H picture, its luminance
+// picture and mask, the masking curve in MP_temp2_table.
+class MaskDisplay : public LumMask
+{
+protected:
+    std::vector<uint16_t> show(std::vector<uint16_t> dst, std::vector<uint16_t>& lum, std::vector<uint16_t>& m,
+                               int W, int H, int d)
+    {
+        vars.width = W;
+        vars.height = H;
+        vars.dst = dst.data();
+        vars.lumPicture = lum.data();
+        vars.mask = m.data();
+        vars.displayStrength = d;
+        vars.geometrySlot = 6;
+        MP_RunRowPass(MP_TaskPreDetShow_calcPixelMask, MP_TaskParams(&params, &vars), H);
+        return dst;
+    }
+    void flatCurve(float value) { std::fill(MP_temp2_table, MP_temp2_table + 65536, value); }
+    void TearDown() override
+    {
+        MP_geometryFreeBuffers();
+        LumMask::TearDown();
+    }
+};
+
+TEST_F(MaskDisplay, FullStrengthShowsTheCurveWeightedMask)
+{
+    const int W = 256, H = 64;
+    const auto dst = prims::randomPicture<uint16_t>(W * H * 3, 51);
+    auto lum = prims::randomPicture<uint16_t>(W * H, 52);
+    auto m = prims::randomPicture<uint16_t>(W * H, 53);
+    struct Case
+    {
+        float curve;
+        int weight; // (int)(16383 x curve)
+    } cases[] = {{1.0f, 16383}, {0.5f, 8191}, {0.0f, 0}};
+    for (const Case& c : cases) {
+        flatCurve(c.curve);
+        const auto out = show(dst, lum, m, W, H, 16384);
+        for (int i = 0; i < W * H; ++i) {
+            const int a = (c.weight * m[i]) >> 14;
+            for (int ch = 0; ch < 3; ++ch) {
+                ASSERT_LE(out[3 * i + ch], a) << "curve " << c.curve << " at " << i;
+                ASSERT_GE(out[3 * i + ch], a - 1) << "curve " << c.curve << " at " << i;
+            }
+        }
+    }
+    // The curve is read at each pixel's luminance: dark pixels weighted 0 stay black.
+    flatCurve(1.0f);
+    std::fill(MP_temp2_table, MP_temp2_table + 32768, 0.0f);
+    const auto out = show(dst, lum, m, W, H, 16384);
+    for (int i = 0; i < W * H; ++i) {
+        if (lum[i] < 32768) {
+            ASSERT_EQ(out[3 * i], 0) << i;
+        }
+    }
+}
+
+TEST_F(MaskDisplay, ZeroStrengthRewritesThePictureUnchanged)
+{
+    const int W = 256, H = 256;
+    std::vector<uint16_t> dst(W * H * 3);
+    for (int i = 0; i < W * H; ++i)
+        dst[3 * i] = dst[3 * i + 1] = dst[3 * i + 2] = uint16_t(i);
+    auto lum = prims::randomPicture<uint16_t>(W * H, 61);
+    auto m = prims::randomPicture<uint16_t>(W * H, 62);
+    flatCurve(1.0f);
+    const auto out = show(dst, lum, m, W, H, 0);
+    for (size_t i = 0; i < dst.size(); ++i) {
+        ASSERT_LE(out[i], dst[i]) << i;
+        ASSERT_GE(out[i], dst[i] - 1) << i; // float rounding only
+    }
+    // A strength beyond 1 (outside 0..16384) acts as 1.
+    EXPECT_EQ(show(dst, lum, m, W, H, 40000), show(dst, lum, m, W, H, 16384));
+}
+
+// Pixels the mask excludes keep their bytes; inside, the display is mixed in by the opacity.
+TEST_F(MaskDisplay, SelectiveMaskLimitsTheDisplay)
+{
+    const int W = 40, H = 30;
+    const auto dst = prims::randomPicture<uint16_t>(W * H * 3, 71);
+    auto lum = prims::randomPicture<uint16_t>(W * H, 72);
+    auto m = prims::randomPicture<uint16_t>(W * H, 73);
+    flatCurve(0.8f);
+    const auto plain = show(dst, lum, m, W, H, 12000);
+    const float shape[8] = {1.0f, 0.3f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
+    std::copy(shape, shape + 8, params.p[6]);
+    MP_calcPrepareGeometry(W, H, 6, &params);
+    ASSERT_GT(params.geometry_needed, 0);
+    const auto masked = show(dst, lum, m, W, H, 12000);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float o = MP_calcGeometryMethodOpacity(x, y, W, H, 6, &params);
+            inside += o >= 1.0f, outside += o <= 0.0f;
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * W + x) * 3 + c;
+                if (o <= 0.0f)
+                    ASSERT_EQ(masked[i], dst[i]) << x << "," << y;
+                else
+                    ASSERT_NEAR(masked[i], o * plain[i] + (1.0f - o) * dst[i], 1.5f) << x << "," << y;
+            }
+        }
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(outside, 0);
+}
+
+TEST_F(MaskDisplay, DisplayGivesTheSameBytesOnAnyThreadCount)
+{
+    const int W = 27;
+    for (int i = 0; i < 65536; ++i)
+        MP_temp2_table[i] = float(i) / 65535.0f;
+    prims::expectSameForThreadCounts([&](int h) {
+        const auto dst = prims::randomPicture<uint16_t>(size_t(W) * h * 3, unsigned(h));
+        auto lum = prims::randomPicture<uint16_t>(size_t(W) * h, unsigned(h) + 1);
+        auto m = prims::randomPicture<uint16_t>(size_t(W) * h, unsigned(h) + 2);
+        const float shape[8] = {1.0f, 0.3f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
+        std::copy(shape, shape + 8, params.p[6]);
+        MP_calcPrepareGeometry(W, h, 6, &params);
+        return show(dst, lum, m, W, h, 9000);
+    });
+}
+
 TEST_F(LumMask, PassesGiveTheSameBytesOnAnyThreadCount)
 {
     const int W = 31;
