@@ -15,6 +15,11 @@ namespace {
 CAlignmentOperations defaultOperations()
 {
     CAlignmentOperations o;
+    o.buildAlignmentScroll = MP_UI_buildAlignmentScroll;
+    o.buildAlignmentDetail = MP_UI_buildAlignmentDetail;
+    o.buildAlignmentMicroDetail = MP_UI_buildAlignmentMicroDetail;
+    o.buildAlignmentRotate = MP_UI_buildAlignmentRotate;
+    o.buildAlignmentZoom = MP_UI_buildAlignmentZoom;
     o.loadImage = LoadImageToFiBitmap;
     o.saveJpg = SaveJpgImageFileSimple;
     return o;
