@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
 #include <vector>
@@ -101,6 +102,8 @@ void BM_AlignFiveExposures(benchmark::State& state)
         for (int i = 0; i < 4; ++i)
             work[size_t(i)] = source[size_t(i)];
         state.ResumeTiming();
+        // Three passes of the global steps, as the series alignment runs them in multi-pass mode.
+        for (int pass = 1; pass <= 3; ++pass)
         for (EAlignmentType kind : {eALIGN_ROTATE, eALIGN_SCROLL, eALIGN_ZOOM}) {
             CAlignmentScheduler s(4);
             for (int i = 0; i < 4; ++i) {
@@ -113,7 +116,7 @@ void BM_AlignFiveExposures(benchmark::State& state)
                 job->m_fAccuracy = 0.5f;
                 job->m_fMatchShare = 0.9f;
                 job->m_iInterpolation = 1;
-                job->m_iPass = 1;
+                job->m_iPass = pass;
                 job->m_pBuffer = buffers[size_t(i)].data();
                 job->m_pReferenceBitmap = bitmap.data();
             }
@@ -123,7 +126,9 @@ void BM_AlignFiveExposures(benchmark::State& state)
     for (int i = 0; i < 4; ++i) {
         std::vector<uint16_t> truth;
         render(truth, {0, 0, 0, 1}, 0.6f + 0.25f * float(i));
-        worst = std::max(worst, residual(truth, work[size_t(i)]));
+        const float r = residual(truth, work[size_t(i)]);
+        fprintf(stderr, "exposure %d residual %.2f px\n", i, double(r));
+        worst = std::max(worst, r);
     }
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);
