@@ -18,6 +18,7 @@
 #include "core/MP_calc_draw.h"
 #include "core/MP_calc_colorwheel.h"
 #include "core/MP_calc_align.h"
+#include "core/MP_calc_mtb.h"
 #include "core/MP_calc_stencil.h"
 #include "core/MP_calc_maskcreate.h"
 #include "core/MP_calc_layer.h"

@@ -31,3 +31,38 @@ int MP_UI_SetAlignQualityValues(int quality);
 
 // The weight-map brush picture (32-bit pixels); null while no brush exists.
 extern unsigned int* MP_Brush_buffer;
+
+// --- Alignment searches ---------------------------------------------------------------------
+// Each search compares the 4-level bitmap of `image` (RGB48, changed in place on success)
+// with the master's smoothed bitmap `referenceBitmap`. `buffer` is null (the search
+// allocates its own) or 8 * width * height bytes: bitmap, smoothing scratch, corrected image.
+// `reference` is only tested for null. Status: 0 corrected, -1 no memory or no reference
+// bitmap, -2 null image, -3 too little information, -4 already aligned, -5 no improvement.
+int MP_UI_buildAlignmentScroll(void* buffer, unsigned short* reference, unsigned short* image, int width,
+                               int height, float* congruenceBefore, float accuracy, float radiusFactor,
+                               float* congruenceAfter, int* left, int* top, int* right, int* bottom,
+                               unsigned char* referenceBitmap);
+int MP_UI_buildAlignmentRotate(int pass, void* buffer, unsigned short* reference, unsigned short* image, int width,
+                               int height, float unused1, float unused2, float unused3, int resampleMode,
+                               float* congruenceBefore, float* congruenceAfter, int* left, int* top, int* right,
+                               int* bottom, unsigned char* referenceBitmap);
+int MP_UI_buildAlignmentZoom(int pass, void* buffer, unsigned short* reference, unsigned short* image, int width,
+                             int height, float unused1, float unused2, int resampleMode, float* congruenceBefore,
+                             float* congruenceAfter, int* left, int* top, int* right, int* bottom,
+                             unsigned char* referenceBitmap);
+int MP_UI_buildAlignmentDetail(void* buffer, unsigned short* reference, unsigned short* image, int width, int height,
+                               int resampleMode, float blockFactor, float radiusFactor, float matchShare,
+                               int gridSpacing, float* congruenceBefore, float* congruenceAfter,
+                               unsigned char* referenceBitmap);
+int MP_UI_buildAlignmentMicroDetail(void* buffer, unsigned short* reference, unsigned short* image, int width,
+                                    int height, int resampleMode, float* congruenceBefore, float* congruenceAfter,
+                                    unsigned char* referenceBitmap);
+
+// Sampled score of one rotation by `angle` (radians) about (cx, cy); abandoned early
+// once it cannot beat `best`.
+float MP_buildAlignmentRotateSingle(void* unused, const unsigned char* referenceBitmap,
+                                    const unsigned char* bitmap, int width, int height, float angle, float cx,
+                                    float cy, float best);
+// Sampled score of one scale about (cx, cy); `columns` holds at least width ints.
+float MP_buildAlignmentZoomSingle(int* columns, const unsigned char* referenceBitmap, const unsigned char* bitmap,
+                                  int width, int height, float scale, float cx, float cy, float best);

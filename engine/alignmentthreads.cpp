@@ -15,6 +15,11 @@ namespace {
 CAlignmentOperations defaultOperations()
 {
     CAlignmentOperations o;
+    o.buildAlignmentScroll = MP_UI_buildAlignmentScroll;
+    o.buildAlignmentDetail = MP_UI_buildAlignmentDetail;
+    o.buildAlignmentMicroDetail = MP_UI_buildAlignmentMicroDetail;
+    o.buildAlignmentRotate = MP_UI_buildAlignmentRotate;
+    o.buildAlignmentZoom = MP_UI_buildAlignmentZoom;
     o.loadImage = LoadImageToFiBitmap;
     o.saveJpg = SaveJpgImageFileSimple;
     return o;
@@ -243,16 +248,16 @@ void CAlignmentThread::Execute()
         PreviewWeightmap();
         break;
     case eROTATE_LEFT:
-        m_pExposure->RotateLeft();
+        m_iResult = m_pExposure->RotateLeft() ? 0 : -1; // -1: the exposure could not be turned
         break;
     case eROTATE_RIGHT:
-        m_pExposure->RotateRight();
+        m_iResult = m_pExposure->RotateRight() ? 0 : -1; // -1: the exposure could not be turned
         break;
     case eMIRROR:
-        m_pExposure->Mirror();
+        m_iResult = m_pExposure->Mirror() ? 0 : -1; // -1: the exposure could not be turned
         break;
     case eFLIP:
-        m_pExposure->Flip();
+        m_iResult = m_pExposure->Flip() ? 0 : -1; // -1: the exposure could not be turned
         break;
     case eHDR_SMOOTH:
         if (op.hdrSmooth)

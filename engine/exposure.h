@@ -173,10 +173,12 @@ public:
                     const QString& longitude);
 
     // --- Geometry
-    void Flip();
-    void Mirror();
-    void RotateRight();
-    void RotateLeft();
+    // The turns answer false when their working memory could not be had; the
+    // exposure is then unchanged (buffers and size).
+    bool Flip();
+    bool Mirror();
+    bool RotateRight();
+    bool RotateLeft();
     void Resize(int x0, int y0, int x1, int y1, bool crop);
 
     // The exposure's weight maps as a picture.
@@ -223,7 +225,7 @@ protected:
     // Frees the RGB48 buffers and the automatic weight maps (the painted maps stay).
     void FreeImageBuffers();
     // Applies one of the four turns to image and manual weight map at both sizes.
-    void Turn(int operation);
+    bool Turn(int operation);
     // Scales the full-size image into the preview buffer.
     void ScaleToPreview();
     static int RunKernel(const char* name, int width, int height, unsigned short* src, unsigned short* dst,

@@ -60,11 +60,11 @@ void cropRows(unsigned char* buffer, int oldWidth, int x0, int y0, int W, int H,
 
 } // namespace
 
-void CExposure::Turn(int operation)
+bool CExposure::Turn(int operation)
 {
     void* scratch = malloc(size_t(uint64_t(uint32_t(m_iWidth)) * uint32_t(m_iHeight) * 6));
     if (!scratch)
-        return;
+        return false;
     auto* pixels = static_cast<Pixel48*>(scratch);
     auto* weights = static_cast<short*>(scratch);
     turnPixels(reinterpret_cast<Pixel48*>(m_pBuffer), pixels, m_iWidth, m_iHeight, operation);
@@ -76,26 +76,27 @@ void CExposure::Turn(int operation)
         std::swap(m_iWidthPrev, m_iHeightPrev);
     }
     free(scratch);
+    return true;
 }
 
-void CExposure::Flip()
+bool CExposure::Flip()
 {
-    Turn(FlipTurn);
+    return Turn(FlipTurn);
 }
 
-void CExposure::Mirror()
+bool CExposure::Mirror()
 {
-    Turn(MirrorTurn);
+    return Turn(MirrorTurn);
 }
 
-void CExposure::RotateRight()
+bool CExposure::RotateRight()
 {
-    Turn(RightTurn);
+    return Turn(RightTurn);
 }
 
-void CExposure::RotateLeft()
+bool CExposure::RotateLeft()
 {
-    Turn(LeftTurn);
+    return Turn(LeftTurn);
 }
 
 void CExposure::Resize(int x0, int y0, int x1, int y1, bool crop)

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -518,3 +519,52 @@ TEST_F(AlignmentThreads, DeGhostSmoothingWrapsOnlyInPainterPanoramaMode)
 }
 
 } // namespace
+
+namespace {
+std::vector<uint16_t> wavyPicture(int w, int h, int shiftX)
+{
+    std::vector<uint16_t> p(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = float(x - shiftX);
+            const float v = 0.5f + 0.25f * std::sin(u / 7.0f) * std::cos(float(y) / 9.0f) +
+                            0.25f * std::sin((u * 0.7f + float(y)) / 13.0f);
+            for (int c = 0; c < 3; ++c)
+                p[(size_t(y) * w + x) * 3 + c] = uint16_t(v * 60000.0f);
+        }
+    return p;
+}
+} // namespace
+
+TEST_F(AlignmentThreads, ShiftJobsRunTheCoreSearch)
+{
+    CAlignmentThread::sm_Operations = saved; // the program's own operations
+    MP_UI_SetShowExecuteKernelOutput(0);
+    MP_UI_SetAlignQualityValues(1);
+    const int w = 240, h = 180;
+    auto master = wavyPicture(w, h, 0);
+    std::vector<unsigned char> bitmap(size_t(w) * h), scratch(bitmap.size());
+    MP_convertToMTB(master.data(), bitmap.data(), w, h, nullptr, nullptr, nullptr);
+    MP_smoothMTB(2, w, h, bitmap.data(), scratch.data());
+    std::vector<std::vector<uint16_t>> images;
+    for (int i = 0; i < 3; ++i)
+        images.push_back(wavyPicture(w, h, 2 + i));
+    CAlignmentScheduler s(3);
+    for (int i = 0; i < 3; ++i) {
+        CAlignmentThread* job = s.Enqueue(eALIGN_SCROLL);
+        job->m_pReference = master.data();
+        job->m_pImage = images[size_t(i)].data();
+        job->m_iWidth = w;
+        job->m_iHeight = h;
+        job->m_fSearchRadius = 1.0f;
+        job->m_pReferenceBitmap = bitmap.data();
+    }
+    s.Process();
+    for (int i = 0; i < 3; ++i) {
+        const CAlignmentThread* job = s.m_vThreads[i];
+        EXPECT_EQ(job->m_iResult, 0) << i;
+        EXPECT_EQ(job->m_iLeft, -(2 + i));
+        EXPECT_EQ(job->m_iRight, w - (2 + i));
+        EXPECT_GT(job->m_fCongruenceAfter, job->m_fCongruenceBefore);
+    }
+}

@@ -206,11 +206,11 @@ TEST_F(ExposureBuffers, TurnsUndoEachOther)
     }
     // A painted top-left value goes top-right on a right turn, bottom-left on a left turn.
     auto r = make(7, 5, 4, 3);
-    r->RotateRight();
+    EXPECT_TRUE(r->RotateRight());
     EXPECT_EQ(r->m_pMWeightMap[r->m_iWidth - 1], 0);
     EXPECT_EQ(r->m_pMWeightMapPrev[r->m_iWidthPrev - 1], 0);
     auto l = make(7, 5, 4, 3);
-    l->RotateLeft();
+    EXPECT_TRUE(l->RotateLeft());
     EXPECT_EQ(l->m_pMWeightMap[(l->m_iHeight - 1) * l->m_iWidth], 0);
     EXPECT_EQ(l->m_pMWeightMapPrev[(l->m_iHeightPrev - 1) * l->m_iWidthPrev], 0);
 }
