@@ -821,9 +821,12 @@ void sharpnessDayNight(const TaskFuncParams& t)
 int runSharpness(int width, int height, void* src, void* dst, MP_Params* params, MP_TaskFunc table,
                  MP_TaskFunc rows, MP_TaskFunc general, MP_TaskFunc cross)
 {
-    const size_t planeBytes = size_t(width) * size_t(height) * sizeof(float) * 2;
-    float* sums = static_cast<float*>(malloc(planeBytes));
-    void* plane = sums ? MP_UpdateBuffer(planeBytes) : nullptr;
+    // The running sums of four gradients serve the window task only.
+    int radius = 1, step = 1;
+    MP_HDRDetailRadius(params, &radius, &step);
+    const size_t planeBytes = size_t(width) * size_t(height) * sizeof(float);
+    float* sums = radius > 1 ? static_cast<float*>(malloc(planeBytes)) : nullptr;
+    void* plane = sums || radius == 1 ? MP_UpdateBuffer(planeBytes) : nullptr;
     if (!plane) {
         free(sums);
         return -1;
