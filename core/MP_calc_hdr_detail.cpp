@@ -7,6 +7,7 @@
 #include "core/MP_calc.h"
 #include "core/MP_calc_hdr_detail.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -750,8 +751,8 @@ inline void gradientRows(const TaskFuncParams& t, Value value, Difference differ
         T left = value(mid), centre = left;
         for (int x = 0; x < w; ++x) {
             const T right = x + 1 < w ? value(mid + 3 * (x + 1)) : centre;
-            d[x] = difference(value(up + 3 * x), centre) + difference(left, centre) +
-                   difference(right, centre) + difference(value(down + 3 * x), centre);
+            d[x] = float(difference(value(up + 3 * x), centre) + difference(left, centre) +
+                         difference(right, centre) + difference(value(down + 3 * x), centre));
             left = centre;
             centre = right;
         }
@@ -883,8 +884,8 @@ void MP_TaskPre2_calcPixelHDRrgbdetail(TaskFuncParams t)
     gradientRows<Channels>(
         t, [&](const uint16_t* s) { return Channels{map[s[0]], map[s[1]], map[s[2]]}; },
         [](const Channels& a, const Channels& b) {
-            const int dr = std::abs(a.r - b.r), dg = std::abs(a.g - b.g), db = std::abs(a.b - b.b);
-            return float(dr > dg ? (dr > db ? dr : db) : (dg > db ? dg : db));
+            // Whole numbers below 2^18: summed as integers, the float plane gets the same value.
+            return std::max(std::abs(a.r - b.r), std::max(std::abs(a.g - b.g), std::abs(a.b - b.b)));
         });
 }
 
