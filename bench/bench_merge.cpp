@@ -1,5 +1,5 @@
-// The merge's per-pixel kernels on a 6000 x 4000 RGB48 picture, all cores: the seven
-// fast weighting operators (RGB48 in, one weight per pixel out) and the four
+// The merge's per-pixel kernels on a 6000 x 4000 RGB48 picture, all cores: the fifteen
+// weighting operators (RGB48 in, one weight per pixel out) and the four
 // post-fusion kernels (RGB48 in and out). Each family has a plain reference on the
 // same threads: a fixed-point luminance pass for the operators, a picture copy for the
 // post-fusion kernels. The closing lines print ms, megapixels per second and the ratio
@@ -132,6 +132,11 @@ void BM_Operator(benchmark::State& state, const char* name)
     p.p[2][0] = 0.625f;
     p.p[3][0] = 0.5f;
     p.p[5][0] = 1.2f;
+    // The detail-preserving operators run as shipped: radius slider hidden, so the cross.
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.cpu_loopstep_mulitplier = 4.0f;
     timeRuns(state, name, "reference luminance pass", [&] {
         MP_UI_executeKernel(name, kWidth, kHeight, pictures().src.data(), pictures().map.data(), 6, 2, &p, -1,
                             0.0f, 1.0f);
@@ -164,7 +169,11 @@ void BM_PostFusion(benchmark::State& state, const char* name)
 const char* const kOperators[] = {"MP_calcPixelHDRaverage",        "MP_calcPixelFastHDRentropy",
                                   "MP_calcPixelFastHDRmaxentropy", "MP_calcPixelFastHDRabsdist",
                                   "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRdistance",
-                                  "MP_calcPixelFastHDRrgrbgb"};
+                                  "MP_calcPixelFastHDRrgrbgb",     "MP_calcPixelHDRlinear",
+                                  "MP_calcPixelHDRlumrgb",         "MP_calcPixelHDRloglinear",
+                                  "MP_calcPixelHDRquadriclinear",  "MP_calcPixelHDRsatlig",
+                                  "MP_calcPixelHDRlumentropy",     "MP_calcPixelHDRdetail",
+                                  "MP_calcPixelHDRrgbdetail"};
 const char* const kPostFusion[] = {"MP_calcPixelDeNoiseMinMax", "MP_calcPixelSharpen", "MP_calcPixelWeighedBW",
                                    "MP_calcPixelHistogramEqualize"};
 

@@ -34,6 +34,7 @@
 #include "core/MP_calc_estimate.h"
 #include "core/MP_calc_tm.h"
 #include "core/MP_calc_hdr.h"
+#include "core/MP_calc_hdr_detail.h"
 #include "core/MP_calc_postfusion.h"
 #include "core/MP_calccl_gradation.h"
 #include "core/MP_calc_compress.h"

@@ -138,6 +138,8 @@ TEST(TaskContract, ProgressReachesTheSinkAfterChunks)
 {
     static std::vector<std::pair<int, float>> reports;
     reports.clear();
+    // The global progress only rises: start from what a finished kernel left behind.
+    MP_UI_ResetGlobalCalculationProgress();
     MP_SetProgressSink([](int category, float progress) { reports.emplace_back(category, progress); });
     MP_UI_SetIdealThreadCount(2);
     _category = 5;
