@@ -157,7 +157,7 @@ TEST_F(ExposureBuffers, ScratchIsFreedWithTheLastImageAndGrowsForLargerPictures)
 TEST_F(ExposureBuffers, TurnsMoveImageAndPaintedWeights)
 {
     // Rows a b c / d e f, as pixel indices 0..5.
-    struct Case { void (CExposure::*turn)(); int w, h; int order[6]; };
+    struct Case { bool (CExposure::*turn)(); int w, h; int order[6]; };
     const Case cases[] = {
         {&CExposure::Flip, 3, 2, {3, 4, 5, 0, 1, 2}},
         {&CExposure::Mirror, 3, 2, {2, 1, 0, 5, 4, 3}},
@@ -167,7 +167,7 @@ TEST_F(ExposureBuffers, TurnsMoveImageAndPaintedWeights)
     for (const Case& c : cases) {
         auto e = make(3, 2, 3, 2);
         const std::vector<unsigned short> automatic(e->m_pAWeightMap, e->m_pAWeightMap + 6);
-        (e.get()->*c.turn)();
+        EXPECT_TRUE((e.get()->*c.turn)());
         EXPECT_EQ(e->m_iWidth, c.w);
         EXPECT_EQ(e->m_iHeight, c.h);
         EXPECT_EQ(e->m_iWidthPrev, c.w);
@@ -188,7 +188,7 @@ TEST_F(ExposureBuffers, TurnsUndoEachOther)
     auto e = make(7, 5, 4, 3);
     const auto img = image(*e, false), prev = image(*e, true);
     const auto m = manual(*e, false), mp = manual(*e, true);
-    const std::vector<std::vector<void (CExposure::*)()>> sequences = {
+    const std::vector<std::vector<bool (CExposure::*)()>> sequences = {
         {&CExposure::Flip, &CExposure::Flip},
         {&CExposure::Mirror, &CExposure::Mirror},
         {&CExposure::RotateRight, &CExposure::RotateLeft},
@@ -196,7 +196,7 @@ TEST_F(ExposureBuffers, TurnsUndoEachOther)
     };
     for (const auto& seq : sequences) {
         for (auto turn : seq)
-            (e.get()->*turn)();
+            EXPECT_TRUE((e.get()->*turn)());
         EXPECT_EQ(e->m_iWidth, 7);
         EXPECT_EQ(e->m_iHeightPrev, 3);
         EXPECT_EQ(image(*e, false), img);
