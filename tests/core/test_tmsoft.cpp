@@ -179,31 +179,24 @@ TEST_F(TmSoftTest, UnblurredPlaneAndReducedFormula)
 {
     const int width = 16, height = 9;
     const auto src = gradientPicture(width, height, 2);
-    for (Step step : {Contrast, Detail})
-        for (float amount : {0.2f, 0.8f}) {
-            std::vector<int16_t> plane;
-            const float smoothing = step == Contrast ? 0.0f : 0.0f;
-            MP_Params p = softParams(smoothing, amount);
-            const auto out = soft(step, src, width, height, p, &plane);
-            const float s = step == Contrast ? 8.0f * amount - 4.0f : 2.0f * amount - 1.0f;
-            for (int i = 0; i < width * height; ++i) {
-                const uint16_t* px = &src[size_t(i) * 3];
-                const int l = (int(0.587f * 16384) * px[1] + int(0.299f * 16384) * px[0] + int(0.114f * 16384) * px[2]) >> 15;
-                const bool inverted = step == Contrast && s < 0.0f;
-                if (step == Detail) {
-                    // Soft detail blurs with 0.01 of the longer side even at smoothing 0.
-                    continue;
-                }
-                ASSERT_EQ(plane[i], inverted ? 32767 - l : l) << i;
-                const double Y = (px[0] * 0.299 + px[1] * 0.587 + px[2] * 0.114) / 65535.0;
-                const double a = plane[i] / 32767.0;
-                const double o = Y < 0.5 ? 2 * Y * a : 1 - 2 * (1 - Y) * (1 - a);
-                const double k = std::max(0.0, o * std::fabs(s) / (0.001 + Y) + (1 - std::fabs(s)));
-                for (int ch = 0; ch < 3; ++ch)
-                    ASSERT_NEAR(out[size_t(i) * 3 + ch], std::min(65535.0, px[ch] * k), 2.0 + 1e-4 * px[ch])
-                        << "amount " << amount << " pixel " << i;
-            }
+    for (float amount : {0.2f, 0.8f}) {
+        std::vector<int16_t> plane;
+        const auto out = soft(Contrast, src, width, height, softParams(0.0f, amount), &plane);
+        const float s = 8.0f * amount - 4.0f;
+        for (int i = 0; i < width * height; ++i) {
+            const uint16_t* px = &src[size_t(i) * 3];
+            const int l =
+                (int(0.587f * 16384) * px[1] + int(0.299f * 16384) * px[0] + int(0.114f * 16384) * px[2]) >> 15;
+            ASSERT_EQ(plane[i], s < 0.0f ? 32767 - l : l) << i;
+            const double Y = (px[0] * 0.299 + px[1] * 0.587 + px[2] * 0.114) / 65535.0;
+            const double a = plane[i] / 32767.0;
+            const double o = Y < 0.5 ? 2 * Y * a : 1 - 2 * (1 - Y) * (1 - a);
+            const double k = std::max(0.0, o * std::fabs(s) / (0.001 + Y) + (1 - std::fabs(s)));
+            for (int ch = 0; ch < 3; ++ch)
+                ASSERT_NEAR(out[size_t(i) * 3 + ch], std::min(65535.0, px[ch] * k), 2.0 + 1e-4 * px[ch])
+                    << "amount " << amount << " pixel " << i;
         }
+    }
     // Soft detail with a constant picture: plane = own luminance everywhere, so
     // k = (1 - d) + sqrt(Y / (a + 0.001)) d with a = Y up to the half scale.
     std::vector<uint16_t> flat(size_t(width) * height * 3);
