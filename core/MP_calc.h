@@ -39,3 +39,4 @@
 #include "core/MP_calccl_gradation.h"
 #include "core/MP_calc_compress.h"
 #include "core/MP_calc_cropview.h"
+#include "core/MP_calc_tm_iter.h"

@@ -28,6 +28,8 @@ struct MP_TMTaskVariables
     int32_t blendmode;
     const uint16_t* src;
     uint16_t* dst;
+    // Working picture of the iterative operators' final layer blend.
+    const uint16_t* work;
     uint16_t* lumpic;
     const uint16_t* colmap;
     // Panorama column map: entry MP_TM_MAX_RADIUS + 1 + x + o is the column that

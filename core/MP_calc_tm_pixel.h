@@ -304,9 +304,7 @@ void rowsSize1(TaskFuncParams t)
     const bool pano = MP_UI_GetPanoramaMode() != 0;
 
     Size1Rows<Op> r;
-    r.wc = localexp[MP_TM_MAX_RADIUS][MP_TM_MAX_RADIUS] * MP_temp_table[0];
-    r.wd = localexp[MP_TM_MAX_RADIUS - 1][MP_TM_MAX_RADIUS];
-    r.wdg = localexp[MP_TM_MAX_RADIUS - 1][MP_TM_MAX_RADIUS - 1];
+    Op::size1Weights(r.wc, r.wd, r.wdg);
     r.lumw = {params->lumr, params->lumg, params->lumb};
     r.e = v.intensity;
     r.lc = v.lightcompression;
@@ -345,6 +343,13 @@ struct OpBase
     static constexpr bool ownCentre = false;
     static constexpr bool sumsForEdgeOnly = false;
     static constexpr bool maskFromL(int) { return false; }
+    // Weights of the centre, a direct and a diagonal neighbour in the 3 x 3 task.
+    static void size1Weights(float& centre, float& direct, float& diagonal)
+    {
+        centre = localexp[MP_TM_MAX_RADIUS][MP_TM_MAX_RADIUS] * MP_temp_table[0];
+        direct = localexp[MP_TM_MAX_RADIUS - 1][MP_TM_MAX_RADIUS];
+        diagonal = localexp[MP_TM_MAX_RADIUS - 1][MP_TM_MAX_RADIUS - 1];
+    }
 };
 
 } // namespace tmframe

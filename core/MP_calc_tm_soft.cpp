@@ -1,0 +1,329 @@
+// The soft-contrast and soft-detail steps: each pixel is compared with a
+// strongly blurred luminance plane of the picture (overlay gain for soft
+// contrast, square root of the luminance ratio for soft detail), weighted by the
+// mask curve over luminance and laid over the picture with blend mode, opacity
+// and selective mask. The iterative tone-mapping operators run the steps on
+// their own buffers; the effects allocate theirs.
+
+#include "core/MP_calc.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_layer.h"
+#include "core/MP_calc_luttables.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+TaskFuncParams MP_SoftTaskParams;
+MP_SoftTaskVariables MP_SoftTaskParamsV;
+
+namespace {
+
+constexpr float c16 = 1.0f / 65535.0f;
+constexpr float c15 = 1.0f / 32767.0f;
+
+int s_lastVariant = -1;
+
+inline uint16_t storeTrunc(float v)
+{
+    // Channels outside 0..65535 (a mask curve that overshoots its points) are limited.
+    return v > 0.0f ? (v < 65535.0f ? uint16_t(int(v)) : uint16_t(65535)) : uint16_t(0);
+}
+
+// Mask table: the six-point curve of slot 2.
+void maskTable(TaskFuncParams t)
+{
+    MP_cubicSplineTableFromSlot(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), MP_temp2_table,
+                                MP_TaskKernelParams(t)->p[2]);
+}
+
+// Luminance plane at half scale (0..32767), inverted for a negative strength.
+template <bool Invertible>
+void lumPlane(TaskFuncParams t)
+{
+    const MP_SoftTaskVariables& v = *MP_TaskVariables<MP_SoftTaskVariables>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    const int width = v.width;
+    const bool invert = Invertible && v.amount < 0.0f;
+    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    const int64_t wr = int64_t(params->lumr * 16384.0f);
+    const int64_t wg = int64_t(params->lumg * 16384.0f);
+    const int64_t wb = int64_t(params->lumb * 16384.0f);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
+        const uint16_t* cm = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
+        int16_t* out = v.plane + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x, s += 3) {
+            int64_t l;
+            if (adaptive) {
+                const uint16_t* w = cm + 3 * x;
+                l = ((int64_t(w[1]) * s[1]) >> 1) + ((int64_t(w[0]) * s[0]) >> 1) + ((int64_t(w[2]) * s[2]) >> 1);
+                l >>= 15;
+            } else
+                l = (wg * s[1] + wr * s[0] + wb * s[2]) >> 15;
+            // Weights beyond 1 in sum must not wrap the signed plane.
+            l = l < 0 ? 0 : (l > 32767 ? 32767 : l);
+            out[x] = int16_t(invert ? 32767 - l : l);
+        }
+    }
+}
+
+// Luminance Y (0..1) of a pixel given as 0..1 channels.
+inline float lumOf(float r, float g, float b, const MP_Params* params, const uint16_t* w)
+{
+    if (w)
+        return (float(w[0]) * c15) * r + (float(w[1]) * c15) * g + (float(w[2]) * c15) * b;
+    return params->lumr * r + params->lumg * g + params->lumb * b;
+}
+
+inline float overlay(float y, float a)
+{
+    return y < 0.5f ? 2.0f * y * a : 1.0f - 2.0f * (1.0f - y) * (1.0f - a);
+}
+
+// The full tasks: per-pixel result of the step, layer blend, selective mask.
+template <bool Contrast>
+void fullRows(TaskFuncParams t)
+{
+    const MP_SoftTaskVariables& v = *MP_TaskVariables<MP_SoftTaskVariables>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    const int width = v.width;
+    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    const bool geometry = params->geometry_needed != 0;
+    const float amount = v.amount;
+    const float as = fabsf(amount);
+    MP_GeometryRow grow;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
+        uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
+        const int16_t* pl = v.plane + size_t(y) * size_t(width);
+        const uint16_t* cm = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
+        if (geometry)
+            MP_calcGeometryRow(y, params, &grow);
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            const float r = float(s[0]) * c16, g = float(s[1]) * c16, b = float(s[2]) * c16;
+            float m = 1.0f;
+            if (geometry) {
+                m = MP_calcGeometryRowOpacity(grow, x);
+                if (!(m > 0.0f)) {
+                    d[0] = uint16_t(int(r * 65535.0f));
+                    d[1] = uint16_t(int(g * 65535.0f));
+                    d[2] = uint16_t(int(b * 65535.0f));
+                    continue;
+                }
+            }
+            const float Y = lumOf(r, g, b, params, cm ? cm + 3 * x : nullptr);
+            const float a = float(pl[x]) * c15;
+            const float w = MP_temp2_table[int(Y * 65535.0f) & 0xFFFF];
+            float er, eg, eb;
+            if constexpr (Contrast) {
+                const float k = MP_max(0.0f, (1.0f - as) + overlay(Y, a) / (0.001f + Y) * as);
+                er = r * (1.0f - w) + MP_min(1.0f, k * r) * w;
+                eg = g * (1.0f - w) + MP_min(1.0f, k * g) * w;
+                eb = b * (1.0f - w) + MP_min(1.0f, k * b) * w;
+            } else {
+                const float k = (1.0f - amount) + sqrtf(Y / (a + 0.001f)) * amount;
+                er = r * (1.0f - w) + MP_clamp(k * r, 0.0f, 1.0f) * w;
+                eg = g * (1.0f - w) + MP_clamp(k * g, 0.0f, 1.0f) * w;
+                eb = b * (1.0f - w) + MP_clamp(k * b, 0.0f, 1.0f) * w;
+            }
+            MP_float3 o = MP_calcLayerMethodOpacity(v.blendmode, r, g, b, er, eg, eb, v.opacity);
+            if (m < 1.0f)
+                o = MP_calcGeometryMethodBlend(r, g, b, o.x, o.y, o.z, m);
+            d[0] = storeTrunc(o.x * 65535.0f);
+            d[1] = storeTrunc(o.y * 65535.0f);
+            d[2] = storeTrunc(o.z * 65535.0f);
+        }
+    }
+}
+
+// The reduced tasks: one factor per pixel on the raw channels.
+template <bool Contrast>
+void reducedRows(TaskFuncParams t)
+{
+    const MP_SoftTaskVariables& v = *MP_TaskVariables<MP_SoftTaskVariables>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    const int width = v.width;
+    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    const float amount = v.amount;
+    const float as = fabsf(amount);
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
+        uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
+        const int16_t* pl = v.plane + size_t(y) * size_t(width);
+        const uint16_t* cm = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            const float R = float(s[0]), G = float(s[1]), B = float(s[2]);
+            float Y16;
+            if (cm) {
+                const uint16_t* w = cm + 3 * x;
+                Y16 = (float(w[0]) * c15) * R + (float(w[1]) * c15) * G + (float(w[2]) * c15) * B;
+            } else
+                Y16 = R * lr + G * lg + B * lb;
+            const float a = float(pl[x]) * c15;
+            float f;
+            if constexpr (Contrast) {
+                const float Y = Y16 * c16;
+                const float m = MP_temp2_table[int(Y * 65535.0f) & 0xFFFF];
+                const float k = MP_max(0.0f, overlay(Y, a) * as / (0.001f + Y) + (1.0f - as));
+                f = (1.0f - m) + m * k;
+            } else {
+                const float m = MP_temp2_table[int(Y16) & 0xFFFF];
+                const float k = sqrtf(Y16 * c16 / (a + 0.001f)) * amount + (1.0f - amount);
+                f = (1.0f - m) + k * m;
+            }
+            d[0] = storeTrunc(R * f);
+            d[1] = storeTrunc(G * f);
+            d[2] = storeTrunc(B * f);
+        }
+    }
+}
+
+// One soft step on `image` in place, the buffers the caller's.
+int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytesPerPixel, int dstBytesPerPixel,
+                MP_Params* params, int16_t* plane, uint16_t* colmap, int cadence)
+{
+    MP_CoreLock lock;
+    if (!plane || !colmap)
+        return -1;
+    if (width <= 0 || height <= 0)
+        return 0;
+    uint16_t* image = static_cast<uint16_t*>(imagev);
+    const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+    const float smoothing = p[0][0];
+    const float amount = contrast ? 8.0f * p[1][0] - 4.0f : 2.0f * p[1][0] - 1.0f;
+    const int blendmode = p[3][0] > 0.0f ? int(MP_min(p[3][0], 255.0f)) : 0;
+    const float opacity = p[3][1] * 0.01f;
+
+    MP_calcPrepareGeometry(width, height, 4, params);
+    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+        MP_calcTMcalcColmap(image, colmap, width, height, srcBytesPerPixel, dstBytesPerPixel, smoothing);
+
+    MP_SoftTaskVariables& v = MP_SoftTaskParamsV;
+    MP_SoftTaskParams = MP_TaskParams(params, &v);
+    MP_RunTablePass(contrast ? MP_TaskPre1_calcPixelSoftContrast : MP_TaskPre1_calcPixelSoftDetail,
+                    MP_SoftTaskParams);
+
+    v.width = width;
+    v.height = height;
+    v.amount = amount;
+    v.src = image;
+    v.plane = plane;
+    v.colmap = colmap;
+    MP_RunChunkedPass(contrast ? MP_TaskPre2_calcPixelSoftContrast : MP_TaskPre2_calcPixelSoftDetail,
+                      MP_SoftTaskParams, height, 0);
+
+    // Two box passes of radius r over the plane; a failed blur leaves the image as it was.
+    const float f = contrast ? 0.25f * smoothing : 0.01f + 0.25f * smoothing;
+    const float rf = float(MP_imax(width, height)) * f * 0.5f;
+    const int r = rf > 0.0f ? int(MP_min(rf, 1.0e9f)) : 0;
+    if (r > 0) {
+        int res;
+        if (MP_UI_GetPanoramaMode() != 0) {
+            MP_Params blur{};
+            blur.p[0][0] = float(2 * r);
+            blur.p[1][0] = 2.0f;
+            res = MP_BlurSignedShortBufferNoClip(width, height, plane, plane, 2, 2, &blur);
+        } else
+            res = MP_MT_BlurSignedShortBufferKernelSize(2 * r, 2, width, height, plane, plane, 2, 2);
+        if (res != 0)
+            return -1;
+    }
+
+    const bool full = blendmode > 0 || opacity < 1.0f || params->geometry_needed != 0;
+    v.width = width;
+    v.height = height;
+    v.amount = amount;
+    v.src = image;
+    v.dst = image;
+    v.plane = plane;
+    v.colmap = colmap;
+    v.blendmode = blendmode;
+    v.opacity = opacity;
+    MP_TaskFunc task;
+    if (contrast)
+        task = full ? MP_TaskLayer_calcPixelSoftContrast : MP_TaskLayer_calcPixelSoftContrastReduced;
+    else
+        task = full ? MP_TaskLayer_calcPixelSoftDetail : MP_TaskLayer_calcPixelSoftDetailReduced;
+    s_lastVariant = full ? 0 : 1;
+    MP_RunChunkedPass(task, MP_SoftTaskParams, height, cadence);
+    v.src = v.dst = nullptr;
+    v.plane = nullptr;
+    v.colmap = nullptr;
+    return 0;
+}
+
+struct Owned
+{
+    void* p = nullptr;
+    ~Owned() { free(p); }
+};
+
+int runSoftEffect(bool contrast, int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                  int dstBytesPerPixel, MP_Params* params)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const uint64_t pixels = uint64_t(width) * uint64_t(height);
+    if (pixels > uint64_t(std::numeric_limits<size_t>::max()) / 6)
+        return -1;
+    Owned plane, colmap;
+    plane.p = malloc(size_t(pixels) * 2);
+    colmap.p = malloc(size_t(pixels) * 6);
+    if (!plane.p || !colmap.p) {
+        if (!contrast)
+            MP_ReportPassDone();
+        return -1;
+    }
+    if (src != dst)
+        memmove(dst, src, size_t(pixels) * 6);
+    return contrast ? MP_ITER_calcPixelSoftContrast(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel,
+                                                    params, static_cast<int16_t*>(plane.p),
+                                                    static_cast<uint16_t*>(colmap.p))
+                    : MP_ITER_calcPixelSoftDetail(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel,
+                                                  params, static_cast<int16_t*>(plane.p),
+                                                  static_cast<uint16_t*>(colmap.p));
+}
+
+} // namespace
+
+int MP_SoftLastPixelVariant() { return s_lastVariant; }
+
+void MP_TaskPre1_calcPixelSoftContrast(TaskFuncParams t) { maskTable(t); }
+void MP_TaskPre1_calcPixelSoftDetail(TaskFuncParams t) { maskTable(t); }
+void MP_TaskPre2_calcPixelSoftContrast(TaskFuncParams t) { lumPlane<true>(t); }
+void MP_TaskPre2_calcPixelSoftDetail(TaskFuncParams t) { lumPlane<false>(t); }
+void MP_TaskLayer_calcPixelSoftContrast(TaskFuncParams t) { fullRows<true>(t); }
+void MP_TaskLayer_calcPixelSoftContrastReduced(TaskFuncParams t) { reducedRows<true>(t); }
+void MP_TaskLayer_calcPixelSoftDetail(TaskFuncParams t) { fullRows<false>(t); }
+void MP_TaskLayer_calcPixelSoftDetailReduced(TaskFuncParams t) { reducedRows<false>(t); }
+
+int MP_ITER_calcPixelSoftContrast(int width, int height, void*, void* image, int srcBytesPerPixel,
+                                  int dstBytesPerPixel, MP_Params* params, int16_t* plane, uint16_t* colmap)
+{
+    return runSoftStep(true, width, height, image, srcBytesPerPixel, dstBytesPerPixel, params, plane, colmap, 8);
+}
+
+int MP_ITER_calcPixelSoftDetail(int width, int height, void*, void* image, int srcBytesPerPixel,
+                                int dstBytesPerPixel, MP_Params* params, int16_t* plane, uint16_t* colmap)
+{
+    const int r = runSoftStep(false, width, height, image, srcBytesPerPixel, dstBytesPerPixel, params, plane,
+                              colmap, 0);
+    MP_ReportPassDone();
+    return r;
+}
+
+int MP_calcPixelSoftContrast(int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                             int dstBytesPerPixel, MP_Params* params)
+{
+    return runSoftEffect(true, width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params);
+}
+
+int MP_calcPixelSoftDetail(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                           MP_Params* params)
+{
+    return runSoftEffect(false, width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params);
+}
