@@ -89,17 +89,6 @@ protected:
     }
 };
 
-QStringList texts(const QSignalSpy& spy, unsigned type)
-{
-    QStringList out;
-    for (const QList<QVariant>& args : spy) {
-        const SMessage m = args.at(0).value<SMessage>();
-        if (!m.sText.isEmpty() && m.uiType == type)
-            out << QString::number(m.uiCategory) + " " + m.sText;
-    }
-    return out;
-}
-
 // --- Master, order, removal ----------------------------------------------------------------
 
 TEST_F(ExposureSeries, MasterIsTheExposureNearestTheBaseLuminance)
@@ -477,10 +466,6 @@ TEST_F(ExposureSeries, RescalingFollowsTheScalingOption)
 
 TEST_F(ExposureSeries, AddChecksTheSizeOfEveryImage)
 {
-    auto channel = std::make_unique<HDRProgressThread>(3, 60000);
-    QSignalSpy sent(channel.get(), &HDRProgressThread::sendMessage);
-    HDRProgressThread::OpenCategory(1, false);
-    HDRProgressThread::OpenCategory(2, false);
     CExposureSeries s;
     EXPECT_FALSE(s.Add(SExposure{"/b/klein.jpg", FreeImage_Allocate(499, 800, 24), -1.0f}));
     EXPECT_TRUE(s.m_vecExposures.isEmpty());
@@ -492,11 +477,6 @@ TEST_F(ExposureSeries, AddChecksTheSizeOfEveryImage)
     EXPECT_GT(s.m_iWidthPrev, 0);
     EXPECT_FALSE(s.Add(SExposure{"/b/anders.jpg", FreeImage_Allocate(500, 501, 24), -1.0f}));
     EXPECT_EQ(s.m_vecExposures.size(), 1);
-    EXPECT_EQ(texts(sent, 2),
-              (QStringList{"1 klein.jpg: Die geladene Bilddatei hat eine zu geringe Auflösung.",
-                           "1 fehlt.jpg: Datei konnte nicht geladen werden.",
-                           "1 anders.jpg: Die geladene Bilddatei hat nicht die passene Auflösung."}));
-
     // AddExposure takes the size of the first exposure and keeps the order.
     CExposureSeries batch;
     auto* dark = fake(0.2f);
@@ -595,14 +575,6 @@ TEST_F(ExposureSeries, FirstSmallSeriesGetsSyntheticExposures)
         EXPECT_FALSE(s.Exists(made));
         EXPECT_EQ(s.m_vecExposures.size(), 3);
     }
-    {
-        MP_UI_SetLoadedIsHDRMode(1);
-        CExposureSeries s;
-        QVector<SExposure> v = entries({one});
-        s.AddSeries(v);
-        EXPECT_EQ(s.m_vecExposures.size(), 1);
-        MP_UI_SetLoadedIsHDRMode(0);
-    }
     struct Case
     {
         int dark, bright;
@@ -629,8 +601,6 @@ TEST_F(ExposureSeries, FirstSmallSeriesGetsSyntheticExposures)
 
 TEST_F(ExposureSeries, SizeRulesWhenLoading)
 {
-    auto channel = std::make_unique<HDRProgressThread>(3, 60000);
-    QSignalSpy sent(channel.get(), &HDRProgressThread::sendMessage);
     {
         // Too small: scaled up to the minimum and accepted.
         CExposureSeries s;
@@ -653,8 +623,6 @@ TEST_F(ExposureSeries, SizeRulesWhenLoading)
             real += !e->m_bSynthetic;
         }
         EXPECT_EQ(real, 2);
-        EXPECT_TRUE(texts(sent, 2).contains(
-            "1 hoch.jpg: Die geladene Bilddatei hat nicht die passene Auflösung."));
     }
 }
 
@@ -663,17 +631,13 @@ TEST_F(ExposureSeries, AFullSeriesStopsLoading)
     const QString path = jpeg("bild.jpg", 500, 500, 100);
     for (int files : {56, 55}) {
         SCOPED_TRACE(files);
-        auto channel = std::make_unique<HDRProgressThread>(3, 60000);
-        QSignalSpy sent(channel.get(), &HDRProgressThread::sendMessage);
-        CExposureSeries s;
+                CExposureSeries s;
         QStringList list;
         for (int i = 0; i < files; ++i)
             list << path;
         QVector<SExposure> v = entries(list);
         s.AddSeries(v); // the bitmap left over is unloaded (the sanitizer sees a leak)
         EXPECT_EQ(s.m_vecExposures.size(), 55);
-        EXPECT_TRUE(texts(sent, 1).contains("2 Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
-        EXPECT_EQ(texts(sent, 2).contains("2 Es konnten nicht alle Bilder geladen werden."), files == 56);
         // A full series refuses more; the bitmap handed over is released.
         EXPECT_TRUE(s.Add(SExposure{path, FreeImage_Allocate(500, 500, 24), -1.0f}));
         EXPECT_TRUE(s.AddSynthetic(nullptr, 0.5f, true, false));

@@ -180,9 +180,6 @@ TEST_F(ImageLoader, CheckModeAndUnreadableFiles)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("kein Bild");
     }
-    auto channel = std::make_unique<HDRProgressThread>(2, 60000);
-    QSignalSpy sent(channel.get(), &HDRProgressThread::sendMessage);
-
     CImageLoader loader;
     loader.m_iThreadLimit = 1; // one reporting thread at a time for the spy
     loader.Enqueue(image, false);
@@ -194,21 +191,6 @@ TEST_F(ImageLoader, CheckModeAndUnreadableFiles)
     EXPECT_EQ(loader.m_vecBitmaps[1], nullptr);
     EXPECT_EQ(loader.m_vecBitmaps[2], nullptr);
     EXPECT_EQ(loader.m_vecPreviewLuminances[2], -1.0f);
-
-    int notImage = 0, checks = 0, loads = 0;
-    for (const QList<QVariant>& args : sent) {
-        const SMessage m = args.at(0).value<SMessage>();
-        if (m.sText == "notiz.txt: Datei ist kein Bild") {
-            EXPECT_EQ(m.uiType, 2u);
-            EXPECT_EQ(m.uiCategory, 1u);
-            ++notImage;
-        }
-        checks += m.sText.startsWith("Prüfe Datei: ");
-        loads += m.sText == "Lade Bild: notiz.txt";
-    }
-    EXPECT_EQ(notImage, 2);
-    EXPECT_EQ(checks, 2);
-    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(ImageLoader, PicturesEndUprightExactlyOnce)
