@@ -1,0 +1,215 @@
+// The threaded image loader.
+
+#include "engine/imageloader.h"
+
+#include "core/MP_calc.h"
+#include "engine/exposure.h"
+#include "engine/hdrprogresswindow.h"
+#include "engine/rawdevelopmentoptions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString trLoader(const char* text) { return QCoreApplication::translate("CImageLoader", text); }
+QString trThread(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
+
+// A JPEG read with the library's EXIF rotation flag is upright already. Its orientation
+// tag is set to "top, left side" so that nothing turns it a second time, neither the
+// orientation routine nor a program reading a file saved with these metadata.
+void MarkUpright(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
+        return;
+    FITAG* upright = FreeImage_CreateTag();
+    if (!upright)
+        return;
+    const WORD one = 1;
+    FreeImage_SetTagKey(upright, "Orientation");
+    FreeImage_SetTagID(upright, 0x0112);
+    FreeImage_SetTagType(upright, FIDT_SHORT);
+    FreeImage_SetTagCount(upright, 1);
+    FreeImage_SetTagLength(upright, sizeof(one));
+    FreeImage_SetTagValue(upright, &one);
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", upright);
+    FreeImage_DeleteTag(upright);
+}
+
+} // namespace
+
+FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
+{
+    if (!bitmap || !g_pRAWDevelopment || !g_pRAWDevelopment->isChecked(HDRRAWDevelopmentOptions::m_pOrientationCheckBox))
+        return bitmap;
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
+        return bitmap;
+    const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
+    const QString orientation = QString::fromLatin1(text ? text : "");
+    // The library turns counter-clockwise for positive angles. Row 0 on the right side
+    // (6) is shown by a clockwise quarter turn, row 0 on the left side (8) by a
+    // counter-clockwise one.
+    double angle = 0.0;
+    if (orientation.contains(QLatin1String("right side, top")))
+        angle = -90.0;
+    else if (orientation.contains(QLatin1String("left side, bottom")))
+        angle = 90.0;
+    else if (orientation.contains(QLatin1String("bottom, right side")))
+        angle = 180.0;
+    if (angle == 0.0)
+        return bitmap;
+    FIBITMAP* turned = FreeImage_Rotate(bitmap, angle, nullptr);
+    if (!turned)
+        return bitmap;
+    FreeImage_CloneMetadata(turned, bitmap);
+    MarkUpright(turned);
+    FreeImage_Unload(bitmap);
+    return turned;
+}
+
+// --- CLoadThread --------------------------------------------------------------------------
+
+FIBITMAP* const CLoadThread::CheckedMarker = reinterpret_cast<FIBITMAP*>(1);
+FIBITMAP* (*CLoadThread::s_pRotateByExif)(FIBITMAP*) = RotateFreeImageByExifOrientation;
+
+CLoadThread::CLoadThread(const QString& path, bool load) : m_strFileName(path), m_bLoad(load) {}
+
+CLoadThread::~CLoadThread()
+{
+    // Deleting a running thread would end the process.
+    wait();
+}
+
+void CLoadThread::run()
+{
+    // The file system's own encoding, so that names with umlauts load.
+    const QByteArray name = QFile::encodeName(m_strFileName);
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN)
+        format = FreeImage_GetFIFFromFilename(name.constData());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
+        HDRProgressThread::AddMessage(
+            1, CExposure::ExtractFileName(m_strFileName) + ": " + trThread("Datei ist kein Bild"), 2);
+        return;
+    }
+    if (!m_bLoad) {
+        m_pBitmap = CheckedMarker;
+        return;
+    }
+
+    FIBITMAP* bitmap = nullptr;
+    if (format == FIF_RAW) {
+        // The embedded preview only serves to measure the brightness the camera chose.
+        if (FIBITMAP* preview = FreeImage_Load(FIF_RAW, name.constData(), RAW_PREVIEW)) {
+            const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+            auto* rgb = static_cast<unsigned short*>(calloc(size_t(w) * size_t(h) * 3 + 3, sizeof(unsigned short)));
+            if (rgb) {
+                CExposure::own_FreeImage_ConvertToRGB16(preview, rgb, false);
+                m_fPreviewLuminance = MP_UI_GetAverageLuminance(rgb, float(w), float(h));
+                free(rgb);
+            }
+            FreeImage_Unload(preview);
+        }
+    }
+    const double start = MP_UI_GetActualTime();
+    if (format == FIF_JPEG) {
+        bitmap = FreeImage_Load(FIF_JPEG, name.constData(), JPEG_ACCURATE | JPEG_EXIFROTATE);
+        if (bitmap)
+            MarkUpright(bitmap);
+    } else {
+        bitmap = FreeImage_Load(format, name.constData(), 0);
+    }
+    if (MP_UI_GetShowExecuteKernelOutput())
+        printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), name.constData());
+    m_pBitmap = s_pRotateByExif ? s_pRotateByExif(bitmap) : bitmap;
+}
+
+// --- CImageLoader ----------------------------------------------------------------------------
+
+CImageLoader::CImageLoader() : m_iThreadLimit(QThread::idealThreadCount()) {}
+
+CImageLoader::~CImageLoader()
+{
+    DestroyThreads();
+    m_vecBitmaps.clear();
+    m_vecPreviewLuminances.clear();
+}
+
+void CImageLoader::Enqueue(const QString& path, bool load)
+{
+    m_vecQueue.append(new CLoadThread(path, load));
+}
+
+bool CImageLoader::AllFinished() const
+{
+    for (const CLoadThread* t : m_vecQueue)
+        if (t && !t->isFinished())
+            return false;
+    return true;
+}
+
+bool CImageLoader::HasNext() const
+{
+    for (const CLoadThread* t : m_vecQueue)
+        if (t && !t->isRunning() && !t->isFinished())
+            return true;
+    return false;
+}
+
+void CImageLoader::UpdateProgressBar() const
+{
+    if (m_vecQueue.isEmpty())
+        return;
+    int done = 0;
+    for (const CLoadThread* t : m_vecQueue)
+        if (!t || t->isFinished())
+            ++done;
+    HDRProgressThread::AddMessage(1, float(done) / float(m_vecQueue.size()));
+}
+
+void CImageLoader::Load()
+{
+    HDRProgressThread::OpenCategory(1, false);
+    HDRProgressThread::AddMessage(1, trLoader("Ladevorgang"), 0);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+
+    while (!AllFinished()) {
+        int started = 0;
+        for (CLoadThread* t : m_vecQueue) {
+            if (!t || t->isRunning() || t->isFinished())
+                continue;
+            HDRProgressThread::AddMessage(1, (t->m_bLoad ? trLoader("Lade Bild") : trLoader("Prüfe Datei")) + ": "
+                                                 + CExposure::ExtractFileName(t->m_strFileName),
+                                          0);
+            t->start(QThread::InheritPriority);
+            if (m_iThreadLimit > 0 && ++started >= m_iThreadLimit)
+                break;
+        }
+        for (CLoadThread* t : m_vecQueue) {
+            if (t && t->isRunning()) {
+                t->wait();
+                UpdateProgressBar();
+            }
+        }
+    }
+
+    for (const CLoadThread* t : m_vecQueue) {
+        m_vecBitmaps.append(t ? t->m_pBitmap : nullptr);
+        m_vecPreviewLuminances.append(t ? t->m_fPreviewLuminance : -1.0f);
+    }
+    DestroyThreads();
+}
+
+void CImageLoader::DestroyThreads()
+{
+    for (CLoadThread*& t : m_vecQueue) {
+        delete t;
+        t = nullptr;
+    }
+    m_vecQueue = QVector<CLoadThread*>();
+}
