@@ -9,6 +9,8 @@
 #include "engine/exposure.h"
 #include "engine/postprocessing_kernels.h"
 
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -24,9 +26,6 @@
 #include <string>
 #include <vector>
 
-#ifndef LUMENTIS_TESTDATA
-#define LUMENTIS_TESTDATA "../shared/testdata"
-#endif
 
 namespace {
 
@@ -40,22 +39,7 @@ struct Picture
     bool ok = false;
     Picture() : src(size_t(kWidth) * kHeight * 3)
     {
-        const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/OldHouse2.jpg";
-        FIBITMAP* bmp = FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str());
-        FIBITMAP* rgb = bmp ? FreeImage_ConvertToRGB16(bmp) : nullptr;
-        FIBITMAP* big = rgb ? FreeImage_Rescale(rgb, kWidth, kHeight, FILTER_BILINEAR) : nullptr;
-        if (big) {
-            for (int y = 0; y < kHeight; ++y) {
-                const FIRGB16* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(big, kHeight - 1 - y));
-                uint16_t* o = &src[size_t(y) * kWidth * 3];
-                for (int x = 0; x < kWidth; ++x, o += 3)
-                    o[0] = row[x].red, o[1] = row[x].green, o[2] = row[x].blue;
-            }
-            ok = true;
-        }
-        for (FIBITMAP* b : {big, rgb, bmp})
-            if (b)
-                FreeImage_Unload(b);
+        ok = LoadUpscaledPhotograph(src, kWidth, kHeight);
     }
 };
 Picture& picture()

@@ -7,6 +7,8 @@
 
 #include "core/MP_calc.h"
 
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -22,9 +24,6 @@
 #include <thread>
 #include <vector>
 
-#ifndef LUMENTIS_TESTDATA
-#define LUMENTIS_TESTDATA "../shared/testdata"
-#endif
 
 namespace {
 
@@ -38,22 +37,7 @@ struct Picture
     bool ok = false;
     Picture() : src(size_t(kWidth) * kHeight * 3), dst(src.size())
     {
-        const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/OldHouse2.jpg";
-        FIBITMAP* bmp = FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str());
-        FIBITMAP* rgb = bmp ? FreeImage_ConvertToRGB16(bmp) : nullptr;
-        FIBITMAP* big = rgb ? FreeImage_Rescale(rgb, kWidth, kHeight, FILTER_BILINEAR) : nullptr;
-        if (big) {
-            for (int y = 0; y < kHeight; ++y) {
-                const FIRGB16* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(big, kHeight - 1 - y));
-                uint16_t* o = &src[size_t(y) * kWidth * 3];
-                for (int x = 0; x < kWidth; ++x, o += 3)
-                    o[0] = row[x].red, o[1] = row[x].green, o[2] = row[x].blue;
-            }
-            ok = true;
-        }
-        for (FIBITMAP* b : {big, rgb, bmp})
-            if (b)
-                FreeImage_Unload(b);
+        ok = LoadUpscaledPhotograph(src, kWidth, kHeight);
     }
 };
 Picture& picture()
@@ -131,46 +115,13 @@ void BM_PlainGlobalOperator(benchmark::State& state)
 // The picture as a PFS stream (CIE XYZ floats) for the peer tools.
 std::string pfsFile()
 {
-    static std::string path;
-    if (!path.empty())
-        return path;
-    Picture& pic = picture();
-    path = "/tmp/lumentis-bench-tonemap.pfs";
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f)
-        return path = "";
-    fprintf(f, "PFS1\n%d %d\n3\n0\nX\n0\nY\n0\nZ\n0\nENDH", kWidth, kHeight);
-    const float m[3][3] = {{0.4124f, 0.3576f, 0.1805f}, {0.2126f, 0.7152f, 0.0722f}, {0.0193f, 0.1192f, 0.9505f}};
-    std::vector<float> plane(size_t(kWidth) * kHeight);
-    for (int ch = 0; ch < 3; ++ch) {
-        for (size_t i = 0; i < plane.size(); ++i) {
-            const uint16_t* s = &pic.src[i * 3];
-            plane[i] = (m[ch][0] * s[0] + m[ch][1] * s[1] + m[ch][2] * s[2]) * (1.0f / 65535.0f);
-        }
-        fwrite(plane.data(), sizeof(float), plane.size(), f);
-    }
-    fclose(f);
+    static const std::string path = WritePfsPicture(picture().src, kWidth, kHeight, "/tmp/lumentis-bench-tonemap.pfs");
     return path;
 }
 
 void BM_Peer(benchmark::State& state, const char* tool)
 {
-    const std::string probe = std::string("command -v ") + tool + " > /dev/null 2>&1";
-    if (std::system(probe.c_str()) != 0) {
-        state.SkipWithError("peer tool not installed");
-        return;
-    }
-    const std::string in = pfsFile();
-    if (in.empty()) {
-        state.SkipWithError("cannot write the PFS picture");
-        return;
-    }
-    // Fixed paths and a fixed tool name: nothing from outside reaches the command.
-    const std::string cmd = std::string(tool) + " < " + in + " > /dev/null 2>&1";
-    for (auto _ : state)
-        if (std::system(cmd.c_str()) != 0)
-            state.SkipWithError("peer tool failed");
-    state.SetItemsProcessed(int64_t(state.iterations()) * kWidth * kHeight);
+    RunPeerTool(state, tool, pfsFile(), int64_t(kWidth) * kHeight);
 }
 
 const char* const kOperators[] = {
