@@ -6,6 +6,8 @@
 
 #include <FreeImage.h>
 #include <QThread>
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -179,21 +181,7 @@ BENCHMARK(BM_CombinedPrePass)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 BENCHMARK(BM_BitmapToRGB48)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RGB16ToRGB48)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's median real time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // The median of the repetitions: the machine may be shared, and the median
-        // stands up best to a busy moment.
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+using RatioReporter = MedianReporter;
 
 } // namespace
 

@@ -9,6 +9,8 @@
 #include <FreeImage.h>
 #include <QTemporaryDir>
 #include <QThread>
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -99,18 +101,7 @@ IO_BENCH(BM_WriterTiff16);
 IO_BENCH(BM_LibraryExr);
 IO_BENCH(BM_WriterExr);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+using RatioReporter = MedianReporter;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,3 +79,19 @@ inline void RunPeerTool(benchmark::State& state, const char* tool, const std::st
             state.SkipWithError("peer tool failed");
     state.SetItemsProcessed(int64_t(state.iterations()) * pixels);
 }
+
+// Keeps each benchmark's median real time per iteration (by function name) for the
+// ratios a program prints at the end: on a shared machine the median of the
+// repetitions stands up best to a busy moment.
+class MedianReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
