@@ -118,6 +118,10 @@ public:
     static bool caseInsensitiveLessThan(const QString& a, const QString& b);
     static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
 
+    // --- Tone spread: every exposure's full-size image is histogram-equalised in place
+    // (strength 0.5, normal blend, full opacity) and its preview rebuilt from it.
+    void OptimizeBWPoint();
+
     // Writes `length` bytes to the file (truncating it), compressed with qCompress at
     // the core's compression level while buffer compression is on. True when the file
     // could not be written in full (not opened, not compressed or a short write).
