@@ -14,6 +14,11 @@
 #include <QVector>
 
 #include <memory>
+#include <string>
+#include <vector>
+
+// Lines of text as the test compares them (and prints them when they differ).
+using Lines = std::vector<std::string>;
 
 class RecordedChannel
 {
@@ -49,19 +54,22 @@ public:
     }
 
     // The step titles in the order set.
-    QStringList Titles() const
+    Lines Titles() const
     {
         QMutexLocker locker(&m_Mutex);
-        return m_Titles;
+        Lines out;
+        for (const QString& t : m_Titles)
+            out.push_back(t.toStdString());
+        return out;
     }
 
     // The texts of one message type in the order sent, each as "<category> <text>".
-    QStringList Texts(unsigned type) const
+    Lines Texts(unsigned type) const
     {
-        QStringList out;
+        Lines out;
         for (const SMessage& m : Messages())
             if (!m.sText.isEmpty() && m.uiType == type)
-                out << QString::number(m.uiCategory) + QLatin1Char(' ') + m.sText;
+                out.push_back((QString::number(m.uiCategory) + QLatin1Char(' ') + m.sText).toStdString());
         return out;
     }
 

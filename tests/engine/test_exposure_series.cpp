@@ -484,10 +484,10 @@ TEST_F(ExposureSeries, AddChecksTheSizeOfEveryImage)
     EXPECT_FALSE(s.Add(SExposure{"/b/anders.jpg", FreeImage_Allocate(500, 501, 24), -1.0f}));
     EXPECT_EQ(s.m_vecExposures.size(), 1);
     EXPECT_EQ(channel.Texts(2),
-              (QStringList{"1 klein.jpg: Die geladene Bilddatei hat eine zu geringe Auflösung.",
+              (Lines{"1 klein.jpg: Die geladene Bilddatei hat eine zu geringe Auflösung.",
                            "1 fehlt.jpg: Datei konnte nicht geladen werden.",
                            "1 anders.jpg: Die geladene Bilddatei hat nicht die passene Auflösung."}));
-    EXPECT_EQ(channel.Texts(1), QStringList());
+    EXPECT_EQ(channel.Texts(1), Lines());
     EXPECT_TRUE(channel.End());
 
     // AddExposure takes the size of the first exposure and keeps the order.
@@ -644,8 +644,8 @@ TEST_F(ExposureSeries, SizeRulesWhenLoading)
         ASSERT_EQ(s.m_vecExposures.size(), 3); // with its synthetic exposures
         EXPECT_EQ(s.m_iWidth, 500);
         EXPECT_EQ(s.m_iHeight, 802);
-        EXPECT_EQ(channel.Texts(1), QStringList());
-        EXPECT_EQ(channel.Texts(2), QStringList());
+        EXPECT_EQ(channel.Texts(1), Lines());
+        EXPECT_EQ(channel.Texts(2), Lines());
         EXPECT_FALSE(channel.End()); // nothing to confirm
     }
     {
@@ -663,7 +663,7 @@ TEST_F(ExposureSeries, SizeRulesWhenLoading)
         }
         EXPECT_EQ(real, 2);
         EXPECT_EQ(channel.Texts(2),
-                  QStringList{"1 hoch.jpg: Die geladene Bilddatei hat nicht die passene Auflösung."});
+                  Lines{"1 hoch.jpg: Die geladene Bilddatei hat nicht die passene Auflösung."});
         EXPECT_TRUE(channel.End());
     }
 }
@@ -683,14 +683,15 @@ TEST_F(ExposureSeries, AFileThatIsNoImageIsReportedAndPassedOver)
         const char* what;
         QStringList files;
         int real;
-        QStringList errors;
+        Lines errors;
     };
-    const QStringList noImage = {"1 notiz.txt: Datei ist kein Bild", "1 notiz.txt: Datei konnte nicht geladen werden."};
+    const std::string notImage = "1 notiz.txt: Datei ist kein Bild";
+    const std::string notLoaded = "1 notiz.txt: Datei konnte nicht geladen werden.";
     const Case cases[] = {
-        {"among the images: the first image sets the size", {a, text, b}, 2, noImage},
+        {"among the images: the first image sets the size", {a, text, b}, 2, {notImage, notLoaded}},
         // The first entry fixes the size at 0 x 0: no later image is forced to another's size.
         {"first: no size is fixed", {text, a, b}, 1,
-         noImage + QStringList{"1 b.jpg: Die geladene Bilddatei hat nicht die passene Auflösung."}},
+         {notImage, notLoaded, "1 b.jpg: Die geladene Bilddatei hat nicht die passene Auflösung."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -705,18 +706,18 @@ TEST_F(ExposureSeries, AFileThatIsNoImageIsReportedAndPassedOver)
         EXPECT_EQ(g_merges, 1);
         g_merges = g_alignments = 0;
 
-        EXPECT_EQ(channel.Titles(), (QStringList{"Ladevorgang", "Bilder laden", "Bildvorbereitung"}));
+        EXPECT_EQ(channel.Titles(), (Lines{"Ladevorgang", "Bilder laden", "Bildvorbereitung"}));
         EXPECT_EQ(channel.Texts(2), c.errors);
-        QStringList prepared;
+        Lines prepared;
         QVector<float> progress;
         for (const SMessage& m : channel.Messages())
             if (m.uiCategory == 2 && m.uiType == 0 && !m.sText.isEmpty()) {
-                prepared << m.sText;
+                prepared.push_back(m.sText.toStdString());
                 progress << m.fProgress;
             }
-        QStringList expected;
+        Lines expected;
         for (const QString& f : c.files)
-            expected << QFileInfo(f).fileName() + ": Bild wird vorbereitet";
+            expected.push_back((QFileInfo(f).fileName() + ": Bild wird vorbereitet").toStdString());
         EXPECT_EQ(prepared, expected);
         EXPECT_EQ(progress, (QVector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
         EXPECT_TRUE(channel.End());
@@ -726,7 +727,7 @@ TEST_F(ExposureSeries, AFileThatIsNoImageIsReportedAndPassedOver)
 TEST_F(ExposureSeries, AFullSeriesStopsLoading)
 {
     const QString path = jpeg("bild.jpg", 500, 500, 100);
-    const QString full = "Die maximale Anzahl ladbarer Bilddateien ist erreicht.";
+    const std::string full = "Die maximale Anzahl ladbarer Bilddateien ist erreicht.";
     for (int files : {56, 55}) {
         SCOPED_TRACE(files);
         RecordedChannel channel;
@@ -737,10 +738,10 @@ TEST_F(ExposureSeries, AFullSeriesStopsLoading)
         QVector<SExposure> v = entries(list);
         s.AddSeries(v); // the bitmap left over is unloaded (the sanitizer sees a leak)
         EXPECT_EQ(s.m_vecExposures.size(), 55);
-        EXPECT_EQ(channel.Texts(1), QStringList{"2 " + full});
+        EXPECT_EQ(channel.Texts(1), Lines{"2 " + full});
         // Only a file left over is an error; it holds the end until "Fortfahren".
         EXPECT_EQ(channel.Texts(2),
-                  files == 56 ? QStringList{"2 Es konnten nicht alle Bilder geladen werden."} : QStringList());
+                  files == 56 ? Lines{"2 Es konnten nicht alle Bilder geladen werden."} : Lines());
         // Every file was loaded; the preparation stopped with the 55th.
         int loads = 0, prepared = 0;
         float lastProgress = -1.0f;
@@ -758,7 +759,7 @@ TEST_F(ExposureSeries, AFullSeriesStopsLoading)
         // A full series refuses more with the warning; the bitmap handed over is released.
         HDRProgressThread::OpenCategory(0, false);
         EXPECT_TRUE(s.Add(SExposure{path, FreeImage_Allocate(500, 500, 24), -1.0f}));
-        EXPECT_EQ(channel.Texts(1), (QStringList{"2 " + full, "0 " + full}));
+        EXPECT_EQ(channel.Texts(1), (Lines{"2 " + full, "0 " + full}));
         EXPECT_TRUE(s.AddSynthetic(nullptr, 0.5f, true, false));
         EXPECT_EQ(s.m_vecExposures.size(), 55);
         EXPECT_EQ(channel.End(), files == 56);

@@ -197,11 +197,11 @@ TEST_F(ImageLoader, CheckModeAndUnreadableFiles)
     ASSERT_TRUE(loader.m_vecBitmaps[3]);
     FreeImage_Unload(loader.m_vecBitmaps[3]);
 
-    EXPECT_EQ(channel.Texts(0), (QStringList{"1 Ladevorgang", "1 Prüfe Datei: bild.jpg", "1 Prüfe Datei: notiz.txt",
+    EXPECT_EQ(channel.Texts(0), (Lines{"1 Ladevorgang", "1 Prüfe Datei: bild.jpg", "1 Prüfe Datei: notiz.txt",
                                              "1 Lade Bild: notiz.txt", "1 Lade Bild: bild.jpg"}));
-    EXPECT_EQ(channel.Titles(), QStringList{"Bilder laden"});
-    EXPECT_EQ(channel.Texts(1), QStringList());
-    EXPECT_EQ(channel.Texts(2), (QStringList{"1 notiz.txt: Datei ist kein Bild", "1 notiz.txt: Datei ist kein Bild"}));
+    EXPECT_EQ(channel.Titles(), Lines{"Bilder laden"});
+    EXPECT_EQ(channel.Texts(1), Lines());
+    EXPECT_EQ(channel.Texts(2), (Lines{"1 notiz.txt: Datei ist kein Bild", "1 notiz.txt: Datei ist kein Bild"}));
     // Each finished file moves the bar of category 1 on.
     QVector<float> progress;
     for (const SMessage& m : channel.Messages())
