@@ -214,3 +214,35 @@ TEST_F(PostProcessingTest, OptimisedRunOfARealPhotographIsTheSameOnAnyThreadCoun
     EXPECT_EQ(results[0], results[1]);
     EXPECT_EQ(results[0], results[2]);
 }
+
+TEST_F(PostProcessingTest, TinyAndUniformPicturesGiveFiniteEstimates)
+{
+    record();
+    optimizers(true);
+    CPostProcessing::s_Environment.showEstimate = recordShown;
+    struct Case
+    {
+        int w, h;
+        unsigned short value;
+    } cases[] = {{1, 1, 30000}, {3, 2, 30000}, {7, 7, 65535}, {64, 48, 0}, {64, 48, 65535}};
+    CPostProcessing pp;
+    for (const Case& c : cases) {
+        std::vector<unsigned short> src(size_t(c.w) * size_t(c.h) * 3, c.value);
+        pp.InitBuffer(src.data(), QSize(c.w, c.h), QSize(c.w, c.h), false);
+        g_shown.clear();
+        g_calls.clear();
+        pp.Process(unsigned(c.w), unsigned(c.h), false);
+        ASSERT_EQ(g_shown.size(), 5u) << c.w << " x " << c.h;
+        for (const auto& [entry, value] : g_shown)
+            EXPECT_TRUE(value >= 0.0f && value <= 1.0f) << c.w << " x " << c.h << " entry " << entry;
+        // No structure: no noise to remove (estimate 0), full clarity and sharpness (1).
+        EXPECT_EQ(g_shown[0].second, 0.0f);
+        const float gamma = MP_UI_CalcOptimizeGammaValue(c.w, c.h, src.data());
+        EXPECT_FLOAT_EQ(g_shown[1].second, clamp01(1.0f - gamma)) << c.w << " x " << c.h;
+        EXPECT_EQ(g_shown[2].second, 1.0f);
+        EXPECT_EQ(g_shown[4].second, 1.0f);
+        for (const RecordedCall& call : g_calls)
+            for (int s = 0; s < MP_MAX_PARAMETER; ++s)
+                EXPECT_TRUE(std::isfinite(call.groupSlot[s][0])) << call.name << " slot " << s;
+    }
+}
