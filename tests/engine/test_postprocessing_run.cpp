@@ -437,6 +437,7 @@ TEST_F(PostProcessingTest, OptimizerPassesChooseKernelsAndShareProgress)
 {
     record();
     installEstimators();
+    optimizers(true);
     CPostProcessing pp;
     prepare(pp, 40, 30);
     unsigned short* buffer = CPostProcessing::GetBuffer();
