@@ -181,6 +181,23 @@ TEST_F(MergeRun, OneActiveExposureAndUnusableNamesWeightByTheAverage)
     }
 }
 
+TEST_F(MergeRun, SeriesWithoutPicturesOrActiveExposures)
+{
+    CExposureSeries empty;
+    EXPECT_FALSE(empty.HDR(true));
+    EXPECT_EQ(empty.m_pBufferPrev, nullptr);
+
+    // No active exposure: no weight maps, a black picture and a run that completes.
+    CExposureSeries s;
+    load(s);
+    for (auto& e : s.m_vecExposures)
+        e->m_bActive = false;
+    MP_UI_SetHeatmapMode(1); // the luminance map of no exposure stays black as well
+    ASSERT_TRUE(s.HDR(true));
+    MP_UI_SetHeatmapMode(0);
+    EXPECT_EQ(mean(s.m_pBufferPrev, size_t(s.m_iWidthPrev) * s.m_iHeightPrev * 3), 0.0);
+}
+
 TEST_F(MergeRun, ProgressMarksOfDiscreteAndIntegralFusion)
 {
     struct Case
