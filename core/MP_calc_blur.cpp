@@ -375,9 +375,17 @@ struct BlurTaskVars
 BlurTaskVars TaskParamsV;
 
 template <class K>
+bool hRowsVector(const BlurTaskVars& v, int y0, int y1);
+template <class K>
+bool vColsVector(const BlurTaskVars& v, int c0, int c1);
+
+template <class K>
 void horTask(TaskFuncParams t)
 {
     const BlurTaskVars& v = *MP_TaskVariables<BlurTaskVars>(t);
+    if constexpr (std::is_integral_v<typename K::Acc>)
+        if (hRowsVector<K>(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1])))
+            return;
     const auto* in = static_cast<const typename K::T*>(v.in);
     auto* out = static_cast<typename K::T*>(v.out);
     const size_t stride = size_t(v.width) * K::C;
@@ -389,6 +397,9 @@ template <class K>
 void vertTask(TaskFuncParams t)
 {
     const BlurTaskVars& v = *MP_TaskVariables<BlurTaskVars>(t);
+    if constexpr (std::is_integral_v<typename K::Acc>)
+        if (vColsVector<K>(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1])))
+            return;
     vColsClamped<K>(static_cast<const typename K::T*>(v.in), static_cast<typename K::T*>(v.out), v.width,
                     v.height, v.radius, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.scale);
 }
@@ -413,6 +424,7 @@ void vertTask(TaskFuncParams t)
 
 constexpr size_t kStreamBytes = size_t(64) << 20;     // pictures from this size on are written past the caches
 constexpr size_t kStripRingBytes = size_t(512) << 10; // ring of one strip: fits the core's own cache
+constexpr size_t kStripRingLimit = size_t(1) << 20;   // larger rings: two stages instead
 
 struct StripVars
 {
@@ -462,6 +474,23 @@ inline __m128i mean4(__m128i s, __m128 e)
     return _mm_srai_epi32(_mm_slli_epi32(p, 8), 16);
 }
 
+// Stores the pixel in the low three 16-bit lanes of v: as eight bytes (the
+// fourth value is overwritten by the next pixel) or, for the last pixel of a
+// row, as exactly three values.
+template <class K>
+inline void storePixel3(typename K::T* o, __m128i v, bool last)
+{
+    if (!last) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), v);
+        return;
+    }
+    alignas(16) typename K::T px[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(px), v);
+    o[0] = px[0];
+    o[1] = px[1];
+    o[2] = px[2];
+}
+
 template <class K>
 inline void widen8(__m128i v, __m128i& lo, __m128i& hi)
 {
@@ -504,7 +533,7 @@ __attribute__((target("avx2"))) void hStripAvx2(const typename K::T* pp, typenam
     for (int i = 0; i <= 2 * r; ++i)
         s = _mm_add_epi32(s, load4x<K>(pp + 3 * i));
     __m128i m = _mm_srai_epi32(_mm_mullo_epi32(_mm_srai_epi32(s, 8), e), 8);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), pack4x<K>(m));
+    storePixel3<K>(out, pack4x<K>(m), n == 1);
     const typename K::T* add = pp + 3 * (2 * r + 1);
     const typename K::T* drop = pp;
     typename K::T* o = out + 3;
@@ -513,7 +542,7 @@ __attribute__((target("avx2"))) void hStripAvx2(const typename K::T* pp, typenam
         add += 3;
         drop += 3;
         m = _mm_srai_epi32(_mm_mullo_epi32(_mm_srai_epi32(s, 8), e), 8);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), pack4x<K>(m));
+        storePixel3<K>(o, pack4x<K>(m), j == n - 1);
         o += 3;
     }
 }
@@ -593,7 +622,7 @@ void hStrip(const typename K::T* pp, typename K::T* out, int n, int r, const Sca
         for (int i = 0; i <= 2 * r; ++i)
             s = _mm_add_epi32(s, load4<K>(pp + 3 * i));
         const __m128i m = mean4(s, e);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packs_epi32(m, m));
+        storePixel3<K>(out, _mm_packs_epi32(m, m), n == 1);
         const typename K::T* add = pp + 3 * (2 * r + 1);
         const typename K::T* drop = pp;
         for (int j = 1; j < n; ++j) {
@@ -601,9 +630,7 @@ void hStrip(const typename K::T* pp, typename K::T* out, int n, int r, const Sca
             add += 3;
             drop += 3;
             const __m128i mj = mean4(s, e);
-            // Eight bytes: the fourth value is overwritten by the next pixel
-            // (the rows of the ring have room for the last one).
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 3 * j), _mm_packs_epi32(mj, mj));
+            storePixel3<K>(out + 3 * j, _mm_packs_epi32(mj, mj), j == n - 1);
         }
         return;
     }
@@ -802,6 +829,88 @@ void stripTask(TaskFuncParams t)
 #endif
 }
 
+// The two stages of an integer pass with the strip kernels: whole rows
+// (clamped ends copied around them) into the intermediate image, then the
+// columns of a range walking the rows. False when the row memory cannot be had
+// (the caller then runs the plain loops).
+template <class K>
+bool hRowsVector(const BlurTaskVars& v, int y0, int y1)
+{
+    using T = typename K::T;
+    constexpr int C = K::C;
+    const int W = v.width, r = v.radius;
+    T* pad = static_cast<T*>(malloc((size_t(W) + 2 * size_t(r) + 2) * C * sizeof(T)));
+    if (!pad)
+        return false;
+    const T* in = static_cast<const T*>(v.in);
+    T* out = static_cast<T*>(v.out);
+    const size_t row = size_t(W) * C;
+    const bool avx2 = useAvx2();
+    for (int y = y0; y < y1; ++y) {
+        const T* p = in + size_t(y) * row;
+        for (int k = 0; k < r; ++k)
+            for (int c = 0; c < C; ++c) {
+                pad[size_t(k) * C + c] = p[c];
+                pad[size_t(r + W + k) * C + c] = p[row - C + c];
+            }
+        memcpy(pad + size_t(r) * C, p, row * sizeof(T));
+#if defined(MP_BLUR_AVX2)
+        if constexpr (C == 3)
+            if (avx2) {
+                hStripAvx2<K>(pad, out + size_t(y) * row, W, r, v.scale);
+                continue;
+            }
+#endif
+        hStrip<K>(pad, out + size_t(y) * row, W, r, v.scale);
+    }
+    free(pad);
+    return true;
+}
+
+template <class K>
+bool vColsVector(const BlurTaskVars& v, int c0, int c1)
+{
+    using T = typename K::T;
+    using Acc = typename K::Acc;
+    constexpr int C = K::C;
+    if constexpr (K::RB) {
+        return false; // green stays untouched: the plain loops
+    } else {
+        const int W = v.width, H = v.height, r = v.radius;
+        if (c1 <= c0)
+            return true;
+        const int n = (c1 - c0) * C;
+        int32_t* a = static_cast<int32_t*>(malloc(size_t(n) * sizeof(int32_t)));
+        if (!a)
+            return true; // its columns stay unwritten
+        const size_t row = size_t(W) * C;
+        const T* q = static_cast<const T*>(v.in) + size_t(c0) * C;
+        T* out = static_cast<T*>(v.out) + size_t(c0) * C;
+        const int last = MP_imin(r, H - 1);
+        for (int j = 0; j < n; ++j)
+            a[j] = Acc(r) * Acc(q[j]);
+        for (int y = 0; y <= last; ++y)
+            for (int j = 0; j < n; ++j)
+                a[j] = a[j] + Acc(q[size_t(y) * row + j]);
+        if (r > last)
+            for (int j = 0; j < n; ++j)
+                a[j] = a[j] + Acc(r - last) * Acc(q[size_t(last) * row + j]);
+        const bool stream = size_t(W) * size_t(H) * C * sizeof(T) >= kStreamBytes;
+        const bool avx2 = useAvx2();
+        for (int y = 0; y < H; ++y) {
+            const int ya = MP_imin(y + r + 1, H - 1), yb = MP_imax(y - r, 0);
+            vStepAny<K>(avx2, a, q + size_t(ya) * row, q + size_t(yb) * row, out + size_t(y) * row, n, v.scale,
+                        stream);
+        }
+#if defined(__SSE2__)
+        if (stream)
+            _mm_sfence();
+#endif
+        free(a);
+        return true;
+    }
+}
+
 // Copies, for the strips of one task, the r columns left and right of each
 // strip (clamped) from every row of the input.
 template <class K>
@@ -943,12 +1052,13 @@ void runStripPass(const StripPlan& p, int W, int H, int r, const void* in, void*
 template <class K>
 constexpr bool kStrips = std::is_integral_v<typename K::Acc>;
 
-// Strip passes need memory for their rings: take them while all rings together
-// are no larger than the picture.
+// A strip pass pays off while the ring of a strip stays in the core's cache
+// (or not far beyond it); with larger radii the two stages through the
+// intermediate image move fewer bytes.
 template <class K>
 bool stripsFit(const StripPlan& p, int W, int H)
 {
-    return size_t(p.tasks) * p.workBytes <= size_t(W) * size_t(H) * K::C * sizeof(typename K::T) + (size_t(8) << 20);
+    return p.padOffset <= kStripRingLimit;
 }
 
 // An in-place strip pass copies 2r columns per strip aside; beyond half the

@@ -312,6 +312,66 @@ TEST_F(BoxBlur, WidePicturesCutIntoStripsMatchTheDirectWindowSums)
     }
 }
 
+// One clamped pass by prefix sums over the rows and columns extended by r
+// clamped copies: the window sums without running them.
+std::vector<int> prefixSumPass(const std::vector<int>& p, int W, int H, int r)
+{
+    std::vector<int> tmp(p.size()), out(p.size());
+    std::vector<int64_t> prefix;
+    const auto windows = [&](int n, auto value, auto store) {
+        prefix.assign(size_t(n) + 2 * size_t(r) + 1, 0);
+        for (int i = 0; i < n + 2 * r; ++i)
+            prefix[size_t(i) + 1] = prefix[size_t(i)] + value(std::clamp(i - r, 0, n - 1));
+        for (int i = 0; i < n; ++i)
+            store(i, mean16(int(prefix[size_t(i) + 2 * size_t(r) + 1] - prefix[size_t(i)]), r));
+    };
+    for (int y = 0; y < H; ++y)
+        windows(W, [&](int x) { return p[size_t(y) * W + x]; }, [&](int x, int m) { tmp[size_t(y) * W + x] = m; });
+    for (int x = 0; x < W; ++x)
+        windows(H, [&](int y) { return tmp[size_t(y) * W + x]; }, [&](int y, int m) { out[size_t(y) * W + x] = m; });
+    return out;
+}
+
+// Radii whose strips would not stay in the cache go through the intermediate
+// image in two stages; the bytes are those of the direct window sums.
+TEST_F(BoxBlur, LargeRadiiMatchTheDirectWindowSums)
+{
+    const int W = 1700, H = 420, K = 200;
+    const size_t n = size_t(W) * H;
+    const auto src = randomPicture<uint16_t>(n * 3, 12);
+    std::vector<std::vector<int>> planes(3, std::vector<int>(n));
+    for (int ch = 0; ch < 3; ++ch) {
+        for (size_t i = 0; i < n; ++i)
+            planes[size_t(ch)][i] = src[3 * i + ch];
+        planes[size_t(ch)] = prefixSumPass(planes[size_t(ch)], W, H, K);
+    }
+    const auto one = std::vector<uint16_t>(src.begin(), src.begin() + long(n));
+    const auto sgn = randomPicture<int16_t>(n, 13, -32767, 32767);
+    MP_Params p{};
+    p.p[0][0] = float(K);
+    p.p[1][0] = 1.0f;
+    auto st = sgn;
+    ASSERT_EQ(MP_BlurSignedShortBuffer(W, H, st.data(), st.data(), 2, 2, &p), 0);
+    for (int threads : {1, 3, prims::allCores()}) {
+        MP_UI_SetIdealThreadCount(threads);
+        auto all = src, rb = src;
+        ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(K, 1, W, H, all.data(), all.data(), 6, 6), 0);
+        ASSERT_EQ(MP_MT_BlurUnsignedShort3RBBufferKernelSize(K, 1, W, H, rb.data(), rb.data(), 6, 6), 0);
+        for (int ch = 0; ch < 3; ++ch)
+            for (size_t i = 0; i < n; ++i) {
+                ASSERT_EQ(all[3 * i + ch], planes[size_t(ch)][i]) << threads << " threads, channel " << ch << " at " << i;
+                ASSERT_EQ(rb[3 * i + ch], ch == 1 ? src[3 * i + 1] : planes[size_t(ch)][i]) << threads << " threads";
+            }
+        auto u = one;
+        ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(K, 1, W, H, u.data(), u.data(), 2, 2), 0);
+        ASSERT_EQ(std::vector<int>(u.begin(), u.end()),
+                  prefixSumPass(std::vector<int>(one.begin(), one.end()), W, H, K)) << threads << " threads";
+        auto mt = sgn;
+        ASSERT_EQ(MP_MT_BlurSignedShortBufferKernelSize(K, 1, W, H, mt.data(), mt.data(), 2, 2), 0);
+        ASSERT_EQ(mt, st) << threads << " threads";
+    }
+}
+
 // Pictures far larger than the caches are written past them; the rows come out
 // as the direct window sums all the same.
 TEST_F(BoxBlur, PicturesLargerThanTheCachesMatchTheDirectWindowSums)
