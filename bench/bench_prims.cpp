@@ -14,8 +14,11 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,11 +55,27 @@ void copyRows(TaskFuncParams t)
     memcpy(v.dst + first * row, v.src + first * row, size_t(end - first) * row * sizeof(uint16_t));
 }
 
+// CPU time of the whole process (all threads), in ms. When other work keeps
+// the cores busy, the real time shows the share of them the program got; the
+// CPU time per iteration (counter "cpu_ms") shows what the work itself costs.
+double processCpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+void setCpuCounter(benchmark::State& state, double startMs)
+{
+    state.counters["cpu_ms"] = (processCpuMs() - startMs) / double(std::max<int64_t>(1, state.iterations()));
+}
+
 // The floor: every pass moves the whole picture once through memory on all cores.
 void BM_MemoryFloor(benchmark::State& state, int passes)
 {
     auto a = picture();
     std::vector<uint16_t> b(a.size());
+    const double cpu = processCpuMs();
     for (auto _ : state) {
         for (int pass = 0; pass < passes; ++pass) {
             copyVars = pass % 2 ? CopyVars{b.data(), a.data()} : CopyVars{a.data(), b.data()};
@@ -64,24 +83,29 @@ void BM_MemoryFloor(benchmark::State& state, int passes)
         }
         benchmark::DoNotOptimize(a.data());
     }
+    setCpuCounter(state, cpu);
 }
 
 void BM_BoxBlurRGB48_K50_2Passes(benchmark::State& state)
 {
     auto a = picture();
+    const double cpu = processCpuMs();
     for (auto _ : state) {
         MP_MT_BlurUnsignedShort3BufferKernelSize(50, 2, W, H, a.data(), a.data(), 6, 6);
         benchmark::DoNotOptimize(a.data());
     }
+    setCpuCounter(state, cpu);
 }
 
 void BM_BoxBlurRGB48_OnePass(benchmark::State& state, int r)
 {
     auto a = picture();
+    const double cpu = processCpuMs();
     for (auto _ : state) {
         MP_MT_BlurUnsignedShort3BufferKernelSize(r, 1, W, H, a.data(), a.data(), 6, 6);
         benchmark::DoNotOptimize(a.data());
     }
+    setCpuCounter(state, cpu);
 }
 
 void BM_Rotate7Degrees(benchmark::State& state)
@@ -124,6 +148,23 @@ PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius500, 500));
 ROTATE_BENCH(BENCHMARK(BM_Rotate7Degrees));
 ROTATE_BENCH(BENCHMARK(BM_FreeImageRotate7Degrees));
 
+// The median real times, and the median CPU times where a benchmark counts them.
+class PrimsReporter : public MedianReporter
+{
+public:
+    std::map<std::string, double> cpuMs;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                const auto it = r.counters.find("cpu_ms");
+                if (it != r.counters.end())
+                    cpuMs[r.run_name.function_name] = it->second.value;
+            }
+        MedianReporter::ReportRuns(runs);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,7 +172,7 @@ int main(int argc, char** argv)
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    PrimsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto get = [&](const char* name) {
         const auto it = reporter.ms.find(name);
@@ -145,6 +186,10 @@ int main(int argc, char** argv)
     printf("\n%d threads\n", MP_UI_GetIdealThreadCount());
     if (floor > 0 && blur > 0)
         printf("box blur K=50, 2 passes / memory floor (2 copies): %.2fx (target <= 2)\n", blur / floor);
+    const double floorCpu = reporter.cpuMs["BM_MemoryFloor/2Passes"];
+    const double blurCpu = reporter.cpuMs["BM_BoxBlurRGB48_K50_2Passes"];
+    if (floorCpu > 0 && blurCpu > 0)
+        printf("  in CPU time of all threads: %.1f ms / %.1f ms = %.2fx\n", blurCpu, floorCpu, blurCpu / floorCpu);
     if (floor1 > 0 && r5 > 0 && r50 > 0 && r500 > 0)
         printf("box blur in one pass / memory floor (1 copy): radius 5 %.2fx, 50 %.2fx, 500 %.2fx\n", r5 / floor1,
                r50 / floor1, r500 / floor1);

@@ -538,7 +538,9 @@ __attribute__((target("avx2"))) void hStripAvx2(const typename K::T* pp, typenam
     const typename K::T* drop = pp;
     typename K::T* o = out + 3;
     for (int j = 1; j < n; ++j) {
-        s = _mm_add_epi32(s, _mm_sub_epi32(load4x<K>(add), load4x<K>(drop)));
+        __m128i d = _mm_sub_epi32(load4x<K>(add), load4x<K>(drop));
+        asm("" : "+x"(d)); // keeps the difference apart: one addition per pixel on the sum's path
+        s = _mm_add_epi32(s, d);
         add += 3;
         drop += 3;
         m = _mm_srai_epi32(_mm_mullo_epi32(_mm_srai_epi32(s, 8), e), 8);
@@ -626,7 +628,9 @@ void hStrip(const typename K::T* pp, typename K::T* out, int n, int r, const Sca
         const typename K::T* add = pp + 3 * (2 * r + 1);
         const typename K::T* drop = pp;
         for (int j = 1; j < n; ++j) {
-            s = _mm_add_epi32(s, _mm_sub_epi32(load4<K>(add), load4<K>(drop)));
+            __m128i d = _mm_sub_epi32(load4<K>(add), load4<K>(drop));
+            asm("" : "+x"(d)); // keeps the difference apart: one addition per pixel on the sum's path
+            s = _mm_add_epi32(s, d);
             add += 3;
             drop += 3;
             const __m128i mj = mean4(s, e);
