@@ -2,18 +2,22 @@
 // plain reference timed in the same run:
 //  - box blur K = 50 in 2 passes against the memory-bound floor (a multi-threaded
 //    copy of the picture, once per pass);
-//  - box blur at radius 5 and 500 (the cost must not grow with the radius);
+//  - box blur in one pass at radius 5, 50 and 500 against one copy (the cost
+//    must not grow with the radius);
 //  - rotation by 7 degrees against FreeImage_Rotate of the same picture.
 // The ratios are printed after the table.
 
+#include "bench_support.h"
 #include "core/MP_calc.h"
 
 #include <FreeImage.h>
 #include <QThread>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <random>
 #include <string>
@@ -51,37 +55,57 @@ void copyRows(TaskFuncParams t)
     memcpy(v.dst + first * row, v.src + first * row, size_t(end - first) * row * sizeof(uint16_t));
 }
 
+// CPU time of the whole process (all threads), in ms. When other work keeps
+// the cores busy, the real time shows the share of them the program got; the
+// CPU time per iteration (counter "cpu_ms") shows what the work itself costs.
+double processCpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+void setCpuCounter(benchmark::State& state, double startMs)
+{
+    state.counters["cpu_ms"] = (processCpuMs() - startMs) / double(std::max<int64_t>(1, state.iterations()));
+}
+
 // The floor: every pass moves the whole picture once through memory on all cores.
-void BM_MemoryFloor_2Passes(benchmark::State& state)
+void BM_MemoryFloor(benchmark::State& state, int passes)
 {
     auto a = picture();
     std::vector<uint16_t> b(a.size());
+    const double cpu = processCpuMs();
     for (auto _ : state) {
-        for (int pass = 0; pass < 2; ++pass) {
+        for (int pass = 0; pass < passes; ++pass) {
             copyVars = pass % 2 ? CopyVars{b.data(), a.data()} : CopyVars{a.data(), b.data()};
             MP_RunRowPass(copyRows, MP_TaskParams(nullptr, &copyVars), H);
         }
         benchmark::DoNotOptimize(a.data());
     }
+    setCpuCounter(state, cpu);
 }
 
 void BM_BoxBlurRGB48_K50_2Passes(benchmark::State& state)
 {
     auto a = picture();
+    const double cpu = processCpuMs();
     for (auto _ : state) {
         MP_MT_BlurUnsignedShort3BufferKernelSize(50, 2, W, H, a.data(), a.data(), 6, 6);
         benchmark::DoNotOptimize(a.data());
     }
+    setCpuCounter(state, cpu);
 }
 
-void BM_BoxBlurRGB48_Radius(benchmark::State& state)
+void BM_BoxBlurRGB48_OnePass(benchmark::State& state, int r)
 {
     auto a = picture();
-    const int r = int(state.range(0));
+    const double cpu = processCpuMs();
     for (auto _ : state) {
         MP_MT_BlurUnsignedShort3BufferKernelSize(r, 1, W, H, a.data(), a.data(), 6, 6);
         benchmark::DoNotOptimize(a.data());
     }
+    setCpuCounter(state, cpu);
 }
 
 void BM_Rotate7Degrees(benchmark::State& state)
@@ -111,23 +135,33 @@ void BM_FreeImageRotate7Degrees(benchmark::State& state)
     FreeImage_Unload(dib);
 }
 
-BENCHMARK(BM_MemoryFloor_2Passes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_BoxBlurRGB48_K50_2Passes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_BoxBlurRGB48_Radius)->Arg(5)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_Rotate7Degrees)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_FreeImageRotate7Degrees)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Medians of several repetitions: on a shared machine they stand up best to a busy moment.
+#define PRIMS_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(9)->ReportAggregatesOnly(true)
+PRIMS_BENCH(BENCHMARK_CAPTURE(BM_MemoryFloor, 1Pass, 1));
+PRIMS_BENCH(BENCHMARK_CAPTURE(BM_MemoryFloor, 2Passes, 2));
+PRIMS_BENCH(BENCHMARK(BM_BoxBlurRGB48_K50_2Passes));
+PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius5, 5));
+PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius50, 50));
+PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius500, 500));
+// FreeImage_Rotate takes seconds: single iterations.
+#define ROTATE_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)
+ROTATE_BENCH(BENCHMARK(BM_Rotate7Degrees));
+ROTATE_BENCH(BENCHMARK(BM_FreeImageRotate7Degrees));
 
-// Keeps each benchmark's mean time so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
+// The median real times, and the median CPU times where a benchmark counts them.
+class PrimsReporter : public MedianReporter
 {
 public:
-    std::map<std::string, double> ms;
+    std::map<std::string, double> cpuMs;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
-            if (r.iterations > 0)
-                ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                const auto it = r.counters.find("cpu_ms");
+                if (it != r.counters.end())
+                    cpuMs[r.run_name.function_name] = it->second.value;
+            }
+        MedianReporter::ReportRuns(runs);
     }
 };
 
@@ -138,20 +172,27 @@ int main(int argc, char** argv)
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    PrimsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto get = [&](const char* name) {
-        for (const auto& [k, v] : reporter.ms)
-            if (k.rfind(name, 0) == 0)
-                return v;
-        return 0.0;
+        const auto it = reporter.ms.find(name);
+        return it == reporter.ms.end() ? 0.0 : it->second;
     };
-    const double floor = get("BM_MemoryFloor_2Passes"), blur = get("BM_BoxBlurRGB48_K50_2Passes");
-    const double r5 = get("BM_BoxBlurRGB48_Radius/5"), r500 = get("BM_BoxBlurRGB48_Radius/500");
+    const double floor = get("BM_MemoryFloor/2Passes"), blur = get("BM_BoxBlurRGB48_K50_2Passes");
+    const double floor1 = get("BM_MemoryFloor/1Pass");
+    const double r5 = get("BM_BoxBlurRGB48_OnePass/Radius5"), r50 = get("BM_BoxBlurRGB48_OnePass/Radius50");
+    const double r500 = get("BM_BoxBlurRGB48_OnePass/Radius500");
     const double rot = get("BM_Rotate7Degrees"), fi = get("BM_FreeImageRotate7Degrees");
     printf("\n%d threads\n", MP_UI_GetIdealThreadCount());
     if (floor > 0 && blur > 0)
         printf("box blur K=50, 2 passes / memory floor (2 copies): %.2fx (target <= 2)\n", blur / floor);
+    const double floorCpu = reporter.cpuMs["BM_MemoryFloor/2Passes"];
+    const double blurCpu = reporter.cpuMs["BM_BoxBlurRGB48_K50_2Passes"];
+    if (floorCpu > 0 && blurCpu > 0)
+        printf("  in CPU time of all threads: %.1f ms / %.1f ms = %.2fx\n", blurCpu, floorCpu, blurCpu / floorCpu);
+    if (floor1 > 0 && r5 > 0 && r50 > 0 && r500 > 0)
+        printf("box blur in one pass / memory floor (1 copy): radius 5 %.2fx, 50 %.2fx, 500 %.2fx\n", r5 / floor1,
+               r50 / floor1, r500 / floor1);
     if (r5 > 0 && r500 > 0)
         printf("box blur radius 500 / radius 5: %.2fx (target ~1)\n", r500 / r5);
     if (rot > 0 && fi > 0)

@@ -8,6 +8,10 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Per-pass averaging constants.
@@ -371,9 +375,17 @@ struct BlurTaskVars
 BlurTaskVars TaskParamsV;
 
 template <class K>
+bool hRowsVector(const BlurTaskVars& v, int y0, int y1);
+template <class K>
+bool vColsVector(const BlurTaskVars& v, int c0, int c1);
+
+template <class K>
 void horTask(TaskFuncParams t)
 {
     const BlurTaskVars& v = *MP_TaskVariables<BlurTaskVars>(t);
+    if constexpr (std::is_integral_v<typename K::Acc>)
+        if (hRowsVector<K>(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1])))
+            return;
     const auto* in = static_cast<const typename K::T*>(v.in);
     auto* out = static_cast<typename K::T*>(v.out);
     const size_t stride = size_t(v.width) * K::C;
@@ -385,17 +397,36 @@ template <class K>
 void vertTask(TaskFuncParams t)
 {
     const BlurTaskVars& v = *MP_TaskVariables<BlurTaskVars>(t);
+    if constexpr (std::is_integral_v<typename K::Acc>)
+        if (vColsVector<K>(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1])))
+            return;
     vColsClamped<K>(static_cast<const typename K::T*>(v.in), static_cast<typename K::T*>(v.out), v.width,
                     v.height, v.radius, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.scale);
 }
 
-// One pass of an integer kind in a single sweep over the picture: each task
-// takes a band of rows, keeps the horizontal means of the 2r + 2 rows its
-// vertical window spans in a ring of its own and one vertical sum per column
-// and channel, and writes its band of `out`. The picture is read once and
-// written once; the sums are the integer sums of the two-stage pass, so the
-// bytes are the same. `in` and `out` must differ.
-struct FusedVars
+// --- Column-strip passes of the integer kinds ------------------------------------------------
+//
+// One pass of an integer kind in a single sweep over the picture. The picture
+// is cut into strips of columns; a task runs its strips one after another from
+// the top row to the bottom one. For each strip it keeps the horizontal means
+// of the rows its vertical window spans in a ring of its own (small enough to
+// stay in the core's cache) and one vertical sum per column and channel, and
+// writes each output row of the strip as soon as its window is complete. The
+// picture is read once and written once. The horizontal sum of a strip starts
+// afresh at its first column from the whole window; the sums are integers, so
+// they are the sums of the two-stage pass and the bytes are the same for any
+// cut.
+//
+// A horizontal window reaches r columns into the neighbouring strips. When the
+// pass writes the buffer it reads, those columns are copied aside for every
+// row before the first strip starts (a stage of its own), so no task reads
+// what another one has already written.
+
+constexpr size_t kStreamBytes = size_t(64) << 20;     // pictures from this size on are written past the caches
+constexpr size_t kStripRingBytes = size_t(512) << 10; // ring of one strip: fits the core's own cache
+constexpr size_t kStripRingLimit = size_t(1) << 20;   // larger rings: two stages instead
+
+struct StripVars
 {
     int width;
     int height;
@@ -403,177 +434,749 @@ struct FusedVars
     Scale scale;
     const void* in;
     void* out;
-    char* work;        // per task: ring of 2r + 2 rows, then the column sums
-    size_t workBytes;  // bytes per task
+    const int* cut;      // strip s covers the columns cut[s] .. cut[s + 1] - 1
+    int stripsPerTask;
+    int strips;
+    int ringRows;        // min(2r + 2, height)
+    size_t ringStride;   // elements per ring row
+    bool inPlace;        // out is in
+    bool stream;         // the picture is far larger than the caches: write it past them
+    bool avx2;           // the processor has AVX2
+    void* halo;          // in place: per strip and row, the r columns left and right of it
+    char* work;          // per task: ring, padded input row, column sums, output row
+    size_t workBytes;    // bytes per task
+    size_t padOffset, accOffset, rowOffset;
 };
-FusedVars FusedParamsV;
+StripVars StripParamsV;
 
+inline size_t align64(size_t bytes) { return (bytes + 63) & ~size_t(63); }
+
+#if defined(__SSE2__)
+// Four 32-bit lanes from the 16-bit values at p[0..3] (one pixel and the first
+// value of the next one), zero- or sign-extended.
 template <class K>
-size_t fusedWorkBytes(int W, int r)
+inline __m128i load4(const typename K::T* p)
 {
-    const size_t row = size_t(W) * K::C;
-    const size_t ring = (size_t(2 * r + 2) * row * sizeof(typename K::T) + 63) & ~size_t(63);
-    return ring + ((row * sizeof(typename K::Acc) + 63) & ~size_t(63));
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    if constexpr (std::is_signed_v<typename K::T>)
+        return _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+    else
+        return _mm_unpacklo_epi16(v, _mm_setzero_si128());
+}
+
+// (e * (S >> 8)) >> 8 in four lanes, left sign-extended from 16 bits so that a
+// signed pack stores the exact 16-bit pattern of either kind. The product stays
+// below 2^24 in magnitude (e <= 65536 / (2r + 1), |S >> 8| <= (2r + 1) * 256),
+// so it is exact in single precision.
+inline __m128i mean4(__m128i s, __m128 e)
+{
+    const __m128i p = _mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(_mm_srai_epi32(s, 8)), e));
+    return _mm_srai_epi32(_mm_slli_epi32(p, 8), 16);
+}
+
+// Stores the pixel in the low three 16-bit lanes of v: as eight bytes (the
+// fourth value is overwritten by the next pixel) or, for the last pixel of a
+// row, as exactly three values.
+template <class K>
+inline void storePixel3(typename K::T* o, __m128i v, bool last)
+{
+    if (!last) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), v);
+        return;
+    }
+    alignas(16) typename K::T px[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(px), v);
+    o[0] = px[0];
+    o[1] = px[1];
+    o[2] = px[2];
 }
 
 template <class K>
-void fusedTask(TaskFuncParams t)
+inline void widen8(__m128i v, __m128i& lo, __m128i& hi)
+{
+    if constexpr (std::is_signed_v<typename K::T>) {
+        lo = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+        hi = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
+    } else {
+        lo = _mm_unpacklo_epi16(v, _mm_setzero_si128());
+        hi = _mm_unpackhi_epi16(v, _mm_setzero_si128());
+    }
+}
+#endif
+
+#if defined(__x86_64__) || defined(__i386__)
+#define MP_BLUR_AVX2 1
+// The same steps on processors with AVX2 (chosen at run time; the build
+// itself assumes SSE2 only). Integer arithmetic, so the bytes are the same.
+// No lambdas in here: they would not inherit the target.
+
+template <class K>
+__attribute__((target("avx2"))) inline __m128i load4x(const typename K::T* p)
+{
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    return std::is_signed_v<typename K::T> ? _mm_cvtepi16_epi32(v) : _mm_cvtepu16_epi32(v);
+}
+
+template <class K>
+__attribute__((target("avx2"))) inline __m128i pack4x(__m128i m)
+{
+    return std::is_signed_v<typename K::T> ? _mm_packs_epi32(m, m) : _mm_packus_epi32(m, m);
+}
+
+template <class K>
+__attribute__((target("avx2"))) void hStripAvx2(const typename K::T* pp, typename K::T* out, int n, int r,
+                                                const Scale& sc)
+{
+    static_assert(K::C == 3);
+    const __m128i e = _mm_set1_epi32(sc.e);
+    __m128i s = _mm_setzero_si128();
+    for (int i = 0; i <= 2 * r; ++i)
+        s = _mm_add_epi32(s, load4x<K>(pp + 3 * i));
+    __m128i m = _mm_srai_epi32(_mm_mullo_epi32(_mm_srai_epi32(s, 8), e), 8);
+    storePixel3<K>(out, pack4x<K>(m), n == 1);
+    const typename K::T* add = pp + 3 * (2 * r + 1);
+    const typename K::T* drop = pp;
+    typename K::T* o = out + 3;
+    for (int j = 1; j < n; ++j) {
+        __m128i d = _mm_sub_epi32(load4x<K>(add), load4x<K>(drop));
+        asm("" : "+x"(d)); // keeps the difference apart: one addition per pixel on the sum's path
+        s = _mm_add_epi32(s, d);
+        add += 3;
+        drop += 3;
+        m = _mm_srai_epi32(_mm_mullo_epi32(_mm_srai_epi32(s, 8), e), 8);
+        storePixel3<K>(o, pack4x<K>(m), j == n - 1);
+        o += 3;
+    }
+}
+
+template <class K>
+__attribute__((target("avx2"))) inline __m256i widen16x(const typename K::T* p)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return std::is_signed_v<typename K::T> ? _mm256_cvtepi16_epi32(v) : _mm256_cvtepu16_epi32(v);
+}
+
+// Sixteen elements: means of a into o, then a moves by qa - qb.
+template <class K, bool Stream>
+__attribute__((target("avx2"))) inline void vStep16(int32_t* a, const typename K::T* qa, const typename K::T* qb,
+                                                    typename K::T* o, __m256i e)
+{
+    __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+    __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8));
+    const __m256i m0 = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(a0, 8), e), 8);
+    const __m256i m1 = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(a1, 8), e), 8);
+    const __m256i packed = std::is_signed_v<typename K::T> ? _mm256_packs_epi32(m0, m1) : _mm256_packus_epi32(m0, m1);
+    const __m256i ordered = _mm256_permute4x64_epi64(packed, 0xD8); // the packs work per 128-bit half
+    if constexpr (Stream)
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(o), ordered);
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), ordered);
+    a0 = _mm256_add_epi32(a0, _mm256_sub_epi32(widen16x<K>(qa), widen16x<K>(qb)));
+    a1 = _mm256_add_epi32(a1, _mm256_sub_epi32(widen16x<K>(qa + 8), widen16x<K>(qb + 8)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), a0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), a1);
+}
+
+template <class K>
+__attribute__((target("avx2"))) void vStepAvx2(int32_t* a, const typename K::T* qa, const typename K::T* qb,
+                                               typename K::T* o, int n, const Scale& sc, bool stream)
+{
+    using Acc = typename K::Acc;
+    const __m256i e = _mm256_set1_epi32(sc.e);
+    int j = 0;
+    if (stream) {
+        for (; j < n && (reinterpret_cast<uintptr_t>(o + j) & 31) != 0; ++j) {
+            o[j] = K::v(a[j], sc);
+            a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
+        }
+        for (; j + 16 <= n; j += 16)
+            vStep16<K, true>(a + j, qa + j, qb + j, o + j, e);
+    } else {
+        for (; j + 16 <= n; j += 16)
+            vStep16<K, false>(a + j, qa + j, qb + j, o + j, e);
+    }
+    for (; j < n; ++j) {
+        o[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
+    }
+}
+
+bool hasAvx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
+// Horizontal box of one strip row: pp holds the columns x0 - r .. x1 + r - 1
+// (clamped where they leave the picture) and at least one element more; out
+// gets the means of x0 .. x1 - 1. The window sum moves by the difference of the
+// entering and the leaving column, so each pixel costs one dependent addition.
+template <class K>
+void hStrip(const typename K::T* pp, typename K::T* out, int n, int r, const Scale& sc)
+{
+    using Acc = typename K::Acc;
+    constexpr int C = K::C;
+#if defined(__SSE2__)
+    if constexpr (C == 3) {
+        const __m128 e = _mm_set1_ps(float(sc.e));
+        __m128i s = _mm_setzero_si128();
+        for (int i = 0; i <= 2 * r; ++i)
+            s = _mm_add_epi32(s, load4<K>(pp + 3 * i));
+        const __m128i m = mean4(s, e);
+        storePixel3<K>(out, _mm_packs_epi32(m, m), n == 1);
+        const typename K::T* add = pp + 3 * (2 * r + 1);
+        const typename K::T* drop = pp;
+        for (int j = 1; j < n; ++j) {
+            __m128i d = _mm_sub_epi32(load4<K>(add), load4<K>(drop));
+            asm("" : "+x"(d)); // keeps the difference apart: one addition per pixel on the sum's path
+            s = _mm_add_epi32(s, d);
+            add += 3;
+            drop += 3;
+            const __m128i mj = mean4(s, e);
+            storePixel3<K>(out + 3 * j, _mm_packs_epi32(mj, mj), j == n - 1);
+        }
+        return;
+    }
+#endif
+    Acc s[C];
+    for (int c = 0; c < C; ++c) {
+        s[c] = 0;
+        for (int i = 0; i <= 2 * r; ++i)
+            s[c] = s[c] + Acc(pp[C * i + c]);
+        out[c] = K::h(s[c], sc);
+    }
+    for (int j = 1; j < n; ++j)
+        for (int c = 0; c < C; ++c) {
+            s[c] = s[c] + (Acc(pp[C * (j + 2 * r) + c]) - Acc(pp[C * (j - 1) + c]));
+            out[C * j + c] = K::h(s[c], sc);
+        }
+}
+
+// Vertical step over n elements of a strip: stores the means of the column sums
+// a, then moves them by the entering row qa and the leaving row qb. `stream`
+// writes o past the caches (large pictures, whose rows are not read again soon).
+template <class K>
+void vStep(int32_t* a, const typename K::T* qa, const typename K::T* qb, typename K::T* o, int n,
+           const Scale& sc, bool stream)
+{
+    using Acc = typename K::Acc;
+    int j = 0;
+#if defined(__SSE2__)
+    const auto step8 = [&](int j, auto store) {
+        __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + j));
+        __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + j + 4));
+        const __m128 e = _mm_set1_ps(float(sc.e));
+        store(reinterpret_cast<__m128i*>(o + j), _mm_packs_epi32(mean4(a0, e), mean4(a1, e)));
+        __m128i alo, ahi, blo, bhi;
+        widen8<K>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(qa + j)), alo, ahi);
+        widen8<K>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(qb + j)), blo, bhi);
+        a0 = _mm_add_epi32(a0, _mm_sub_epi32(alo, blo));
+        a1 = _mm_add_epi32(a1, _mm_sub_epi32(ahi, bhi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(a + j), a0);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(a + j + 4), a1);
+    };
+    if (stream) {
+        // Whole 16-byte blocks of o go past the caches, the ends as usual.
+        for (; j < n && (reinterpret_cast<uintptr_t>(o + j) & 15) != 0; ++j) {
+            o[j] = K::v(a[j], sc);
+            a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
+        }
+        for (; j + 8 <= n; j += 8)
+            step8(j, [](__m128i* p, __m128i v) { _mm_stream_si128(p, v); });
+    } else {
+        for (; j + 8 <= n; j += 8)
+            step8(j, [](__m128i* p, __m128i v) { _mm_storeu_si128(p, v); });
+    }
+#endif
+    for (; j < n; ++j) {
+        o[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
+    }
+}
+
+template <class K>
+inline void vStepAny(bool avx2, int32_t* a, const typename K::T* qa, const typename K::T* qb, typename K::T* o,
+                     int n, const Scale& sc, bool stream)
+{
+#if defined(MP_BLUR_AVX2)
+    if (avx2)
+        return vStepAvx2<K>(a, qa, qb, o, n, sc, stream);
+#endif
+    vStep<K>(a, qa, qb, o, n, sc, stream);
+}
+
+bool useAvx2()
+{
+#if defined(MP_BLUR_AVX2)
+    return hasAvx2();
+#else
+    return false;
+#endif
+}
+
+// Copies pixel x of row p, clamped to the row, C values.
+template <class K>
+inline void copyClamped(typename K::T* to, const typename K::T* row, int x, int W)
+{
+    const typename K::T* from = row + size_t(MP_iclamp(x, 0, W - 1)) * K::C;
+    for (int c = 0; c < K::C; ++c)
+        to[c] = from[c];
+}
+
+template <class K>
+void runStrip(const StripVars& v, int s, char* work)
 {
     using T = typename K::T;
     using Acc = typename K::Acc;
-    const FusedVars& v = *MP_TaskVariables<FusedVars>(t);
+    constexpr int C = K::C;
     const int W = v.width, H = v.height, r = v.radius;
-    const int y0 = MP_RangeFirst(t.w[1]), y1 = MP_RangeEnd(t.w[1]);
-    if (y1 <= y0)
+    const int x0 = v.cut[s], x1 = v.cut[s + 1];
+    const int sw = x1 - x0, n = sw * C;
+    if (sw <= 0)
         return;
     const Scale sc = v.scale;
-    const size_t n = size_t(W) * K::C;
-    const int ringRows = 2 * r + 2;
-    char* work = v.work + size_t(MP_RangeFirst(t.w[2])) * v.workBytes;
-    T* ring = reinterpret_cast<T*>(work);
-    Acc* a = reinterpret_cast<Acc*>(work + ((size_t(ringRows) * n * sizeof(T) + 63) & ~size_t(63)));
     const T* in = static_cast<const T*>(v.in);
     T* out = static_cast<T*>(v.out);
-    const auto slot = [&](int y) { return ring + size_t(y % ringRows) * n; };
-    const auto horizontal = [&](int y) { hRowClamped<K>(in + size_t(y) * n, slot(y), W, r, sc); };
-
-    // Window of row y0: rows y0 - r .. y0 + r, clamped; the clamped ends count
-    // as often as they stand for rows outside the picture.
-    const int lo = MP_imax(y0 - r, 0), hi = MP_imin(y0 + r, H - 1);
-    for (int y = lo; y <= hi; ++y)
-        horizontal(y);
-    int done = hi;
-    {
-        const T* q = slot(lo);
-        const Acc w = Acc(1 + (lo - (y0 - r)));
-        for (size_t j = 0; j < n; ++j)
-            a[j] = w * Acc(q[j]);
-    }
-    for (int y = lo + 1; y <= hi; ++y) {
-        const T* q = slot(y);
-        for (size_t j = 0; j < n; ++j)
-            a[j] = a[j] + Acc(q[j]);
-    }
-    if (y0 + r > hi) {
-        const T* q = slot(hi);
-        const Acc w = Acc(y0 + r - hi);
-        for (size_t j = 0; j < n; ++j)
-            a[j] = a[j] + w * Acc(q[j]);
-    }
-    for (int y = y0; y < y1; ++y) {
-        T* o = out + size_t(y) * n;
-        if (y + 1 == y1) {
-            for (size_t j = 0; j < n; ++j)
-                o[j] = K::v(a[j], sc);
-            break;
+    T* ring = reinterpret_cast<T*>(work);
+    T* pad = reinterpret_cast<T*>(work + v.padOffset);
+    int32_t* a = reinterpret_cast<int32_t*>(work + v.accOffset);
+    T* line = reinterpret_cast<T*>(work + v.rowOffset);
+    const size_t rowElems = size_t(W) * C;
+    const T* halo = static_cast<const T*>(v.halo);
+    const size_t haloRow = size_t(2 * r) * C;
+    const bool direct = !v.inPlace && x0 - r >= 0 && x1 + r < W;
+    const auto slot = [&](int y) { return ring + size_t(y % v.ringRows) * v.ringStride; };
+    const auto horizontal = [&](int y) {
+        const T* row = in + size_t(y) * rowElems;
+        const T* pp;
+        if (direct) {
+            pp = row + size_t(x0 - r) * C;
+        } else {
+            if (halo) {
+                const T* h = halo + (size_t(s) * H + size_t(y)) * haloRow;
+                memcpy(pad, h, size_t(r) * C * sizeof(T));
+                memcpy(pad + size_t(r + sw) * C, h + size_t(r) * C, size_t(r) * C * sizeof(T));
+            } else {
+                for (int k = 0; k < r; ++k) {
+                    copyClamped<K>(pad + size_t(k) * C, row, x0 - r + k, W);
+                    copyClamped<K>(pad + size_t(r + sw + k) * C, row, x1 + k, W);
+                }
+            }
+            memcpy(pad + size_t(r) * C, row + size_t(x0) * C, size_t(n) * sizeof(T));
+            pp = pad;
         }
+#if defined(MP_BLUR_AVX2)
+        if constexpr (C == 3)
+            if (v.avx2) {
+                hStripAvx2<K>(pp, slot(y), sw, r, sc);
+                return;
+            }
+#endif
+        hStrip<K>(pp, slot(y), sw, r, sc);
+    };
+    const auto writeRow = [&](int y, const T* qa, const T* qb) {
+        T* o = out + size_t(y) * rowElems + size_t(x0) * C;
+        if constexpr (K::RB) {
+            vStepAny<K>(v.avx2, a, qa, qb, line, n, sc, false);
+            for (int i = 0; i < sw; ++i) {
+                o[3 * i] = line[3 * i];
+                o[3 * i + 2] = line[3 * i + 2];
+            }
+        } else {
+            vStepAny<K>(v.avx2, a, qa, qb, o, n, sc, v.stream);
+        }
+    };
+
+    // Window of row 0: rows -r .. r, clamped; the clamped ends count as often as
+    // they stand for rows outside the picture.
+    const int last = MP_imin(r, H - 1);
+    for (int y = 0; y <= last; ++y)
+        horizontal(y);
+    {
+        const T* q0 = slot(0);
+        const T* qe = slot(last); // row H - 1 where the window passes the bottom
+        for (int j = 0; j < n; ++j)
+            a[j] = Acc(r) * Acc(q0[j]);
+        for (int y = 0; y <= last; ++y) {
+            const T* q = slot(y);
+            for (int j = 0; j < n; ++j)
+                a[j] = a[j] + Acc(q[j]);
+        }
+        if (r > last)
+            for (int j = 0; j < n; ++j)
+                a[j] = a[j] + Acc(r - last) * Acc(qe[j]);
+    }
+    int done = last;
+    for (int y = 0; y < H; ++y) {
         const int ya = MP_imin(y + r + 1, H - 1), yb = MP_imax(y - r, 0);
         if (ya > done) {
-            horizontal(ya); // takes the slot of row ya - 2r - 2, below the window
+            horizontal(ya); // takes the slot of row ya - 2r - 2, above the window
             done = ya;
         }
-        const T* qa = slot(ya);
-        const T* qb = slot(yb);
-        for (size_t j = 0; j < n; ++j) {
-            o[j] = K::v(a[j], sc);
-            a[j] = a[j] + Acc(qa[j]) - Acc(qb[j]);
+        writeRow(y, slot(ya), slot(yb)); // the sums after the last row are not used
+    }
+}
+
+template <class K>
+void stripTask(TaskFuncParams t)
+{
+    const StripVars& v = *MP_TaskVariables<StripVars>(t);
+    const int k = MP_RangeFirst(t.w[1]);
+    char* work = v.work + size_t(k) * v.workBytes;
+    const int s1 = MP_imin(v.strips, (k + 1) * v.stripsPerTask);
+    for (int s = k * v.stripsPerTask; s < s1; ++s)
+        runStrip<K>(v, s, work);
+#if defined(__SSE2__)
+    if (v.stream)
+        _mm_sfence(); // the streamed rows are complete before the task reports done
+#endif
+}
+
+// The two stages of an integer pass with the strip kernels: whole rows
+// (clamped ends copied around them) into the intermediate image, then the
+// columns of a range walking the rows. False when the row memory cannot be had
+// (the caller then runs the plain loops).
+template <class K>
+bool hRowsVector(const BlurTaskVars& v, int y0, int y1)
+{
+    using T = typename K::T;
+    constexpr int C = K::C;
+    const int W = v.width, r = v.radius;
+    T* pad = static_cast<T*>(malloc((size_t(W) + 2 * size_t(r) + 2) * C * sizeof(T)));
+    if (!pad)
+        return false;
+    const T* in = static_cast<const T*>(v.in);
+    T* out = static_cast<T*>(v.out);
+    const size_t row = size_t(W) * C;
+    const bool avx2 = useAvx2();
+    for (int y = y0; y < y1; ++y) {
+        const T* p = in + size_t(y) * row;
+        for (int k = 0; k < r; ++k)
+            for (int c = 0; c < C; ++c) {
+                pad[size_t(k) * C + c] = p[c];
+                pad[size_t(r + W + k) * C + c] = p[row - C + c];
+            }
+        memcpy(pad + size_t(r) * C, p, row * sizeof(T));
+#if defined(MP_BLUR_AVX2)
+        if constexpr (C == 3)
+            if (avx2) {
+                hStripAvx2<K>(pad, out + size_t(y) * row, W, r, v.scale);
+                continue;
+            }
+#endif
+        hStrip<K>(pad, out + size_t(y) * row, W, r, v.scale);
+    }
+    free(pad);
+    return true;
+}
+
+template <class K>
+bool vColsVector(const BlurTaskVars& v, int c0, int c1)
+{
+    using T = typename K::T;
+    using Acc = typename K::Acc;
+    constexpr int C = K::C;
+    if constexpr (K::RB) {
+        return false; // green stays untouched: the plain loops
+    } else {
+        const int W = v.width, H = v.height, r = v.radius;
+        if (c1 <= c0)
+            return true;
+        const int n = (c1 - c0) * C;
+        int32_t* a = static_cast<int32_t*>(malloc(size_t(n) * sizeof(int32_t)));
+        if (!a)
+            return true; // its columns stay unwritten
+        const size_t row = size_t(W) * C;
+        const T* q = static_cast<const T*>(v.in) + size_t(c0) * C;
+        T* out = static_cast<T*>(v.out) + size_t(c0) * C;
+        const int last = MP_imin(r, H - 1);
+        for (int j = 0; j < n; ++j)
+            a[j] = Acc(r) * Acc(q[j]);
+        for (int y = 0; y <= last; ++y)
+            for (int j = 0; j < n; ++j)
+                a[j] = a[j] + Acc(q[size_t(y) * row + j]);
+        if (r > last)
+            for (int j = 0; j < n; ++j)
+                a[j] = a[j] + Acc(r - last) * Acc(q[size_t(last) * row + j]);
+        const bool stream = size_t(W) * size_t(H) * C * sizeof(T) >= kStreamBytes;
+        const bool avx2 = useAvx2();
+        for (int y = 0; y < H; ++y) {
+            const int ya = MP_imin(y + r + 1, H - 1), yb = MP_imax(y - r, 0);
+            vStepAny<K>(avx2, a, q + size_t(ya) * row, q + size_t(yb) * row, out + size_t(y) * row, n, v.scale,
+                        stream);
+        }
+#if defined(__SSE2__)
+        if (stream)
+            _mm_sfence();
+#endif
+        free(a);
+        return true;
+    }
+}
+
+// Copies, for the strips of one task, the r columns left and right of each
+// strip (clamped) from every row of the input.
+template <class K>
+void haloTask(TaskFuncParams t)
+{
+    using T = typename K::T;
+    constexpr int C = K::C;
+    const StripVars& v = *MP_TaskVariables<StripVars>(t);
+    const int k = MP_RangeFirst(t.w[1]);
+    const int W = v.width, H = v.height, r = v.radius;
+    const T* in = static_cast<const T*>(v.in);
+    T* halo = static_cast<T*>(v.halo);
+    const size_t haloRow = size_t(2 * r) * C;
+    const int s1 = MP_imin(v.strips, (k + 1) * v.stripsPerTask);
+    for (int s = k * v.stripsPerTask; s < s1; ++s) {
+        const int x0 = v.cut[s], x1 = v.cut[s + 1];
+        for (int y = 0; y < H; ++y) {
+            const T* row = in + size_t(y) * W * C;
+            T* h = halo + (size_t(s) * H + size_t(y)) * haloRow;
+            if (x0 - r >= 0 && x1 + r <= W) {
+                memcpy(h, row + size_t(x0 - r) * C, size_t(r) * C * sizeof(T));
+                memcpy(h + size_t(r) * C, row + size_t(x1) * C, size_t(r) * C * sizeof(T));
+            } else {
+                for (int i = 0; i < r; ++i) {
+                    copyClamped<K>(h + size_t(i) * C, row, x0 - r + i, W);
+                    copyClamped<K>(h + size_t(r + i) * C, row, x1 + i, W);
+                }
+            }
         }
     }
 }
 
-// Working memory of the single-sweep passes, kept and reused like the
-// intermediate image.
-char* s_fusedWork = nullptr;
-size_t s_fusedWorkSize = 0;
+// Working memory of the strip passes (rings, halo copies), kept and reused
+// like the intermediate image.
+char* s_stripWork = nullptr;
+size_t s_stripWorkSize = 0;
 
-char* fusedWork(size_t bytes)
+char* stripWork(size_t bytes)
 {
-    if (s_fusedWork && s_fusedWorkSize >= bytes)
-        return s_fusedWork;
-    free(s_fusedWork);
-    s_fusedWork = static_cast<char*>(aligned_alloc(64, (bytes + 63) & ~size_t(63)));
-    s_fusedWorkSize = s_fusedWork ? bytes : 0;
-    return s_fusedWork;
+    if (s_stripWork && s_stripWorkSize >= bytes)
+        return s_stripWork;
+    free(s_stripWork);
+    s_stripWork = static_cast<char*>(aligned_alloc(64, align64(bytes)));
+    s_stripWorkSize = s_stripWork ? bytes : 0;
+    return s_stripWork;
 }
 
-// The single sweep pays for recomputing 2r rows per band and for a ring of
-// 2r + 2 rows per task: worth it while the bands are taller than that and the
-// ring stays small enough to live in the caches.
-template <class K>
-bool fusedFits(int W, int H, int r, int n)
+// The cut of one strip pass: how many strips, how wide, and what memory it needs.
+struct StripPlan
 {
-    if constexpr (std::is_integral_v<typename K::Acc> && !K::RB)
-        return 2 * r <= H / n && size_t(2 * r + 2) * size_t(W) * K::C * sizeof(typename K::T) <= (size_t(4) << 20);
-    else
-        return false;
+    int tasks = 0;
+    int stripsPerTask = 0;
+    int strips = 0;
+    int maxWidth = 0;
+    int ringRows = 0;
+    size_t ringStride = 0;
+    size_t padOffset = 0, accOffset = 0, rowOffset = 0, workBytes = 0;
+    size_t haloBytes = 0; // in place
+    std::vector<int> cut;
+};
+
+template <class K>
+StripPlan planStrips(int W, int H, int r, int threads)
+{
+    using T = typename K::T;
+    constexpr int C = K::C;
+    StripPlan p;
+    p.tasks = MP_imax(1, MP_imin(threads, W));
+    p.ringRows = MP_imin(2 * r + 2, H);
+    // More strips per task while the ring of one strip is larger than the cache
+    // share and the strips stay wider than the windows they start with.
+    int perTask = 1;
+    const auto ringBytes = [&](int sw) { return size_t(p.ringRows) * (size_t(sw) * C + 8) * sizeof(T); };
+    while (true) {
+        const int sw = (W + p.tasks * perTask - 1) / (p.tasks * perTask);
+        const int narrower = (W + p.tasks * (perTask + 1) - 1) / (p.tasks * (perTask + 1));
+        if (ringBytes(sw) <= kStripRingBytes || narrower < MP_imax(64, 4 * r))
+            break;
+        ++perTask;
+    }
+    p.stripsPerTask = perTask;
+    p.strips = p.tasks * perTask;
+    p.cut.resize(size_t(p.strips) + 1);
+    for (int s = 0; s <= p.strips; ++s)
+        p.cut[size_t(s)] = int(int64_t(s) * W / p.strips);
+    p.maxWidth = 0;
+    for (int s = 0; s < p.strips; ++s)
+        p.maxWidth = MP_imax(p.maxWidth, p.cut[size_t(s) + 1] - p.cut[size_t(s)]);
+    p.ringStride = (size_t(p.maxWidth) * C + 8 + 31) & ~size_t(31);
+    p.padOffset = align64(size_t(p.ringRows) * p.ringStride * sizeof(T));
+    p.accOffset = p.padOffset + align64((size_t(p.maxWidth) + 2 * size_t(r) + 2) * C * sizeof(T));
+    p.rowOffset = p.accOffset + align64(size_t(p.maxWidth) * C * sizeof(int32_t));
+    p.workBytes = p.rowOffset + align64((size_t(p.maxWidth) * C + 8) * sizeof(T));
+    p.haloBytes = size_t(p.strips) * size_t(H) * size_t(2 * r) * C * sizeof(T);
+    return p;
+}
+
+// One strip pass from `in` to `out` (which may be one buffer) with the working
+// memory `work` (tasks x workBytes, then the halo copies when in place).
+template <class K>
+void runStripPass(const StripPlan& p, int W, int H, int r, const void* in, void* out, char* work)
+{
+    const bool inPlace = in == out;
+    StripParamsV = StripVars{W,
+                             H,
+                             r,
+                             scaleFor(r),
+                             in,
+                             out,
+                             p.cut.data(),
+                             p.stripsPerTask,
+                             p.strips,
+                             p.ringRows,
+                             p.ringStride,
+                             inPlace,
+                             size_t(W) * size_t(H) * K::C * sizeof(typename K::T) >= kStreamBytes,
+                             useAvx2(),
+                             inPlace && r > 0 ? work + size_t(p.tasks) * p.workBytes : nullptr,
+                             work,
+                             p.workBytes,
+                             p.padOffset,
+                             p.accOffset,
+                             p.rowOffset};
+    TaskFuncParams base = MP_TaskParams(nullptr, &StripParamsV);
+    if (StripParamsV.halo) {
+        for (int k = 0; k < p.tasks; ++k) {
+            base.w[1] = MP_PackRange(k, k + 1);
+            C_AddTask(haloTask<K>, base);
+        }
+        C_WaitTasks();
+    }
+    for (int k = 0; k < p.tasks; ++k) {
+        base.w[1] = MP_PackRange(k, k + 1);
+        C_AddTask(stripTask<K>, base);
+    }
+    C_WaitTasks();
 }
 
 template <class K>
-void runFusedPass(int W, int H, int r, const void* in, void* out, char* work, size_t workBytes)
+constexpr bool kStrips = std::is_integral_v<typename K::Acc>;
+
+// A strip pass pays off while the ring of a strip stays in the core's cache
+// (or not far beyond it); with larger radii the two stages through the
+// intermediate image move fewer bytes.
+template <class K>
+bool stripsFit(const StripPlan& p, int W, int H)
+{
+    return p.padOffset <= kStripRingLimit;
+}
+
+// An in-place strip pass copies 2r columns per strip aside; beyond half the
+// width a pass through `tmp` and a copy back moves fewer bytes.
+bool sharedColumnsAreMany(const StripPlan& p, int W, int r)
+{
+    return size_t(p.strips) * size_t(2 * r) * 2 > size_t(W);
+}
+
+struct CopyVars
+{
+    const void* from;
+    void* to;
+    int width;
+};
+CopyVars CopyParamsV;
+
+// Copies the rows of a range; the red-and-blue kind copies red and blue only.
+template <class K>
+void copyTask(TaskFuncParams t)
+{
+    using T = typename K::T;
+    const CopyVars& v = *MP_TaskVariables<CopyVars>(t);
+    const size_t row = size_t(v.width) * K::C;
+    const size_t first = size_t(MP_RangeFirst(t.w[1])), end = size_t(MP_RangeEnd(t.w[1]));
+    const T* from = static_cast<const T*>(v.from) + first * row;
+    T* to = static_cast<T*>(v.to) + first * row;
+    if constexpr (K::RB) {
+        for (size_t i = 0; i < (end - first) * size_t(v.width); ++i) {
+            to[3 * i] = from[3 * i];
+            to[3 * i + 2] = from[3 * i + 2];
+        }
+    } else {
+        memcpy(to, from, (end - first) * row * sizeof(T));
+    }
+}
+
+// Runs the two stages of one pass (rows into `tmp`, then columns into `out`).
+template <class K>
+void runTwoStagePass(int W, int H, int r, const void* in, void* out, void* tmp)
 {
     const int n = MP_idealThreadCount;
-    FusedParamsV = FusedVars{W, H, r, scaleFor(r), in, out, work, workBytes};
-    TaskFuncParams base = MP_TaskParams(nullptr, &FusedParamsV);
-    int start = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int end = MP_RowRangeEnd(k, H, n);
-        base.w[1] = MP_PackRange(start, end);
-        base.w[2] = MP_PackRange(k - 1, 0);
-        C_AddTask(fusedTask<K>, base);
-        start = end;
+    TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
+    TaskParamsV.width = W;
+    TaskParamsV.height = H;
+    TaskParamsV.radius = r;
+    TaskParamsV.scale = scaleFor(r);
+    TaskParamsV.in = in;
+    TaskParamsV.out = tmp;
+    MP_RunRowPass(horTask<K>, base, H);
+
+    TaskParamsV.in = tmp;
+    TaskParamsV.out = out;
+    for (int k = 0; k < n; ++k) {
+        const int c0 = int(int64_t(k) * W / n);
+        const int c1 = MP_imin(W, int(int64_t(k + 1) * W / n));
+        if (c1 > c0) {
+            base.w[1] = MP_PackRange(c0, c1);
+            C_AddTask(vertTask<K>, base);
+        }
     }
     C_WaitTasks();
 }
 
 // Runs the passes of a multi-threaded member through `tmp` (width x height elements).
-// Integer kinds take the single sweep where every pass fits: the passes then
-// alternate between `tmp` and `dst` so that the last one lands in `dst`; a first
-// pass that would have to write the buffer it reads runs in two stages.
+// Integer kinds take the strip sweep where the rings of every pass fit: the
+// passes then alternate between `tmp` and `dst` so that the last one lands in
+// `dst`; a first pass that has to write the buffer it reads copies the columns
+// its strips share first, or, where those would be many, goes through `tmp` and
+// is copied back. Otherwise (and for the float kinds) every pass runs in two
+// stages through `tmp`. False, with nothing written, when the working memory of
+// the strip passes cannot be had.
 template <class K>
-void runPassesMT(const Radii& radii, int W, int H, const void* src, void* dst, void* tmp)
+bool runPassesMT(const Radii& radii, int W, int H, const void* src, void* dst, void* tmp)
 {
-    const int n = MP_idealThreadCount;
-    size_t workBytes = 0;
-    bool fused = true;
-    for (int r : radii) {
-        fused = fused && fusedFits<K>(W, H, r, n);
-        workBytes = std::max(workBytes, fusedWorkBytes<K>(W, r));
-    }
-    char* work = fused ? fusedWork(workBytes * size_t(n)) : nullptr;
-    TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
-    const void* in = src;
     const int passes = int(radii.size());
-    for (int i = 0; i < passes; ++i) {
-        const int r = radii[i];
-        if (work) {
-            void* target = (passes - i) % 2 ? dst : tmp;
-            if (target != in) {
-                runFusedPass<K>(W, H, r, in, target, work, workBytes);
+    if constexpr (kStrips<K>) {
+        std::vector<StripPlan> plans;
+        size_t need = 0;
+        bool fit = true;
+        for (int i = 0; i < passes && fit; ++i) {
+            plans.push_back(planStrips<K>(W, H, radii[i], MP_idealThreadCount));
+            const StripPlan& p = plans.back();
+            fit = stripsFit<K>(p, W, H);
+            const bool inPlace = i == 0 && src == dst && passes % 2 == 1;
+            const size_t halo = inPlace && !sharedColumnsAreMany(p, W, radii[i]) ? p.haloBytes : 0;
+            need = std::max(need, size_t(p.tasks) * p.workBytes + halo);
+        }
+        if (fit) {
+            char* work = stripWork(need);
+            if (!work)
+                return false;
+            const void* in = src;
+            for (int i = 0; i < passes; ++i) {
+                const int r = radii[i];
+                void* target = (passes - i) % 2 ? dst : tmp;
+                if (target == in && sharedColumnsAreMany(plans[size_t(i)], W, r)) {
+                    runStripPass<K>(plans[size_t(i)], W, H, r, in, tmp, work);
+                    CopyParamsV = CopyVars{tmp, target, W};
+                    MP_RunRowPass(copyTask<K>, MP_TaskParams(nullptr, &CopyParamsV), H);
+                } else {
+                    runStripPass<K>(plans[size_t(i)], W, H, r, in, target, work);
+                }
                 in = target;
-                continue;
             }
+            return true;
         }
-        TaskParamsV.width = W;
-        TaskParamsV.height = H;
-        TaskParamsV.radius = r;
-        TaskParamsV.scale = scaleFor(r);
-        TaskParamsV.in = in;
-        TaskParamsV.out = tmp;
-        MP_RunRowPass(horTask<K>, base, H);
-
-        TaskParamsV.in = tmp;
-        TaskParamsV.out = dst;
-        for (int k = 0; k < n; ++k) {
-            const int c0 = int(int64_t(k) * W / n);
-            const int c1 = MP_imin(W, int(int64_t(k + 1) * W / n));
-            if (c1 > c0) {
-                base.w[1] = MP_PackRange(c0, c1);
-                C_AddTask(vertTask<K>, base);
-            }
-        }
-        C_WaitTasks();
+    }
+    const void* in = src;
+    for (int r : radii) {
+        runTwoStagePass<K>(W, H, r, in, dst, tmp);
         in = dst;
     }
+    return true;
 }
 
 // The intermediate image of the multi-threaded members. Fresh pages cost more
@@ -611,8 +1214,7 @@ int blurMT(Radii radii, int W, int H, void* src, void* dst)
     void* tmp = intermediateImage(size_t(W) * size_t(H) * K::C * sizeof(typename K::T));
     if (!tmp)
         return -1;
-    runPassesMT<K>(radii, W, H, src, dst, tmp);
-    return 0;
+    return runPassesMT<K>(radii, W, H, src, dst, tmp) ? 0 : -1;
 }
 
 // Single-threaded clamped passes of a single-channel kind.
@@ -673,9 +1275,9 @@ void MP_ReleaseBlurBuffer()
     free(s_intermediate);
     s_intermediate = nullptr;
     s_intermediateSize = 0;
-    free(s_fusedWork);
-    s_fusedWork = nullptr;
-    s_fusedWorkSize = 0;
+    free(s_stripWork);
+    s_stripWork = nullptr;
+    s_stripWorkSize = 0;
 }
 
 // --- Task functions ------------------------------------------------------------------------
@@ -729,8 +1331,7 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int kernelSize, int passes, i
     void* tmp = MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * sizeof(uint16_t));
     if (!tmp)
         return -1;
-    runPassesMT<KindU16>(radii, width, height, src, dst, tmp);
-    return 0;
+    return runPassesMT<KindU16>(radii, width, height, src, dst, tmp) ? 0 : -1;
 }
 
 int MP_MT_BlurSignedShortBufferKernelSize(int kernelSize, int passes, int width, int height, void* src,

@@ -249,6 +249,152 @@ TEST_F(BoxBlur, TallPicturesMatchTheDirectWindowSumsInPlaceOrNot)
     }
 }
 
+// Wide pictures are cut into column strips whose windows reach into their
+// neighbours: in place (the shared columns copied aside, or the pass taken
+// through the intermediate image when they would be many), into another
+// buffer, with several strips per task where a strip's rows would not stay in
+// the cache, on one thread and on several, every integer member gives the
+// directly summed windows.
+TEST_F(BoxBlur, WidePicturesCutIntoStripsMatchTheDirectWindowSums)
+{
+    struct Case
+    {
+        int W, H, K, P;
+        std::vector<int> radii; // rule A
+    } cases[] = {
+        {700, 40, 6, 1, {6}},      // in place, shared columns copied aside
+        {700, 40, 6, 2, {3, 3}},   // through the intermediate image
+        {300, 30, 40, 1, {40}},    // in place, shared columns too many
+        {2000, 48, 24, 1, {24}},   // one thread: two strips per task
+        {2000, 9, 5, 3, {1, 1, 1}} // low picture, three passes
+    };
+    for (int threads : {1, prims::allCores(), 3}) {
+        MP_UI_SetIdealThreadCount(threads);
+        for (const Case& c : cases) {
+            const std::string what = "W=" + std::to_string(c.W) + " K=" + std::to_string(c.K) + " P=" +
+                                     std::to_string(c.P) + " threads " + std::to_string(threads);
+            const size_t n = size_t(c.W) * c.H;
+            const auto src = randomPicture<uint16_t>(n * 3, unsigned(c.W + c.K));
+            auto all = src, rb = src, separate = src;
+            std::vector<uint16_t> dst(src.size(), 7);
+            ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(c.K, c.P, c.W, c.H, all.data(), all.data(), 6, 6), 0);
+            ASSERT_EQ(MP_MT_BlurUnsignedShort3RBBufferKernelSize(c.K, c.P, c.W, c.H, rb.data(), rb.data(), 6, 6), 0);
+            ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(c.K, c.P, c.W, c.H, separate.data(), dst.data(), 6, 6), 0);
+            ASSERT_EQ(separate, src) << what;
+            ASSERT_EQ(dst, all) << what;
+            for (int ch = 0; ch < 3; ++ch) {
+                std::vector<int> plane(n);
+                for (size_t i = 0; i < n; ++i)
+                    plane[i] = src[3 * i + ch];
+                for (int r : c.radii)
+                    plane = referencePass(plane, c.W, c.H, r, false);
+                for (size_t i = 0; i < n; ++i) {
+                    ASSERT_EQ(all[3 * i + ch], plane[i]) << what << " channel " << ch << " at " << i;
+                    ASSERT_EQ(rb[3 * i + ch], ch == 1 ? src[3 * i + 1] : plane[i]) << what << " red/blue at " << i;
+                }
+            }
+            const auto one = std::vector<uint16_t>(src.begin(), src.begin() + long(n));
+            auto u = one;
+            ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(c.K, c.P, c.W, c.H, u.data(), u.data(), 2, 2), 0);
+            std::vector<int> ref(one.begin(), one.end());
+            for (int r : c.radii)
+                ref = referencePass(ref, c.W, c.H, r, false);
+            ASSERT_EQ(std::vector<int>(u.begin(), u.end()), ref) << what;
+            const auto sgn = randomPicture<int16_t>(n, unsigned(c.H + c.K), -32767, 32767);
+            auto mt = sgn, st = sgn;
+            MP_Params p{};
+            p.p[0][0] = float(c.K);
+            p.p[1][0] = float(c.P);
+            ASSERT_EQ(MP_MT_BlurSignedShortBufferKernelSize(c.K, c.P, c.W, c.H, mt.data(), mt.data(), 2, 2), 0);
+            ASSERT_EQ(MP_BlurSignedShortBuffer(c.W, c.H, st.data(), st.data(), 2, 2, &p), 0);
+            ASSERT_EQ(mt, st) << what;
+        }
+    }
+}
+
+// One clamped pass by prefix sums over the rows and columns extended by r
+// clamped copies: the window sums without running them.
+std::vector<int> prefixSumPass(const std::vector<int>& p, int W, int H, int r)
+{
+    std::vector<int> tmp(p.size()), out(p.size());
+    std::vector<int64_t> prefix;
+    const auto windows = [&](int n, auto value, auto store) {
+        prefix.assign(size_t(n) + 2 * size_t(r) + 1, 0);
+        for (int i = 0; i < n + 2 * r; ++i)
+            prefix[size_t(i) + 1] = prefix[size_t(i)] + value(std::clamp(i - r, 0, n - 1));
+        for (int i = 0; i < n; ++i)
+            store(i, mean16(int(prefix[size_t(i) + 2 * size_t(r) + 1] - prefix[size_t(i)]), r));
+    };
+    for (int y = 0; y < H; ++y)
+        windows(W, [&](int x) { return p[size_t(y) * W + x]; }, [&](int x, int m) { tmp[size_t(y) * W + x] = m; });
+    for (int x = 0; x < W; ++x)
+        windows(H, [&](int y) { return tmp[size_t(y) * W + x]; }, [&](int y, int m) { out[size_t(y) * W + x] = m; });
+    return out;
+}
+
+// Radii whose strips would not stay in the cache go through the intermediate
+// image in two stages; the bytes are those of the direct window sums.
+TEST_F(BoxBlur, LargeRadiiMatchTheDirectWindowSums)
+{
+    const int W = 1700, H = 420, K = 200;
+    const size_t n = size_t(W) * H;
+    const auto src = randomPicture<uint16_t>(n * 3, 12);
+    std::vector<std::vector<int>> planes(3, std::vector<int>(n));
+    for (int ch = 0; ch < 3; ++ch) {
+        for (size_t i = 0; i < n; ++i)
+            planes[size_t(ch)][i] = src[3 * i + ch];
+        planes[size_t(ch)] = prefixSumPass(planes[size_t(ch)], W, H, K);
+    }
+    const auto one = std::vector<uint16_t>(src.begin(), src.begin() + long(n));
+    const auto sgn = randomPicture<int16_t>(n, 13, -32767, 32767);
+    MP_Params p{};
+    p.p[0][0] = float(K);
+    p.p[1][0] = 1.0f;
+    auto st = sgn;
+    ASSERT_EQ(MP_BlurSignedShortBuffer(W, H, st.data(), st.data(), 2, 2, &p), 0);
+    for (int threads : {1, 3, prims::allCores()}) {
+        MP_UI_SetIdealThreadCount(threads);
+        auto all = src, rb = src;
+        ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(K, 1, W, H, all.data(), all.data(), 6, 6), 0);
+        ASSERT_EQ(MP_MT_BlurUnsignedShort3RBBufferKernelSize(K, 1, W, H, rb.data(), rb.data(), 6, 6), 0);
+        for (int ch = 0; ch < 3; ++ch)
+            for (size_t i = 0; i < n; ++i) {
+                ASSERT_EQ(all[3 * i + ch], planes[size_t(ch)][i]) << threads << " threads, channel " << ch << " at " << i;
+                ASSERT_EQ(rb[3 * i + ch], ch == 1 ? src[3 * i + 1] : planes[size_t(ch)][i]) << threads << " threads";
+            }
+        auto u = one;
+        ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(K, 1, W, H, u.data(), u.data(), 2, 2), 0);
+        ASSERT_EQ(std::vector<int>(u.begin(), u.end()),
+                  prefixSumPass(std::vector<int>(one.begin(), one.end()), W, H, K)) << threads << " threads";
+        auto mt = sgn;
+        ASSERT_EQ(MP_MT_BlurSignedShortBufferKernelSize(K, 1, W, H, mt.data(), mt.data(), 2, 2), 0);
+        ASSERT_EQ(mt, st) << threads << " threads";
+    }
+}
+
+// Pictures far larger than the caches are written past them; the rows come out
+// as the direct window sums all the same.
+TEST_F(BoxBlur, PicturesLargerThanTheCachesMatchTheDirectWindowSums)
+{
+    const int W = 4096, H = 2732, r = 2; // 67 MB of RGB48
+    const auto src = randomPicture<uint16_t>(size_t(W) * H * 3, 11);
+    auto buf = src;
+    ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(r, 1, W, H, buf.data(), buf.data(), 6, 6), 0);
+    const auto at = [&](int x, int y, int ch) { return int(src[(size_t(y) * W + x) * 3 + ch]); };
+    for (int y : {0, 1, 1000, 1367, H - 2, H - 1})
+        for (int ch = 0; ch < 3; ++ch)
+            for (int x = 0; x < W; ++x) {
+                int vertical = 0;
+                for (int dy = -r; dy <= r; ++dy) {
+                    int horizontal = 0;
+                    for (int dx = -r; dx <= r; ++dx)
+                        horizontal += at(std::clamp(x + dx, 0, W - 1), std::clamp(y + dy, 0, H - 1), ch);
+                    vertical += mean16(horizontal, r);
+                }
+                ASSERT_EQ(buf[(size_t(y) * W + x) * 3 + ch], mean16(vertical, r)) << x << "," << y << " " << ch;
+            }
+}
+
 TEST_F(BoxBlur, WrapAroundCarriesTheFirstColumnToTheLastAndClampedWeighsItRPlusOneTimes)
 {
     const int W = 20, H = 1, r = 3;
