@@ -407,8 +407,9 @@ TEST_F(LoadProcess, WindowWithTheMergedHouseIsCaptured)
             colours.insert(image.pixel(x, y));
     EXPECT_GT(colours.size(), 200); // the photograph, not an empty frame
     const QString path = qEnvironmentVariable("LUMENTIS_SCREENSHOT");
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         EXPECT_TRUE(shot.save(path, "PNG"));
+    }
 }
 
 TEST_F(LoadProcess, LoadedSeriesCanBeSavedAndNewProjectEmptiesTheWindow)
@@ -430,4 +431,25 @@ TEST_F(LoadProcess, LoadedSeriesCanBeSavedAndNewProjectEmptiesTheWindow)
     EXPECT_EQ(window->SaveResultServices(), nullptr);
     EXPECT_TRUE(window->ImagePreview()->IsCleared());
     EXPECT_FALSE(window->postProcessingAct->isEnabled());
+}
+
+TEST_F(LoadProcess, SingleImageLoadsAsASeriesOfOne)
+{
+    window->loadImageFromAction(HouseFiles()[1]);
+    CExposureSeries* series = window->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    int loaded = 0;
+    for (const CExposure* e : series->m_vecExposures)
+        loaded += e->m_bSynthetic ? 0 : 1;
+    EXPECT_EQ(loaded, 1);
+    EXPECT_FALSE(window->ImagePreview()->IsCleared());
+    // Without a name the single-image dialog is asked; cancelled, nothing changes.
+    HDRMainWindow::SetOpenFileDialogRunner(
+        [](QWidget*, const QString& caption, const QString&, const QString&, QString*) {
+            EXPECT_EQ(caption, QStringLiteral("Einzelbild laden"));
+            return QString();
+        });
+    window->loadImage(QString(), false);
+    HDRMainWindow::SetOpenFileDialogRunner({});
+    EXPECT_EQ(window->ExposureSeries(), series);
 }
