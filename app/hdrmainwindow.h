@@ -15,10 +15,15 @@
 // GUI thread only.
 
 #include "app/hdrmainwindow_addons.h"
+#include "gui/hdrpixmapcreator.h"
 #include "gui/hdrshellservices.h"
 #include "gui/stylecodes.h"
 
 #include <QMainWindow>
+#include <QMutex>
+#include <QPixmap>
+#include <QVector>
+#include <QWaitCondition>
 #include <QString>
 #include <QStringList>
 
@@ -46,12 +51,18 @@ namespace GUI
 class CComboBox;
 }
 
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
+class HDRImagePreview;
+class HDRPresetGroupBox;
+struct SExposure;
 class HDRMainWindow;
 
 // The main window, set first thing in its constructor and cleared by its destructor.
 extern HDRMainWindow* g_pHDRMainWindow;
 
-class HDRMainWindow : public QMainWindow, public HDRShellServices
+class HDRMainWindow : public QMainWindow, public HDRShellServices, public HDRPixmapCreatorHost
 {
     Q_OBJECT
 public:
@@ -191,6 +202,95 @@ public slots:
     void homepage();
     void talvernLogo();
     void SelectedLumentisComboBoxChanged(int index);
+
+    // --- pixmaps for worker threads, main preview, load commands and processing controller
+    //     (hdrmainwindow_pixmap.cpp, hdrmainwindow_load.cpp, hdrmainwindow_process.cpp) ----
+public:
+    void CreatePixmapThreadSafe(HDRPixmapCreator* creator) override;
+    HDRImagePreview* ImagePreview() const { return m_pImagePreview; }
+    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    // The chain that the effect panel binds (its preset tile owns it; never the window).
+    void SetCurrentPostProcessing(CPostProcessing* chain) { m_pCurrentPostProcessing = chain; }
+    // The HDR stage: the exposure dock is shown (while the window has none, the
+    // post-processing action is off).
+    bool IsHDRStage() const;
+
+    // The file dialogs of the load commands; tests install runners that answer at once.
+    using OpenFilesDialogRunner = std::function<QStringList(QWidget* parent, const QString& caption,
+                                                            const QString& folder, const QString& filters,
+                                                            QString* selectedFilter)>;
+    using OpenFileDialogRunner = std::function<QString(QWidget* parent, const QString& caption, const QString& folder,
+                                                       const QString& filters, QString* selectedFilter)>;
+    static void SetOpenFilesDialogRunner(OpenFilesDialogRunner runner);
+    static void SetOpenFileDialogRunner(OpenFileDialogRunner runner);
+
+    void loadImage(QString FilePath, bool bForceNewProject);
+    void loadExposureLatitude(QStringList FilePaths, bool bForceNewProject);
+    void loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool bForceNewProject);
+    bool prepareExposureSeries();
+    void postLoad(bool bFromProject, bool bPostProcessing);
+    // Back to the empty window; false when the user keeps the current project.
+    bool newProject();
+
+    int getProgressThreadDelay() const { return 0; }
+    unsigned short* GetActualMasterBuffer(int* width, int* height);
+    unsigned short* GetActualHDRBuffer(int* width, int* height);
+    unsigned short* GetActualResultBuffer(int* width, int* height);
+    unsigned short* GetActualPPBuffer(int* width, int* height);
+    QPixmap GetSourceImage();
+    QPixmap GetResultImage();
+    void CreatePixmap(QPixmap& pixmap, unsigned short const* buffer, int width, int height) const;
+    void FitToScreenOnFirstCalculation();
+    // The window's part at the start of every merge: fit once, project changed, title.
+    void MergeRunStarted();
+    void updateExposureDisplay(bool keepDisplayedExposure, bool refreshPicture, bool panelFlag);
+    // The current chain's main run at the current size, shown in the preview.
+    void runCurrentPostProcessing(bool showPixmap);
+
+public slots:
+    void loadExposureLatitudeFromAction(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
+    void loadImageFromAction(QString FilePath = QString(), bool bForceNewProject = true);
+    void postProcessing();
+    // The user chose a preset tile (its chain with progress), or a tile preview was
+    // computed (unless bPreview, its chain becomes current and is shown).
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    void updateCurrentPostProcessing();
+    void previewModeToggled(bool bEnabled);
+    void realTimeModeToggled(bool bEnabled);
+    void refreshClicked();
+    void UpdateHDRForced(bool bUpdateDisplay);
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void editExposureLatitude();
+
+signals:
+    void CreatePixmapThreadSafeSignal();
+
+private slots:
+    void CreatePixmapThreadSafeSlot();
+
+private:
+    // Merges the series inside a progress channel of one category; true when it merged.
+    bool MergeSeries(bool force);
+    void InstallProcessingServices();
+    void UninstallProcessingServices();
+
+    HDRImagePreview* m_pImagePreview = nullptr;
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    CExposure* m_pDisplayedExposure = nullptr;
+    bool m_bDisplayedExposureColour = true;
+    int m_iChangeCounter = 0;
+    class CPreviewHost* m_pPreviewHost = nullptr;
+    // Installed as the save services while a series is loaded.
+    ISaveResultServices* m_pSaveServicesOfSeries = nullptr;
+    HDRPixmapCreator* m_pPixmapCreator = nullptr;
+    bool m_bPixmapCreated = false;
+    QMutex m_PixmapMutex;
+    QWaitCondition m_PixmapWaitCondition;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,7 @@
 #include "gui/foundation_folders.h"
 #include "gui/hdrcursor.h"
 #include "gui/hdrdialogs.h"
+#include "views/hdrimagepreview.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -60,6 +61,8 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     g_pHDRMainWindow = this;
     // The widgets built from here on reach the window's style and help dock through these services.
     m_pPreviousShellServices = HDRShellServices::Install(this);
+    // Pixmaps for worker threads, the preview's way back and the engines' hooks.
+    InstallProcessingServices();
 
     m_sHomeFolder = QDir::homePath();
     m_sUserFolder = Helper::GetUserFolder() + QLatin1Char('/');
@@ -96,6 +99,23 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     setContextMenuPolicy(Qt::NoContextMenu);
 
     TimedStep(" ms - createStartScreen", [this] { setDefaultWelcomeTextWithBackground(); });
+
+    TimedStep(" ms - createImagePreview", [this] {
+        m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
+        setCentralWidget(m_pImagePreview);
+        m_pImagePreview->hide();
+        toolBarImage->hide();
+        toolBarPaint->adjustSize();
+        connect(m_pImagePreview->PreviewModeButton(), &QPushButton::toggled, this, &HDRMainWindow::previewModeToggled);
+        connect(m_pImagePreview->RealTimeModeButton(), &QPushButton::toggled, this,
+                &HDRMainWindow::realTimeModeToggled);
+        connect(m_pImagePreview->RefreshButton(), &QPushButton::clicked, this, &HDRMainWindow::refreshClicked);
+        connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+        connect(loadExposureLatitudeAct, &QAction::triggered, this, [this] { loadExposureLatitudeFromAction(); });
+        connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
+        connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
+        connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
+    });
 
     // The file-dialog filters of the load, save and project commands.
     m_sFileFilterOpenImages =
@@ -162,6 +182,7 @@ void HDRMainWindow::AskForRecoveryProject(QString* pendingFile)
 
 HDRMainWindow::~HDRMainWindow()
 {
+    UninstallProcessingServices();
     if (HDRProgressWindow::s_pStyleCodeReplacer == ReplaceProgressStyleCodes)
         HDRProgressWindow::s_pStyleCodeReplacer = nullptr;
     if (HDRShellServices::Get() == this)

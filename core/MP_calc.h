@@ -41,3 +41,4 @@
 #include "core/MP_calc_compress.h"
 #include "core/MP_calc_cropview.h"
 #include "core/MP_calc_tm_iter.h"
+#include "core/MP_calc_preview.h"

@@ -1,0 +1,282 @@
+// HDRMainWindow: the load commands. Chosen image files are checked on threads,
+// loaded into the current exposure series, merged and shown; postLoad brings the
+// window into its working stage.
+
+#include "app/hdrmainwindow.h"
+
+#include "core/MP_calc.h"
+#include "engine/exposureseries.h"
+#include "engine/hdrprogresswindow.h"
+#include "engine/imageloader.h"
+#include "engine/rawdevelopmentoptions.h"
+#include "gui/GUI_ComboBox.h"
+#include "gui/foundation_folders.h"
+#include "gui/hdrdialogs.h"
+#include "panels/hdroperatordockwidget.h"
+#include "views/hdrimagepreview.h"
+#include "windows/hdroptionswindow.h"
+#include "windows/hdrstatistic.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QToolBar>
+
+namespace {
+
+HDRMainWindow::OpenFilesDialogRunner s_OpenFilesDialogRunner;
+HDRMainWindow::OpenFileDialogRunner s_OpenFileDialogRunner;
+
+QString LastDialogIni() { return Helper::GetUserFolder() + QStringLiteral("/lastsaveformat.ini"); }
+
+QString RememberedFolder()
+{
+    QSettings s(LastDialogIni(), QSettings::IniFormat);
+    return s.value(QStringLiteral("lastDialogPath")).toString();
+}
+
+void RememberFolderOf(const QString& filePath)
+{
+    QSettings s(LastDialogIni(), QSettings::IniFormat);
+    s.setValue(QStringLiteral("lastDialogPath"), QFileInfo(filePath).absolutePath());
+}
+
+QString PreferencesPath(HDROptionsWindow::EPaths kind)
+{
+    return g_pOptionsWindow ? g_pOptionsWindow->GetPath(kind) : QString();
+}
+
+// The dialog's start folder: the remembered one, replaced by the preferences' folder
+// of that kind, else the pictures folder.
+QString StartFolder(HDROptionsWindow::EPaths kind)
+{
+    QString folder = RememberedFolder();
+    const QString preferred = PreferencesPath(kind);
+    if (!preferred.isEmpty())
+        folder = preferred;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return folder;
+}
+
+// "Erste Bildanzeige:": index 0 shows the HDR image, otherwise post-processing.
+bool FirstDisplayIsPostProcessing()
+{
+    return g_pOptionsWindow && g_pOptionsWindow->m_pAutoFirstImageComboBox &&
+           g_pOptionsWindow->m_pAutoFirstImageComboBox->currentIndex() != 0;
+}
+
+// Progress categories of a series load: loading, preparation, HDR creation, and one
+// each for alignment, exposure optimisation and de-ghosting as the RAW options say.
+unsigned SeriesLoadCategories()
+{
+    unsigned categories = 3;
+    const HDRRAWDevelopmentOptions* o = g_pRAWDevelopment;
+    if (!o)
+        return categories;
+    using O = HDRRAWDevelopmentOptions;
+    if (o->isChecked(O::m_pAlignmentGroupBox) &&
+        (o->isChecked(O::m_pAlignmentDisplacementCheckBox) || o->isChecked(O::m_pAlignmentRotateCheckBox) ||
+         o->isChecked(O::m_pAlignmentMicroDetailsCheckBox)))
+        ++categories;
+    if (o->isChecked(O::m_pOptimizeGroupBox))
+        ++categories;
+    if (o->isChecked(O::m_pDeGhostGroupBox))
+        ++categories;
+    return categories;
+}
+
+} // namespace
+
+void HDRMainWindow::SetOpenFilesDialogRunner(OpenFilesDialogRunner runner)
+{
+    s_OpenFilesDialogRunner = std::move(runner);
+}
+
+void HDRMainWindow::SetOpenFileDialogRunner(OpenFileDialogRunner runner) { s_OpenFileDialogRunner = std::move(runner); }
+
+bool HDRMainWindow::newProject()
+{
+    if (m_pSaveResultServices == m_pSaveServicesOfSeries)
+        m_pSaveResultServices = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    m_pCurrentPostProcessing = nullptr;
+    m_pDisplayedExposure = nullptr;
+    m_bFirstCalculation = true;
+    m_iChangeCounter = 0;
+    m_sPluginType.clear();
+    if (postProcessingAct)
+        postProcessingAct->setChecked(false);
+    if (m_pImagePreview) {
+        m_pImagePreview->Clear();
+        m_pImagePreview->SetInitialButtonState();
+        m_pImagePreview->hide();
+    }
+    if (toolBarImage)
+        toolBarImage->hide();
+    updateExposureDisplay(false, true, false);
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(false);
+    updateWindowTitle();
+    return true;
+}
+
+void HDRMainWindow::loadExposureLatitudeFromAction(QStringList FilePaths, bool bForceNewProject)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    loadExposureLatitude(FilePaths, bForceNewProject);
+}
+
+void HDRMainWindow::loadImageFromAction(QString FilePath, bool bForceNewProject)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    loadImage(FilePath, bForceNewProject);
+}
+
+void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject)
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+    if (bForceNewProject && m_pExposureSeries && !newProject())
+        return;
+    if (FilePath.isEmpty()) {
+        QString filter = fileFilterFromSettings();
+        const QString folder = StartFolder(HDROptionsWindow::ePathSingle);
+        const QString caption = tr("Einzelbild laden");
+        FilePath = s_OpenFileDialogRunner
+                       ? s_OpenFileDialogRunner(this, caption, folder, m_sFileFilterOpenImages, &filter)
+                       : QFileDialog::getOpenFileName(this, caption, folder, m_sFileFilterOpenImages, &filter);
+        fileFilterToSettings(filter);
+        if (!FilePath.isEmpty() && PreferencesPath(HDROptionsWindow::ePathSingle).isEmpty())
+            RememberFolderOf(FilePath);
+        if (FilePath.isEmpty())
+            return;
+    }
+    HDRCountUsage(QStringLiteral("m_iSingleImagesLoaded"), 1);
+    loadExposureLatitude(QStringList{FilePath}, bForceNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewProject)
+{
+    if (bForceNewProject && m_pExposureSeries && !newProject())
+        return;
+    if (FilePaths.isEmpty()) {
+        QString filter = fileFilterFromSettings();
+        const QString folder = StartFolder(HDROptionsWindow::ePathSeries);
+        const QString caption = tr("Belichtungsreihe laden");
+        FilePaths = s_OpenFilesDialogRunner
+                        ? s_OpenFilesDialogRunner(this, caption, folder, m_sFileFilterOpenImages, &filter)
+                        : QFileDialog::getOpenFileNames(this, caption, folder, m_sFileFilterOpenImages, &filter);
+        fileFilterToSettings(filter);
+        if (FilePaths.isEmpty())
+            return;
+        if (PreferencesPath(HDROptionsWindow::ePathSeries).isEmpty())
+            RememberFolderOf(FilePaths.first());
+        HDRCountUsage(QStringLiteral("m_iExposureSeriesLoaded"), 1);
+        HDRCountUsage(QStringLiteral("m_iExposureSeriesImagesLoaded"), int(FilePaths.size()));
+        HDRCountUsage(QStringLiteral("m_iSeriesHighestImageAmount"), int(FilePaths.size()));
+    }
+    const int limit = CExposureSeries::MaxExposures;
+    if (FilePaths.size() > limit) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Hinweis"),
+                          tr("Es können maximal %1 Bilder geladen werden.").arg(limit), tr("Ok"), QString());
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.setModal(true);
+        RunMessageBox(box);
+        FilePaths = FilePaths.mid(0, limit);
+    }
+
+    QVector<SExposure> records;
+    {
+        HDRProgressThread progress(1, 1000);
+        CImageLoader loader;
+        for (const QString& path : FilePaths)
+            loader.Enqueue(path, false);
+        loader.Load();
+        for (int i = 0; i < FilePaths.size(); ++i) {
+            if (loader.m_vecBitmaps.value(i, nullptr) == nullptr)
+                continue;
+            SExposure record;
+            record.strFileName = FilePaths[i];
+            records.append(record);
+        }
+    }
+    if (!records.isEmpty())
+        loadExposureLatitudeVecSExp(records, bForceNewProject);
+}
+
+bool HDRMainWindow::prepareExposureSeries()
+{
+    bool result = true;
+    if (!m_pExposureSeries) {
+        // The RAW options dialog before the first load joins with its window; until
+        // then loading continues with the stored options.
+        m_pExposureSeries = new CExposureSeries();
+    }
+    if (g_pHDROperatorDockWidget) {
+        m_pExposureSeries->m_strHDRKernel = g_pHDROperatorDockWidget->GetKernelName();
+        g_pHDROperatorDockWidget->GetParameterValues(&m_pExposureSeries->m_afHDRParameters[0][0]);
+    }
+    return result;
+}
+
+void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool bForceNewProject)
+{
+    Q_UNUSED(bForceNewProject);
+    if (!prepareExposureSeries()) {
+        newProject();
+        return;
+    }
+    {
+        HDRProgressThread progress(SeriesLoadCategories(), 0);
+        m_pExposureSeries->RememberState();
+        m_pExposureSeries->AddSeries(vSExp);
+    }
+    if (m_pExposureSeries->m_vecExposures.isEmpty()) {
+        delete m_pExposureSeries;
+        m_pExposureSeries = nullptr;
+        return;
+    }
+    const int type = g_pRAWDevelopment ? g_pRAWDevelopment->getImageTypeIndex() : 0;
+    if (type >= 0 && type <= 9)
+        HDRCountUsage(QStringLiteral("m_iRawDevMotiv%1").arg(type), 1);
+    postLoad(false, false);
+}
+
+void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessing)
+{
+    const bool postProcessingStage = bFromProject ? bPostProcessing : FirstDisplayIsPostProcessing();
+    MP_UI_SetDisplayGammaHDRMode(FirstDisplayIsPostProcessing() ? 0 : 1);
+    if (postProcessingAct)
+        postProcessingAct->setChecked(false);
+    updateExposureDisplay(false, true, false);
+    m_pCurrentPostProcessing = nullptr;
+    if (m_pImagePreview) {
+        m_pImagePreview->show();
+        m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
+    }
+    if (toolBarImage)
+        toolBarImage->show();
+    if (m_pExposureSeries->HasStateChanged(true) && m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    for (QAction* action : {saveProjectAsAct, frameColorAct, setUndoAct, timelineWindowAct})
+        if (action)
+            action->setEnabled(true);
+    setupToolBar(true);
+    SetSaveResultServices(m_pSaveServicesOfSeries);
+    if (postProcessingStage)
+        postProcessing();
+    else if (editExposureLatitudeAct)
+        editExposureLatitudeAct->setChecked(true);
+}

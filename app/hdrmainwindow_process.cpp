@@ -1,0 +1,581 @@
+// HDRMainWindow: the processing controller (merge, post-processing run, preview and
+// real-time modes) and the current buffers that views and tools read.
+
+#include "app/hdrmainwindow.h"
+
+#include "app/saveresultservices.h"
+
+#include "core/MP_calc.h"
+#include "engine/exposureseries.h"
+#include "engine/hdrprogresswindow.h"
+#include "engine/postprocessing.h"
+#include "gui/hdrpixmapcreator.h"
+#include "gui/options.h"
+#include "panels/hdroperatordockwidget.h"
+#include "tools/cropdata.h"
+#include "views/hdrimagepreview.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPushButton>
+
+#include <memory>
+
+// The preview's way back to the window.
+class CPreviewHost : public HDRImagePreviewHost
+{
+public:
+    explicit CPreviewHost(HDRMainWindow* window) : m_pWindow(window) {}
+    QPixmap GetSourceImage() override { return m_pWindow->GetSourceImage(); }
+    QPixmap GetResultImage() override { return m_pWindow->GetResultImage(); }
+    void PreviewChangeCounted() override
+    {
+        if (m_pWindow->saveProjectAct)
+            m_pWindow->saveProjectAct->setEnabled(true);
+        m_pWindow->updateWindowTitle();
+    }
+    bool ShownSeriesSize(int* width, int* height) override
+    {
+        return m_pWindow->GetActualHDRBuffer(width, height) != nullptr;
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+// What saving and printing the result need of the series, the stage and the preview.
+class CSaveResultServices : public ISaveResultServices
+{
+public:
+    explicit CSaveResultServices(HDRMainWindow* window) : m_pWindow(window) {}
+    const uint16_t* MergedBuffer(int* width, int* height) override
+    {
+        return m_pWindow->GetActualHDRBuffer(width, height);
+    }
+    const uint16_t* PostProcessingBuffer() override
+    {
+        int w = 0, h = 0;
+        return m_pWindow->GetActualPPBuffer(&w, &h);
+    }
+    bool IsExposureSeriesPanelVisible() const override { return m_pWindow->IsHDRStage(); }
+    bool IsPostProcessingPanelVisible() const override { return !m_pWindow->IsHDRStage(); }
+    QString MasterFileName() const override
+    {
+        const CExposureSeries* s = m_pWindow->ExposureSeries();
+        return s && s->m_pMaster ? s->m_pMaster->m_strFilePath : QString();
+    }
+    int MasterDestDPI() const override
+    {
+        const CExposureSeries* s = m_pWindow->ExposureSeries();
+        return s && s->m_pMaster ? s->m_pMaster->m_iDestDPI : 300;
+    }
+    QString MergedFileName() const override
+    {
+        const CExposureSeries* s = m_pWindow->ExposureSeries();
+        return s ? s->GetMergedFilename(30, true) : QString();
+    }
+    // The crop window joins with its tools; until then the whole picture is saved.
+    SCropResult ShowCropWindow() override
+    {
+        SCropResult result;
+        result.bCancelled = false;
+        return result;
+    }
+    void DrawCaption(QPainter&, const SCropData&) override {}
+    void TogglePreviewMode() override
+    {
+        if (HDRImagePreview* preview = m_pWindow->ImagePreview())
+            preview->PreviewModeButton()->toggle();
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+
+namespace {
+
+bool PreviewSwitch() { return COptions::getInstance()->m_bPreviewMode; }
+bool RealTime() { return COptions::getInstance()->m_bAutoRecalculation; }
+
+// The display renderers of the core behind the exposures' hooks.
+void PreviewColor(const unsigned short* src, unsigned int* dst, int gamma, int, int, int, float w, float h,
+                  float pitch, float sw, float sh, float x0, float y0, float x1, float y1)
+{
+    MP_UI_previewColor(src, dst, gamma, w, h, pitch, sw, sh, x0, y0, x1, y1);
+}
+
+void PreviewWeightmap(const unsigned short* a, const short* m, unsigned int* dst, int, int, int, float w, float h,
+                      float pitch, float sw, float sh, float x0, float y0, float x1, float y1)
+{
+    MP_UI_previewWeightmap(a, m, dst, w, h, pitch, sw, sh, x0, y0, x1, y1);
+}
+
+void PreviewWeightmapFusion(int w, int h, int pitch, int sw, int sh, const unsigned short* src, float x0, float y0,
+                            float x1, float y1, float weight, const unsigned short* a1, const unsigned short* a2,
+                            const unsigned short* a3, const short* m1, const short* m2, const short* m3,
+                            unsigned int* dst, int gamma)
+{
+    MP_UI_previewWeightmapFusion(w, h, pitch, sw, sh, x0, y0, x1, y1, src, weight, a1, a2, a3, m1, m2, m3, dst, gamma);
+}
+
+QPixmap PixmapOnGuiThread(QImage* image)
+{
+    HDRPixmapCreator creator(image);
+    return creator.m_Pixmap;
+}
+
+void FitOnFirstCalculation()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->FitToScreenOnFirstCalculation();
+}
+
+bool MainWindowExists() { return g_pHDRMainWindow != nullptr; }
+
+void SetPreviewSwitch(bool on) { COptions::getInstance()->m_bPreviewMode = on; }
+
+// The operator panel's settings for each merge (the series' own record without a panel).
+void FillMergeSettings(HDRMergeSettings& settings)
+{
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->FillMergeSettings(settings);
+}
+
+void OnMergeRunStarted()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->MergeRunStarted();
+}
+
+// Opens the post-processing progress: categories 5, 12 and 13, titled "Tonemapping".
+std::unique_ptr<HDRProgressThread> PostProcessingProgress(unsigned delay)
+{
+    auto progress = std::make_unique<HDRProgressThread>(3, delay);
+    HDRProgressThread::OpenCategory(5, false);
+    HDRProgressThread::OpenCategory(12, false);
+    HDRProgressThread::OpenCategory(13, false);
+    HDRProgressThread::AddMessage(5, QCoreApplication::translate("HDRMainWindow", "Berechne Post Processing"), 0);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+    return progress;
+}
+
+} // namespace
+
+void HDRMainWindow::InstallProcessingServices()
+{
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
+    HDRPixmapCreatorHost::Install(this);
+    m_pPreviewHost = new CPreviewHost(this);
+    m_pSaveServicesOfSeries = new CSaveResultServices(this);
+    HDRImagePreview::SetHost(m_pPreviewHost);
+
+    ExposureEnvironment& e = IExposure::s_Environment;
+    e.previewSwitch = PreviewSwitch;
+    e.setPreviewSwitch = SetPreviewSwitch;
+    e.createPixmap = PixmapOnGuiThread;
+    e.previewColor = PreviewColor;
+    e.previewWeightmap = PreviewWeightmap;
+    e.previewWeightmapFusion = PreviewWeightmapFusion;
+    CExposureSeries::s_Environment.realTime = RealTime;
+    CExposureSeries::s_Environment.mainWindowExists = MainWindowExists;
+    CExposureSeries::s_Environment.fillMergeSettings = FillMergeSettings;
+    CExposureSeries::s_Environment.mergeRunStarted = OnMergeRunStarted;
+    CPostProcessing::s_Environment.mainRunStarted = FitOnFirstCalculation;
+}
+
+void HDRMainWindow::UninstallProcessingServices()
+{
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    if (HDRPixmapCreatorHost::Get() == this)
+        HDRPixmapCreatorHost::Install(nullptr);
+    if (HDRImagePreview::Host() == m_pPreviewHost)
+        HDRImagePreview::SetHost(nullptr);
+    delete m_pPreviewHost;
+    m_pPreviewHost = nullptr;
+    if (m_pSaveResultServices == m_pSaveServicesOfSeries)
+        m_pSaveResultServices = nullptr;
+    delete m_pSaveServicesOfSeries;
+    m_pSaveServicesOfSeries = nullptr;
+    ExposureEnvironment& e = IExposure::s_Environment;
+    if (e.createPixmap == PixmapOnGuiThread)
+        e.createPixmap = nullptr;
+    if (CPostProcessing::s_Environment.mainRunStarted == FitOnFirstCalculation)
+        CPostProcessing::s_Environment.mainRunStarted = nullptr;
+    if (CExposureSeries::s_Environment.mainWindowExists == MainWindowExists)
+        CExposureSeries::s_Environment.mainWindowExists = nullptr;
+    if (CExposureSeries::s_Environment.mergeRunStarted == OnMergeRunStarted)
+        CExposureSeries::s_Environment.mergeRunStarted = nullptr;
+    if (CExposureSeries::s_Environment.fillMergeSettings == FillMergeSettings)
+        CExposureSeries::s_Environment.fillMergeSettings = nullptr;
+}
+
+bool HDRMainWindow::IsHDRStage() const { return !(postProcessingAct && postProcessingAct->isChecked()); }
+
+// --- merge and chain runs ---------------------------------------------------------------------
+
+bool HDRMainWindow::MergeSeries(bool force)
+{
+    if (!m_pExposureSeries)
+        return false;
+    HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
+    return m_pExposureSeries->HDR(force, true);
+}
+
+void HDRMainWindow::runCurrentPostProcessing(bool showPixmap)
+{
+    CPostProcessing* chain = m_pCurrentPostProcessing;
+    int w = 0, h = 0;
+    unsigned short* hdr = GetActualHDRBuffer(&w, &h);
+    if (!chain || !hdr)
+        return;
+    chain->SetAccordingExposureSeries(m_pExposureSeries);
+    chain->InitBuffer(hdr, QSize(w, h), QSize(w, h), false);
+    chain->Process(unsigned(m_pExposureSeries->m_iWidth), unsigned(m_pExposureSeries->m_iHeight), false);
+    if (!showPixmap || !m_pImagePreview)
+        return;
+    const QPixmap pixmap = chain->CreatePixmap(true, false);
+    if (!pixmap.isNull())
+        m_pImagePreview->SetPixmap(pixmap);
+}
+
+void HDRMainWindow::MergeRunStarted()
+{
+    FitToScreenOnFirstCalculation();
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(true);
+    ++m_iChangeCounter;
+    updateWindowTitle();
+}
+
+void HDRMainWindow::FitToScreenOnFirstCalculation()
+{
+    if (MP_UI_GetIsBatchMode())
+        return;
+    if (m_bFirstCalculation && m_pImagePreview) {
+        m_pImagePreview->FitToScreen();
+        m_bFirstCalculation = false;
+    }
+}
+
+void HDRMainWindow::postProcessing()
+{
+    // A click on the checked action unchecked it: the stage stays.
+    if (sender() == postProcessingAct && !postProcessingAct->isChecked()) {
+        postProcessingAct->setChecked(true);
+        return;
+    }
+    MP_UI_SetDisplayGammaHDRMode(0);
+    if (!RealTime() && IsHDRStage())
+        refreshClicked();
+    if (postProcessingAct) {
+        postProcessingAct->setEnabled(true);
+        postProcessingAct->setChecked(true);
+    }
+    if (editExposureLatitudeAct)
+        editExposureLatitudeAct->setChecked(false);
+    {
+        auto progress = PostProcessingProgress(unsigned(getProgressThreadDelay()));
+        // Until the presets panel computes the selected preset, the bound chain runs.
+        if (m_pCurrentPostProcessing)
+            runCurrentPostProcessing(false);
+    }
+    if (m_pImagePreview) {
+        if (m_pCurrentPostProcessing) {
+            const QPixmap pixmap = m_pCurrentPostProcessing->CreatePixmap(true, false);
+            if (!pixmap.isNull())
+                m_pImagePreview->SetPixmap(pixmap);
+        }
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
+}
+
+void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox)
+{
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (!pPostProcessing)
+        return;
+    auto progress = PostProcessingProgress(unsigned(getProgressThreadDelay()));
+    if (!RealTime())
+        pPostProcessing->m_bForcedRecalculation = true;
+    updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
+}
+
+void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox,
+                                         bool bPreview)
+{
+    // Tile previews are drawn by the presets panel into its tiles (it joins later);
+    // here the chain becomes current and is shown.
+    Q_UNUSED(pPresetGroupBox);
+    if (!pPostProcessing || bPreview)
+        return;
+    if (pPostProcessing != m_pCurrentPostProcessing || pPostProcessing->m_bForcedRecalculation) {
+        m_pCurrentPostProcessing = pPostProcessing;
+        runCurrentPostProcessing(true);
+    }
+    m_pCurrentPostProcessing = pPostProcessing;
+    pPostProcessing->m_bForcedRecalculation = false;
+}
+
+void HDRMainWindow::updateCurrentPostProcessing()
+{
+    CPostProcessing* chain = m_pCurrentPostProcessing;
+    int w = 0, h = 0;
+    if (!chain || !m_pExposureSeries || !GetActualHDRBuffer(&w, &h) || !m_pImagePreview)
+        return;
+    if (!RealTime()) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+        return;
+    }
+    if (chain->m_bChanged || chain->m_bForcedRecalculation) {
+        auto progress = PostProcessingProgress(unsigned(getProgressThreadDelay()));
+        runCurrentPostProcessing(true);
+    }
+}
+
+void HDRMainWindow::previewModeToggled(bool bEnabled)
+{
+    COptions::getInstance()->m_bPreviewMode = bEnabled;
+    if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.isEmpty())
+        return;
+    const bool postProcessingBranch = m_pCurrentPostProcessing && !IsHDRStage();
+    {
+        HDRProgressThread progress(postProcessingBranch ? 4 : 1, unsigned(getProgressThreadDelay()));
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false, true);
+        if (postProcessingBranch) {
+            HDRProgressThread::OpenCategory(5, false);
+            HDRProgressThread::OpenCategory(12, false);
+            HDRProgressThread::OpenCategory(13, false);
+            HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
+            HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+            runCurrentPostProcessing(false);
+        }
+    }
+    if (postProcessingBranch) {
+        const QPixmap pixmap = m_pCurrentPostProcessing->CreatePixmap(true, false);
+        if (m_pImagePreview && !pixmap.isNull())
+            m_pImagePreview->SetPixmap(pixmap);
+    } else {
+        updateExposureDisplay(true, true, true);
+    }
+    if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+        m_pImagePreview->actualSizeClicked();
+    }
+}
+
+void HDRMainWindow::realTimeModeToggled(bool bEnabled)
+{
+    COptions::getInstance()->m_bAutoRecalculation = bEnabled;
+    if (bEnabled)
+        refreshClicked();
+    else if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+void HDRMainWindow::refreshClicked()
+{
+    if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.isEmpty())
+        return;
+    const bool merged = MergeSeries(false);
+    if (IsHDRStage()) {
+        if (merged)
+            updateExposureDisplay(true, true, false);
+    } else if (m_pCurrentPostProcessing) {
+        auto progress = PostProcessingProgress(unsigned(getProgressThreadDelay()));
+        runCurrentPostProcessing(true);
+    }
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+void HDRMainWindow::UpdateHDRForced(bool bUpdateDisplay)
+{
+    if (!m_pExposureSeries)
+        return;
+    MergeSeries(true);
+    if (bUpdateDisplay)
+        updateExposureDisplay(false, true, false);
+}
+
+void HDRMainWindow::operatorUpdated()
+{
+    if (m_pExposureSeries) {
+        m_pExposureSeries->RememberState();
+        prepareExposureSeries();
+    }
+    if (m_pExposureSeries && m_pExposureSeries->HasStateChanged(false)) {
+        if (RealTime()) {
+            if (MergeSeries(false))
+                updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
+        } else if (m_pImagePreview) {
+            m_pImagePreview->SetRefreshButtonEnabled(true);
+        }
+    }
+}
+
+void HDRMainWindow::operatorUpdatedForced()
+{
+    if (!m_pExposureSeries)
+        return;
+    m_pExposureSeries->RememberState();
+    prepareExposureSeries();
+    if (RealTime()) {
+        if (MergeSeries(true))
+            updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
+    } else if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+    }
+}
+
+void HDRMainWindow::activateExposure(CExposure* pExposure, bool bActive)
+{
+    if (!pExposure || !m_pExposureSeries)
+        return;
+    m_pExposureSeries->RememberState();
+    pExposure->m_bActive = bActive;
+    if (RealTime()) {
+        if (MergeSeries(false))
+            updateExposureDisplay(false, true, false);
+    } else if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+    }
+}
+
+void HDRMainWindow::editExposureLatitude()
+{
+    if (postProcessingAct)
+        postProcessingAct->setChecked(false);
+    if (editExposureLatitudeAct)
+        editExposureLatitudeAct->setChecked(true);
+    m_pCurrentPostProcessing = nullptr;
+    updateExposureDisplay(false, true, false);
+}
+
+// --- what the preview shows --------------------------------------------------------------------
+
+void HDRMainWindow::updateExposureDisplay(bool keepDisplayedExposure, bool refreshPicture, bool panelFlag)
+{
+    Q_UNUSED(panelFlag);
+    QAction* const pictureActions[] = {rawModuleAct,        editExposureLatitudeAct,      saveResultImageAct,
+                                       sendResultImageToLumentisAct, sendResultImageToAct, exportExposureSeriesAct,
+                                       editWeightMapsAct,   postProcessingAct,            showExifAct,
+                                       showHistogramAct,    showHistogramMenuAct,         showFullscreenAct};
+    const bool loaded = m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty();
+    if (!loaded) {
+        if (m_pImagePreview)
+            m_pImagePreview->Clear();
+        for (QAction* action : pictureActions)
+            if (action)
+                action->setEnabled(false);
+        m_pDisplayedExposure = nullptr;
+        return;
+    }
+    if (keepDisplayedExposure && m_pDisplayedExposure) {
+        if (refreshPicture && m_pImagePreview)
+            m_pImagePreview->SetPixmap(m_bDisplayedExposureColour ? m_pDisplayedExposure->CreatePixmap(-1, -1)
+                                                                  : m_pDisplayedExposure->CreatePixmapFromWeightmap(-1, -1));
+    } else {
+        if (refreshPicture && m_pImagePreview)
+            m_pImagePreview->SetPixmap(m_pExposureSeries->CreatePixmap(-1, -1));
+        m_pDisplayedExposure = nullptr;
+    }
+    for (QAction* action : pictureActions)
+        if (action)
+            action->setEnabled(true);
+}
+
+void HDRMainWindow::CreatePixmap(QPixmap& pixmap, unsigned short const* buffer, int width, int height) const
+{
+    if (!buffer || width <= 0 || height <= 0) {
+        pixmap = QPixmap();
+        return;
+    }
+    pixmap = IExposure::CreatePixmap(const_cast<unsigned short*>(buffer), unsigned(width), unsigned(height),
+                                     unsigned(width), unsigned(height));
+}
+
+QPixmap HDRMainWindow::GetSourceImage()
+{
+    int w = 0, h = 0;
+    unsigned short* buffer = postProcessingAct && postProcessingAct->isChecked() ? GetActualHDRBuffer(&w, &h)
+                                                                                  : GetActualMasterBuffer(&w, &h);
+    QPixmap pixmap;
+    CreatePixmap(pixmap, buffer, w, h);
+    return pixmap;
+}
+
+QPixmap HDRMainWindow::GetResultImage()
+{
+    int w = 0, h = 0;
+    QPixmap pixmap;
+    if (postProcessingAct && postProcessingAct->isChecked()) {
+        const unsigned short* buffer = GetActualPPBuffer(&w, &h);
+        CreatePixmap(pixmap, buffer, w, h);
+    } else if (m_pDisplayedExposure) {
+        pixmap = m_bDisplayedExposureColour ? m_pDisplayedExposure->CreatePixmap(-1, -1)
+                                            : m_pDisplayedExposure->CreatePixmapFromWeightmap(-1, -1);
+    } else if (m_pExposureSeries && m_pImagePreview) {
+        const unsigned short* buffer = GetActualHDRBuffer(&w, &h);
+        CreatePixmap(pixmap, buffer, w, h);
+    }
+    return pixmap;
+}
+
+// --- current buffers ------------------------------------------------------------------------------
+
+unsigned short* HDRMainWindow::GetActualMasterBuffer(int* width, int* height)
+{
+    *width = 0;
+    *height = 0;
+    if (!m_pExposureSeries || !m_pExposureSeries->m_pMaster)
+        return nullptr;
+    const bool preview = PreviewSwitch();
+    *width = preview ? m_pExposureSeries->m_iWidthPrev : m_pExposureSeries->m_iWidth;
+    *height = preview ? m_pExposureSeries->m_iHeightPrev : m_pExposureSeries->m_iHeight;
+    return preview ? m_pExposureSeries->m_pMaster->m_pBufferPrev : m_pExposureSeries->m_pMaster->m_pBuffer;
+}
+
+unsigned short* HDRMainWindow::GetActualHDRBuffer(int* width, int* height)
+{
+    *width = 0;
+    *height = 0;
+    if (!m_pExposureSeries)
+        return nullptr;
+    *width = m_pExposureSeries->GetActualWidth();
+    *height = m_pExposureSeries->GetActualHeight();
+    return m_pExposureSeries->GetActualBuffer();
+}
+
+unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height)
+{
+    unsigned short* hdr = GetActualHDRBuffer(width, height);
+    if (!hdr || IsHDRStage())
+        return hdr;
+    // The post-processing stage: the work buffer, with the size it has (after a
+    // switch of the preview mode it may still hold the other size until the chain
+    // runs again).
+    unsigned short* buffer = CPostProcessing::GetBuffer();
+    const QSize size = buffer ? CPostProcessing::GetBufferSize() : QSize(0, 0);
+    *width = size.width();
+    *height = size.height();
+    return buffer;
+}
+
+unsigned short* HDRMainWindow::GetActualPPBuffer(int* width, int* height)
+{
+    *width = 0;
+    *height = 0;
+    if (!m_pExposureSeries || IsHDRStage() || !m_pCurrentPostProcessing)
+        return nullptr;
+    unsigned short* buffer = CPostProcessing::GetBuffer();
+    if (!buffer)
+        return nullptr;
+    const QSize size = CPostProcessing::GetBufferSize();
+    *width = size.width();
+    *height = size.height();
+    return buffer;
+}

@@ -1,0 +1,255 @@
+// From the load command to the first shown preview: 5 JPEGs of 6000 x 4000 of
+// different brightness, alignment off. The whole road through the main window's load
+// command, and beside it its steps one by one (check, decode, prepare, merge at
+// preview size, display) and the image library's plain decode of the same files as
+// the reference. The end prints each step's share and the share after loading and
+// preparing (the user should wait for the decoder and nothing else).
+
+#include "app/hdrmainwindow.h"
+#include "core/MP_calc.h"
+#include "engine/exposureseries.h"
+#include "engine/imageloader.h"
+#include "engine/rawdevelopmentoptions.h"
+#include "gui/options.h"
+#include "views/hdrimagepreview.h"
+#include "bench/bench_support.h"
+
+#include <FreeImage.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int kWidth = 6000;
+const int kHeight = 4000;
+const float kBrightness[5] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QStringList files;
+    HDRRAWDevelopmentOptions rawOptions;
+    std::unique_ptr<HDRMainWindow> window;
+
+    Fixture()
+    {
+        MP_UI_Init(nullptr, QThread::idealThreadCount());
+        rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pAlignmentGroupBox, false);
+        g_pRAWDevelopment = &rawOptions;
+        std::vector<uint16_t> photo;
+        if (!LoadUpscaledPhotograph(photo, kWidth, kHeight))
+            return;
+        for (int i = 0; i < 5; ++i) {
+            FIBITMAP* bitmap = FreeImage_Allocate(kWidth, kHeight, 24);
+            for (int y = 0; y < kHeight; ++y) {
+                BYTE* row = FreeImage_GetScanLine(bitmap, kHeight - 1 - y);
+                const uint16_t* in = &photo[size_t(y) * kWidth * 3];
+                for (int x = 0; x < kWidth; ++x) {
+                    for (int c = 0; c < 3; ++c) {
+                        const float v = float(in[x * 3 + c] >> 8) * kBrightness[i];
+                        const BYTE b = BYTE(v > 255.0f ? 255 : int(v));
+                        row[x * 3 + (c == 0 ? FI_RGBA_RED : c == 1 ? FI_RGBA_GREEN : FI_RGBA_BLUE)] = b;
+                    }
+                }
+            }
+            const QString path = dir.path() + QStringLiteral("/bracket%1.jpg").arg(i);
+            FreeImage_Save(FIF_JPEG, bitmap, path.toUtf8().constData(), 90);
+            FreeImage_Unload(bitmap);
+            files.append(path);
+        }
+        window = std::make_unique<HDRMainWindow>(QString());
+        window->resize(1600, 1000);
+        window->show();
+        QApplication::processEvents();
+    }
+    QVector<SExposure> Records() const
+    {
+        QVector<SExposure> v;
+        for (const QString& f : files)
+            v.append(SExposure{f, nullptr, -1.0f});
+        return v;
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void NoMerge(CExposureSeries*, bool) {}
+
+// Time stamps of the road's steps, taken in the same run through the merge hooks.
+struct SRoadTimes
+{
+    double start = 0.0, mergeStart = 0.0, mergeEnd = 0.0, shown = 0.0;
+};
+SRoadTimes s_Road;
+std::vector<SRoadTimes> s_Roads;
+void (*s_pWindowMergeStarted)() = nullptr;
+void RoadMergeStarted()
+{
+    s_Road.mergeStart = MP_UI_GetActualTime();
+    if (s_pWindowMergeStarted)
+        s_pWindowMergeStarted();
+}
+void RoadMergeFinished() { s_Road.mergeEnd = MP_UI_GetActualTime(); }
+
+// The image library's own decode of the five files, one after the other.
+void BM_ReferenceDecode(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const QString& f : fixture().files) {
+            FIBITMAP* b = FreeImage_Load(FIF_JPEG, f.toUtf8().constData(), 0);
+            benchmark::DoNotOptimize(b);
+            FreeImage_Unload(b);
+        }
+}
+
+// The whole road: load command (check, load, prepare, merge) and the first picture shown.
+void BM_LoadCommandToPreview(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    s_pWindowMergeStarted = CExposureSeries::s_Environment.mergeRunStarted;
+    CExposureSeries::s_Environment.mergeRunStarted = RoadMergeStarted;
+    CExposureSeries::s_Environment.mergeRunFinished = RoadMergeFinished;
+    for (auto _ : state) {
+        f.window->newProject();
+        s_Road = SRoadTimes();
+        s_Road.start = MP_UI_GetActualTime();
+        f.window->loadExposureLatitude(f.files, true);
+        QApplication::processEvents();
+        s_Road.shown = MP_UI_GetActualTime();
+        s_Roads.push_back(s_Road);
+        if (!f.window->ExposureSeries() || f.window->ImagePreview()->IsCleared())
+            state.SkipWithError("nothing shown");
+    }
+    CExposureSeries::s_Environment.mergeRunStarted = s_pWindowMergeStarted;
+    CExposureSeries::s_Environment.mergeRunFinished = nullptr;
+}
+
+void BM_StepCheck(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CImageLoader loader;
+        for (const QString& f : fixture().files)
+            loader.Enqueue(f, false);
+        loader.Load();
+    }
+}
+
+void BM_StepDecode(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CImageLoader loader;
+        for (const QString& f : fixture().files)
+            loader.Enqueue(f, true);
+        loader.Load();
+        for (FIBITMAP* b : loader.m_vecBitmaps)
+            if (b)
+                FreeImage_Unload(b);
+    }
+}
+
+// Decode and prepare: the series' AddSeries without alignment and merge.
+void BM_StepDecodePrepare(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    f.window->newProject();
+    const auto before = CExposureSeries::s_Environment.hdr;
+    CExposureSeries::s_Environment.hdr = NoMerge;
+    for (auto _ : state) {
+        CExposureSeries series;
+        QVector<SExposure> v = f.Records();
+        series.AddSeries(v);
+        if (series.m_vecExposures.size() != 5)
+            state.SkipWithError("not all loaded");
+    }
+    CExposureSeries::s_Environment.hdr = before;
+}
+
+void BM_StepMergePreview(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    f.window->loadExposureLatitude(f.files, true);
+    CExposureSeries* series = f.window->ExposureSeries();
+    for (auto _ : state)
+        series->HDR(true, true);
+}
+
+void BM_StepDisplay(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    f.window->loadExposureLatitude(f.files, true);
+    for (auto _ : state) {
+        f.window->updateExposureDisplay(false, true, false);
+        QApplication::processEvents();
+    }
+}
+
+#define STEP(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime()
+STEP(BM_ReferenceDecode);
+STEP(BM_LoadCommandToPreview);
+STEP(BM_StepCheck);
+STEP(BM_StepDecode);
+STEP(BM_StepDecodePrepare);
+STEP(BM_StepMergePreview);
+STEP(BM_StepDisplay);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QTemporaryDir home(QDir::tempPath() + "/lumentis-bench-home-XXXXXX");
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+    QApplication app(argc, argv);
+    COptions::getInstance()->m_bPreviewMode = true;
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ms = [&](const char* n) { return reporter.ms.count(n) ? reporter.ms[n] : 0.0; };
+    const double road = ms("BM_LoadCommandToPreview");
+    const double check = ms("BM_StepCheck"), decode = ms("BM_StepDecode");
+    const double prepare = ms("BM_StepDecodePrepare") - decode;
+    const double merge = ms("BM_StepMergePreview"), display = ms("BM_StepDisplay");
+    if (!s_Roads.empty()) {
+        // The run of median length, split by its own time stamps.
+        std::sort(s_Roads.begin(), s_Roads.end(), [](const SRoadTimes& a, const SRoadTimes& b) {
+            return a.shown - a.start < b.shown - b.start;
+        });
+        const SRoadTimes& r = s_Roads[s_Roads.size() / 2];
+        const double total = r.shown - r.start;
+        std::printf("\nOne road, split by its own time stamps: %.0f ms in all; load + prepare %.0f ms, merge at "
+                    "preview size %.0f ms, display %.0f ms\n",
+                    total, r.mergeStart - r.start, r.mergeEnd - r.mergeStart, r.shown - r.mergeEnd);
+        std::printf("  share after loading and preparing (same run): %.2f %%\n",
+                    100.0 * (r.shown - r.mergeStart) / total);
+    }
+    if (road > 0.0) {
+        std::printf("\nLoad command to first preview: %.0f ms (5 x %d x %d JPEG, alignment off)\n", road, kWidth,
+                    kHeight);
+        std::printf("  check %.0f ms, decode %.0f ms, prepare %.0f ms, align 0 ms (off), merge at preview size "
+                    "%.0f ms, display %.0f ms\n",
+                    check, decode, prepare, merge, display);
+        std::printf("  share after loading and preparing: %.1f %% (merge %.1f %%, display %.1f %%)\n",
+                    100.0 * (road - check - decode - prepare) / road, 100.0 * merge / road, 100.0 * display / road);
+        std::printf("  decoder reference (FreeImage_Load, one file after the other): %.0f ms; decode step / "
+                    "reference = %.2f\n",
+                    ms("BM_ReferenceDecode"), decode / std::max(1.0, ms("BM_ReferenceDecode")));
+    }
+    fixture().window.reset();
+    g_pRAWDevelopment = nullptr;
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,455 @@
+// The main road in the window: files chosen, checked, loaded into a series, merged,
+// processed and shown; preview and full-size modes; the current buffers.
+
+#include "app/hdrmainwindow.h"
+#include "app_test_support.h"
+#include "core/MP_calc.h"
+#include "engine/exposureseries.h"
+#include "engine/hdrprogresswindow.h"
+#include "engine/postprocessing.h"
+#include "engine/rawdevelopmentoptions.h"
+#include "gui/hdrdialogs.h"
+#include "gui/hdrpixmapcreator.h"
+#include "gui/hdrslider.h"
+#include "gui/options.h"
+#include "views/hdrimagepreview.h"
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QSet>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString kHouse = QStringLiteral(LUMENTIS_TESTDATA "/merianos-oldhouse/");
+
+QStringList HouseFiles()
+{
+    return {kHouse + "OldHouse1.jpg", kHouse + "OldHouse2.jpg", kHouse + "OldHouse3.jpg"};
+}
+
+// A JPEG of w x h with a diagonal gradient scaled by `brightness`.
+QString WriteJpeg(const QString& folder, const QString& name, int w, int h, float brightness)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < w; ++x) {
+            const float v = float(x + y) / float(w + h) * 255.0f * brightness;
+            const BYTE b = BYTE(v > 255.0f ? 255 : int(v));
+            row[x * 3 + FI_RGBA_RED] = b;
+            row[x * 3 + FI_RGBA_GREEN] = BYTE(b * 3 / 4);
+            row[x * 3 + FI_RGBA_BLUE] = BYTE(b / 2);
+        }
+    }
+    const QString path = folder + "/" + name;
+    FreeImage_Save(FIF_JPEG, bitmap, path.toLocal8Bit().constData(), JPEG_QUALITYGOOD);
+    FreeImage_Unload(bitmap);
+    return path;
+}
+
+// A progress channel held by the test: the commands' own channels stay inert and
+// report into this one, whose messages the spy records. Its end is confirmed at once.
+struct SProgressRecorder
+{
+    std::unique_ptr<HDRProgressThread> channel = std::make_unique<HDRProgressThread>(8, 600000);
+    QSignalSpy spy{channel.get(), &HDRProgressThread::sendMessage};
+    ~SProgressRecorder()
+    {
+        QTimer confirm;
+        QObject::connect(&confirm, &QTimer::timeout, [] {
+            if (HDRProgressThread::instance())
+                HDRProgressThread::instance()->continueClicked();
+        });
+        confirm.start(10);
+        channel.reset();
+    }
+    QStringList Texts(unsigned type) const
+    {
+        QStringList texts;
+        for (const QList<QVariant>& args : spy) {
+            const SMessage m = args.at(0).value<SMessage>();
+            if (m.uiType == type && !m.sText.isEmpty())
+                texts.append(m.sText);
+        }
+        return texts;
+    }
+};
+
+struct SDialogAnswers
+{
+    QStringList files;
+    int asked = 0;
+    QStringList boxTexts;
+    SDialogAnswers()
+    {
+        HDRMainWindow::SetOpenFilesDialogRunner([this](QWidget*, const QString&, const QString&, const QString&,
+                                                       QString*) {
+            ++asked;
+            return files;
+        });
+        HDRMainWindow::SetMessageBoxRunner([this](QMessageBox& box) {
+            boxTexts.append(box.text());
+            return 0;
+        });
+    }
+    ~SDialogAnswers()
+    {
+        HDRMainWindow::SetOpenFilesDialogRunner({});
+        HDRMainWindow::SetMessageBoxRunner({});
+    }
+};
+
+// The house chain: one tone-mapping operator and two effects.
+void AddOperator(CPostProcessing& chain, const char* kernel, std::initializer_list<int> kinds)
+{
+    SOperator op;
+    op.SetKernel(kernel);
+    for (int k : kinds) {
+        SParameter g;
+        g.type = k;
+        if (k == eSLIDER)
+            g.values[0] = 0.5f;
+        if (k == eCOMBO)
+            g.values[1] = 100.0f;
+        if (k == eSPLINE)
+            for (int i = 0; i < 6; ++i) {
+                g.values[2 * i] = 0.2f * float(i);
+                g.values[2 * i + 1] = 0.2f * float(i);
+            }
+        op.groups.push_back(g);
+    }
+    chain.Operators().push_back(op);
+}
+
+std::unique_ptr<CPostProcessing> HouseChain()
+{
+    auto chain = std::make_unique<CPostProcessing>();
+    AddOperator(*chain, "MP_calcPixelTMmeanlog", {eSLIDER, eSLIDER, eSLIDER, eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
+    AddOperator(*chain, "MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO});
+    AddOperator(*chain, "MP_calcPixelGradationLagrange", {eSPLINE, eCOMBO, eGEO});
+    auto& curve = chain->Operators().back().groups[0].values;
+    const float y[6] = {0.0f, 0.3f, 0.5f, 0.66f, 0.84f, 1.0f};
+    for (int i = 0; i < 6; ++i)
+        curve[2 * i + 1] = y[i];
+    return chain;
+}
+
+QImage Picture(HDRImagePreview* preview)
+{
+    const QPixmap pixmap = preview->PreviewLabel()->pixmap();
+    return pixmap.toImage();
+}
+
+class LoadProcess : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { MP_UI_Init("", 4); }
+    void SetUp() override
+    {
+        // Alignment off: the exposures' previews are made while they are prepared.
+        rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pAlignmentGroupBox, false);
+        g_pRAWDevelopment = &rawOptions;
+        COptions::getInstance()->m_bPreviewMode = true;
+        COptions::getInstance()->m_bAutoRecalculation = true;
+        window = std::make_unique<HDRMainWindow>(QString());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CPostProcessing::DeleteBuffer();
+        COptions::getInstance()->m_bPreviewMode = true;
+        g_pRAWDevelopment = nullptr;
+    }
+    HDRRAWDevelopmentOptions rawOptions;
+    std::unique_ptr<HDRMainWindow> window;
+};
+
+} // namespace
+
+TEST_F(LoadProcess, GettersGiveNothingWithoutASeries)
+{
+    using Getter = unsigned short* (HDRMainWindow::*)(int*, int*);
+    for (Getter g : {&HDRMainWindow::GetActualMasterBuffer, &HDRMainWindow::GetActualHDRBuffer,
+                     &HDRMainWindow::GetActualResultBuffer, &HDRMainWindow::GetActualPPBuffer}) {
+        int w = 7, h = 7;
+        EXPECT_EQ((window.get()->*g)(&w, &h), nullptr);
+        EXPECT_EQ(w, 0);
+        EXPECT_EQ(h, 0);
+    }
+    EXPECT_TRUE(window->GetSourceImage().isNull());
+    EXPECT_TRUE(window->GetResultImage().isNull());
+}
+
+TEST_F(LoadProcess, ThreeExposuresLoadMergeAndShow)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"generated", {WriteJpeg(dir.path(), "dark.jpg", 640, 520, 0.35f), WriteJpeg(dir.path(), "mid.jpg", 640, 520, 1.0f),
+                       WriteJpeg(dir.path(), "bright.jpg", 640, 520, 2.5f)}},
+        {"house", HouseFiles()},
+    };
+    for (const Case& c : cases) {
+        SDialogAnswers answers;
+        answers.files = c.files;
+        window->loadExposureLatitudeFromAction();
+        EXPECT_EQ(answers.asked, 1) << c.name;
+        CExposureSeries* series = window->ExposureSeries();
+        ASSERT_NE(series, nullptr) << c.name;
+        EXPECT_EQ(series->m_vecExposures.size(), 3) << c.name;
+        EXPECT_EQ(g_pExposureSeries, series);
+        HDRImagePreview* preview = window->ImagePreview();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_FALSE(preview->IsCleared()) << c.name;
+        EXPECT_FALSE(preview->isHidden());
+        const QImage shown = Picture(preview);
+        ASSERT_FALSE(shown.isNull()) << c.name;
+        EXPECT_EQ(shown.size(), QSize(series->m_iWidthPrev, series->m_iHeightPrev));
+        // The merged picture is not black.
+        int lit = 0;
+        for (int y = 0; y < shown.height(); y += 7)
+            for (int x = 0; x < shown.width(); x += 7)
+                lit += qGray(shown.pixel(x, y)) > 20;
+        EXPECT_GT(lit, 10) << c.name;
+        EXPECT_TRUE(window->postProcessingAct->isEnabled());
+        EXPECT_TRUE(window->saveResultImageAct->isEnabled());
+    }
+}
+
+TEST_F(LoadProcess, OverLimitKeepsTheFirst55AndTextFilesAreSkipped)
+{
+    QTemporaryDir dir;
+    QStringList texts;
+    for (int i = 0; i < 56; ++i) {
+        const QString path = dir.path() + QStringLiteral("/note%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+        WriteTextFile(path, "kein Bild\n");
+        texts.append(path);
+    }
+    {
+        SDialogAnswers answers;
+        answers.files = texts;
+        SProgressRecorder progress;
+        window->loadExposureLatitudeFromAction();
+        ASSERT_EQ(answers.boxTexts.size(), 1);
+        EXPECT_EQ(answers.boxTexts[0], QStringLiteral("Es können maximal 55 Bilder geladen werden."));
+        const QStringList errors = progress.Texts(2);
+        EXPECT_EQ(errors.size(), 55);
+        for (const QString& e : errors)
+            EXPECT_TRUE(e.contains(QStringLiteral("Datei ist kein Bild"))) << e.toStdString();
+        EXPECT_TRUE(errors.join(' ').contains(QStringLiteral("note54.txt")));
+        EXPECT_FALSE(errors.join(' ').contains(QStringLiteral("note55.txt")));
+        EXPECT_EQ(window->ExposureSeries(), nullptr);
+    }
+    // Three pictures and a text file: the text file is reported and left out.
+    QStringList files = HouseFiles();
+    files.insert(1, texts[0]);
+    SDialogAnswers answers;
+    answers.files = files;
+    SProgressRecorder progress;
+    window->loadExposureLatitudeFromAction();
+    EXPECT_TRUE(answers.boxTexts.isEmpty());
+    const QStringList errors = progress.Texts(2);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("note00.txt")));
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Datei ist kein Bild")));
+    ASSERT_NE(window->ExposureSeries(), nullptr);
+    EXPECT_EQ(window->ExposureSeries()->m_vecExposures.size(), 3);
+}
+
+TEST_F(LoadProcess, PreviewModeSwitchMergesAtTheOtherSize)
+{
+    const float previewSize = MP_UI_GetPreviewSize();
+    MP_UI_SetPreviewSize(0.25f);
+    window->loadExposureLatitude(HouseFiles(), true);
+    MP_UI_SetPreviewSize(previewSize);
+    CExposureSeries* series = window->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    ASSERT_LT(series->m_iWidthPrev, series->m_iWidth); // the preview is smaller than the photograph
+    HDRImagePreview* preview = window->ImagePreview();
+    struct Case {
+        bool previewMode;
+        int w, h;
+    };
+    const Case cases[] = {{false, series->m_iWidth, series->m_iHeight},
+                          {true, series->m_iWidthPrev, series->m_iHeightPrev}};
+    for (const Case& c : cases) {
+        preview->ZoomSlider()->SetValueInt(37);
+        preview->PreviewModeButton()->setChecked(c.previewMode);
+        EXPECT_EQ(bool(COptions::getInstance()->m_bPreviewMode), c.previewMode);
+        int w = 0, h = 0;
+        const unsigned short* hdr = window->GetActualHDRBuffer(&w, &h);
+        EXPECT_EQ(hdr, c.previewMode ? series->m_pBufferPrev : series->m_pBuffer);
+        EXPECT_EQ(QSize(w, h), QSize(c.w, c.h));
+        const unsigned short* master = window->GetActualMasterBuffer(&w, &h);
+        EXPECT_EQ(master, c.previewMode ? series->m_pMaster->m_pBufferPrev : series->m_pMaster->m_pBuffer);
+        EXPECT_EQ(QSize(w, h), QSize(c.w, c.h));
+        EXPECT_EQ(window->GetActualResultBuffer(&w, &h), hdr); // the HDR stage
+        EXPECT_EQ(QSize(w, h), QSize(c.w, c.h));
+        EXPECT_EQ(window->GetActualPPBuffer(&w, &h), nullptr);
+        EXPECT_EQ(QSize(w, h), QSize(0, 0));
+        // The preview shows the picture of the new size at 100 %.
+        EXPECT_EQ(preview->PixmapSize(), QSize(c.w, c.h));
+        EXPECT_EQ(preview->Zoom(), 100);
+        EXPECT_FALSE(preview->GetRefreshButtonEnabled());
+    }
+}
+
+TEST_F(LoadProcess, ControllerShowsTheProcessedHouse)
+{
+    const float previewSize = MP_UI_GetPreviewSize();
+    MP_UI_SetPreviewSize(0.25f);
+    window->loadExposureLatitude(HouseFiles(), true);
+    MP_UI_SetPreviewSize(previewSize);
+    ASSERT_NE(window->ExposureSeries(), nullptr);
+    HDRImagePreview* preview = window->ImagePreview();
+    const QImage merged = Picture(preview);
+    ASSERT_FALSE(merged.isNull());
+
+    std::unique_ptr<CPostProcessing> chain = HouseChain();
+    window->SetCurrentPostProcessing(chain.get());
+    window->postProcessingAct->setEnabled(true);
+    window->postProcessing();
+    EXPECT_TRUE(window->postProcessingAct->isChecked());
+    const QImage processed = Picture(preview);
+    ASSERT_FALSE(processed.isNull());
+    EXPECT_EQ(processed.size(), merged.size());
+    EXPECT_NE(processed, merged);
+
+    // The getters in the post-processing stage: the work buffer with its size.
+    int w = 0, h = 0, rw = 0, rh = 0;
+    const unsigned short* pp = window->GetActualPPBuffer(&w, &h);
+    EXPECT_EQ(pp, CPostProcessing::GetBuffer());
+    EXPECT_EQ(QSize(w, h), CPostProcessing::GetBufferSize());
+    EXPECT_EQ(window->GetActualResultBuffer(&rw, &rh), pp);
+    EXPECT_EQ(QSize(rw, rh), QSize(w, h));
+    EXPECT_EQ(window->GetResultImage().size(), QSize(w, h));
+    // Switched to full size without a new run: the result getter still gives the
+    // work buffer with the size it has, not the series' new current size.
+    COptions::getInstance()->m_bPreviewMode = false;
+    EXPECT_EQ(window->GetActualResultBuffer(&rw, &rh), pp);
+    EXPECT_EQ(QSize(rw, rh), QSize(w, h));
+    EXPECT_NE(QSize(rw, rh), QSize(window->ExposureSeries()->m_iWidth, window->ExposureSeries()->m_iHeight));
+    COptions::getInstance()->m_bPreviewMode = true;
+
+    // Full size: the merge and the chain run at the photograph's size.
+    preview->PreviewModeButton()->setChecked(false);
+    window->GetActualPPBuffer(&w, &h);
+    EXPECT_EQ(QSize(w, h), QSize(window->ExposureSeries()->m_iWidth, window->ExposureSeries()->m_iHeight));
+    EXPECT_EQ(preview->PixmapSize(), QSize(w, h));
+    preview->PreviewModeButton()->setChecked(true);
+
+    // Clicking the checked action keeps the stage and computes nothing.
+    window->postProcessingAct->trigger();
+    EXPECT_TRUE(window->postProcessingAct->isChecked());
+    window->editExposureLatitude();
+    EXPECT_EQ(window->GetActualPPBuffer(&w, &h), nullptr);
+    window->SetCurrentPostProcessing(nullptr);
+}
+
+TEST_F(LoadProcess, WorkerPixmapRequestsGoThroughTheWindow)
+{
+    QImage image(8, 6, QImage::Format_ARGB32);
+    image.fill(qRgb(40, 80, 120));
+    QPixmap result;
+    QThread* worker = QThread::create([&] {
+        HDRPixmapCreator creator(&image);
+        result = creator.m_Pixmap;
+    });
+    worker->start();
+    while (!worker->wait(1))
+        QCoreApplication::processEvents();
+    delete worker;
+    ASSERT_FALSE(result.isNull());
+    EXPECT_EQ(result.toImage().pixel(3, 3), qRgb(40, 80, 120));
+    // On the GUI thread at once, without an event.
+    HDRPixmapCreator now(&image);
+    EXPECT_EQ(now.m_Pixmap.size(), QSize(8, 6));
+}
+
+TEST_F(LoadProcess, WindowWithTheMergedHouseIsCaptured)
+{
+    window->resize(1280, 800);
+    window->show();
+    window->loadExposureLatitude(HouseFiles(), true);
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    HDRImagePreview* preview = window->ImagePreview();
+    ASSERT_FALSE(preview->IsCleared());
+    // The first merge of a project fits the picture to the window.
+    EXPECT_TRUE(preview->IsFitMode());
+    // On a real display (xvfb) the screen as the user sees it; offscreen the window.
+    const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QPixmap shot = onScreen ? QGuiApplication::primaryScreen()->grabWindow(0) : window->grab();
+    ASSERT_FALSE(shot.isNull());
+    const QImage image = shot.toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 5)
+        for (int x = 0; x < image.width(); x += 5)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 200); // the photograph, not an empty frame
+    const QString path = qEnvironmentVariable("LUMENTIS_SCREENSHOT");
+    if (!path.isEmpty()) {
+        EXPECT_TRUE(shot.save(path, "PNG"));
+    }
+}
+
+TEST_F(LoadProcess, LoadedSeriesCanBeSavedAndNewProjectEmptiesTheWindow)
+{
+    EXPECT_EQ(window->SaveResultServices(), nullptr);
+    window->loadExposureLatitude(HouseFiles(), true);
+    ASSERT_NE(window->SaveResultServices(), nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/merged.jpg";
+    window->saveResultImage(path);
+    FIBITMAP* saved = FreeImage_Load(FIF_JPEG, path.toUtf8().constData(), 0);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(int(FreeImage_GetWidth(saved)), window->ExposureSeries()->m_iWidthPrev);
+    FreeImage_Unload(saved);
+
+    EXPECT_TRUE(window->newProject());
+    EXPECT_EQ(window->ExposureSeries(), nullptr);
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+    EXPECT_EQ(window->SaveResultServices(), nullptr);
+    EXPECT_TRUE(window->ImagePreview()->IsCleared());
+    EXPECT_FALSE(window->postProcessingAct->isEnabled());
+}
+
+TEST_F(LoadProcess, SingleImageLoadsAsASeriesOfOne)
+{
+    window->loadImageFromAction(HouseFiles()[1]);
+    CExposureSeries* series = window->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    int loaded = 0;
+    for (const CExposure* e : series->m_vecExposures)
+        loaded += e->m_bSynthetic ? 0 : 1;
+    EXPECT_EQ(loaded, 1);
+    EXPECT_FALSE(window->ImagePreview()->IsCleared());
+    // Without a name the single-image dialog is asked; cancelled, nothing changes.
+    HDRMainWindow::SetOpenFileDialogRunner(
+        [](QWidget*, const QString& caption, const QString&, const QString&, QString*) {
+            EXPECT_EQ(caption, QStringLiteral("Einzelbild laden"));
+            return QString();
+        });
+    window->loadImage(QString(), false);
+    HDRMainWindow::SetOpenFileDialogRunner({});
+    EXPECT_EQ(window->ExposureSeries(), series);
+}
