@@ -19,7 +19,32 @@
 #include <cstdlib>
 #include <cstring>
 
-void* (*CExposureSeries::s_pAlignAllocate)(size_t bytes) = [](size_t bytes) { return malloc(bytes); };
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// The working buffers are touched page by page by the first search: large pages
+// spare most of those faults.
+void* allocateWorkingBuffer(size_t bytes)
+{
+    void* p = malloc(bytes);
+#ifdef __linux__
+    constexpr uintptr_t kPage = 4096;
+    if (p && bytes >= (size_t(8) << 20)) {
+        const uintptr_t first = (reinterpret_cast<uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kPage - 1);
+        if (end > first)
+            madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    }
+#endif
+    return p;
+}
+
+} // namespace
+
+void* (*CExposureSeries::s_pAlignAllocate)(size_t bytes) = allocateWorkingBuffer;
 
 namespace {
 
