@@ -466,3 +466,87 @@ TEST_F(SeriesAlign, ResizeRefusesWhatNotEveryExposureCanTake)
     EXPECT_EQ(s.m_vecExposures[0]->m_pBuffer[0], 5 * 100 + 10);
     EXPECT_EQ(s.m_vecExposures[0]->m_pBuffer[(39 * 50 + 49) * 3], 44 * 100 + 59);
 }
+
+namespace {
+// Fake searches for the pass rules: the rotation gains 0.01 in every pass it runs,
+// the detail search answers g_detailStatus; calls are counted per exposure and pass.
+int g_rotateCalls[8][8];
+int g_detailCalls[8][8];
+int g_detailStatus = 0;
+int g_currentPass = 0;
+int gainingRotate(int pass, void*, unsigned short*, unsigned short* image, int width, int height, float, float, float,
+                  int, float* before, float* after, int* left, int* top, int* right, int* bottom, unsigned char*)
+{
+    g_currentPass = pass;
+    ++g_rotateCalls[image[0]][std::min(pass, 7)];
+    *before = 0.5f;
+    *after = 0.51f;
+    *left = *top = 0;
+    *right = width;
+    *bottom = height;
+    return 0;
+}
+int countingDetail(void*, unsigned short*, unsigned short* image, int, int, int, float, float, float, int,
+                   float* before, float* after, unsigned char*)
+{
+    ++g_detailCalls[image[0]][std::min(g_currentPass, 7)];
+    *before = 0.5f;
+    *after = 0.6f;
+    return g_detailStatus;
+}
+} // namespace
+
+TEST_F(SeriesAlign, PassesAndDetailStepsFollowTheirRules)
+{
+    struct Case
+    {
+        const char* name;
+        bool multiPass;
+        int firstDetailPass;
+        int detailStatus;
+        int only; // align only this exposure (-1: all)
+        int passes;
+        int detailPasses; // passes in which the detail step ran
+    };
+    // Quality preset 1 allows five passes; the rotation keeps gaining, so all run.
+    const Case cases[] = {
+        {"one pass", false, 1, 0, -1, 1, 1},
+        {"one pass, detail from the second", false, 2, 0, -1, 1, 0},
+        {"multi-pass", true, 2, 0, -1, 5, 4},
+        {"detail without gain stops", true, 1, -5, -1, 5, 1},
+        {"one exposure", false, 1, 0, 2, 1, 1},
+        {"the master", false, 1, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CExposureSeries s;
+        s.m_iWidth = 64;
+        s.m_iHeight = 48;
+        for (int i = 0; i < 4; ++i) {
+            CExposure* e = exposure(64, 48, QStringLiteral("e%1").arg(i));
+            for (int p = 0; p < 64 * 48 * 3; ++p)
+                e->m_pBuffer[p] = uint16_t(p == 0 ? i : 30000);
+            e->m_bMaster = i == 0;
+            s.m_vecExposures.append(e);
+        }
+        s.m_pMaster = s.m_vecExposures[0];
+        std::memset(g_rotateCalls, 0, sizeof g_rotateCalls);
+        std::memset(g_detailCalls, 0, sizeof g_detailCalls);
+        g_detailStatus = c.detailStatus;
+        CAlignmentThread::sm_Operations.buildAlignmentRotate = gainingRotate;
+        CAlignmentThread::sm_Operations.buildAlignmentDetail = countingDetail;
+        s.Align(c.firstDetailPass, false, true, false, true, false, 1.0f, 0.5f, false, 1, c.multiPass,
+                c.only < 0 ? nullptr : s.m_vecExposures[c.only], true);
+        for (int i = 1; i < 4; ++i) {
+            const bool aligned = c.only < 0 || c.only == i;
+            int passes = 0, detailPasses = 0;
+            for (int p = 1; p < 8; ++p) {
+                EXPECT_LE(g_rotateCalls[i][p], 1) << c.name;
+                passes += g_rotateCalls[i][p];
+                detailPasses += g_detailCalls[i][p];
+            }
+            EXPECT_EQ(passes, aligned ? c.passes : 0) << c.name << " exposure " << i;
+            EXPECT_EQ(detailPasses, aligned ? c.detailPasses : 0) << c.name << " exposure " << i;
+        }
+        EXPECT_EQ(g_rotateCalls[0][1], 0) << c.name; // never the master
+    }
+}
