@@ -550,3 +550,46 @@ TEST_F(SeriesAlign, PassesAndDetailStepsFollowTheirRules)
         EXPECT_EQ(g_rotateCalls[0][1], 0) << c.name; // never the master
     }
 }
+
+TEST_F(SeriesAlign, UnusedBorderEstimates)
+{
+    // A textured picture inside a structureless frame of 20 % on every side.
+    const Texture t;
+    const int W = 200, H = 150;
+    CExposure* e = exposure(W, H, QStringLiteral("rahmen"));
+    render(t, {0, 0, 0, 1.0f}, W, H, e->m_pBuffer);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (x < 40 || x >= 160 || y < 30 || y >= 120) {
+                unsigned short* p = e->m_pBuffer + (size_t(y) * W + x) * 3;
+                // a faint ripple, so the bands' means are not zero
+                p[0] = p[1] = p[2] = uint16_t(20000 + ((x + y) & 1) * 40);
+            }
+    int l = -1, r = -1, tp = -1, b = -1;
+    // A growth limit t * 1.015 of at most 1 and side maxima of 1 both give 1.
+    CExposureSeries::CalcSingleUnusedSideValues(0.9f, W, H, e->m_pBuffer, 50, 50, 50, 50, &l, &r, &tp, &b);
+    EXPECT_EQ(l + r + tp + b, 4);
+    CExposureSeries::CalcSingleUnusedSideValues(4.0f, W, H, e->m_pBuffer, 1, 1, 1, 1, &l, &r, &tp, &b);
+    EXPECT_EQ(l + r + tp + b, 4);
+    // Otherwise each side lands between 1 and its maximum.
+    CExposureSeries::CalcSingleUnusedSideValues(4.0f, W, H, e->m_pBuffer, 50, 50, 50, 50, &l, &r, &tp, &b);
+    for (int v : {l, r, tp, b}) {
+        EXPECT_GE(v, 1);
+        EXPECT_LE(v, 50);
+    }
+    // The series keeps the smallest value per side, scaled and less 5, never below 0.
+    CExposureSeries s;
+    s.m_iWidth = W;
+    s.m_iHeight = H;
+    e->m_bMaster = true;
+    s.m_vecExposures.append(e);
+    int sl = -1, sr = -1, st = -1, sb = -1;
+    s.CalcUnusedSidesValues(0.9f, 10.0f, 1.0f, 7.0f, 0.0f, &sl, &sr, &st, &sb);
+    EXPECT_EQ(sl, 5);
+    EXPECT_EQ(sr, 0);
+    EXPECT_EQ(st, 2);
+    EXPECT_EQ(sb, 0);
+    s.CalcUnusedSidesValues(4.0f, 1.0f, 1.0f, 1.0f, 1.0f, &sl, &sr, &st, &sb);
+    EXPECT_EQ(sl, std::max(0, l - 5));
+    EXPECT_EQ(st, std::max(0, tp - 5));
+}
