@@ -102,6 +102,20 @@ void BM_Step_OptimizerPass1(benchmark::State& state)
         toneMappingChain().ProcessOptimizerPass1(kWidth, kHeight, false, CPostProcessing::GetBuffer(), kSize);
 }
 
+// The five measurements of the optimiser passes, on the picture as it is.
+void BM_Step_OptimizerEstimates(benchmark::State& state)
+{
+    prepare();
+    const unsigned short* b = CPostProcessing::GetBuffer();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MP_UI_CalcOptimizeDeNoiseValue(kWidth, kHeight, b, 2));
+        benchmark::DoNotOptimize(MP_UI_CalcOptimizeGammaValue(kWidth, kHeight, b));
+        benchmark::DoNotOptimize(MP_UI_CalcOptimizeContrastValue(kWidth, kHeight, b));
+        benchmark::DoNotOptimize(MP_UI_CalcOptimizeColorValue(kWidth, kHeight, b));
+        benchmark::DoNotOptimize(MP_UI_CalcOptimizeSharpenValue(kWidth, kHeight, 3, b));
+    }
+}
+
 void BM_Step_ToneMappingOperator(benchmark::State& state)
 {
     const SOperator& tm = toneMappingChain().Operators()[0];
@@ -207,6 +221,7 @@ int main(int argc, char** argv)
     for (auto [name, fn] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
              {"BM_Reference_CopyPicture", BM_Reference_CopyPicture},
              {"BM_Step_InitBuffer", BM_Step_InitBuffer},
+             {"BM_Step_OptimizerEstimates", BM_Step_OptimizerEstimates},
              {"BM_Step_OptimizerPass1", BM_Step_OptimizerPass1},
              {"BM_Step_ToneMappingEffect", BM_Step_ToneMappingOperator},
              {"BM_Step_OptimizerPass2", BM_Step_OptimizerPass2},

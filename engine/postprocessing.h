@@ -128,7 +128,7 @@ struct SPostProcessingEnvironment
     // Selective painting and the clone-stamp copies applied to a picture.
     void (*selectivePainter)(unsigned short* buffer, QSize size) = nullptr;
     void (*stencilCopy)(unsigned short* buffer, int width, int height) = nullptr;
-    // The optimiser's estimators; null for the noise estimator uses the core's.
+    // The optimiser's estimators; null uses the core's.
     float (*estimateDeNoise)(int width, int height, const unsigned short* buffer, int step) = nullptr;
     float (*estimateGamma)(int width, int height, const unsigned short* buffer) = nullptr;
     float (*estimateContrast)(int width, int height, const unsigned short* buffer) = nullptr;

@@ -56,6 +56,7 @@ float writeBack(int entry, float estimate)
     return clamp01(estimate + e.fTrend);
 }
 
+// The measurements of the picture; the environment may put its own in place of the core's.
 float estimateDeNoise(int w, int h, const unsigned short* buffer)
 {
     if (CPostProcessing::s_Environment.estimateDeNoise)
@@ -63,21 +64,35 @@ float estimateDeNoise(int w, int h, const unsigned short* buffer)
     return MP_UI_CalcOptimizeDeNoiseValue(w, h, buffer, 2);
 }
 
-// An optimiser entry takes part when it is on and its estimator exists.
-bool entryRuns(int entry)
+float estimateGamma(int w, int h, const unsigned short* buffer)
 {
-    const SPostProcessingEnvironment& env = CPostProcessing::s_Environment;
-    if (!CPostProcessing::s_PanelSettings.optimizer[entry].bOn)
-        return false;
-    switch (entry) {
-    case Settings::eDeNoise: return env.estimateGamma != nullptr;
-    case Settings::eGamma: return env.estimateGamma != nullptr;
-    case Settings::eContrast: return env.estimateContrast != nullptr;
-    case Settings::eColor: return env.estimateColor != nullptr;
-    case Settings::eSharpen: return env.estimateSharpen != nullptr;
-    default: return false;
-    }
+    if (CPostProcessing::s_Environment.estimateGamma)
+        return CPostProcessing::s_Environment.estimateGamma(w, h, buffer);
+    return MP_UI_CalcOptimizeGammaValue(w, h, buffer);
 }
+
+float estimateContrast(int w, int h, const unsigned short* buffer)
+{
+    if (CPostProcessing::s_Environment.estimateContrast)
+        return CPostProcessing::s_Environment.estimateContrast(w, h, buffer);
+    return MP_UI_CalcOptimizeContrastValue(w, h, buffer);
+}
+
+float estimateColor(int w, int h, const unsigned short* buffer)
+{
+    if (CPostProcessing::s_Environment.estimateColor)
+        return CPostProcessing::s_Environment.estimateColor(w, h, buffer);
+    return MP_UI_CalcOptimizeColorValue(w, h, buffer);
+}
+
+float estimateSharpen(int w, int h, const unsigned short* buffer)
+{
+    if (CPostProcessing::s_Environment.estimateSharpen)
+        return CPostProcessing::s_Environment.estimateSharpen(w, h, 3, buffer);
+    return MP_UI_CalcOptimizeSharpenValue(w, h, 3, buffer);
+}
+
+bool entryRuns(int entry) { return CPostProcessing::s_PanelSettings.optimizer[entry].bOn; }
 
 void optimizerHeader(const char* line)
 {
@@ -99,7 +114,7 @@ void CPostProcessing::ProcessOptimizerPass1(unsigned int fullWidth, unsigned int
     MP_Params block;
     fillBlock(block, fullWidth, fullHeight, size);
     const float n = estimateDeNoise(w, h, buffer);
-    const float g = s_Environment.estimateGamma(w, h, buffer);
+    const float g = estimateGamma(w, h, buffer);
     const float s = block.previewscalingfactor;
     const float a = clamp01(std::pow(s, 0.5f) * std::pow(n, 0.5f));
     const float b = clamp01(std::pow(g, 0.25f) * a);
@@ -150,7 +165,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
         setLayer(block.p[0], 0.0f, 100.0f * O);
         noGeometry(block.p[1]);
         runKernel("MP_calcPixelautomaticbwpoint", buffer, buffer, size, &block, -1, 0.0f, 0.0f, true, true);
-        const float e = clamp01(1.0f - s_Environment.estimateGamma(w, h, buffer));
+        const float e = clamp01(1.0f - estimateGamma(w, h, buffer));
         const float t = writeBack(Settings::eGamma, e);
         float k = std::pow(0.4f * t + 0.3f, 1.07f);
         switch (type) {
@@ -203,7 +218,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
     if (entryRuns(Settings::eContrast)) {
         optimizerHeader("Optimizer Contrast ------------------------------------------------");
         const float span = weights[Settings::eContrast] / W;
-        const float c = clamp01(10.0f * s_Environment.estimateContrast(w, h, buffer));
+        const float c = clamp01(10.0f * estimateContrast(w, h, buffer));
         float q = std::pow(1.0f - std::pow(c, 0.5f), 0.85f);
         const int mode = MP_UI_GetTonemappingMultipleMode();
         q = mode == 2 ? std::pow(q, 0.5f) : mode == 1 ? q : std::pow(q, 1.5f);
@@ -248,7 +263,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
     if (entryRuns(Settings::eColor)) {
         optimizerHeader("Optimizer Color ---------------------------------------------------");
         const float span = weights[Settings::eColor] / W;
-        const float e = 1.0f - std::pow(MP_clamp(s_Environment.estimateColor(w, h, buffer), 0.01f, 0.99f), 0.55f);
+        const float e = 1.0f - std::pow(MP_clamp(estimateColor(w, h, buffer), 0.01f, 0.99f), 0.55f);
         float k = 0.2f + 0.6f * writeBack(Settings::eColor, e);
         switch (type) {
         case 1: k = std::pow(k, 0.9f); break;
@@ -272,7 +287,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
         optimizerHeader("Optimizer Sharpen -------------------------------------------------");
         const float span = weights[Settings::eSharpen] / W;
         const float e =
-            std::pow(clamp01(s_Environment.estimateSharpen(w, h, 3, buffer) / -0.04f + 1.0f), 0.65f);
+            std::pow(clamp01(estimateSharpen(w, h, buffer) / -0.04f + 1.0f), 0.65f);
         block.p[0][0] = writeBack(Settings::eSharpen, e);
         block.p[1][0] = 0.112f;
         block.p[2][0] = 0.75f;

@@ -84,6 +84,8 @@ protected:
         m_panel = CPostProcessing::s_PanelSettings;
         CPostProcessing::s_Environment = SPostProcessingEnvironment();
         CPostProcessing::s_PanelSettings = SPostProcessingPanelSettings();
+        // The chain's tests see the chain alone; the optimiser's tests switch it on.
+        optimizers(false);
         g_calls.clear();
         g_progress.clear();
         g_panoramaSeen = -1;
@@ -101,6 +103,12 @@ protected:
         MP_UI_SetTM3dIterations(0);
         MP_UI_SetPanoramaMode(0);
         MP_UI_SetIsCalculatingCancelRequest(0);
+    }
+    // Switches all five optimiser entries on or off.
+    static void optimizers(bool on)
+    {
+        for (SPostProcessingPanelSettings::SOptimizerEntry& e : CPostProcessing::s_PanelSettings.optimizer)
+            e.bOn = on;
     }
     // Kernels and progress go to the recorders.
     void record()

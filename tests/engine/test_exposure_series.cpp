@@ -7,9 +7,12 @@
 #include "engine/hdrprogresswindow.h"
 #include "engine/rawdevelopmentoptions.h"
 
+#include "progress_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -466,6 +469,9 @@ TEST_F(ExposureSeries, RescalingFollowsTheScalingOption)
 
 TEST_F(ExposureSeries, AddChecksTheSizeOfEveryImage)
 {
+    RecordedChannel channel;
+    for (unsigned category : {0u, 1u, 2u})
+        HDRProgressThread::OpenCategory(category, false);
     CExposureSeries s;
     EXPECT_FALSE(s.Add(SExposure{"/b/klein.jpg", FreeImage_Allocate(499, 800, 24), -1.0f}));
     EXPECT_TRUE(s.m_vecExposures.isEmpty());
@@ -477,6 +483,13 @@ TEST_F(ExposureSeries, AddChecksTheSizeOfEveryImage)
     EXPECT_GT(s.m_iWidthPrev, 0);
     EXPECT_FALSE(s.Add(SExposure{"/b/anders.jpg", FreeImage_Allocate(500, 501, 24), -1.0f}));
     EXPECT_EQ(s.m_vecExposures.size(), 1);
+    EXPECT_EQ(channel.Texts(2),
+              (Lines{"1 klein.jpg: Die geladene Bilddatei hat eine zu geringe Auflösung.",
+                           "1 fehlt.jpg: Datei konnte nicht geladen werden.",
+                           "1 anders.jpg: Die geladene Bilddatei hat nicht die passene Auflösung."}));
+    EXPECT_EQ(channel.Texts(1), Lines());
+    EXPECT_TRUE(channel.End());
+
     // AddExposure takes the size of the first exposure and keeps the order.
     CExposureSeries batch;
     auto* dark = fake(0.2f);
@@ -575,6 +588,27 @@ TEST_F(ExposureSeries, FirstSmallSeriesGetsSyntheticExposures)
         EXPECT_FALSE(s.Exists(made));
         EXPECT_EQ(s.m_vecExposures.size(), 3);
     }
+    {
+        // A floating-point picture is loaded as HDR: it gets no synthetic exposures.
+        FIBITMAP* b = FreeImage_AllocateT(FIT_RGBF, 600, 500);
+        for (int y = 0; y < 500; ++y) {
+            auto* row = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b, y));
+            for (int x = 0; x < 600; ++x)
+                row[x] = FIRGBF{0.002f * float(x), 0.3f, 0.5f};
+        }
+        const QString hdr = dir.filePath("szene.hdr");
+        ASSERT_TRUE(FreeImage_Save(FIF_HDR, b, QFile::encodeName(hdr).constData(), 0));
+        FreeImage_Unload(b);
+        g_merges = 0;
+        CExposureSeries s;
+        QVector<SExposure> v = entries({hdr});
+        s.AddSeries(v);
+        EXPECT_EQ(MP_UI_GetLoadedIsHDRMode(), 1);
+        ASSERT_EQ(s.m_vecExposures.size(), 1);
+        EXPECT_FALSE(s.m_vecExposures[0]->m_bSynthetic);
+        EXPECT_EQ(g_merges, 1);
+        MP_UI_SetLoadedIsHDRMode(0);
+    }
     struct Case
     {
         int dark, bright;
@@ -603,15 +637,20 @@ TEST_F(ExposureSeries, SizeRulesWhenLoading)
 {
     {
         // Too small: scaled up to the minimum and accepted.
+        RecordedChannel channel;
         CExposureSeries s;
         QVector<SExposure> v = entries({jpeg("schmal.jpg", 499, 800, 100)});
         s.AddSeries(v);
         ASSERT_EQ(s.m_vecExposures.size(), 3); // with its synthetic exposures
         EXPECT_EQ(s.m_iWidth, 500);
         EXPECT_EQ(s.m_iHeight, 802);
+        EXPECT_EQ(channel.Texts(1), Lines());
+        EXPECT_EQ(channel.Texts(2), Lines());
+        EXPECT_FALSE(channel.End()); // nothing to confirm
     }
     {
         // Close in size and aspect: forced to the first size. A portrait image is not.
+        RecordedChannel channel;
         CExposureSeries s;
         QVector<SExposure> v = entries({jpeg("a.jpg", 1000, 751, 60), jpeg("b.jpg", 1000, 750, 120),
                                         jpeg("hoch.jpg", 750, 1000, 90)});
@@ -623,25 +662,107 @@ TEST_F(ExposureSeries, SizeRulesWhenLoading)
             real += !e->m_bSynthetic;
         }
         EXPECT_EQ(real, 2);
+        EXPECT_EQ(channel.Texts(2),
+                  Lines{"1 hoch.jpg: Die geladene Bilddatei hat nicht die passene Auflösung."});
+        EXPECT_TRUE(channel.End());
+    }
+}
+
+TEST_F(ExposureSeries, AFileThatIsNoImageIsReportedAndPassedOver)
+{
+    const QString text = dir.filePath("notiz.txt");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kein Bild");
+    }
+    const QString a = jpeg("a.jpg", 1000, 751, 60);
+    const QString b = jpeg("b.jpg", 1000, 750, 120);
+    struct Case
+    {
+        const char* what;
+        QStringList files;
+        int real;
+        Lines errors;
+    };
+    const std::string notImage = "1 notiz.txt: Datei ist kein Bild";
+    const std::string notLoaded = "1 notiz.txt: Datei konnte nicht geladen werden.";
+    const Case cases[] = {
+        {"among the images: the first image sets the size", {a, text, b}, 2, {notImage, notLoaded}},
+        // The first entry fixes the size at 0 x 0: no later image is forced to another's size.
+        {"first: no size is fixed", {text, a, b}, 1,
+         {notImage, notLoaded, "1 b.jpg: Die geladene Bilddatei hat nicht die passene Auflösung."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedChannel channel;
+        CExposureSeries s;
+        QVector<SExposure> v = entries(c.files);
+        s.AddSeries(v);
+        int real = 0;
+        for (CExposure* e : s.m_vecExposures)
+            real += !e->m_bSynthetic;
+        EXPECT_EQ(real, c.real);
+        EXPECT_EQ(g_merges, 1);
+        g_merges = g_alignments = 0;
+
+        EXPECT_EQ(channel.Titles(), (Lines{"Ladevorgang", "Bilder laden", "Bildvorbereitung"}));
+        EXPECT_EQ(channel.Texts(2), c.errors);
+        Lines prepared;
+        QVector<float> progress;
+        for (const SMessage& m : channel.Messages())
+            if (m.uiCategory == 2 && m.uiType == 0 && !m.sText.isEmpty()) {
+                prepared.push_back(m.sText.toStdString());
+                progress << m.fProgress;
+            }
+        Lines expected;
+        for (const QString& f : c.files)
+            expected.push_back((QFileInfo(f).fileName() + ": Bild wird vorbereitet").toStdString());
+        EXPECT_EQ(prepared, expected);
+        EXPECT_EQ(progress, (QVector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
+        EXPECT_TRUE(channel.End());
     }
 }
 
 TEST_F(ExposureSeries, AFullSeriesStopsLoading)
 {
     const QString path = jpeg("bild.jpg", 500, 500, 100);
+    const std::string full = "Die maximale Anzahl ladbarer Bilddateien ist erreicht.";
     for (int files : {56, 55}) {
         SCOPED_TRACE(files);
-                CExposureSeries s;
+        RecordedChannel channel;
+        CExposureSeries s;
         QStringList list;
         for (int i = 0; i < files; ++i)
             list << path;
         QVector<SExposure> v = entries(list);
         s.AddSeries(v); // the bitmap left over is unloaded (the sanitizer sees a leak)
         EXPECT_EQ(s.m_vecExposures.size(), 55);
-        // A full series refuses more; the bitmap handed over is released.
+        EXPECT_EQ(channel.Texts(1), Lines{"2 " + full});
+        // Only a file left over is an error; it holds the end until "Fortfahren".
+        EXPECT_EQ(channel.Texts(2),
+                  files == 56 ? Lines{"2 Es konnten nicht alle Bilder geladen werden."} : Lines());
+        // Every file was loaded; the preparation stopped with the 55th.
+        int loads = 0, prepared = 0;
+        float lastProgress = -1.0f;
+        for (const SMessage& m : channel.Messages()) {
+            loads += m.sText == "Lade Bild: bild.jpg";
+            if (m.sText == "bild.jpg: Bild wird vorbereitet") {
+                ++prepared;
+                lastProgress = m.fProgress;
+            }
+        }
+        EXPECT_EQ(loads, files);
+        EXPECT_EQ(prepared, 55);
+        EXPECT_FLOAT_EQ(lastProgress, 55.0f / float(files));
+
+        // A full series refuses more with the warning; the bitmap handed over is released.
+        HDRProgressThread::OpenCategory(0, false);
         EXPECT_TRUE(s.Add(SExposure{path, FreeImage_Allocate(500, 500, 24), -1.0f}));
+        EXPECT_EQ(channel.Texts(1), (Lines{"2 " + full, "0 " + full}));
         EXPECT_TRUE(s.AddSynthetic(nullptr, 0.5f, true, false));
         EXPECT_EQ(s.m_vecExposures.size(), 55);
+        EXPECT_EQ(channel.End(), files == 56);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/rawdevelopmentoptions.h"
 
 #include "exif_block.h"
+#include "progress_support.h"
 
 #include <gtest/gtest.h>
 
@@ -180,17 +181,35 @@ TEST_F(ImageLoader, CheckModeAndUnreadableFiles)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("kein Bild");
     }
+    RecordedChannel channel;
     CImageLoader loader;
-    loader.m_iThreadLimit = 1; // one reporting thread at a time for the spy
+    loader.m_iThreadLimit = 1; // the reports come in queue order
     loader.Enqueue(image, false);
     loader.Enqueue(text, false);
     loader.Enqueue(text, true);
+    loader.Enqueue(image, true);
     loader.Load();
-    ASSERT_EQ(loader.m_vecBitmaps.size(), 3);
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 4);
     EXPECT_EQ(loader.m_vecBitmaps[0], CLoadThread::CheckedMarker);
     EXPECT_EQ(loader.m_vecBitmaps[1], nullptr);
     EXPECT_EQ(loader.m_vecBitmaps[2], nullptr);
     EXPECT_EQ(loader.m_vecPreviewLuminances[2], -1.0f);
+    ASSERT_TRUE(loader.m_vecBitmaps[3]);
+    FreeImage_Unload(loader.m_vecBitmaps[3]);
+
+    EXPECT_EQ(channel.Texts(0), (Lines{"1 Ladevorgang", "1 Prüfe Datei: bild.jpg", "1 Prüfe Datei: notiz.txt",
+                                             "1 Lade Bild: notiz.txt", "1 Lade Bild: bild.jpg"}));
+    EXPECT_EQ(channel.Titles(), Lines{"Bilder laden"});
+    EXPECT_EQ(channel.Texts(1), Lines());
+    EXPECT_EQ(channel.Texts(2), (Lines{"1 notiz.txt: Datei ist kein Bild", "1 notiz.txt: Datei ist kein Bild"}));
+    // Each finished file moves the bar of category 1 on.
+    QVector<float> progress;
+    for (const SMessage& m : channel.Messages())
+        if (m.sText.isEmpty())
+            progress << m.fProgress;
+    EXPECT_EQ(progress, (QVector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
+    // The error holds the end of the channel until "Fortfahren" is pressed.
+    EXPECT_TRUE(channel.End());
 }
 
 TEST_F(ImageLoader, PicturesEndUprightExactlyOnce)

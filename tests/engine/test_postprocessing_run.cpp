@@ -376,38 +376,46 @@ TEST_F(PostProcessingTest, OriginalBlendEffectsReadAnUnalteredCopy)
 }
 
 namespace {
-std::atomic<bool> s_runInProgress{false};
-std::atomic<bool> s_otherThreadEnteredDuringRun{false};
+// The other thread only marks that it got the core; every progress report of the run after
+// the first checks that it has not. The run reports from inside the core's lock, so an
+// entry seen there happened during the run.
+std::atomic<bool> s_otherThreadEntered{false};
+std::atomic<int> s_reportsAfterStart{0};
+std::atomic<bool> s_enteredDuringRun{false};
 std::unique_ptr<std::thread> s_other;
 } // namespace
 
-// A second thread that wants the core (the batch beside the GUI) waits for the whole run.
 TEST_F(PostProcessingTest, RunHoldsTheCoreAgainstOtherThreads)
 {
     record();
     CPostProcessing::s_Environment.progress = [](unsigned, const QString&, float) {
-        if (s_other)
+        if (s_other) {
+            ++s_reportsAfterStart;
+            if (s_otherThreadEntered.load())
+                s_enteredDuringRun = true;
             return;
+        }
         s_other = std::make_unique<std::thread>([] {
             MP_CoreLock lock;
-            if (s_runInProgress.load())
-                s_otherThreadEnteredDuringRun = true;
+            s_otherThreadEntered = true;
         });
         // Give the other thread the chance to get in (it cannot while the run holds the core).
-        for (int k = 0; k < 200 && !s_otherThreadEnteredDuringRun.load(); ++k)
+        for (int k = 0; k < 200 && !s_otherThreadEntered.load(); ++k)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (s_otherThreadEntered.load())
+            s_enteredDuringRun = true;
     };
     CPostProcessing pp;
     pp.Operators() = {makeOperator("MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO}),
                       makeOperator("MP_calcPixelGradationLagrange", {eSPLINE, eCOMBO, eGEO})};
     prepare(pp, 40, 30);
-    s_runInProgress = true;
     pp.Process(40, 30, false);
-    s_runInProgress = false;
     ASSERT_TRUE(s_other);
     s_other->join();
     s_other.reset();
-    EXPECT_FALSE(s_otherThreadEnteredDuringRun.load());
+    EXPECT_GT(s_reportsAfterStart.load(), 0);
+    EXPECT_TRUE(s_otherThreadEntered.load());
+    EXPECT_FALSE(s_enteredDuringRun.load());
 }
 
 // --- Finishing passes ---------------------------------------------------------------------
@@ -429,6 +437,7 @@ TEST_F(PostProcessingTest, OptimizerPassesChooseKernelsAndShareProgress)
 {
     record();
     installEstimators();
+    optimizers(true);
     CPostProcessing pp;
     prepare(pp, 40, 30);
     unsigned short* buffer = CPostProcessing::GetBuffer();

@@ -1,0 +1,248 @@
+// The optimiser inside the processing run: the picture is measured by the core's
+// estimators, each step on the picture the steps before it left, and every
+// optimiser acts with its estimate plus the user's trend.
+
+#include "postprocessing_support.h"
+
+#include "engine/exposure.h"
+
+#include <FreeImage.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Settings = SPostProcessingPanelSettings;
+
+// A smooth colour gradient with a little noise, so that no estimate saturates.
+std::vector<unsigned short> gentlePicture(int w, int h)
+{
+    std::vector<unsigned short> p(size_t(w) * size_t(h) * 3);
+    uint32_t s = 99;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                s = s * 1664525u + 1013904223u;
+                const int base = x * 200 + y * 100 + c * 7000;
+                p[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] =
+                    static_cast<unsigned short>(base + int(s >> 25));
+            }
+    return p;
+}
+
+std::vector<std::pair<int, float>> g_shown;
+void recordShown(int entry, float estimate) { g_shown.push_back({entry, estimate}); }
+
+float clamp01(float x) { return MP_clamp(x, 0.0f, 1.0f); }
+
+// A kernel entry that records the call and raises the first value of the picture by
+// one, so an estimator can tell how many kernels ran before it.
+int countingKernel(const char* name, unsigned w, unsigned h, float* src, float* dst, unsigned a, unsigned b,
+                   MP_Params* params, int category, float start, float span, bool upload, bool download)
+{
+    recordKernel(name, w, h, src, dst, a, b, params, category, start, span, upload, download);
+    reinterpret_cast<unsigned short*>(dst)[0] += 1;
+    return 0;
+}
+
+std::vector<std::string> g_measured;
+void measured(const char* name, const unsigned short* buffer, int step = 0)
+{
+    g_measured.push_back(std::string(name) + (step ? "/" + std::to_string(step) : "") + "@" +
+                         std::to_string(buffer[0]));
+}
+
+} // namespace
+
+TEST_F(PostProcessingTest, RunAppliesEachEstimatePlusTheUsersTrend)
+{
+    record();
+    optimizers(true);
+    CPostProcessing::s_Environment.showEstimate = recordShown;
+    g_shown.clear();
+    Settings& panel = CPostProcessing::s_PanelSettings;
+    const float trend[5] = {0.1f, 0.3f, -0.15f, 0.3f, -0.1f};
+    for (int k = 0; k < 5; ++k)
+        panel.optimizer[k].fTrend = trend[k];
+
+    const int w = 160, h = 120;
+    std::vector<unsigned short> src = gentlePicture(w, h);
+    CPostProcessing pp; // no effects: the run is the finishing passes alone
+    pp.InitBuffer(src.data(), QSize(w, h), QSize(w, h), false);
+    // The recording entry leaves the picture alone, so every step measures this picture.
+    const unsigned short* p = src.data();
+    const float s = 0.5f; // the full-size picture is twice as large
+    const float n = MP_UI_CalcOptimizeDeNoiseValue(w, h, p, 2);
+    const float g = MP_UI_CalcOptimizeGammaValue(w, h, p);
+    const float contrast = MP_UI_CalcOptimizeContrastValue(w, h, p);
+    const float colour = MP_UI_CalcOptimizeColorValue(w, h, p);
+    const float sharp = MP_UI_CalcOptimizeSharpenValue(w, h, 3, p);
+    for (float v : {n, g, contrast, colour, sharp})
+        ASSERT_GT(v, 0.0f);
+
+    pp.Process(unsigned(2 * w), unsigned(2 * h), false);
+
+    ASSERT_EQ(callNames(), (std::vector<std::string>{"MP_calcPixelDeNoiseLumHD", "MP_calcPixelColorClouds",
+                                                     "MP_calcPixelautomaticbwpoint", "MP_calcPixelBasicTools",
+                                                     "MP_calcPixelLocalContrast", "MP_calcPixelColorVibrance",
+                                                     "MP_calcPixelMaskHDLumSharpen"}))
+        << "gamma " << g;
+    float e[5];
+    const float a = clamp01(std::pow(s, 0.5f) * std::pow(n, 0.5f));
+    e[0] = std::pow(std::pow(clamp01(std::pow(g, 0.25f) * a), 2.1f), 0.5f);
+    e[1] = clamp01(1.0f - g);
+    e[2] = clamp01(std::pow(std::pow(1.0f - std::pow(clamp01(10.0f * contrast), 0.5f), 0.85f), 1.5f));
+    e[3] = 1.0f - std::pow(MP_clamp(colour, 0.01f, 0.99f), 0.55f);
+    e[4] = std::pow(clamp01(sharp / -0.04f + 1.0f), 0.65f);
+
+    // Each estimate is shown once, in step order, and kept by the panel; the trends stay.
+    ASSERT_EQ(g_shown.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(g_shown[size_t(k)].first, k);
+        EXPECT_FLOAT_EQ(g_shown[size_t(k)].second, e[k]) << k;
+        EXPECT_FLOAT_EQ(panel.optimizer[k].fEstimate, e[k]) << k;
+        EXPECT_EQ(panel.optimizer[k].fTrend, trend[k]);
+    }
+    // ...and every optimiser acts with clamp(estimate + trend, 0, 1).
+    float d[5];
+    for (int k = 0; k < 5; ++k) {
+        d[k] = clamp01(e[k] + trend[k]);
+        EXPECT_TRUE(d[k] > 0.0f && d[k] < 1.0f) << k << " " << d[k]; // no value saturates
+    }
+    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], d[0] * d[0]);
+    EXPECT_FLOAT_EQ(g_calls[1].groupSlot[1][0], std::pow(d[0] * d[0], 0.25f));
+    EXPECT_FLOAT_EQ(g_calls[3].groupSlot[2][0], std::pow(0.4f * d[1] + 0.3f, 1.07f));
+    EXPECT_FLOAT_EQ(g_calls[4].groupSlot[1][0], std::pow(d[2], 1.4f));
+    EXPECT_FLOAT_EQ(g_calls[5].groupSlot[0][0], 0.2f + 0.6f * d[3]);
+    EXPECT_FLOAT_EQ(g_calls[6].groupSlot[0][0], d[4]);
+    EXPECT_FLOAT_EQ(g_calls[0].scaling, s);
+}
+
+TEST_F(PostProcessingTest, EachOptimiserMeasuresThePictureTheStepsBeforeLeft)
+{
+    record();
+    CPostProcessing::s_Environment.executeKernel = countingKernel;
+    SPostProcessingEnvironment& env = CPostProcessing::s_Environment;
+    env.estimateDeNoise = [](int, int, const unsigned short* b, int step) {
+        measured("DeNoise", b, step);
+        return 0.2f;
+    };
+    env.estimateGamma = [](int, int, const unsigned short* b) {
+        measured("Gamma", b);
+        return 0.5f;
+    };
+    env.estimateContrast = [](int, int, const unsigned short* b) {
+        measured("Contrast", b);
+        return 0.02f;
+    };
+    env.estimateColor = [](int, int, const unsigned short* b) {
+        measured("Color", b);
+        return 0.3f;
+    };
+    env.estimateSharpen = [](int, int, int step, const unsigned short* b) {
+        measured("Sharpen", b, step);
+        return 0.01f;
+    };
+    struct Case
+    {
+        bool on[5];
+        std::vector<std::string> measured;
+    } cases[] = {
+        {{true, true, true, true, true},
+         {"DeNoise/2@0", "Gamma@0", "Gamma@3", "Contrast@4", "Color@5", "Sharpen/3@6"}},
+        {{false, false, false, true, false}, {"Color@0"}},
+        {{true, false, true, false, true}, {"DeNoise/2@0", "Gamma@0", "Contrast@2", "Sharpen/3@3"}},
+        {{false, false, false, false, false}, {}},
+    };
+    const int w = 40, h = 30;
+    std::vector<unsigned short> src(size_t(w) * h * 3, 1000);
+    src[0] = 0;
+    CPostProcessing pp;
+    for (const Case& c : cases) {
+        for (int k = 0; k < 5; ++k)
+            CPostProcessing::s_PanelSettings.optimizer[k].bOn = c.on[k];
+        pp.InitBuffer(src.data(), QSize(w, h), QSize(w, h), false);
+        g_measured.clear();
+        pp.Process(unsigned(w), unsigned(h), false);
+        EXPECT_EQ(g_measured, c.measured);
+    }
+    // A tile run measures nothing.
+    optimizers(true);
+    pp.InitBuffer(src.data(), QSize(w, h), QSize(w, h), true);
+    g_measured.clear();
+    pp.Process(unsigned(w), unsigned(h), true);
+    EXPECT_TRUE(g_measured.empty());
+}
+
+TEST_F(PostProcessingTest, OptimisedRunOfARealPhotographIsTheSameOnAnyThreadCount)
+{
+    const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/OldHouse2.jpg";
+    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
+    ASSERT_TRUE(bitmap);
+    const int w = int(FreeImage_GetWidth(bitmap));
+    const int h = int(FreeImage_GetHeight(bitmap));
+    std::vector<unsigned short> photo(size_t(w) * size_t(h) * 3);
+    CExposure::own_FreeImage_ConvertToRGB16(bitmap, photo.data(), false);
+    FreeImage_Unload(bitmap);
+
+    optimizers(true);
+    CPostProcessing::s_Environment.progress = recordProgress;
+    CPostProcessing::s_Environment.showEstimate = recordShown;
+    CPostProcessing pp;
+    std::vector<std::vector<float>> estimates;
+    std::vector<std::vector<unsigned short>> results;
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        g_shown.clear();
+        pp.InitBuffer(photo.data(), QSize(w, h), QSize(w, h), false);
+        pp.Process(unsigned(w), unsigned(h), false);
+        std::vector<float> shown;
+        for (const auto& [entry, value] : g_shown) {
+            EXPECT_TRUE(value >= 0.0f && value <= 1.0f) << entry << " " << value;
+            shown.push_back(value);
+        }
+        EXPECT_EQ(shown.size(), 5u);
+        estimates.push_back(shown);
+        const unsigned short* out = CPostProcessing::GetBuffer();
+        results.emplace_back(out, out + photo.size());
+    }
+    MP_UI_SetIdealThreadCount(4);
+    EXPECT_EQ(estimates[0], estimates[1]);
+    EXPECT_EQ(estimates[0], estimates[2]);
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0], results[2]);
+}
+
+TEST_F(PostProcessingTest, TinyAndUniformPicturesGiveFiniteEstimates)
+{
+    record();
+    optimizers(true);
+    CPostProcessing::s_Environment.showEstimate = recordShown;
+    struct Case
+    {
+        int w, h;
+        unsigned short value;
+    } cases[] = {{1, 1, 30000}, {3, 2, 30000}, {7, 7, 65535}, {64, 48, 0}, {64, 48, 65535}};
+    CPostProcessing pp;
+    for (const Case& c : cases) {
+        std::vector<unsigned short> src(size_t(c.w) * size_t(c.h) * 3, c.value);
+        pp.InitBuffer(src.data(), QSize(c.w, c.h), QSize(c.w, c.h), false);
+        g_shown.clear();
+        g_calls.clear();
+        pp.Process(unsigned(c.w), unsigned(c.h), false);
+        ASSERT_EQ(g_shown.size(), 5u) << c.w << " x " << c.h;
+        for (const auto& [entry, value] : g_shown)
+            EXPECT_TRUE(value >= 0.0f && value <= 1.0f) << c.w << " x " << c.h << " entry " << entry;
+        // No structure: no noise to remove (estimate 0), full clarity and sharpness (1).
+        EXPECT_EQ(g_shown[0].second, 0.0f);
+        const float gamma = MP_UI_CalcOptimizeGammaValue(c.w, c.h, src.data());
+        EXPECT_FLOAT_EQ(g_shown[1].second, clamp01(1.0f - gamma)) << c.w << " x " << c.h;
+        EXPECT_EQ(g_shown[2].second, 1.0f);
+        EXPECT_EQ(g_shown[4].second, 1.0f);
+        for (const RecordedCall& call : g_calls)
+            for (int s = 0; s < MP_MAX_PARAMETER; ++s)
+                EXPECT_TRUE(std::isfinite(call.groupSlot[s][0])) << call.name << " slot " << s;
+    }
+}
