@@ -20,6 +20,10 @@ CAlignmentOperations defaultOperations()
     o.buildAlignmentMicroDetail = MP_UI_buildAlignmentMicroDetail;
     o.buildAlignmentRotate = MP_UI_buildAlignmentRotate;
     o.buildAlignmentZoom = MP_UI_buildAlignmentZoom;
+    o.calcDeGhost = MP_CalcDeGhost;
+    o.optimizeSingleExpose = MP_UI_OptimizeSingleExpose;
+    o.brushSmooth = MP_UI_BrushSmooth;
+    o.brushPaint = MP_UI_BrushPaint;
     o.loadImage = LoadImageToFiBitmap;
     o.saveJpg = SaveJpgImageFileSimple;
     return o;
