@@ -29,21 +29,6 @@ void printTiming(double start, const char* step)
         printf("%11.4f ms %s\n", MP_UI_CalcTimeDifference(start), step);
 }
 
-// The luminance weights the bitmaps use: from the master while the preferences derive
-// them from the master, else from the preferences' sliders.
-void luminanceWeightsFromMaster(const CExposureSeries* series)
-{
-    const unsigned short* master = nullptr;
-    for (const CExposure* e : series->m_vecExposures)
-        if (e->m_bMaster)
-            master = e->m_pBuffer;
-    const ExposureEnvironment& env = IExposure::s_Environment;
-    if (master && env.luminanceAuto && env.luminanceAuto())
-        MP_UI_SetLuminanceRGBFromBuffer(master, series->m_iWidth, series->m_iHeight, 1);
-    else if (env.luminanceFromSliders)
-        env.luminanceFromSliders();
-}
-
 void printThreads(int threads)
 {
     if (MP_UI_GetShowExecuteKernelOutput())
@@ -87,7 +72,7 @@ void CExposureSeries::CalcDeGhostWeights(float sharpness)
     MP_ClearBuffer();
     printf("%s\nAutomatic De-Ghosting\n", kUnderscores);
 
-    luminanceWeightsFromMaster(this);
+    CreateLuminanceRGBFromMaster();
     if (g_pRAWDevelopment) {
         MP_UI_SetDeGhostLocalMode(g_pRAWDevelopment->isChecked(HDRRAWDevelopmentOptions::m_pDeGhostLocalCheckBox) ? 1
                                                                                                                  : 0);
