@@ -112,22 +112,43 @@ void convertMTB(const uint16_t* rgb48, unsigned char* bitmap, int width, int hei
         *high = value[lmh[2]];
 }
 
-// Running-sum box mean over 2n values per axis, factor m = 2^20 / (2n).
+// Running-sum box mean over 2n values per axis, factor m = 2^20 / (2n). A sum of 2n
+// levels times m stays below 255 * 2^20, so 32-bit unsigned arithmetic is exact.
 void boxMean(int n, int width, int height, unsigned char* bitmap, unsigned char* scratch)
 {
-    auto* sums = static_cast<int32_t*>(malloc(size_t(width) * sizeof(int32_t)));
+    auto* sums = static_cast<uint32_t*>(malloc(size_t(width) * sizeof(uint32_t)));
     if (!sums)
         return;
-    const int64_t m = (int64_t(1) << 20) / (2 * n);
+    const uint32_t m = uint32_t((int64_t(1) << 20) / (2 * n));
     auto clampi = [](int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); };
+    // Columns whose window x-n+1 .. x+n+1 lies inside the row need no clamping.
+    const int inFirst = MP_imin(width, n - 1), inEnd = MP_imax(inFirst, width - n - 1);
     for (int y = 0; y < height; ++y) {
         const unsigned char* in = bitmap + size_t(y) * size_t(width);
         unsigned char* out = scratch + size_t(y) * size_t(width);
-        int s = 0;
+        uint32_t s = 0;
         for (int i = -n + 1; i <= n; ++i)
             s += in[clampi(i, width - 1)];
-        for (int x = 0; x < width; ++x) {
-            out[x] = static_cast<unsigned char>((int64_t(s) * m) >> 20);
+        int x = 0;
+        for (; x < inFirst; ++x) {
+            out[x] = static_cast<unsigned char>((s * m) >> 20);
+            s += in[clampi(x + n + 1, width - 1)] - in[clampi(x - n + 1, width - 1)];
+        }
+        if (n == 2) {
+            // The window of column x is x-1 .. x+2: summed directly, independent per column.
+            for (; x < inEnd; ++x)
+                out[x] = static_cast<unsigned char>(
+                    (uint32_t(in[x - 1] + in[x] + in[x + 1] + in[x + 2]) * m) >> 20);
+            if (x < width)
+                s = uint32_t(in[x - 1] + in[x] + in[clampi(x + 1, width - 1)] + in[clampi(x + 2, width - 1)]);
+        } else {
+            for (; x < inEnd; ++x) {
+                out[x] = static_cast<unsigned char>((s * m) >> 20);
+                s += in[x + n + 1] - in[x - n + 1];
+            }
+        }
+        for (; x < width; ++x) {
+            out[x] = static_cast<unsigned char>((s * m) >> 20);
             s += in[clampi(x + n + 1, width - 1)] - in[clampi(x - n + 1, width - 1)];
         }
     }
@@ -141,11 +162,11 @@ void boxMean(int n, int width, int height, unsigned char* bitmap, unsigned char*
     for (int y = 0; y < height; ++y) {
         unsigned char* out = bitmap + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x)
-            out[x] = static_cast<unsigned char>((int64_t(sums[x]) * m) >> 20);
+            out[x] = static_cast<unsigned char>((sums[x] * m) >> 20);
         const unsigned char* enter = scratch + size_t(clampi(y + n + 1, height - 1)) * size_t(width);
         const unsigned char* leave = scratch + size_t(clampi(y - n + 1, height - 1)) * size_t(width);
         for (int x = 0; x < width; ++x)
-            sums[x] += int(enter[x]) - int(leave[x]);
+            sums[x] += uint32_t(enter[x]) - uint32_t(leave[x]);
     }
     free(sums);
 }

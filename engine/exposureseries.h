@@ -190,6 +190,26 @@ public:
     // exposures (what the application does at start-up).
     static void InstallLoadingHandOver();
 
+    // --- Alignment to the master and cropping of the series
+    // Aligns the exposures (all eligible ones, or only `exposure`) to the master with
+    // the switched-on steps, in one pass or in several, and crops the empty borders.
+    void Align(int firstDetailPass, bool shift, bool rotate, bool zoom, bool detail, bool microDetail,
+               float searchRadius, float accuracy, bool autoCrop, int interpolation, bool multiPass,
+               CExposure* exposure, bool flag);
+    // Crops every exposure to [left, right) x [top, bottom) and takes the new size.
+    // 0 on success; -1 (nothing changed) when the rectangle does not lie within the
+    // series or an exposure does not have the series' size.
+    int Resize(int left, int top, int right, int bottom, bool fromCropData);
+    // Estimates of the structureless borders of the series, in percent of the size.
+    void CalcUnusedSidesValues(float t, float fLeft, float fRight, float fTop, float fBottom, int* left, int* right,
+                               int* top, int* bottom);
+    static void CalcSingleUnusedSideValues(float t, int width, int height, unsigned short* image, int maxLeft,
+                                           int maxRight, int maxTop, int maxBottom, int* left, int* right, int* top,
+                                           int* bottom);
+    // Where the alignment takes its bitmaps and scratch buffers (malloc; tests put a
+    // failing allocator here). Freed with free().
+    static void* (*s_pAlignAllocate)(size_t bytes);
+
     static SeriesEnvironment s_Environment;
 
     bool m_bFirstLoad = true;

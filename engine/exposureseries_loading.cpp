@@ -23,6 +23,13 @@ QString trSeries(const char* text) { return QCoreApplication::translate("CExposu
 // The alignment sliders: the upper half as it is, the lower half lifted to 0.2..0.5.
 float remapAlignSlider(float v) { return v >= 0.5f ? v : v * 0.6f + 0.2f; }
 
+void runAlign(CExposureSeries* s, int firstDetailPass, bool shift, bool rotate, bool zoom, bool detail,
+              bool microDetail, float searchRadius, float accuracy, bool autoCrop, int interpolation, bool multiPass,
+              CExposure* exposure, bool flag)
+{
+    s->Align(firstDetailPass, shift, rotate, zoom, detail, microDetail, searchRadius, accuracy, autoCrop, interpolation,
+             multiPass, exposure, flag);
+}
 void runOptimizeLatitude(CExposureSeries* s) { s->OptimizeLatitudeExpose(); }
 void runUpdateSynthetics(CExposureSeries* s) { s->UpdateSynthetics(); }
 void runCalcDeGhostWeights(CExposureSeries* s, float sharpness) { s->CalcDeGhostWeights(sharpness); }
@@ -35,7 +42,7 @@ void alignAndOptimizeHandOver(CExposureSeries* s, CExposure* exposure, bool flag
 } // namespace
 
 const CExposureSeries::SLoadingSteps CExposureSeries::DefaultLoadingSteps = {
-    nullptr, runOptimizeLatitude, runUpdateSynthetics, runCalcDeGhostWeights};
+    runAlign, runOptimizeLatitude, runUpdateSynthetics, runCalcDeGhostWeights};
 CExposureSeries::SLoadingSteps CExposureSeries::s_LoadingSteps = CExposureSeries::DefaultLoadingSteps;
 
 void CExposureSeries::InstallLoadingHandOver() { s_Environment.alignAndOptimizeFromDialog = alignAndOptimizeHandOver; }

@@ -363,6 +363,54 @@ TEST_F(SeriesPreparation, DeGhostingPaintsOnlyAroundTheMovingSquareInTheOtherExp
     MP_UI_SetBrushTypeMode(0);
 }
 
+// Mean of the green channel over a square region of a preview-size picture.
+double regionMean(const unsigned short* p, int w, int x0, int y0, int side)
+{
+    double sum = 0.0;
+    for (int y = y0; y < y0 + side; ++y)
+        for (int x = x0; x < x0 + side; ++x)
+            sum += p[(size_t(y) * w + x) * 3 + 1];
+    return sum / double(side * side);
+}
+
+TEST_F(SeriesPreparation, MergedPictureShowsTheMovingSquareOnce)
+{
+    size(960, 720, 480, 360);
+    for (int i = 0; i < 5; ++i)
+        addScene(kGains[i], QString("e%1.jpg").arg(i), i == 2, kSquareX[i], kSquareY[i]);
+    options.setChecked(O::m_pDeGhostLocalCheckBox, false);
+    options.setSliderPosition(O::m_pDeGhostBlendSlider, 200); // manual weights at full strength
+    IExposure::SetPreviewSwitch(true);
+    const CExposure* master = series->m_vecExposures[2];
+
+    // Where the other exposures had the square, the master shows background; the
+    // difference of the merged picture from the master there is the ghost.
+    auto ghosts = [&] {
+        EXPECT_TRUE(series->HDR(true));
+        std::vector<double> excess;
+        for (int i = 0; i < 5; ++i) {
+            if (i == 2)
+                continue;
+            const int x = kSquareX[i] / 2 + 2, y = kSquareY[i] / 2 + 2, side = 16;
+            excess.push_back(regionMean(series->m_pBufferPrev, 480, x, y, side) -
+                             regionMean(master->m_pBufferPrev, 480, x, y, side));
+        }
+        return excess;
+    };
+    series->ClearManualWeightmaps();
+    const std::vector<double> before = ghosts();
+    series->CalcDeGhostWeights(1.0f);
+    const std::vector<double> after = ghosts();
+    for (size_t k = 0; k < before.size(); ++k) {
+        EXPECT_GT(before[k], 1500.0) << "without de-ghosting the square leaves a ghost " << k;
+        EXPECT_LT(std::fabs(after[k]), 0.25 * before[k]) << "ghost " << k;
+    }
+    // The master's own square stays in the picture.
+    const int mx = kSquareX[2] / 2 + 2, my = kSquareY[2] / 2 + 2;
+    EXPECT_NEAR(regionMean(series->m_pBufferPrev, 480, mx, my, 16), regionMean(master->m_pBufferPrev, 480, mx, my, 16),
+                0.1 * regionMean(master->m_pBufferPrev, 480, mx, my, 16));
+}
+
 // --- Global weight presets -------------------------------------------------------------------
 
 TEST_F(SeriesPreparation, WeightPresetsSetTheGlobalWeights)
