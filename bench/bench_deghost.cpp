@@ -224,6 +224,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     MP_UI_Init(nullptr, QThread::idealThreadCount());
+    // LUMENTIS_TIMING=1 shows the steps' own timing lines.
     MP_UI_SetShowExecuteKernelOutput(getenv("LUMENTIS_TIMING") ? 1 : 0);
     HDRRAWDevelopmentOptions options;
     options.disableAllGroupboxStates();

@@ -361,6 +361,26 @@ TEST_F(SeriesPreparation, DeGhostingPaintsOnlyAroundTheMovingSquareInTheOtherExp
         }
     }
     MP_UI_SetBrushTypeMode(0);
+
+    // One job at a time (multithreading off) paints and smooths the same maps as all at once.
+    auto maps = [&] {
+        std::vector<short> all;
+        for (const CExposure* e : series->m_vecExposures) {
+            all.insert(all.end(), e->m_pMWeightMap, e->m_pMWeightMap + 960 * 720);
+            all.insert(all.end(), e->m_pMWeightMapPrev, e->m_pMWeightMapPrev + 480 * 360);
+        }
+        return all;
+    };
+    const int mode = MP_UI_GetUseMultithreadingMode();
+    MP_UI_SetUseMultithreadingMode(1);
+    series->ClearManualWeightmaps();
+    series->CalcDeGhostWeights(0.6f);
+    const std::vector<short> parallel = maps();
+    MP_UI_SetUseMultithreadingMode(0);
+    series->ClearManualWeightmaps();
+    series->CalcDeGhostWeights(0.6f);
+    MP_UI_SetUseMultithreadingMode(mode);
+    EXPECT_TRUE(maps() == parallel);
 }
 
 // Mean of the green channel over a square region of a preview-size picture.
