@@ -3,6 +3,7 @@
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
 #include "core/MP_calc.h"
+#include "engine/exposureseries.h"
 #include "engine/openclmanager.h"
 #include "gui/foundation_folders.h"
 #include "gui/globalstate.h"
@@ -217,6 +218,8 @@ int LumentisMain(int argc, char** argv)
     std::cout << "System version: " << platform.SystemVersionName().toLocal8Bit().constData() << std::endl;
 
     InitialiseComputationCore(Helper::GetTexturesFolder());
+    // Loaded series are aligned, optimised and de-ghosted as the development options say.
+    CExposureSeries::InstallLoadingHandOver();
 
     FreeImage_SetOutputMessage(FreeImageErrorHandler);
 

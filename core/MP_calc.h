@@ -42,3 +42,6 @@
 #include "core/MP_calc_cropview.h"
 #include "core/MP_calc_tm_iter.h"
 #include "core/MP_calc_preview.h"
+#include "core/MP_calc_brush.h"
+#include "core/MP_calc_deghost.h"
+#include "core/MP_calc_optimize.h"

@@ -24,6 +24,10 @@ CAlignmentOperations defaultOperations()
     o.calcHDRfusionIntegral = MP_UI_calcHDRfusionIntegral;
     o.normalizeWeightmaps = MP_UI_normalizeWeightmaps;
     o.calcHDRLuminanceMap = MP_UI_calcHDRLuminanceMap;
+    o.calcDeGhost = MP_CalcDeGhost;
+    o.optimizeSingleExpose = MP_UI_OptimizeSingleExpose;
+    o.brushSmooth = MP_UI_BrushSmooth;
+    o.brushPaint = MP_UI_BrushPaint;
     o.loadImage = LoadImageToFiBitmap;
     o.saveJpg = SaveJpgImageFileSimple;
     return o;

@@ -153,6 +153,47 @@ public:
     // bytes beyond what it holds unchanged; nothing past the data read is copied.
     static void LoadDataBuffer(char* data, unsigned length, const QString& path);
 
+    // --- Preparing a loaded series: alignment on loading, exposure-latitude
+    // optimisation, de-ghosting, global exposure weights and congruence
+    // Aligns, optimises, rebuilds the synthetic exposures and de-ghosts as the RAW
+    // development options (g_pRAWDevelopment) say; `exposure` limits the alignment to
+    // one exposure (and skips de-ghosting), the flag is handed on to Align.
+    void AlignAndOptimizeFromDialog(CExposure* exposure, bool flag);
+    // Spreads the brightness of the loaded (not synthetic) exposures over their range.
+    void OptimizeLatitudeExpose();
+    // Paints the ghosts (where an exposure disagrees with the master) out of the manual
+    // weight maps of the other exposures; sharpness 0 ("weich") .. 1 ("scharf").
+    void CalcDeGhostWeights(float sharpness);
+    // Global weight presets: 1 equal, 2 luminance, 3 congruence, 4 luminance and
+    // congruence, 5 master dominant, 6 light dominant, 7 dark dominant; other
+    // numbers change nothing.
+    void CalcGlobalHDRWeights(int preset);
+    void CalcGlobalHDRWeightsEqual();
+    void CalcGlobalHDRWeightsLuminance();
+    void CalcGlobalHDRWeightsCongruence();
+    void CalcGlobalHDRWeightsLuminanceCongruence();
+    void CalcGlobalHDRWeightsMasterDominant();
+    void CalcGlobalHDRWeightsLightDominant();
+    void CalcGlobalHDRWeightsDarkDominant();
+    // How well an image belongs to this series, 0..1 (0: cannot belong).
+    float CalcCongruence(CExposure* exposure);
+    // The steps AlignAndOptimizeFromDialog runs, by default this series' own methods;
+    // tests record them here.
+    struct SLoadingSteps
+    {
+        void (*align)(CExposureSeries* series, int firstDetailPass, bool shift, bool rotate, bool zoom, bool detail,
+                      bool microDetail, float searchRadius, float accuracy, bool autoCrop, int interpolation,
+                      bool multiPass, CExposure* exposure, bool flag);
+        void (*optimizeLatitude)(CExposureSeries* series);
+        void (*updateSynthetics)(CExposureSeries* series);
+        void (*calcDeGhostWeights)(CExposureSeries* series, float sharpness);
+    };
+    static SLoadingSteps s_LoadingSteps;
+    static const SLoadingSteps DefaultLoadingSteps;
+    // Makes AlignAndOptimizeFromDialog the series' hand-over for preparing loaded
+    // exposures (what the application does at start-up).
+    static void InstallLoadingHandOver();
+
     // --- Alignment to the master and cropping of the series
     // Aligns the exposures (all eligible ones, or only `exposure`) to the master with
     // the switched-on steps, in one pass or in several, and crops the empty borders.

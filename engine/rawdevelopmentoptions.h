@@ -112,6 +112,10 @@ public:
     // The chosen white-balance temperature in kelvin (1000..16500); negative means
     // automatic (taken from each picture). Not stored in rawdev.ini.
     float m_fWhiteBalanceTemperature = -1.0f;
+    // The alignment sliders "Suchradius" and "Genauigkeit" (0..100, centre 50) as
+    // fractions 0..1. Not stored in rawdev.ini.
+    float m_fAlignSearchRadius = 0.5f;
+    float m_fAlignAccuracy = 0.5f;
 
 private:
     double m_adValue[KeyCount];

@@ -1,0 +1,317 @@
+// De-ghosting: three-level bitmaps and the per-exposure detection and painting.
+
+#include "core/MP_calc_deghost.h"
+
+#include "core/MP_calc_brush.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr unsigned char kDark = 0, kBright = 1, kUndecided = 2;
+
+struct FreeDeleter
+{
+    void operator()(void* p) const { free(p); }
+};
+
+// Luminance weights in 14-bit fixed point.
+void lumWeights14(int* wr, int* wg, int* wb)
+{
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+    MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+    *wr = int(r * 16384.0f);
+    *wg = int(g * 16384.0f);
+    *wb = int(b * 16384.0f);
+}
+
+// Local methods: window radius and the block passes of the detection.
+struct LocalMethod
+{
+    int radius;
+    int passes;
+};
+constexpr LocalMethod kLocalMethods[4] = {{4, 7}, {6, 7}, {5, 7}, {4, 9}};
+
+int currentLocalMethod()
+{
+    const int m = MP_UI_GetDeGhostLocalMethod();
+    return (m >= 0 && m <= 3) ? m : 0; // the setting is stored unchecked
+}
+
+// The pixel value 0..255 of a local method.
+inline unsigned char localValue(int method, const uint16_t* p, int wr, int wg, int wb)
+{
+    const unsigned r = p[0], g = p[1], b = p[2];
+    unsigned v;
+    switch (method) {
+    case 1: v = (r + 2 * g + b) >> 10; break;
+    case 2: v = (r > g ? (r > b ? r : b) : (g > b ? g : b)) >> 8; break;
+    case 3: {
+        const unsigned mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+        const unsigned mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+        v = (mx - mn) >> 8;
+        break;
+    }
+    default: v = unsigned(uint64_t(r) * unsigned(wr) + uint64_t(g) * unsigned(wg) + uint64_t(b) * unsigned(wb)) >> 22;
+    }
+    return (unsigned char)(v > 255 ? 255 : v);
+}
+
+// A 256-bin histogram with 16 coarse bins for quick percentile look-ups.
+struct WindowHistogram
+{
+    int fine[256];
+    int coarse[16];
+    int count;
+
+    void clear()
+    {
+        memset(fine, 0, sizeof(fine));
+        memset(coarse, 0, sizeof(coarse));
+        count = 0;
+    }
+    void add(unsigned v)
+    {
+        ++fine[v];
+        ++coarse[v >> 4];
+        ++count;
+    }
+    void remove(unsigned v)
+    {
+        --fine[v];
+        --coarse[v >> 4];
+        --count;
+    }
+    // The smallest value whose cumulative count exceeds k.
+    int above(int k) const
+    {
+        int cumulative = 0, c = 0;
+        while (c < 15 && cumulative + coarse[c] <= k)
+            cumulative += coarse[c++];
+        int v = c << 4;
+        const int last = (c << 4) + 15;
+        while (v < last && cumulative + fine[v] <= k)
+            cumulative += fine[v++];
+        return v;
+    }
+};
+
+// Local bitmap over the value plane given by value(x, y).
+template <typename Value>
+void classifyLocal(int method, int radius, int width, int height, unsigned char* bitmap, Value value)
+{
+    WindowHistogram hist;
+    for (int y = 0; y < height; ++y) {
+        hist.clear();
+        // The diamond around (0, y), clipped to the picture.
+        for (int j = -radius; j <= radius; ++j) {
+            const int yy = y + j;
+            if (yy < 0 || yy >= height)
+                continue;
+            const int reach = radius - (j < 0 ? -j : j);
+            for (int xx = 0; xx <= reach && xx < width; ++xx)
+                hist.add(value(xx, yy));
+        }
+        unsigned char* out = bitmap + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            if (x > 0) {
+                // Slide the diamond one column to the right.
+                for (int j = -radius; j <= radius; ++j) {
+                    const int yy = y + j;
+                    if (yy < 0 || yy >= height)
+                        continue;
+                    const int reach = radius - (j < 0 ? -j : j);
+                    const int leaving = x - 1 - reach, entering = x + reach;
+                    if (leaving >= 0)
+                        hist.remove(value(leaving, yy));
+                    if (entering < width)
+                        hist.add(value(entering, yy));
+                }
+            }
+            const int u = hist.count;
+            const int lo = hist.above(u * 45 / 100);
+            const int hi = hist.above(u * 55 / 100);
+            const int v = value(x, y);
+            unsigned char c = kUndecided;
+            if (method == 0) {
+                if (v > hi && v <= 247)
+                    c = kBright;
+                else if (v > 8 && v < lo)
+                    c = kDark;
+            } else {
+                if (v > hi)
+                    c = kBright;
+                else if (v < lo)
+                    c = kDark;
+            }
+            out[x] = c;
+        }
+    }
+}
+
+void convertByMode(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* p45, float* p55)
+{
+    if (MP_UI_GetDeGhostLocalMode() != 0)
+        MP_convertToDeGhostMTBlocal(rgb48, bitmap, width, height, p45, p55);
+    else
+        MP_convertToDeGhostMTB(rgb48, bitmap, width, height, p45, p55);
+}
+
+} // namespace
+
+void MP_convertToDeGhostMTB(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* p45,
+                            float* p55)
+{
+    if (!rgb48 || !bitmap || width <= 0 || height <= 0)
+        return;
+    int wr, wg, wb;
+    lumWeights14(&wr, &wg, &wb);
+    auto bin = [&](const uint16_t* p) {
+        const uint64_t v = (uint64_t(p[0]) * unsigned(wr) + uint64_t(p[1]) * unsigned(wg) +
+                            uint64_t(p[2]) * unsigned(wb)) >> 16;
+        return int(v > 16383 ? 16383 : v);
+    };
+    std::unique_ptr<int[]> histogram(new (std::nothrow) int[16384]());
+    if (!histogram)
+        return;
+    const int sx = MP_imax(1, width / 400), sy = MP_imax(1, height / 400);
+    int n = 0;
+    for (int y = 0; y < height; y += sy) {
+        const uint16_t* row = rgb48 + size_t(y) * size_t(width) * 3;
+        for (int x = 0; x < width; x += sx, ++n)
+            ++histogram[bin(row + size_t(x) * 3)];
+    }
+    const int m45 = n * 45 / 100, m55 = n * 55 / 100;
+    for (int k = 1; k < 16384; ++k)
+        histogram[k] += histogram[k - 1];
+    float q45 = 0.0f, q55 = 1.0f;
+    bool found45 = false, found55 = false;
+    for (int k = 0; k + 1 < 16384; ++k) {
+        if (!found45 && histogram[k] < m45 && histogram[k + 1] >= m45) {
+            q45 = float(k) / 16383.0f;
+            found45 = true;
+        }
+        if (!found55 && histogram[k] < m55 && histogram[k + 1] >= m55) {
+            q55 = float(k) / 16383.0f;
+            found55 = true;
+        }
+    }
+    const int lo = int(q45 * 16383.0f), hi = int(q55 * 16383.0f);
+    for (int y = 0; y < height; ++y) {
+        const uint16_t* row = rgb48 + size_t(y) * size_t(width) * 3;
+        unsigned char* out = bitmap + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const int b = bin(row + size_t(x) * 3);
+            out[x] = b < lo ? kDark : (b > hi ? kBright : kUndecided);
+        }
+    }
+    if (p45)
+        *p45 = q45;
+    if (p55)
+        *p55 = q55;
+}
+
+void MP_convertToDeGhostMTBlocal(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* p45,
+                                 float* p55)
+{
+    if (p45)
+        *p45 = 0.45f;
+    if (p55)
+        *p55 = 0.55f;
+    if (!rgb48 || !bitmap || width <= 0 || height <= 0)
+        return;
+    const int method = currentLocalMethod();
+    const int radius = kLocalMethods[method].radius;
+    int wr, wg, wb;
+    lumWeights14(&wr, &wg, &wb);
+    std::unique_ptr<unsigned char, FreeDeleter> plane(
+        static_cast<unsigned char*>(malloc(size_t(width) * size_t(height))));
+    if (plane) {
+        unsigned char* v = plane.get();
+        const size_t pixels = size_t(width) * size_t(height);
+        for (size_t i = 0; i < pixels; ++i)
+            v[i] = localValue(method, rgb48 + i * 3, wr, wg, wb);
+        classifyLocal(method, radius, width, height, bitmap,
+                      [v, width](int x, int y) { return unsigned(v[size_t(y) * size_t(width) + x]); });
+    } else {
+        classifyLocal(method, radius, width, height, bitmap, [=](int x, int y) {
+            return unsigned(localValue(method, rgb48 + (size_t(y) * size_t(width) + x) * 3, wr, wg, wb));
+        });
+    }
+}
+
+int MP_CalcDeGhost(int previewWidth, int previewHeight, int width, int height, unsigned short* preview,
+                   unsigned char* reference, float sharpness, short* previewWeightmap, short* weightmap)
+{
+    const int w = previewWidth, h = previewHeight;
+    if (!preview || !reference || !previewWeightmap || !weightmap || w <= 0 || h <= 0 || width <= 0 || height <= 0)
+        return -2;
+    std::unique_ptr<unsigned char, FreeDeleter> own(static_cast<unsigned char*>(malloc(size_t(w) * size_t(h))));
+    if (!own)
+        return -1;
+    unsigned char* bitmap = own.get();
+    const bool local = MP_UI_GetDeGhostLocalMode() != 0;
+    float p45 = 0.45f, p55 = 0.55f;
+    convertByMode(preview, bitmap, w, h, &p45, &p55);
+    const float minError = (local ? 0.18f : 0.14f) - 0.06f * sharpness;
+    printf("DeGhost MinError: %f - mtb45: %f / mtb55: %f \r\n", double(minError), double(p45), double(p55));
+    if (p45 <= 0.02f || p45 >= 0.98f || p55 <= 0.02f || p55 >= 0.98f)
+        return 0; // almost black or almost white: nothing to compare
+
+    static const int kBlockSizes[9] = {16, 14, 12, 10, 8, 6, 4, 2, 1};
+    const int passes = kLocalMethods[currentLocalMethod()].passes;
+    float f = MP_UI_GetPreviewScalingFactor();
+    if (!(f > 0.0f))
+        f = float(w) / float(width); // no factor set: the maps' own ratio
+    const bool panorama = MP_UI_GetPainterPanoramaMode() == 1;
+    int result = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        const int S = kBlockSizes[pass];
+        const float radius = 66.0f * MP_pow(float(S) * 0.0625f, 0.8f);
+        for (int by = 0; by < h; by += S) {
+            const int bh = MP_imin(S, h - by);
+            for (int bx = 0; bx < w; bx += S) {
+                const int bw = MP_imin(S, w - bx);
+                int mismatches = 0, undecided = 0;
+                for (int y = by; y < by + bh; ++y) {
+                    const unsigned char* a = reference + size_t(y) * size_t(w);
+                    const unsigned char* b = bitmap + size_t(y) * size_t(w);
+                    for (int x = bx; x < bx + bw; ++x) {
+                        if (a[x] == kUndecided || b[x] == kUndecided)
+                            ++undecided;
+                        else if (a[x] != b[x])
+                            ++mismatches;
+                    }
+                }
+                const float t = float(bw * bh);
+                const float share = float(mismatches) / t;
+                if (!(share > minError && float(undecided) / t < 0.65f))
+                    continue;
+                for (int y = by; y < by + bh; ++y)
+                    memset(bitmap + size_t(y) * size_t(w) + bx, kUndecided, size_t(bw));
+                const float s = -sharpness * MP_pow(share, 0.25f);
+                const float cx = float(bx + S / 2), cy = float(by + S / 2);
+                MP_BrushPaintType(0, w, h, previewWeightmap, cx, cy, radius, s);
+                if (panorama) {
+                    MP_BrushPaintType(0, w, h, previewWeightmap, cx + float(w), cy, radius, s);
+                    MP_BrushPaintType(0, w, h, previewWeightmap, cx - float(w), cy, radius, s);
+                }
+                const float fx = cx / f, fy = cy / f, fr = radius / f;
+                MP_BrushPaintType(0, width, height, weightmap, fx, fy, fr, s);
+                if (panorama) {
+                    MP_BrushPaintType(0, width, height, weightmap, fx + float(width), fy, fr, s);
+                    MP_BrushPaintType(0, width, height, weightmap, fx - float(width), fy, fr, s);
+                }
+                result = 1;
+            }
+        }
+    }
+    return result;
+}
