@@ -36,6 +36,7 @@
 #include "core/MP_calc_hdr.h"
 #include "core/MP_calc_hdr_detail.h"
 #include "core/MP_calc_postfusion.h"
+#include "core/MP_calc_fusion.h"
 #include "core/MP_calccl_gradation.h"
 #include "core/MP_calc_compress.h"
 #include "core/MP_calc_cropview.h"

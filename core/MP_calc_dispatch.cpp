@@ -58,6 +58,7 @@ const DriverEntry s_drivers[] = {
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
     {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
+    {"MP_calcPixelHDRlinBlurHorVer", MP_calcPixelHDRlinBlurHorVer},
 };
 
 // Extra drivers for names outside the registry, matched exactly.

@@ -20,6 +20,10 @@ CAlignmentOperations defaultOperations()
     o.buildAlignmentMicroDetail = MP_UI_buildAlignmentMicroDetail;
     o.buildAlignmentRotate = MP_UI_buildAlignmentRotate;
     o.buildAlignmentZoom = MP_UI_buildAlignmentZoom;
+    o.hdrSmooth = MP_calcPixelHDRlinBlurHorVer;
+    o.calcHDRfusionIntegral = MP_UI_calcHDRfusionIntegral;
+    o.normalizeWeightmaps = MP_UI_normalizeWeightmaps;
+    o.calcHDRLuminanceMap = MP_UI_calcHDRLuminanceMap;
     o.loadImage = LoadImageToFiBitmap;
     o.saveJpg = SaveJpgImageFileSimple;
     return o;

@@ -2,6 +2,8 @@
 // shared ARGB scratch.
 #include "engine/exposure.h"
 
+#include <atomic>
+
 #include "core/MP_calc.h"
 #include "engine/hdrprogresswindow.h"
 
@@ -71,9 +73,20 @@ IExposure::~IExposure()
     }
 }
 
+namespace {
+std::atomic<bool> s_bPreviewSwitch{true};
+}
+
 bool IExposure::PreviewSwitch()
 {
-    return s_Environment.previewSwitch ? s_Environment.previewSwitch() : true;
+    return s_Environment.previewSwitch ? s_Environment.previewSwitch() : s_bPreviewSwitch.load();
+}
+
+void IExposure::SetPreviewSwitch(bool on)
+{
+    s_bPreviewSwitch = on;
+    if (s_Environment.setPreviewSwitch)
+        s_Environment.setPreviewSwitch(on);
 }
 
 bool IExposure::DisplayGammaView()

@@ -25,6 +25,8 @@ struct ExposureEnvironment
 {
     // The preview switch: true works on the previews, false at full size.
     bool (*previewSwitch)() = nullptr;
+    // Sets the preview switch (the merge run sets it for each of its passes).
+    void (*setPreviewSwitch)(bool on) = nullptr;
     // The preferences' "gamma/view" and "luminance/auto" check boxes.
     bool (*displayGamma)() = nullptr;
     bool (*luminanceAuto)() = nullptr;
@@ -92,6 +94,9 @@ public:
 
     static ExposureEnvironment s_Environment;
     static bool PreviewSwitch();
+    // Sets the switch through the application's setter; without one the engine keeps
+    // the value itself, and PreviewSwitch reports it while no getter is installed.
+    static void SetPreviewSwitch(bool on);
     static bool DisplayGammaView();
 
     int m_iWidth = -1;

@@ -67,6 +67,8 @@ void CExposureSeries::RunMerge(bool force)
 {
     if (s_Environment.hdr)
         s_Environment.hdr(this, force);
+    else
+        HDR(force, false);
 }
 
 void CExposureSeries::RunAlignment()

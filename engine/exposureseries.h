@@ -7,6 +7,7 @@
 // merged results and takes part in project files.
 
 #include "engine/exposure.h"
+#include "engine/hdrmergesettings.h"
 #include "engine/project.h"
 
 #include <FreeImage.h>
@@ -40,6 +41,17 @@ struct SeriesEnvironment
     QString (*importApplication)() = nullptr;
     // Usage statistics of the main window; null while it has none.
     void (*handleStatistic)(const char* key, qint64 value) = nullptr;
+
+    // --- Merge run
+    // Fills the merge's settings from the HDR operator panel (null: the series'
+    // own record stays as it is).
+    void (*fillMergeSettings)(HDRMergeSettings& settings) = nullptr;
+    // The main window's part at the start of a merge run (save action, run count,
+    // timeline selection, title, fit to screen) and at its end (compare window).
+    void (*mergeRunStarted)() = nullptr;
+    void (*mergeRunFinished)() = nullptr;
+    // Reports that no result buffer could be had (the message box of the application).
+    void (*criticalOutOfMemory)() = nullptr;
 };
 
 class CExposureSeries : public IExposure, public IProject
@@ -111,6 +123,16 @@ public:
     // --- Change tracking
     void RememberState();
     bool HasStateChanged(bool clear);
+
+    // --- Merge run
+    // Merges the active exposures into the series' result at preview size and, unless
+    // the preview switch is on, at full size. Unforced it does nothing (false) while
+    // the change snapshot reports no change. The second argument is not read.
+    bool HDR(bool force, bool unused = false);
+    // Sets the core's luminance weights from the master exposure or the preferences.
+    void CreateLuminanceRGBFromMaster();
+    // The fusion settings the merge runs with (filled from the operator panel).
+    HDRMergeSettings m_MergeSettings;
 
     // --- Naming
     QString GetMergedFilename(int maxLength, bool addHDR) const;

@@ -1,0 +1,629 @@
+// Weight-map normalisation, smoothing and fusion of a series, the dynamic-range
+// figure, the luminance balance and the luminance map.
+
+#include "core/MP_calc.h"
+#include "core/MP_calc_fusion.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+float EVmax = 1e-8f;
+float EVmin = 1e10f;
+float EVmin2 = 1e10f;
+
+namespace {
+
+// The statistics of one band: largest value, smallest positive value and the
+// smallest value above that. Combining two bands keeps the same three figures of
+// their union, so any split of the rows into bands, in any order, gives the same
+// figures as one band over all rows.
+struct FusionStats
+{
+    float max = 1e-8f;
+    float min = 1e10f;
+    float min2 = 1e10f;
+
+    void add(float s)
+    {
+        if (s > max)
+            max = s;
+        if (s > 0.0f) {
+            if (s < min) {
+                min2 = min;
+                min = s;
+            } else if (s > min && s < min2) {
+                min2 = s;
+            }
+        }
+    }
+    void combine(const FusionStats& o)
+    {
+        if (o.max > max)
+            max = o.max;
+        const float lo = o.min < min ? o.min : min;
+        float second = 1e10f;
+        for (float v : {min, min2, o.min, o.min2})
+            if (v > lo && v < second)
+                second = v;
+        min = lo;
+        min2 = second;
+    }
+};
+
+std::mutex& statsMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+// Folds a band's statistics into the process-wide figures. The combination is
+// order-free, so concurrent bands need only the lock around it.
+void publishStats(const FusionStats& band)
+{
+    std::lock_guard<std::mutex> lock(statsMutex());
+    FusionStats all;
+    all.max = EVmax;
+    all.min = EVmin;
+    all.min2 = EVmin2;
+    all.combine(band);
+    EVmax = all.max;
+    EVmin = all.min;
+    EVmin2 = all.min2;
+}
+
+// The exposures of the record that the fusion includes (image, automatic and manual
+// weight map all present), in slot order.
+int includedExposures(const MP_HDRFUSION_DATA* d, int* members)
+{
+    int n = 0;
+    for (int i = 0; i < MP_HDR_MAX_EXPOSURES; ++i)
+        if (d->image[i] && d->weightmap[i] && d->manualweightmap[i])
+            members[n++] = i;
+    return n;
+}
+
+struct Sigmoid
+{
+    float k, m, low, scale;
+};
+
+Sigmoid sigmoidOf(float x)
+{
+    Sigmoid s;
+    float high = 0.0f;
+    MP_calcHDRSigmoidCoefficients(x, &s.k, &s.m, &s.low, &high);
+    s.scale = high == s.low ? 65535.0f : 65535.0f / (high - s.low);
+    return s;
+}
+
+// Dynamic curve and output of one row of accumulators (3 per column).
+inline void writeCurveRow(const float* acc, uint16_t* out, int width, const Sigmoid& sg, FusionStats& stats)
+{
+    for (int i = 0; i < width * 3; ++i) {
+        const float s = 1.0f / (1.0f + sg.m * std::exp(-sg.k * (10.0f * acc[i] - 5.0f)));
+        stats.add(s);
+        const float v = (s - sg.low) * sg.scale;
+        out[i] = v < 0.0f ? 0 : (v > 65535.0f ? 65535 : uint16_t(int(v)));
+    }
+}
+
+// Per-exposure metric factor with the square root from the table.
+inline float tableMetric(int metric, float r, float g, float b)
+{
+    const float mean = 0.33333f * (r + g + b);
+    const float prod = r * g * b;
+    switch (metric) {
+    case 0:
+        return 1.0f - 0.33333f * (r + g + b);
+    case 1: {
+        const float q = 1.0f - 0.999f * prod;
+        return q * q;
+    }
+    case 2:
+        return 1.0f - 0.999f * MP_min(r, MP_min(g, b));
+    case 3: {
+        const float t = MP_sqrt_table[int(mean * 64879.65f + 655.35f)];
+        return (1.0f - t) * (1.0f - mean);
+    }
+    case 4: {
+        const float t = MP_sqrt_table[int(mean * 64879.65f + 655.35f)];
+        return 0.1f * (1.0f - mean) + 0.9f * t * (1.0f - prod);
+    }
+    case 5:
+        return 0.1f * (1.0f - mean) + 0.9f * mean * (1.0f - prod);
+    case 6: {
+        const float t = MP_sqrt_table[int(mean * 64879.65f + 655.35f)];
+        const float q = 1.0f - mean;
+        return q * q * (1.0f - 0.999f * prod) * t;
+    }
+    default:
+        return 0.0f;
+    }
+}
+
+} // namespace
+
+void MP_UI_resetHDRFusionStatistics()
+{
+    std::lock_guard<std::mutex> lock(statsMutex());
+    EVmin = 1e10f;
+    EVmin2 = 1e10f;
+    EVmax = 1e-8f;
+}
+
+// --- Normalisation --------------------------------------------------------------------------
+
+void MP_UI_normalizeWeightmaps(MP_HDRFUSION_DATA* data, int first, int end, int invert)
+{
+    if (!data || first >= end)
+        return;
+    uint16_t* maps[MP_HDR_MAX_EXPOSURES];
+    int n = 0;
+    for (int i = 0; i < MP_HDR_MAX_EXPOSURES; ++i)
+        if (data->weightmap[i])
+            maps[n++] = data->weightmap[i];
+    if (n < 2)
+        return;
+    const int width = data->width;
+    auto* column = static_cast<uint32_t*>(malloc(size_t(width) * sizeof(uint32_t)));
+    if (!column)
+        return;
+    const bool sumMode = MP_UI_GetHDRNormalizeMode() == 0;
+    const int fallback = invert ? 0 : n - 1;
+    for (int y = first; y < end; ++y) {
+        const size_t row = size_t(y) * size_t(width);
+        if (sumMode) {
+            memset(column, 0, size_t(width) * sizeof(uint32_t));
+            for (int j = 0; j < n; ++j) {
+                const uint16_t* m = maps[j] + row;
+                for (int x = 0; x < width; ++x)
+                    column[x] += m[x];
+            }
+            for (int x = 0; x < width; ++x)
+                column[x] = column[x] > 0 ? (1u << 24) / column[x] : 0u;
+            // value <= sum, so value * factor stays within 2^24.
+            for (int j = 0; j < n; ++j) {
+                uint16_t* m = maps[j] + row;
+                for (int x = 0; x < width; ++x) {
+                    const uint32_t v = (uint32_t(m[x]) * column[x]) >> 8;
+                    m[x] = uint16_t(v < 65535u ? v : 65535u);
+                }
+            }
+        } else {
+            memset(column, 0, size_t(width) * sizeof(uint32_t));
+            for (int j = 0; j < n; ++j) {
+                const uint16_t* m = maps[j] + row;
+                for (int x = 0; x < width; ++x)
+                    if (m[x] > column[x])
+                        column[x] = m[x];
+            }
+            for (int j = 0; j < n; ++j) {
+                uint16_t* m = maps[j] + row;
+                if (j == fallback) {
+                    for (int x = 0; x < width; ++x)
+                        m[x] = m[x] == column[x] ? 65535 : 0;
+                } else {
+                    for (int x = 0; x < width; ++x)
+                        m[x] = (m[x] == column[x] && column[x] > 254u) ? 65535 : 0;
+                }
+            }
+        }
+    }
+    free(column);
+}
+
+// --- Smoothing ------------------------------------------------------------------------------
+
+int MP_calcPixelHDRlinBlurHorVer(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    if (!src || !dst || !params || width < 1 || height < 1)
+        return 0;
+    const int passes = int(params->p[1][0]);
+    int r = passes > 0 ? int(params->p[0][0] / float(passes)) : 0;
+    if (r <= 0)
+        return 0;
+    auto* sums = static_cast<int32_t*>(malloc(size_t(width) * sizeof(int32_t)));
+    auto* temp = static_cast<uint16_t*>(malloc(size_t(width) * size_t(height) * sizeof(uint16_t)));
+    if (!sums || !temp) {
+        free(sums);
+        free(temp);
+        return -1;
+    }
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    const auto* in = static_cast<const uint16_t*>(src);
+    auto* out = static_cast<uint16_t*>(dst);
+    const size_t w = size_t(width);
+    for (int pass = 0; pass < passes; ++pass) {
+        r = MP_imin(r, width - 1);
+        if (r <= 0)
+            break;
+        const int32_t q = 65536 / (2 * r);
+        auto column = [&](int x) {
+            if (wrap)
+                return ((x % width) + width) % width;
+            return x < 0 ? 0 : (x >= width ? width - 1 : x);
+        };
+        // Horizontal box: output x averages samples x - r + 1 .. x + r.
+        for (int y = 0; y < height; ++y) {
+            const uint16_t* s = in + size_t(y) * w;
+            uint16_t* t = temp + size_t(y) * w;
+            int32_t sum = 0;
+            for (int k = -r; k < r; ++k)
+                sum += s[column(k)];
+            for (int x = 0; x < width; ++x) {
+                sum += s[column(x + r)];
+                sum -= s[column(x - r)];
+                t[x] = uint16_t((q * (sum >> 8)) >> 8);
+            }
+        }
+        // Vertical box on the horizontal result, rows clamped.
+        auto rowOf = [&](int y) { return temp + size_t(y < 0 ? 0 : (y >= height ? height - 1 : y)) * w; };
+        memset(sums, 0, w * sizeof(int32_t));
+        for (int k = -r; k < r; ++k) {
+            const uint16_t* t = rowOf(k);
+            for (size_t x = 0; x < w; ++x)
+                sums[x] += t[x];
+        }
+        for (int y = 0; y < height; ++y) {
+            const uint16_t* add = rowOf(y + r);
+            const uint16_t* sub = rowOf(y - r);
+            uint16_t* o = out + size_t(y) * w;
+            for (size_t x = 0; x < w; ++x) {
+                sums[x] += int32_t(add[x]) - int32_t(sub[x]);
+                o[x] = uint16_t((q * (sums[x] >> 8)) >> 8);
+            }
+        }
+    }
+    free(sums);
+    free(temp);
+    return 0;
+}
+
+// --- Fusion ---------------------------------------------------------------------------------
+
+float MP_calcHDRfusionMetricValue(int metric, float r, float g, float b)
+{
+    const float mean = 0.33333f * (r + g + b);
+    const float prod = r * g * b;
+    switch (metric) {
+    case 0:
+        return 1.0f - 0.33333f * (r + g + b);
+    case 1:
+        return (1.0f - prod) * (1.0f - prod);
+    case 2:
+        return 1.0f - MP_min(r, MP_min(g, b));
+    case 3:
+        return (1.0f - MP_sqrt(0.99f * mean + 0.01f)) * (1.0f - mean);
+    case 4:
+        return 0.1f * (1.0f - mean) + 0.9f * MP_sqrt(0.99f * mean + 0.01f) * (1.0f - prod);
+    case 5:
+        return 0.1f * (1.0f - mean) + 0.9f * mean * (1.0f - prod);
+    case 6:
+        return (1.0f - mean) * (1.0f - mean) * MP_sqrt(0.99f * mean + 0.01f) * (1.0f - prod);
+    default:
+        return 0.0f;
+    }
+}
+
+void MP_calcHDRSigmoidCoefficients(float x, float* k, float* m, float* low, float* high)
+{
+    const float kk = MP_fabs(x - 0.5f) * 2.0f * 0.7f + 0.1f;
+    const float mm = -1.722f * x + 1.732f;
+    if (k)
+        *k = kk;
+    if (m)
+        *m = mm;
+    if (low)
+        *low = 1.0f / (mm * std::exp(5.0f * kk) + 1.0f);
+    if (high)
+        *high = 1.0f / (mm * std::exp(-5.0f * kk) + 1.0f);
+}
+
+void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end)
+{
+    if (!data || !data->result || first >= end)
+        return;
+    const Sigmoid sg = sigmoidOf(data->sigmoid);
+    int members[MP_HDR_MAX_EXPOSURES];
+    const int n = includedExposures(data, members);
+    const int width = data->width;
+    const size_t w = size_t(width);
+    const float multiplier = MP_UI_GetIntegralHDRMultiplier();
+    const int metric = MP_UI_GetIntegralHDRFusionMetric();
+    enum { Mean, Metric, Spline } regime = Mean;
+    if (n >= 2 && multiplier > 0.0f)
+        regime = multiplier == 1.0f ? Metric : Spline;
+
+    auto* v = static_cast<int32_t*>(malloc(size_t(n + 1) * w * sizeof(int32_t)));
+    auto* acc = static_cast<float*>(malloc(3 * w * sizeof(float)));
+    // Spline regime: knots, five series and their samples.
+    const int samples = regime == Spline ? MP_imin(int(float(n + 2) * multiplier), 1824) + 1 : 0;
+    float* work = nullptr;
+    if (regime == Spline)
+        work = static_cast<float*>(malloc((size_t(6) * size_t(n + 2) + size_t(4) * size_t(samples + 1)) * sizeof(float)));
+    if (!v || !acc || (regime == Spline && !work)) {
+        free(v);
+        free(acc);
+        free(work);
+        return;
+    }
+    int32_t* sum = v + size_t(n) * w;
+    FusionStats stats;
+    int flag = 0;
+
+    for (int y = first; y < end; ++y) {
+        const size_t row = size_t(y) * w;
+        memset(acc, 0, 3 * w * sizeof(float));
+        uint16_t* out = data->result + row * 3;
+        if (n == 0) {
+            writeCurveRow(acc, out, width, sg, stats);
+            continue;
+        }
+        // 1. Integer weights with the manual offsets, at least 32; their sum.
+        memset(sum, 0, w * sizeof(int32_t));
+        for (int j = 0; j < n; ++j) {
+            const uint16_t* a = data->weightmap[members[j]] + row;
+            const int16_t* m = data->manualweightmap[members[j]] + row;
+            int32_t* vj = v + size_t(j) * w;
+            for (size_t x = 0; x < w; ++x) {
+                const int32_t t = MP_mwtemp_table[int(m[x]) + 32768];
+                flag |= t;
+                int32_t val = int32_t(a[x]) + 2 * t;
+                val = val < 32 ? 32 : val;
+                vj[x] = val;
+                sum[x] += val;
+            }
+        }
+        if (regime == Mean) {
+            // 2. One division per pixel serves all exposures.
+            for (size_t x = 0; x < w; ++x)
+                sum[x] = (1 << 30) / sum[x];
+            const float unit = 1.0f / 536870912.0f; // 2^-29
+            for (int j = 0; j < n; ++j) {
+                const uint16_t* px = data->image[members[j]] + row * 3;
+                const int32_t* vj = v + size_t(j) * w;
+                for (size_t x = 0; x < w; ++x) {
+                    const int32_t f = ((sum[x] >> 1) * (vj[x] >> 1)) >> 15;
+                    float* a = acc + 3 * x;
+                    const uint16_t* p = px + 3 * x;
+                    a[0] += float(int32_t(p[0]) * f) * unit;
+                    a[1] += float(int32_t(p[1]) * f) * unit;
+                    a[2] += float(int32_t(p[2]) * f) * unit;
+                }
+            }
+        } else if (regime == Metric) {
+            const float unit = 1.0f / 65535.0f;
+            for (size_t x = 0; x < w; ++x) {
+                float total = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+                for (int j = 0; j < n; ++j) {
+                    const uint16_t* p = data->image[members[j]] + (row + x) * 3;
+                    const float cr = float(p[0]) * unit, cg = float(p[1]) * unit, cb = float(p[2]) * unit;
+                    const float wj = float(v[size_t(j) * w + x]) * tableMetric(metric, cr, cg, cb);
+                    total += wj;
+                    r += wj * cr;
+                    g += wj * cg;
+                    b += wj * cb;
+                }
+                if (total > 0.0f) {
+                    r /= total;
+                    g /= total;
+                    b /= total;
+                }
+                acc[3 * x] = r;
+                acc[3 * x + 1] = g;
+                acc[3 * x + 2] = b;
+            }
+        } else {
+            const int points = n + 2;
+            float* xs = work;
+            float* ws = xs + points;
+            float* cs[3] = {ws + points, ws + 2 * points, ws + 3 * points};
+            float* sw = work + size_t(6) * size_t(points);
+            float* sc[3] = {sw + (samples + 1), sw + 2 * (samples + 1), sw + 3 * (samples + 1)};
+            for (int i = 0; i < points; ++i)
+                xs[i] = float(i) / float(n + 1);
+            const float unit = 1.0f / 65535.0f;
+            for (size_t x = 0; x < w; ++x) {
+                float largest = 0.001f;
+                ws[0] = 0.0f;
+                ws[points - 1] = 0.0f;
+                for (int j = 0; j < n; ++j) {
+                    ws[j + 1] = float(v[size_t(j) * w + x]) * unit;
+                    largest = MP_max(largest, ws[j + 1]);
+                    const uint16_t* p = data->image[members[j]] + (row + x) * 3;
+                    for (int c = 0; c < 3; ++c)
+                        cs[c][j + 1] = float(p[c]) * unit;
+                }
+                for (int i = 0; i < points; ++i)
+                    ws[i] /= largest;
+                for (int c = 0; c < 3; ++c) {
+                    cs[c][0] = cs[c][1] * cs[c][1];
+                    cs[c][points - 1] = MP_sqrt(cs[c][n]);
+                }
+                MP_CubicNPtSplineTable(samples, sw, points, xs, ws, 0.0f, 1.0f);
+                for (int c = 0; c < 3; ++c)
+                    MP_CubicNPtSplineTable(samples, sc[c], points, xs, cs[c], 0.0f, 1.0f);
+                float total = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+                for (int s = 0; s < samples; ++s) {
+                    const float f = MP_calcHDRfusionMetricValue(metric, sc[0][s], sc[1][s], sc[2][s]) * sw[s];
+                    total += f;
+                    r += f * sc[0][s];
+                    g += f * sc[1][s];
+                    b += f * sc[2][s];
+                }
+                if (total > 0.0f) {
+                    r /= total;
+                    g /= total;
+                    b /= total;
+                }
+                acc[3 * x] = r;
+                acc[3 * x + 1] = g;
+                acc[3 * x + 2] = b;
+            }
+        }
+        writeCurveRow(acc, out, width, sg, stats);
+    }
+    free(v);
+    free(acc);
+    free(work);
+    publishStats(stats);
+    if (flag != 0)
+        MP_UI_SetIsHDRLuminanceBalanceNeeded(1);
+}
+
+double MP_UI_calcHDRDynamik(MP_HDRFUSION_DATA*, float* low, float* high)
+{
+    double evmax, evmin, evmin2;
+    {
+        std::lock_guard<std::mutex> lock(statsMutex());
+        evmax = EVmax;
+        evmin = EVmin;
+        evmin2 = EVmin2;
+    }
+    const double d = evmax - evmin;
+    const double lo = std::pow((evmin2 - evmin) * (1.0 / d), 1.39);
+    const double hi = std::pow(d * (1.0 / d), 1.39);
+    if (low)
+        *low = float(lo);
+    if (high)
+        *high = float(hi);
+    return lo > 0.0 ? hi / lo : 1.0;
+}
+
+// --- Luminance map --------------------------------------------------------------------------
+
+void MP_UI_calcHDRLuminanceMap(MP_HDRFUSION_DATA* data, int first, int end)
+{
+    if (!data || !data->result || first >= end)
+        return;
+    const size_t w = size_t(data->width);
+    int n = 0;
+    while (n < MP_HDR_MAX_EXPOSURES && data->image[n])
+        ++n;
+    if (n == 0) {
+        // No exposure to measure: the rows become black instead of a division by zero.
+        memset(data->result + size_t(first) * w * 3, 0, size_t(end - first) * w * 3 * sizeof(uint16_t));
+        return;
+    }
+    static const float colours[6][3] = {{1, 0, 1}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    uint16_t table[256][3];
+    for (int i = 0; i < 256; ++i) {
+        const float t = float(i) / 256.0f * 5.0f;
+        const int j = int(t);
+        const float f = t - float(j);
+        for (int c = 0; c < 3; ++c)
+            table[i][c] = uint16_t(int(((1.0f - f) * colours[j][c] + f * colours[j + 1][c]) * 65535.0f));
+    }
+    const int32_t scale = 65536 / n;
+    for (int y = first; y < end; ++y) {
+        const size_t row = size_t(y) * w * 3;
+        uint16_t* out = data->result + row;
+        for (size_t x = 0; x < w; ++x) {
+            int32_t total = 0;
+            for (int j = 0; j < n; ++j) {
+                const uint16_t* p = data->image[j] + row + 3 * x;
+                total += int32_t(p[0]) + int32_t(p[1]) + int32_t(p[2]);
+            }
+            int32_t index = (((total / 3) >> 8) * scale) >> 16;
+            index = index < 0 ? 0 : (index > 255 ? 255 : index);
+            out[3 * x] = table[index][0];
+            out[3 * x + 1] = table[index][1];
+            out[3 * x + 2] = table[index][2];
+        }
+    }
+}
+
+// --- Luminance balance ----------------------------------------------------------------------
+
+namespace {
+
+struct BalanceTaskVariables
+{
+    MP_HDRFUSION_DATA* data;
+    int width;
+    int height;
+    int16_t* amount;
+};
+
+BalanceTaskVariables TaskParamsV;
+
+} // namespace
+
+void MP_task_CalcDeGhostSumManualWeights(TaskFuncParams t)
+{
+    const BalanceTaskVariables& tv = *MP_TaskVariables<BalanceTaskVariables>(t);
+    const size_t w = size_t(tv.width);
+    const MP_HDRFUSION_DATA* d = tv.data;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            int32_t positive = 0, negative = 0;
+            for (int j = 0; j < MP_HDR_MAX_EXPOSURES; ++j) {
+                if (!d->manualweightmap[j])
+                    continue;
+                const int32_t v = MP_mwtemp_table[int(d->manualweightmap[j][row + x]) + 32768];
+                if (v >= 0) {
+                    if (v > positive)
+                        positive = v;
+                } else {
+                    negative += (-v) >> 1;
+                }
+            }
+            const int32_t a = MP_imin(negative, 32767) - positive;
+            tv.amount[row + x] = int16_t(a > 0 ? a : 0);
+        }
+    }
+}
+
+void MP_task_CalcDeGhostLuminanceBalance(TaskFuncParams t)
+{
+    const BalanceTaskVariables& tv = *MP_TaskVariables<BalanceTaskVariables>(t);
+    const size_t w = size_t(tv.width);
+    const MP_HDRFUSION_DATA* d = tv.data;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            uint16_t* r = d->result + (row + x) * 3;
+            const int32_t resultSum = int32_t(r[0]) + r[1] + r[2];
+            if (resultSum == 0)
+                continue;
+            const uint16_t* m = d->master + (row + x) * 3;
+            float l = float(tv.amount[row + x]) / 16383.0f;
+            if (l > 1.0f)
+                l = 1.0f;
+            const float factor = float(int32_t(m[0]) + m[1] + m[2]) / float(resultSum) * l + (1.0f - l);
+            for (int c = 0; c < 3; ++c) {
+                const int v = int(float(r[c]) * factor);
+                r[c] = uint16_t(v > 65535 ? 65535 : v);
+            }
+        }
+    }
+}
+
+int MP_CalcDeGhostLuminanceBalance(MP_HDRFUSION_DATA* data, int width, int height)
+{
+    if (!data || !data->master || !data->result || width < 1 || height < 1)
+        return -1;
+    MP_CoreLock lock;
+    auto* amount = static_cast<int16_t*>(malloc(size_t(width) * size_t(height) * sizeof(int16_t)));
+    if (!amount)
+        return -1;
+    TaskParamsV = {data, width, height, amount};
+    TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
+    MP_RunChunkedPass(MP_task_CalcDeGhostSumManualWeights, base, height, 0);
+    const int radius = int(float(MP_imax(width, height)) / 10.0f);
+    if (MP_UI_GetPainterPanoramaMode() == 1) {
+        MP_Params blur;
+        memset(&blur, 0, sizeof(blur));
+        blur.p[0][0] = float(MP_imax(width, height)) / 10.0f;
+        blur.p[1][0] = 1.0f;
+        MP_BlurSignedShortBufferNoClip(width, height, amount, amount, 2, 2, &blur);
+    } else {
+        MP_MT_BlurSignedShortBufferKernelSize(radius, 1, width, height, amount, amount, 2, 2);
+    }
+    MP_RunChunkedPass(MP_task_CalcDeGhostLuminanceBalance, base, height, 0);
+    free(amount);
+    return 0;
+}

@@ -1,0 +1,263 @@
+// The merge run: loaded brackets merge at preview and full size, the change test,
+// the single-exposure operator, the fallback for unusable kernel names, the
+// progress marks, and monotone results of every weighting operator on real brackets.
+
+#include "core/MP_calc.h"
+#include "engine/exposureseries.h"
+#include "engine/hdrprogresswindow.h"
+#include "engine/rawdevelopmentoptions.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using O = HDRRAWDevelopmentOptions;
+
+QString house(int i) { return QString(LUMENTIS_TESTDATA) + QString("/merianos-oldhouse/OldHouse%1.jpg").arg(i); }
+
+QVector<SExposure> entries(const QStringList& paths)
+{
+    QVector<SExposure> v;
+    for (const QString& p : paths)
+        v.append(SExposure{p, nullptr, -1.0f});
+    return v;
+}
+
+double mean(const unsigned short* p, size_t count)
+{
+    double s = 0.0;
+    for (size_t i = 0; i < count; ++i)
+        s += p[i];
+    return s / double(count);
+}
+
+// The kernel names of the operator definitions, in document order.
+QStringList operatorKernels()
+{
+    QFile f(QStringLiteral(LUMENTIS_OPERATORS));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(f.readAll());
+    QStringList names;
+    QRegularExpression re(QStringLiteral("<operator [^>]*kernel=\"([^\"]+)\""));
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
+class MergeRun : public ::testing::Test
+{
+protected:
+    O options;
+    void SetUp() override
+    {
+        static bool started = false;
+        if (!started) {
+            MP_UI_Init("", QThread::idealThreadCount());
+            started = true;
+        }
+        options.disableAllGroupboxStates();
+        g_pRAWDevelopment = &options;
+        MP_UI_SetShowExecuteKernelOutput(0);
+        MP_UI_SetLoadedIsHDRMode(0);
+        MP_UI_SetPanoramaMode(0);
+        MP_UI_SetPainterPanoramaMode(0);
+        MP_UI_SetHeatmapMode(0);
+        CExposureSeries::s_Environment = SeriesEnvironment();
+        IExposure::s_Environment.previewSwitch = nullptr;
+        IExposure::s_Environment.setPreviewSwitch = nullptr;
+        IExposure::SetPreviewSwitch(true);
+    }
+    void TearDown() override
+    {
+        g_pRAWDevelopment = nullptr;
+        CExposureSeries::s_Environment = SeriesEnvironment();
+        IExposure::SetPreviewSwitch(true);
+    }
+
+    // The three real brackets, loaded (and merged at preview size) by AddSeries.
+    static void load(CExposureSeries& s)
+    {
+        QVector<SExposure> v = entries({house(1), house(2), house(3)});
+        s.AddSeries(v);
+    }
+    static void setKernel(CExposureSeries& s, const char* name, float smoothing = 0.2f)
+    {
+        s.m_strHDRKernel = QString::fromLatin1(name);
+        std::memset(s.m_afHDRParameters, 0, sizeof(s.m_afHDRParameters));
+        s.m_afHDRParameters[1][0] = 0.5f;
+        s.m_afHDRParameters[3][0] = 0.5f;
+        s.m_afHDRParameters[4][0] = smoothing;
+    }
+};
+
+TEST_F(MergeRun, LoadedBracketsMergeAtPreviewAndFullSize)
+{
+    CExposureSeries s;
+    load(s);
+    ASSERT_EQ(s.m_vecExposures.size(), 3);
+    ASSERT_NE(s.m_pBufferPrev, nullptr) << "loading ends in a merge";
+    const size_t previewValues = size_t(s.m_iWidthPrev) * s.m_iHeightPrev * 3;
+    const double darkest = mean(s.m_vecExposures.first()->m_pBufferPrev, previewValues);
+    const double brightest = mean(s.m_vecExposures.last()->m_pBufferPrev, previewValues);
+    const double merged = mean(s.m_pBufferPrev, previewValues);
+    EXPECT_GT(merged, darkest);
+    EXPECT_LT(merged, brightest);
+    EXPECT_TRUE(IExposure::PreviewSwitch());
+
+    // Both passes: the full-size picture follows, and the switch ends off.
+    setKernel(s, "MP_calcPixelFastHDRentropy");
+    IExposure::SetPreviewSwitch(false);
+    ASSERT_TRUE(s.HDR(true));
+    EXPECT_FALSE(IExposure::PreviewSwitch());
+    const size_t fullValues = size_t(s.m_iWidth) * s.m_iHeight * 3;
+    const double full = mean(s.m_pBuffer, fullValues);
+    EXPECT_GT(full, mean(s.m_vecExposures.first()->m_pBuffer, fullValues));
+    EXPECT_LT(full, mean(s.m_vecExposures.last()->m_pBuffer, fullValues));
+    // The preview holds the same merge at its size.
+    EXPECT_NEAR(mean(s.m_pBufferPrev, previewValues), full, 0.05 * full);
+    EXPECT_GT(s.m_fHDRDynamic, 1.0f);
+}
+
+TEST_F(MergeRun, UnchangedSeriesIsNotMergedAgain)
+{
+    CExposureSeries s;
+    load(s);
+    s.RememberState();
+    const size_t values = size_t(s.m_iWidthPrev) * s.m_iHeightPrev * 3;
+    std::vector<unsigned short> before(s.m_pBufferPrev, s.m_pBufferPrev + values);
+    std::memset(s.m_pBufferPrev, 0, values * 2);
+    MP_UI_SetIntegralHDRMultiplier(8.0f);
+    HDRProgressThread channel(1, 60000);
+    QSignalSpy sent(&channel, &HDRProgressThread::sendMessage);
+    EXPECT_FALSE(s.HDR(false));
+    EXPECT_EQ(mean(s.m_pBufferPrev, values), 0.0);
+    EXPECT_EQ(MP_UI_GetIntegralHDRMultiplier(), 8.0f) << "fusion settings untouched";
+    EXPECT_EQ(sent.count(), 0);
+    // A change (or force) merges again.
+    s.m_vecExposures[0]->m_fGlobalWeight = 0.9f;
+    EXPECT_TRUE(s.HDR(false));
+    EXPECT_GT(mean(s.m_pBufferPrev, values), 0.0);
+    channel.Quit();
+}
+
+TEST_F(MergeRun, OneActiveExposureAndUnusableNamesWeightByTheAverage)
+{
+    CExposureSeries s;
+    load(s);
+    // One active exposure: the chosen operator gives way to the average (weight 0.5 -> 40959).
+    setKernel(s, "MP_calcPixelFastHDRentropy", 0.0f);
+    s.m_vecExposures[0]->m_bActive = false;
+    s.m_vecExposures[2]->m_bActive = false;
+    s.m_vecExposures[1]->m_fGlobalWeight = 0.5f;
+    ASSERT_TRUE(s.HDR(true));
+    const size_t pixels = size_t(s.m_iWidthPrev) * s.m_iHeightPrev;
+    const unsigned short* map = s.m_vecExposures[1]->m_pAWeightMapPrev;
+    for (size_t i = 0; i < pixels; ++i)
+        ASSERT_EQ(map[i], 40959) << i;
+
+    // Three active: an empty or unknown name merges as the average does.
+    for (auto& e : s.m_vecExposures)
+        e->m_bActive = true;
+    const size_t values = pixels * 3;
+    setKernel(s, "MP_calcPixelHDRaverage");
+    ASSERT_TRUE(s.HDR(true));
+    std::vector<unsigned short> average(s.m_pBufferPrev, s.m_pBufferPrev + values);
+    for (const char* name : {"", "MP_calcPixelHDR", "kein Kernel"}) {
+        setKernel(s, "MP_calcPixelFastHDRentropy");
+        ASSERT_TRUE(s.HDR(true)); // maps of another operator first
+        setKernel(s, name);
+        ASSERT_TRUE(s.HDR(true));
+        EXPECT_TRUE(std::equal(average.begin(), average.end(), s.m_pBufferPrev)) << name;
+    }
+}
+
+TEST_F(MergeRun, ProgressMarksOfDiscreteAndIntegralFusion)
+{
+    struct Case
+    {
+        int fusionMethod;
+        float normalise, smooth, fuse;
+    };
+    const Case cases[] = {{0, 0.51f, 0.55f, 0.7f}, {1, 0.11f, 0.15f, 0.3f}};
+    CExposureSeries s;
+    load(s);
+    setKernel(s, "MP_calcPixelFastHDRentropy");
+    for (const Case& c : cases) {
+        s.m_MergeSettings.fusionMethod = c.fusionMethod;
+        s.m_afHDRParameters[2][0] = 0.004f; // no denoising, its mark still comes
+        IExposure::SetPreviewSwitch(false);
+        HDRProgressThread channel(1, 60000);
+        QSignalSpy sent(&channel, &HDRProgressThread::sendMessage);
+        ASSERT_TRUE(s.HDR(true));
+        QStringList texts;
+        QVector<float> marks;
+        for (const QList<QVariant>& args : sent) {
+            const SMessage m = args.at(0).value<SMessage>();
+            if (m.uiCategory == 3 && !m.sText.isEmpty()) {
+                texts << m.sText;
+                marks << m.fProgress;
+            }
+        }
+        const QStringList want = {"Berechne HDR-Bild",           "Erzeuge Gewichtungsmaps",
+                                  "Normalisiere Gewichtungsmaps", "Glätte Gewichtungsmaps",
+                                  "Fusioniere Belichtungsreihe", "Entrausche HDR-Bild",
+                                  "Automatischer Schwarz/Weißpunkt", "HDR-Berechnung abgeschlossen"};
+        const QVector<float> wantMarks = {0.0f, 0.01f, c.normalise, c.smooth, c.fuse, 0.85f, 0.87f, 1.0f};
+        ASSERT_EQ(texts, want) << "only the reporting (full-size) pass posts";
+        for (int i = 0; i < wantMarks.size(); ++i)
+            EXPECT_NEAR(marks[i], wantMarks[i], 1e-6f) << want[i].toStdString();
+        EXPECT_EQ(MP_UI_GetIntegralHDRMultiplier(), c.fusionMethod ? 1.0f : 0.0f);
+        channel.Quit();
+    }
+}
+
+// Every operator of the definitions, merged from the real brackets at full size:
+// a pixel clearly brighter than another in every exposure stays brighter.
+TEST_F(MergeRun, EveryOperatorMergesTheRealBracketsMonotonically)
+{
+    const QStringList kernels = operatorKernels();
+    ASSERT_EQ(kernels.size(), 15);
+    CExposureSeries s;
+    load(s);
+    const int n = int(s.m_vecExposures.size());
+    ASSERT_EQ(n, 3);
+    const size_t pixels = size_t(s.m_iWidth) * s.m_iHeight;
+    auto brightness = [](const unsigned short* p, size_t i) { return int(p[3 * i]) + p[3 * i + 1] + p[3 * i + 2]; };
+
+    // Pixel pairs in which the first is clearly brighter in every exposure.
+    std::vector<std::pair<size_t, size_t>> pairs;
+    uint32_t seed = 99;
+    while (pairs.size() < 4000) {
+        seed = seed * 1664525u + 1013904223u;
+        const size_t a = (seed >> 8) % pixels;
+        seed = seed * 1664525u + 1013904223u;
+        const size_t b = (seed >> 8) % pixels;
+        bool brighter = true;
+        for (const CExposure* e : s.m_vecExposures)
+            brighter = brighter && brightness(e->m_pBuffer, a) > brightness(e->m_pBuffer, b) * 3 / 2 + 4000;
+        if (brighter)
+            pairs.push_back({a, b});
+    }
+    for (const QString& kernel : kernels) {
+        SCOPED_TRACE(kernel.toStdString());
+        setKernel(s, kernel.toLatin1().constData());
+        IExposure::SetPreviewSwitch(false);
+        ASSERT_TRUE(s.HDR(true));
+        int inverted = 0;
+        for (auto [a, b] : pairs)
+            if (brightness(s.m_pBuffer, a) <= brightness(s.m_pBuffer, b))
+                ++inverted;
+        EXPECT_EQ(inverted, 0);
+    }
+}
+
+} // namespace
