@@ -4,10 +4,23 @@
 // same threads: a fixed-point luminance pass for the operators, a picture copy for the
 // post-fusion kernels. The closing lines print ms, megapixels per second and the ratio
 // of the fastest run to its reference.
+//
+// The merge run: CExposureSeries::HDR(true) at full size (preview pass included) for
+// 3, 5 and 9 exposures made from the upscaled test photograph, discrete and with the
+// integral multiplier 31, with the process's peak memory; beside it enfuse fusing the
+// same 5 exposures written as 16-bit TIFF files, and the ratio of the two.
 
+#include "bench_support.h"
 #include "core/MP_calc.h"
+#include "engine/exposureseries.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
 
 #include <QThread>
 #include <algorithm>
@@ -166,6 +179,166 @@ void BM_PostFusion(benchmark::State& state, const char* name)
     });
 }
 
+
+// --- The merge run ------------------------------------------------------------------------------
+
+// Resident and peak resident memory of the process in MB (VmRSS, VmHWM).
+double procStatusMB(const char* key)
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    const size_t n = strlen(key);
+    while (std::getline(f, line))
+        if (line.compare(0, n, key) == 0)
+            return std::atof(line.c_str() + n + 1) / 1024.0;
+    return 0.0;
+}
+// Starts a new peak measurement (Linux: "5" into clear_refs resets VmHWM to VmRSS).
+void resetPeak()
+{
+    std::ofstream f("/proc/self/clear_refs");
+    f << "5";
+}
+
+const std::vector<uint16_t>& basePhotograph()
+{
+    static std::vector<uint16_t> base;
+    if (base.empty() && !LoadUpscaledPhotograph(base, kWidth, kHeight))
+        base.clear();
+    return base;
+}
+
+// Exposure k of `count`, from -2 EV to +2 EV: the photograph, taken as gamma 2.2,
+// scaled in linear light and clipped.
+void makeExposure(std::vector<uint16_t>& out, int k, int count)
+{
+    const float ev = count > 1 ? -2.0f + 4.0f * float(k) / float(count - 1) : 0.0f;
+    std::vector<uint16_t> lut(65536);
+    for (int i = 0; i < 65536; ++i) {
+        const float lin = std::pow(float(i) / 65535.0f, 2.2f) * std::exp2(ev);
+        lut[size_t(i)] = uint16_t(std::lround(std::pow(std::min(lin, 1.0f), 1.0f / 2.2f) * 65535.0f));
+    }
+    const std::vector<uint16_t>& base = basePhotograph();
+    out.resize(base.size());
+    for (size_t i = 0; i < base.size(); ++i)
+        out[i] = lut[base[i]];
+}
+
+// A series of `count` exposures of 6000 x 4000 with a 600 x 400 preview, as loading
+// leaves it: buffers, weight maps, average luminance and master.
+std::unique_ptr<CExposureSeries> makeSeries(int count)
+{
+    auto series = std::make_unique<CExposureSeries>();
+    std::vector<uint16_t> picture;
+    for (int k = 0; k < count; ++k) {
+        makeExposure(picture, k, count);
+        auto* e = new CExposure();
+        e->m_iWidth = kWidth;
+        e->m_iHeight = kHeight;
+        e->m_iWidthPrev = kWidth / 10;
+        e->m_iHeightPrev = kHeight / 10;
+        if (!e->CreateBuffer()) {
+            delete e;
+            return nullptr;
+        }
+        memcpy(e->m_pBuffer, picture.data(), picture.size() * 2);
+        double sum = 0.0;
+        for (int y = 0; y < e->m_iHeightPrev; ++y)
+            for (int x = 0; x < e->m_iWidthPrev; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const uint16_t v = picture[(size_t(y * 10) * kWidth + size_t(x * 10)) * 3 + size_t(c)];
+                    e->m_pBufferPrev[(size_t(y) * e->m_iWidthPrev + size_t(x)) * 3 + size_t(c)] = v;
+                    sum += v;
+                }
+        e->m_fAvgLuminance = float(sum / (double(e->m_iWidthPrev) * e->m_iHeightPrev * 3.0 * 65535.0));
+        e->m_strFileName = QString("exposure%1.tif").arg(k);
+        series->AddExposure(e);
+    }
+    series->UpdateMaster();
+    series->m_strHDRKernel = QStringLiteral("MP_calcPixelFastHDRentropy");
+    series->m_afHDRParameters[1][0] = 0.5f; // the operator's defaults
+    series->m_afHDRParameters[3][0] = 0.5f;
+    series->m_afHDRParameters[4][0] = 0.2f;
+    return series;
+}
+
+void BM_MergeRun(benchmark::State& state, int count, int fusionMethod)
+{
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    if (basePhotograph().empty()) {
+        state.SkipWithError("test photograph not found (run from the source root)");
+        return;
+    }
+    std::unique_ptr<CExposureSeries> series = makeSeries(count);
+    if (!series) {
+        state.SkipWithError("not enough memory for the series");
+        return;
+    }
+    series->m_MergeSettings.fusionMethod = fusionMethod; // 0 discrete, 6 integral x 31
+    IExposure::SetPreviewSwitch(false);
+    series->HDR(true); // result buffers and the core's scratch in place
+    const double resident = procStatusMB("VmRSS:");
+    resetPeak();
+    for (auto _ : state) {
+        IExposure::SetPreviewSwitch(false);
+        series->HDR(true);
+        benchmark::ClobberMemory();
+    }
+    const double peak = procStatusMB("VmHWM:");
+    state.counters["peak_MB"] = peak;
+    state.counters["merge_extra_MB"] = peak - resident;
+    state.counters["MPix/s"] = benchmark::Counter(double(kWidth) * kHeight * 1e-6 * double(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
+    IExposure::SetPreviewSwitch(true);
+}
+
+// enfuse on the same 5 exposures as uncompressed 16-bit TIFF files.
+void BM_Enfuse5(benchmark::State& state)
+{
+    if (std::system("command -v enfuse > /dev/null 2>&1") != 0) {
+        state.SkipWithError("enfuse not installed");
+        return;
+    }
+    if (basePhotograph().empty()) {
+        state.SkipWithError("test photograph not found (run from the source root)");
+        return;
+    }
+    QTemporaryDir dir;
+    std::vector<std::string> files;
+    std::vector<uint16_t> picture;
+    for (int k = 0; k < 5; ++k) {
+        makeExposure(picture, k, 5);
+        FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
+        if (!b) {
+            state.SkipWithError("cannot make the TIFF files");
+            return;
+        }
+        for (int y = 0; y < kHeight; ++y) {
+            auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, kHeight - 1 - y));
+            const uint16_t* s = &picture[size_t(y) * kWidth * 3];
+            for (int x = 0; x < kWidth; ++x, s += 3)
+                row[x] = FIRGB16{s[0], s[1], s[2]};
+        }
+        files.push_back(dir.filePath(QString("exposure%1.tif").arg(k)).toStdString());
+        const bool saved = FreeImage_Save(FIF_TIFF, b, files.back().c_str(), TIFF_NONE);
+        FreeImage_Unload(b);
+        if (!saved) {
+            state.SkipWithError("cannot write the TIFF files");
+            return;
+        }
+    }
+    // Fixed tool name and paths of our own temporary folder only.
+    std::string cmd = "enfuse --compression=none -o " + dir.filePath("fused.tif").toStdString();
+    for (const std::string& f : files)
+        cmd += " " + f;
+    cmd += " > /dev/null 2>&1";
+    for (auto _ : state)
+        if (std::system(cmd.c_str()) != 0)
+            state.SkipWithError("enfuse failed");
+    state.counters["MPix/s"] = benchmark::Counter(double(kWidth) * kHeight * 1e-6 * double(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
+}
+
 const char* const kOperators[] = {"MP_calcPixelHDRaverage",        "MP_calcPixelFastHDRentropy",
                                   "MP_calcPixelFastHDRmaxentropy", "MP_calcPixelFastHDRabsdist",
                                   "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRdistance",
@@ -199,16 +372,51 @@ int main(int argc, char** argv)
     MP_UI_Init(nullptr, QThread::idealThreadCount());
     MP_UI_SetShowExecuteKernelOutput(0);
     pictures();
+    basePhotograph();
     benchmark::RegisterBenchmark("BM_Reference_Luminance", BM_Reference_Luminance)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (const char* name : kOperators)
         benchmark::RegisterBenchmark(name, BM_Operator, name)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Reference_Copy", BM_Reference_Copy)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (const char* name : kPostFusion)
         benchmark::RegisterBenchmark(name, BM_PostFusion, name)->Unit(benchmark::kMillisecond)->UseRealTime();
+    struct MergeCase
+    {
+        const char* name;
+        int count, method, repetitions;
+    };
+    const MergeCase merges[] = {{"HDR(true) 3 exposures discrete", 3, 0, 3},
+                                {"HDR(true) 5 exposures discrete", 5, 0, 3},
+                                {"HDR(true) 9 exposures discrete", 9, 0, 3},
+                                {"HDR(true) 3 exposures integral x31", 3, 6, 1},
+                                {"HDR(true) 9 exposures integral x31", 9, 6, 1}};
+    for (const MergeCase& m : merges)
+        benchmark::RegisterBenchmark(m.name, BM_MergeRun, m.count, m.method)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Repetitions(m.repetitions);
+    benchmark::RegisterBenchmark("enfuse 5 exposures", BM_Enfuse5)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(3);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printSummary();
+    auto medianOf = [&](const char* name) {
+        const auto it = reporter.ms.find(name);
+        if (it != reporter.ms.end())
+            return it->second;
+        // A single repetition reports no aggregate.
+        return -1.0;
+    };
+    const double ours = medianOf("HDR(true) 5 exposures discrete");
+    const double peer = medianOf("enfuse 5 exposures");
+    if (ours > 0.0 && peer > 0.0)
+        printf("\nmerge of 5 exposures (6000 x 4000): ours %.1f ms, enfuse %.1f ms, enfuse / ours = %.2fx\n", ours,
+               peer, peer / ours);
     MP_UI_Release();
     return 0;
 }

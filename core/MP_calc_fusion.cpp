@@ -378,8 +378,10 @@ void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end)
         }
         if (regime == Mean) {
             // 2. One division per pixel serves all exposures.
+            // The quotient of two integers below 2^31 in double precision truncates to
+            // the integer quotient, and the loop vectorises.
             for (size_t x = 0; x < w; ++x)
-                sum[x] = (1 << 30) / sum[x];
+                sum[x] = int32_t(1073741824.0 / double(sum[x]));
             const float unit = 1.0f / 536870912.0f; // 2^-29
             for (int j = 0; j < n; ++j) {
                 const uint16_t* px = data->image[members[j]] + row * 3;

@@ -124,6 +124,9 @@ bool CExposureSeries::HDR(bool force, bool)
     }
     if (!force && !HasStateChanged(true))
         return false;
+    // A series without pictures has no size to merge at.
+    if (m_vecExposures.isEmpty() || m_iWidth < 1 || m_iHeight < 1 || m_iWidthPrev < 1 || m_iHeightPrev < 1)
+        return false;
 
     const int panoramaBefore = MP_UI_GetPanoramaMode();
     if (MP_UI_GetPainterPanoramaMode() == 1)

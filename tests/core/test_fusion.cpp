@@ -408,6 +408,21 @@ TEST_F(Fusion, LuminanceBalancePullsTowardsTheMasterAndKeepsBlack)
     const size_t centre = (size_t(h / 2) * w + w / 2) * 3;
     EXPECT_GT(s.result[centre], 10000);
     EXPECT_LE(s.result[centre], 40000);
+
+    // The same balance on one thread and on all cores, over a picture of many chunks.
+    const int bw = 300, bh = 2200;
+    TestSeries big(bw, bh, 2);
+    big.images[0] = noisyPicture(bw, bh, 5);
+    big.master = noisyPicture(bw, bh, 6);
+    big.result = noisyPicture(bw, bh, 7);
+    for (size_t p = 0; p < big.manual[1].size(); ++p)
+        big.manual[1][p] = int16_t(int(p % 65535) - 32767);
+    big.link();
+    TestSeries other = big;
+    other.link();
+    withThreads(1, [&] { EXPECT_EQ(MP_CalcDeGhostLuminanceBalance(&big.data, bw, bh), 0); });
+    withThreads(allCores(), [&] { EXPECT_EQ(MP_CalcDeGhostLuminanceBalance(&other.data, bw, bh), 0); });
+    EXPECT_EQ(big.result, other.result);
 }
 
 } // namespace

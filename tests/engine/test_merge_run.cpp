@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -180,6 +181,23 @@ TEST_F(MergeRun, OneActiveExposureAndUnusableNamesWeightByTheAverage)
     }
 }
 
+TEST_F(MergeRun, SeriesWithoutPicturesOrActiveExposures)
+{
+    CExposureSeries empty;
+    EXPECT_FALSE(empty.HDR(true));
+    EXPECT_EQ(empty.m_pBufferPrev, nullptr);
+
+    // No active exposure: no weight maps, a black picture and a run that completes.
+    CExposureSeries s;
+    load(s);
+    for (auto& e : s.m_vecExposures)
+        e->m_bActive = false;
+    MP_UI_SetHeatmapMode(1); // the luminance map of no exposure stays black as well
+    ASSERT_TRUE(s.HDR(true));
+    MP_UI_SetHeatmapMode(0);
+    EXPECT_EQ(mean(s.m_pBufferPrev, size_t(s.m_iWidthPrev) * s.m_iHeightPrev * 3), 0.0);
+}
+
 TEST_F(MergeRun, ProgressMarksOfDiscreteAndIntegralFusion)
 {
     struct Case
@@ -218,6 +236,35 @@ TEST_F(MergeRun, ProgressMarksOfDiscreteAndIntegralFusion)
         EXPECT_EQ(MP_UI_GetIntegralHDRMultiplier(), c.fusionMethod ? 1.0f : 0.0f);
         channel.Quit();
     }
+}
+
+TEST_F(MergeRun, MergeIsTheSameOnOneThreadAndOnAllCores)
+{
+    CExposureSeries s;
+    load(s);
+    setKernel(s, "MP_calcPixelHDRlumentropy");
+    s.m_afHDRParameters[2][0] = 0.3f; // denoising after the fusion as well
+    s.m_MergeSettings.weightedBlackWhitePoint = true;
+    const size_t values = size_t(s.m_iWidth) * s.m_iHeight * 3;
+    const int cores = std::max(2, QThread::idealThreadCount());
+    for (int method : {0, 1, 3}) {
+        SCOPED_TRACE(method);
+        s.m_MergeSettings.fusionMethod = method;
+        std::vector<unsigned short> results[2];
+        float dynamic[2];
+        for (int run = 0; run < 2; ++run) {
+            MP_UI_SetIdealThreadCount(run == 0 ? 1 : cores);
+            MP_UI_SetUseMultithreadingMode(run == 0 ? 0 : 1);
+            IExposure::SetPreviewSwitch(false);
+            ASSERT_TRUE(s.HDR(true));
+            results[run].assign(s.m_pBuffer, s.m_pBuffer + values);
+            dynamic[run] = s.m_fHDRDynamic;
+        }
+        EXPECT_EQ(results[0], results[1]);
+        EXPECT_EQ(dynamic[0], dynamic[1]);
+    }
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    MP_UI_SetUseMultithreadingMode(1);
 }
 
 // Every operator of the definitions, merged from the real brackets at full size:
