@@ -17,10 +17,15 @@
 #include <QPainter>
 #include <QSettings>
 
+#include <sys/mman.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <atomic>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -101,7 +106,7 @@ void ReportRows(int row, int height)
 }
 
 // Scanline i of a bitmap is picture row height - 1 - i, so the file is upright.
-void FillBitmap8(FIBITMAP* bitmap, const uint16_t* picture, int width, int height, bool report)
+void FillBitmap8(FIBITMAP* bitmap, const uint16_t* picture, int width, int height)
 {
     const int bytesPerPixel = int(FreeImage_GetBPP(bitmap) / 8);
     for (int i = 0; i < height; ++i) {
@@ -112,28 +117,270 @@ void FillBitmap8(FIBITMAP* bitmap, const uint16_t* picture, int width, int heigh
             dst[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
             dst[FI_RGBA_RED] = BYTE(src[0] >> 8);
         }
-        if (report)
-            ReportRows(i, height);
     }
 }
 
-void FillBitmap16(FIBITMAP* bitmap, const uint16_t* picture, int width, int height)
+// The library's thumbnail (FreeImage_MakeThumbnail(bitmap, 100, TRUE)), made on all
+// cores. The library scales a picture that shrinks in both directions first along the
+// rows into a temporary picture of the thumbnail's width, then along the columns; a row of
+// the first pass depends on that row alone. So bands of rows are scaled across on the
+// cores that have just filled them (ScaleRows), and the library scales the joined rows down
+// their columns (Finish): the same numbers in the same order, the same thumbnail byte for
+// byte. Other pictures (small ones, other types) go to the library as they are.
+class CThumbnailMaker
 {
-    for (int i = 0; i < height; ++i) {
-        auto* dst = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(bitmap, i));
-        std::memcpy(dst, picture + size_t(height - 1 - i) * size_t(width) * 3, size_t(width) * 6);
+public:
+    static constexpr int kSide = 100;
+
+    // False when the library makes this thumbnail itself (Finish then asks it).
+    bool Prepare(FIBITMAP* bitmap)
+    {
+        const int width = int(FreeImage_GetWidth(bitmap));
+        const int height = int(FreeImage_GetHeight(bitmap));
+        const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+        const bool supported = (type == FIT_BITMAP && FreeImage_GetBPP(bitmap) == 24) || type == FIT_RGB16;
+        m_Width = kSide;
+        m_Height = kSide;
+        if (width > height)
+            m_Height = MP_imax(int(height * (double(kSide) / double(width)) + 0.5), 1);
+        else
+            m_Width = MP_imax(int(width * (double(kSide) / double(height)) + 0.5), 1);
+        m_Across.reset();
+        if (supported && m_Width < width && m_Height < height)
+            m_Across.reset(FreeImage_AllocateT(type, m_Width, height, FreeImage_GetBPP(bitmap), 0, 0, 0));
+        m_Failed = false;
+        return bool(m_Across);
+    }
+
+    // Scales scanlines first..end-1 of the bitmap across; any thread, disjoint bands.
+    void ScaleRows(FIBITMAP* bitmap, int first, int end)
+    {
+        if (!m_Across || first >= end)
+            return;
+        const int width = int(FreeImage_GetWidth(bitmap));
+        const int height = int(FreeImage_GetHeight(bitmap));
+        // The view counts its rows from the top.
+        Bitmap view(FreeImage_CreateView(bitmap, 0, unsigned(height - end), unsigned(width), unsigned(height - first)));
+        Bitmap scaled(view ? FreeImage_RescaleRect(view.get(), m_Width, end - first, 0, 0, width, end - first,
+                                                   FILTER_BILINEAR, FI_RESCALE_OMIT_METADATA)
+                           : nullptr);
+        if (!scaled) {
+            m_Failed = true;
+            return;
+        }
+        const size_t line = FreeImage_GetLine(m_Across.get());
+        for (int i = first; i < end; ++i)
+            std::memcpy(FreeImage_GetScanLine(m_Across.get(), i), FreeImage_GetScanLine(scaled.get(), i - first), line);
+    }
+
+    // The thumbnail, with the bitmap's metadata as the library gives it; null when none.
+    FIBITMAP* Finish(FIBITMAP* bitmap)
+    {
+        Bitmap across(m_Across.release());
+        if (!across || m_Failed)
+            return FreeImage_MakeThumbnail(bitmap, kSide, TRUE);
+        FIBITMAP* thumbnail = FreeImage_RescaleRect(across.get(), m_Width, m_Height, 0, 0, m_Width,
+                                                    int(FreeImage_GetHeight(across.get())), FILTER_BILINEAR,
+                                                    FI_RESCALE_OMIT_METADATA);
+        if (thumbnail && FreeImage_GetImageType(bitmap) == FIT_RGB16) {
+            FIBITMAP* eightBit = FreeImage_ConvertTo24Bits(thumbnail);
+            FreeImage_Unload(thumbnail);
+            thumbnail = eightBit;
+        }
+        if (!thumbnail)
+            return FreeImage_MakeThumbnail(bitmap, kSide, TRUE);
+        FreeImage_CloneMetadata(thumbnail, bitmap);
+        return thumbnail;
+    }
+
+private:
+    Bitmap m_Across;
+    std::atomic<bool> m_Failed{false};
+    int m_Width = 0;
+    int m_Height = 0;
+};
+
+// The fill pass's task variables: scanline i of the bitmap is picture row height - 1 - i.
+struct SFillTaskVariables
+{
+    FIBITMAP* bitmap;
+    const uint16_t* picture;
+    int width;
+    int height;
+    bool sixteenBit;
+    CThumbnailMaker* thumbnail; // null: no thumbnail rows
+    std::atomic<char>* done;    // per band of rows (task word 0): filled
+};
+SFillTaskVariables TaskParamsV;
+
+void FillTask(TaskFuncParams t)
+{
+    const SFillTaskVariables& v = *MP_TaskVariables<SFillTaskVariables>(t);
+    const int first = MP_RangeFirst(t.w[1]);
+    const int end = MP_RangeEnd(t.w[1]);
+    const size_t count = size_t(v.width) * 3;
+    for (int i = first; i < end; ++i) {
+        const uint16_t* src = v.picture + size_t(v.height - 1 - i) * count;
+        BYTE* dst = FreeImage_GetScanLine(v.bitmap, i);
+        if (v.sixteenBit) {
+            std::memcpy(dst, src, count * 2);
+            continue;
+        }
+        for (int x = 0; x < v.width; ++x, src += 3, dst += 3) {
+            dst[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+            dst[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
+            dst[FI_RGBA_RED] = BYTE(src[0] >> 8);
+        }
+    }
+    if (v.thumbnail)
+        v.thumbnail->ScaleRows(v.bitmap, first, end);
+    v.done[t.w[0]] = 1;
+}
+
+// Fills a 24-bit (high bytes) or 16-bit bitmap on all cores in one pass, each core also
+// scaling its rows across for the thumbnail when one is given; then sends the row
+// progress of a row-by-row fill (after scanlines 0, height / 20 + 1, ...): the pass is too
+// short for reports in between to be seen, and every stop to report would wait for the
+// slowest core. The rows go out in bands of 64, so that idle cores take over the bands of
+// busy ones. A band the pool did not run (the core refuses tasks while a cancel request
+// stands) is filled here afterwards: a file is never written from a half-filled bitmap.
+void FillBitmapOnAllCores(FIBITMAP* bitmap, const uint16_t* picture, int width, int height, bool sixteenBit,
+                          CThumbnailMaker* thumbnail)
+{
+    constexpr int kBand = 64;
+    {
+        MP_CoreLock lock;
+        TaskParamsV = {bitmap, picture, width, height, sixteenBit,
+                       thumbnail && thumbnail->Prepare(bitmap) ? thumbnail : nullptr, {}};
+        TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
+        const int bands = (height + kBand - 1) / kBand;
+        std::vector<std::atomic<char>> done(static_cast<size_t>(bands));
+        TaskParamsV.done = done.data();
+        for (int k = 0; k < bands; ++k) {
+            base.w[1] = MP_PackRange(k * kBand, MP_imin((k + 1) * kBand, height));
+            base.w[0] = uint64_t(k);
+            C_AddTask(FillTask, base);
+        }
+        C_WaitTasks();
+        for (int k = 0; k < bands; ++k)
+            if (!done[size_t(k)]) {
+                base.w[1] = MP_PackRange(k * kBand, MP_imin((k + 1) * kBand, height));
+                base.w[0] = uint64_t(k);
+                FillTask(base);
+            }
+    }
+    for (int i = 0; i < height; i += height / 20 + 1)
         ReportRows(i, height);
-    }
 }
 
-void MakeThumbnail(FIBITMAP* bitmap)
+void MakeThumbnail(FIBITMAP* bitmap, CThumbnailMaker& maker)
 {
-    FIBITMAP* thumbnail = FreeImage_MakeThumbnail(bitmap, 100, TRUE);
+    FIBITMAP* thumbnail = maker.Finish(bitmap);
     if (thumbnail) {
         FreeImage_SetThumbnail(bitmap, thumbnail);
         FreeImage_Unload(thumbnail);
     }
 }
+
+// --- Pixel store ---------------------------------------------------------------------------
+// A fresh bitmap of a 6000 x 4000 picture is 72 MB (24 bits) to 288 MB (float), and
+// faulting in and zeroing those pages costs more than filling them, often more than the
+// encoder. The writer therefore keeps the pixel block of its last bitmap and builds the next
+// bitmap over it when it is large enough (CImageWriter::ReleasePixelStore gives it back).
+// A second writer running meanwhile (the batch beside the window, job threads) gets a block
+// of its own, freed when its bitmap is. Blocks are asked for in huge pages where the
+// system has them.
+class CPixelStore
+{
+public:
+    static CPixelStore& Instance()
+    {
+        static CPixelStore store;
+        return store;
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        FreeBlock(m_Block);
+        m_Block = nullptr;
+        m_Size = 0;
+    }
+    std::mutex m_Mutex;
+    void* m_Block = nullptr;
+    size_t m_Size = 0;
+
+    static void* NewBlock(size_t size)
+    {
+        constexpr size_t kHuge = size_t(2) << 20;
+        const size_t rounded = (size + kHuge - 1) / kHuge * kHuge;
+        void* block = nullptr;
+        if (posix_memalign(&block, kHuge, rounded) != 0)
+            return nullptr;
+#ifdef MADV_HUGEPAGE
+        madvise(block, rounded, MADV_HUGEPAGE);
+#endif
+        return block;
+    }
+    static void FreeBlock(void* block) { std::free(block); }
+
+private:
+    CPixelStore() = default;
+    ~CPixelStore() { FreeBlock(m_Block); }
+};
+
+// A bitmap of the writer over a block of the pixel store; the bitmap itself (header,
+// metadata, thumbnail) is the library's and unloaded as usual, before the block goes back.
+class CStoreBitmap
+{
+public:
+    CStoreBitmap(FREE_IMAGE_TYPE type, int width, int height, int bpp)
+    {
+        const unsigned bits = type == FIT_BITMAP ? unsigned(bpp) : type == FIT_RGB16 ? 48u : type == FIT_RGBF ? 96u : 0u;
+        if (bits == 0 || width < 1 || height < 1)
+            return;
+        const size_t line = (size_t(width) * bits + 7) / 8;
+        const size_t pitch = (line + 3) & ~size_t(3);
+        const size_t size = pitch * size_t(height);
+        CPixelStore& store = CPixelStore::Instance();
+        std::unique_lock<std::mutex> lock(store.m_Mutex, std::try_to_lock);
+        BYTE* block = nullptr;
+        if (lock.owns_lock()) {
+            if (store.m_Size < size) {
+                CPixelStore::FreeBlock(store.m_Block);
+                store.m_Block = CPixelStore::NewBlock(size);
+                store.m_Size = store.m_Block ? size : 0;
+            }
+            block = static_cast<BYTE*>(store.m_Block);
+            if (block)
+                m_Lock = std::move(lock);
+        } else {
+            m_Own = CPixelStore::NewBlock(size);
+            block = static_cast<BYTE*>(m_Own);
+        }
+        if (!block)
+            return;
+        // Bytes past the pixels of a line are zero, as in a bitmap of the library's own.
+        if (pitch > line)
+            for (int i = 0; i < height; ++i)
+                std::memset(block + size_t(i) * pitch + line, 0, pitch - line);
+        m_Bitmap.reset(FreeImage_ConvertFromRawBitsEx(FALSE, block, type, width, height, int(pitch), unsigned(bpp), 0, 0,
+                                                      0, FALSE));
+    }
+    ~CStoreBitmap()
+    {
+        m_Bitmap.reset();
+        CPixelStore::FreeBlock(m_Own);
+    }
+    CStoreBitmap(const CStoreBitmap&) = delete;
+    CStoreBitmap& operator=(const CStoreBitmap&) = delete;
+    FIBITMAP* get() const { return m_Bitmap.get(); }
+    explicit operator bool() const { return bool(m_Bitmap); }
+
+private:
+    std::unique_lock<std::mutex> m_Lock;
+    void* m_Own = nullptr;
+    Bitmap m_Bitmap; // unloaded first: declared last
+};
 
 int ElapsedMs(double start) { return int(MP_UI_CalcTimeDifference(start)); }
 
@@ -474,6 +721,8 @@ void CImageWriter::SetFreeImageDpi(FIBITMAP* bitmap, int dpi)
     FreeImage_SetDotsPerMeterY(bitmap, dotsPerMetre);
 }
 
+void CImageWriter::ReleasePixelStore() { CPixelStore::Instance().Release(); }
+
 FIBITMAP* CImageWriter::LoadMaster(const QString& masterFileName) const
 {
     if (masterFileName.isEmpty())
@@ -546,16 +795,17 @@ bool CImageWriter::SaveImageFile(const QString& fileName, const uint16_t* pictur
     case eTIF8:
     case ePNG8:
     case eJPG: {
-        Bitmap bitmap(FreeImage_AllocateT(FIT_BITMAP, width, height, 24, 0, 0, 0));
+        CStoreBitmap bitmap(FIT_BITMAP, width, height, 24);
         if (!bitmap) {
             ReportNoMemory(true);
             break;
         }
-        FillBitmap8(bitmap.get(), picture, width, height, true);
+        CThumbnailMaker thumbnail;
+        FillBitmapOnAllCores(bitmap.get(), picture, width, height, false, type != ePNG8 ? &thumbnail : nullptr);
         ReportFamily(fileName, type);
         CopyMetadata(bitmap.get(), master.get(), type == eTIF8);
         if (type != ePNG8)
-            MakeThumbnail(bitmap.get());
+            MakeThumbnail(bitmap.get(), thumbnail);
         int flags = 0;
         FREE_IMAGE_FORMAT format = FIF_TIFF;
         if (type == eTIF8) {
@@ -574,18 +824,19 @@ bool CImageWriter::SaveImageFile(const QString& fileName, const uint16_t* pictur
     case ePNG16:
     case eJP2:
     case ePPM: {
-        Bitmap bitmap(FreeImage_AllocateT(FIT_RGB16, width, height, 8, 0, 0, 0));
+        CStoreBitmap bitmap(FIT_RGB16, width, height, 8);
         if (!bitmap) {
             ReportNoMemory(true);
             break;
         }
-        FillBitmap16(bitmap.get(), picture, width, height);
+        CThumbnailMaker thumbnail;
+        FillBitmapOnAllCores(bitmap.get(), picture, width, height, true, type == eTIFF16 ? &thumbnail : nullptr);
         ReportFamily(fileName, type);
         CopyMetadata(bitmap.get(), master.get(), type == eTIFF16);
         FREE_IMAGE_FORMAT format = FIF_TIFF;
         int flags = 0;
         if (type == eTIFF16) {
-            MakeThumbnail(bitmap.get());
+            MakeThumbnail(bitmap.get(), thumbnail);
             flags = prefs.TiffFlag();
         } else if (type == ePNG16) {
             format = FIF_PNG;
@@ -599,11 +850,16 @@ bool CImageWriter::SaveImageFile(const QString& fileName, const uint16_t* pictur
         break;
     }
     default: {
-        Bitmap bitmap(FreeImage_AllocateT(FIT_RGBF, width, height, 8, 0, 0, 0));
+        CStoreBitmap bitmap(FIT_RGBF, width, height, 8);
         if (!bitmap) {
             ReportNoMemory(true);
             break;
         }
+        // The core's pool takes no tasks while a cancel request stands: the rows it leaves
+        // are then black, as in a fresh bitmap, not those of the picture written before.
+        if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+            for (int i = 0; i < height; ++i)
+                std::memset(FreeImage_GetScanLine(bitmap.get(), i), 0, FreeImage_GetLine(bitmap.get()));
         const bool fused = !cropData && hdrFromSeries && m_Context.fuseSeries && m_Context.fuseSeries(bitmap.get());
         if (!fused)
             MP_own_FreeImage_torgbf(width, height, bitmap.get(), picture);
@@ -703,9 +959,9 @@ bool CImageWriter::SaveJpgImageFileSimple(const QString& fileName, const uint16_
     MP_ClearBuffer();
     if (!EndsWith(fileName, ".jpg") || !picture || width < 1 || height < 1)
         return false;
-    Bitmap bitmap(FreeImage_AllocateT(FIT_BITMAP, width, height, 24, 0, 0, 0));
+    CStoreBitmap bitmap(FIT_BITMAP, width, height, 24);
     if (!bitmap)
         return false;
-    FillBitmap8(bitmap.get(), picture, width, height, false);
+    FillBitmap8(bitmap.get(), picture, width, height);
     return FreeImage_Save(FIF_JPEG, bitmap.get(), FileSystemName(fileName).constData(), flags);
 }

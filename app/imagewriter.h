@@ -6,8 +6,9 @@
 // On the way it crops and captions the picture, copies the metadata of the master
 // exposure's file, sets the resolution, writes the program's IPTC tags and, for
 // 8- and 16-bit TIFF and JPEG, a thumbnail. Every step is reported in category 4
-// of the progress channel. The writer keeps no state between calls; it frees the
-// core's scratch buffer first, so no other thread may use the core meanwhile.
+// of the progress channel. Between calls the writer keeps only the pixel block of its
+// last bitmap, for the next one (ReleasePixelStore gives it back); it frees the core's
+// scratch buffer first, so no other thread may use the core meanwhile.
 // The main window's SaveImageFile and its relatives hand their calls to it.
 
 #include <QString>
@@ -100,6 +101,9 @@ public:
     static void add_tags(FIBITMAP* bitmap);
     static void add_tag(int model, FIBITMAP* bitmap, const char* key, const char* value);
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
+
+    // Frees the pixel block kept from the last write (a writer in progress keeps its own).
+    static void ReleasePixelStore();
 
 private:
     FIBITMAP* LoadMaster(const QString& masterFileName) const;

@@ -2,6 +2,10 @@
 // each beside the image library's FreeImage_Save of an already filled bitmap of the same
 // picture with the same flags, in the same run. The writer's own share (allocation,
 // conversion, metadata of a master JPEG, thumbnail, reports) is the difference.
+// On a shared machine the load changes between two benchmarks; the paired benchmarks
+// (BM_Pair*) therefore time the library and the writer back to back in every repetition
+// and keep the ratio of each pair, whose median is printed at the end. BM_WriterJpegFresh
+// gives the writer a new pixel block every time (its first save in a session).
 
 #include "app/imagewriter.h"
 #include "core/MP_calc.h"
@@ -13,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -78,6 +83,51 @@ void Writer(benchmark::State& state, const char* name)
     }
 }
 
+// The writer's first save: its kept pixel block is given back before every iteration.
+void BM_WriterJpegFresh(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    SImageWriterContext ctx;
+    ctx.prefs = kPrefs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CImageWriter::ReleasePixelStore();
+        state.ResumeTiming();
+        CImageWriter writer(ctx);
+        if (!writer.SaveImageFile(f.Path("f.jpg"), f.picture.data(), 100, false, kWidth, kHeight, f.master, nullptr))
+            state.SkipWithError("not written");
+    }
+}
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Library then writer, back to back; counters: both times (ms) and their ratio.
+void Pair(benchmark::State& state, FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, int flags, const char* name)
+{
+    Fixture& f = fixture();
+    SImageWriterContext ctx;
+    ctx.prefs = kPrefs;
+    const std::string libraryPath = f.Path("pair_library").toStdString();
+    double library = 0.0, writer = 0.0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        const bool a = FreeImage_Save(format, bitmap, libraryPath.c_str(), flags);
+        library = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        const bool b = CImageWriter(ctx).SaveImageFile(f.Path(name), f.picture.data(), 100, false, kWidth, kHeight,
+                                                       f.master, nullptr);
+        writer = Seconds(start);
+        if (!a || !b)
+            state.SkipWithError("not written");
+    }
+    state.counters["library_ms"] = library * 1000.0;
+    state.counters["writer_ms"] = writer * 1000.0;
+    state.counters["ratio"] = library > 0.0 ? writer / library : 0.0;
+}
+
 void Library(benchmark::State& state, FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const char* name, int flags)
 {
     const std::string path = fixture().Path(name).toStdString();
@@ -93,6 +143,10 @@ void BM_LibraryTiff16(benchmark::State& s) { Library(s, FIF_TIFF, fixture().rgb1
 void BM_WriterExr(benchmark::State& s) { Writer(s, "w.exr"); }
 void BM_LibraryExr(benchmark::State& s) { Library(s, FIF_EXR, fixture().rgbf, "l.exr", EXR_NONE); }
 
+void BM_PairJpeg(benchmark::State& s) { Pair(s, FIF_JPEG, fixture().bitmap24, kPrefs.JpegFlags(100), "p.jpg"); }
+void BM_PairTiff16(benchmark::State& s) { Pair(s, FIF_TIFF, fixture().rgb16, kPrefs.TiffFlag(), "p.tiff"); }
+void BM_PairExr(benchmark::State& s) { Pair(s, FIF_EXR, fixture().rgbf, EXR_NONE, "p.exr"); }
+
 #define IO_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)
 IO_BENCH(BM_LibraryJpeg);
 IO_BENCH(BM_WriterJpeg);
@@ -100,8 +154,26 @@ IO_BENCH(BM_LibraryTiff16);
 IO_BENCH(BM_WriterTiff16);
 IO_BENCH(BM_LibraryExr);
 IO_BENCH(BM_WriterExr);
+IO_BENCH(BM_WriterJpegFresh);
+#define PAIR_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true)
+PAIR_BENCH(BM_PairJpeg);
+PAIR_BENCH(BM_PairTiff16);
+PAIR_BENCH(BM_PairExr);
 
-using RatioReporter = MedianReporter;
+// Keeps, besides the median times, the median counters of the paired benchmarks.
+class RatioReporter : public MedianReporter
+{
+public:
+    std::map<std::string, std::map<std::string, double>> counters;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                for (const auto& c : r.counters)
+                    counters[r.run_name.function_name][c.first] = c.second.value;
+        MedianReporter::ReportRuns(runs);
+    }
+};
 
 } // namespace
 
@@ -121,6 +193,14 @@ int main(int argc, char** argv)
     ratio("BM_WriterJpeg", "BM_LibraryJpeg");
     ratio("BM_WriterTiff16", "BM_LibraryTiff16");
     ratio("BM_WriterExr", "BM_LibraryExr");
+    ratio("BM_WriterJpegFresh", "BM_LibraryJpeg");
+    printf("Paired in each repetition (medians of 9):\n");
+    for (const char* name : {"BM_PairJpeg", "BM_PairTiff16", "BM_PairExr"}) {
+        auto& c = reporter.counters[name];
+        if (c.count("ratio"))
+            printf("  %-18s library %9.1f ms  writer %9.1f ms  ratio %5.2f, writer's own share %+.0f %%\n", name,
+                   c["library_ms"], c["writer_ms"], c["ratio"], (c["ratio"] - 1.0) * 100.0);
+    }
     FreeImage_Unload(fixture().bitmap24);
     FreeImage_Unload(fixture().rgb16);
     FreeImage_Unload(fixture().rgbf);

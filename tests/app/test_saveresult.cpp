@@ -187,6 +187,65 @@ TEST_F(SaveResult, RemembersTypeAndFolderForTheNextDialog)
     EXPECT_EQ(m_DialogCalls[0][1], m_Dir.path() + "/merged");
     QSettings st(Helper::GetUserFolder() + "/lastsaveformat.ini", QSettings::IniFormat);
     EXPECT_EQ(st.value("lastDialogPath").toString(), m_Dir.path());
+
+    // Every type the dialog offers comes back as the next dialog's filter, the last one
+    // saved included (the next dialog is cancelled and changes nothing).
+    const struct
+    {
+        const char* file;
+        const char* filter;
+    } types[] = {
+        {"t.tif", "TIF 8-Bit (*.tif)"},
+        {"t.jpg", "Jpeg 8-Bit (*.jpg)"},
+        {"t.tiff", "TIFF 16-Bit (*.tiff)"},
+        {"t.hdr", "Radiance RGBE (*.hdr)"},
+        {"t.exr", "Open EXR (*.exr)"},
+        {"t.tif32", "TIFF 32-Bit (*.tif32 *.tif)"},
+        {"t.pfm", "Portable Floatmap 32-Bit (*.pfm)"},
+        {"t.png", "PNG 16-Bit (*.png)"},
+        {"t.jp2", "Jpeg 16-Bit (*.jp2)"},
+        {"t.ppm", "PPM 16-Bit (*.ppm)"},
+    };
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.file);
+        m_sDialogAnswer = Path(t.file);
+        m_pWindow->saveResultImage();
+        m_DialogCalls.clear();
+        m_sDialogAnswer.clear();
+        m_pWindow->saveResultImage();
+        ASSERT_EQ(m_DialogCalls.size(), 1);
+        EXPECT_EQ(m_DialogCalls[0][2], t.filter);
+    }
+}
+
+TEST_F(SaveResult, StoredTypeCodeChoosesTheFilter)
+{
+    m_sDialogAnswer.clear(); // every dialog is cancelled
+    const struct
+    {
+        const char* what;
+        QVariant code; // invalid: the key is missing
+        const char* filter;
+    } cases[] = {
+        {"key missing", QVariant(), "TIF 8-Bit (*.tif)"},
+        {"code 8", QVariant(8u), "Jpeg 16-Bit (*.jp2)"},
+        {"code 10 and above", QVariant(12u), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QSettings s(Helper::GetUserFolder() + "/lastsaveformat.ini", QSettings::IniFormat);
+            s.clear();
+            s.setValue("lastDialogPath", m_Dir.path());
+            if (c.code.isValid())
+                s.setValue("lastSavedFormat", c.code);
+        }
+        m_DialogCalls.clear();
+        m_pWindow->saveResultImage();
+        ASSERT_EQ(m_DialogCalls.size(), 1);
+        EXPECT_EQ(m_DialogCalls[0][2], c.filter);
+        EXPECT_EQ(m_DialogCalls[0][1], m_Dir.path() + "/merged");
+    }
 }
 
 TEST_F(SaveResult, FirstDialogStartsAtRootWithTheMergedName)
