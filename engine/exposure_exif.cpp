@@ -182,8 +182,11 @@ void CExposure::LoadExif()
         fif = FreeImage_GetFIFFromFilename(path.constData());
     if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
         FIBITMAP* bitmap = nullptr;
+        // Only the metadata are read: formats that can leave the pixels out do so,
+        // which spares decoding the whole picture.
+        const int headerOnly = FreeImage_FIFSupportsNoPixels(fif) ? FIF_LOAD_NOPIXELS : 0;
         if (fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_PNG || fif == FIF_GIF)
-            bitmap = FreeImage_Load(fif, path.constData(), 0);
+            bitmap = FreeImage_Load(fif, path.constData(), headerOnly);
         else if (fif == FIF_RAW)
             bitmap = FreeImage_Load(fif, path.constData(), RAW_PREVIEW);
         if (bitmap) {

@@ -157,6 +157,41 @@ TEST_F(ExposureMetadataFile, SectionsAndValuesComeBackFromAJpeg)
     EXPECT_EQ(e.m_iSourceDPI, 5);
 }
 
+TEST_F(ExposureMetadataFile, MetadataReadWithoutPixelsMatchTheFullDecode)
+{
+    // The metadata read leaves the pixels out; what it finds is what a full decode carries.
+    const QString jpeg = writeJpeg("header.jpg", fullBlock("Nikon"), "a comment");
+    QString png = dir.path() + "/header.png";
+    {
+        FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(jpeg).constData(), 0);
+        ASSERT_TRUE(b);
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, b, QFile::encodeName(png).constData(), 0));
+        FreeImage_Unload(b);
+    }
+    for (const QString& path : {jpeg, png}) {
+        SCOPED_TRACE(path.toStdString());
+        CExposure headerOnly;
+        headerOnly.SetFilePath(path);
+        headerOnly.LoadExif();
+        CExposure full;
+        FIBITMAP* b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
+                                     QFile::encodeName(path).constData(), 0);
+        ASSERT_TRUE(b);
+        full.ParseExif(b);
+        FreeImage_Unload(b);
+        EXPECT_FALSE(headerOnly.m_mapExifTitle.isEmpty());
+        EXPECT_EQ(headerOnly.m_mapExifTitle, full.m_mapExifTitle);
+        EXPECT_EQ(headerOnly.m_mapExifText, full.m_mapExifText);
+        EXPECT_EQ(headerOnly.m_strCameraMaker, full.m_strCameraMaker);
+        EXPECT_EQ(headerOnly.m_strCameraModel, full.m_strCameraModel);
+        EXPECT_EQ(headerOnly.m_iSourceDPI, full.m_iSourceDPI);
+        EXPECT_EQ(headerOnly.m_iISOSpeedRatings, full.m_iISOSpeedRatings);
+        EXPECT_EQ(headerOnly.m_fExposureTime, full.m_fExposureTime);
+        EXPECT_EQ(headerOnly.m_strDateTimeOriginal, full.m_strDateTimeOriginal);
+        EXPECT_EQ(headerOnly.m_strGPSLongitude, full.m_strGPSLongitude);
+    }
+}
+
 TEST_F(ExposureMetadataFile, CaptureTimeAndMissingMetadata)
 {
     const QString path = writeJpeg("date.jpg", fullBlock("Canon"), nullptr);
