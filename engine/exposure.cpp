@@ -39,6 +39,17 @@ bool allocate(T*& p, int w, int h, int bytes)
     return p != nullptr;
 }
 
+// As allocate, with every byte 0. Large blocks come zeroed from the system, so nothing
+// touches their pages before the first pass that writes them (on all cores).
+template <typename T>
+bool allocateZeroed(T*& p, int w, int h, int bytes)
+{
+    const size_t n = bufferBytes(w, h, bytes);
+    free(p);
+    p = n ? static_cast<T*>(calloc(n, 1)) : nullptr;
+    return p != nullptr;
+}
+
 template <typename T>
 void release(T*& p)
 {
@@ -96,7 +107,10 @@ bool IExposure::DisplayGammaView()
 
 bool IExposure::CreateBuffer()
 {
-    if (!allocate(m_pBuffer, m_iWidth, m_iHeight, 6) || !allocate(m_pBufferPrev, m_iWidthPrev, m_iHeightPrev, 6)) {
+    // The new buffers are cleared already; a kind of exposure that keeps buffers of its
+    // own across a new set clears those itself.
+    if (!allocateZeroed(m_pBuffer, m_iWidth, m_iHeight, 6) ||
+        !allocateZeroed(m_pBufferPrev, m_iWidthPrev, m_iHeightPrev, 6)) {
         SendOutOfMemMessage();
         return false;
     }
@@ -104,7 +118,6 @@ bool IExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
-    ClearBuffer();
     return true;
 }
 
@@ -349,15 +362,27 @@ CExposure::~CExposure()
 
 bool CExposure::CreateBuffer()
 {
-    const bool ok = allocate(m_pAWeightMap, m_iWidth, m_iHeight, 2) &&
-                    (m_pMWeightMap || allocate(m_pMWeightMap, m_iWidth, m_iHeight, 2)) &&
-                    allocate(m_pAWeightMapPrev, m_iWidthPrev, m_iHeightPrev, 2) &&
-                    (m_pMWeightMapPrev || allocate(m_pMWeightMapPrev, m_iWidthPrev, m_iHeightPrev, 2));
+    const bool keptM = m_pMWeightMap != nullptr;
+    const bool keptMPrev = m_pMWeightMapPrev != nullptr;
+    const bool ok = allocateZeroed(m_pAWeightMap, m_iWidth, m_iHeight, 2) &&
+                    (m_pMWeightMap || allocateZeroed(m_pMWeightMap, m_iWidth, m_iHeight, 2)) &&
+                    allocateZeroed(m_pAWeightMapPrev, m_iWidthPrev, m_iHeightPrev, 2) &&
+                    (m_pMWeightMapPrev || allocateZeroed(m_pMWeightMapPrev, m_iWidthPrev, m_iHeightPrev, 2));
     if (!ok) {
         SendOutOfMemMessage();
         return false;
     }
-    return IExposure::CreateBuffer();
+    if (!IExposure::CreateBuffer())
+        return false;
+    // Manual weight maps kept from before are cleared once, as ClearBuffer does.
+    if (!m_bMWeightMapsCleared) {
+        if (keptM)
+            zero(m_pMWeightMap, m_iWidth, m_iHeight, 2);
+        if (keptMPrev)
+            zero(m_pMWeightMapPrev, m_iWidthPrev, m_iHeightPrev, 2);
+    }
+    m_bMWeightMapsCleared = true;
+    return true;
 }
 
 void CExposure::ClearBuffer()
@@ -416,17 +441,28 @@ CExposureBatch::~CExposureBatch() = default;
 bool CExposureBatch::CreateBuffer()
 {
     bool ok;
-    if (PreviewSwitch())
-        ok = allocate(m_pAWeightMapPrev, m_iWidthPrev, m_iHeightPrev, 2) &&
-             (m_pMWeightMapPrev || allocate(m_pMWeightMapPrev, m_iWidthPrev, m_iHeightPrev, 2));
+    const bool preview = PreviewSwitch();
+    const bool keptM = preview ? m_pMWeightMapPrev != nullptr : m_pMWeightMap != nullptr;
+    if (preview)
+        ok = allocateZeroed(m_pAWeightMapPrev, m_iWidthPrev, m_iHeightPrev, 2) &&
+             (m_pMWeightMapPrev || allocateZeroed(m_pMWeightMapPrev, m_iWidthPrev, m_iHeightPrev, 2));
     else
-        ok = allocate(m_pAWeightMap, m_iWidth, m_iHeight, 2) &&
-             (m_pMWeightMap || allocate(m_pMWeightMap, m_iWidth, m_iHeight, 2));
+        ok = allocateZeroed(m_pAWeightMap, m_iWidth, m_iHeight, 2) &&
+             (m_pMWeightMap || allocateZeroed(m_pMWeightMap, m_iWidth, m_iHeight, 2));
     if (!ok) {
         SendOutOfMemMessage();
         return false;
     }
-    return IExposure::CreateBuffer();
+    if (!IExposure::CreateBuffer())
+        return false;
+    // A manual weight map kept from before is cleared, as ClearBuffer does.
+    if (keptM) {
+        if (preview)
+            zero(m_pMWeightMapPrev, m_iWidthPrev, m_iHeightPrev, 2);
+        else
+            zero(m_pMWeightMap, m_iWidth, m_iHeight, 2);
+    }
+    return true;
 }
 
 void CExposureBatch::ClearBuffer()

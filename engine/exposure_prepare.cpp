@@ -323,11 +323,7 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 
 bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
 {
-    if (!CreateBuffer()) {
-        if (bitmap)
-            FreeImage_Unload(bitmap);
-        return false;
-    }
+    // The conversion makes (or clears) the buffer set itself, once.
     if (!ConvertToExposure(bitmap, previewLuminance))
         return false;
     m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pBuffer, float(m_iWidth), float(m_iHeight));
