@@ -332,9 +332,14 @@ bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
 
 void CExposure::ScaleToPreview()
 {
-    MP_UI_zoomPreviewPicture(m_pBuffer, m_pBufferPrev, 0, 0, 0, 0, float(m_iWidthPrev), float(m_iHeightPrev),
-                             float(m_iWidthPrev), float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth),
-                             float(m_iHeight));
+    // On the core's tasks, as the conversion before it; the single-threaded form (same
+    // result) only when the tasks could not get their tables.
+    if (MP_MT_zoomPreviewPicture(m_pBuffer, m_pBufferPrev, 0, 0, 0, 0, float(m_iWidthPrev), float(m_iHeightPrev),
+                                 float(m_iWidthPrev), float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth),
+                                 float(m_iHeight)) != 0)
+        MP_UI_zoomPreviewPicture(m_pBuffer, m_pBufferPrev, 0, 0, 0, 0, float(m_iWidthPrev), float(m_iHeightPrev),
+                                 float(m_iWidthPrev), float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth),
+                                 float(m_iHeight));
 }
 
 float CExposure::MirrorWhiteBalanceTemperature(float kelvin)
