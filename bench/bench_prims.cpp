@@ -4,7 +4,10 @@
 //    copy of the picture, once per pass);
 //  - box blur in one pass at radius 5, 50 and 500 against one copy (the cost
 //    must not grow with the radius);
-//  - rotation by 7 degrees against FreeImage_Rotate of the same picture.
+//  - rotation by 7 degrees against FreeImage_Rotate of the same picture;
+//  - box blur of a signed 16-bit 6000 x 4000 map as de-ghosting smooths it (kernel
+//    size 747.8 in 2 passes, clamped and wrapped, and the multi-threaded member at
+//    the same radius) against one multi-threaded copy of the map.
 // The ratios are printed after the table.
 
 #include "bench_support.h"
@@ -108,6 +111,73 @@ void BM_BoxBlurRGB48_OnePass(benchmark::State& state, int r)
     setCpuCounter(state, cpu);
 }
 
+std::vector<int16_t>& signedMap()
+{
+    static std::vector<int16_t> m = [] {
+        std::vector<int16_t> v(size_t(W) * H);
+        std::mt19937 gen(2);
+        for (auto& x : v)
+            x = int16_t(int(gen() % 65535) - 32767);
+        return v;
+    }();
+    return m;
+}
+
+struct MapCopyVars
+{
+    const int16_t* src;
+    int16_t* dst;
+};
+MapCopyVars mapCopyVars;
+
+void copyMapRows(TaskFuncParams t)
+{
+    const MapCopyVars& v = *MP_TaskVariables<MapCopyVars>(t);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    memcpy(v.dst + size_t(first) * W, v.src + size_t(first) * W, size_t(end - first) * W * sizeof(int16_t));
+}
+
+// Reference of the map blurs: one copy of the map on all cores.
+void BM_MapCopy(benchmark::State& state)
+{
+    auto a = signedMap();
+    std::vector<int16_t> b(a.size());
+    for (auto _ : state) {
+        mapCopyVars = MapCopyVars{a.data(), b.data()};
+        MP_RunRowPass(copyMapRows, MP_TaskParams(nullptr, &mapCopyVars), H);
+        benchmark::DoNotOptimize(b.data());
+    }
+}
+
+// The de-ghosting smoothing of one full-size map (sharpness 0.5: kernel size 747.8, 2 passes).
+void BM_BoxBlurSignedMap_DeGhost(benchmark::State& state, bool wrapped)
+{
+    auto a = signedMap();
+    MP_Params p{};
+    p.p[0][0] = 747.8f;
+    p.p[1][0] = 2.0f;
+    const double cpu = processCpuMs();
+    for (auto _ : state) {
+        if (wrapped)
+            MP_BlurSignedShortBufferNoClip(W, H, a.data(), a.data(), 2, 2, &p);
+        else
+            MP_BlurSignedShortBuffer(W, H, a.data(), a.data(), 2, 2, &p);
+        benchmark::DoNotOptimize(a.data());
+    }
+    setCpuCounter(state, cpu);
+}
+
+void BM_BoxBlurSignedMapMT_K746_2Passes(benchmark::State& state)
+{
+    auto a = signedMap();
+    const double cpu = processCpuMs();
+    for (auto _ : state) {
+        MP_MT_BlurSignedShortBufferKernelSize(746, 2, W, H, a.data(), a.data(), 2, 2);
+        benchmark::DoNotOptimize(a.data());
+    }
+    setCpuCounter(state, cpu);
+}
+
 void BM_Rotate7Degrees(benchmark::State& state)
 {
     const auto& a = picture();
@@ -143,6 +213,10 @@ PRIMS_BENCH(BENCHMARK(BM_BoxBlurRGB48_K50_2Passes));
 PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius5, 5));
 PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius50, 50));
 PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius500, 500));
+PRIMS_BENCH(BENCHMARK(BM_MapCopy));
+PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurSignedMap_DeGhost, Clamped, false));
+PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurSignedMap_DeGhost, Wrapped, true));
+PRIMS_BENCH(BENCHMARK(BM_BoxBlurSignedMapMT_K746_2Passes));
 // FreeImage_Rotate takes seconds: single iterations.
 #define ROTATE_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)
 ROTATE_BENCH(BENCHMARK(BM_Rotate7Degrees));
@@ -195,6 +269,11 @@ int main(int argc, char** argv)
                r50 / floor1, r500 / floor1);
     if (r5 > 0 && r500 > 0)
         printf("box blur radius 500 / radius 5: %.2fx (target ~1)\n", r500 / r5);
+    const double mapCopy = get("BM_MapCopy");
+    for (const char* name : {"BM_BoxBlurSignedMap_DeGhost/Clamped", "BM_BoxBlurSignedMap_DeGhost/Wrapped",
+                             "BM_BoxBlurSignedMapMT_K746_2Passes"})
+        if (mapCopy > 0 && get(name) > 0)
+            printf("%s / map copy: %.2f ms / %.2f ms = %.2fx\n", name, get(name), mapCopy, get(name) / mapCopy);
     if (rot > 0 && fi > 0)
         printf("FreeImage_Rotate / MP_UI_RotateBuffer at 7 degrees: %.2fx (target >= 4)\n", fi / rot);
     FreeImage_DeInitialise();

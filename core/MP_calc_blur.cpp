@@ -2,8 +2,12 @@
 
 #include "core/MP_calc.h"
 
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -1267,6 +1271,169 @@ int blurWrap(Radii radii, int W, int H, void* src, void* dst)
     return 0;
 }
 
+// --- Signed 16-bit single members on the pool ---------------------------------------------
+//
+// These members are called from job threads and from tasks of drivers that hold
+// the core lock, several at once, so they neither take that lock nor use the
+// core's shared task list or blocks: a call starts its tasks on the core's thread
+// pool with futures and a parameter block of its own, runs the first share on
+// the calling thread and waits for the rest (waiting takes over a task that has
+// not started yet, so a call from a pool thread cannot starve the pool).
+//
+// A pass blurs the destination in place and needs no intermediate image: first
+// the rows, each read through a copy extended by r values on either side
+// (clamped or wrapped), then the columns in strips, each read through a copy of
+// its columns of every row, small enough to stay in the core's own cache. The
+// sums are integers, so every cut gives the bytes of the single-threaded passes.
+
+constexpr size_t kColumnBlockBytes = size_t(256) << 10; // copy of one strip's columns
+constexpr int64_t kInlinePixels = int64_t(1) << 16;     // smaller pictures: the calling thread alone
+
+struct PlaneVars
+{
+    int width;
+    int height;
+    int radius;
+    bool wrap;
+    Scale scale;
+    const int16_t* in; // the first pass reads the source rows
+    int16_t* out;
+    int tasks;
+    int stripWidth;
+    int strips;
+    const int* wy; // wrapped: entry k + r is k modulo the height, k = -r .. height + r + 1
+    char* work;    // per task: column copy, column sums, extended row
+    size_t workBytes;
+    size_t accOffset, padOffset;
+    bool avx2;
+};
+
+// Starts tasks 1 .. tasks - 1 on the pool, runs task 0 here, waits for all.
+void runOnPool(MP_TaskFunc function, TaskFuncParams base, int tasks)
+{
+    QVarLengthArray<QFuture<void>, 64> started;
+    for (int k = 1; k < tasks; ++k) {
+        base.w[1] = MP_PackRange(k, k + 1);
+        started.append(QtConcurrent::run(function, base));
+    }
+    base.w[1] = MP_PackRange(0, 1);
+    function(base);
+    for (QFuture<void>& future : started)
+        future.waitForFinished();
+}
+
+// Rows k * H / tasks up to (k + 1) * H / tasks of the source into the destination.
+void planeRowsTask(TaskFuncParams t)
+{
+    const PlaneVars& v = *MP_TaskVariables<PlaneVars>(t);
+    const int k = MP_RangeFirst(t.w[1]);
+    const int W = v.width, r = v.radius;
+    int16_t* pad = reinterpret_cast<int16_t*>(v.work + size_t(k) * v.workBytes + v.padOffset);
+    const int y0 = int(int64_t(k) * v.height / v.tasks), y1 = int(int64_t(k + 1) * v.height / v.tasks);
+    for (int y = y0; y < y1; ++y) {
+        const int16_t* row = v.in + size_t(y) * W;
+        // r <= W - 1: the wrapped ends are the last and the first r values.
+        if (v.wrap) {
+            memcpy(pad, row + (W - r), size_t(r) * sizeof(int16_t));
+            memcpy(pad + size_t(r + W), row, size_t(r) * sizeof(int16_t));
+        } else {
+            for (int i = 0; i < r; ++i) {
+                pad[i] = row[0];
+                pad[r + W + i] = row[W - 1];
+            }
+        }
+        memcpy(pad + r, row, size_t(W) * sizeof(int16_t));
+        hStrip<KindS16>(pad, v.out + size_t(y) * W, W, r, v.scale);
+    }
+}
+
+// The strips k * S / tasks up to (k + 1) * S / tasks of the destination, in place.
+void planeColumnsTask(TaskFuncParams t)
+{
+    const PlaneVars& v = *MP_TaskVariables<PlaneVars>(t);
+    const int k = MP_RangeFirst(t.w[1]);
+    const int W = v.width, H = v.height, r = v.radius;
+    char* work = v.work + size_t(k) * v.workBytes;
+    int16_t* block = reinterpret_cast<int16_t*>(work);
+    int32_t* a = reinterpret_cast<int32_t*>(work + v.accOffset);
+    const int s0 = int(int64_t(k) * v.strips / v.tasks), s1 = int(int64_t(k + 1) * v.strips / v.tasks);
+    for (int s = s0; s < s1; ++s) {
+        const int x0 = s * v.stripWidth, n = MP_imin(v.stripWidth, W - x0);
+        int16_t* plane = v.out + x0;
+        for (int y = 0; y < H; ++y)
+            memcpy(block + size_t(y) * n, plane + size_t(y) * W, size_t(n) * sizeof(int16_t));
+        const auto q = [&](int y) { return block + size_t(y) * n; };
+        if (v.wrap) {
+            // The window -r..r covers row j (2r + 1) / H times, one more for the
+            // first (2r + 1) mod H rows from -r on.
+            const int* iy = v.wy + r;
+            const int span = 2 * r + 1;
+            for (int j = 0; j < n; ++j)
+                a[j] = 0;
+            for (int i = 0; i < MP_imin(H, span); ++i) {
+                const int32_t count = span / H + (i < span % H ? 1 : 0);
+                const int16_t* qi = q(iy[i - r]);
+                for (int j = 0; j < n; ++j)
+                    a[j] = a[j] + count * int32_t(qi[j]);
+            }
+            for (int y = 0; y < H; ++y)
+                vStepAny<KindS16>(v.avx2, a, q(iy[y + r + 1]), q(iy[y - r]), plane + size_t(y) * W, n, v.scale,
+                                  false);
+        } else {
+            // Rows -r .. r, the ones outside the picture standing for its first and last row.
+            const int last = MP_imin(r, H - 1);
+            for (int j = 0; j < n; ++j)
+                a[j] = int32_t(r) * int32_t(q(0)[j]);
+            for (int i = 0; i <= last; ++i) {
+                const int16_t* qi = q(i);
+                for (int j = 0; j < n; ++j)
+                    a[j] = a[j] + int32_t(qi[j]);
+            }
+            if (r > last)
+                for (int j = 0; j < n; ++j)
+                    a[j] = a[j] + int32_t(r - last) * int32_t(q(H - 1)[j]);
+            for (int y = 0; y < H; ++y)
+                vStepAny<KindS16>(v.avx2, a, q(MP_imin(y + r + 1, H - 1)), q(MP_imax(y - r, 0)),
+                                  plane + size_t(y) * W, n, v.scale, false);
+        }
+    }
+}
+
+// The passes of the signed 16-bit single members, clamped or wrapped.
+int blurPlaneS16(Radii radii, int W, int H, void* src, void* dst, bool wrap)
+{
+    radii = limitToKind<KindS16>(radii);
+    if (W <= 0 || H <= 0 || radii.empty())
+        return 0;
+    const int rMax = *std::max_element(radii.begin(), radii.end());
+    const int tasks = int64_t(W) * H < kInlinePixels ? 1 : MP_imax(1, MP_idealThreadCount);
+    // Strips of whole 16-column groups whose copy fits the cache, at least one per task.
+    const int byCache = int(MP_imax(16, int(kColumnBlockBytes / (size_t(H) * sizeof(int16_t))) & ~15));
+    const int byTasks = ((W + tasks - 1) / tasks + 15) & ~15;
+    const int stripWidth = MP_imin(W, MP_imin(byCache, byTasks));
+    const size_t accOffset = align64(size_t(stripWidth) * size_t(H) * sizeof(int16_t));
+    const size_t padOffset = accOffset + align64(size_t(stripWidth) * sizeof(int32_t));
+    const size_t workBytes = padOffset + align64((size_t(W) + 2 * size_t(rMax)) * sizeof(int16_t));
+    std::unique_ptr<char, decltype(&free)> work(static_cast<char*>(aligned_alloc(64, size_t(tasks) * workBytes)),
+                                                &free);
+    std::unique_ptr<int, decltype(&free)> wy(wrap ? wrapTable(H, rMax) : nullptr, &free);
+    if (!work || (wrap && !wy))
+        return -1;
+    PlaneVars v{W,       H,    0,      wrap,      Scale{},   static_cast<const int16_t*>(src),
+                static_cast<int16_t*>(dst), tasks, stripWidth, (W + stripWidth - 1) / stripWidth,
+                nullptr, work.get(), workBytes, accOffset, padOffset, useAvx2()};
+    const TaskFuncParams base = MP_TaskParams(nullptr, &v);
+    for (int r : radii) {
+        v.radius = r;
+        v.scale = scaleFor(r);
+        v.wy = wrap ? wy.get() + (rMax - r) : nullptr; // the table from -rMax on, read from -r on
+        runOnPool(planeRowsTask, base, tasks);
+        runOnPool(planeColumnsTask, base, tasks);
+        v.in = v.out;
+    }
+    return 0;
+}
+
 } // namespace
 
 void MP_ReleaseBlurBuffer()
@@ -1350,13 +1517,13 @@ int MP_BlurFloatBufferKernelSize(int kernelSize, int passes, int width, int heig
 
 int MP_BlurSignedShortBuffer(int width, int height, void* src, void* dst, int, int, const MP_Params* params)
 {
-    return blurST<KindS16>(ruleD(params, width), width, height, src, dst);
+    return blurPlaneS16(ruleD(params, width), width, height, src, dst, false);
 }
 
 int MP_BlurSignedShortBufferNoClip(int width, int height, void* src, void* dst, int, int,
                                    const MP_Params* params)
 {
-    return blurWrap<KindS16>(ruleD(params, width), width, height, src, dst);
+    return blurPlaneS16(ruleD(params, width), width, height, src, dst, true);
 }
 
 int MP_BlurUnsignedShortBufferNoClip(int width, int height, void* src, void* dst, int, int,

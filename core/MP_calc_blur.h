@@ -60,7 +60,9 @@ void MP_vert_BlurSignedShortBufferKernelSize(TaskFuncParams t);
 // Float single, rule A, clamped; results below 0 become 0.
 int MP_BlurFloatBufferKernelSize(int kernelSize, int passes, int width, int height, void* src, void* dst,
                                  int unused, int bytesPerPixel);
-// Signed 16-bit single, rule D, clamped.
+// Signed 16-bit single, rule D, clamped. These two run their tasks on the core's
+// pool with blocks of their own and without the core lock: safe on job threads and
+// inside pool tasks, several calls at once; no intermediate image.
 int MP_BlurSignedShortBuffer(int width, int height, void* src, void* dst, int unused, int bytesPerPixel,
                              const MP_Params* params);
 // Signed 16-bit single, rule D, wrapped in both directions (panoramas).

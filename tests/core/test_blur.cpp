@@ -312,16 +312,16 @@ TEST_F(BoxBlur, WidePicturesCutIntoStripsMatchTheDirectWindowSums)
     }
 }
 
-// One clamped pass by prefix sums over the rows and columns extended by r
-// clamped copies: the window sums without running them.
-std::vector<int> prefixSumPass(const std::vector<int>& p, int W, int H, int r)
+// One pass by prefix sums over the rows and columns extended by r clamped (or
+// wrapped) copies: the window sums without running them.
+std::vector<int> prefixSumPass(const std::vector<int>& p, int W, int H, int r, bool wrap = false)
 {
     std::vector<int> tmp(p.size()), out(p.size());
     std::vector<int64_t> prefix;
     const auto windows = [&](int n, auto value, auto store) {
         prefix.assign(size_t(n) + 2 * size_t(r) + 1, 0);
         for (int i = 0; i < n + 2 * r; ++i)
-            prefix[size_t(i) + 1] = prefix[size_t(i)] + value(std::clamp(i - r, 0, n - 1));
+            prefix[size_t(i) + 1] = prefix[size_t(i)] + value(wrap ? ((i - r) % n + n) % n : std::clamp(i - r, 0, n - 1));
         for (int i = 0; i < n; ++i)
             store(i, mean16(int(prefix[size_t(i) + 2 * size_t(r) + 1] - prefix[size_t(i)]), r));
     };
@@ -393,6 +393,50 @@ TEST_F(BoxBlur, PicturesLargerThanTheCachesMatchTheDirectWindowSums)
                 }
                 ASSERT_EQ(buf[(size_t(y) * W + x) * 3 + ch], mean16(vertical, r)) << x << "," << y << " " << ch;
             }
+}
+
+// The signed single members run their rows and column strips on the pool: on one
+// thread and on all cores, clamped and wrapped, in place or into another buffer,
+// with windows taller than the picture, they give the directly summed windows.
+TEST_F(BoxBlur, SignedSingleMembersMatchTheDirectWindowSumsOnAnyThreadCount)
+{
+    const int n = prims::allCores();
+    struct Case
+    {
+        int W, H;
+        float K, P; // rule D
+        std::vector<int> radii;
+    } cases[] = {
+        {70001, 1, 13.0f, 2.0f, {6, 6}},       {9400, n - 1, 40.0f, 1.0f, {40}},
+        {9400, n - 1, 9.0f, 3.0f, {3, 3, 3}}, {131, n * 64 + 1, 13.0f, 2.0f, {6, 6}},
+        {1000, 1201, 13.5f, 2.0f, {6, 6}},    {1000, 1201, 250.0f, 1.0f, {250}},
+    };
+    for (const Case& c : cases)
+        for (bool wrap : {false, true}) {
+            const size_t count = size_t(c.W) * c.H;
+            const auto src = randomPicture<int16_t>(count, unsigned(c.W + c.H), -32767, 32767);
+            std::vector<int> ref(src.begin(), src.end());
+            for (int r : c.radii)
+                ref = prefixSumPass(ref, c.W, c.H, r, wrap);
+            const std::vector<int16_t> want(ref.begin(), ref.end());
+            MP_Params p{};
+            p.p[0][0] = c.K;
+            p.p[1][0] = c.P;
+            const auto blur = wrap ? MP_BlurSignedShortBufferNoClip : MP_BlurSignedShortBuffer;
+            for (int threads : {1, n}) {
+                MP_UI_SetIdealThreadCount(threads);
+                const std::string what = std::to_string(c.W) + "x" + std::to_string(c.H) + " K=" +
+                                         std::to_string(c.K) + (wrap ? " wrapped, " : " clamped, ") +
+                                         std::to_string(threads) + " threads";
+                auto inPlace = src, source = src;
+                std::vector<int16_t> dst(count, 5);
+                ASSERT_EQ(blur(c.W, c.H, inPlace.data(), inPlace.data(), 2, 2, &p), 0) << what;
+                ASSERT_EQ(blur(c.W, c.H, source.data(), dst.data(), 2, 2, &p), 0) << what;
+                EXPECT_TRUE(inPlace == want) << what;
+                EXPECT_TRUE(dst == want) << what;
+                EXPECT_TRUE(source == src) << what;
+            }
+        }
 }
 
 TEST_F(BoxBlur, WrapAroundCarriesTheFirstColumnToTheLastAndClampedWeighsItRPlusOneTimes)
