@@ -4,6 +4,7 @@
 #include "app/imagewriter.h"
 
 #include "core/MP_calc.h"
+#include "engine/imagefiles.h"
 #include "engine/hdrprogresswindow.h"
 #include "gui/foundation_folders.h"
 #include "gui/foundation_log.h"
@@ -728,9 +729,7 @@ FIBITMAP* CImageWriter::LoadMaster(const QString& masterFileName) const
     if (masterFileName.isEmpty())
         return nullptr;
     const QByteArray path = FileSystemName(masterFileName);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(path.constData());
+    FREE_IMAGE_FORMAT format = ImageFileFormat(path);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return nullptr;
     // Only the metadata is wanted: formats that can skip the pixels do.

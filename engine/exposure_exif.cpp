@@ -4,6 +4,7 @@
 #include "engine/exposure.h"
 
 #include "core/MP_calc.h"
+#include "engine/imagefiles.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -177,9 +178,7 @@ void CExposure::LoadExif()
     const double start = MP_UI_GetActualTime();
     // The file system's own encoding, so that names with umlauts load.
     const QByteArray path = QFile::encodeName(m_strFilePath);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.constData(), 0);
-    if (fif == FIF_UNKNOWN)
-        fif = FreeImage_GetFIFFromFilename(path.constData());
+    FREE_IMAGE_FORMAT fif = ImageFileFormat(path);
     if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
         FIBITMAP* bitmap = nullptr;
         // Only the metadata are read: formats that can leave the pixels out do so,

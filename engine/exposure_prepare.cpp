@@ -5,6 +5,7 @@
 
 #include "core/MP_calc.h"
 #include "engine/hdrprogresswindow.h"
+#include "engine/imagefiles.h"
 #include "engine/openclmanager.h"
 #include "engine/rawdevelopmentoptions.h"
 
@@ -92,9 +93,7 @@ FIBITMAP* loadFile(const QString& path, float* previewLuminance)
 {
     *previewLuminance = -1.0f;
     const QByteArray name = QFile::encodeName(path);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
-    if (fif == FIF_UNKNOWN)
-        fif = FreeImage_GetFIFFromFilename(name.constData());
+    FREE_IMAGE_FORMAT fif = ImageFileFormat(name);
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))
         return nullptr;
     if (fif == FIF_JPEG)

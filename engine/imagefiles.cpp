@@ -6,17 +6,29 @@
 #include "engine/exposure.h"
 
 #include <QFile>
+#include <QMutex>
 
 #include <cstdlib>
+
+FREE_IMAGE_FORMAT ImageFileFormat(const QByteArray& name)
+{
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN) {
+        // The lookup by ending splits the library's extension lists with strtok, which
+        // shares its state between threads.
+        static QMutex s_lookup;
+        QMutexLocker lock(&s_lookup);
+        format = FreeImage_GetFIFFromFilename(name.constData());
+    }
+    return format;
+}
 
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance)
 {
     float measured = -1.0f;
     // The file system's own encoding, so that names with umlauts load.
     const QByteArray name = QFile::encodeName(path);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
+    FREE_IMAGE_FORMAT format = ImageFileFormat(name);
     FIBITMAP* bitmap = nullptr;
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format)) {
         if (format == FIF_JPEG) {

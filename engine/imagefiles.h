@@ -4,7 +4,13 @@
 
 #include <FreeImage.h>
 
+#include <QByteArray>
 #include <QString>
+
+// The type of an image file, from its contents or else from its ending; FIF_UNKNOWN
+// when neither tells. `name` is in the file system's encoding. Safe on any thread:
+// the image library's lookup by ending is not, so it is run under a lock.
+FREE_IMAGE_FORMAT ImageFileFormat(const QByteArray& name);
 
 // Loads an image file into an image-library bitmap (null when its type is unknown or
 // not readable, or the load fails). For a RAW file with `luminance` given, the average

@@ -5,6 +5,7 @@
 #include "core/MP_calc.h"
 #include "engine/exposure.h"
 #include "engine/hdrprogresswindow.h"
+#include "engine/imagefiles.h"
 #include "engine/rawdevelopmentoptions.h"
 
 #include <QCoreApplication>
@@ -89,9 +90,7 @@ void CLoadThread::run()
 {
     // The file system's own encoding, so that names with umlauts load.
     const QByteArray name = QFile::encodeName(m_strFileName);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
+    FREE_IMAGE_FORMAT format = ImageFileFormat(name);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
         HDRProgressThread::AddMessage(
             1, CExposure::ExtractFileName(m_strFileName) + ": " + trThread("Datei ist kein Bild"), 2);

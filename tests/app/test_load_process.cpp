@@ -25,7 +25,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -62,11 +62,20 @@ QString WriteJpeg(const QString& folder, const QString& name, int w, int h, floa
 }
 
 // A progress channel held by the test: the commands' own channels stay inert and
-// report into this one, whose messages the spy records. Its end is confirmed at once.
+// report into this one, whose messages are recorded. The load threads report at the
+// same time, so the record is kept under a lock. Its end is confirmed at once.
 struct SProgressRecorder
 {
     std::unique_ptr<HDRProgressThread> channel = std::make_unique<HDRProgressThread>(8, 600000);
-    QSignalSpy spy{channel.get(), &HDRProgressThread::sendMessage};
+    mutable QMutex lock;
+    QList<SMessage> messages;
+    SProgressRecorder()
+    {
+        QObject::connect(channel.get(), &HDRProgressThread::sendMessage, [this](const SMessage& m, float) {
+            QMutexLocker locker(&lock);
+            messages.append(m);
+        });
+    }
     ~SProgressRecorder()
     {
         QTimer confirm;
@@ -79,9 +88,9 @@ struct SProgressRecorder
     }
     QStringList Texts(unsigned type) const
     {
+        QMutexLocker locker(&lock);
         QStringList texts;
-        for (const QList<QVariant>& args : spy) {
-            const SMessage m = args.at(0).value<SMessage>();
+        for (const SMessage& m : messages) {
             if (m.uiType == type && !m.sText.isEmpty())
                 texts.append(m.sText);
         }
