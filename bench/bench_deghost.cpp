@@ -204,19 +204,6 @@ BENCHMARK(BM_OptimizeLatitude)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(BM_OptimizeLatitudeReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Median real time of each benchmark by its full name (with the argument).
-class RunReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                ms[r.run_name.str()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,7 +217,7 @@ int main(int argc, char** argv)
     options.disableAllGroupboxStates();
     options.setChecked(HDRRAWDevelopmentOptions::m_pDeGhostLocalCheckBox, false);
     g_pRAWDevelopment = &options;
-    RunReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.ms;
     auto ratio = [&](const std::string& a, const std::string& b) {

@@ -4,6 +4,7 @@
 // peak memory. The files are made from the OldHouse photograph (see the test-data
 // folder's PROVENANCE.md), scaled up, one brightness step apart.
 
+#include "bench_support.h"
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/imageloader.h"
@@ -141,19 +142,6 @@ BENCHMARK(BM_PlainDecode)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_AddSeries)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Keeps each benchmark's median real time for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                ms[r.run_name.str()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,7 +149,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     fixture();
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.ms;
     auto ratio = [&](const std::string& a, const std::string& b) {

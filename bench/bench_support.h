@@ -90,8 +90,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                // By function, and by the full run name with its arguments and options.
                 ms[r.run_name.function_name] = r.GetAdjustedRealTime();
+                ms[r.run_name.str()] = r.GetAdjustedRealTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
