@@ -281,6 +281,11 @@ void HDRMainWindow::createToolBar()
 {
     toolBar = CreateMainWindowToolBar(this, "toolBar", tr("Werkzeugleiste"), false);
     toolBarImage = CreateMainWindowToolBar(this, "toolBarImage", tr("Bildfunktionen"), false);
+    // A button whose action carries a menu (the external editors) opens it from a
+    // narrow arrow part beside the icon; the application sheet leaves that part to
+    // the platform, which paints it as a black bar on the dark styles.
+    toolBar->setStyleSheet(QStringLiteral("QToolButton::menu-button { border: none; background: transparent; width: 12px; }"
+                                          "QToolButton::menu-arrow { image: url(:/combobox_downarrow.png); }"));
     setupToolBar(false);
 }
 

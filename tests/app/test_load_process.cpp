@@ -23,13 +23,18 @@
 #include <QScreen>
 #include <QSet>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QToolBar>
+#include <QWidgetAction>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -394,6 +399,22 @@ TEST_F(LoadProcess, WorkerPixmapRequestsGoThroughTheWindow)
 
 TEST_F(LoadProcess, WindowWithTheMergedHouseIsCaptured)
 {
+    // Every command of the menus (with their sub-menus) and of the tool bars (start
+    // set first) shows its icon.
+    std::function<void(const QList<QAction*>&)> expectIcons = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            if (action->isSeparator() || qobject_cast<QWidgetAction*>(action))
+                continue;
+            if (action->menu())
+                expectIcons(action->menu()->actions());
+            if (!window->menuBar()->actions().contains(action)) {
+                EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+            }
+        }
+    };
+    expectIcons(window->menuBar()->actions());
+    expectIcons(window->toolBar->actions());
+    EXPECT_FALSE(window->talvernLogoButton->icon().isNull());
     window->resize(1280, 800);
     window->show();
     window->loadExposureLatitude(HouseFiles(), true);
@@ -405,6 +426,27 @@ TEST_F(LoadProcess, WindowWithTheMergedHouseIsCaptured)
     ASSERT_FALSE(preview->IsCleared());
     // The first merge of a project fits the picture to the window.
     EXPECT_TRUE(preview->IsFitMode());
+
+    // The series set and the paint tools have their icons too. The main and image tool
+    // bars share the top row side by side, each with all its entries in view (none
+    // pushed into an overflow menu); the paint bar's row starts below them.
+    expectIcons(window->toolBar->actions());
+    expectIcons(window->toolBarPaint->actions());
+    for (QToolBar* bar : {window->toolBar, window->toolBarImage}) {
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_EQ(window->toolBarArea(bar), Qt::TopToolBarArea);
+        EXPECT_FALSE(window->toolBarBreak(bar));
+        for (QAction* action : bar->actions()) {
+            const QWidget* shown = bar->widgetForAction(action);
+            if (action->isVisible() && shown) {
+                EXPECT_TRUE(shown->isVisible()) << bar->objectName().toStdString() << " hides an entry";
+            }
+        }
+    }
+    EXPECT_EQ(window->toolBarImage->y(), window->toolBar->y());
+    EXPECT_GE(window->toolBarImage->x(), window->toolBar->geometry().right());
+    EXPECT_GE(window->toolBar->height(), window->toolBar->iconSize().height());
+    EXPECT_TRUE(window->toolBarBreak(window->toolBarPaint));
     // On a real display (xvfb) the screen as the user sees it; offscreen the window.
     const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPixmap shot = onScreen ? QGuiApplication::primaryScreen()->grabWindow(0) : window->grab();
