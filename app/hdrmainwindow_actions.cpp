@@ -136,6 +136,8 @@ void HDRMainWindow::createActions()
     talvernLogoButton->setCheckable(false);
     talvernLogoButton->setEnabled(true);
     talvernLogoButton->setFixedSize(68, 38);
+    // The logo fills the button instead of the small default icon size of a push button.
+    talvernLogoButton->setIconSize(QSize(64, 30));
     connect(talvernLogoButton, &QPushButton::clicked, this, &HDRMainWindow::talvernLogo);
     m_pTalvernLogoEntry = new QWidgetAction(this);
     m_pTalvernLogoEntry->setDefaultWidget(talvernLogoButton);

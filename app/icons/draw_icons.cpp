@@ -655,9 +655,9 @@ std::map<std::string, Draw> Icons()
         Rect(p, QRectF(1, 1, 67, 30), g, 6);
         const QColor bars[3] = {BLUE, GREEN, ORANGE};
         for (int i = 0; i < 3; ++i)
-            Rect(p, QRectF(9 + i * 9, 22 - i * 5, 6, 5 + i * 5), bars[i], 1);
-        Disc(p, QPointF(48, 12), 5, SUN);
-        Line(p, QPointF(8, 26), QPointF(61, 26), PAPER, 1.5);
+            Rect(p, QRectF(8 + i * 11, 18 - i * 6, 8, 8 + i * 6), bars[i], 1);
+        Disc(p, QPointF(51, 12), 6.5, SUN);
+        Line(p, QPointF(6, 26), QPointF(63, 26), PAPER, 1.5);
     };
     // --- paint tool bar
     const std::pair<const char*, QColor> paintColours[3] = {{"PaintRed", RED}, {"PaintGreen", GREEN}, {"PaintBlue", BLUE}};
