@@ -290,6 +290,14 @@ public:
     static int GetHistoryIndex();
     static void SetHistoryIndex(int index);
     void HistoryRemoveDoubleEntriesByIndex(int number);
+    static bool IsHistoryEntryValid(const QString& path);
+    static bool IsHistoryEntryValid(int number);
+    static bool IsHistoryEntryProject(int number);
+    // Appends the valid entries, oldest first, to the project or the image list.
+    static void CreateHistoryLists(QStringList* projectList, QStringList* imageList, bool wantProject,
+                                   bool wantImages, bool withProgress);
+    // Keeps the newest 100 project and 250 image entries.
+    static void CleanupHistoryEntries();
     // Loads the enabled and needed effect textures into the core's texture table.
     void LoadAllTextures();
     void LoadTexture(const QString& name, int id, int width, int height, int bytesPerTexel, int type,

@@ -15,9 +15,11 @@
 #include "windows/hdrstatistic.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,6 +30,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -267,6 +271,7 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
         }
     }
     HistoryRemoveDoubleEntriesByIndex(GetHistoryIndex());
+    CleanupHistoryEntries();
 }
 
 void HDRMainWindow::HistoryRemoveDoubleEntriesByIndex(int number)
@@ -294,4 +299,90 @@ void HDRMainWindow::HistoryRemoveDoubleEntriesByIndex(int number)
         if (equal)
             QFile::remove(path);
     }
+}
+
+bool HDRMainWindow::IsHistoryEntryValid(const QString& path)
+{
+    if (!QFile::exists(path))
+        return false;
+    QSettings entry(path, QSettings::IniFormat);
+    if (!entry.contains(QStringLiteral("IsProject")) || !entry.contains(QStringLiteral("ProductFamily")) ||
+        entry.value(QStringLiteral("ProductFamily")).toInt() != 0)
+        return false;
+    if (entry.value(QStringLiteral("IsProject")).toBool()) {
+        const QString project = entry.value(QStringLiteral("ProjectPath")).toString();
+        return entry.contains(QStringLiteral("ProjectPath")) && QFile::exists(project);
+    }
+    if (!entry.contains(QStringLiteral("Images")))
+        return false;
+    const int images = entry.value(QStringLiteral("Images")).toInt();
+    for (int i = 0; i < images; ++i)
+        if (!entry.contains(ImagePathKey(i)) || !QFile::exists(entry.value(ImagePathKey(i)).toString()))
+            return false;
+    return true;
+}
+
+bool HDRMainWindow::IsHistoryEntryValid(int number) { return IsHistoryEntryValid(HistoryEntryPath(number)); }
+
+bool HDRMainWindow::IsHistoryEntryProject(int number)
+{
+    QSettings entry(HistoryEntryPath(number), QSettings::IniFormat);
+    return entry.value(QStringLiteral("IsProject"), false).toBool();
+}
+
+void HDRMainWindow::CreateHistoryLists(QStringList* projectList, QStringList* imageList, bool wantProject,
+                                       bool wantImages, bool withProgress)
+{
+    const double start = MP_UI_GetActualTime();
+    const int top = GetHistoryIndex();
+    std::unique_ptr<HDRProgressThread> progress;
+    if (withProgress) {
+        progress = std::make_unique<HDRProgressThread>(1, 0);
+        HDRProgressThread::OpenCategory(27, false);
+        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
+    }
+    for (int i = 1; i <= top; ++i) {
+        if (IsHistoryEntryValid(i)) {
+            const bool project = IsHistoryEntryProject(i);
+            if (project && wantProject && projectList)
+                projectList->append(HistoryEntryPath(i));
+            else if (!project && wantImages && imageList)
+                imageList->append(HistoryEntryPath(i));
+        }
+        if (progress && (i % 64 == 0 || i == top))
+            HDRProgressThread::AddMessage(27, QString(), 0, float(i) / float(top));
+    }
+    if (MP_UI_GetShowExecuteKernelOutput() != 0)
+        std::cout << "CreateHistoryLists: " << MP_UI_CalcTimeDifference(start) << " ms" << std::endl;
+}
+
+void HDRMainWindow::CleanupHistoryEntries()
+{
+    const bool print = MP_UI_GetShowExecuteKernelOutput() != 0;
+    const std::string line(63, '-');
+    if (print)
+        std::cout << line << std::endl << "CleanupHistoryEntries" << std::endl;
+    QStringList projects, images;
+    CreateHistoryLists(&projects, &images, true, true, false);
+    std::cout << "Project entries found: " << projects.size() << " - " << 100 << " allowed" << std::endl;
+    std::cout << "Image entries found: " << images.size() << " - " << 250 << " allowed" << std::endl;
+    const auto removeOldest = [](const QStringList& list, int limit) {
+        for (qsizetype i = 0; i + limit < list.size(); ++i) {
+            // Only the entry's own name is turned into the thumbnail's: the folders
+            // above it stay as they are, whatever they are called.
+            const QFileInfo info(list[i]);
+            QString name = info.fileName();
+            name.replace(QStringLiteral(".ini"), QStringLiteral(".png"), Qt::CaseInsensitive);
+            name.replace(QStringLiteral("hist_"), QStringLiteral("image_"), Qt::CaseInsensitive);
+            const QString thumbnail = info.path() + QLatin1Char('/') + name;
+            std::cout << "Remove: " << list[i].toLocal8Bit().constData() << std::endl;
+            std::cout << "Remove: " << thumbnail.toLocal8Bit().constData() << std::endl;
+            QFile::remove(list[i]);
+            QFile::remove(thumbnail);
+        }
+    };
+    removeOldest(projects, 100);
+    removeOldest(images, 250);
+    if (print)
+        std::cout << line << std::endl;
 }

@@ -390,6 +390,42 @@ TEST_F(LoadCommands, LoadedSeriesIsEnteredInTheHistoryOnce)
     EXPECT_EQ(index.value("Index").toInt(), 2);
 }
 
+TEST_F(LoadCommands, HistoryKeepsTheNewest250ImageEntries)
+{
+    const QString history = UserFolderPath() + "/History/";
+    QDir().mkpath(history);
+    const auto entry = [&](int n) { return history + QStringLiteral("hist_%1.ini").arg(n, 9, 10, QLatin1Char('0')); };
+    const auto thumbnail = [&](int n) {
+        return history + QStringLiteral("image_%1.png").arg(n, 9, 10, QLatin1Char('0'));
+    };
+    // 253 entries: number 2 names a missing image (invalid), the other 252 are valid.
+    for (int n = 1; n <= 253; ++n) {
+        QSettings e(entry(n), QSettings::IniFormat);
+        e.setValue("IsProject", false);
+        e.setValue("ProductFamily", 0);
+        e.setValue("ImagePath_00000", n == 2 ? kHouse + "missing.jpg" : HouseFiles()[0]);
+        e.setValue("Images", 1);
+        WriteTextFile(thumbnail(n), "png");
+    }
+    HDRMainWindow::SetHistoryIndex(253);
+    EXPECT_TRUE(HDRMainWindow::IsHistoryEntryValid(1));
+    EXPECT_FALSE(HDRMainWindow::IsHistoryEntryValid(2));
+    EXPECT_FALSE(HDRMainWindow::IsHistoryEntryValid(254));
+    HDRMainWindow::CleanupHistoryEntries();
+    // The two oldest valid entries go with their thumbnails; the invalid one stays.
+    for (int n : {1, 3}) {
+        EXPECT_FALSE(QFile::exists(entry(n))) << n;
+        EXPECT_FALSE(QFile::exists(thumbnail(n))) << n;
+    }
+    for (int n : {2, 4, 253})
+        EXPECT_TRUE(QFile::exists(entry(n))) << n;
+    QStringList projects, images;
+    HDRMainWindow::CreateHistoryLists(&projects, &images, true, true, false);
+    EXPECT_TRUE(projects.isEmpty());
+    ASSERT_EQ(images.size(), 250);
+    EXPECT_EQ(images.first(), entry(4));
+}
+
 TEST_F(LoadCommands, GrainTexturesLoadOnceAfterTheFirstLoad)
 {
     // Grain 1 from the add-on folder with a known texel; grain 2 exists nowhere.
