@@ -266,6 +266,59 @@ public slots:
     void activateExposure(CExposure* pExposure, bool bActive);
     void editExposureLatitude();
 
+    // --- series browser, batch window, exposure panel commands, development options
+    //     before a load, the save question, effect textures and history entries
+    //     (hdrmainwindow_exposurecmds.cpp, hdrmainwindow_textures.cpp) -----------------
+public:
+    // Runs the batch window modally in window mode (0 batch, 1 series browser) and HDR
+    // mode (1 32-bit output, 0 tone-mapped) and hands back what the user chose to open:
+    // the loaded exposures of a series, or its file names, or neither. Tests install
+    // runners that answer at once; without one the window reports that it has no batch
+    // window and nothing is chosen.
+    using BatchWindowRunner = std::function<void(QWidget* parent, int windowMode, int hdrMode,
+                                                 QVector<SExposure>* exposures, QStringList* files)>;
+    static void SetBatchWindowRunner(BatchWindowRunner runner);
+    // Runs the RAW development options dialog modally and returns its confirmation flag.
+    // Without a runner the stored options stay as they are and loading continues.
+    using RawDevelopmentRunner = std::function<bool(QWidget* parent)>;
+    static void SetRawDevelopmentRunner(RawDevelopmentRunner runner);
+    // The save question before a new project: 1 saved, 0 not saved, -1 cancelled.
+    int askToSaveProject(bool ask);
+    // History of loaded series and saved projects in the user folder's "History/".
+    void HistoryCreateEntry(bool isProject);
+    static QString GetHistoryPath();
+    static int GetHistoryIndex();
+    static void SetHistoryIndex(int index);
+    void HistoryRemoveDoubleEntriesByIndex(int number);
+    static bool IsHistoryEntryValid(const QString& path);
+    static bool IsHistoryEntryValid(int number);
+    static bool IsHistoryEntryProject(int number);
+    // Appends the valid entries, oldest first, to the project or the image list.
+    static void CreateHistoryLists(QStringList* projectList, QStringList* imageList, bool wantProject,
+                                   bool wantImages, bool withProgress);
+    // Keeps the newest 100 project and 250 image entries.
+    static void CleanupHistoryEntries();
+    // Loads the enabled and needed effect textures into the core's texture table.
+    void LoadAllTextures();
+    void LoadTexture(const QString& name, int id, int width, int height, int bytesPerTexel, int type,
+                     int convertTo8Bit);
+    bool TexturesLoaded() const { return m_bTexturesLoaded; }
+    // Progress categories of preparing loaded exposures: loading, preparation and HDR
+    // creation, and one each for alignment, optimisation and de-ghosting as set.
+    static unsigned SeriesLoadCategories();
+
+public slots:
+    void exposureSeriesBrowse();
+    void batchProcessing();
+    void batchProcessingHDR32();
+    // Shows the RAW development options; true when the user confirmed them.
+    bool rawDevelopment();
+    void deleteExposure(CExposure* pExposure);
+    void syntheticExposure(CExposure* pExposure);
+
+private:
+    void RunBatchWindow(int windowMode, int hdrMode);
+
 signals:
     void CreatePixmapThreadSafeSignal();
 

@@ -68,9 +68,9 @@ bool FirstDisplayIsPostProcessing()
            g_pOptionsWindow->m_pAutoFirstImageComboBox->currentIndex() != 0;
 }
 
-// Progress categories of a series load: loading, preparation, HDR creation, and one
-// each for alignment, exposure optimisation and de-ghosting as the RAW options say.
-unsigned SeriesLoadCategories()
+} // namespace
+
+unsigned HDRMainWindow::SeriesLoadCategories()
 {
     unsigned categories = 3;
     const HDRRAWDevelopmentOptions* o = g_pRAWDevelopment;
@@ -88,8 +88,6 @@ unsigned SeriesLoadCategories()
     return categories;
 }
 
-} // namespace
-
 void HDRMainWindow::SetOpenFilesDialogRunner(OpenFilesDialogRunner runner)
 {
     s_OpenFilesDialogRunner = std::move(runner);
@@ -99,6 +97,11 @@ void HDRMainWindow::SetOpenFileDialogRunner(OpenFileDialogRunner runner) { s_Ope
 
 bool HDRMainWindow::newProject()
 {
+    // Unsaved changes of a loaded series: the user may save them first or keep the
+    // project (cancel).
+    if (m_pExposureSeries && MP_UI_GetAskForSaveProjectMode() != 0 && saveProjectAct && saveProjectAct->isEnabled() &&
+        askToSaveProject(true) == -1)
+        return false;
     if (m_pSaveResultServices == m_pSaveServicesOfSeries)
         m_pSaveResultServices = nullptr;
     delete m_pExposureSeries;
@@ -220,8 +223,9 @@ bool HDRMainWindow::prepareExposureSeries()
 {
     bool result = true;
     if (!m_pExposureSeries) {
-        // The RAW options dialog before the first load joins with its window; until
-        // then loading continues with the stored options.
+        if (MP_UI_GetRawDevOnLoadMode() == 1 && g_pRAWDevelopment &&
+            g_pRAWDevelopment->isChecked(HDRRAWDevelopmentOptions::m_pShowAgainCheckBox))
+            result = rawDevelopment();
         m_pExposureSeries = new CExposureSeries();
     }
     if (g_pHDROperatorDockWidget) {
@@ -235,6 +239,12 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool 
 {
     Q_UNUSED(bForceNewProject);
     if (!prepareExposureSeries()) {
+        // The series never took the records: bitmaps handed in with them are freed here.
+        for (SExposure& record : vSExp) {
+            if (record.pBitmap)
+                FreeImage_Unload(record.pBitmap);
+            record.pBitmap = nullptr;
+        }
         newProject();
         return;
     }
@@ -252,6 +262,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool 
     if (type >= 0 && type <= 9)
         HDRCountUsage(QStringLiteral("m_iRawDevMotiv%1").arg(type), 1);
     postLoad(false, false);
+    HistoryCreateEntry(false);
 }
 
 void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessing)
@@ -275,6 +286,8 @@ void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessing)
             action->setEnabled(true);
     setupToolBar(true);
     SetSaveResultServices(m_pSaveServicesOfSeries);
+    if (!m_bTexturesLoaded)
+        LoadAllTextures();
     if (postProcessingStage)
         postProcessing();
     else if (editExposureLatitudeAct)

@@ -43,6 +43,8 @@ struct Fixture
     Fixture()
     {
         MP_UI_Init(nullptr, QThread::idealThreadCount());
+        // Every timed load replaces the last one without a save question.
+        MP_UI_SetAskForSaveProjectMode(0);
         rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pAlignmentGroupBox, false);
         g_pRAWDevelopment = &rawOptions;
         std::vector<uint16_t> photo;

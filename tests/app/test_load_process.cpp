@@ -177,6 +177,8 @@ protected:
         // Alignment off: the exposures' previews are made while they are prepared.
         rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pAlignmentGroupBox, false);
         g_pRAWDevelopment = &rawOptions;
+        // Loads replace the loaded series without a save question.
+        MP_UI_SetAskForSaveProjectMode(0);
         COptions::getInstance()->m_bPreviewMode = true;
         COptions::getInstance()->m_bAutoRecalculation = true;
         window = std::make_unique<HDRMainWindow>(QString());
@@ -187,6 +189,7 @@ protected:
         CPostProcessing::DeleteBuffer();
         COptions::getInstance()->m_bPreviewMode = true;
         g_pRAWDevelopment = nullptr;
+        MP_UI_SetAskForSaveProjectMode(1);
     }
     HDRRAWDevelopmentOptions rawOptions;
     std::unique_ptr<HDRMainWindow> window;
