@@ -113,6 +113,11 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
         connect(loadExposureLatitudeAct, &QAction::triggered, this, [this] { loadExposureLatitudeFromAction(); });
         connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
+        connect(newProjectAct, &QAction::triggered, this, [this] { newProject(); });
+        connect(exposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
+        connect(batchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
+        connect(batchProcessingHDR32Act, &QAction::triggered, this, &HDRMainWindow::batchProcessingHDR32);
+        connect(rawDevelopmentAct, &QAction::triggered, this, [this] { rawDevelopment(); });
         connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
         connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
     });

@@ -5,6 +5,7 @@
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/openclmanager.h"
+#include "engine/rawdevelopmentoptions.h"
 #include "gui/foundation_folders.h"
 #include "gui/globalstate.h"
 #include "gui/options.h"
@@ -218,7 +219,11 @@ int LumentisMain(int argc, char** argv)
     std::cout << "System version: " << platform.SystemVersionName().toLocal8Bit().constData() << std::endl;
 
     InitialiseComputationCore(Helper::GetTexturesFolder());
-    // Loaded series are aligned, optimised and de-ghosted as the development options say.
+    // The development options as the user left them (rawdev.ini); loaded series are
+    // aligned, optimised and de-ghosted as they say.
+    static HDRRAWDevelopmentOptions rawDevelopment;
+    rawDevelopment.FromSettings(QStringLiteral("rawdev"));
+    g_pRAWDevelopment = &rawDevelopment;
     CExposureSeries::InstallLoadingHandOver();
 
     FreeImage_SetOutputMessage(FreeImageErrorHandler);
