@@ -32,7 +32,10 @@ namespace {
 HDRImagePreviewHost* s_pHost = nullptr;
 
 // The rich tool tip by which a tool-bar control explains itself.
-QString ToolTipText(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
+QString ToolTipText(const QString& text)
+{
+    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
+}
 
 QIcon ThemeIcon(const char* name) { return QIcon::fromTheme(QLatin1String(name), QIcon()); }
 
@@ -225,14 +228,8 @@ void _QPreviewLabel::wheelEvent(QWheelEvent* event)
         event->accept();
         return;
     }
-    // The picture pixel under the pointer.
-    QPoint pos = event->position().toPoint();
-    const QSize label = size();
-    const QSize picture = g_pHDRImagePreview ? g_pHDRImagePreview->PixmapSize() : label;
-    if (label.width() > 0 && label.height() > 0)
-        pos = QPoint(int(qint64(pos.x()) * picture.width() / label.width()),
-                     int(qint64(pos.y()) * picture.height() / label.height()));
-    emit wheelZoom(event->angleDelta().y(), pos);
+    // Zoom at the picture pixel under the pointer.
+    emit wheelZoom(event->angleDelta().y(), PicturePoint(event->position().toPoint()));
     event->accept();
 }
 

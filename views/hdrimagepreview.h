@@ -2,9 +2,11 @@
 // HDRImagePreview: the central widget of the main window. It shows the picture the
 // processing controller hands it, zooms between 5 % and 1000 % (slider, 1:1, fit,
 // double click, wheel) and pans by dragging; the right mouse button swaps to the
-// source image while it is held. Its calculation-mode and zoom controls sit in the
-// main window's image tool bar. The picture lives in the image label inside the
-// scroll area; the scroll bars are hidden and only keep the scroll position.
+// source image while it is held. Its calculation-mode, display, zoom, geometry and
+// alignment controls sit in the main window's image tool bar, its brush and weight
+// controls in the paint tool bar; the status row below the picture reads the pixel
+// under the pointer. The picture lives in the image label inside the scroll area;
+// the scroll bars are hidden and only keep the scroll position.
 //
 // One instance, published in g_pHDRImagePreview (its label in g_pPreviewImage).
 // GUI thread only.

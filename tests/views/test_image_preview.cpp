@@ -673,3 +673,39 @@ TEST(ImagePreview, StatusRowDescribesTheSeriesAndThePixel)
     }
     options->m_bPreviewMode = bool(preview);
 }
+
+TEST(ImagePreview, LabelReportsThePixelUnderThePointerAndTurnsTheWheelIntoZoom)
+{
+    PreviewFixture f;
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    QSignalSpy moves(label, &_QPreviewLabel::moveSignal);
+    const auto wheel = [&](QPoint pos, Qt::MouseButtons buttons) {
+        QWheelEvent e(QPointF(pos), label->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, 120), buttons,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(label, &e);
+    };
+    // No picture: moves and wheel turns are ignored.
+    SendMouse(label, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    wheel(QPoint(5, 5), Qt::NoButton);
+    EXPECT_EQ(moves.count(), 0);
+    EXPECT_EQ(f.preview->Zoom(), 100);
+
+    QPixmap picture(400, 300);
+    picture.fill(QColor(200, 100, 50));
+    f.preview->SetPixmap(picture);
+    f.SetZoom(200);
+    f.preview->resizeLabel(false);
+    SendMouse(label, QEvent::MouseMove, QPoint(21, 41), Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(moves.count(), 1);
+    EXPECT_EQ(moves[0][0].toPoint(), QPoint(10, 20)); // label pixels at 200 % halved
+    EXPECT_EQ(QRgb(moves[0][1].toUInt()) & 0xFFFFFFu, qRgb(200, 100, 50) & 0xFFFFFFu);
+
+    wheel(QPoint(21, 41), Qt::NoButton);
+    EXPECT_EQ(f.preview->Zoom(), 220);
+    // While a stroke is painted the wheel waits.
+    f.preview->EnablePaintMode(true, QCursor(), 1.0f, 1.0f, 0, 0, 0);
+    wheel(QPoint(21, 41), Qt::LeftButton);
+    EXPECT_EQ(f.preview->Zoom(), 220);
+    wheel(QPoint(21, 41), Qt::NoButton);
+    EXPECT_EQ(f.preview->Zoom(), 242);
+}
