@@ -39,6 +39,21 @@ public:
     {
         return m_pWindow->GetActualHDRBuffer(width, height) != nullptr;
     }
+    // The preview's tool-bar controls and painting. The geometry commands, weight
+    // painting, the effect panel's point of interest and the depth-map group have no
+    // window side yet; their calls end here until those commands exist.
+    QAction* PaintSizeAction(bool plus) override
+    {
+        return plus ? m_pWindow->paintSizePlusAct : m_pWindow->paintSizeMinusAct;
+    }
+    void ImageCrop() override {}
+    void Mirror() override {}
+    void Flip() override {}
+    void RotateLeft() override {}
+    void RotateRight() override {}
+    void WeightDrawEnded(const QVarLengthArray<QPoint>&, float, float) override {}
+    void UpdateRadarLabel(float, float) override {}
+    void SetDepthmapGroupboxVisible(bool) override {}
 
 private:
     HDRMainWindow* m_pWindow;

@@ -4,15 +4,19 @@
 
 #include "core/MP_calc.h"
 #include "engine/exposure.h"
+#include "engine/exposureseries.h"
+#include "gui/GUI_ComboBox.h"
 #include "gui/hdrcursor.h"
 #include "gui/hdrshellservices.h"
 #include "gui/hdrslider.h"
 #include "gui/options.h"
+#include "windows/hdrstatistic.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,14 +31,52 @@ namespace {
 
 HDRImagePreviewHost* s_pHost = nullptr;
 
+// The rich tool tip by which a tool-bar control explains itself.
+QString ToolTipText(const QString& text)
+{
+    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
+}
+
+QIcon ThemeIcon(const char* name) { return QIcon::fromTheme(QLatin1String(name), QIcon()); }
+
 QPushButton* ToolButton(const char* icon, const QString& toolTip, bool checkable)
 {
     auto* button = new QPushButton();
-    button->setIcon(QIcon::fromTheme(QLatin1String(icon), QIcon()));
-    button->setToolTip(toolTip);
+    button->setIcon(ThemeIcon(icon));
+    button->setToolTip(ToolTipText(toolTip));
     button->setCheckable(checkable);
     button->setFlat(true);
+    button->setFixedSize(40, 40);
     return button;
+}
+
+// A transparent filler that pushes its neighbours apart.
+QWidget* ToolBarSpacer()
+{
+    auto* spacer = new QWidget();
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    spacer->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
+    return spacer;
+}
+
+// A paint slider: range, centre and value as given, placed later by its tool bar.
+HDRSlider* PaintSlider(const QString& name, const QString& low, const QString& high, int min, int max,
+                       const QString& gradient, int centre, int width, const QString& toolTip)
+{
+    auto* slider = new HDRSlider(nullptr, name, low, high, QStringLiteral("%"), min, max, 5, 1, false, gradient, false);
+    slider->SetCenterValueInt(centre);
+    slider->SetValueInt(centre);
+    slider->setFixedWidth(width);
+    slider->setToolTip(ToolTipText(toolTip));
+    return slider;
+}
+
+void SetActionVisible(QAction* action, QWidget* widget, bool visible)
+{
+    if (action)
+        action->setVisible(visible);
+    else if (widget)
+        widget->setVisible(visible);
 }
 
 // The scroll value at the relative position r of the range 0..maximum.
@@ -79,9 +121,11 @@ void _QScrollArea::mouseReleaseEvent(QMouseEvent* event)
             m_bPressed = false;
             update();
         }
-        if (event->button() == Qt::RightButton)
-            emit SigSwapImage(false);
     }
+    // The press swapped to the source in every mode, so the release swaps back in
+    // every mode; otherwise a right click while painting would leave the source shown.
+    if (event->button() == Qt::RightButton)
+        emit SigSwapImage(false);
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
@@ -112,18 +156,80 @@ void _QScrollArea::resizeEvent(QResizeEvent* event)
 
 // --- _QPreviewLabel ----------------------------------------------------------------------
 
-_QPreviewLabel::_QPreviewLabel(QWidget* parent) : QLabel(parent) {}
+_QPreviewLabel::_QPreviewLabel(QWidget* parent) : QLabel(parent)
+{
+    m_PointList.reserve(1000);
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+bool _QPreviewLabel::ShowsPicture() const { return !pixmap().isNull(); }
+
+QPoint _QPreviewLabel::PicturePoint(QPoint labelPoint) const
+{
+    const QPixmap picture = pixmap();
+    if (width() <= 0 || height() <= 0)
+        return labelPoint;
+    const float s = float(picture.width()) / float(width());
+    return QPoint(int(float(labelPoint.x()) * s), int(float(labelPoint.y()) * s));
+}
+
+void _QPreviewLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (m_bPaintMode && (event->buttons() & Qt::LeftButton)) {
+        m_PointList.append(event->position().toPoint());
+        repaint();
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void _QPreviewLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_bPaintMode) {
+        // The brush size in picture pixels follows the series' full size; without a
+        // series there is nothing to paint on and the stroke is dropped.
+        const CExposureSeries* series = g_pExposureSeries;
+        if (series && !m_PointList.isEmpty()) {
+            const float brushSize =
+                float(MP_max(series->m_iWidth, series->m_iHeight)) * 0.1f * 0.5f * m_fBrushSize;
+            emit drawEnded(QVarLengthArray<QPoint>(m_PointList.cbegin(), m_PointList.cend()), brushSize,
+                           m_fBrushOpacity);
+        }
+        m_PointList.clear();
+        repaint();
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void _QPreviewLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (ShowsPicture()) {
+        const QPoint p = PicturePoint(event->position().toPoint());
+        const QImage pixel = pixmap().copy(p.x(), p.y(), 1, 1).toImage();
+        emit moveSignal(p, pixel.isNull() ? QRgb(0) : pixel.pixel(0, 0));
+        if (m_bPaintMode) {
+            if (event->buttons() & Qt::LeftButton)
+                m_PointList.append(event->position().toPoint());
+            repaint();
+        }
+    }
+    QLabel::mouseMoveEvent(event);
+}
+
+void _QPreviewLabel::leaveEvent(QEvent* event)
+{
+    emit leaveSignal();
+    QLabel::leaveEvent(event);
+}
 
 void _QPreviewLabel::wheelEvent(QWheelEvent* event)
 {
-    // The picture pixel under the pointer.
-    QPoint pos = event->position().toPoint();
-    const QSize label = size();
-    const QSize picture = g_pHDRImagePreview ? g_pHDRImagePreview->PixmapSize() : label;
-    if (label.width() > 0 && label.height() > 0)
-        pos = QPoint(int(qint64(pos.x()) * picture.width() / label.width()),
-                     int(qint64(pos.y()) * picture.height() / label.height()));
-    emit wheelZoom(event->angleDelta().y(), pos);
+    // Nothing to zoom without a picture; while a stroke is painted the wheel waits.
+    if (!ShowsPicture() || (m_bPaintMode && (event->buttons() & Qt::LeftButton))) {
+        event->accept();
+        return;
+    }
+    // Zoom at the picture pixel under the pointer.
+    emit wheelZoom(event->angleDelta().y(), PicturePoint(event->position().toPoint()));
     event->accept();
 }
 
@@ -135,14 +241,24 @@ HDRImagePreviewHost* HDRImagePreview::Host() { return s_pHost; }
 
 HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageToolBar, QToolBar* paintToolBar) : QWidget(parent)
 {
-    Q_UNUSED(paintToolBar);
     g_pHDRImagePreview = this;
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
+    // The controls live in the window's tool bars; without them (a preview on its
+    // own) they sit in hidden bars of the preview.
+    if (!imageToolBar) {
+        imageToolBar = new QToolBar(this);
+        imageToolBar->hide();
+    }
+    if (!paintToolBar) {
+        paintToolBar = new QToolBar(this);
+        paintToolBar->hide();
+    }
     CreateControls(imageToolBar);
+    CreatePaintControls(paintToolBar);
 
     auto* row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
@@ -159,11 +275,16 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageToolBar, QToolB
     m_pPreviewLabel->setScaledContents(true);
     g_pPreviewImage = m_pPreviewLabel;
 
+    layout->addWidget(CreateStatusRow());
+
     connect(m_pScrollArea, &_QScrollArea::cursorDrag, this, &HDRImagePreview::cursorDrag);
     connect(m_pScrollArea, &_QScrollArea::sizeUpdated, this, &HDRImagePreview::fitToScreenResize);
     connect(m_pScrollArea, &_QScrollArea::doubleClick, this, &HDRImagePreview::doubleClick);
     connect(m_pScrollArea, &_QScrollArea::SigSwapImage, this, &HDRImagePreview::OnSwapImage);
+    connect(m_pPreviewLabel, &_QPreviewLabel::drawEnded, this, &HDRImagePreview::OnDrawEnded);
     connect(m_pPreviewLabel, &_QPreviewLabel::wheelZoom, this, &HDRImagePreview::wheelZoom);
+    connect(m_pPreviewLabel, &_QPreviewLabel::moveSignal, this, &HDRImagePreview::updateStatusBar);
+    connect(m_pPreviewLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
 }
 
 HDRImagePreview::~HDRImagePreview()
@@ -174,16 +295,39 @@ HDRImagePreview::~HDRImagePreview()
         g_pPreviewImage = nullptr;
 }
 
-void HDRImagePreview::CreateControls(QToolBar* imageToolBar)
+void HDRImagePreview::CreateControls(QToolBar* bar)
 {
     COptions* options = COptions::getInstance();
+    bar->addWidget(ToolBarSpacer());
+
+    // Calculation modes.
     m_pPreviewModeButton = ToolButton("PreviewMode", tr("Vorschaumodus an/aus"), true);
     m_pPreviewModeButton->setChecked(options->m_bPreviewMode);
+    m_pPreviewModeAction = bar->addWidget(m_pPreviewModeButton);
     m_pRealTimeModeButton = ToolButton("RealtimeMode", tr("Echtzeitberechnung an/aus"), true);
     m_pRealTimeModeButton->setChecked(options->m_bAutoRecalculation);
+    bar->addWidget(m_pRealTimeModeButton);
     m_pRefreshButton = ToolButton("RealtimeModeRefresh", tr("neu berechnen"), false);
     m_pRefreshButton->setEnabled(!options->m_bAutoRecalculation);
+    bar->addWidget(m_pRefreshButton);
+    bar->addSeparator();
+
+    // Display modes.
+    m_pDisplayQualityButton = ToolButton("DisplayQuality", tr("Tooltip DisplayQuality"), true);
+    m_pDisplayQualityButton->setChecked(true);
+    m_pDisplayQualityAction = bar->addWidget(m_pDisplayQualityButton);
+    MP_UI_SetDisplayQualityMode(1);
+    bar->addSeparator();
+    m_pShowLimitsButton = ToolButton("BorderPixel", tr("Grenzpixel anzeigen"), true);
+    m_pShowLimitsAction = bar->addWidget(m_pShowLimitsButton);
+    SetActionVisible(m_pShowLimitsAction, m_pShowLimitsButton, false);
+    m_pShowHeatmapButton = ToolButton("LuminanceMap", tr("Luminance Map anzeigen"), true);
+    m_pShowHeatmapAction = bar->addWidget(m_pShowHeatmapButton);
+    bar->addSeparator();
+
+    // Zoom.
     m_pActualSizeButton = ToolButton("Zoom1to1", tr("Originalgröße"), false);
+    bar->addWidget(m_pActualSizeButton);
     m_pZoomSlider = new HDRSlider(nullptr, tr("Zoomfaktor"), tr("kleiner"), tr("größer"), QStringLiteral("%"), 5,
                                   1000, 5, 1, false, QStringLiteral(" "), false);
     m_pZoomSlider->SetCenterValueInt(100);
@@ -191,31 +335,165 @@ void HDRImagePreview::CreateControls(QToolBar* imageToolBar)
     m_pZoomSlider->setFixedWidth(220);
     m_pZoomSlider->m_bUpdateWhileDragging = true;
     m_pZoomSlider->m_bResetOnDoubleClick = false;
+    bar->addWidget(m_pZoomSlider);
     m_pFitToScreenButton = ToolButton("ZoomFit2Screen", tr("passende Größe"), true);
+    bar->addWidget(m_pFitToScreenButton);
+    bar->addSeparator();
 
-    if (imageToolBar) {
-        m_pPreviewModeAction = imageToolBar->addWidget(m_pPreviewModeButton);
-        imageToolBar->addWidget(m_pRealTimeModeButton);
-        imageToolBar->addWidget(m_pRefreshButton);
-        imageToolBar->addSeparator();
-        imageToolBar->addWidget(m_pActualSizeButton);
-        imageToolBar->addWidget(m_pZoomSlider);
-        imageToolBar->addWidget(m_pFitToScreenButton);
-    } else {
-        for (QWidget* w : {static_cast<QWidget*>(m_pPreviewModeButton), static_cast<QWidget*>(m_pRealTimeModeButton),
-                           static_cast<QWidget*>(m_pRefreshButton), static_cast<QWidget*>(m_pActualSizeButton),
-                           static_cast<QWidget*>(m_pZoomSlider), static_cast<QWidget*>(m_pFitToScreenButton)}) {
-            w->setParent(this);
-            w->hide();
-        }
-    }
+    // The geometry and alignment group, hidden behind its toggle; the placeholder
+    // keeps the tool bar's width while the group is hidden.
+    m_pAdditionalButton = ToolButton("Geometrie", tr("Zusatzfunktionen ein-/ausblenden"), true);
+    m_pAdditionalButton->setChecked(true);
+    bar->addWidget(m_pAdditionalButton);
+    m_pAdditionalSpacer = new QWidget();
+    m_pAdditionalSpacer->setFixedWidth(360);
+    m_pAdditionalSpacer->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
+    m_pAdditionalSpacerAction = bar->addWidget(m_pAdditionalSpacer);
+    const auto groupMember = [this, bar](QPushButton* button) {
+        QAction* action = bar->addWidget(button);
+        m_AdditionalGroupActions.append(action);
+        connect(m_pAdditionalButton, &QPushButton::toggled, action, &QAction::setVisible);
+        return button;
+    };
+    QPushButton* crop = groupMember(ToolButton("ImageCrop", tr("Belichtungsreihe zuschneiden"), false));
+    bar->addSeparator();
+    m_pMirrorButton = groupMember(ToolButton("Mirror", tr("horizontal spiegeln"), false));
+    m_pFlipButton = groupMember(ToolButton("Flip", tr("vertikal spiegeln"), false));
+    m_pRotateLeftButton = groupMember(ToolButton("RotateLeft", tr("90 Grad nach links drehen"), false));
+    m_pRotateRightButton = groupMember(ToolButton("RotateRight", tr("90 Grad nach rechts drehen"), false));
+    bar->addSeparator();
+    m_pAlignScrollButton = groupMember(ToolButton("AlignScroll", tr("Align Verschiebung"), false));
+    m_pAlignRotateButton = groupMember(ToolButton("AlignRotate", tr("Align Rotate"), false));
+    m_pAlignZoomButton = groupMember(ToolButton("AlignZoom", tr("Align Zoom"), false));
+    m_pAlignMikroButton = groupMember(ToolButton("AlignMikro", tr("Align MikroDetail"), false));
+    bar->addWidget(ToolBarSpacer());
     SetButtonIconsByState();
 
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeToggled);
     connect(m_pRealTimeModeButton, &QPushButton::toggled, this, &HDRImagePreview::realTimeModeToggled);
+    connect(m_pDisplayQualityButton, &QPushButton::clicked, this, &HDRImagePreview::updateDisplayQuality);
+    connect(m_pShowLimitsButton, &QPushButton::clicked, this, &HDRImagePreview::updateShowLimits);
+    connect(m_pShowHeatmapButton, &QPushButton::clicked, this, &HDRImagePreview::updateShowHeatmap);
     connect(m_pActualSizeButton, &QPushButton::clicked, this, &HDRImagePreview::actualSizeClicked);
     connect(m_pZoomSlider, &HDRSlider::valueUpdated, this, &HDRImagePreview::sliderValueUpdated);
     connect(m_pFitToScreenButton, &QPushButton::clicked, this, &HDRImagePreview::fitToScreenClicked);
+    connect(m_pAdditionalButton, &QPushButton::toggled, this, &HDRImagePreview::additionalButtonToggled);
+    connect(crop, &QPushButton::clicked, this, [] {
+        if (s_pHost)
+            s_pHost->ImageCrop();
+    });
+    connect(m_pMirrorButton, &QPushButton::clicked, this, &HDRImagePreview::updateMirror);
+    connect(m_pFlipButton, &QPushButton::clicked, this, &HDRImagePreview::updateFlip);
+    connect(m_pRotateLeftButton, &QPushButton::clicked, this, &HDRImagePreview::updateRotateLeft);
+    connect(m_pRotateRightButton, &QPushButton::clicked, this, &HDRImagePreview::updateRotateRight);
+    connect(m_pAlignScrollButton, &QPushButton::clicked, this, &HDRImagePreview::updateAlignScroll);
+    connect(m_pAlignRotateButton, &QPushButton::clicked, this, &HDRImagePreview::updateAlignRotate);
+    connect(m_pAlignZoomButton, &QPushButton::clicked, this, &HDRImagePreview::updateAlignZoom);
+    connect(m_pAlignMikroButton, &QPushButton::clicked, this, &HDRImagePreview::updateAlignMikro);
+
+    // The group starts hidden.
+    m_pAdditionalButton->setChecked(false);
+}
+
+void HDRImagePreview::CreatePaintControls(QToolBar* bar)
+{
+    struct SBrushType {
+        const char* text;
+        const char* icon;
+        int type;
+    };
+    // The soft shapes, a separator, then the hard ones.
+    static const SBrushType kBrushTypes[] = {
+        {QT_TR_NOOP("Kreis"), "BrushTypeCircle", 0},       {QT_TR_NOOP("Quadrat"), "BrushTypeSquareSoft", 1},
+        {QT_TR_NOOP("Raute"), "BrushTypeRaute", 3},        {QT_TR_NOOP("Rechteck"), "BrushTypeBlock1", 4},
+        {QT_TR_NOOP("Rechteck"), "BrushTypeBlock2", 5},    {QT_TR_NOOP("Stab"), "BrushTypeStab1", 8},
+        {QT_TR_NOOP("Stab"), "BrushTypeStab2", 9},         {nullptr, nullptr, -1},
+        {QT_TR_NOOP("Quadrat"), "BrushTypeSquareHard", 2}, {QT_TR_NOOP("Dreieck"), "BrushTypeDreieck1", 6},
+        {QT_TR_NOOP("Dreieck"), "BrushTypeDreieck2", 7},
+    };
+    m_pBrushTypeComboBox = new GUI::CComboBox(nullptr);
+    for (const SBrushType& t : kBrushTypes) {
+        if (t.text)
+            m_pBrushTypeComboBox->addItem(ThemeIcon(t.icon), tr(t.text), t.type);
+        else
+            m_pBrushTypeComboBox->insertSeparator(m_pBrushTypeComboBox->count());
+    }
+    m_pBrushTypeComboBox->setFixedHeight(30);
+    m_pBrushTypeComboBox->setMaxVisibleItems(20);
+    m_pBrushTypeComboBox->setToolTip(ToolTipText(tr("Tooltip Brushtype")));
+    m_pBrushTypeComboBox->adjustSize();
+    m_pBrushTypeComboBox->setFixedWidth(m_pBrushTypeComboBox->width() + 20);
+    bar->addWidget(m_pBrushTypeComboBox);
+    bar->addSeparator();
+
+    const QString grey = QStringLiteral("stop:0 #1f1f1f, stop:1 #dfdfdf");
+    m_pBrushOpacitySlider = PaintSlider(tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"), 1, 100, grey, 50,
+                                        170, tr("tooltip m_pBrushOpacitySlider"));
+    bar->addWidget(m_pBrushOpacitySlider);
+    bar->addSeparator();
+    // The window's size commands move next to the size slider.
+    QAction* minus = s_pHost ? s_pHost->PaintSizeAction(false) : nullptr;
+    if (minus)
+        bar->addAction(minus);
+    m_pBrushSlider = PaintSlider(tr("Brushsize"), QStringLiteral("-"), QStringLiteral("+"), 1, 100, grey, 50, 170,
+                                 tr("tooltip m_pBrushSlider"));
+    bar->addWidget(m_pBrushSlider);
+    QAction* plus = s_pHost ? s_pHost->PaintSizeAction(true) : nullptr;
+    if (plus)
+        bar->addAction(plus);
+    bar->addSeparator();
+
+    m_pWeightZeroButton = ToolButton("MergeSliderZero", tr("m_pWeightZeroButton"), false);
+    bar->addWidget(m_pWeightZeroButton);
+    m_pWeightSlider = PaintSlider(tr("Weight blending"), tr("zero"), tr("full"), 0, 100,
+                                  QStringLiteral("stop:0 #7f7f7f, stop:0.5 #7f7fff, stop:0.75 #7fff7f, stop:1 #ff0000"),
+                                  0, 230, tr("m_pWeightSlider"));
+    bar->addWidget(m_pWeightSlider);
+    m_pWeightFullButton = ToolButton("MergeSliderRGB", tr("m_pWeightFullButton"), false);
+    bar->addWidget(m_pWeightFullButton);
+    bar->addWidget(ToolBarSpacer());
+
+    // Connected after filling, so that building the list leaves the core's brush alone.
+    connect(m_pBrushTypeComboBox, &QComboBox::currentIndexChanged, this, &HDRImagePreview::brushTypeIndexChanged);
+    connect(m_pBrushOpacitySlider, &HDRSlider::valueUpdated, this,
+            &HDRImagePreview::brushOpacitySliderValueUpdated);
+    connect(m_pBrushSlider, &HDRSlider::valueUpdated, this, &HDRImagePreview::brushSliderValueUpdated);
+    connect(m_pWeightSlider, &HDRSlider::valueUpdated, this, &HDRImagePreview::weightSliderValueUpdated);
+    connect(m_pWeightZeroButton, &QPushButton::clicked, this, &HDRImagePreview::weightZeroClicked);
+    connect(m_pWeightFullButton, &QPushButton::clicked, this, &HDRImagePreview::weightFullClicked);
+}
+
+QWidget* HDRImagePreview::CreateStatusRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QHBoxLayout();
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* right = new QHBoxLayout();
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addLayout(left);
+    layout->addLayout(right);
+
+    auto* spacer = new QLabel(row);
+    spacer->setFixedWidth(4);
+    left->addWidget(spacer);
+    for (int i = 0; i < 8; ++i) {
+        auto* label = new QLabel(row);
+        const bool leftGroup = i < 2;
+        label->setAlignment((leftGroup ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        if (i < 3)
+            label->setMinimumWidth(20);
+        else if (i == 3)
+            label->setMinimumWidth(70);
+        else
+            label->setFixedSize(25, 20);
+        (leftGroup ? left : right)->addWidget(label);
+        m_apStatusLabels[i] = label;
+    }
+    return row;
 }
 
 int HDRImagePreview::Zoom() const { return m_pZoomSlider->GetValueInt(); }
@@ -254,12 +532,16 @@ void HDRImagePreview::Clear()
     m_pPreviewLabel->adjustSize();
     m_pZoomSlider->SetToCenterValue();
     m_pFitToScreenButton->setChecked(false);
+    m_pWeightSlider->SetToCenterValue();
+    clearStatusBar();
     m_bCleared = true;
 }
 
 void HDRImagePreview::OnSwapImage(bool bSource)
 {
-    if (!s_pHost)
+    // Only a shown picture has a source to swap with: a right click on the empty
+    // preview leaves it empty (and cleared).
+    if (!s_pHost || m_bCleared)
         return;
     SetPixmap(bSource ? s_pHost->GetSourceImage() : s_pHost->GetResultImage());
 }
@@ -296,6 +578,28 @@ void HDRImagePreview::SetIsHistogram(bool histogram)
     if (histogram != m_bIsHistogram)
         fitToScreenClicked();
     m_bIsHistogram = histogram;
+}
+
+void HDRImagePreview::EnablePaintMode(bool on, QCursor cursor, float brushSize, float opacity, unsigned red,
+                                      unsigned green, unsigned blue)
+{
+    m_pScrollArea->m_bPaintMode = on;
+    m_pScrollArea->setCursor(on ? cursor : HDRCursor::OpenHand);
+    _QPreviewLabel* label = m_pPreviewLabel;
+    label->m_bPaintMode = on;
+    label->m_fBrushSize = on ? brushSize : 1.0f;
+    label->m_fBrushOpacity = on ? opacity : 1.0f;
+    label->m_PointList.clear();
+    label->m_uiBrushRed = on ? red : 0;
+    label->m_uiBrushGreen = on ? green : 0;
+    label->m_uiBrushBlue = on ? blue : 0;
+    label->repaint();
+}
+
+void HDRImagePreview::OnDrawEnded(QVarLengthArray<QPoint> points, float brushSize, float opacity)
+{
+    if (s_pHost)
+        s_pHost->WeightDrawEnded(points, brushSize, opacity);
 }
 
 void HDRImagePreview::updateFrameColor(bool bAmbient)
@@ -347,8 +651,11 @@ void HDRImagePreview::wheelZoom(qint32 iDelta, QPoint iPos)
     SetZoom(value);
     m_pFitToScreenButton->setChecked(false);
     resizeLabel(true);
-    // The effect panel's point of interest follows when it exists (it joins later).
-    Q_UNUSED(iPos);
+    // The effect panel's point of interest follows the pointer, in the size the
+    // picture is shown at; without a series there is no position.
+    int w = 0, h = 0;
+    if (s_pHost && s_pHost->ShownSeriesSize(&w, &h) && w > 0 && h > 0)
+        s_pHost->UpdateRadarLabel((float(iPos.x()) + 0.5f) / float(w), (float(iPos.y()) + 0.5f) / float(h));
 }
 
 void HDRImagePreview::actualSizeClicked()
@@ -466,14 +773,198 @@ void HDRImagePreview::SetInitialButtonState()
     m_pRealTimeModeButton->setChecked(options->m_bAutoRecalculation);
     m_pRefreshButton->setEnabled(!options->m_bAutoRecalculation);
     m_pFitToScreenButton->setChecked(false);
+    m_pDisplayQualityButton->setChecked(true);
+    SetActionVisible(m_pDisplayQualityAction, m_pDisplayQualityButton, true);
+    MP_UI_SetDisplayQualityMode(1);
+    m_pShowLimitsButton->setChecked(false);
     MP_UI_SetLimitPixelMode(0);
+    SetActionVisible(m_pShowLimitsAction, m_pShowLimitsButton, false);
+    m_pShowHeatmapButton->setChecked(false);
     MP_UI_SetHeatmapMode(0);
+    SetActionVisible(m_pShowHeatmapAction, m_pShowHeatmapButton, true);
 }
 
 void HDRImagePreview::SetPreviewButtonVisible(bool visible)
 {
-    if (m_pPreviewModeAction)
-        m_pPreviewModeAction->setVisible(visible);
-    else
-        m_pPreviewModeButton->setVisible(visible);
+    SetActionVisible(m_pPreviewModeAction, m_pPreviewModeButton, visible);
+}
+
+void HDRImagePreview::EnableShowHeatmap() { SetActionVisible(m_pShowHeatmapAction, m_pShowHeatmapButton, true); }
+
+void HDRImagePreview::DisableShowHeatmap()
+{
+    m_pShowHeatmapButton->setChecked(false);
+    MP_UI_SetHeatmapMode(0);
+    SetActionVisible(m_pShowHeatmapAction, m_pShowHeatmapButton, false);
+    if (s_pHost)
+        s_pHost->SetDepthmapGroupboxVisible(false);
+}
+
+void HDRImagePreview::EnableShowLimits() { SetActionVisible(m_pShowLimitsAction, m_pShowLimitsButton, true); }
+
+void HDRImagePreview::DisableShowLimits()
+{
+    m_pShowLimitsButton->setChecked(false);
+    MP_UI_SetLimitPixelMode(0);
+    SetActionVisible(m_pShowLimitsAction, m_pShowLimitsButton, false);
+}
+
+float HDRImagePreview::GetWeightSliderValue() const { return m_pWeightSlider->GetValueF(); }
+
+float HDRImagePreview::GetBrushSliderValue() const { return m_pBrushSlider->GetValueF(); }
+
+float HDRImagePreview::GetBrushOpacitySliderValue() const { return m_pBrushOpacitySlider->GetValueF(); }
+
+// --- display, geometry, alignment and painting controls -----------------------------------------
+
+void HDRImagePreview::updateDisplayQuality()
+{
+    MP_UI_SetDisplayQualityMode(m_pDisplayQualityButton->isChecked() ? 1 : 0);
+    m_pPreviewLabel->repaint();
+}
+
+void HDRImagePreview::updateShowLimits()
+{
+    const bool on = m_pShowLimitsButton->isChecked();
+    MP_UI_SetLimitPixelMode(on ? 1 : 0);
+    if (on)
+        HDRCountUsage(QStringLiteral("m_iBorderPixelViewed"), 1);
+    emit showLimitsClicked();
+}
+
+void HDRImagePreview::updateShowHeatmap()
+{
+    const bool on = m_pShowHeatmapButton->isChecked();
+    MP_UI_SetHeatmapMode(on ? 1 : 0);
+    if (on)
+        HDRCountUsage(QStringLiteral("m_iLuminanceMapViewed"), 1);
+    emit showHeatmapClicked();
+}
+
+void HDRImagePreview::additionalButtonToggled(bool bChecked)
+{
+    if (m_pAdditionalSpacerAction)
+        m_pAdditionalSpacerAction->setVisible(!bChecked);
+}
+
+void HDRImagePreview::updateMirror()
+{
+    if (s_pHost)
+        s_pHost->Mirror();
+}
+
+void HDRImagePreview::updateFlip()
+{
+    if (s_pHost)
+        s_pHost->Flip();
+}
+
+void HDRImagePreview::updateRotateLeft()
+{
+    if (s_pHost)
+        s_pHost->RotateLeft();
+}
+
+void HDRImagePreview::updateRotateRight()
+{
+    if (s_pHost)
+        s_pHost->RotateRight();
+}
+
+void HDRImagePreview::updateAlignScroll() { emit alignScrollClicked(); }
+
+void HDRImagePreview::updateAlignRotate() { emit alignRotateClicked(); }
+
+void HDRImagePreview::updateAlignZoom() { emit alignZoomClicked(); }
+
+void HDRImagePreview::updateAlignMikro() { emit alignMikroClicked(); }
+
+void HDRImagePreview::brushTypeIndexChanged()
+{
+    MP_UI_SetBrushTypeMode(m_pBrushTypeComboBox->currentData().toInt());
+}
+
+void HDRImagePreview::brushOpacitySliderValueUpdated() { emit brushOpacitySliderUpdated(); }
+
+void HDRImagePreview::brushSliderValueUpdated() { emit brushSliderUpdated(); }
+
+void HDRImagePreview::weightSliderValueUpdated() { emit weightSliderUpdated(); }
+
+void HDRImagePreview::weightZeroClicked()
+{
+    m_pWeightSlider->SetValueF(0.0f);
+    weightSliderValueUpdated();
+}
+
+void HDRImagePreview::weightFullClicked()
+{
+    m_pWeightSlider->SetValueF(1.0f);
+    weightSliderValueUpdated();
+}
+
+// --- status row --------------------------------------------------------------------------
+
+void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
+{
+    const CExposureSeries* series = g_pExposureSeries;
+    if (!series)
+        return;
+    const int w = series->m_iWidth, h = series->m_iHeight;
+    const QString megapixel = QString::asprintf(" (%.2f ", double(float(w) * float(h) / 1000000.0f)) +
+                              tr("Abkürzung Megapixel") + QStringLiteral(")");
+    const QString size = QStringLiteral("%1x%2 ").arg(w).arg(h) + tr("Pixel") + megapixel;
+    const CExposure* master = series->m_pMaster;
+    const int iso = master ? master->m_iISOSpeedRatings : -1;
+    const QString model = master ? master->m_strCameraModel : QString();
+    if (!master || (iso < 0 && model.isEmpty())) {
+        m_apStatusLabels[0]->setText(size);
+        m_apStatusLabels[1]->setText(QString());
+    } else {
+        QString text = master->m_strFilePath;
+        const int count = int(series->m_vecExposures.size());
+        if (count > 1)
+            text += QStringLiteral(" (+%1)").arg(count - 1);
+        m_apStatusLabels[0]->setText(text + QStringLiteral(" - ") + size);
+        QString exif;
+        if (iso >= 0)
+            exif += QStringLiteral(" - ") + tr("ISO") + QStringLiteral(" %1").arg(iso);
+        if (!model.isEmpty())
+            exif += QStringLiteral(" - ") + model;
+        m_apStatusLabels[1]->setText(exif);
+    }
+    m_apStatusLabels[2]->setText(tr("Position"));
+
+    // The position is given in full-size pixels whatever size is shown.
+    const bool preview = COptions::getInstance()->m_bPreviewMode;
+    const int wc = preview ? series->m_iWidthPrev : w;
+    const int hc = preview ? series->m_iHeightPrev : h;
+    if (wc > 0 && hc > 0) {
+        const float rx = (float(pos.x()) + 0.5f) / float(wc);
+        const float ry = (float(pos.y()) + 0.5f) / float(hc);
+        const float sizeMode = float(MP_UI_GetImageSizeMode());
+        m_apStatusLabels[3]->setText(QStringLiteral("(%1,%2)")
+                                         .arg(int(sizeMode * float(w) * rx))
+                                         .arg(int(sizeMode * float(h) * ry)) +
+                                     QStringLiteral(" -"));
+        if (s_pHost)
+            s_pHost->UpdateRadarLabel(rx, ry);
+    }
+    m_apStatusLabels[4]->setText(QStringLiteral("%1").arg(qRed(rgb)));
+    m_apStatusLabels[4]->setStyleSheet(QStringLiteral("QLabel { color: #ff3f3f; }"));
+    m_apStatusLabels[5]->setText(QStringLiteral("%1").arg(qGreen(rgb)));
+    m_apStatusLabels[5]->setStyleSheet(QStringLiteral("QLabel { color: #3fff3f; }"));
+    m_apStatusLabels[6]->setText(QStringLiteral("%1").arg(qBlue(rgb)));
+    m_apStatusLabels[6]->setStyleSheet(QStringLiteral("QLabel { color: #4f4fff; }"));
+    m_apStatusLabels[7]->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(%1, %2, %3); border: 1px solid; border-color: #6f6f7f; }")
+            .arg(qRed(rgb))
+            .arg(qGreen(rgb))
+            .arg(qBlue(rgb)));
+}
+
+void HDRImagePreview::clearStatusBar()
+{
+    for (int i = 0; i < 7; ++i)
+        m_apStatusLabels[i]->setText(QString());
+    m_apStatusLabels[7]->setStyleSheet(QString());
 }

@@ -2,25 +2,36 @@
 // HDRImagePreview: the central widget of the main window. It shows the picture the
 // processing controller hands it, zooms between 5 % and 1000 % (slider, 1:1, fit,
 // double click, wheel) and pans by dragging; the right mouse button swaps to the
-// source image while it is held. Its calculation-mode and zoom controls sit in the
-// main window's image tool bar. The picture lives in the image label inside the
-// scroll area; the scroll bars are hidden and only keep the scroll position.
+// source image while it is held. Its calculation-mode, display, zoom, geometry and
+// alignment controls sit in the main window's image tool bar, its brush and weight
+// controls in the paint tool bar; the status row below the picture reads the pixel
+// under the pointer. The picture lives in the image label inside the scroll area;
+// the scroll bars are hidden and only keep the scroll position.
 //
 // One instance, published in g_pHDRImagePreview (its label in g_pPreviewImage).
 // GUI thread only.
 
+#include <QCursor>
 #include <QLabel>
+#include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QRgb>
 #include <QScrollArea>
 #include <QSize>
 #include <QString>
+#include <QVarLengthArray>
 #include <QWidget>
 
 class HDRSlider;
 class QAction;
 class QPushButton;
 class QToolBar;
+
+namespace GUI
+{
+class CComboBox;
+}
 
 // What the preview needs of the main window (installed by it; tests install stand-ins).
 class HDRImagePreviewHost
@@ -35,6 +46,24 @@ public:
     virtual void PreviewChangeCounted() = 0;
     // The series size in the mode the preview shows; false without a series.
     virtual bool ShownSeriesSize(int* width, int* height) = 0;
+
+    // --- Tool-bar controls, painting and the effect panel
+    // The main window's paint-size command (plus or minus); null when it does not exist.
+    virtual QAction* PaintSizeAction(bool plus) = 0;
+    // The image commands of the geometry group.
+    virtual void ImageCrop() = 0;
+    virtual void Mirror() = 0;
+    virtual void Flip() = 0;
+    virtual void RotateLeft() = 0;
+    virtual void RotateRight() = 0;
+    // A finished weight-painting stroke: its points in label coordinates, the brush
+    // size in picture pixels and the brush opacity.
+    virtual void WeightDrawEnded(const QVarLengthArray<QPoint>& points, float brushSize, float opacity) = 0;
+    // The effect panel's point of interest (relative picture position); nothing
+    // without the panel.
+    virtual void UpdateRadarLabel(float x, float y) = 0;
+    // The depth-map group of the HDR operator panel.
+    virtual void SetDepthmapGroupboxVisible(bool visible) = 0;
 };
 
 class _QScrollArea : public QScrollArea
@@ -66,7 +95,8 @@ protected:
 };
 
 // The image label: the picture scaled to the label's size. Turns wheel turns into
-// zoom requests at the picture pixel under the pointer.
+// zoom requests at the picture pixel under the pointer; while weight painting is on
+// it collects the points of a stroke.
 class _QPreviewLabel : public QLabel
 {
     Q_OBJECT
@@ -74,12 +104,31 @@ public:
     explicit _QPreviewLabel(QWidget* parent);
 
     bool m_bPaintMode = false;
+    float m_fBrushSize = 1.0f;
+    float m_fBrushOpacity = 1.0f;
+    unsigned m_uiBrushRed = 0;
+    unsigned m_uiBrushGreen = 0;
+    unsigned m_uiBrushBlue = 0;
+    // Points of the stroke in progress, in label coordinates.
+    QVarLengthArray<QPoint, 256> m_PointList;
 
 signals:
+    void drawEnded(QVarLengthArray<QPoint> PointList, float fBrushSize, float fBrushOpacity);
+    void moveSignal(QPoint pos, QRgb rgb);
+    void leaveSignal();
     void wheelZoom(qint32 iDelta, QPoint iPos);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool ShowsPicture() const;
+    // A label point in pixels of the shown picture.
+    QPoint PicturePoint(QPoint labelPoint) const;
 };
 
 class HDRImagePreview : public QWidget
@@ -100,6 +149,13 @@ public:
     void SetIsHistogram(bool histogram);
     bool IsHistogram() const { return m_bIsHistogram; }
     bool IsCleared() const { return m_bCleared; }
+    void EnablePaintMode(bool on, QCursor cursor, float brushSize, float opacity, unsigned red, unsigned green,
+                         unsigned blue);
+    // Texts drawn over the picture by the label; setting them repaints nothing.
+    void SetRadiusText(QString text) { m_strRadiusText = text; }
+    void SetDisplayText(QString text) { m_strDisplayText = text; }
+    const QString& RadiusText() const { return m_strRadiusText; }
+    const QString& DisplayText() const { return m_strDisplayText; }
 
     // --- controls
     void SetRefreshButtonEnabled(bool enabled);
@@ -108,6 +164,13 @@ public:
     void SetInitialButtonState();
     void SetPreviewButtonVisible(bool visible);
     void SetButtonIconsByState();
+    void EnableShowHeatmap();
+    void DisableShowHeatmap();
+    void EnableShowLimits();
+    void DisableShowLimits();
+    float GetWeightSliderValue() const;
+    float GetBrushSliderValue() const;
+    float GetBrushOpacitySliderValue() const;
 
     // --- state read by the controller and the tests
     int Zoom() const;
@@ -121,6 +184,44 @@ public:
     QPushButton* RefreshButton() const { return m_pRefreshButton; }
     QPushButton* ActualSizeButton() const { return m_pActualSizeButton; }
     QPushButton* FitToScreenButton() const { return m_pFitToScreenButton; }
+    QPushButton* DisplayQualityButton() const { return m_pDisplayQualityButton; }
+    QAction* DisplayQualityAction() const { return m_pDisplayQualityAction; }
+    QPushButton* ShowLimitsButton() const { return m_pShowLimitsButton; }
+    QAction* ShowLimitsAction() const { return m_pShowLimitsAction; }
+    QPushButton* ShowHeatmapButton() const { return m_pShowHeatmapButton; }
+    QAction* ShowHeatmapAction() const { return m_pShowHeatmapAction; }
+    QPushButton* AdditionalButton() const { return m_pAdditionalButton; }
+    QAction* AdditionalSpacerAction() const { return m_pAdditionalSpacerAction; }
+    // The tool-bar actions of the geometry and alignment group, in tool-bar order.
+    const QList<QAction*>& AdditionalGroupActions() const { return m_AdditionalGroupActions; }
+    QPushButton* MirrorButton() const { return m_pMirrorButton; }
+    QPushButton* FlipButton() const { return m_pFlipButton; }
+    QPushButton* RotateLeftButton() const { return m_pRotateLeftButton; }
+    QPushButton* RotateRightButton() const { return m_pRotateRightButton; }
+    QPushButton* AlignScrollButton() const { return m_pAlignScrollButton; }
+    QPushButton* AlignRotateButton() const { return m_pAlignRotateButton; }
+    QPushButton* AlignZoomButton() const { return m_pAlignZoomButton; }
+    QPushButton* AlignMikroButton() const { return m_pAlignMikroButton; }
+    HDRSlider* WeightSlider() const { return m_pWeightSlider; }
+    QPushButton* WeightZeroButton() const { return m_pWeightZeroButton; }
+    QPushButton* WeightFullButton() const { return m_pWeightFullButton; }
+    HDRSlider* BrushOpacitySlider() const { return m_pBrushOpacitySlider; }
+    GUI::CComboBox* BrushTypeComboBox() const { return m_pBrushTypeComboBox; }
+    HDRSlider* BrushSlider() const { return m_pBrushSlider; }
+    // The status row's labels: series, EXIF, position title, position, red, green,
+    // blue, colour swatch.
+    QLabel* StatusLabel(int i) const { return i >= 0 && i < 8 ? m_apStatusLabels[i] : nullptr; }
+
+signals:
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignMikroClicked();
+    void weightSliderUpdated();
+    void brushOpacitySliderUpdated();
+    void brushSliderUpdated();
 
 public slots:
     void OnSwapImage(bool bSource);
@@ -138,9 +239,34 @@ public slots:
     void resizeLabel() { resizeLabel(true); }
     void previewModeToggled(bool bEnabled);
     void realTimeModeToggled(bool bEnabled);
+    void updateDisplayQuality();
+    void updateShowLimits();
+    void updateShowHeatmap();
+    void additionalButtonToggled(bool bChecked);
+    void updateMirror();
+    void updateFlip();
+    void updateRotateLeft();
+    void updateRotateRight();
+    void updateAlignScroll();
+    void updateAlignRotate();
+    void updateAlignZoom();
+    void updateAlignMikro();
+    void brushTypeIndexChanged();
+    void brushOpacitySliderValueUpdated();
+    void brushSliderValueUpdated();
+    void weightSliderValueUpdated();
+    void weightZeroClicked();
+    void weightFullClicked();
+    void updateStatusBar(QPoint pos, QRgb rgb);
+    void clearStatusBar();
+
+private slots:
+    void OnDrawEnded(QVarLengthArray<QPoint> points, float brushSize, float opacity);
 
 private:
     void CreateControls(QToolBar* imageToolBar);
+    void CreatePaintControls(QToolBar* paintToolBar);
+    QWidget* CreateStatusRow();
     void SetZoom(int value);
 
     QPushButton* m_pPreviewModeButton = nullptr;
@@ -149,15 +275,40 @@ private:
     QPushButton* m_pRefreshButton = nullptr;
     bool m_bIgnoreNextRefreshEnable = false;
     unsigned char m_FrameColor[3] = {46, 46, 46};
+    QPushButton* m_pDisplayQualityButton = nullptr;
+    QAction* m_pDisplayQualityAction = nullptr;
+    QPushButton* m_pShowLimitsButton = nullptr;
+    QAction* m_pShowLimitsAction = nullptr;
+    QPushButton* m_pShowHeatmapButton = nullptr;
+    QAction* m_pShowHeatmapAction = nullptr;
     HDRSlider* m_pZoomSlider = nullptr;
     QPushButton* m_pActualSizeButton = nullptr;
     QPushButton* m_pFitToScreenButton = nullptr;
+    QPushButton* m_pAdditionalButton = nullptr;
+    QWidget* m_pAdditionalSpacer = nullptr;
+    QAction* m_pAdditionalSpacerAction = nullptr;
+    QPushButton* m_pMirrorButton = nullptr;
+    QPushButton* m_pFlipButton = nullptr;
+    QPushButton* m_pRotateLeftButton = nullptr;
+    QPushButton* m_pRotateRightButton = nullptr;
+    QPushButton* m_pAlignScrollButton = nullptr;
+    QPushButton* m_pAlignRotateButton = nullptr;
+    QPushButton* m_pAlignZoomButton = nullptr;
+    QPushButton* m_pAlignMikroButton = nullptr;
+    HDRSlider* m_pWeightSlider = nullptr;
+    QPushButton* m_pWeightZeroButton = nullptr;
+    QPushButton* m_pWeightFullButton = nullptr;
+    HDRSlider* m_pBrushOpacitySlider = nullptr;
+    GUI::CComboBox* m_pBrushTypeComboBox = nullptr;
+    HDRSlider* m_pBrushSlider = nullptr;
+    QList<QAction*> m_AdditionalGroupActions;
     _QScrollArea* m_pScrollArea = nullptr;
     _QPreviewLabel* m_pPreviewLabel = nullptr;
     QSize m_PixmapSize{-1, -1};
     bool m_bCleared = true;
     bool m_bIsHistogram = false;
     bool m_bAmbient = false;
+    QLabel* m_apStatusLabels[8] = {};
     QString m_strDisplayText;
     QString m_strRadiusText;
 };

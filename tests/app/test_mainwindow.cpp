@@ -242,11 +242,16 @@ TEST(MainWindow, PaintToolBarHoldsItsToolsBehindASpacerAndStartsHidden)
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_EQ(static_cast<QWidgetAction*>(entries[0])->defaultWidget(), w.paintToolBarSpacer);
     EXPECT_EQ(w.paintToolBarSpacer->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    EXPECT_EQ(entries.mid(1),
+    // The window's own tools; the preview then appends its brush and weight controls
+    // and moves the two size commands beside its brush-size slider.
+    EXPECT_EQ(entries.mid(1, 15),
               QVector<QAction*>({w.paintColorRedAct, w.paintColorGreenAct, w.paintColorBlueAct, nullptr,
                                  w.paintBrushAct, w.paintSoftenAct, w.paintFlatAct, w.paintStampAct, w.paintEraseAct,
-                                 w.paintSizeMinusAct, w.paintSizePlusAct, nullptr, w.paintPanoramaAct, nullptr,
-                                 w.paintFullDeGhostAct, w.paintFullEraseAct, nullptr}));
+                                 nullptr, w.paintPanoramaAct, nullptr, w.paintFullDeGhostAct, w.paintFullEraseAct,
+                                 nullptr}));
+    const qsizetype minus = entries.indexOf(w.paintSizeMinusAct);
+    ASSERT_GT(minus, 15);
+    EXPECT_EQ(entries.value(minus + 2), w.paintSizePlusAct);
     EXPECT_EQ(w.paintPanoramaAct->text(), QStringLiteral("<H3><p>painter Panorama Mode</p></H3><p></p>"));
     EXPECT_EQ(w.paintBrushAct->text(), QStringLiteral("<H3><p>paintBrushAct</p></H3><p></p>"));
     EXPECT_TRUE(w.paintSizeMinusAct->text().isEmpty());

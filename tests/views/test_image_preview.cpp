@@ -1,18 +1,29 @@
-// The main preview: zoom steps, fit, double click, panning, picture changes, swap.
+// The main preview: zoom steps, fit, double click, panning, picture changes, swap,
+// the tool-bar controls, weight painting and the status row.
 
+#include "core/MP_calc.h"
+#include "engine/exposureseries.h"
+#include "gui/GUI_ComboBox.h"
 #include "gui/hdrslider.h"
 #include "gui/options.h"
 #include "views/hdrimagepreview.h"
+#include "windows/hdrstatistic.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QWidgetAction>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,12 +54,32 @@ struct PreviewFixture
     }
 };
 
+// A window stand-in that records what the preview asks of it.
 struct SwapHost : HDRImagePreviewHost
 {
     QPixmap GetSourceImage() override { return Picture(300, 200); }
     QPixmap GetResultImage() override { return Picture(400, 200); }
     void PreviewChangeCounted() override { ++counted; }
-    bool ShownSeriesSize(int*, int*) override { return false; }
+    bool ShownSeriesSize(int* w, int* h) override
+    {
+        *w = seriesSize.width();
+        *h = seriesSize.height();
+        return !seriesSize.isEmpty();
+    }
+    QAction* PaintSizeAction(bool plus) override { return plus ? plusAct : minusAct; }
+    void ImageCrop() override { commands.push_back("crop"); }
+    void Mirror() override { commands.push_back("mirror"); }
+    void Flip() override { commands.push_back("flip"); }
+    void RotateLeft() override { commands.push_back("left"); }
+    void RotateRight() override { commands.push_back("right"); }
+    void WeightDrawEnded(const QVarLengthArray<QPoint>& points, float brushSize, float opacity) override
+    {
+        strokes.push_back(std::vector<QPoint>(points.begin(), points.end()));
+        strokeBrush = brushSize;
+        strokeOpacity = opacity;
+    }
+    void UpdateRadarLabel(float x, float y) override { radar.push_back(QPointF(x, y)); }
+    void SetDepthmapGroupboxVisible(bool visible) override { depthmap.push_back(visible); }
     static QPixmap Picture(int w, int h)
     {
         QPixmap p(w, h);
@@ -56,7 +87,28 @@ struct SwapHost : HDRImagePreviewHost
         return p;
     }
     int counted = 0;
+    QSize seriesSize;
+    QAction* minusAct = nullptr;
+    QAction* plusAct = nullptr;
+    std::vector<std::string> commands;
+    std::vector<std::vector<QPoint>> strokes;
+    float strokeBrush = 0.0f, strokeOpacity = 0.0f;
+    std::vector<QPointF> radar;
+    std::vector<bool> depthmap;
 };
+
+// Installs a host for one test.
+struct HostScope
+{
+    explicit HostScope(HDRImagePreviewHost* host) { HDRImagePreview::SetHost(host); }
+    ~HostScope() { HDRImagePreview::SetHost(nullptr); }
+};
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
 
 } // namespace
 
@@ -209,11 +261,16 @@ TEST(ImagePreview, NewPictureKeepsZoomAndScrollOnlyAtTheSameSize)
 
 TEST(ImagePreview, RightButtonShowsTheSourceWhileHeld)
 {
-    PreviewFixture f;
     SwapHost host;
-    HDRImagePreview::SetHost(&host);
-    f.SetPicture(400, 200);
+    HostScope scope(&host);
+    PreviewFixture f;
     QWidget* viewport = f.preview->ScrollArea()->viewport();
+    // Nothing shown: a right click shows nothing either.
+    QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(f.preview->IsCleared());
+    EXPECT_EQ(f.preview->PixmapSize(), QSize(-1, -1));
+    f.SetPicture(400, 200);
     QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(f.preview->PixmapSize(), QSize(300, 200));
     QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
@@ -227,5 +284,428 @@ TEST(ImagePreview, RightButtonShowsTheSourceWhileHeld)
     f.preview->SetRefreshButtonEnabled(false);
     EXPECT_FALSE(f.preview->GetRefreshButtonEnabled());
     EXPECT_EQ(host.counted, 1);
-    HDRImagePreview::SetHost(nullptr);
+}
+
+TEST(ImagePreviewControls, StartStateFollowsTheOptionsAndTheDisplayDefaults)
+{
+    COptions* options = COptions::getInstance();
+    const bool preview = options->m_bPreviewMode, realTime = options->m_bAutoRecalculation;
+    options->m_bPreviewMode = true;
+    options->m_bAutoRecalculation = false;
+    MP_UI_SetDisplayQualityMode(0);
+    MP_UI_SetBrushTypeMode(9);
+    {
+        PreviewFixture f;
+        HDRImagePreview& p = *f.preview;
+        EXPECT_TRUE(p.PreviewModeButton()->isChecked());
+        EXPECT_FALSE(p.RealTimeModeButton()->isChecked());
+        EXPECT_TRUE(p.RefreshButton()->isEnabled());
+        EXPECT_TRUE(p.DisplayQualityButton()->isChecked());
+        EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 1);
+        EXPECT_FALSE(p.ShowLimitsButton()->isChecked());
+        EXPECT_FALSE(p.ShowLimitsAction()->isVisible());
+        EXPECT_FALSE(p.ShowHeatmapButton()->isChecked());
+        EXPECT_TRUE(p.ShowHeatmapAction()->isVisible());
+        EXPECT_FALSE(p.IsFitMode());
+        EXPECT_EQ(p.Zoom(), 100);
+        // Geometry group hidden, its placeholder shown.
+        EXPECT_FALSE(p.AdditionalButton()->isChecked());
+        EXPECT_TRUE(p.AdditionalSpacerAction()->isVisible());
+        ASSERT_EQ(p.AdditionalGroupActions().size(), 9);
+        for (QAction* a : p.AdditionalGroupActions())
+            EXPECT_FALSE(a->isVisible());
+        EXPECT_EQ(p.BrushOpacitySlider()->GetValueInt(), 50);
+        EXPECT_EQ(p.BrushSlider()->GetValueInt(), 50);
+        EXPECT_EQ(p.WeightSlider()->GetValueInt(), 0);
+        // Filling the brush list leaves the core's brush type alone.
+        EXPECT_EQ(MP_UI_GetBrushTypeMode(), 9);
+        EXPECT_EQ(p.MirrorButton()->toolTip(), QStringLiteral("<H3><p>horizontal spiegeln</p></H3><p></p>"));
+        EXPECT_EQ(p.MirrorButton()->size(), QSize(40, 40));
+
+        // Preview mode on also turns real-time mode on, which disables recalculation.
+        p.PreviewModeButton()->setChecked(false);
+        p.PreviewModeButton()->click();
+        EXPECT_TRUE(p.RealTimeModeButton()->isChecked());
+        EXPECT_FALSE(p.RefreshButton()->isEnabled());
+    }
+    options->m_bPreviewMode = bool(preview);
+    options->m_bAutoRecalculation = bool(realTime);
+}
+
+TEST(ImagePreviewControls, GeometryToggleSwapsTheGroupAndThePlaceholder)
+{
+    SwapHost host;
+    HostScope scope(&host);
+    PreviewFixture f;
+    HDRImagePreview& p = *f.preview;
+    p.AdditionalButton()->click();
+    EXPECT_FALSE(p.AdditionalSpacerAction()->isVisible());
+    for (QAction* a : p.AdditionalGroupActions())
+        EXPECT_TRUE(a->isVisible());
+
+    // The geometry buttons reach the window's commands, the alignment buttons signal.
+    struct Command {
+        QPushButton* button;
+        const char* command;
+    };
+    const Command commands[] = {{p.MirrorButton(), "mirror"},
+                                {p.FlipButton(), "flip"},
+                                {p.RotateLeftButton(), "left"},
+                                {p.RotateRightButton(), "right"}};
+    for (const Command& c : commands) {
+        host.commands.clear();
+        c.button->click();
+        ASSERT_EQ(host.commands.size(), 1u);
+        EXPECT_EQ(host.commands[0], c.command);
+    }
+    host.commands.clear();
+    auto* crop = qobject_cast<QWidgetAction*>(p.AdditionalGroupActions().front());
+    ASSERT_TRUE(crop);
+    qobject_cast<QPushButton*>(crop->defaultWidget())->click();
+    ASSERT_EQ(host.commands, std::vector<std::string>{"crop"});
+    host.commands.clear();
+    struct Align {
+        QPushButton* button;
+        void (HDRImagePreview::*signal)();
+    };
+    const Align aligns[] = {{p.AlignScrollButton(), &HDRImagePreview::alignScrollClicked},
+                            {p.AlignRotateButton(), &HDRImagePreview::alignRotateClicked},
+                            {p.AlignZoomButton(), &HDRImagePreview::alignZoomClicked},
+                            {p.AlignMikroButton(), &HDRImagePreview::alignMikroClicked}};
+    for (const Align& a : aligns) {
+        QSignalSpy scrollSpy(&p, &HDRImagePreview::alignScrollClicked);
+        QSignalSpy rotateSpy(&p, &HDRImagePreview::alignRotateClicked);
+        QSignalSpy zoomSpy(&p, &HDRImagePreview::alignZoomClicked);
+        QSignalSpy mikroSpy(&p, &HDRImagePreview::alignMikroClicked);
+        a.button->click();
+        const int total = int(scrollSpy.count() + rotateSpy.count() + zoomSpy.count() + mikroSpy.count());
+        EXPECT_EQ(total, 1);
+        QSignalSpy* own = a.signal == &HDRImagePreview::alignScrollClicked   ? &scrollSpy
+                          : a.signal == &HDRImagePreview::alignRotateClicked ? &rotateSpy
+                          : a.signal == &HDRImagePreview::alignZoomClicked   ? &zoomSpy
+                                                                             : &mikroSpy;
+        EXPECT_EQ(own->count(), 1);
+    }
+    EXPECT_TRUE(host.commands.empty());
+
+    p.AdditionalButton()->click();
+    EXPECT_TRUE(p.AdditionalSpacerAction()->isVisible());
+    for (QAction* a : p.AdditionalGroupActions())
+        EXPECT_FALSE(a->isVisible());
+}
+
+TEST(ImagePreviewControls, BrushListHandsItsTypesToTheCore)
+{
+    PreviewFixture f;
+    GUI::CComboBox* box = f.preview->BrushTypeComboBox();
+    struct Entry {
+        const char* text;
+        int type; // -1: the separator
+    };
+    const Entry entries[] = {{"Kreis", 0},   {"Quadrat", 1}, {"Raute", 3},   {"Rechteck", 4},
+                             {"Rechteck", 5}, {"Stab", 8},    {"Stab", 9},    {"", -1},
+                             {"Quadrat", 2},  {"Dreieck", 6}, {"Dreieck", 7}};
+    ASSERT_EQ(box->count(), 11);
+    EXPECT_EQ(box->currentIndex(), 0);
+    // Walk the list backwards so every entry is a change.
+    for (int i = 10; i >= 0; --i) {
+        EXPECT_EQ(box->itemText(i), QString::fromUtf8(entries[i].text)) << i;
+        if (entries[i].type < 0)
+            continue;
+        MP_UI_SetBrushTypeMode(-5);
+        box->setCurrentIndex(i);
+        EXPECT_EQ(MP_UI_GetBrushTypeMode(), entries[i].type) << "position " << i + 1;
+    }
+}
+
+TEST(ImagePreviewControls, PaintSlidersReportTheirFractionsAndWeightButtonsSetTheEnds)
+{
+    QToolBar imageBar, paintBar;
+    QAction minus(QStringLiteral("-"), nullptr), plus(QStringLiteral("+"), nullptr);
+    paintBar.addAction(&minus);
+    paintBar.addAction(&plus);
+    QAction other(QStringLiteral("x"), nullptr);
+    paintBar.addAction(&other);
+    SwapHost host;
+    host.minusAct = &minus;
+    host.plusAct = &plus;
+    HostScope scope(&host);
+    HDRImagePreview p(nullptr, &imageBar, &paintBar);
+
+    // The window's size commands move beside the size slider.
+    const QList<QAction*> actions = paintBar.actions();
+    EXPECT_EQ(actions.count(&minus), 1);
+    const int iMinus = int(actions.indexOf(&minus)), iPlus = int(actions.indexOf(&plus));
+    EXPECT_GT(iMinus, int(actions.indexOf(&other)));
+    ASSERT_EQ(iPlus, iMinus + 2);
+    auto* between = qobject_cast<QWidgetAction*>(actions[iMinus + 1]);
+    ASSERT_TRUE(between);
+    EXPECT_EQ(between->defaultWidget(), p.BrushSlider());
+
+    QSignalSpy weightSpy(&p, &HDRImagePreview::weightSliderUpdated);
+    p.WeightFullButton()->click();
+    EXPECT_EQ(p.WeightSlider()->GetValueInt(), 100);
+    EXPECT_FLOAT_EQ(p.GetWeightSliderValue(), 1.0f);
+    EXPECT_EQ(weightSpy.count(), 1);
+    p.WeightZeroButton()->click();
+    EXPECT_EQ(p.WeightSlider()->GetValueInt(), 0);
+    EXPECT_EQ(weightSpy.count(), 2);
+
+    struct Case {
+        HDRSlider* slider;
+        float (HDRImagePreview::*get)() const;
+        int value;
+        float fraction;
+    };
+    const Case cases[] = {{p.BrushSlider(), &HDRImagePreview::GetBrushSliderValue, 100, 1.0f},
+                          {p.BrushSlider(), &HDRImagePreview::GetBrushSliderValue, 1, 0.0f},
+                          {p.BrushSlider(), &HDRImagePreview::GetBrushSliderValue, 34, 33.0f / 99.0f},
+                          {p.BrushOpacitySlider(), &HDRImagePreview::GetBrushOpacitySliderValue, 50, 49.0f / 99.0f},
+                          {p.WeightSlider(), &HDRImagePreview::GetWeightSliderValue, 25, 0.25f}};
+    for (const Case& c : cases) {
+        c.slider->SetValueInt(c.value);
+        EXPECT_FLOAT_EQ((p.*c.get)(), c.fraction) << c.value;
+    }
+    // A new picture state puts the weight back to its centre.
+    p.Clear();
+    EXPECT_EQ(p.WeightSlider()->GetValueInt(), 0);
+}
+
+TEST(ImagePreviewControls, LimitsAndHeatmapSwitchTheCoreAndCountTheirUse)
+{
+    QTemporaryDir folder;
+    HDRStatistic statistic(folder.path() + "/");
+    HDRStatistic::SetCurrent(&statistic);
+    SwapHost host;
+    HostScope scope(&host);
+    PreviewFixture f;
+    HDRImagePreview& p = *f.preview;
+    QSignalSpy limitsSpy(&p, &HDRImagePreview::showLimitsClicked);
+    QSignalSpy heatmapSpy(&p, &HDRImagePreview::showHeatmapClicked);
+
+    p.EnableShowLimits();
+    EXPECT_TRUE(p.ShowLimitsAction()->isVisible());
+    EXPECT_FALSE(p.ShowLimitsButton()->isChecked());
+    p.ShowLimitsButton()->click();
+    EXPECT_EQ(MP_UI_GetLimitPixelMode(), 1);
+    p.ShowLimitsButton()->click();
+    EXPECT_EQ(MP_UI_GetLimitPixelMode(), 0);
+    p.ShowHeatmapButton()->click();
+    EXPECT_EQ(MP_UI_GetHeatmapMode(), 1);
+    EXPECT_EQ(limitsSpy.count(), 2);
+    EXPECT_EQ(heatmapSpy.count(), 1);
+    // Only switching on counts.
+    EXPECT_EQ(statistic.GetValue("m_iBorderPixelViewed"), 1);
+    EXPECT_EQ(statistic.GetValue("m_iLuminanceMapViewed"), 1);
+
+    p.DisableShowHeatmap();
+    EXPECT_FALSE(p.ShowHeatmapButton()->isChecked());
+    EXPECT_FALSE(p.ShowHeatmapAction()->isVisible());
+    EXPECT_EQ(MP_UI_GetHeatmapMode(), 0);
+    EXPECT_EQ(host.depthmap, std::vector<bool>{false});
+    p.ShowLimitsButton()->click();
+    p.DisableShowLimits();
+    EXPECT_EQ(MP_UI_GetLimitPixelMode(), 0);
+    EXPECT_FALSE(p.ShowLimitsAction()->isVisible());
+
+    p.DisplayQualityButton()->click();
+    EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 0);
+    p.ShowLimitsButton()->click();
+    p.EnableShowLimits();
+    p.FitToScreen();
+    p.SetInitialButtonState();
+    EXPECT_TRUE(p.DisplayQualityButton()->isChecked());
+    EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 1);
+    EXPECT_FALSE(p.ShowLimitsAction()->isVisible());
+    EXPECT_EQ(MP_UI_GetLimitPixelMode(), 0);
+    EXPECT_TRUE(p.ShowHeatmapAction()->isVisible());
+    EXPECT_FALSE(p.IsFitMode());
+    HDRStatistic::SetCurrent(nullptr);
+}
+
+TEST(ImagePreviewPainting, PaintModeStopsNavigationButTheRightButtonStillSwaps)
+{
+    SwapHost host;
+    HostScope scope(&host);
+    PreviewFixture f;
+    f.SetPicture(4000, 3000);
+    f.preview->actualSizeClicked();
+    f.preview->MoveToPosition(0.5f, 0.5f);
+    QApplication::processEvents();
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    label->m_PointList.append(QPoint(1, 1));
+    f.preview->EnablePaintMode(true, QCursor(Qt::CrossCursor), 0.5f, 0.25f, 255, 0, 0);
+    EXPECT_TRUE(f.preview->ScrollArea()->m_bPaintMode);
+    EXPECT_EQ(f.preview->ScrollArea()->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(label->m_bPaintMode);
+    EXPECT_FLOAT_EQ(label->m_fBrushSize, 0.5f);
+    EXPECT_FLOAT_EQ(label->m_fBrushOpacity, 0.25f);
+    EXPECT_EQ(label->m_uiBrushRed, 255u);
+    EXPECT_TRUE(label->m_PointList.isEmpty());
+    EXPECT_GE(label->m_PointList.capacity(), 1000);
+
+    // Left drags do not pan, double clicks do not zoom.
+    QWidget* viewport = f.preview->ScrollArea()->viewport();
+    const int x = f.H()->value();
+    SendMouse(viewport, QEvent::MouseButtonPress, QPoint(500, 300), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseMove, QPoint(400, 300), Qt::NoButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, QPoint(400, 300), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(f.H()->value(), x);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
+    EXPECT_EQ(f.preview->Zoom(), 100);
+
+    // The right button shows the source while held, and the result again after.
+    SendMouse(viewport, QEvent::MouseButtonPress, QPoint(500, 300), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(f.preview->PixmapSize(), QSize(300, 200));
+    SendMouse(viewport, QEvent::MouseButtonRelease, QPoint(500, 300), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(f.preview->PixmapSize(), QSize(400, 200));
+
+    f.preview->EnablePaintMode(false, QCursor(Qt::CrossCursor), 0.5f, 0.25f, 255, 0, 0);
+    EXPECT_FALSE(f.preview->ScrollArea()->m_bPaintMode);
+    EXPECT_FALSE(label->m_bPaintMode);
+    EXPECT_FLOAT_EQ(label->m_fBrushSize, 1.0f);
+    EXPECT_FLOAT_EQ(label->m_fBrushOpacity, 1.0f);
+    EXPECT_EQ(label->m_uiBrushRed, 0u);
+}
+
+TEST(ImagePreviewPainting, ReleasedStrokeGoesToTheWindowWithTheSeriesBrushSize)
+{
+    SwapHost host;
+    HostScope scope(&host);
+    PreviewFixture f;
+    f.SetPicture(400, 300);
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    f.preview->EnablePaintMode(true, QCursor(), 0.5f, 0.75f, 0, 255, 0);
+    const auto stroke = [&] {
+        SendMouse(label, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+        SendMouse(label, QEvent::MouseMove, QPoint(11, 10), Qt::NoButton, Qt::LeftButton);
+        SendMouse(label, QEvent::MouseMove, QPoint(30, 40), Qt::NoButton, Qt::LeftButton);
+        SendMouse(label, QEvent::MouseButtonRelease, QPoint(30, 40), Qt::LeftButton, Qt::NoButton);
+    };
+    // Without a series there is nothing to paint on: the stroke is dropped.
+    ASSERT_EQ(g_pExposureSeries, nullptr);
+    stroke();
+    EXPECT_TRUE(host.strokes.empty());
+    EXPECT_TRUE(label->m_PointList.isEmpty());
+    {
+        CExposureSeries series;
+        series.m_iWidth = 4000;
+        series.m_iHeight = 3000;
+        stroke();
+        ASSERT_EQ(host.strokes.size(), 1u);
+        EXPECT_EQ(host.strokes[0], (std::vector<QPoint>{{10, 10}, {11, 10}, {30, 40}}));
+        EXPECT_FLOAT_EQ(host.strokeBrush, 100.0f); // 4000 * 0.1 * 0.5 * 0.5
+        EXPECT_FLOAT_EQ(host.strokeOpacity, 0.75f);
+        EXPECT_TRUE(label->m_PointList.isEmpty());
+        // Moves without the button only move the brush; a release then hands nothing over.
+        SendMouse(label, QEvent::MouseMove, QPoint(12, 12), Qt::NoButton, Qt::NoButton);
+        SendMouse(label, QEvent::MouseButtonRelease, QPoint(12, 12), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(host.strokes.size(), 1u);
+    }
+}
+
+TEST(ImagePreview, WheelMovesThePointOfInterestOnlyWithASeries)
+{
+    SwapHost host;
+    HostScope scope(&host);
+    PreviewFixture f;
+    f.preview->wheelZoom(120, QPoint(499, 249));
+    EXPECT_TRUE(host.radar.empty());
+    host.seriesSize = QSize(1000, 500);
+    f.preview->wheelZoom(120, QPoint(499, 249));
+    ASSERT_EQ(host.radar.size(), 1u);
+    EXPECT_FLOAT_EQ(float(host.radar[0].x()), 0.4995f);
+    EXPECT_FLOAT_EQ(float(host.radar[0].y()), 0.499f);
+}
+
+TEST(ImagePreview, StatusRowDescribesTheSeriesAndThePixel)
+{
+    SwapHost host;
+    HostScope scope(&host);
+    PreviewFixture f;
+    HDRImagePreview& p = *f.preview;
+    // Without a series nothing is written.
+    p.updateStatusBar(QPoint(1, 1), qRgb(1, 2, 3));
+    EXPECT_TRUE(p.StatusLabel(0)->text().isEmpty());
+
+    COptions* options = COptions::getInstance();
+    const bool preview = options->m_bPreviewMode;
+    options->m_bPreviewMode = true;
+    MP_UI_SetImageSizeMode(1);
+    {
+        CExposureSeries series;
+        series.m_iWidth = 4000;
+        series.m_iHeight = 3000;
+        series.m_iWidthPrev = 1000;
+        series.m_iHeightPrev = 750;
+        auto* master = new CExposure();
+        master->m_strFilePath = QStringLiteral("/photos/a.jpg");
+        series.m_vecExposures.append(master);
+        series.m_pMaster = master;
+
+        p.updateStatusBar(QPoint(499, 374), qRgb(10, 20, 30));
+        EXPECT_EQ(p.StatusLabel(0)->text(), QStringLiteral("4000x3000 Pixel (12.00 Abkürzung Megapixel)"));
+        EXPECT_TRUE(p.StatusLabel(1)->text().isEmpty());
+        EXPECT_EQ(p.StatusLabel(2)->text(), QStringLiteral("Position"));
+        // Preview pixels are given in full-size pixels.
+        EXPECT_EQ(p.StatusLabel(3)->text(), QStringLiteral("(1998,1498) -"));
+        EXPECT_EQ(p.StatusLabel(4)->text(), QStringLiteral("10"));
+        EXPECT_EQ(p.StatusLabel(5)->text(), QStringLiteral("20"));
+        EXPECT_EQ(p.StatusLabel(6)->text(), QStringLiteral("30"));
+        EXPECT_TRUE(p.StatusLabel(7)->styleSheet().contains(QStringLiteral("rgb(10, 20, 30)")));
+        ASSERT_EQ(host.radar.size(), 1u);
+        EXPECT_FLOAT_EQ(float(host.radar[0].x()), 0.4995f);
+
+        master->m_iISOSpeedRatings = 200;
+        master->m_strCameraModel = QStringLiteral("Cam X");
+        series.m_vecExposures.append(new CExposure());
+        series.m_vecExposures.append(new CExposure());
+        p.updateStatusBar(QPoint(0, 0), qRgb(0, 0, 0));
+        EXPECT_EQ(p.StatusLabel(0)->text(),
+                  QStringLiteral("/photos/a.jpg (+2) - 4000x3000 Pixel (12.00 Abkürzung Megapixel)"));
+        EXPECT_EQ(p.StatusLabel(1)->text(), QStringLiteral(" - ISO 200 - Cam X"));
+
+        // Leaving the picture empties the row.
+        p.clearStatusBar();
+        for (int i = 0; i < 7; ++i)
+            EXPECT_TRUE(p.StatusLabel(i)->text().isEmpty()) << i;
+        EXPECT_TRUE(p.StatusLabel(7)->styleSheet().isEmpty());
+    }
+    options->m_bPreviewMode = bool(preview);
+}
+
+TEST(ImagePreview, LabelReportsThePixelUnderThePointerAndTurnsTheWheelIntoZoom)
+{
+    PreviewFixture f;
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    QSignalSpy moves(label, &_QPreviewLabel::moveSignal);
+    const auto wheel = [&](QPoint pos, Qt::MouseButtons buttons) {
+        QWheelEvent e(QPointF(pos), label->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, 120), buttons,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(label, &e);
+    };
+    // No picture: moves and wheel turns are ignored.
+    SendMouse(label, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    wheel(QPoint(5, 5), Qt::NoButton);
+    EXPECT_EQ(moves.count(), 0);
+    EXPECT_EQ(f.preview->Zoom(), 100);
+
+    QPixmap picture(400, 300);
+    picture.fill(QColor(200, 100, 50));
+    f.preview->SetPixmap(picture);
+    f.SetZoom(200);
+    f.preview->resizeLabel(false);
+    SendMouse(label, QEvent::MouseMove, QPoint(21, 41), Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(moves.count(), 1);
+    EXPECT_EQ(moves[0][0].toPoint(), QPoint(10, 20)); // label pixels at 200 % halved
+    EXPECT_EQ(QRgb(moves[0][1].toUInt()) & 0xFFFFFFu, qRgb(200, 100, 50) & 0xFFFFFFu);
+
+    wheel(QPoint(21, 41), Qt::NoButton);
+    EXPECT_EQ(f.preview->Zoom(), 220);
+    // While a stroke is painted the wheel waits.
+    f.preview->EnablePaintMode(true, QCursor(), 1.0f, 1.0f, 0, 0, 0);
+    wheel(QPoint(21, 41), Qt::LeftButton);
+    EXPECT_EQ(f.preview->Zoom(), 220);
+    wheel(QPoint(21, 41), Qt::NoButton);
+    EXPECT_EQ(f.preview->Zoom(), 242);
 }
