@@ -735,3 +735,35 @@ TEST_F(Controller, ResultImageShowsTheWeightColoursWhileWeightPaintingRuns)
     }
     window->toolBarPaint->setVisible(false);
 }
+
+TEST_F(Controller, RawAdjustmentSkipsSyntheticsAndDerivesThemFromTheDevelopedMaster)
+{
+    window->loadImage(WriteJpeg(dir.path(), "single.jpg", 640, 480, 1.0f), true);
+    CExposureSeries* series = window->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    ASSERT_GT(series->m_vecExposures.size(), 1);
+    const int pw = series->m_iWidthPrev, ph = series->m_iHeightPrev;
+    CExposure* synthetic = nullptr;
+    for (CExposure* e : series->m_vecExposures)
+        if (e->m_bSynthetic)
+            synthetic = e;
+    ASSERT_NE(synthetic, nullptr);
+    const auto syntheticBefore = Copy(synthetic->m_pBufferPrev, pw, ph);
+    CExposureSeries::s_Environment.calcRAWAdjustOnBuffer = HalveBuffer;
+    g_Developed.clear();
+    MP_UI_SetShowExecuteKernelOutput(1);
+    MP_RAWADJUST_DATA data;
+    data.slot[5].f = 0.25f;
+    series->CalcRAWAdjust(data);
+    EXPECT_EQ(MP_UI_GetShowExecuteKernelOutput(), 1); // given back
+    MP_UI_SetShowExecuteKernelOutput(0);
+    // Only the loaded picture is developed, over the whole progress range.
+    ASSERT_EQ(g_Developed.size(), 1u);
+    EXPECT_EQ(g_Developed[0].offset, 0.0f);
+    EXPECT_EQ(g_Developed[0].scale, 1.0f);
+    // The synthetic exposures come from the developed master.
+    const auto syntheticAfter = Copy(synthetic->m_pBufferPrev, pw, ph);
+    EXPECT_NE(syntheticAfter, syntheticBefore);
+    series->UpdateSynthetics();
+    EXPECT_EQ(Copy(synthetic->m_pBufferPrev, pw, ph), syntheticAfter);
+}
