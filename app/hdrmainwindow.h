@@ -14,7 +14,9 @@
 // hdrmainwindow_handover.cpp (received documents, product family, links).
 // GUI thread only.
 
+#include "app/hdrcontrollerpanels.h"
 #include "app/hdrmainwindow_addons.h"
+#include "engine/rawadjustdata.h"
 #include "gui/hdrpixmapcreator.h"
 #include "gui/hdrshellservices.h"
 #include "gui/stylecodes.h"
@@ -56,6 +58,7 @@ class CExposureSeries;
 class CPostProcessing;
 class HDRImagePreview;
 class HDRPresetGroupBox;
+typedef float f32;
 struct SExposure;
 class HDRMainWindow;
 
@@ -344,6 +347,30 @@ private:
     bool m_bPixmapCreated = false;
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapWaitCondition;
+
+    // --- processing controller: the panels' seam, the exposure inputs, RAW adjustment and
+    //     the chain runs for preset tiles (hdrmainwindow_controller.cpp) ---------------------
+public:
+    // The docks and panels the controller keeps in step (null: none of them exists).
+    void SetControllerPanels(IHDRControllerPanels* panels) { m_pControllerPanels = panels; }
+    IHDRControllerPanels* ControllerPanels() const { return m_pControllerPanels; }
+    void UpdateCompareWindow();
+    // The series' pixels changed: merge again and recompute the current chain.
+    void geometryClicked();
+
+public slots:
+    void globalWeightChanged(CExposure* pExposure, f32 fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, f32 fExposureValue);
+    void UpdateRAWAdjust(MP_RAWADJUST_DATA data);
+
+private:
+    // Shows the working docks of a stage; the post-processing action follows the stage.
+    void ShowWorkingDocks(EDockWidget dock);
+    // Renders the chain into the tile work buffer at the size of the tile's label.
+    void RunChainForTile(CPostProcessing* chain, HDRPresetGroupBox* tile, unsigned short* buffer, int width,
+                         int height);
+    void RedrawResultViews();
+    IHDRControllerPanels* m_pControllerPanels = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "app/hdrmainwindow.h"
 
+#include "app/hdrcontrollerpanels.h"
 #include "app/saveresultservices.h"
 
 #include "core/MP_calc.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QToolBar>
 
 #include <memory>
 
@@ -226,7 +228,16 @@ void HDRMainWindow::UninstallProcessingServices()
         CExposureSeries::s_Environment.fillMergeSettings = nullptr;
 }
 
-bool HDRMainWindow::IsHDRStage() const { return !(postProcessingAct && postProcessingAct->isChecked()); }
+bool HDRMainWindow::IsHDRStage() const
+{
+    // The exposure dock decides; while the window has none, the post-processing action.
+    if (m_pControllerPanels) {
+        const int visible = m_pControllerPanels->IsExposureDockVisible();
+        if (visible >= 0)
+            return visible != 0;
+    }
+    return !(postProcessingAct && postProcessingAct->isChecked());
+}
 
 // --- merge and chain runs ---------------------------------------------------------------------
 
@@ -248,11 +259,19 @@ void HDRMainWindow::runCurrentPostProcessing(bool showPixmap)
     chain->SetAccordingExposureSeries(m_pExposureSeries);
     chain->InitBuffer(hdr, QSize(w, h), QSize(w, h), false);
     chain->Process(unsigned(m_pExposureSeries->m_iWidth), unsigned(m_pExposureSeries->m_iHeight), false);
-    if (!showPixmap || !m_pImagePreview)
-        return;
-    const QPixmap pixmap = chain->CreatePixmap(true, false);
-    if (!pixmap.isNull())
-        m_pImagePreview->SetPixmap(pixmap);
+    if (showPixmap)
+        RedrawResultViews();
+}
+
+void HDRMainWindow::RedrawResultViews()
+{
+    if (m_pImagePreview && m_pCurrentPostProcessing) {
+        const QPixmap pixmap = m_pCurrentPostProcessing->CreatePixmap(true, false);
+        if (!pixmap.isNull())
+            m_pImagePreview->SetPixmap(pixmap);
+    }
+    if (m_pControllerPanels)
+        m_pControllerPanels->UpdateHistogramFromResult();
 }
 
 void HDRMainWindow::MergeRunStarted()
@@ -276,82 +295,156 @@ void HDRMainWindow::FitToScreenOnFirstCalculation()
 
 void HDRMainWindow::postProcessing()
 {
-    // A click on the checked action unchecked it: the stage stays.
-    if (sender() == postProcessingAct && !postProcessingAct->isChecked()) {
+    IHDRControllerPanels* panels = m_pControllerPanels;
+    // A click on the checked action unchecked it: the stage stays, nothing is computed.
+    if (postProcessingAct && sender() == postProcessingAct && !postProcessingAct->isChecked()) {
+        ShowWorkingDocks(eDOCK_PRESETS);
         postProcessingAct->setChecked(true);
         return;
     }
+    if (panels)
+        panels->EndPaintMode();
     MP_UI_SetDisplayGammaHDRMode(0);
+    const bool heatmapWasOn = MP_UI_GetHeatmapMode() != 0;
+    if (panels)
+        panels->EnterPostProcessingOverlays();
+    MP_UI_SetHeatmapMode(0);
     if (!RealTime() && IsHDRStage())
         refreshClicked();
-    if (postProcessingAct) {
-        postProcessingAct->setEnabled(true);
-        postProcessingAct->setChecked(true);
+    // The merged picture was drawn with the luminance map: merge it again without.
+    if (heatmapWasOn && m_pExposureSeries) {
+        m_pExposureSeries->HasStateChanged(true);
+        if (MergeSeries(true))
+            updateExposureDisplay(false, true, false);
     }
+    if (postProcessingAct)
+        postProcessingAct->setEnabled(true);
     if (editExposureLatitudeAct)
         editExposureLatitudeAct->setChecked(false);
-    {
-        auto progress = PostProcessingProgress(unsigned(getProgressThreadDelay()));
-        // Until the presets panel computes the selected preset, the bound chain runs.
-        if (m_pCurrentPostProcessing)
-            runCurrentPostProcessing(false);
-    }
-    if (m_pImagePreview) {
-        if (m_pCurrentPostProcessing) {
-            const QPixmap pixmap = m_pCurrentPostProcessing->CreatePixmap(true, false);
-            if (!pixmap.isNull())
-                m_pImagePreview->SetPixmap(pixmap);
-        }
+    auto progress = PostProcessingProgress(unsigned(getProgressThreadDelay()));
+    if (panels && panels->HasPresetsPanel())
+        panels->CreateAllPreviews(true);
+    else if (m_pCurrentPostProcessing)
+        runCurrentPostProcessing(true); // without presets panel the bound chain runs
+    if (m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
-    }
+    if (panels && m_pExposureSeries)
+        panels->ShowExifOf(m_pExposureSeries->m_pMaster);
+    ShowWorkingDocks(eDOCK_PRESETS);
+    UpdateCompareWindow();
+    if (panels)
+        panels->UpdateRadarLabel(-1.0f, -1.0f);
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox)
 {
+    HDRPresetTimerStopHelper timerStop;
+    ShowWorkingDocks(eDOCK_PRESETS);
     if (m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
     if (!pPostProcessing)
         return;
     auto progress = PostProcessingProgress(unsigned(getProgressThreadDelay()));
     if (!RealTime())
-        pPostProcessing->m_bForcedRecalculation = true;
+        pPostProcessing->m_bForceUpdate = true;
     updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox,
                                          bool bPreview)
 {
-    // Tile previews are drawn by the presets panel into its tiles (it joins later);
-    // here the chain becomes current and is shown.
-    Q_UNUSED(pPresetGroupBox);
-    if (!pPostProcessing || bPreview)
-        return;
-    if (pPostProcessing != m_pCurrentPostProcessing || pPostProcessing->m_bForcedRecalculation) {
-        m_pCurrentPostProcessing = pPostProcessing;
-        runCurrentPostProcessing(true);
+    HDRPresetTimerStopHelper timerStop;
+    IHDRControllerPanels* panels = m_pControllerPanels;
+    if (CPostProcessing* chain = pPostProcessing) {
+        int w = 0, h = 0;
+        unsigned short* buffer = GetActualHDRBuffer(&w, &h);
+        if (bPreview && m_pExposureSeries) {
+            buffer = m_pExposureSeries->m_pBufferPrev;
+            w = m_pExposureSeries->m_iWidthPrev;
+            h = m_pExposureSeries->m_iHeightPrev;
+        }
+        const bool computable = buffer && w > 0 && h > 0;
+        bool mainPart = true;
+        if (bPreview || chain->m_bForceUpdate) {
+            if (computable)
+                RunChainForTile(chain, pPresetGroupBox, buffer, w, h);
+            mainPart = !(bPreview && !chain->m_bForceUpdate);
+        }
+        if (mainPart) {
+            if (panels)
+                panels->SetCurrentPostProcessing(chain);
+            if (computable && (chain != m_pCurrentPostProcessing || chain->m_bForceUpdate)) {
+                chain->SetAccordingExposureSeries(m_pExposureSeries);
+                chain->InitBuffer(buffer, QSize(w, h), QSize(w, h), bPreview);
+                chain->Process(unsigned(m_pExposureSeries->m_iWidth), unsigned(m_pExposureSeries->m_iHeight),
+                               bPreview);
+                if (m_pImagePreview) {
+                    const QPixmap pixmap = chain->CreatePixmap(true, bPreview);
+                    if (!pixmap.isNull())
+                        m_pImagePreview->SetPixmap(pixmap);
+                }
+                if (panels)
+                    panels->UpdateHistogramFromResult();
+            }
+            if (panels) {
+                panels->ResetCalculatedStates();
+                panels->MarkTileCurrent(pPresetGroupBox);
+            }
+            m_pCurrentPostProcessing = chain;
+        }
+        UpdateCompareWindow();
+        if (panels)
+            panels->UpdateRadarLabel(-1.0f, -1.0f);
+        // The large histogram gives way to the picture.
+        if (!bPreview && m_pImagePreview && m_pImagePreview->IsHistogram()) {
+            const QPixmap pixmap = chain->CreatePixmap(true, false);
+            if (!pixmap.isNull())
+                m_pImagePreview->SetPixmap(pixmap);
+        }
+        chain->m_bForceUpdate = false;
     }
-    m_pCurrentPostProcessing = pPostProcessing;
-    pPostProcessing->m_bForcedRecalculation = false;
+    if (panels)
+        panels->ResetExposureLabelHighlights();
 }
 
 void HDRMainWindow::updateCurrentPostProcessing()
 {
+    HDRPresetTimerStopHelper timerStop;
     CPostProcessing* chain = m_pCurrentPostProcessing;
     int w = 0, h = 0;
-    if (!chain || !m_pExposureSeries || !GetActualHDRBuffer(&w, &h) || !m_pImagePreview)
+    unsigned short* hdr = GetActualHDRBuffer(&w, &h);
+    if (!chain || !m_pExposureSeries || !hdr || !m_pImagePreview)
         return;
+    IHDRControllerPanels* panels = m_pControllerPanels;
+    ShowWorkingDocks(eDOCK_POST_PROCESSING);
+    HDRPresetGroupBox* tile = panels ? panels->GetSelectedPresetGroupBox() : nullptr;
     if (!RealTime()) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
+        if (tile && !chain->m_bKeepTileButtons)
+            panels->EnableTileButtons(tile);
         return;
     }
-    if (chain->m_bChanged || chain->m_bForcedRecalculation) {
+    // During a parameter animation only the main picture follows.
+    if (MP_UI_GetAnimMode() == 0 && tile && (chain->m_bChanged || chain->m_bForceUpdate)) {
+        RunChainForTile(chain, tile, hdr, w, h);
+        if (chain->m_bChanged && !chain->m_bKeepTileButtons)
+            panels->EnableTileButtons(tile);
+    }
+    if (chain->m_bChanged || chain->m_bForceUpdate) {
         auto progress = PostProcessingProgress(unsigned(getProgressThreadDelay()));
         runCurrentPostProcessing(true);
     }
+    UpdateCompareWindow();
+    if (panels) {
+        panels->UpdateRadarLabel(-1.0f, -1.0f);
+        panels->RefreshGeometryPainter();
+    }
+    chain->m_bKeepTileButtons = false;
 }
 
 void HDRMainWindow::previewModeToggled(bool bEnabled)
 {
+    HDRPresetTimerStopHelper timerStop;
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.isEmpty())
         return;
@@ -367,19 +460,21 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
             HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
             HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
             runCurrentPostProcessing(false);
+            UpdateCompareWindow();
+            if (m_pControllerPanels)
+                m_pControllerPanels->UpdateRadarLabel(-1.0f, -1.0f);
         }
     }
-    if (postProcessingBranch) {
-        const QPixmap pixmap = m_pCurrentPostProcessing->CreatePixmap(true, false);
-        if (m_pImagePreview && !pixmap.isNull())
-            m_pImagePreview->SetPixmap(pixmap);
-    } else {
+    if (postProcessingBranch)
+        RedrawResultViews();
+    else
         updateExposureDisplay(true, true, true);
-    }
     if (m_pImagePreview) {
         m_pImagePreview->SetRefreshButtonEnabled(false);
         m_pImagePreview->actualSizeClicked();
     }
+    if (m_pControllerPanels)
+        m_pControllerPanels->UpdateHDRContrastLabel();
 }
 
 void HDRMainWindow::realTimeModeToggled(bool bEnabled)
@@ -393,18 +488,26 @@ void HDRMainWindow::realTimeModeToggled(bool bEnabled)
 
 void HDRMainWindow::refreshClicked()
 {
-    if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.isEmpty())
-        return;
-    const bool merged = MergeSeries(false);
     if (IsHDRStage()) {
-        if (merged)
-            updateExposureDisplay(true, true, false);
-    } else if (m_pCurrentPostProcessing) {
-        auto progress = PostProcessingProgress(unsigned(getProgressThreadDelay()));
-        runCurrentPostProcessing(true);
+        // Only what real-time mode left out (the refresh button says so).
+        if (m_pExposureSeries && !m_pExposureSeries->m_vecExposures.isEmpty() && m_pImagePreview &&
+            m_pImagePreview->GetRefreshButtonEnabled()) {
+            MergeSeries(false);
+            updateExposureDisplay(true, true, true);
+        }
+    } else if (CPostProcessing* chain = m_pCurrentPostProcessing) {
+        COptions* options = COptions::getInstance();
+        const bool realTime = options->m_bAutoRecalculation;
+        options->m_bAutoRecalculation = true;
+        chain->m_bForceUpdate = true;
+        updateCurrentPostProcessing();
+        options->m_bAutoRecalculation = realTime;
+        chain->m_bForceUpdate = false;
     }
-    if (m_pImagePreview)
+    if (m_pImagePreview) {
+        m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
         m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
 }
 
 void HDRMainWindow::UpdateHDRForced(bool bUpdateDisplay)
@@ -412,8 +515,10 @@ void HDRMainWindow::UpdateHDRForced(bool bUpdateDisplay)
     if (!m_pExposureSeries)
         return;
     MergeSeries(true);
-    if (bUpdateDisplay)
+    if (bUpdateDisplay) {
         updateExposureDisplay(false, true, false);
+        ShowWorkingDocks(eDOCK_EXPOSURE_SERIES);
+    }
 }
 
 void HDRMainWindow::operatorUpdated()
@@ -430,34 +535,37 @@ void HDRMainWindow::operatorUpdated()
             m_pImagePreview->SetRefreshButtonEnabled(true);
         }
     }
+    ShowWorkingDocks(eDOCK_HDR_OPERATOR);
 }
 
 void HDRMainWindow::operatorUpdatedForced()
 {
-    if (!m_pExposureSeries)
-        return;
-    m_pExposureSeries->RememberState();
-    prepareExposureSeries();
-    if (RealTime()) {
-        if (MergeSeries(true))
-            updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
-    } else if (m_pImagePreview) {
-        m_pImagePreview->SetRefreshButtonEnabled(true);
+    if (m_pExposureSeries) {
+        m_pExposureSeries->RememberState();
+        prepareExposureSeries();
+        if (RealTime()) {
+            if (MergeSeries(true))
+                updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
+        } else if (m_pImagePreview) {
+            m_pImagePreview->SetRefreshButtonEnabled(true);
+        }
     }
+    ShowWorkingDocks(eDOCK_HDR_OPERATOR);
 }
 
 void HDRMainWindow::activateExposure(CExposure* pExposure, bool bActive)
 {
-    if (!pExposure || !m_pExposureSeries)
-        return;
-    m_pExposureSeries->RememberState();
-    pExposure->m_bActive = bActive;
-    if (RealTime()) {
-        if (MergeSeries(false))
-            updateExposureDisplay(false, true, false);
-    } else if (m_pImagePreview) {
-        m_pImagePreview->SetRefreshButtonEnabled(true);
+    if (pExposure && m_pExposureSeries) {
+        m_pExposureSeries->RememberState();
+        pExposure->m_bActive = bActive;
+        if (RealTime()) {
+            if (MergeSeries(false))
+                updateExposureDisplay(false, true, false);
+        } else if (m_pImagePreview) {
+            m_pImagePreview->SetRefreshButtonEnabled(true);
+        }
     }
+    ShowWorkingDocks(eDOCK_EXPOSURE_SERIES);
 }
 
 void HDRMainWindow::editExposureLatitude()
@@ -468,6 +576,8 @@ void HDRMainWindow::editExposureLatitude()
         editExposureLatitudeAct->setChecked(true);
     m_pCurrentPostProcessing = nullptr;
     updateExposureDisplay(false, true, false);
+    ShowWorkingDocks(eDOCK_EXPOSURE_SERIES);
+    UpdateCompareWindow();
 }
 
 // --- what the preview shows --------------------------------------------------------------------
@@ -534,8 +644,17 @@ QPixmap HDRMainWindow::GetResultImage()
         pixmap = m_bDisplayedExposureColour ? m_pDisplayedExposure->CreatePixmap(-1, -1)
                                             : m_pDisplayedExposure->CreatePixmapFromWeightmap(-1, -1);
     } else if (m_pExposureSeries && m_pImagePreview) {
-        const unsigned short* buffer = GetActualHDRBuffer(&w, &h);
-        CreatePixmap(pixmap, buffer, w, h);
+        // While weight painting runs: the series picture with the weight colours.
+        IHDRControllerPanels* panels = m_pControllerPanels;
+        if (panels && panels->IsExposureDockVisible() >= 0 && toolBarPaint && toolBarPaint->isVisibleTo(this)) {
+            pixmap = m_pExposureSeries->CreatePixmapWeighted(-1, -1, panels->WeightShare(),
+                                                             panels->ExposureByWeightColor(0),
+                                                             panels->ExposureByWeightColor(1),
+                                                             panels->ExposureByWeightColor(2));
+        } else {
+            const unsigned short* buffer = GetActualHDRBuffer(&w, &h);
+            CreatePixmap(pixmap, buffer, w, h);
+        }
     }
     return pixmap;
 }

@@ -9,6 +9,7 @@
 #include "engine/exposure.h"
 #include "engine/hdrmergesettings.h"
 #include "engine/project.h"
+#include "engine/rawadjustdata.h"
 
 #include <FreeImage.h>
 
@@ -52,6 +53,12 @@ struct SeriesEnvironment
     void (*mergeRunFinished)() = nullptr;
     // Reports that no result buffer could be had (the message box of the application).
     void (*criticalOutOfMemory)() = nullptr;
+    // The RAW development chain on one RGB48 picture (source and target may be the
+    // same), reporting in the category within [offset, offset + scale]; null leaves
+    // the picture as it is.
+    void (*calcRAWAdjustOnBuffer)(const MP_RAWADJUST_DATA& data, int width, int height, const unsigned short* src,
+                                  unsigned short* dst, int category, float offset, float scale,
+                                  float divisor) = nullptr;
 };
 
 class CExposureSeries : public IExposure, public IProject
@@ -96,6 +103,12 @@ public:
     void UpdateSynthetics();
     bool AddSynthetic(CExposure* e, float value, bool append, bool recalculate);
     void Remove(CExposure* e, bool deleteIt, bool allowMaster);
+
+    // --- RAW adjustment (exposureseries_rawadjust.cpp)
+    // Develops the full-size picture of every loaded (not synthetic) exposure again
+    // with the value block, derives its preview afresh, reports in progress category
+    // 22 and last derives the synthetic exposures again from the developed master.
+    void CalcRAWAdjust(MP_RAWADJUST_DATA data);
 
     // --- Accessors
     bool Exists(CExposure* e) const;

@@ -179,8 +179,13 @@ public:
     const std::vector<SOperator>& Operators() const { return m_vecOperators; }
     int GetLayerIconIndex(int row) const;
 
-    bool m_bForcedRecalculation = false;
+    // Flags that steer the main window's recalculation of this chain: a command asks
+    // for a run although nothing changed; the effect panel changed a parameter
+    // (cleared by a main run); after the panel's change the selected tile's reset and
+    // save buttons stay as they are.
+    bool m_bForceUpdate = false;
     bool m_bChanged = false;
+    bool m_bKeepTileButtons = false;
     bool m_bTileChanged = false;
 
     // --- Preset file
