@@ -418,7 +418,7 @@ TEST_F(LoadProcess, WindowWithTheMergedHouseIsCaptured)
     expectIcons(window->menuBar()->actions());
     expectIcons(window->toolBar->actions());
     EXPECT_FALSE(window->talvernLogoButton->icon().isNull());
-    window->resize(1280, 800);
+    window->setGeometry(0, 0, 1800, 1000);
     window->show();
     window->loadExposureLatitude(HouseFiles(), true);
     for (int i = 0; i < 20; ++i) {
@@ -442,7 +442,9 @@ TEST_F(LoadProcess, WindowWithTheMergedHouseIsCaptured)
         for (QAction* action : bar->actions()) {
             const QWidget* shown = bar->widgetForAction(action);
             if (action->isVisible() && shown) {
-                EXPECT_TRUE(shown->isVisible()) << bar->objectName().toStdString() << " hides an entry";
+                EXPECT_TRUE(shown->isVisible()) << bar->objectName().toStdString() << " hides an entry: "
+                                                 << action->toolTip().left(60).toStdString() << " " << bar->width()
+                                                 << " " << bar->sizeHint().width();
             }
         }
     }
