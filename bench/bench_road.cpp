@@ -3,8 +3,18 @@
 // processed with a tone-mapping chain and saved as JPEG by the image writer. Every
 // repetition times the four steps on their own (counters load_ms, merge_ms, process_ms,
 // save_ms) and the road as a whole. Beside it, when installed, luminance-hdr-cli merges,
-// tone-maps and saves the same five files. The peak memory of the process after the
-// road and that of the peer tool are printed at the end.
+// tone-maps and saves the same five files, twice: with Reinhard '02 and with its default
+// operator. The peak memory of the process after the road and that of each peer run are
+// printed at the end, with the peer's time over the road's.
+//
+// What is compared: our chain tone-maps with the local mean-log operator
+// (MP_calcPixelTMmeanlog, a weighted walk over every pixel's neighbourhood). The peer's
+// "--tmo reinhard02" is Reinhard's photographic operator in its global form, a cheap
+// per-pixel curve; its default (no --tmo) is Mantiuk '06, a local contrast-domain
+// operator with a multi-scale solver, closer in kind to ours and much slower. Both
+// ratios are printed so that neither flatters the road.
+//
+// BENCH_ROAD_TRACE=1 in the environment prints the core's timing of every step.
 //
 // The brackets are made at the start from the test photographs: three scaled up to
 // 6000 x 4000, and two more from the darkest and the brightest at half and 1.8 times
@@ -29,12 +39,17 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -156,25 +171,67 @@ void BM_Road(benchmark::State& state)
     state.counters["save_ms"] = save;
 }
 
-double g_PeerPeakMb = 0.0;
+// Peak memory of each peer run, by benchmark name.
+std::map<std::string, double> g_PeerPeakMb;
 
-// luminance-hdr-cli with the same brackets (EV -2, -1, 0, 1, 2), Reinhard '02, as JPEG.
-void BM_PeerLuminanceHdrCli(benchmark::State& state)
+// Runs a program with the given arguments, without a shell, its output thrown away.
+// True when it ran and exited with 0; its own peak memory in *peakMb.
+bool RunProgram(const std::vector<std::string>& args, double* peakMb)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &io, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&io);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    *peakMb = double(usage.ru_maxrss) / 1024.0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// luminance-hdr-cli with the same brackets (EV -2, -1, 0, 1, 2), saved as JPEG; the
+// operator options come from the benchmark, nothing else from outside: the tool's name,
+// its options and the temporary paths are fixed, and no shell reads them.
+void RunPeer(benchmark::State& state, const char* name, std::vector<std::string> operatorOptions)
 {
     Brackets& b = brackets();
+    std::vector<std::string> args = {"luminance-hdr-cli", "-e", "-2,-1,0,1,2"};
+    args.insert(args.end(), operatorOptions.begin(), operatorOptions.end());
+    args.push_back("-o");
+    args.push_back(b.dir.path().toStdString() + "/peer.jpg");
+    for (const QString& f : b.files)
+        args.push_back(f.toStdString());
+    double peak = 0.0;
     if (std::system("command -v luminance-hdr-cli > /dev/null 2>&1") != 0) {
         state.SkipWithError("luminance-hdr-cli not installed");
         return;
     }
-    // Fixed tool, options and temporary paths: nothing from outside reaches the command.
-    std::string cmd = "luminance-hdr-cli -e -2,-1,0,1,2 --tmo reinhard02 -o " + b.dir.path().toStdString() + "/peer.jpg";
-    for (const QString& f : b.files)
-        cmd += " " + f.toStdString();
-    cmd += " > /dev/null 2>&1";
     for (auto _ : state)
-        if (std::system(cmd.c_str()) != 0)
+        if (!RunProgram(args, &peak))
             state.SkipWithError("luminance-hdr-cli failed");
-    g_PeerPeakMb = PeakMegabytes(RUSAGE_CHILDREN);
+    g_PeerPeakMb[name] = peak;
+}
+
+// The peer with Reinhard '02 (global photographic curve).
+void BM_PeerLuminanceHdrCli(benchmark::State& state)
+{
+    RunPeer(state, "BM_PeerLuminanceHdrCli", {"--tmo", "reinhard02"});
+}
+
+// The peer with its default operator (Mantiuk '06, local).
+void BM_PeerLuminanceHdrCliDefault(benchmark::State& state)
+{
+    RunPeer(state, "BM_PeerLuminanceHdrCliDefault", {});
 }
 
 // Keeps the median counters of the road besides the median times.
@@ -202,6 +259,7 @@ public:
 
 BENCHMARK(BM_Road)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PeerLuminanceHdrCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(BM_PeerLuminanceHdrCliDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(1);
 
 int main(int argc, char** argv)
 {
@@ -209,7 +267,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     MP_UI_Init("", QThread::idealThreadCount());
-    MP_UI_SetShowExecuteKernelOutput(0);
+    MP_UI_SetShowExecuteKernelOutput(getenv("BENCH_ROAD_TRACE") ? 1 : 0);
     HDRRAWDevelopmentOptions options;
     options.disableAllGroupboxStates();
     g_pRAWDevelopment = &options;
@@ -225,11 +283,18 @@ int main(int argc, char** argv)
     const auto& t = reporter.ms;
     if (t.count("BM_Road"))
         printf("  %-12s %9.1f ms, peak memory of the process %.0f MB\n", "road", t.at("BM_Road"), g_RoadPeakMb);
-    if (t.count("BM_PeerLuminanceHdrCli") && t.count("BM_Road"))
-        printf("  luminance-hdr-cli %9.1f ms (%.1f x the road), peak memory %.0f MB\n", t.at("BM_PeerLuminanceHdrCli"),
-               t.at("BM_PeerLuminanceHdrCli") / t.at("BM_Road"), g_PeerPeakMb);
-    else
-        printf("  luminance-hdr-cli not measured (not installed or failed)\n");
+    const struct
+    {
+        const char* name;
+        const char* label;
+    } peers[] = {{"BM_PeerLuminanceHdrCli", "reinhard02"}, {"BM_PeerLuminanceHdrCliDefault", "default (mantiuk06)"}};
+    for (const auto& p : peers)
+        if (t.count(p.name) && t.count("BM_Road") && g_PeerPeakMb.count(p.name))
+            printf("  luminance-hdr-cli, %-20s %9.1f ms (%.1f x the road), peak memory %.0f MB (%.2f x the road's)\n",
+                   p.label, t.at(p.name), t.at(p.name) / t.at("BM_Road"), g_PeerPeakMb.at(p.name),
+                   g_RoadPeakMb > 0.0 ? g_PeerPeakMb.at(p.name) / g_RoadPeakMb : 0.0);
+        else
+            printf("  luminance-hdr-cli, %-20s not measured (not installed or failed)\n", p.label);
     CImageWriter::ReleasePixelStore();
     g_pRAWDevelopment = nullptr;
     benchmark::Shutdown();

@@ -7,6 +7,7 @@
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tasks.h"
+#include "core/MP_calc_memory.h"
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_registry.h"
 #include "core/MP_calc_dispatch.h"

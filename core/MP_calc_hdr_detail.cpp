@@ -616,7 +616,7 @@ void MP_Task_calcPixelHDRsatlig(TaskFuncParams t)
 int MP_calcPixelHDRsatlig(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
     MP_CoreLock lock;
-    uint16_t* lum = static_cast<uint16_t*>(malloc(size_t(width) * size_t(height) * sizeof(uint16_t)));
+    uint16_t* lum = static_cast<uint16_t*>(MP_AllocLarge(size_t(width) * size_t(height) * sizeof(uint16_t)));
     void* plane = lum ? scratchPlane(width, height, sizeof(IntPair)) : nullptr;
     if (!plane) {
         free(lum);
@@ -826,7 +826,7 @@ int runSharpness(int width, int height, void* src, void* dst, MP_Params* params,
     int radius = 1, step = 1;
     MP_HDRDetailRadius(params, &radius, &step);
     const size_t planeBytes = size_t(width) * size_t(height) * sizeof(float);
-    float* sums = radius > 1 ? static_cast<float*>(malloc(planeBytes)) : nullptr;
+    float* sums = radius > 1 ? static_cast<float*>(MP_AllocLarge(planeBytes)) : nullptr;
     void* plane = sums || radius == 1 ? MP_UpdateBuffer(planeBytes) : nullptr;
     if (!plane) {
         free(sums);

@@ -54,7 +54,7 @@ void* MP_UpdateBuffer(uint64_t size)
     if (MP_buffer && MP_buffer_size >= size)
         return MP_buffer;
     free(MP_buffer);
-    MP_buffer = size ? malloc(size) : nullptr;
+    MP_buffer = size ? MP_AllocLarge(size_t(size)) : nullptr;
     MP_buffer_size = MP_buffer ? size : 0;
     return MP_buffer;
 }

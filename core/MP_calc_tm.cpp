@@ -172,20 +172,20 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
     uint16_t* out = static_cast<uint16_t*>(dstv);
     switch (op.buffers) {
     case FattalBuffers:
-        lumpic = static_cast<uint16_t*>(lumOwned.p = malloc(size_t(lumBytes)));
+        lumpic = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(lumBytes)));
         if (adaptive)
             colmap = static_cast<uint16_t*>(MP_UpdateBuffer(rgbBytes));
         break;
     case MeandiffBuffers:
-        lumpic = static_cast<uint16_t*>(lumOwned.p = malloc(size_t(lumBytes)));
+        lumpic = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(lumBytes)));
         if (adaptive)
-            colmap = static_cast<uint16_t*>(colOwned.p = malloc(size_t(rgbBytes)));
+            colmap = static_cast<uint16_t*>(colOwned.p = MP_AllocLarge(size_t(rgbBytes)));
         out = static_cast<uint16_t*>(MP_UpdateBuffer(rgbBytes));
         break;
     case OtherBuffers:
         lumpic = static_cast<uint16_t*>(MP_UpdateBuffer(lumBytes));
         if (adaptive)
-            colmap = static_cast<uint16_t*>(colOwned.p = malloc(size_t(rgbBytes)));
+            colmap = static_cast<uint16_t*>(colOwned.p = MP_AllocLarge(size_t(rgbBytes)));
         break;
     }
     // The panorama column map: a true modulo for offsets up to the largest radius.

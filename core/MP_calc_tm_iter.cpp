@@ -105,9 +105,9 @@ int runIterative(const IterOperator& op, int width, int height, void* srcv, void
     if (!lumBytes || !mapBytes || !workBytes)
         return -1;
     Owned lumOwned, mapOwned, workOwned;
-    lumOwned.p = malloc(size_t(lumBytes));
-    mapOwned.p = malloc(size_t(mapBytes));
-    workOwned.p = malloc(size_t(workBytes));
+    lumOwned.p = MP_AllocLarge(size_t(lumBytes));
+    mapOwned.p = MP_AllocLarge(size_t(mapBytes));
+    workOwned.p = MP_AllocLarge(size_t(workBytes));
     if (!lumOwned.p || !mapOwned.p || !workOwned.p)
         return -1;
     uint16_t* lum = static_cast<uint16_t*>(lumOwned.p);

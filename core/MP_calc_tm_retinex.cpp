@@ -116,8 +116,8 @@ struct EngineBuffers
         if (!sumBytes || !planeB || n > uint64_t(std::numeric_limits<int>::max()))
             return false;
         sum = static_cast<float*>(MP_UpdateBuffer(sumBytes));
-        plane1.p = malloc(size_t(planeB));
-        plane2.p = malloc(size_t(planeB));
+        plane1.p = MP_AllocLarge(size_t(planeB));
+        plane2.p = MP_AllocLarge(size_t(planeB));
         const size_t lineFloats = size_t(MP_imax(width + 3, height + 3));
         bool ok = sum && plane1.p && plane2.p;
         for (int i = 0; ok && i < 2 * tasks; ++i) {
@@ -547,9 +547,9 @@ int runRetinex(bool lum, int width, int height, void* srcv, void* dstv, int srcB
     const uint64_t rxBytes = planeBytes(width, height, dstBytesPerPixel);
     const uint64_t mapBytes = planeBytes(width, height, 6);
     Owned picture, colmap;
-    picture.p = rxBytes ? malloc(size_t(rxBytes)) : nullptr;
+    picture.p = rxBytes ? MP_AllocLarge(size_t(rxBytes)) : nullptr;
     if (lum)
-        colmap.p = mapBytes ? malloc(size_t(mapBytes)) : nullptr;
+        colmap.p = mapBytes ? MP_AllocLarge(size_t(mapBytes)) : nullptr;
     if (!picture.p || (lum && !colmap.p)) {
         MP_ReportPassDone();
         return -1;

@@ -271,8 +271,8 @@ int runSoftEffect(bool contrast, int width, int height, void* src, void* dst, in
     if (pixels > uint64_t(std::numeric_limits<size_t>::max()) / 6)
         return -1;
     Owned plane, colmap;
-    plane.p = malloc(size_t(pixels) * 2);
-    colmap.p = malloc(size_t(pixels) * 6);
+    plane.p = MP_AllocLarge(size_t(pixels) * 2);
+    colmap.p = MP_AllocLarge(size_t(pixels) * 6);
     if (!plane.p || !colmap.p) {
         if (!contrast)
             MP_ReportPassDone();

@@ -35,7 +35,7 @@ bool allocate(T*& p, int w, int h, int bytes)
 {
     const size_t n = bufferBytes(w, h, bytes);
     free(p); // a buffer left over by a caller is replaced, not leaked
-    p = n ? static_cast<T*>(malloc(n)) : nullptr;
+    p = n ? static_cast<T*>(MP_AllocLarge(n)) : nullptr;
     return p != nullptr;
 }
 
@@ -46,7 +46,7 @@ bool allocateZeroed(T*& p, int w, int h, int bytes)
 {
     const size_t n = bufferBytes(w, h, bytes);
     free(p);
-    p = n ? static_cast<T*>(calloc(n, 1)) : nullptr;
+    p = n ? static_cast<T*>(MP_AllocLargeZeroed(n)) : nullptr;
     return p != nullptr;
 }
 

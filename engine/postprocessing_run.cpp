@@ -144,7 +144,7 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
     QSize& stored = tile ? _s_PreviewSize : _s_Size;
     if (!buffer || stored != QSize(width, height)) {
         free(buffer);
-        buffer = static_cast<unsigned short*>(malloc(size_t(width) * size_t(height) * 6u));
+        buffer = static_cast<unsigned short*>(MP_AllocLarge(size_t(width) * size_t(height) * 6u));
         if (!buffer) {
             stored = QSize(-1, -1);
             if (s_Environment.outOfMemory)
@@ -266,7 +266,7 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     unsigned short* original = nullptr;
     for (const SOperator& op : m_vecOperators)
         if (op.active && MP_UI_checkKernelIsOriginalBlend(op.kernel.toLatin1().constData())) {
-            original = static_cast<unsigned short*>(malloc(pictureBytes));
+            original = static_cast<unsigned short*>(MP_AllocLarge(pictureBytes));
             if (original)
                 std::memcpy(original, buffer, pictureBytes);
             break;

@@ -1,0 +1,84 @@
+// Picture-sized buffers: plain malloc blocks, zeroed where asked, and advised to use
+// large pages from the picture size on.
+
+#include "core/MP_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Whether the mapping that holds address p carries the large-page advice ("hg" in
+// its VmFlags); false where the system does not say.
+bool advisedLargePages(const void* p)
+{
+    std::ifstream maps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    const uintptr_t a = reinterpret_cast<uintptr_t>(p);
+    while (std::getline(maps, line)) {
+        unsigned long long lo = 0, hi = 0;
+        // Mapping headers start "lo-hi "; the field lines never hold two such numbers.
+        if (sscanf(line.c_str(), "%llx-%llx ", &lo, &hi) == 2) {
+            inside = a >= lo && a < hi;
+            continue;
+        }
+        if (inside && line.rfind("VmFlags:", 0) == 0)
+            return line.find(" hg") != std::string::npos;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(LargeBuffers, ZeroedBlocksAreZeroAndWritable)
+{
+    struct Case
+    {
+        size_t bytes;
+    } cases[] = {{1}, {4096 * 3 + 5}, {MP_LARGE_BUFFER_BYTES - 1}, {MP_LARGE_BUFFER_BYTES}, {size_t(48) << 20}};
+    for (const Case& c : cases) {
+        auto* p = static_cast<unsigned char*>(MP_AllocLargeZeroed(c.bytes));
+        ASSERT_NE(p, nullptr) << c.bytes;
+        size_t nonzero = 0;
+        for (size_t i = 0; i < c.bytes; i += 997)
+            nonzero += p[i] != 0;
+        EXPECT_EQ(nonzero + (p[c.bytes - 1] != 0), 0u) << c.bytes;
+        p[0] = 1;
+        p[c.bytes - 1] = 2;
+        free(p);
+        auto* q = static_cast<unsigned char*>(MP_AllocLarge(c.bytes));
+        ASSERT_NE(q, nullptr) << c.bytes;
+        q[c.bytes / 2] = 3;
+        EXPECT_EQ(q[c.bytes / 2], 3);
+        free(q);
+    }
+}
+
+TEST(LargeBuffers, PictureSizedBlocksAskForLargePages)
+{
+#if defined(__linux__)
+    std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(mode, modes);
+    if (modes.find("[never]") != std::string::npos || modes.empty())
+        GTEST_SKIP() << "the system has no large pages";
+    const size_t picture = size_t(6000) * 4000 * 6;
+    void* large = MP_AllocLarge(picture);
+    void* zeroed = MP_AllocLargeZeroed(picture / 3);
+    void* small = MP_AllocLarge(size_t(64) << 10);
+    ASSERT_TRUE(large && zeroed && small);
+    EXPECT_TRUE(advisedLargePages(static_cast<char*>(large) + picture / 2));
+    EXPECT_TRUE(advisedLargePages(static_cast<char*>(zeroed) + picture / 6));
+    free(large);
+    free(zeroed);
+    free(small);
+#else
+    GTEST_SKIP() << "large pages are advised on Linux only";
+#endif
+}
