@@ -110,21 +110,6 @@ void ReportRows(int row, int height)
         HDRProgressThread::AddMessage(s_category, float(row) / float(height) * 0.5f);
 }
 
-// Scanline i of a bitmap is picture row height - 1 - i, so the file is upright.
-void FillBitmap8(FIBITMAP* bitmap, const uint16_t* picture, int width, int height)
-{
-    const int bytesPerPixel = int(FreeImage_GetBPP(bitmap) / 8);
-    for (int i = 0; i < height; ++i) {
-        BYTE* dst = FreeImage_GetScanLine(bitmap, i);
-        const uint16_t* src = picture + size_t(height - 1 - i) * size_t(width) * 3;
-        for (int x = 0; x < width; ++x, src += 3, dst += bytesPerPixel) {
-            dst[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
-            dst[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
-            dst[FI_RGBA_RED] = BYTE(src[0] >> 8);
-        }
-    }
-}
-
 // The library's bilinear filter of a thumbnail in one direction (along the rows of a
 // picture wider than the thumbnail, then down the columns): output pixel u is the sum, in
 // double precision and in this order, of the source pixels Left(u) .. Left(u) + Count(u) - 1
@@ -604,6 +589,14 @@ void FillRow8(const uint16_t* src, BYTE* dst, int width, uint8_t* planes = nullp
 {
     const int x = HasAvx2() ? FillRow8Avx2(src, dst, width, planes, planeStride) : 0;
     FillRow8Scalar(src, dst, x, width, planes, planeStride);
+}
+
+// A 24-bit bitmap filled on the calling thread. Scanline i of a bitmap is picture row
+// height - 1 - i, so the file is upright.
+void FillBitmap8(FIBITMAP* bitmap, const uint16_t* picture, int width, int height)
+{
+    for (int i = 0; i < height; ++i)
+        FillRow8(picture + size_t(height - 1 - i) * size_t(width) * 3, FreeImage_GetScanLine(bitmap, i), width);
 }
 
 // Fills 24-bit scanlines first..end-1 and scales them across for the thumbnail, four rows
