@@ -20,6 +20,10 @@
 
 #include <sys/mman.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -106,17 +110,243 @@ void ReportRows(int row, int height)
         HDRProgressThread::AddMessage(s_category, float(row) / float(height) * 0.5f);
 }
 
-// Scanline i of a bitmap is picture row height - 1 - i, so the file is upright.
-void FillBitmap8(FIBITMAP* bitmap, const uint16_t* picture, int width, int height)
+// The library's bilinear filter of a thumbnail in one direction (along the rows of a
+// picture wider than the thumbnail, then down the columns): output pixel u is the sum, in
+// double precision and in this order, of the source pixels Left(u) .. Left(u) + Count(u) - 1
+// times their weights, rounded by truncating sum + 0.5 and clamped to 0..255. The weights
+// are the library's: a triangle of half-width source size / output size (in source pixels)
+// around the pixel's centre, each scaled by output size / source size, normalised by their
+// sum, zero weights at the end dropped. Computed in the same operations in the same order,
+// every pixel comes out byte for byte as the library's.
+class CThumbnailFilter
 {
-    const int bytesPerPixel = int(FreeImage_GetBPP(bitmap) / 8);
-    for (int i = 0; i < height; ++i) {
-        BYTE* dst = FreeImage_GetScanLine(bitmap, i);
-        const uint16_t* src = picture + size_t(height - 1 - i) * size_t(width) * 3;
-        for (int x = 0; x < width; ++x, src += 3, dst += bytesPerPixel) {
-            dst[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
-            dst[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
-            dst[FI_RGBA_RED] = BYTE(src[0] >> 8);
+public:
+    void Build(int sourceWidth, int width)
+    {
+        m_Width = width;
+        m_Left.assign(size_t(width), 0);
+        m_Count.assign(size_t(width), 0);
+        m_Offset.assign(size_t(width), 0);
+        m_Weights.clear();
+        const double scale = double(width) / double(sourceWidth);
+        const double halfWidth = 1.0 / scale;
+        const double offset = 0.5 / scale;
+        for (int u = 0; u < width; ++u) {
+            const double centre = double(u) / scale + offset;
+            const int left = MP_imax(0, int(centre - halfWidth + 0.5));
+            const int right = MP_imin(int(centre + halfWidth + 0.5), sourceWidth);
+            const size_t at = m_Weights.size();
+            double total = 0.0;
+            for (int x = left; x < right; ++x) {
+                const double d = std::fabs(scale * (double(x) + 0.5 - centre));
+                const double weight = scale * (d < 1.0 ? 1.0 - d : 0.0);
+                m_Weights.push_back(weight);
+                total += weight;
+            }
+            if (total > 0.0 && total != 1.0)
+                for (size_t k = at; k < m_Weights.size(); ++k)
+                    m_Weights[k] /= total;
+            int count = right - left;
+            while (count > 0 && m_Weights[at + size_t(count) - 1] == 0.0)
+                --count;
+            m_Left[size_t(u)] = left;
+            m_Count[size_t(u)] = count;
+            m_Offset[size_t(u)] = at;
+        }
+    }
+
+    int Width() const { return m_Width; }
+    int Left(int u) const { return m_Left[size_t(u)]; }
+    int Count(int u) const { return m_Count[size_t(u)]; }
+    const double* Weights(int u) const { return m_Weights.data() + m_Offset[size_t(u)]; }
+
+    // Along one row of 24-bit pixels.
+    void Row(const BYTE* src, BYTE* dst) const
+    {
+        for (int u = 0; u < m_Width; ++u, dst += 3) {
+            const BYTE* p = src + size_t(Left(u)) * 3;
+            const double* w = Weights(u);
+            const int n = Count(u);
+            double r = 0.0, g = 0.0, b = 0.0;
+            for (int i = 0; i < n; ++i, p += 3) {
+                r += w[i] * double(p[FI_RGBA_RED]);
+                g += w[i] * double(p[FI_RGBA_GREEN]);
+                b += w[i] * double(p[FI_RGBA_BLUE]);
+            }
+            dst[FI_RGBA_RED] = BYTE(MP_iclamp(int(r + 0.5), 0, 255));
+            dst[FI_RGBA_GREEN] = BYTE(MP_iclamp(int(g + 0.5), 0, 255));
+            dst[FI_RGBA_BLUE] = BYTE(MP_iclamp(int(b + 0.5), 0, 255));
+        }
+    }
+
+private:
+    int m_Width = 0;
+    std::vector<int> m_Left;
+    std::vector<int> m_Count;
+    std::vector<size_t> m_Offset;
+    std::vector<double> m_Weights;
+};
+
+#if defined(__x86_64__)
+bool HasAvx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+// Along four rows at once: the rows' bytes stand in planes, blue, green and red, each
+// holding pixel x of row k at x * 4 + k. Every lane of a vector is one row, added up in
+// the same order as Row adds it up, so each row comes out as Row makes it.
+
+__attribute__((target("avx2"))) inline __m256d WidenFour(const uint8_t* p)
+{
+    int32_t four;
+    std::memcpy(&four, p, sizeof(four));
+    return _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(four)));
+}
+
+__attribute__((target("avx2"))) inline void StoreChannel(__m256d sum, BYTE* const dst[4], size_t at)
+{
+    const __m128i v = _mm_min_epi32(_mm_max_epi32(_mm256_cvttpd_epi32(_mm256_add_pd(sum, _mm256_set1_pd(0.5))),
+                                                  _mm_setzero_si128()),
+                                    _mm_set1_epi32(255));
+    alignas(16) int32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), v);
+    for (int k = 0; k < 4; ++k)
+        dst[k][at] = BYTE(lanes[k]);
+}
+
+// The running sums of one output pixel in four rows.
+struct SFourRowSums
+{
+    __m256d b, g, r;
+};
+
+__attribute__((target("avx2"))) inline void AddFourRows(SFourRowSums& s, const double* w, int from, int n,
+                                                        const uint8_t* blue, const uint8_t* green, const uint8_t* red)
+{
+    for (int i = from; i < n; ++i) {
+        const __m256d wi = _mm256_broadcast_sd(w + i);
+        const size_t x = size_t(i) * 4;
+        s.r = _mm256_add_pd(s.r, _mm256_mul_pd(wi, WidenFour(red + x)));
+        s.g = _mm256_add_pd(s.g, _mm256_mul_pd(wi, WidenFour(green + x)));
+        s.b = _mm256_add_pd(s.b, _mm256_mul_pd(wi, WidenFour(blue + x)));
+    }
+}
+
+__attribute__((target("avx2"))) inline void StoreFourRows(const SFourRowSums& s, BYTE* const dst[4], int u)
+{
+    const size_t out = size_t(u) * 3;
+    StoreChannel(s.r, dst, out + FI_RGBA_RED);
+    StoreChannel(s.g, dst, out + FI_RGBA_GREEN);
+    StoreChannel(s.b, dst, out + FI_RGBA_BLUE);
+}
+
+// Two thumbnail columns at a time, so that six sums are under way at once.
+__attribute__((target("avx2"))) void AcrossFourRowsAvx2(const CThumbnailFilter& f, const uint8_t* planes,
+                                                        size_t planeSize, BYTE* const dst[4])
+{
+    const uint8_t* blue = planes;
+    const uint8_t* green = planes + planeSize;
+    const uint8_t* red = planes + 2 * planeSize;
+    int u = 0;
+    for (; u + 1 < f.Width(); u += 2) {
+        const double* w0 = f.Weights(u);
+        const double* w1 = f.Weights(u + 1);
+        const int n0 = f.Count(u);
+        const int n1 = f.Count(u + 1);
+        const size_t at0 = size_t(f.Left(u)) * 4;
+        const size_t at1 = size_t(f.Left(u + 1)) * 4;
+        SFourRowSums s0 = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
+        SFourRowSums s1 = s0;
+        const int both = MP_imin(n0, n1);
+        for (int i = 0; i < both; ++i) {
+            const __m256d a = _mm256_broadcast_sd(w0 + i);
+            const __m256d c = _mm256_broadcast_sd(w1 + i);
+            const size_t x0 = at0 + size_t(i) * 4;
+            const size_t x1 = at1 + size_t(i) * 4;
+            s0.r = _mm256_add_pd(s0.r, _mm256_mul_pd(a, WidenFour(red + x0)));
+            s1.r = _mm256_add_pd(s1.r, _mm256_mul_pd(c, WidenFour(red + x1)));
+            s0.g = _mm256_add_pd(s0.g, _mm256_mul_pd(a, WidenFour(green + x0)));
+            s1.g = _mm256_add_pd(s1.g, _mm256_mul_pd(c, WidenFour(green + x1)));
+            s0.b = _mm256_add_pd(s0.b, _mm256_mul_pd(a, WidenFour(blue + x0)));
+            s1.b = _mm256_add_pd(s1.b, _mm256_mul_pd(c, WidenFour(blue + x1)));
+        }
+        AddFourRows(s0, w0, both, n0, blue + at0, green + at0, red + at0);
+        AddFourRows(s1, w1, both, n1, blue + at1, green + at1, red + at1);
+        StoreFourRows(s0, dst, u);
+        StoreFourRows(s1, dst, u + 1);
+    }
+    if (u < f.Width()) {
+        const size_t at = size_t(f.Left(u)) * 4;
+        SFourRowSums s = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
+        AddFourRows(s, f.Weights(u), 0, f.Count(u), blue + at, green + at, red + at);
+        StoreFourRows(s, dst, u);
+    }
+}
+
+// The pass down the columns (the second half of the thumbnail), four thumbnail pixels of
+// one row at a time: each lane vector holds blue, green and red of a pixel (and the next
+// pixel's blue, unused), added up down the column in the library's order. Pixels 0 ..
+// last - 1 (the fourth lane reads one byte past a pixel); returns where the rest starts.
+__attribute__((target("avx2"))) int DownFourPixelsAvx2(const double* w, int n, const BYTE* top, size_t pitch, int last,
+                                                       BYTE* out)
+{
+    const __m128i low = _mm_setzero_si128();
+    const __m128i high = _mm_set1_epi32(255);
+    const __m256d half = _mm256_set1_pd(0.5);
+    int x = 0;
+    for (; x + 4 <= last; x += 4) {
+        __m256d s[4] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
+        const BYTE* p = top + size_t(x) * 3;
+        for (int i = 0; i < n; ++i, p += pitch) {
+            const __m256d wi = _mm256_broadcast_sd(w + i);
+            for (int k = 0; k < 4; ++k)
+                s[k] = _mm256_add_pd(s[k], _mm256_mul_pd(wi, WidenFour(p + 3 * k)));
+        }
+        for (int k = 0; k < 4; ++k) {
+            alignas(16) int32_t lanes[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(lanes),
+                            _mm_min_epi32(_mm_max_epi32(_mm256_cvttpd_epi32(_mm256_add_pd(s[k], half)), low), high));
+            BYTE* o = out + size_t(x + k) * 3;
+            o[0] = BYTE(lanes[0]);
+            o[1] = BYTE(lanes[1]);
+            o[2] = BYTE(lanes[2]);
+        }
+    }
+    return x;
+}
+#else
+bool HasAvx2() { return false; }
+void AcrossFourRowsAvx2(const CThumbnailFilter&, const uint8_t*, size_t, BYTE* const*) {}
+int DownFourPixelsAvx2(const double*, int, const BYTE*, size_t, int, BYTE*) { return 0; }
+#endif
+
+// The pass down the columns of the rows scaled across (24 bits): thumbnail row y sums the
+// rows down.Left(y) .. with down's weights, as CThumbnailFilter::Row does along a row.
+void ScaleDown(const CThumbnailFilter& down, FIBITMAP* across, FIBITMAP* thumbnail)
+{
+    const int width = int(FreeImage_GetWidth(thumbnail));
+    const size_t pitch = FreeImage_GetPitch(across);
+    const BYTE* bits = FreeImage_GetBits(across);
+    const bool four = HasAvx2();
+    for (int y = 0; y < down.Width(); ++y) {
+        const double* w = down.Weights(y);
+        const int n = down.Count(y);
+        const BYTE* top = bits + size_t(down.Left(y)) * pitch;
+        BYTE* out = FreeImage_GetScanLine(thumbnail, y);
+        for (int x = four ? DownFourPixelsAvx2(w, n, top, pitch, width - 1, out) : 0; x < width; ++x) {
+            const BYTE* p = top + size_t(x) * 3;
+            double r = 0.0, g = 0.0, b = 0.0;
+            for (int i = 0; i < n; ++i, p += pitch) {
+                r += w[i] * double(p[FI_RGBA_RED]);
+                g += w[i] * double(p[FI_RGBA_GREEN]);
+                b += w[i] * double(p[FI_RGBA_BLUE]);
+            }
+            BYTE* o = out + size_t(x) * 3;
+            o[FI_RGBA_RED] = BYTE(MP_iclamp(int(r + 0.5), 0, 255));
+            o[FI_RGBA_GREEN] = BYTE(MP_iclamp(int(g + 0.5), 0, 255));
+            o[FI_RGBA_BLUE] = BYTE(MP_iclamp(int(b + 0.5), 0, 255));
         }
     }
 }
@@ -125,9 +355,11 @@ void FillBitmap8(FIBITMAP* bitmap, const uint16_t* picture, int width, int heigh
 // cores. The library scales a picture that shrinks in both directions first along the
 // rows into a temporary picture of the thumbnail's width, then along the columns; a row of
 // the first pass depends on that row alone. So bands of rows are scaled across on the
-// cores that have just filled them (ScaleRows), and the library scales the joined rows down
-// their columns (Finish): the same numbers in the same order, the same thumbnail byte for
-// byte. Other pictures (small ones, other types) go to the library as they are.
+// cores that have just filled them, and the joined rows are scaled down their columns
+// (Finish): the same numbers in the same order, the same thumbnail byte for byte. 24-bit
+// rows go through CThumbnailFilter both ways, straight from the fill; 16-bit ones through
+// the library (ScaleRows). Other pictures (small ones, other types) go to the library as
+// they are.
 class CThumbnailMaker
 {
 public:
@@ -139,7 +371,8 @@ public:
         const int width = int(FreeImage_GetWidth(bitmap));
         const int height = int(FreeImage_GetHeight(bitmap));
         const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
-        const bool supported = (type == FIT_BITMAP && FreeImage_GetBPP(bitmap) == 24) || type == FIT_RGB16;
+        const bool eightBit = type == FIT_BITMAP && FreeImage_GetBPP(bitmap) == 24;
+        const bool supported = eightBit || type == FIT_RGB16;
         m_Width = kSide;
         m_Height = kSide;
         if (width > height)
@@ -147,13 +380,23 @@ public:
         else
             m_Width = MP_imax(int(width * (double(kSide) / double(height)) + 0.5), 1);
         m_Across.reset();
+        m_EightBit = false;
         if (supported && m_Width < width && m_Height < height)
             m_Across.reset(FreeImage_AllocateT(type, m_Width, height, FreeImage_GetBPP(bitmap), 0, 0, 0));
+        if (m_Across && eightBit) {
+            m_Filter.Build(width, m_Width);
+            m_EightBit = true;
+        }
         m_Failed = false;
         return bool(m_Across);
     }
 
-    // Scales scanlines first..end-1 of the bitmap across; any thread, disjoint bands.
+    // The filter of 24-bit rows, null when the library scales the rows.
+    const CThumbnailFilter* EightBitFilter() const { return m_EightBit ? &m_Filter : nullptr; }
+    // Scanline i of the rows scaled across.
+    BYTE* AcrossLine(int i) const { return FreeImage_GetScanLine(m_Across.get(), i); }
+
+    // Scales scanlines first..end-1 of the bitmap across through the library; any thread, disjoint bands.
     void ScaleRows(FIBITMAP* bitmap, int first, int end)
     {
         if (!m_Across || first >= end)
@@ -180,9 +423,19 @@ public:
         Bitmap across(m_Across.release());
         if (!across || m_Failed)
             return FreeImage_MakeThumbnail(bitmap, kSide, TRUE);
-        FIBITMAP* thumbnail = FreeImage_RescaleRect(across.get(), m_Width, m_Height, 0, 0, m_Width,
-                                                    int(FreeImage_GetHeight(across.get())), FILTER_BILINEAR,
-                                                    FI_RESCALE_OMIT_METADATA);
+        FIBITMAP* thumbnail = nullptr;
+        if (m_EightBit) {
+            thumbnail = FreeImage_AllocateT(FIT_BITMAP, m_Width, m_Height, 24, 0, 0, 0);
+            if (thumbnail) {
+                CThumbnailFilter down;
+                down.Build(int(FreeImage_GetHeight(across.get())), m_Height);
+                ScaleDown(down, across.get(), thumbnail);
+            }
+        } else {
+            thumbnail = FreeImage_RescaleRect(across.get(), m_Width, m_Height, 0, 0, m_Width,
+                                              int(FreeImage_GetHeight(across.get())), FILTER_BILINEAR,
+                                              FI_RESCALE_OMIT_METADATA);
+        }
         if (thumbnail && FreeImage_GetImageType(bitmap) == FIT_RGB16) {
             FIBITMAP* eightBit = FreeImage_ConvertTo24Bits(thumbnail);
             FreeImage_Unload(thumbnail);
@@ -196,6 +449,8 @@ public:
 
 private:
     Bitmap m_Across;
+    CThumbnailFilter m_Filter;
+    bool m_EightBit = false;
     std::atomic<bool> m_Failed{false};
     int m_Width = 0;
     int m_Height = 0;
@@ -214,27 +469,192 @@ struct SFillTaskVariables
 };
 SFillTaskVariables TaskParamsV;
 
+// High bytes, stored blue, green, red; with planes, also each channel's bytes in a row of
+// its own (planes + c * planeStride, c = 0 blue, 1 green, 2 red). Pixels from x on.
+void FillRow8Scalar(const uint16_t* src, BYTE* dst, int x, int width, uint8_t* planes, size_t planeStride)
+{
+    src += size_t(x) * 3;
+    dst += size_t(x) * 3;
+    for (; x < width; ++x, src += 3, dst += 3) {
+        dst[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+        dst[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
+        dst[FI_RGBA_RED] = BYTE(src[0] >> 8);
+        if (planes) {
+            planes[x] = BYTE(src[2] >> 8);
+            planes[planeStride + size_t(x)] = BYTE(src[1] >> 8);
+            planes[2 * planeStride + size_t(x)] = BYTE(src[0] >> 8);
+        }
+    }
+}
+
+#if defined(__x86_64__)
+// Byte shuffles of 16 pixels: the high bytes of their 48 words, packed in the picture's
+// order (red, green, blue per pixel) into three blocks of 16, make the three blocks of the
+// 24-bit line (blue, green, red per pixel) and the three planes; output block j takes from
+// packed block m the bytes that mask [j][m] names (-128: none).
+struct SByteShuffles
+{
+    alignas(16) int8_t line[3][3][16];
+    alignas(16) int8_t plane[3][3][16];
+    SByteShuffles()
+    {
+        for (int j = 0; j < 3; ++j)
+            for (int m = 0; m < 3; ++m)
+                for (int b = 0; b < 16; ++b) {
+                    const int k = 16 * j + b; // byte k of the line is channel k % 3 (blue first) of pixel k / 3
+                    const int fromLine = k + 2 - 2 * (k % 3);
+                    line[j][m][b] = int8_t(fromLine / 16 == m ? fromLine % 16 : -128);
+                    const int fromPlane = 3 * b + 2 - j; // plane j (blue first) of pixel b
+                    plane[j][m][b] = int8_t(fromPlane / 16 == m ? fromPlane % 16 : -128);
+                }
+    }
+};
+const SByteShuffles s_Shuffles;
+
+__attribute__((target("avx2"))) inline __m128i HighBytes(const uint16_t* src)
+{
+    const __m128i a = _mm_srli_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src)), 8);
+    const __m128i b = _mm_srli_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 8)), 8);
+    return _mm_packus_epi16(a, b);
+}
+
+__attribute__((target("avx2"))) inline __m128i Gather(const int8_t (&mask)[3][16], __m128i p0, __m128i p1, __m128i p2)
+{
+    const __m128i a = _mm_shuffle_epi8(p0, _mm_load_si128(reinterpret_cast<const __m128i*>(mask[0])));
+    const __m128i b = _mm_shuffle_epi8(p1, _mm_load_si128(reinterpret_cast<const __m128i*>(mask[1])));
+    const __m128i c = _mm_shuffle_epi8(p2, _mm_load_si128(reinterpret_cast<const __m128i*>(mask[2])));
+    return _mm_or_si128(_mm_or_si128(a, b), c);
+}
+
+// 16 pixels at a time; returns where the scalar rest starts.
+__attribute__((target("avx2"))) int FillRow8Avx2(const uint16_t* src, BYTE* dst, int width, uint8_t* planes,
+                                                 size_t planeStride)
+{
+    int x = 0;
+    for (; x + 16 <= width; x += 16, src += 48, dst += 48) {
+        const __m128i p0 = HighBytes(src);
+        const __m128i p1 = HighBytes(src + 16);
+        const __m128i p2 = HighBytes(src + 32);
+        for (int j = 0; j < 3; ++j)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16 * j), Gather(s_Shuffles.line[j], p0, p1, p2));
+        if (planes)
+            for (int c = 0; c < 3; ++c)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(planes + c * planeStride + size_t(x)),
+                                 Gather(s_Shuffles.plane[c], p0, p1, p2));
+    }
+    return x;
+}
+
+// The planes of four rows (row k at rows + (3 k + c) * planeStride) interleaved into
+// planes whose pixel x of row k stands at x * 4 + k (see AcrossFourRowsAvx2).
+__attribute__((target("avx2"))) void InterleaveFourRows(const uint8_t* rows, size_t planeStride, int width,
+                                                        uint8_t* planes, size_t planeSize)
+{
+    for (int c = 0; c < 3; ++c) {
+        const uint8_t* r0 = rows + size_t(c) * planeStride;
+        const uint8_t* r1 = r0 + 3 * planeStride;
+        const uint8_t* r2 = r1 + 3 * planeStride;
+        const uint8_t* r3 = r2 + 3 * planeStride;
+        uint8_t* out = planes + size_t(c) * planeSize;
+        int x = 0;
+        for (; x + 16 <= width; x += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + x));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + x));
+            const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r2 + x));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r3 + x));
+            const __m128i abLow = _mm_unpacklo_epi8(a, b);
+            const __m128i abHigh = _mm_unpackhi_epi8(a, b);
+            const __m128i edLow = _mm_unpacklo_epi8(e, d);
+            const __m128i edHigh = _mm_unpackhi_epi8(e, d);
+            __m128i* o = reinterpret_cast<__m128i*>(out + size_t(x) * 4);
+            _mm_storeu_si128(o, _mm_unpacklo_epi16(abLow, edLow));
+            _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(abLow, edLow));
+            _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(abHigh, edHigh));
+            _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(abHigh, edHigh));
+        }
+        for (; x < width; ++x) {
+            out[size_t(x) * 4] = r0[x];
+            out[size_t(x) * 4 + 1] = r1[x];
+            out[size_t(x) * 4 + 2] = r2[x];
+            out[size_t(x) * 4 + 3] = r3[x];
+        }
+    }
+}
+#else
+int FillRow8Avx2(const uint16_t*, BYTE*, int, uint8_t*, size_t) { return 0; }
+void InterleaveFourRows(const uint8_t*, size_t, int, uint8_t*, size_t) {}
+#endif
+
+void FillRow8(const uint16_t* src, BYTE* dst, int width, uint8_t* planes = nullptr, size_t planeStride = 0)
+{
+    const int x = HasAvx2() ? FillRow8Avx2(src, dst, width, planes, planeStride) : 0;
+    FillRow8Scalar(src, dst, x, width, planes, planeStride);
+}
+
+// A 24-bit bitmap filled on the calling thread. Scanline i of a bitmap is picture row
+// height - 1 - i, so the file is upright.
+void FillBitmap8(FIBITMAP* bitmap, const uint16_t* picture, int width, int height)
+{
+    for (int i = 0; i < height; ++i)
+        FillRow8(picture + size_t(height - 1 - i) * size_t(width) * 3, FreeImage_GetScanLine(bitmap, i), width);
+}
+
+// Fills 24-bit scanlines first..end-1 and scales them across for the thumbnail, four rows
+// at a time while they are in the cache.
+void FillAndScaleRows8(const SFillTaskVariables& v, const CThumbnailFilter& filter, int first, int end)
+{
+    const size_t count = size_t(v.width) * 3;
+    const bool four = HasAvx2();
+    const size_t planeStride = size_t(v.width);
+    const size_t planeSize = size_t(v.width) * 4;
+    // The four rows' planes, then the same interleaved; kept by each core for the next band.
+    thread_local std::vector<uint8_t> planes;
+    if (four && planes.size() < planeSize * 6)
+        planes.resize(planeSize * 6);
+    uint8_t* rowPlanes = planes.data();
+    uint8_t* fourRows = planes.data() + planeSize * 3;
+    for (int i = first; i < end; i += 4) {
+        const int rows = MP_imin(4, end - i);
+        if (four && rows == 4) {
+            BYTE* across[4];
+            for (int k = 0; k < 4; ++k) {
+                FillRow8(v.picture + size_t(v.height - 1 - (i + k)) * count, FreeImage_GetScanLine(v.bitmap, i + k),
+                         v.width, rowPlanes + size_t(k) * 3 * planeStride, planeStride);
+                across[k] = v.thumbnail->AcrossLine(i + k);
+            }
+            InterleaveFourRows(rowPlanes, planeStride, v.width, fourRows, planeSize);
+            AcrossFourRowsAvx2(filter, fourRows, planeSize, across);
+            continue;
+        }
+        for (int k = 0; k < rows; ++k) {
+            BYTE* line = FreeImage_GetScanLine(v.bitmap, i + k);
+            FillRow8(v.picture + size_t(v.height - 1 - (i + k)) * count, line, v.width);
+            filter.Row(line, v.thumbnail->AcrossLine(i + k));
+        }
+    }
+}
+
 void FillTask(TaskFuncParams t)
 {
     const SFillTaskVariables& v = *MP_TaskVariables<SFillTaskVariables>(t);
     const int first = MP_RangeFirst(t.w[1]);
     const int end = MP_RangeEnd(t.w[1]);
     const size_t count = size_t(v.width) * 3;
-    for (int i = first; i < end; ++i) {
-        const uint16_t* src = v.picture + size_t(v.height - 1 - i) * count;
-        BYTE* dst = FreeImage_GetScanLine(v.bitmap, i);
-        if (v.sixteenBit) {
-            std::memcpy(dst, src, count * 2);
-            continue;
+    const CThumbnailFilter* filter = v.thumbnail ? v.thumbnail->EightBitFilter() : nullptr;
+    if (filter) {
+        FillAndScaleRows8(v, *filter, first, end);
+    } else {
+        for (int i = first; i < end; ++i) {
+            const uint16_t* src = v.picture + size_t(v.height - 1 - i) * count;
+            BYTE* dst = FreeImage_GetScanLine(v.bitmap, i);
+            if (v.sixteenBit)
+                std::memcpy(dst, src, count * 2);
+            else
+                FillRow8(src, dst, v.width);
         }
-        for (int x = 0; x < v.width; ++x, src += 3, dst += 3) {
-            dst[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
-            dst[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
-            dst[FI_RGBA_RED] = BYTE(src[0] >> 8);
-        }
+        if (v.thumbnail)
+            v.thumbnail->ScaleRows(v.bitmap, first, end);
     }
-    if (v.thumbnail)
-        v.thumbnail->ScaleRows(v.bitmap, first, end);
     v.done[t.w[0]] = 1;
 }
 

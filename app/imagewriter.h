@@ -7,8 +7,9 @@
 // exposure's file, sets the resolution, writes the program's IPTC tags and, for
 // 8- and 16-bit TIFF and JPEG, a thumbnail. Every step is reported in category 4
 // of the progress channel. Between calls the writer keeps only the pixel block of its
-// last bitmap, for the next one (ReleasePixelStore gives it back); it frees the core's
-// scratch buffer first, so no other thread may use the core meanwhile.
+// last bitmap, for the next one (ReleasePixelStore gives it back), and on each core that
+// made a thumbnail the few rows it scaled at once; it frees the core's scratch buffer
+// first, so no other thread may use the core meanwhile.
 // The main window's SaveImageFile and its relatives hand their calls to it.
 
 #include <QString>

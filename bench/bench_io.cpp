@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -104,6 +105,15 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Processor time of the whole process (all threads), in seconds: the work done, which a
+// busy machine changes far less than the wall time.
+double ProcessSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // Library then writer, back to back; counters: both times (ms) and their ratio.
 void Pair(benchmark::State& state, FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, int flags, const char* name)
 {
@@ -111,21 +121,26 @@ void Pair(benchmark::State& state, FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, i
     SImageWriterContext ctx;
     ctx.prefs = kPrefs;
     const std::string libraryPath = f.Path("pair_library").toStdString();
-    double library = 0.0, writer = 0.0;
+    double library = 0.0, writer = 0.0, libraryCpu = 0.0, writerCpu = 0.0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        double cpu = ProcessSeconds();
         const bool a = FreeImage_Save(format, bitmap, libraryPath.c_str(), flags);
         library = Seconds(start);
+        libraryCpu = ProcessSeconds() - cpu;
         start = std::chrono::steady_clock::now();
+        cpu = ProcessSeconds();
         const bool b = CImageWriter(ctx).SaveImageFile(f.Path(name), f.picture.data(), 100, false, kWidth, kHeight,
                                                        f.master, nullptr);
         writer = Seconds(start);
+        writerCpu = ProcessSeconds() - cpu;
         if (!a || !b)
             state.SkipWithError("not written");
     }
     state.counters["library_ms"] = library * 1000.0;
     state.counters["writer_ms"] = writer * 1000.0;
     state.counters["ratio"] = library > 0.0 ? writer / library : 0.0;
+    state.counters["cpu_ratio"] = libraryCpu > 0.0 ? writerCpu / libraryCpu : 0.0;
 }
 
 void Library(benchmark::State& state, FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const char* name, int flags)
@@ -198,8 +213,9 @@ int main(int argc, char** argv)
     for (const char* name : {"BM_PairJpeg", "BM_PairTiff16", "BM_PairExr"}) {
         auto& c = reporter.counters[name];
         if (c.count("ratio"))
-            printf("  %-18s library %9.1f ms  writer %9.1f ms  ratio %5.2f, writer's own share %+.0f %%\n", name,
-                   c["library_ms"], c["writer_ms"], c["ratio"], (c["ratio"] - 1.0) * 100.0);
+            printf("  %-18s library %9.1f ms  writer %9.1f ms  ratio %5.2f, writer's own share %+.0f %%"
+                   " (processor time of all threads: ratio %5.2f)\n",
+                   name, c["library_ms"], c["writer_ms"], c["ratio"], (c["ratio"] - 1.0) * 100.0, c["cpu_ratio"]);
     }
     FreeImage_Unload(fixture().bitmap24);
     FreeImage_Unload(fixture().rgb16);

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 namespace {
 
 // Noise over a gradient: every byte of a file depends on its own pixel.
@@ -150,6 +152,53 @@ TEST(ImageWriterFiles, AreByteIdenticalToThePlainWayForEveryTypeSizeAndThreadCou
             ASSERT_TRUE(CImageWriter::SaveJpgImageFileSimple(dir.path() + "/simple.jpg", pic.px.data(), 90, pic.width,
                                                              pic.height));
             EXPECT_TRUE(Bytes(dir.path() + "/simple.jpg") == Bytes(plain));
+        }
+    }
+    CImageWriter::ReleasePixelStore();
+    MP_UI_SetIdealThreadCount(4);
+}
+
+// The writer makes the thumbnail of an 8-bit file itself, along the rows while it fills them
+// (four rows at once where the processor allows, one by one for the rest of a band) and
+// down the columns afterwards. A TIFF keeps it losslessly: read back, it is the library's
+// thumbnail of the plainly filled bitmap byte for byte, for odd sizes (rows and pixels left
+// over after every grouping, wide and tall pictures) on one core and on several.
+TEST(ImageWriterFiles, ThumbnailsAreTheLibrarysByteForByte)
+{
+    MP_UI_Init("", 4);
+    QTemporaryDir dir;
+    SImageWriterContext context;
+    context.prefs.iTifCompression = 0;
+    struct Case
+    {
+        int width, height;
+    };
+    const Case cases[] = {{6000, 9}, {4001, 67}, {1003, 333}, {333, 1003}, {250, 101}, {101, 250}, {131, 130}};
+    for (int threads : {1, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " on " << threads << " threads");
+            const Picture pic = NoisyPicture(c.width, c.height, uint32_t(c.width * 7 + c.height));
+            BitmapPtr plain(FreeImage_AllocateT(FIT_BITMAP, c.width, c.height, 24, 0, 0, 0));
+            MP_own_FreeImage_tobitmap(c.width, c.height, plain.get(), pic.px.data());
+            BitmapPtr expected(FreeImage_MakeThumbnail(plain.get(), 100, TRUE));
+            ASSERT_TRUE(expected);
+
+            const QString path = dir.path() + "/thumb.tif";
+            ASSERT_TRUE(CImageWriter(context).SaveImageFile(path, pic.px.data(), 100, false, c.width, c.height,
+                                                            QString(), nullptr));
+            BitmapPtr back = LoadBack(path);
+            ASSERT_TRUE(back);
+            FIBITMAP* thumb = FreeImage_GetThumbnail(back.get());
+            ASSERT_TRUE(thumb);
+            ASSERT_EQ(FreeImage_GetWidth(thumb), FreeImage_GetWidth(expected.get()));
+            ASSERT_EQ(FreeImage_GetHeight(thumb), FreeImage_GetHeight(expected.get()));
+            ASSERT_EQ(FreeImage_GetBPP(thumb), 24u);
+            int differing = 0;
+            for (unsigned y = 0; y < FreeImage_GetHeight(thumb); ++y)
+                differing += std::memcmp(FreeImage_GetScanLine(thumb, y), FreeImage_GetScanLine(expected.get(), y),
+                                         FreeImage_GetLine(thumb)) != 0;
+            EXPECT_EQ(differing, 0);
         }
     }
     CImageWriter::ReleasePixelStore();
