@@ -247,6 +247,8 @@ public:
     void FitToScreenOnFirstCalculation();
     // The window's part at the start of every merge: fit once, project changed, title.
     void MergeRunStarted();
+    // The project changed: saving offered, one more change counted, title renewed.
+    void ProjectChanged();
     void updateExposureDisplay(bool keepDisplayedExposure, bool refreshPicture, bool panelFlag);
     // The current chain's main run at the current size, shown in the preview.
     void runCurrentPostProcessing(bool showPixmap);

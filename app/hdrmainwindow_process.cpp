@@ -31,12 +31,7 @@ public:
     explicit CPreviewHost(HDRMainWindow* window) : m_pWindow(window) {}
     QPixmap GetSourceImage() override { return m_pWindow->GetSourceImage(); }
     QPixmap GetResultImage() override { return m_pWindow->GetResultImage(); }
-    void PreviewChangeCounted() override
-    {
-        if (m_pWindow->saveProjectAct)
-            m_pWindow->saveProjectAct->setEnabled(true);
-        m_pWindow->updateWindowTitle();
-    }
+    void PreviewChangeCounted() override { m_pWindow->ProjectChanged(); }
     bool ShownSeriesSize(int* width, int* height) override
     {
         return m_pWindow->GetActualHDRBuffer(width, height) != nullptr;
@@ -277,6 +272,11 @@ void HDRMainWindow::RedrawResultViews()
 void HDRMainWindow::MergeRunStarted()
 {
     FitToScreenOnFirstCalculation();
+    ProjectChanged();
+}
+
+void HDRMainWindow::ProjectChanged()
+{
     if (saveProjectAct)
         saveProjectAct->setEnabled(true);
     ++m_iChangeCounter;

@@ -282,9 +282,12 @@ void HDRMainWindow::showInfoClickedExternal(bool show)
 
 QRect HDRMainWindow::MainWindowGeometry() const { return geometry(); }
 
-// The preview and the help dock join the window with their own subsystems;
-// until then there is nothing to show the text in.
-void HDRMainWindow::SetPreviewRadiusText(const QString&) {}
+// The parameter sliders name the radius they paint in the preview's gauge.
+void HDRMainWindow::SetPreviewRadiusText(const QString& text)
+{
+    if (m_pImagePreview)
+        m_pImagePreview->SetRadiusText(text);
+}
 
 QString HDRMainWindow::InfoDockHtml() const { return QString(); }
 

@@ -211,6 +211,8 @@ STEP(BM_StepDisplay);
 
 int main(int argc, char** argv)
 {
+    // As the application does: the heap on large pages.
+    MP_RestartWithLargePageHeap("/proc/self/exe", argv);
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir home(QDir::tempPath() + "/lumentis-bench-home-XXXXXX");

@@ -14,6 +14,9 @@
 // operator with a multi-scale solver, closer in kind to ours and much slower. Both
 // ratios are printed so that neither flatters the road.
 //
+// The benchmark restarts itself with the heap on large pages, as the application does;
+// the peer runs inherit that environment, so both sides get the same heap.
+//
 // BENCH_ROAD_TRACE=1 in the environment prints the core's timing of every step.
 //
 // The brackets are made at the start from the test photographs: three scaled up to
@@ -263,6 +266,8 @@ BENCHMARK(BM_PeerLuminanceHdrCliDefault)->Unit(benchmark::kMillisecond)->UseReal
 
 int main(int argc, char** argv)
 {
+    // As the application does: the heap on large pages.
+    MP_RestartWithLargePageHeap("/proc/self/exe", argv);
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 void MP_AdviseLargePages(void* p, size_t bytes)
@@ -38,4 +41,22 @@ void* MP_AllocLargeZeroed(size_t bytes)
     void* p = calloc(bytes, 1);
     MP_AdviseLargePages(p, bytes);
     return p;
+}
+
+void MP_RestartWithLargePageHeap(const char* program, char* const argv[])
+{
+#ifdef __linux__
+    static const char kSetting[] = "glibc.malloc.hugetlb=1";
+    const char* tunables = getenv("GLIBC_TUNABLES");
+    if (tunables && strstr(tunables, "glibc.malloc.hugetlb="))
+        return;
+    std::string value = tunables && *tunables ? std::string(tunables) + ":" + kSetting : std::string(kSetting);
+    if (setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0)
+        return;
+    execv(program, argv);
+    // Not started: the setting stays in the environment so nothing tries again.
+#else
+    (void)program;
+    (void)argv;
+#endif
 }

@@ -19,3 +19,12 @@ void* MP_AllocLarge(size_t bytes);
 // calloc(bytes, 1), the same. Large blocks come zeroed from the system, so the
 // zeroing touches no page before the first pass that writes them.
 void* MP_AllocLargeZeroed(size_t bytes);
+
+// The decoders and the image library allocate their picture-sized blocks with plain
+// malloc, on small pages. The C library can put its whole heap on large pages, but
+// only when told so in the environment the process starts with. This starts
+// `program` in place of the calling process with that setting added to
+// GLIBC_TUNABLES, keeping the arguments and any tunables already set. It returns
+// (and nothing changes) when the setting is there already, so a process restarts at
+// most once, or when the start fails; then the process carries on with small pages.
+void MP_RestartWithLargePageHeap(const char* program, char* const argv[]);

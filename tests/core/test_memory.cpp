@@ -11,6 +11,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // Whether the mapping that holds address p carries the large-page advice ("hg" in
@@ -81,4 +84,59 @@ TEST(LargeBuffers, PictureSizedBlocksAskForLargePages)
 #else
     GTEST_SKIP() << "large pages are advised on Linux only";
 #endif
+}
+
+namespace {
+
+// Runs MP_RestartWithLargePageHeap in a child whose environment holds `tunables`
+// (none for null), restarting into a shell that prints GLIBC_TUNABLES; returns what
+// the child printed, or "kept:" when the call returned instead of restarting.
+std::string restartedTunables(const char* tunables)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        if (tunables)
+            setenv("GLIBC_TUNABLES", tunables, 1);
+        else
+            unsetenv("GLIBC_TUNABLES");
+        char sh[] = "sh", c[] = "-c", script[] = "printf '%s' \"$GLIBC_TUNABLES\"";
+        char* const argv[] = {sh, c, script, nullptr};
+        MP_RestartWithLargePageHeap("/bin/sh", argv);
+        const char kept[] = "kept:";
+        (void)!write(1, kept, sizeof(kept) - 1);
+        _exit(0);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof(buffer))) > 0;)
+        text.append(buffer, size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return text;
+}
+
+} // namespace
+
+TEST(PictureBuffers, ProcessRestartsOnceWithTheLargePageHeap)
+{
+    struct Case {
+        const char* before;
+        const char* printed;
+    } const cases[] = {
+        {nullptr, "glibc.malloc.hugetlb=1"},
+        {"", "glibc.malloc.hugetlb=1"},
+        {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
+        // Already set (also to another value, which the user chose): no restart.
+        {"glibc.malloc.hugetlb=1", "kept:"},
+        {"glibc.malloc.hugetlb=0", "kept:"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(restartedTunables(c.before), c.printed) << (c.before ? c.before : "(unset)");
 }
