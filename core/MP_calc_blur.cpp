@@ -447,7 +447,7 @@ struct StripVars
     const int* cut;      // strip s covers the columns cut[s] .. cut[s + 1] - 1
     int stripsPerTask;
     int strips;
-    int ringRows;        // min(2r + 2, height)
+    int ringRows;        // min(2r + 3, height)
     size_t ringStride;   // elements per ring row
     bool inPlace;        // out is in
     bool stream;         // the picture is far larger than the caches: write it past them
@@ -643,6 +643,66 @@ __attribute__((target("avx2"))) void vStepAvx2(int32_t* a, const typename K::T* 
         o[j] = K::v(a[j], sc);
         a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
     }
+}
+
+// Two rows in one sweep over the column sums: the means of a into o0, a moves
+// by qa0 - qb0, the means into o1, a moves by qa1 - qb1. The sums stay in
+// registers between the rows. Streaming needs o0 and o1 alike aligned.
+template <class K, bool Stream>
+__attribute__((target("avx2"))) inline void vStepTwo16(int32_t* a, const typename K::T* qa0,
+                                                       const typename K::T* qb0, typename K::T* o0,
+                                                       const typename K::T* qa1, const typename K::T* qb1,
+                                                       typename K::T* o1, __m256i e)
+{
+    using T = typename K::T;
+    __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+    __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8));
+    const auto store = [](T* o, __m256i m0, __m256i m1) __attribute__((target("avx2"))) {
+        const __m256i packed = std::is_signed_v<T> ? _mm256_packs_epi32(m0, m1) : _mm256_packus_epi32(m0, m1);
+        const __m256i ordered = _mm256_permute4x64_epi64(packed, 0xD8);
+        if constexpr (Stream)
+            _mm256_stream_si256(reinterpret_cast<__m256i*>(o), ordered);
+        else
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), ordered);
+    };
+    store(o0, _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(a0, 8), e), 8),
+          _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(a1, 8), e), 8));
+    a0 = _mm256_add_epi32(a0, _mm256_sub_epi32(widen8x<K>(qa0), widen8x<K>(qb0)));
+    a1 = _mm256_add_epi32(a1, _mm256_sub_epi32(widen8x<K>(qa0 + 8), widen8x<K>(qb0 + 8)));
+    store(o1, _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(a0, 8), e), 8),
+          _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(a1, 8), e), 8));
+    a0 = _mm256_add_epi32(a0, _mm256_sub_epi32(widen8x<K>(qa1), widen8x<K>(qb1)));
+    a1 = _mm256_add_epi32(a1, _mm256_sub_epi32(widen8x<K>(qa1 + 8), widen8x<K>(qb1 + 8)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), a0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), a1);
+}
+
+template <class K>
+__attribute__((target("avx2"))) void vStepTwoAvx2(int32_t* a, const typename K::T* qa0, const typename K::T* qb0,
+                                                  typename K::T* o0, const typename K::T* qa1,
+                                                  const typename K::T* qb1, typename K::T* o1, int n,
+                                                  const Scale& sc, bool stream)
+{
+    using Acc = typename K::Acc;
+    const __m256i e = _mm256_set1_epi32(sc.e);
+    const auto scalar = [&](int j) {
+        o0[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa0[j]) - Acc(qb0[j]));
+        o1[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa1[j]) - Acc(qb1[j]));
+    };
+    int j = 0;
+    if (stream) {
+        for (; j < n && (reinterpret_cast<uintptr_t>(o0 + j) & 31) != 0; ++j)
+            scalar(j);
+        for (; j + 16 <= n; j += 16)
+            vStepTwo16<K, true>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
+    } else {
+        for (; j + 16 <= n; j += 16)
+            vStepTwo16<K, false>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
+    }
+    for (; j < n; ++j)
+        scalar(j);
 }
 
 bool hasAvx2()
@@ -855,13 +915,31 @@ void runStrip(const StripVars& v, int s, char* work)
                 a[j] = a[j] + Acc(r - last) * Acc(qe[j]);
     }
     int done = last;
-    for (int y = 0; y < H; ++y) {
-        const int ya = MP_imin(y + r + 1, H - 1), yb = MP_imax(y - r, 0);
+    const auto enter = [&](int y) {
+        const int ya = MP_imin(y + r + 1, H - 1);
         if (ya > done) {
-            horizontal(ya); // takes the slot of row ya - 2r - 2, above the window
+            horizontal(ya); // takes the slot of row ya - 2r - 3, above the windows
             done = ya;
         }
-        writeRow(y, slot(ya), slot(yb)); // the sums after the last row are not used
+        return slot(ya);
+    };
+    const auto leave = [&](int y) { return slot(MP_imax(y - r, 0)); };
+    int y = 0;
+#if defined(MP_BLUR_AVX2)
+    // Two rows at a time where their outputs are alike aligned.
+    const size_t rowBytes = rowElems * sizeof(T);
+    if constexpr (!K::RB)
+        if (v.avx2 && (!v.stream || rowBytes % 32 == 0))
+            for (; y + 1 < H; y += 2) {
+                const T* qa0 = enter(y);
+                const T* qa1 = enter(y + 1);
+                T* o0 = out + size_t(y) * rowElems + size_t(x0) * C;
+                vStepTwoAvx2<K>(a, qa0, leave(y), o0, qa1, leave(y + 1), o0 + rowElems, n, sc, v.stream);
+            }
+#endif
+    for (; y < H; ++y) {
+        const T* qa = enter(y);
+        writeRow(y, qa, leave(y)); // the sums after the last row are not used
     }
 }
 
@@ -1030,7 +1108,7 @@ StripPlan planStrips(int W, int H, int r, int threads)
     constexpr int C = K::C;
     StripPlan p;
     p.tasks = MP_imax(1, MP_imin(threads, W));
-    p.ringRows = MP_imin(2 * r + 2, H);
+    p.ringRows = MP_imin(2 * r + 3, H);
     // More strips per task while the ring of one strip is larger than the cache
     // share and the strips stay wider than the windows they start with.
     int perTask = 1;
