@@ -6,6 +6,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <cstring>
@@ -17,6 +18,11 @@
 #endif
 
 namespace {
+
+// Highest instruction set the passes may use (MP_SetBlurInstructionLimit).
+std::atomic<int> s_instructionLimit{2};
+
+inline bool sse2Allowed() { return s_instructionLimit.load(std::memory_order_relaxed) >= 1; }
 
 // Per-pass averaging constants.
 struct Scale
@@ -441,7 +447,7 @@ struct StripVars
     const int* cut;      // strip s covers the columns cut[s] .. cut[s + 1] - 1
     int stripsPerTask;
     int strips;
-    int ringRows;        // min(2r + 2, height)
+    int ringRows;        // min(2r + 3, height)
     size_t ringStride;   // elements per ring row
     bool inPlace;        // out is in
     bool stream;         // the picture is far larger than the caches: write it past them
@@ -515,49 +521,83 @@ inline void widen8(__m128i v, __m128i& lo, __m128i& hi)
 // No lambdas in here: they would not inherit the target.
 
 template <class K>
-__attribute__((target("avx2"))) inline __m128i load4x(const typename K::T* p)
+__attribute__((target("avx2"))) inline __m256i widen8x(const typename K::T* p)
 {
-    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-    return std::is_signed_v<typename K::T> ? _mm_cvtepi16_epi32(v) : _mm_cvtepu16_epi32(v);
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return std::is_signed_v<typename K::T> ? _mm256_cvtepi16_epi32(v) : _mm256_cvtepu16_epi32(v);
 }
 
-template <class K>
-__attribute__((target("avx2"))) inline __m128i pack4x(__m128i m)
-{
-    return std::is_signed_v<typename K::T> ? _mm_packs_epi32(m, m) : _mm_packus_epi32(m, m);
-}
-
+// Horizontal box of one strip row (the contract of hStrip below) by prefix
+// sums across the interleaved channels, eight values per vector. With
+// F[j] = the first window's sum for j < 3 and the entering minus the leaving
+// value of pixel j / 3 - 1 otherwise, the window sum of value j is the sum of
+// F[j], F[j - 3], F[j - 6], ...: within a vector two shifted copies add the
+// earlier values of the same channel, and lanes 5, 6 and 7 of the sums before
+// carry the rest (a vector of eight values starts two channels further on, so
+// the lanes they go to are fixed). Integer sums, exact: the bytes of the
+// running sums.
 template <class K>
 __attribute__((target("avx2"))) void hStripAvx2(const typename K::T* pp, typename K::T* out, int n, int r,
                                                 const Scale& sc)
 {
     static_assert(K::C == 3);
-    const __m128i e = _mm_set1_epi32(sc.e);
-    __m128i s = _mm_setzero_si128();
-    for (int i = 0; i <= 2 * r; ++i)
-        s = _mm_add_epi32(s, load4x<K>(pp + 3 * i));
-    __m128i m = _mm_srai_epi32(_mm_mullo_epi32(_mm_srai_epi32(s, 8), e), 8);
-    storePixel3<K>(out, pack4x<K>(m), n == 1);
-    const typename K::T* add = pp + 3 * (2 * r + 1);
-    const typename K::T* drop = pp;
-    typename K::T* o = out + 3;
-    for (int j = 1; j < n; ++j) {
-        __m128i d = _mm_sub_epi32(load4x<K>(add), load4x<K>(drop));
-        asm("" : "+x"(d)); // keeps the difference apart: one addition per pixel on the sum's path
-        s = _mm_add_epi32(s, d);
-        add += 3;
-        drop += 3;
-        m = _mm_srai_epi32(_mm_mullo_epi32(_mm_srai_epi32(s, 8), e), 8);
-        storePixel3<K>(o, pack4x<K>(m), j == n - 1);
-        o += 3;
+    using T = typename K::T;
+    const int len = 3 * n;              // values written
+    const int span = 3 * (2 * r + 1);   // from a leaving value to the entering one
+    __m128i window = _mm_setzero_si128(); // the first pixel's (and one value more)
+    for (int i = 0; i <= 2 * r; ++i) {
+        const __m128i px = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pp + 3 * i));
+        window = _mm_add_epi32(window, std::is_signed_v<T> ? _mm_cvtepi16_epi32(px) : _mm_cvtepu16_epi32(px));
     }
-}
+    alignas(16) int32_t first[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(first), window);
+    const auto f = [&](int j) { return j < 3 ? first[j] : int32_t(pp[j - 3 + span]) - int32_t(pp[j - 3]); };
 
-template <class K>
-__attribute__((target("avx2"))) inline __m256i widen16x(const typename K::T* p)
-{
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    return std::is_signed_v<typename K::T> ? _mm256_cvtepi16_epi32(v) : _mm256_cvtepu16_epi32(v);
+    const __m256i e = _mm256_set1_epi32(sc.e);
+    const __m256i by3 = _mm256_setr_epi32(0, 0, 0, 0, 1, 2, 3, 4);
+    const __m256i by6 = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 0, 1);
+    const __m256i from3 = _mm256_setr_epi32(0, 0, 0, -1, -1, -1, -1, -1);
+    const __m256i from6 = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, -1, -1);
+    const __m256i next = _mm256_setr_epi32(5, 6, 7, 5, 6, 7, 5, 6);      // from the vector before
+    const __m256i afterNext = _mm256_setr_epi32(7, 5, 6, 7, 5, 6, 7, 5); // from two vectors before
+    __m256i before = _mm256_setzero_si256(); // sums of the previous sixteen values
+    int j = 0;
+    for (; j + 16 <= len; j += 16) {
+        __m256i f0, f1;
+        if (j == 0) {
+            alignas(32) int32_t start[16];
+            for (int i = 0; i < 16; ++i)
+                start[i] = f(i);
+            f0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(start));
+            f1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(start + 8));
+        } else {
+            const T* leave = pp + j - 3;
+            f0 = _mm256_sub_epi32(widen8x<K>(leave + span), widen8x<K>(leave));
+            f1 = _mm256_sub_epi32(widen8x<K>(leave + span + 8), widen8x<K>(leave + 8));
+        }
+        __m256i p0 = _mm256_add_epi32(f0, _mm256_and_si256(_mm256_permutevar8x32_epi32(f0, by3), from3));
+        p0 = _mm256_add_epi32(p0, _mm256_and_si256(_mm256_permutevar8x32_epi32(f0, by6), from6));
+        __m256i p1 = _mm256_add_epi32(f1, _mm256_and_si256(_mm256_permutevar8x32_epi32(f1, by3), from3));
+        p1 = _mm256_add_epi32(p1, _mm256_and_si256(_mm256_permutevar8x32_epi32(f1, by6), from6));
+        p1 = _mm256_add_epi32(p1, _mm256_permutevar8x32_epi32(p0, next));
+        const __m256i s0 = _mm256_add_epi32(p0, _mm256_permutevar8x32_epi32(before, next));
+        const __m256i s1 = _mm256_add_epi32(p1, _mm256_permutevar8x32_epi32(before, afterNext));
+        before = s1;
+        const __m256i m0 = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(s0, 8), e), 8);
+        const __m256i m1 = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(s1, 8), e), 8);
+        const __m256i packed =
+            std::is_signed_v<T> ? _mm256_packs_epi32(m0, m1) : _mm256_packus_epi32(m0, m1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_permute4x64_epi64(packed, 0xD8));
+    }
+    // The last values one by one, from the sums of the three before.
+    alignas(32) int32_t sums[8 + 16];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(sums), before);
+    const int base = j - 8; // sums[k - base] is the sum of value k
+    for (; j < len; ++j) {
+        int32_t& sj = sums[j - base];
+        sj = j < 3 ? first[j] : sums[j - 3 - base] + f(j);
+        out[j] = K::h(sj, sc);
+    }
 }
 
 // Sixteen elements: means of a into o, then a moves by qa - qb.
@@ -575,8 +615,8 @@ __attribute__((target("avx2"))) inline void vStep16(int32_t* a, const typename K
         _mm256_stream_si256(reinterpret_cast<__m256i*>(o), ordered);
     else
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), ordered);
-    a0 = _mm256_add_epi32(a0, _mm256_sub_epi32(widen16x<K>(qa), widen16x<K>(qb)));
-    a1 = _mm256_add_epi32(a1, _mm256_sub_epi32(widen16x<K>(qa + 8), widen16x<K>(qb + 8)));
+    a0 = _mm256_add_epi32(a0, _mm256_sub_epi32(widen8x<K>(qa), widen8x<K>(qb)));
+    a1 = _mm256_add_epi32(a1, _mm256_sub_epi32(widen8x<K>(qa + 8), widen8x<K>(qb + 8)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), a0);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), a1);
 }
@@ -605,6 +645,66 @@ __attribute__((target("avx2"))) void vStepAvx2(int32_t* a, const typename K::T* 
     }
 }
 
+// Two rows in one sweep over the column sums: the means of a into o0, a moves
+// by qa0 - qb0, the means into o1, a moves by qa1 - qb1. The sums stay in
+// registers between the rows. Streaming needs o0 and o1 alike aligned.
+template <class K, bool Stream>
+__attribute__((target("avx2"))) inline void vStepTwo16(int32_t* a, const typename K::T* qa0,
+                                                       const typename K::T* qb0, typename K::T* o0,
+                                                       const typename K::T* qa1, const typename K::T* qb1,
+                                                       typename K::T* o1, __m256i e)
+{
+    using T = typename K::T;
+    __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+    __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8));
+    const auto store = [](T* o, __m256i m0, __m256i m1) __attribute__((target("avx2"))) {
+        const __m256i packed = std::is_signed_v<T> ? _mm256_packs_epi32(m0, m1) : _mm256_packus_epi32(m0, m1);
+        const __m256i ordered = _mm256_permute4x64_epi64(packed, 0xD8);
+        if constexpr (Stream)
+            _mm256_stream_si256(reinterpret_cast<__m256i*>(o), ordered);
+        else
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), ordered);
+    };
+    store(o0, _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(a0, 8), e), 8),
+          _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(a1, 8), e), 8));
+    a0 = _mm256_add_epi32(a0, _mm256_sub_epi32(widen8x<K>(qa0), widen8x<K>(qb0)));
+    a1 = _mm256_add_epi32(a1, _mm256_sub_epi32(widen8x<K>(qa0 + 8), widen8x<K>(qb0 + 8)));
+    store(o1, _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(a0, 8), e), 8),
+          _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(a1, 8), e), 8));
+    a0 = _mm256_add_epi32(a0, _mm256_sub_epi32(widen8x<K>(qa1), widen8x<K>(qb1)));
+    a1 = _mm256_add_epi32(a1, _mm256_sub_epi32(widen8x<K>(qa1 + 8), widen8x<K>(qb1 + 8)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), a0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), a1);
+}
+
+template <class K>
+__attribute__((target("avx2"))) void vStepTwoAvx2(int32_t* a, const typename K::T* qa0, const typename K::T* qb0,
+                                                  typename K::T* o0, const typename K::T* qa1,
+                                                  const typename K::T* qb1, typename K::T* o1, int n,
+                                                  const Scale& sc, bool stream)
+{
+    using Acc = typename K::Acc;
+    const __m256i e = _mm256_set1_epi32(sc.e);
+    const auto scalar = [&](int j) {
+        o0[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa0[j]) - Acc(qb0[j]));
+        o1[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa1[j]) - Acc(qb1[j]));
+    };
+    int j = 0;
+    if (stream) {
+        for (; j < n && (reinterpret_cast<uintptr_t>(o0 + j) & 31) != 0; ++j)
+            scalar(j);
+        for (; j + 16 <= n; j += 16)
+            vStepTwo16<K, true>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
+    } else {
+        for (; j + 16 <= n; j += 16)
+            vStepTwo16<K, false>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
+    }
+    for (; j < n; ++j)
+        scalar(j);
+}
+
 bool hasAvx2()
 {
     static const bool yes = __builtin_cpu_supports("avx2");
@@ -622,26 +722,27 @@ void hStrip(const typename K::T* pp, typename K::T* out, int n, int r, const Sca
     using Acc = typename K::Acc;
     constexpr int C = K::C;
 #if defined(__SSE2__)
-    if constexpr (C == 3) {
-        const __m128 e = _mm_set1_ps(float(sc.e));
-        __m128i s = _mm_setzero_si128();
-        for (int i = 0; i <= 2 * r; ++i)
-            s = _mm_add_epi32(s, load4<K>(pp + 3 * i));
-        const __m128i m = mean4(s, e);
-        storePixel3<K>(out, _mm_packs_epi32(m, m), n == 1);
-        const typename K::T* add = pp + 3 * (2 * r + 1);
-        const typename K::T* drop = pp;
-        for (int j = 1; j < n; ++j) {
-            __m128i d = _mm_sub_epi32(load4<K>(add), load4<K>(drop));
-            asm("" : "+x"(d)); // keeps the difference apart: one addition per pixel on the sum's path
-            s = _mm_add_epi32(s, d);
-            add += 3;
-            drop += 3;
-            const __m128i mj = mean4(s, e);
-            storePixel3<K>(out + 3 * j, _mm_packs_epi32(mj, mj), j == n - 1);
+    if constexpr (C == 3)
+        if (sse2Allowed()) {
+            const __m128 e = _mm_set1_ps(float(sc.e));
+            __m128i s = _mm_setzero_si128();
+            for (int i = 0; i <= 2 * r; ++i)
+                s = _mm_add_epi32(s, load4<K>(pp + 3 * i));
+            const __m128i m = mean4(s, e);
+            storePixel3<K>(out, _mm_packs_epi32(m, m), n == 1);
+            const typename K::T* add = pp + 3 * (2 * r + 1);
+            const typename K::T* drop = pp;
+            for (int j = 1; j < n; ++j) {
+                __m128i d = _mm_sub_epi32(load4<K>(add), load4<K>(drop));
+                asm("" : "+x"(d)); // keeps the difference apart: one addition per pixel on the sum's path
+                s = _mm_add_epi32(s, d);
+                add += 3;
+                drop += 3;
+                const __m128i mj = mean4(s, e);
+                storePixel3<K>(out + 3 * j, _mm_packs_epi32(mj, mj), j == n - 1);
+            }
+            return;
         }
-        return;
-    }
 #endif
     Acc s[C];
     for (int c = 0; c < C; ++c) {
@@ -680,7 +781,9 @@ void vStep(int32_t* a, const typename K::T* qa, const typename K::T* qb, typenam
         _mm_storeu_si128(reinterpret_cast<__m128i*>(a + j), a0);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(a + j + 4), a1);
     };
-    if (stream) {
+    if (!sse2Allowed()) {
+        // the plain loop below
+    } else if (stream) {
         // Whole 16-byte blocks of o go past the caches, the ends as usual.
         for (; j < n && (reinterpret_cast<uintptr_t>(o + j) & 15) != 0; ++j) {
             o[j] = K::v(a[j], sc);
@@ -713,7 +816,7 @@ inline void vStepAny(bool avx2, int32_t* a, const typename K::T* qa, const typen
 bool useAvx2()
 {
 #if defined(MP_BLUR_AVX2)
-    return hasAvx2();
+    return s_instructionLimit.load(std::memory_order_relaxed) >= 2 && hasAvx2();
 #else
     return false;
 #endif
@@ -812,13 +915,31 @@ void runStrip(const StripVars& v, int s, char* work)
                 a[j] = a[j] + Acc(r - last) * Acc(qe[j]);
     }
     int done = last;
-    for (int y = 0; y < H; ++y) {
-        const int ya = MP_imin(y + r + 1, H - 1), yb = MP_imax(y - r, 0);
+    const auto enter = [&](int y) {
+        const int ya = MP_imin(y + r + 1, H - 1);
         if (ya > done) {
-            horizontal(ya); // takes the slot of row ya - 2r - 2, above the window
+            horizontal(ya); // takes the slot of row ya - 2r - 3, above the windows
             done = ya;
         }
-        writeRow(y, slot(ya), slot(yb)); // the sums after the last row are not used
+        return slot(ya);
+    };
+    const auto leave = [&](int y) { return slot(MP_imax(y - r, 0)); };
+    int y = 0;
+#if defined(MP_BLUR_AVX2)
+    // Two rows at a time where their outputs are alike aligned.
+    const size_t rowBytes = rowElems * sizeof(T);
+    if constexpr (!K::RB)
+        if (v.avx2 && (!v.stream || rowBytes % 32 == 0))
+            for (; y + 1 < H; y += 2) {
+                const T* qa0 = enter(y);
+                const T* qa1 = enter(y + 1);
+                T* o0 = out + size_t(y) * rowElems + size_t(x0) * C;
+                vStepTwoAvx2<K>(a, qa0, leave(y), o0, qa1, leave(y + 1), o0 + rowElems, n, sc, v.stream);
+            }
+#endif
+    for (; y < H; ++y) {
+        const T* qa = enter(y);
+        writeRow(y, qa, leave(y)); // the sums after the last row are not used
     }
 }
 
@@ -987,7 +1108,7 @@ StripPlan planStrips(int W, int H, int r, int threads)
     constexpr int C = K::C;
     StripPlan p;
     p.tasks = MP_imax(1, MP_imin(threads, W));
-    p.ringRows = MP_imin(2 * r + 2, H);
+    p.ringRows = MP_imin(2 * r + 3, H);
     // More strips per task while the ring of one strip is larger than the cache
     // share and the strips stay wider than the windows they start with.
     int perTask = 1;
@@ -1435,6 +1556,11 @@ int blurPlaneS16(Radii radii, int W, int H, void* src, void* dst, bool wrap)
 }
 
 } // namespace
+
+int MP_SetBlurInstructionLimit(int limit)
+{
+    return s_instructionLimit.exchange(MP_iclamp(limit, 0, 2));
+}
 
 void MP_ReleaseBlurBuffer()
 {

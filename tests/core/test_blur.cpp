@@ -600,3 +600,75 @@ TEST_F(BoxBlur, EveryMultiThreadedMemberGivesTheSameBytesOnAnyThreadCount)
 }
 
 } // namespace
+
+namespace {
+
+// Every member whose passes have vector forms, on one picture: the buffers after
+// each call, in place and into another buffer.
+std::vector<std::vector<uint16_t>> blurWithEveryVectorMember(int W, int H, int K, int P)
+{
+    const size_t n = size_t(W) * H;
+    const auto rgb = randomPicture<uint16_t>(n * 3, unsigned(W * 31 + H + K));
+    const auto sgn = randomPicture<int16_t>(n, unsigned(W + H * 17 + K), -32767, 32767);
+    MP_Params p{};
+    p.p[0][0] = float(K);
+    p.p[1][0] = float(P);
+    std::vector<std::vector<uint16_t>> out;
+    const auto keep = [&](const auto& v) {
+        out.emplace_back(reinterpret_cast<const uint16_t*>(v.data()),
+                         reinterpret_cast<const uint16_t*>(v.data()) + v.size());
+    };
+    auto all = rgb, rb = rgb, separate = rgb;
+    std::vector<uint16_t> dst(rgb.size(), 7);
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(K, P, W, H, all.data(), all.data(), 6, 6), 0);
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(K, P, W, H, separate.data(), dst.data(), 6, 6), 0);
+    EXPECT_EQ(MP_MT_BlurUnsignedShort3RBBufferKernelSize(K, P, W, H, rb.data(), rb.data(), 6, 6), 0);
+    keep(all);
+    keep(dst);
+    keep(rb);
+    std::vector<uint16_t> one(rgb.begin(), rgb.begin() + long(n));
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(K, P, W, H, one.data(), one.data(), 2, 2), 0);
+    keep(one);
+    auto mt = sgn, clamped = sgn, wrapped = sgn;
+    EXPECT_EQ(MP_MT_BlurSignedShortBufferKernelSize(K, P, W, H, mt.data(), mt.data(), 2, 2), 0);
+    EXPECT_EQ(MP_BlurSignedShortBuffer(W, H, clamped.data(), clamped.data(), 2, 2, &p), 0);
+    EXPECT_EQ(MP_BlurSignedShortBufferNoClip(W, H, wrapped.data(), wrapped.data(), 2, 2, &p), 0);
+    keep(mt);
+    keep(clamped);
+    keep(wrapped);
+    return out;
+}
+
+// The vector forms (SSE2, AVX2 where the processor has it) give the bytes of the
+// plain loops: odd sizes, rows whose length is no multiple of a vector, radii
+// wider than the picture, strips, two stages, several passes.
+TEST_F(BoxBlur, EveryInstructionSetGivesTheBytesOfThePlainLoops)
+{
+    struct Case
+    {
+        int W, H, K, P;
+    } cases[] = {
+        {1, 7, 4, 1},    {2, 5, 9, 1},     {5, 3, 3, 1},     {6, 9, 2, 1},    {11, 13, 40, 2},
+        {16, 1, 5, 1},   {17, 31, 7, 3},   {33, 65, 300, 1}, {101, 37, 50, 2}, {257, 129, 17, 1},
+        {701, 43, 6, 1}, {701, 43, 6, 2},  {999, 21, 61, 1}, {2000, 300, 200, 1},
+    };
+    struct Restore
+    {
+        ~Restore() { MP_SetBlurInstructionLimit(2); }
+    } restore;
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.W) + " x " + std::to_string(c.H) + " K=" + std::to_string(c.K) +
+                                 " P=" + std::to_string(c.P);
+        MP_SetBlurInstructionLimit(0);
+        const auto plain = blurWithEveryVectorMember(c.W, c.H, c.K, c.P);
+        for (int limit : {1, 2}) {
+            EXPECT_EQ(MP_SetBlurInstructionLimit(limit), limit - 1);
+            const auto vector = blurWithEveryVectorMember(c.W, c.H, c.K, c.P);
+            ASSERT_EQ(vector.size(), plain.size());
+            for (size_t m = 0; m < plain.size(); ++m)
+                ASSERT_EQ(vector[m], plain[m]) << what << ", member " << m << ", instruction limit " << limit;
+        }
+    }
+}
+
+} // namespace
