@@ -109,6 +109,17 @@ inline void writeCurveRow(const float* acc, uint16_t* out, int width, const Sigm
     }
 }
 
+// Whether every entry of a manual weight-map row equals its first (false for an empty row).
+inline bool uniformRow(const int16_t* m, size_t w)
+{
+    if (w == 0)
+        return false;
+    int16_t differs = 0;
+    for (size_t x = 0; x < w; ++x)
+        differs |= int16_t(m[x] ^ m[0]);
+    return differs == 0;
+}
+
 // Per-exposure metric factor with the square root from the table.
 inline float tableMetric(int metric, float r, float g, float b)
 {
@@ -367,6 +378,18 @@ void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end)
             const uint16_t* a = data->weightmap[members[j]] + row;
             const int16_t* m = data->manualweightmap[members[j]] + row;
             int32_t* vj = v + size_t(j) * w;
+            if (uniformRow(m, w)) {
+                // No strokes in this row (the usual case): one offset for all of it.
+                const int32_t t = MP_mwtemp_table[int(m[0]) + 32768];
+                flag |= t;
+                for (size_t x = 0; x < w; ++x) {
+                    int32_t val = int32_t(a[x]) + 2 * t;
+                    val = val < 32 ? 32 : val;
+                    vj[x] = val;
+                    sum[x] += val;
+                }
+                continue;
+            }
             for (size_t x = 0; x < w; ++x) {
                 const int32_t t = MP_mwtemp_table[int(m[x]) + 32768];
                 flag |= t;

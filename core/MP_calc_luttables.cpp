@@ -29,6 +29,7 @@ struct LutTaskVars
 };
 LutTaskVars TaskParamsV;
 
+float s_mwCache = -1.0f;
 float s_liCache = -1.0f;
 float s_epCacheE = -1.0f;
 float s_epCacheM = -1.0f;
@@ -68,8 +69,12 @@ void MP_TaskPre_calcPixelEPtable(TaskFuncParams t)
 void MP_Pre_calcPixelMWtable(float x)
 {
     MP_CoreLock lock;
+    // Every merge asks for the table; it is built again only for another blend.
+    if (x == s_mwCache)
+        return;
     TaskParamsV.exponent = 2.0f * x;
     MP_RunTablePass(MP_TaskPre_calcPixelMWtable, MP_TaskParams(nullptr, &TaskParamsV));
+    s_mwCache = x;
 }
 
 void MP_Pre_calcPixelLItable(float p)

@@ -25,7 +25,7 @@ extern float MP_litemp_table[65536];
 // Edge protection: entry trunc(v * 65535) holds 1 - v^e * m.
 extern float MP_eptemp_table[65536];
 
-// Rebuilds the manual-weight table with c = 2x (no cache).
+// Rebuilds the manual-weight table with c = 2x unless x is the value of the last build.
 void MP_Pre_calcPixelMWtable(float x);
 // Rebuilds the luminance-power table with e = p * 0.999 + 1.001 unless p is the
 // parameter of the last request (initially -1).

@@ -7,8 +7,12 @@
 #include "engine/exposureseries.h"
 #include "engine/imagefiles.h"
 
+#include <QThreadPool>
+
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -363,30 +367,72 @@ CAlignmentThread* CAlignmentScheduler::Enqueue(EAlignmentType type)
 bool CAlignmentScheduler::AllFinished() const
 {
     for (const CAlignmentThread* job : m_vThreads)
-        if (job && !job->isFinished() && !job->m_bRanInline)
+        if (job && !job->isFinished() && !job->m_bHasRun)
             return false;
     return true;
 }
 
+namespace {
+
+// Threads that stay parked between rounds: a round of 32 jobs then costs 32 wake-ups
+// instead of 32 thread creations and tear-downs (several milliseconds each round).
+// The pool is the scheduler's own, never the core's task pool, so a job may drive
+// core tasks without waiting for itself.
+QThreadPool& jobThreads()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(32);
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return *pool;
+}
+
+} // namespace
+
 void CAlignmentScheduler::Process()
 {
+    QThreadPool& pool = jobThreads();
     while (!AllFinished()) {
-        int started = 0;
+        QVector<CAlignmentThread*> round;
         for (CAlignmentThread* job : m_vThreads) {
-            if (!job || job->isRunning() || job->isFinished() || job->m_bRanInline)
+            if (!job || job->isRunning() || job->isFinished() || job->m_bHasRun)
                 continue;
+            round.append(job);
+            if (m_iMaxThreads > 0 && round.size() >= m_iMaxThreads)
+                break;
+        }
+        // Jobs start in enqueue order on parked threads; where none is free (another
+        // scheduler holds them), on a thread of their own as before.
+        std::mutex lock;
+        std::condition_variable finished;
+        int pooled = 0, ended = 0;
+        for (CAlignmentThread* job : round) {
+            const bool started = pool.tryStart([job, &lock, &finished, &ended] {
+                job->Execute();
+                std::lock_guard<std::mutex> guard(lock);
+                job->m_bHasRun = true;
+                ++ended;
+                finished.notify_one(); // under the lock: the waiter cannot leave before
+            });
+            if (started) {
+                ++pooled;
+                continue;
+            }
             job->start(QThread::InheritPriority);
             if (!job->isRunning() && !job->isFinished()) {
                 // No thread could be created: the job runs here instead of never.
                 job->Execute();
-                job->m_bRanInline = true;
+                job->m_bHasRun = true;
             }
-            ++started;
-            if (m_iMaxThreads > 0 && started >= m_iMaxThreads)
-                break;
         }
-        for (CAlignmentThread* job : m_vThreads)
-            if (job && job->isRunning())
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            finished.wait(guard, [&] { return ended == pooled; });
+        }
+        for (CAlignmentThread* job : round)
+            if (job->isRunning())
                 job->wait();
     }
 }

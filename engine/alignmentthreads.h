@@ -1,6 +1,7 @@
 #pragma once
-// Job threads of the merge: CAlignmentScheduler runs CAlignmentThread jobs (one
-// QThread each) in rounds of at most 32 and blocks its caller until all have run.
+// Job threads of the merge: CAlignmentScheduler runs CAlignmentThread jobs (on
+// threads it keeps parked between rounds) in rounds of at most 32 and blocks its
+// caller until all have run.
 // Every job works on its own exposure, its own buffers or its own band of rows, so
 // nothing is locked. Jobs never touch widgets or the main window: what they need
 // comes through their fields, plain functions and the data below.
@@ -178,8 +179,9 @@ private:
     template <typename Paint>
     void WithPanoramaRepeat(Paint paint);
 
-    // Set when the job had to run on the scheduler's thread (no thread could be created).
-    bool m_bRanInline = false;
+    // Set when the job has run on a parked thread of the scheduler or, where no thread
+    // could be created, on the scheduler's own thread.
+    bool m_bHasRun = false;
 };
 
 class CAlignmentScheduler

@@ -368,6 +368,49 @@ TEST_F(Fusion, ManualWeightsFloorTheWeightAndAskForBalance)
     EXPECT_EQ(MP_UI_GetIsHDRLuminanceBalanceNeeded(), 0);
 }
 
+// A stroke over part of a row, over a whole row, or nowhere: every pixel fuses as it
+// does on its own, and only painted rows ask for the balance.
+TEST_F(Fusion, PaintedAndUnpaintedRowsFuseLikeSinglePixels)
+{
+    MP_Pre_calcPixelMWtable(1.0f);
+    for (float multiplier : {0.0f, 1.0f, 4.0f}) {
+        MP_UI_SetIntegralHDRMultiplier(multiplier);
+        const int w = 37, h = 3;
+        TestSeries s(w, h, 3);
+        for (int j = 0; j < 3; ++j) {
+            s.images[j] = noisyPicture(w, h, 5u + uint32_t(j));
+            for (size_t p = 0; p < s.weights[j].size(); ++p)
+                s.weights[j][p] = uint16_t(500 + (p * 91 * (j + 1)) % 50000);
+        }
+        for (int x = 10; x < 20; ++x)
+            s.manual[1][size_t(x)] = int16_t(-20000 + 900 * x); // row 0: part of the row
+        for (int x = 0; x < w; ++x)
+            s.manual[2][size_t(w + x)] = 12000; // row 1: all of it; row 2 unpainted
+        s.link();
+        MP_UI_calcHDRfusionIntegral(&s.data, 0, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t p = size_t(y) * w + size_t(x);
+                TestSeries one(1, 1, 3);
+                for (int j = 0; j < 3; ++j) {
+                    std::copy_n(&s.images[j][3 * p], 3, one.images[j].begin());
+                    one.weights[j][0] = s.weights[j][p];
+                    one.manual[j][0] = s.manual[j][p];
+                }
+                one.link();
+                MP_UI_calcHDRfusionIntegral(&one.data, 0, 1);
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(s.result[3 * p + size_t(c)], one.result[size_t(c)])
+                        << multiplier << " at " << x << "," << y;
+            }
+        for (int y = 0; y < h; ++y) {
+            MP_UI_SetIsHDRLuminanceBalanceNeeded(0);
+            MP_UI_calcHDRfusionIntegral(&s.data, y, y + 1);
+            EXPECT_EQ(MP_UI_GetIsHDRLuminanceBalanceNeeded(), y < 2 ? 1 : 0) << "row " << y;
+        }
+    }
+}
+
 TEST_F(Fusion, LuminanceMapColoursBrightnessAndSurvivesAnEmptyRecord)
 {
     TestSeries s(2, 1, 1);

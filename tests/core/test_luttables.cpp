@@ -46,6 +46,20 @@ TEST_F(SharedTables, LuminancePowerTableIsBuiltOncePerParameter)
     EXPECT_EQ(MP_litemp_table[0], 0.0f);
 }
 
+TEST_F(SharedTables, ManualWeightTableIsBuiltOncePerBlend)
+{
+    MP_Pre_calcPixelMWtable(0.5f);
+    EXPECT_EQ(MP_mwtemp_table[65535], 32766);
+    MP_mwtemp_table[65535] = 42;
+    MP_Pre_calcPixelMWtable(0.5f); // the same blend: the table stays
+    EXPECT_EQ(MP_mwtemp_table[65535], 42);
+    MP_Pre_calcPixelMWtable(0.25f); // another blend: built again
+    EXPECT_EQ(MP_mwtemp_table[65535], 16383);
+    MP_mwtemp_table[65535] = 42;
+    MP_Pre_calcPixelMWtable(0.5f); // and back
+    EXPECT_EQ(MP_mwtemp_table[65535], 32766);
+}
+
 TEST_F(SharedTables, EdgeProtectionTableSkipsTinyMultipliersButRemembersThem)
 {
     MP_Pre_calcPixelEPtable(2.0f, 0.5f);
@@ -68,6 +82,7 @@ TEST_F(SharedTables, TablesAreTheSameOnAnyThreadCount)
     std::vector<float> one, all;
     for (int n : {1, prims::allCores(), 3}) {
         MP_UI_SetIdealThreadCount(n);
+        MP_Pre_calcPixelMWtable(float(n) * 0.1f); // another blend first, so 0.3 is built on n threads
         MP_Pre_calcPixelMWtable(0.3f);
         MP_Pre_calcPixelLItable(float(n) * 0.1f);
         MP_Pre_calcPixelLItable(0.37f);

@@ -171,6 +171,39 @@ TEST_F(AlignmentThreads, WithoutMultithreadingJobsRunOneAfterAnotherInEnqueueOrd
     }
 }
 
+// Jobs that run schedulers of their own while every parked thread is taken: the inner
+// jobs get threads of their own, and all of them run once.
+void nestedPaint(int, int, short*, float, float, float, float)
+{
+    ++g_rec->active;
+    CAlignmentScheduler s(32);
+    for (int i = 0; i < 3; ++i)
+        s.Enqueue(eBRUSH_SMOOTH);
+    s.Process();
+    if (!s.AllFinished())
+        ++g_rec->maxActive; // counted as a fault below
+}
+
+void countSmooth(int, int, short*, float, float, float) { ++g_rec->ended; }
+
+TEST_F(AlignmentThreads, JobsRunningSchedulersOfTheirOwnAllFinish)
+{
+    CAlignmentThread::sm_Operations.brushPaint = nestedPaint;
+    CAlignmentThread::sm_Operations.brushSmooth = countSmooth;
+    for (int round = 0; round < 2; ++round) {
+        rec.active = 0;
+        rec.ended = 0;
+        CAlignmentScheduler s(32);
+        for (int i = 0; i < 40; ++i)
+            s.Enqueue(eBRUSH_PAINT);
+        s.Process();
+        EXPECT_TRUE(s.AllFinished());
+        EXPECT_EQ(rec.active.load(), 40);
+        EXPECT_EQ(rec.ended.load(), 120);
+        EXPECT_EQ(rec.maxActive.load(), 0);
+    }
+}
+
 TEST_F(AlignmentThreads, NoneUnknownAndExposurelessJobsLeaveTheirFields)
 {
     CAlignmentScheduler s(1);
