@@ -36,6 +36,7 @@ struct OpFattal : OpBase
 struct OpMeanlog : OpBase
 {
     static constexpr unsigned sums = SumN | SumA;
+    static constexpr bool laneWalk = true;
     static constexpr bool maskFromL(int v) { return v == Full; }
     template <int V>
     static MP_float3 colour(const Pixel& p, const Sums& s, const MP_float3& cc)

@@ -15,6 +15,8 @@
 #include "core/MP_calc_tm.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <immintrin.h>
 
 namespace tmframe {
 
@@ -87,16 +89,12 @@ inline void frameTable(int first, int end, const MP_Params* params)
     MP_cubicSplineTableFromSlot(first, end, MP_temp3_table, params->p[5]);
 }
 
-// Stepped neighbourhood walk of the full and reduced tasks around (x, y).
-template <unsigned S>
-inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, const MP_Params* params)
+// First and last row offset of the walk around row y.
+inline void walkRows(int y, const MP_TMTaskVariables& v, int& dy0, int& dy1)
 {
     const int r = v.radius;
     const int t = v.loopstep;
-    const int width = v.width;
-    const int height = v.height;
-    const int dy1 = (y + r < height - 1) ? r : height - 1 - y;
-    int dy0;
+    dy1 = (y + r < v.height - 1) ? r : v.height - 1 - y;
     if (v.pancols)
         dy0 = (y - r < 0) ? -y : -r;
     else {
@@ -104,6 +102,17 @@ inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, cons
         if (y + dy0 < 0)
             dy0 += (-(y + dy0) + t - 1) / t * t;
     }
+}
+
+// Stepped neighbourhood walk of the full and reduced tasks around (x, y).
+template <unsigned S>
+inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, const MP_Params* params)
+{
+    const int r = v.radius;
+    const int t = v.loopstep;
+    const int width = v.width;
+    int dy0, dy1;
+    walkRows(y, v, dy0, dy1);
     for (int dy = dy0; dy <= dy1; dy += t) {
         const int row = y + dy;
         const uint16_t* lum = v.lumpic + size_t(row) * size_t(width);
@@ -130,6 +139,93 @@ inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, cons
                 add<S>(s, k, n, kernel[dx] * MP_temp_table[d < 0 ? -d : d], src + 3 * (x + dx));
             }
         }
+    }
+}
+
+// The walk of a whole row for operators that sum N and A around their own
+// luminance: the pixels whose neighbourhood lies inside the picture columns go
+// sixteen at a time, one vector lane per pixel, each lane adding its taps in the
+// order of the one-pixel walk (so its sums are the same to the bit); the others
+// take the one-pixel walk. `sums` gets width entries; A only when `withA`.
+constexpr int kLanes = 16;
+
+inline bool laneWalkAvailable()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+__attribute__((target("avx2"))) inline void walkLanes16(Sums* out, int x0, int y, const MP_TMTaskVariables& v,
+                                                         const MP_Params* params, bool withA)
+{
+    const int t = v.loopstep;
+    const int r = v.radius;
+    const size_t width = size_t(v.width);
+    const uint16_t* centre = v.lumpic + size_t(y) * width + size_t(x0);
+    const __m256i k0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre)));
+    const __m256i k1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + 8)));
+    __m256 w0 = _mm256_setzero_ps(), w1 = _mm256_setzero_ps();
+    __m256 n0 = _mm256_setzero_ps(), n1 = _mm256_setzero_ps();
+    __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps();
+    int dy0, dy1;
+    walkRows(y, v, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += t) {
+        const uint16_t* lum = v.lumpic + size_t(y + dy) * width + size_t(x0);
+        const float* kernel = &localexp[MP_TM_MAX_RADIUS + dy][MP_TM_MAX_RADIUS];
+        const int hw = MP_iclamp(params->lx[MP_TM_MAX_RADIUS + dy], 0, r);
+        for (int dx = -hw; dx <= hw; dx += t) {
+            const __m256 kw = _mm256_set1_ps(kernel[dx]);
+            const __m256i m0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum + dx)));
+            const __m256i m1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum + dx + 8)));
+            const __m256i d0 = _mm256_abs_epi32(_mm256_sub_epi32(k0, m0));
+            const __m256i d1 = _mm256_abs_epi32(_mm256_sub_epi32(k1, m1));
+            const __m256 g0 = _mm256_mul_ps(kw, _mm256_i32gather_ps(MP_temp_table, d0, 4));
+            const __m256 g1 = _mm256_mul_ps(kw, _mm256_i32gather_ps(MP_temp_table, d1, 4));
+            w0 = _mm256_add_ps(w0, g0);
+            w1 = _mm256_add_ps(w1, g1);
+            n0 = _mm256_add_ps(n0, _mm256_mul_ps(_mm256_cvtepi32_ps(m0), g0));
+            n1 = _mm256_add_ps(n1, _mm256_mul_ps(_mm256_cvtepi32_ps(m1), g1));
+            if (withA) {
+                a0 = _mm256_add_ps(a0, _mm256_mul_ps(_mm256_cvtepi32_ps(d0), g0));
+                a1 = _mm256_add_ps(a1, _mm256_mul_ps(_mm256_cvtepi32_ps(d1), g1));
+            }
+        }
+    }
+    alignas(32) float W[kLanes], N[kLanes], A[kLanes];
+    _mm256_store_ps(W, w0);
+    _mm256_store_ps(W + 8, w1);
+    _mm256_store_ps(N, n0);
+    _mm256_store_ps(N + 8, n1);
+    _mm256_store_ps(A, a0);
+    _mm256_store_ps(A + 8, a1);
+    for (int i = 0; i < kLanes; ++i) {
+        out[i] = Sums{};
+        out[i].W = W[i];
+        out[i].N = N[i];
+        out[i].A = A[i];
+    }
+}
+
+template <unsigned S>
+inline void walkRow(Sums* sums, int y, const MP_TMTaskVariables& v, const MP_Params* params, bool withA)
+{
+    static_assert(S == (SumN | SumA), "the lanes sum N and A");
+    const int width = v.width;
+    const uint16_t* lum = v.lumpic + size_t(y) * size_t(width);
+    // Columns whose every tap stays inside the row: x - radius >= 0, x + radius <= width - 1.
+    const int r = v.radius;
+    int x = 0;
+    if (laneWalkAvailable()) {
+        for (; x < width && x < r; ++x) {
+            sums[x] = Sums{};
+            walk<S>(sums[x], x, y, lum[x], v, params);
+        }
+        for (; x + kLanes - 1 + r <= width - 1; x += kLanes)
+            walkLanes16(sums + x, x, y, v, params, withA);
+    }
+    for (; x < width; ++x) {
+        sums[x] = Sums{};
+        walk<S>(sums[x], x, y, lum[x], v, params);
     }
 }
 
@@ -180,8 +276,17 @@ void rows(TaskFuncParams t)
     const float e = v.intensity;
     const float lc = v.lightcompression;
     const bool adaptive = Op::ownCentre && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    // Row walks: every pixel's sums before the row's colours (not under a selective
+    // mask, where most pixels may need no walk at all).
+    Sums* rowSums = nullptr;
+    if (Op::laneWalk && !geometry)
+        rowSums = static_cast<Sums*>(malloc(size_t(width) * sizeof(Sums)));
 
     for (int y = first; y < end; ++y) {
+        if constexpr (Op::laneWalk) {
+            if (rowSums)
+                walkRow<Op::sums>(rowSums, y, v, params, edge);
+        }
         const uint16_t* src = v.src + size_t(y) * size_t(width) * 3;
         const uint16_t* lum = v.lumpic + size_t(y) * size_t(width);
         const uint16_t* cmap = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
@@ -218,7 +323,10 @@ void rows(TaskFuncParams t)
             }
 
             Sums s;
-            walk<Op::sums>(s, x, y, p.K, v, params);
+            if (rowSums)
+                s = rowSums[x];
+            else
+                walk<Op::sums>(s, x, y, p.K, v, params);
             if (!(s.W > 0.0f))
                 centreOnly<Op::sums>(s, p.K, src);
 
@@ -237,6 +345,7 @@ void rows(TaskFuncParams t)
             dst[2] = storeUnit(out.z);
         }
     }
+    free(rowSums);
 }
 
 // Radius-one reduced task: a fixed 3 x 3 neighbourhood with three weights,
@@ -342,6 +451,9 @@ struct OpBase
 {
     static constexpr bool ownCentre = false;
     static constexpr bool sumsForEdgeOnly = false;
+    // Sums N and A around the luminance picture's own centre, so a row can be
+    // walked in vector lanes (walkRow).
+    static constexpr bool laneWalk = false;
     static constexpr bool maskFromL(int) { return false; }
     // Weights of the centre, a direct and a diagonal neighbour in the 3 x 3 task.
     static void size1Weights(float& centre, float& direct, float& diagonal)
