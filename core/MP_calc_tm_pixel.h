@@ -83,6 +83,7 @@ inline void frameTable(int first, int end, const MP_Params* params)
 {
     for (int i = first; i < end; ++i) {
         const float v = float(i) * c;
+        // walkLanes16/32 compute this weight in half of their lanes: change both alike.
         MP_temp_table[i] = 1.0f / (v + 0.001f);
         MP_temp2_table[i] = sqrtf(v);
     }
@@ -144,9 +145,12 @@ inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, cons
 
 // The walk of a whole row for operators that sum N and A around their own
 // luminance: the pixels whose neighbourhood lies inside the picture columns go
-// sixteen at a time, one vector lane per pixel, each lane adding its taps in the
-// order of the one-pixel walk (so its sums are the same to the bit); the others
-// take the one-pixel walk. `sums` gets width entries; A only when `withA`.
+// thirty-two or sixteen at a time, one vector lane per pixel, each lane adding its
+// taps in the order of the one-pixel walk (so its sums are the same to the bit);
+// the others take the one-pixel walk. `sums` gets width entries; A only when
+// `withA`. In half of the lanes the similarity weight is computed instead of read
+// from MP_temp_table, by the table's own expression (frameTable), so the load
+// ports and the divider share the work.
 constexpr int kLanes = 16;
 
 inline bool laneWalkAvailable()
@@ -167,6 +171,7 @@ __attribute__((target("avx2"))) inline void walkLanes16(Sums* out, int x0, int y
     __m256 w0 = _mm256_setzero_ps(), w1 = _mm256_setzero_ps();
     __m256 n0 = _mm256_setzero_ps(), n1 = _mm256_setzero_ps();
     __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f), unit = _mm256_set1_ps(c), eps = _mm256_set1_ps(0.001f);
     int dy0, dy1;
     walkRows(y, v, dy0, dy1);
     for (int dy = dy0; dy <= dy1; dy += t) {
@@ -180,7 +185,7 @@ __attribute__((target("avx2"))) inline void walkLanes16(Sums* out, int x0, int y
             const __m256i d0 = _mm256_abs_epi32(_mm256_sub_epi32(k0, m0));
             const __m256i d1 = _mm256_abs_epi32(_mm256_sub_epi32(k1, m1));
             const __m256 g0 = _mm256_mul_ps(kw, _mm256_i32gather_ps(MP_temp_table, d0, 4));
-            const __m256 g1 = _mm256_mul_ps(kw, _mm256_i32gather_ps(MP_temp_table, d1, 4));
+            const __m256 g1 = _mm256_mul_ps(kw, _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(d1), unit), eps)));
             w0 = _mm256_add_ps(w0, g0);
             w1 = _mm256_add_ps(w1, g1);
             n0 = _mm256_add_ps(n0, _mm256_mul_ps(_mm256_cvtepi32_ps(m0), g0));
@@ -206,6 +211,72 @@ __attribute__((target("avx2"))) inline void walkLanes16(Sums* out, int x0, int y
     }
 }
 
+inline bool wideLaneWalkAvailable()
+{
+    static const bool yes = __builtin_cpu_supports("avx512f");
+    return yes;
+}
+
+// Thirty-two lanes in two 512-bit halves (the second computes its weights). The
+// compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f"))) inline void walkLanes32(Sums* out, int x0, int y, const MP_TMTaskVariables& v,
+                                                            const MP_Params* params, bool withA)
+{
+    const int t = v.loopstep;
+    const int r = v.radius;
+    const size_t width = size_t(v.width);
+    const uint16_t* centre = v.lumpic + size_t(y) * width + size_t(x0);
+    const __m512i k0 = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(centre)));
+    const __m512i k1 = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(centre + 16)));
+    const __m512 one = _mm512_set1_ps(1.0f), unit = _mm512_set1_ps(c), eps = _mm512_set1_ps(0.001f);
+    __m512 w0 = _mm512_setzero_ps(), w1 = _mm512_setzero_ps();
+    __m512 n0 = _mm512_setzero_ps(), n1 = _mm512_setzero_ps();
+    __m512 a0 = _mm512_setzero_ps(), a1 = _mm512_setzero_ps();
+    int dy0, dy1;
+    walkRows(y, v, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += t) {
+        const uint16_t* lum = v.lumpic + size_t(y + dy) * width + size_t(x0);
+        const float* kernel = &localexp[MP_TM_MAX_RADIUS + dy][MP_TM_MAX_RADIUS];
+        const int hw = MP_iclamp(params->lx[MP_TM_MAX_RADIUS + dy], 0, r);
+        for (int dx = -hw; dx <= hw; dx += t) {
+            const __m512 kw = _mm512_set1_ps(kernel[dx]);
+            const __m512i m0 = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum + dx)));
+            const __m512i m1 =
+                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum + dx + 16)));
+            const __m512i d0 = _mm512_abs_epi32(_mm512_sub_epi32(k0, m0));
+            const __m512i d1 = _mm512_abs_epi32(_mm512_sub_epi32(k1, m1));
+            const __m512 f1 = _mm512_cvtepi32_ps(d1);
+            const __m512 g0 = _mm512_mul_ps(kw, _mm512_i32gather_ps(d0, MP_temp_table, 4));
+            const __m512 g1 = _mm512_mul_ps(kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(f1, unit), eps)));
+            w0 = _mm512_add_ps(w0, g0);
+            w1 = _mm512_add_ps(w1, g1);
+            n0 = _mm512_add_ps(n0, _mm512_mul_ps(_mm512_cvtepi32_ps(m0), g0));
+            n1 = _mm512_add_ps(n1, _mm512_mul_ps(_mm512_cvtepi32_ps(m1), g1));
+            if (withA) {
+                a0 = _mm512_add_ps(a0, _mm512_mul_ps(_mm512_cvtepi32_ps(d0), g0));
+                a1 = _mm512_add_ps(a1, _mm512_mul_ps(f1, g1));
+            }
+        }
+    }
+    alignas(64) float W[32], N[32], A[32];
+    _mm512_store_ps(W, w0);
+    _mm512_store_ps(W + 16, w1);
+    _mm512_store_ps(N, n0);
+    _mm512_store_ps(N + 16, n1);
+    _mm512_store_ps(A, a0);
+    _mm512_store_ps(A + 16, a1);
+    for (int i = 0; i < 32; ++i) {
+        out[i] = Sums{};
+        out[i].W = W[i];
+        out[i].N = N[i];
+        out[i].A = A[i];
+    }
+}
+#pragma GCC diagnostic pop
+
 template <unsigned S>
 inline void walkRow(Sums* sums, int y, const MP_TMTaskVariables& v, const MP_Params* params, bool withA)
 {
@@ -220,6 +291,9 @@ inline void walkRow(Sums* sums, int y, const MP_TMTaskVariables& v, const MP_Par
             sums[x] = Sums{};
             walk<S>(sums[x], x, y, lum[x], v, params);
         }
+        if (wideLaneWalkAvailable())
+            for (; x + 31 + r <= width - 1; x += 32)
+                walkLanes32(sums + x, x, y, v, params, withA);
         for (; x + kLanes - 1 + r <= width - 1; x += kLanes)
             walkLanes16(sums + x, x, y, v, params, withA);
     }
