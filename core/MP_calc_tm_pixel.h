@@ -275,6 +275,123 @@ __attribute__((target("avx512f"))) inline void walkLanes32(Sums* out, int x0, in
         out[i].A = A[i];
     }
 }
+// The reduced task's per-pixel steps (tone compression, the operator's gain,
+// dark damping, edge protection, mask curve, output) for sixteen pixels at
+// x0..x0+15 in vector lanes: the same single-precision operations in the same
+// order as mapped() and rows(), the table reads as gathers. Only for operators
+// whose colour is a gain on the compressed colour (Op::gainLanes16) and when
+// every pixel has a weighted neighbourhood.
+struct LaneSteps
+{
+    float lightcompression, intensity;
+    MP_float3 lumw;
+    bool edge;
+};
+
+__attribute__((target("avx512f"))) inline __m512i tableIndexLanes(__m512 v)
+{
+    return _mm512_and_si512(_mm512_cvttps_epi32(_mm512_mul_ps(v, _mm512_set1_ps(65535.0f))),
+                            _mm512_set1_epi32(0xFFFF));
+}
+
+__attribute__((target("avx512f"))) inline __m512 mixLanes(__m512 k, __m512 a, __m512 e, __m512 b)
+{
+    return _mm512_add_ps(_mm512_mul_ps(k, a), _mm512_mul_ps(e, b));
+}
+
+__attribute__((target("avx512f"))) inline __m512i storeUnitLanes(__m512 v)
+{
+    // v > 0 ? (v < 1 ? int(65535 v) : 65535) : 0, NaN to 0.
+    const __m512i in = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_set1_ps(65535.0f), v));
+    const __mmask16 below = _mm512_cmp_ps_mask(v, _mm512_set1_ps(1.0f), _CMP_LT_OQ);
+    const __mmask16 positive = _mm512_cmp_ps_mask(v, _mm512_setzero_ps(), _CMP_GT_OQ);
+    const __m512i capped = _mm512_mask_blend_epi32(below, _mm512_set1_epi32(65535), in);
+    return _mm512_maskz_mov_epi32(positive, capped);
+}
+
+template <class Op>
+__attribute__((target("avx512f"))) inline bool coloursLanes16(const uint16_t* src, const uint16_t* lum,
+                                                               const Sums* sums, uint16_t* dst, const LaneSteps& k)
+{
+    alignas(64) float R[16], G[16], B[16], W[16], N[16], A[16];
+    alignas(64) int32_t K[16];
+    for (int i = 0; i < 16; ++i) {
+        R[i] = float(src[3 * i]) * c;
+        G[i] = float(src[3 * i + 1]) * c;
+        B[i] = float(src[3 * i + 2]) * c;
+        K[i] = lum[i];
+        W[i] = sums[i].W;
+        N[i] = sums[i].N;
+        A[i] = sums[i].A;
+    }
+    const __m512 w = _mm512_load_ps(W);
+    // An empty neighbourhood takes the one-pixel steps.
+    if (_mm512_cmp_ps_mask(w, _mm512_setzero_ps(), _CMP_GT_OQ) != 0xFFFF)
+        return false;
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 r = _mm512_load_ps(R), g = _mm512_load_ps(G), b = _mm512_load_ps(B);
+    const __m512i ki = _mm512_load_si512(K);
+    const __m512 l = _mm512_mul_ps(_mm512_cvtepi32_ps(ki), _mm512_set1_ps(c));
+
+    // Tone compression.
+    const float sc = k.lightcompression * 0.99f + 0.01f;
+    __m512 t = _mm512_sub_ps(l, _mm512_set1_ps(1.0f - sc));
+    const __mmask16 bright = _mm512_cmp_ps_mask(t, _mm512_setzero_ps(), _CMP_GT_OQ);
+    t = _mm512_div_ps(t, _mm512_set1_ps(sc));
+    const __m512 kt = _mm512_sub_ps(one, t);
+    __m512 cr = r, cg = g, cb = b;
+    if (bright) {
+        cr = _mm512_mask_mov_ps(r, bright, mixLanes(kt, r, t, _mm512_i32gather_ps(tableIndexLanes(r), MP_litemp_table, 4)));
+        cg = _mm512_mask_mov_ps(g, bright, mixLanes(kt, g, t, _mm512_i32gather_ps(tableIndexLanes(g), MP_litemp_table, 4)));
+        cb = _mm512_mask_mov_ps(b, bright, mixLanes(kt, b, t, _mm512_i32gather_ps(tableIndexLanes(b), MP_litemp_table, 4)));
+    }
+
+    // The operator's gain.
+    const __m512 gain = Op::gainLanes16(_mm512_load_ps(N), w);
+    __m512 xr = _mm512_mul_ps(gain, cr), xg = _mm512_mul_ps(gain, cg), xb = _mm512_mul_ps(gain, cb);
+
+    // Dark damping (0.7).
+    __m512 dl = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(xr, _mm512_set1_ps(k.lumw.x)),
+                                            _mm512_mul_ps(xg, _mm512_set1_ps(k.lumw.y))),
+                              _mm512_mul_ps(xb, _mm512_set1_ps(k.lumw.z)));
+    dl = _mm512_mask_mov_ps(dl, _mm512_cmp_ps_mask(one, dl, _CMP_LE_OQ), one);
+    dl = _mm512_mask_mov_ps(dl, _mm512_cmp_ps_mask(dl, _mm512_setzero_ps(), _CMP_LT_OQ), _mm512_setzero_ps());
+    const __m512 kd = _mm512_sub_ps(one, _mm512_mul_ps(_mm512_set1_ps(0.7f), dl));
+    const __m512 u = _mm512_mul_ps(_mm512_sub_ps(_mm512_set1_ps(0.5f), l), _mm512_set1_ps(2.0f));
+    const __m512 u3 = _mm512_mul_ps(_mm512_mul_ps(u, u), u);
+    const __m512 q = _mm512_mul_ps(u3, u3);
+    const __m512 oq = _mm512_sub_ps(one, q);
+    const __m512 da = _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(one, kd), oq), q);
+    const __m512 db = _mm512_mul_ps(kd, oq);
+    xr = mixLanes(da, cr, db, xr);
+    xg = mixLanes(da, cg, db, xg);
+    xb = mixLanes(da, cb, db, xb);
+
+    // Edge protection.
+    if (k.edge) {
+        const __m512 dist = _mm512_mul_ps(_mm512_div_ps(_mm512_load_ps(A), w), _mm512_set1_ps(c));
+        const __m512 e = _mm512_i32gather_ps(tableIndexLanes(_mm512_mul_ps(dist, _mm512_set1_ps(k.intensity))),
+                                             MP_eptemp_table, 4);
+        const __m512 ke = _mm512_sub_ps(one, e);
+        xr = mixLanes(ke, cr, e, xr);
+        xg = mixLanes(ke, cg, e, xg);
+        xb = mixLanes(ke, cb, e, xb);
+    }
+
+    // Mask curve at the luminance, output.
+    const __m512 sm = _mm512_i32gather_ps(ki, MP_temp3_table, 4);
+    const __m512 keep = _mm512_sub_ps(one, sm);
+    alignas(64) int32_t OR[16], OG[16], OB[16];
+    _mm512_store_si512(OR, storeUnitLanes(mixLanes(keep, r, sm, xr)));
+    _mm512_store_si512(OG, storeUnitLanes(mixLanes(keep, g, sm, xg)));
+    _mm512_store_si512(OB, storeUnitLanes(mixLanes(keep, b, sm, xb)));
+    for (int i = 0; i < 16; ++i) {
+        dst[3 * i] = uint16_t(OR[i]);
+        dst[3 * i + 1] = uint16_t(OG[i]);
+        dst[3 * i + 2] = uint16_t(OB[i]);
+    }
+    return true;
+}
 #pragma GCC diagnostic pop
 
 template <unsigned S>
@@ -355,6 +472,9 @@ void rows(TaskFuncParams t)
     Sums* rowSums = nullptr;
     if (Op::laneWalk && !geometry)
         rowSums = static_cast<Sums*>(malloc(size_t(width) * sizeof(Sums)));
+    // The reduced task's colours sixteen at a time after a row walk.
+    const bool laneColours = V == Reduced && Op::laneColours && rowSums && wideLaneWalkAvailable();
+    const LaneSteps steps{lc, e, lumw, edge};
 
     for (int y = first; y < end; ++y) {
         if constexpr (Op::laneWalk) {
@@ -366,6 +486,14 @@ void rows(TaskFuncParams t)
         const uint16_t* cmap = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
         uint16_t* dst = v.dst + size_t(y) * size_t(width) * 3;
         for (int x = 0; x < width; ++x, src += 3, dst += 3) {
+            if constexpr (V == Reduced && Op::laneColours) {
+                if (laneColours && x + 16 <= width && coloursLanes16<Op>(src, lum + x, rowSums + x, dst, steps)) {
+                    x += 15;
+                    src += 45;
+                    dst += 45;
+                    continue;
+                }
+            }
             Pixel p;
             p.R = float(src[0]) * c;
             p.G = float(src[1]) * c;
@@ -528,6 +656,9 @@ struct OpBase
     // Sums N and A around the luminance picture's own centre, so a row can be
     // walked in vector lanes (walkRow).
     static constexpr bool laneWalk = false;
+    // Colour = gain x compressed colour, the gain from N and W in vector lanes
+    // (gainLanes16), the mask curve at the centre's own luminance in the reduced task.
+    static constexpr bool laneColours = false;
     static constexpr bool maskFromL(int) { return false; }
     // Weights of the centre, a direct and a diagonal neighbour in the 3 x 3 task.
     static void size1Weights(float& centre, float& direct, float& diagonal)
