@@ -213,7 +213,8 @@ __attribute__((target("avx2"))) inline void walkLanes16(Sums* out, int x0, int y
 
 inline bool wideLaneWalkAvailable()
 {
-    static const bool yes = __builtin_cpu_supports("avx512f");
+    static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vl");
     return yes;
 }
 
@@ -275,6 +276,58 @@ __attribute__((target("avx512f"))) inline void walkLanes32(Sums* out, int x0, in
         out[i].A = A[i];
     }
 }
+// Sixteen lanes anywhere in a row outside panorama mode: a lane skips the taps
+// that fall outside the picture columns, which are exactly those the one-pixel
+// walk leaves out (its first and last offsets are the grid points inside).
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline void walkLanes16Masked(Sums* out, int x0, int y,
+                                                                                    const MP_TMTaskVariables& v,
+                                                                                    const MP_Params* params,
+                                                                                    bool withA)
+{
+    const int t = v.loopstep;
+    const int r = v.radius;
+    const int width = v.width;
+    const uint16_t* row = v.lumpic + size_t(y) * size_t(width);
+    const __m512i k0 = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x0)));
+    const __m512i lanes = _mm512_add_epi32(_mm512_set1_epi32(x0),
+                                           _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    const __m512i last = _mm512_set1_epi32(width - 1);
+    __m512 w0 = _mm512_setzero_ps(), n0 = _mm512_setzero_ps(), a0 = _mm512_setzero_ps();
+    int dy0, dy1;
+    walkRows(y, v, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += t) {
+        const uint16_t* lum = v.lumpic + size_t(y + dy) * size_t(width);
+        const float* kernel = &localexp[MP_TM_MAX_RADIUS + dy][MP_TM_MAX_RADIUS];
+        const int hw = MP_iclamp(params->lx[MP_TM_MAX_RADIUS + dy], 0, r);
+        for (int dx = -hw; dx <= hw; dx += t) {
+            const __m512i col = _mm512_add_epi32(lanes, _mm512_set1_epi32(dx));
+            const __mmask16 in = _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) &
+                                 _mm512_cmple_epi32_mask(col, last);
+            if (!in)
+                continue;
+            // Only the columns inside are read.
+            const __m512i m0 = _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(in, lum + x0 + dx));
+            const __m512i d0 = _mm512_abs_epi32(_mm512_sub_epi32(k0, m0));
+            const __m512 g0 =
+                _mm512_mul_ps(_mm512_set1_ps(kernel[dx]), _mm512_i32gather_ps(d0, MP_temp_table, 4));
+            w0 = _mm512_mask_add_ps(w0, in, w0, g0);
+            n0 = _mm512_mask_add_ps(n0, in, n0, _mm512_mul_ps(_mm512_cvtepi32_ps(m0), g0));
+            if (withA)
+                a0 = _mm512_mask_add_ps(a0, in, a0, _mm512_mul_ps(_mm512_cvtepi32_ps(d0), g0));
+        }
+    }
+    alignas(64) float W[16], N[16], A[16];
+    _mm512_store_ps(W, w0);
+    _mm512_store_ps(N, n0);
+    _mm512_store_ps(A, a0);
+    for (int i = 0; i < 16; ++i) {
+        out[i] = Sums{};
+        out[i].W = W[i];
+        out[i].N = N[i];
+        out[i].A = A[i];
+    }
+}
+
 // The reduced task's per-pixel steps (tone compression, the operator's gain,
 // dark damping, edge protection, mask curve, output) for sixteen pixels at
 // x0..x0+15 in vector lanes: the same single-precision operations in the same
@@ -403,6 +456,21 @@ inline void walkRow(Sums* sums, int y, const MP_TMTaskVariables& v, const MP_Par
     // Columns whose every tap stays inside the row: x - radius >= 0, x + radius <= width - 1.
     const int r = v.radius;
     int x = 0;
+    if (wideLaneWalkAvailable() && !v.pancols && width >= 16) {
+        // Masked lanes at the borders, wide lanes inside; the last block may
+        // overlap the one before (its pixels get the same sums again).
+        while (x < width) {
+            if (x >= r && x + 31 + r <= width - 1) {
+                walkLanes32(sums + x, x, y, v, params, withA);
+                x += 32;
+            } else {
+                const int x0 = MP_imin(x, width - 16);
+                walkLanes16Masked(sums + x0, x0, y, v, params, withA);
+                x = x0 + 16;
+            }
+        }
+        return;
+    }
     if (laneWalkAvailable()) {
         for (; x < width && x < r; ++x) {
             sums[x] = Sums{};
