@@ -305,8 +305,11 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) inline void walkLanes16Mask
                                  _mm512_cmple_epi32_mask(col, last);
             if (!in)
                 continue;
-            // Only the columns inside are read.
-            const __m512i m0 = _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(in, lum + x0 + dx));
+            // Only the columns inside are read; the address of the first lane may lie
+            // before the row, so it is formed as a number.
+            const void* at = reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(lum) +
+                                                           uintptr_t(intptr_t(x0 + dx) * 2));
+            const __m512i m0 = _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(in, at));
             const __m512i d0 = _mm512_abs_epi32(_mm512_sub_epi32(k0, m0));
             const __m512 g0 =
                 _mm512_mul_ps(_mm512_set1_ps(kernel[dx]), _mm512_i32gather_ps(d0, MP_temp_table, 4));
