@@ -36,7 +36,15 @@ struct OpFattal : OpBase
 struct OpMeanlog : OpBase
 {
     static constexpr unsigned sums = SumN | SumA;
+    static constexpr bool laneWalk = true;
+    static constexpr bool laneColours = true;
     static constexpr bool maskFromL(int v) { return v == Full; }
+    // The reduced gain of sixteen pixels: the table entry at the mean.
+    __attribute__((target("avx512f"))) static __m512 gainLanes16(__m512 n, __m512 w)
+    {
+        return _mm512_i32gather_ps(tableIndexLanes(_mm512_mul_ps(_mm512_div_ps(n, w), _mm512_set1_ps(c))),
+                                   MP_temp4_table, 4);
+    }
     template <int V>
     static MP_float3 colour(const Pixel& p, const Sums& s, const MP_float3& cc)
     {

@@ -15,6 +15,8 @@
 #include "core/MP_calc_tm.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <immintrin.h>
 
 namespace tmframe {
 
@@ -81,10 +83,26 @@ inline void frameTable(int first, int end, const MP_Params* params)
 {
     for (int i = first; i < end; ++i) {
         const float v = float(i) * c;
+        // walkLanes16/32 compute this weight in half of their lanes: change both alike.
         MP_temp_table[i] = 1.0f / (v + 0.001f);
         MP_temp2_table[i] = sqrtf(v);
     }
     MP_cubicSplineTableFromSlot(first, end, MP_temp3_table, params->p[5]);
+}
+
+// First and last row offset of the walk around row y.
+inline void walkRows(int y, const MP_TMTaskVariables& v, int& dy0, int& dy1)
+{
+    const int r = v.radius;
+    const int t = v.loopstep;
+    dy1 = (y + r < v.height - 1) ? r : v.height - 1 - y;
+    if (v.pancols)
+        dy0 = (y - r < 0) ? -y : -r;
+    else {
+        dy0 = -r;
+        if (y + dy0 < 0)
+            dy0 += (-(y + dy0) + t - 1) / t * t;
+    }
 }
 
 // Stepped neighbourhood walk of the full and reduced tasks around (x, y).
@@ -94,16 +112,8 @@ inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, cons
     const int r = v.radius;
     const int t = v.loopstep;
     const int width = v.width;
-    const int height = v.height;
-    const int dy1 = (y + r < height - 1) ? r : height - 1 - y;
-    int dy0;
-    if (v.pancols)
-        dy0 = (y - r < 0) ? -y : -r;
-    else {
-        dy0 = -r;
-        if (y + dy0 < 0)
-            dy0 += (-(y + dy0) + t - 1) / t * t;
-    }
+    int dy0, dy1;
+    walkRows(y, v, dy0, dy1);
     for (int dy = dy0; dy <= dy1; dy += t) {
         const int row = y + dy;
         const uint16_t* lum = v.lumpic + size_t(row) * size_t(width);
@@ -130,6 +140,354 @@ inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, cons
                 add<S>(s, k, n, kernel[dx] * MP_temp_table[d < 0 ? -d : d], src + 3 * (x + dx));
             }
         }
+    }
+}
+
+// The walk of a whole row for operators that sum N and A around their own
+// luminance: the pixels whose neighbourhood lies inside the picture columns go
+// thirty-two or sixteen at a time, one vector lane per pixel, each lane adding its
+// taps in the order of the one-pixel walk (so its sums are the same to the bit);
+// the others take the one-pixel walk. `sums` gets width entries; A only when
+// `withA`. In half of the lanes the similarity weight is computed instead of read
+// from MP_temp_table, by the table's own expression (frameTable), so the load
+// ports and the divider share the work.
+constexpr int kLanes = 16;
+
+inline bool laneWalkAvailable()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+__attribute__((target("avx2"))) inline void walkLanes16(Sums* out, int x0, int y, const MP_TMTaskVariables& v,
+                                                         const MP_Params* params, bool withA)
+{
+    const int t = v.loopstep;
+    const int r = v.radius;
+    const size_t width = size_t(v.width);
+    const uint16_t* centre = v.lumpic + size_t(y) * width + size_t(x0);
+    const __m256i k0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre)));
+    const __m256i k1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + 8)));
+    __m256 w0 = _mm256_setzero_ps(), w1 = _mm256_setzero_ps();
+    __m256 n0 = _mm256_setzero_ps(), n1 = _mm256_setzero_ps();
+    __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f), unit = _mm256_set1_ps(c), eps = _mm256_set1_ps(0.001f);
+    int dy0, dy1;
+    walkRows(y, v, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += t) {
+        const uint16_t* lum = v.lumpic + size_t(y + dy) * width + size_t(x0);
+        const float* kernel = &localexp[MP_TM_MAX_RADIUS + dy][MP_TM_MAX_RADIUS];
+        const int hw = MP_iclamp(params->lx[MP_TM_MAX_RADIUS + dy], 0, r);
+        for (int dx = -hw; dx <= hw; dx += t) {
+            const __m256 kw = _mm256_set1_ps(kernel[dx]);
+            const __m256i m0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum + dx)));
+            const __m256i m1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum + dx + 8)));
+            const __m256i d0 = _mm256_abs_epi32(_mm256_sub_epi32(k0, m0));
+            const __m256i d1 = _mm256_abs_epi32(_mm256_sub_epi32(k1, m1));
+            const __m256 g0 = _mm256_mul_ps(kw, _mm256_i32gather_ps(MP_temp_table, d0, 4));
+            const __m256 g1 = _mm256_mul_ps(kw, _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(d1), unit), eps)));
+            w0 = _mm256_add_ps(w0, g0);
+            w1 = _mm256_add_ps(w1, g1);
+            n0 = _mm256_add_ps(n0, _mm256_mul_ps(_mm256_cvtepi32_ps(m0), g0));
+            n1 = _mm256_add_ps(n1, _mm256_mul_ps(_mm256_cvtepi32_ps(m1), g1));
+            if (withA) {
+                a0 = _mm256_add_ps(a0, _mm256_mul_ps(_mm256_cvtepi32_ps(d0), g0));
+                a1 = _mm256_add_ps(a1, _mm256_mul_ps(_mm256_cvtepi32_ps(d1), g1));
+            }
+        }
+    }
+    alignas(32) float W[kLanes], N[kLanes], A[kLanes];
+    _mm256_store_ps(W, w0);
+    _mm256_store_ps(W + 8, w1);
+    _mm256_store_ps(N, n0);
+    _mm256_store_ps(N + 8, n1);
+    _mm256_store_ps(A, a0);
+    _mm256_store_ps(A + 8, a1);
+    for (int i = 0; i < kLanes; ++i) {
+        out[i] = Sums{};
+        out[i].W = W[i];
+        out[i].N = N[i];
+        out[i].A = A[i];
+    }
+}
+
+inline bool wideLaneWalkAvailable()
+{
+    static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vl");
+    return yes;
+}
+
+// Thirty-two lanes in two 512-bit halves (the second computes its weights). The
+// compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f"))) inline void walkLanes32(Sums* out, int x0, int y, const MP_TMTaskVariables& v,
+                                                            const MP_Params* params, bool withA)
+{
+    const int t = v.loopstep;
+    const int r = v.radius;
+    const size_t width = size_t(v.width);
+    const uint16_t* centre = v.lumpic + size_t(y) * width + size_t(x0);
+    const __m512i k0 = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(centre)));
+    const __m512i k1 = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(centre + 16)));
+    const __m512 one = _mm512_set1_ps(1.0f), unit = _mm512_set1_ps(c), eps = _mm512_set1_ps(0.001f);
+    __m512 w0 = _mm512_setzero_ps(), w1 = _mm512_setzero_ps();
+    __m512 n0 = _mm512_setzero_ps(), n1 = _mm512_setzero_ps();
+    __m512 a0 = _mm512_setzero_ps(), a1 = _mm512_setzero_ps();
+    int dy0, dy1;
+    walkRows(y, v, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += t) {
+        const uint16_t* lum = v.lumpic + size_t(y + dy) * width + size_t(x0);
+        const float* kernel = &localexp[MP_TM_MAX_RADIUS + dy][MP_TM_MAX_RADIUS];
+        const int hw = MP_iclamp(params->lx[MP_TM_MAX_RADIUS + dy], 0, r);
+        for (int dx = -hw; dx <= hw; dx += t) {
+            const __m512 kw = _mm512_set1_ps(kernel[dx]);
+            const __m512i m0 = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum + dx)));
+            const __m512i m1 =
+                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum + dx + 16)));
+            const __m512i d0 = _mm512_abs_epi32(_mm512_sub_epi32(k0, m0));
+            const __m512i d1 = _mm512_abs_epi32(_mm512_sub_epi32(k1, m1));
+            const __m512 f1 = _mm512_cvtepi32_ps(d1);
+            const __m512 g0 = _mm512_mul_ps(kw, _mm512_i32gather_ps(d0, MP_temp_table, 4));
+            const __m512 g1 = _mm512_mul_ps(kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(f1, unit), eps)));
+            w0 = _mm512_add_ps(w0, g0);
+            w1 = _mm512_add_ps(w1, g1);
+            n0 = _mm512_add_ps(n0, _mm512_mul_ps(_mm512_cvtepi32_ps(m0), g0));
+            n1 = _mm512_add_ps(n1, _mm512_mul_ps(_mm512_cvtepi32_ps(m1), g1));
+            if (withA) {
+                a0 = _mm512_add_ps(a0, _mm512_mul_ps(_mm512_cvtepi32_ps(d0), g0));
+                a1 = _mm512_add_ps(a1, _mm512_mul_ps(f1, g1));
+            }
+        }
+    }
+    alignas(64) float W[32], N[32], A[32];
+    _mm512_store_ps(W, w0);
+    _mm512_store_ps(W + 16, w1);
+    _mm512_store_ps(N, n0);
+    _mm512_store_ps(N + 16, n1);
+    _mm512_store_ps(A, a0);
+    _mm512_store_ps(A + 16, a1);
+    for (int i = 0; i < 32; ++i) {
+        out[i] = Sums{};
+        out[i].W = W[i];
+        out[i].N = N[i];
+        out[i].A = A[i];
+    }
+}
+// Sixteen lanes anywhere in a row outside panorama mode: a lane skips the taps
+// that fall outside the picture columns, which are exactly those the one-pixel
+// walk leaves out (its first and last offsets are the grid points inside).
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline void walkLanes16Masked(Sums* out, int x0, int y,
+                                                                                    const MP_TMTaskVariables& v,
+                                                                                    const MP_Params* params,
+                                                                                    bool withA)
+{
+    const int t = v.loopstep;
+    const int r = v.radius;
+    const int width = v.width;
+    const uint16_t* row = v.lumpic + size_t(y) * size_t(width);
+    const __m512i k0 = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x0)));
+    const __m512i lanes = _mm512_add_epi32(_mm512_set1_epi32(x0),
+                                           _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    const __m512i last = _mm512_set1_epi32(width - 1);
+    __m512 w0 = _mm512_setzero_ps(), n0 = _mm512_setzero_ps(), a0 = _mm512_setzero_ps();
+    int dy0, dy1;
+    walkRows(y, v, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += t) {
+        const uint16_t* lum = v.lumpic + size_t(y + dy) * size_t(width);
+        const float* kernel = &localexp[MP_TM_MAX_RADIUS + dy][MP_TM_MAX_RADIUS];
+        const int hw = MP_iclamp(params->lx[MP_TM_MAX_RADIUS + dy], 0, r);
+        for (int dx = -hw; dx <= hw; dx += t) {
+            const __m512i col = _mm512_add_epi32(lanes, _mm512_set1_epi32(dx));
+            const __mmask16 in = _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) &
+                                 _mm512_cmple_epi32_mask(col, last);
+            if (!in)
+                continue;
+            // Only the columns inside are read; the address of the first lane may lie
+            // before the row, so it is formed as a number.
+            const void* at = reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(lum) +
+                                                           uintptr_t(intptr_t(x0 + dx) * 2));
+            const __m512i m0 = _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(in, at));
+            const __m512i d0 = _mm512_abs_epi32(_mm512_sub_epi32(k0, m0));
+            const __m512 g0 =
+                _mm512_mul_ps(_mm512_set1_ps(kernel[dx]), _mm512_i32gather_ps(d0, MP_temp_table, 4));
+            w0 = _mm512_mask_add_ps(w0, in, w0, g0);
+            n0 = _mm512_mask_add_ps(n0, in, n0, _mm512_mul_ps(_mm512_cvtepi32_ps(m0), g0));
+            if (withA)
+                a0 = _mm512_mask_add_ps(a0, in, a0, _mm512_mul_ps(_mm512_cvtepi32_ps(d0), g0));
+        }
+    }
+    alignas(64) float W[16], N[16], A[16];
+    _mm512_store_ps(W, w0);
+    _mm512_store_ps(N, n0);
+    _mm512_store_ps(A, a0);
+    for (int i = 0; i < 16; ++i) {
+        out[i] = Sums{};
+        out[i].W = W[i];
+        out[i].N = N[i];
+        out[i].A = A[i];
+    }
+}
+
+// The reduced task's per-pixel steps (tone compression, the operator's gain,
+// dark damping, edge protection, mask curve, output) for sixteen pixels at
+// x0..x0+15 in vector lanes: the same single-precision operations in the same
+// order as mapped() and rows(), the table reads as gathers. Only for operators
+// whose colour is a gain on the compressed colour (Op::gainLanes16) and when
+// every pixel has a weighted neighbourhood.
+struct LaneSteps
+{
+    float lightcompression, intensity;
+    MP_float3 lumw;
+    bool edge;
+};
+
+__attribute__((target("avx512f"))) inline __m512i tableIndexLanes(__m512 v)
+{
+    return _mm512_and_si512(_mm512_cvttps_epi32(_mm512_mul_ps(v, _mm512_set1_ps(65535.0f))),
+                            _mm512_set1_epi32(0xFFFF));
+}
+
+__attribute__((target("avx512f"))) inline __m512 mixLanes(__m512 k, __m512 a, __m512 e, __m512 b)
+{
+    return _mm512_add_ps(_mm512_mul_ps(k, a), _mm512_mul_ps(e, b));
+}
+
+__attribute__((target("avx512f"))) inline __m512i storeUnitLanes(__m512 v)
+{
+    // v > 0 ? (v < 1 ? int(65535 v) : 65535) : 0, NaN to 0.
+    const __m512i in = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_set1_ps(65535.0f), v));
+    const __mmask16 below = _mm512_cmp_ps_mask(v, _mm512_set1_ps(1.0f), _CMP_LT_OQ);
+    const __mmask16 positive = _mm512_cmp_ps_mask(v, _mm512_setzero_ps(), _CMP_GT_OQ);
+    const __m512i capped = _mm512_mask_blend_epi32(below, _mm512_set1_epi32(65535), in);
+    return _mm512_maskz_mov_epi32(positive, capped);
+}
+
+template <class Op>
+__attribute__((target("avx512f"))) inline bool coloursLanes16(const uint16_t* src, const uint16_t* lum,
+                                                               const Sums* sums, uint16_t* dst, const LaneSteps& k)
+{
+    alignas(64) float R[16], G[16], B[16], W[16], N[16], A[16];
+    alignas(64) int32_t K[16];
+    for (int i = 0; i < 16; ++i) {
+        R[i] = float(src[3 * i]) * c;
+        G[i] = float(src[3 * i + 1]) * c;
+        B[i] = float(src[3 * i + 2]) * c;
+        K[i] = lum[i];
+        W[i] = sums[i].W;
+        N[i] = sums[i].N;
+        A[i] = sums[i].A;
+    }
+    const __m512 w = _mm512_load_ps(W);
+    // An empty neighbourhood takes the one-pixel steps.
+    if (_mm512_cmp_ps_mask(w, _mm512_setzero_ps(), _CMP_GT_OQ) != 0xFFFF)
+        return false;
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 r = _mm512_load_ps(R), g = _mm512_load_ps(G), b = _mm512_load_ps(B);
+    const __m512i ki = _mm512_load_si512(K);
+    const __m512 l = _mm512_mul_ps(_mm512_cvtepi32_ps(ki), _mm512_set1_ps(c));
+
+    // Tone compression.
+    const float sc = k.lightcompression * 0.99f + 0.01f;
+    __m512 t = _mm512_sub_ps(l, _mm512_set1_ps(1.0f - sc));
+    const __mmask16 bright = _mm512_cmp_ps_mask(t, _mm512_setzero_ps(), _CMP_GT_OQ);
+    t = _mm512_div_ps(t, _mm512_set1_ps(sc));
+    const __m512 kt = _mm512_sub_ps(one, t);
+    __m512 cr = r, cg = g, cb = b;
+    if (bright) {
+        cr = _mm512_mask_mov_ps(r, bright, mixLanes(kt, r, t, _mm512_i32gather_ps(tableIndexLanes(r), MP_litemp_table, 4)));
+        cg = _mm512_mask_mov_ps(g, bright, mixLanes(kt, g, t, _mm512_i32gather_ps(tableIndexLanes(g), MP_litemp_table, 4)));
+        cb = _mm512_mask_mov_ps(b, bright, mixLanes(kt, b, t, _mm512_i32gather_ps(tableIndexLanes(b), MP_litemp_table, 4)));
+    }
+
+    // The operator's gain.
+    const __m512 gain = Op::gainLanes16(_mm512_load_ps(N), w);
+    __m512 xr = _mm512_mul_ps(gain, cr), xg = _mm512_mul_ps(gain, cg), xb = _mm512_mul_ps(gain, cb);
+
+    // Dark damping (0.7).
+    __m512 dl = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(xr, _mm512_set1_ps(k.lumw.x)),
+                                            _mm512_mul_ps(xg, _mm512_set1_ps(k.lumw.y))),
+                              _mm512_mul_ps(xb, _mm512_set1_ps(k.lumw.z)));
+    dl = _mm512_mask_mov_ps(dl, _mm512_cmp_ps_mask(one, dl, _CMP_LE_OQ), one);
+    dl = _mm512_mask_mov_ps(dl, _mm512_cmp_ps_mask(dl, _mm512_setzero_ps(), _CMP_LT_OQ), _mm512_setzero_ps());
+    const __m512 kd = _mm512_sub_ps(one, _mm512_mul_ps(_mm512_set1_ps(0.7f), dl));
+    const __m512 u = _mm512_mul_ps(_mm512_sub_ps(_mm512_set1_ps(0.5f), l), _mm512_set1_ps(2.0f));
+    const __m512 u3 = _mm512_mul_ps(_mm512_mul_ps(u, u), u);
+    const __m512 q = _mm512_mul_ps(u3, u3);
+    const __m512 oq = _mm512_sub_ps(one, q);
+    const __m512 da = _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(one, kd), oq), q);
+    const __m512 db = _mm512_mul_ps(kd, oq);
+    xr = mixLanes(da, cr, db, xr);
+    xg = mixLanes(da, cg, db, xg);
+    xb = mixLanes(da, cb, db, xb);
+
+    // Edge protection.
+    if (k.edge) {
+        const __m512 dist = _mm512_mul_ps(_mm512_div_ps(_mm512_load_ps(A), w), _mm512_set1_ps(c));
+        const __m512 e = _mm512_i32gather_ps(tableIndexLanes(_mm512_mul_ps(dist, _mm512_set1_ps(k.intensity))),
+                                             MP_eptemp_table, 4);
+        const __m512 ke = _mm512_sub_ps(one, e);
+        xr = mixLanes(ke, cr, e, xr);
+        xg = mixLanes(ke, cg, e, xg);
+        xb = mixLanes(ke, cb, e, xb);
+    }
+
+    // Mask curve at the luminance, output.
+    const __m512 sm = _mm512_i32gather_ps(ki, MP_temp3_table, 4);
+    const __m512 keep = _mm512_sub_ps(one, sm);
+    alignas(64) int32_t OR[16], OG[16], OB[16];
+    _mm512_store_si512(OR, storeUnitLanes(mixLanes(keep, r, sm, xr)));
+    _mm512_store_si512(OG, storeUnitLanes(mixLanes(keep, g, sm, xg)));
+    _mm512_store_si512(OB, storeUnitLanes(mixLanes(keep, b, sm, xb)));
+    for (int i = 0; i < 16; ++i) {
+        dst[3 * i] = uint16_t(OR[i]);
+        dst[3 * i + 1] = uint16_t(OG[i]);
+        dst[3 * i + 2] = uint16_t(OB[i]);
+    }
+    return true;
+}
+#pragma GCC diagnostic pop
+
+template <unsigned S>
+inline void walkRow(Sums* sums, int y, const MP_TMTaskVariables& v, const MP_Params* params, bool withA)
+{
+    static_assert(S == (SumN | SumA), "the lanes sum N and A");
+    const int width = v.width;
+    const uint16_t* lum = v.lumpic + size_t(y) * size_t(width);
+    // Columns whose every tap stays inside the row: x - radius >= 0, x + radius <= width - 1.
+    const int r = v.radius;
+    int x = 0;
+    if (wideLaneWalkAvailable() && !v.pancols && width >= 16) {
+        // Masked lanes at the borders, wide lanes inside; the last block may
+        // overlap the one before (its pixels get the same sums again).
+        while (x < width) {
+            if (x >= r && x + 31 + r <= width - 1) {
+                walkLanes32(sums + x, x, y, v, params, withA);
+                x += 32;
+            } else {
+                const int x0 = MP_imin(x, width - 16);
+                walkLanes16Masked(sums + x0, x0, y, v, params, withA);
+                x = x0 + 16;
+            }
+        }
+        return;
+    }
+    if (laneWalkAvailable()) {
+        for (; x < width && x < r; ++x) {
+            sums[x] = Sums{};
+            walk<S>(sums[x], x, y, lum[x], v, params);
+        }
+        if (wideLaneWalkAvailable())
+            for (; x + 31 + r <= width - 1; x += 32)
+                walkLanes32(sums + x, x, y, v, params, withA);
+        for (; x + kLanes - 1 + r <= width - 1; x += kLanes)
+            walkLanes16(sums + x, x, y, v, params, withA);
+    }
+    for (; x < width; ++x) {
+        sums[x] = Sums{};
+        walk<S>(sums[x], x, y, lum[x], v, params);
     }
 }
 
@@ -180,13 +538,33 @@ void rows(TaskFuncParams t)
     const float e = v.intensity;
     const float lc = v.lightcompression;
     const bool adaptive = Op::ownCentre && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
+    // Row walks: every pixel's sums before the row's colours (not under a selective
+    // mask, where most pixels may need no walk at all).
+    Sums* rowSums = nullptr;
+    if (Op::laneWalk && !geometry)
+        rowSums = static_cast<Sums*>(malloc(size_t(width) * sizeof(Sums)));
+    // The reduced task's colours sixteen at a time after a row walk.
+    const bool laneColours = V == Reduced && Op::laneColours && rowSums && wideLaneWalkAvailable();
+    const LaneSteps steps{lc, e, lumw, edge};
 
     for (int y = first; y < end; ++y) {
+        if constexpr (Op::laneWalk) {
+            if (rowSums)
+                walkRow<Op::sums>(rowSums, y, v, params, edge);
+        }
         const uint16_t* src = v.src + size_t(y) * size_t(width) * 3;
         const uint16_t* lum = v.lumpic + size_t(y) * size_t(width);
         const uint16_t* cmap = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
         uint16_t* dst = v.dst + size_t(y) * size_t(width) * 3;
         for (int x = 0; x < width; ++x, src += 3, dst += 3) {
+            if constexpr (V == Reduced && Op::laneColours) {
+                if (laneColours && x + 16 <= width && coloursLanes16<Op>(src, lum + x, rowSums + x, dst, steps)) {
+                    x += 15;
+                    src += 45;
+                    dst += 45;
+                    continue;
+                }
+            }
             Pixel p;
             p.R = float(src[0]) * c;
             p.G = float(src[1]) * c;
@@ -218,7 +596,10 @@ void rows(TaskFuncParams t)
             }
 
             Sums s;
-            walk<Op::sums>(s, x, y, p.K, v, params);
+            if (rowSums)
+                s = rowSums[x];
+            else
+                walk<Op::sums>(s, x, y, p.K, v, params);
             if (!(s.W > 0.0f))
                 centreOnly<Op::sums>(s, p.K, src);
 
@@ -237,6 +618,7 @@ void rows(TaskFuncParams t)
             dst[2] = storeUnit(out.z);
         }
     }
+    free(rowSums);
 }
 
 // Radius-one reduced task: a fixed 3 x 3 neighbourhood with three weights,
@@ -342,6 +724,12 @@ struct OpBase
 {
     static constexpr bool ownCentre = false;
     static constexpr bool sumsForEdgeOnly = false;
+    // Sums N and A around the luminance picture's own centre, so a row can be
+    // walked in vector lanes (walkRow).
+    static constexpr bool laneWalk = false;
+    // Colour = gain x compressed colour, the gain from N and W in vector lanes
+    // (gainLanes16), the mask curve at the centre's own luminance in the reduced task.
+    static constexpr bool laneColours = false;
     static constexpr bool maskFromL(int) { return false; }
     // Weights of the centre, a direct and a diagonal neighbour in the 3 x 3 task.
     static void size1Weights(float& centre, float& direct, float& diagonal)
