@@ -262,6 +262,9 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool 
     if (type >= 0 && type <= 9)
         HDRCountUsage(QStringLiteral("m_iRawDevMotiv%1").arg(type), 1);
     postLoad(false, false);
+    // The picture reaches the screen before the history's files are written.
+    if (m_pImagePreview && m_pImagePreview->isVisible())
+        m_pImagePreview->repaint();
     HistoryCreateEntry(false);
 }
 

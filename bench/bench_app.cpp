@@ -17,6 +17,7 @@
 #include <FreeImage.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -106,6 +107,19 @@ void RoadMergeStarted()
 }
 void RoadMergeFinished() { s_Road.mergeEnd = MP_UI_GetActualTime(); }
 
+// The moment the preview's picture label first paints after the load command: when
+// the user sees the picture (bookkeeping after it is not waited for).
+class FirstPaintStamp : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && s_Road.start > 0.0 && s_Road.shown == 0.0 && s_Road.mergeEnd > 0.0)
+            s_Road.shown = MP_UI_GetActualTime();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The image library's own decode of the five files, one after the other.
 void BM_ReferenceDecode(benchmark::State& state)
 {
@@ -124,13 +138,16 @@ void BM_LoadCommandToPreview(benchmark::State& state)
     s_pWindowMergeStarted = CExposureSeries::s_Environment.mergeRunStarted;
     CExposureSeries::s_Environment.mergeRunStarted = RoadMergeStarted;
     CExposureSeries::s_Environment.mergeRunFinished = RoadMergeFinished;
+    FirstPaintStamp stamp;
+    f.window->ImagePreview()->PreviewLabel()->installEventFilter(&stamp);
     for (auto _ : state) {
         f.window->newProject();
         s_Road = SRoadTimes();
         s_Road.start = MP_UI_GetActualTime();
         f.window->loadExposureLatitude(f.files, true);
         QApplication::processEvents();
-        s_Road.shown = MP_UI_GetActualTime();
+        if (s_Road.shown == 0.0)
+            s_Road.shown = MP_UI_GetActualTime();
         s_Roads.push_back(s_Road);
         if (!f.window->ExposureSeries() || f.window->ImagePreview()->IsCleared())
             state.SkipWithError("nothing shown");
