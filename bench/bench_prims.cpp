@@ -100,6 +100,19 @@ void BM_BoxBlurRGB48_K50_2Passes(benchmark::State& state)
     setCpuCounter(state, cpu);
 }
 
+// The same blur on one thread: what the arithmetic costs, away from the bus.
+void BM_BoxBlurRGB48_K50_2Passes_OneThread(benchmark::State& state)
+{
+    auto a = picture();
+    const int threads = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(1);
+    for (auto _ : state) {
+        MP_MT_BlurUnsignedShort3BufferKernelSize(50, 2, W, H, a.data(), a.data(), 6, 6);
+        benchmark::DoNotOptimize(a.data());
+    }
+    MP_UI_SetIdealThreadCount(threads);
+}
+
 void BM_BoxBlurRGB48_OnePass(benchmark::State& state, int r)
 {
     auto a = picture();
@@ -210,6 +223,7 @@ void BM_FreeImageRotate7Degrees(benchmark::State& state)
 PRIMS_BENCH(BENCHMARK_CAPTURE(BM_MemoryFloor, 1Pass, 1));
 PRIMS_BENCH(BENCHMARK_CAPTURE(BM_MemoryFloor, 2Passes, 2));
 PRIMS_BENCH(BENCHMARK(BM_BoxBlurRGB48_K50_2Passes));
+BENCHMARK(BM_BoxBlurRGB48_K50_2Passes_OneThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius5, 5));
 PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius50, 50));
 PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius500, 500));

@@ -1178,6 +1178,397 @@ void runStripPass(const StripPlan& p, int W, int H, int r, const void* in, void*
     C_WaitTasks();
 }
 
+// --- Several passes in one sweep ---------------------------------------------------------------
+//
+// The passes of an integer kind chained per strip: pass i + 1 takes the rows of
+// pass i as they come out, so the picture goes through memory once for all
+// passes. Each pass keeps its own ring and column sums; pass i produces the
+// columns of the strip widened by the radii of the passes after it (clamped to
+// the picture), which is what their horizontal windows reach. Its rows never
+// leave the core's cache. The sums are integers and every pass sees exactly
+// the values of its own separate pass (clamped ends copied from the first or
+// last column of the previous pass's output), so the bytes are those of the
+// passes run one after another.
+
+constexpr int kMaxFusedPasses = 4;
+// Working memory of one task's strip: most of the core's own cache. Wider
+// strips add fewer columns for the later passes' windows.
+constexpr size_t kFusedBytes = size_t(768) << 10;
+
+struct FusedPass
+{
+    int radius;
+    Scale scale;
+    int reach;         // sum of the radii of the passes after this one
+    int ringRows;      // min(2r + 3, height)
+    size_t ringStride; // elements per ring row
+    size_t ringOffset, accOffset, padOffset; // in the task's working memory
+};
+
+struct FusedVars
+{
+    int width;
+    int height;
+    int passes;
+    FusedPass pass[kMaxFusedPasses];
+    const void* in;
+    void* out;
+    const int* cut;
+    int stripsPerTask;
+    int strips;
+    bool stream;
+    bool avx2;
+    const void* halo;  // in place: per strip and row, the columns all passes reach left and right of it
+    int haloRadius;    // sum of all radii
+    char* work;
+    size_t workBytes;
+    size_t rowOffset;  // output row of the red-and-blue kind
+};
+FusedVars FusedParamsV;
+
+// The passes of one strip, run from its top row to its bottom one.
+template <class K>
+class FusedStrip
+{
+    using T = typename K::T;
+    using Acc = typename K::Acc;
+    static constexpr int C = K::C;
+
+    struct State
+    {
+        T* ring;
+        int32_t* a;
+        T* pad;   // the input row of the pass: columns c0 - r .. c1 + r - 1
+        int c0, c1;
+        int n;    // elements per output row
+        int done; // last row whose horizontal means are in the ring
+    };
+
+    const FusedVars& v;
+    const int s, x0, x1;
+    State st[kMaxFusedPasses];
+
+    T* slot(int i, int y) const
+    {
+        return st[i].ring + size_t(y % v.pass[i].ringRows) * v.pass[i].ringStride;
+    }
+
+    // Asks for the columns c0 .. c1 - 1 of the input row a few rows below y, so
+    // that they arrive while the rows up to it are worked on.
+    void prefetchAhead(int y, int c0, int c1) const
+    {
+#if defined(__SSE2__)
+        constexpr int kAhead = 2;
+        if (y + kAhead >= v.height)
+            return;
+        const char* p = reinterpret_cast<const char*>(static_cast<const T*>(v.in) +
+                                                      (size_t(y + kAhead) * v.width + size_t(c0)) * C);
+        const char* end = p + size_t(c1 - c0) * C * sizeof(T);
+        for (p = reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t(63)); p < end; p += 64)
+            _mm_prefetch(p, _MM_HINT_T0);
+#endif
+    }
+
+    // Horizontal means of row y of pass i into its ring.
+    void horizontal(int i, int y)
+    {
+        const State& q = st[i];
+        const int W = v.width, r = v.pass[i].radius;
+        const T* pp;
+        if (i == 0) {
+            const T* row = static_cast<const T*>(v.in) + size_t(y) * W * C;
+            const int left = q.c0 - r, right = q.c1 + r; // columns left .. right - 1, clamped
+            prefetchAhead(y, MP_imax(left, 0), MP_imin(right, W));
+            if (!v.halo && left >= 0 && right < W) {
+                pp = row + size_t(left) * C;
+            } else {
+                T* p = q.pad;
+                if (v.halo) {
+                    // Entry k of a side stands for column x0 - R + k (left) or x1 + k (right).
+                    const int R = v.haloRadius;
+                    const T* h = static_cast<const T*>(v.halo) + (size_t(s) * v.height + size_t(y)) * 2 * R * C;
+                    memcpy(p, h + size_t(left - (x0 - R)) * C, size_t(x0 - left) * C * sizeof(T));
+                    memcpy(p + size_t(x1 - left) * C, h + size_t(R) * C, size_t(right - x1) * C * sizeof(T));
+                    memcpy(p + size_t(x0 - left) * C, row + size_t(x0) * C, size_t(x1 - x0) * C * sizeof(T));
+                } else {
+                    for (int x = left; x < q.c0; ++x)
+                        copyClamped<K>(p + size_t(x - left) * C, row, x, W);
+                    for (int x = q.c1; x < right; ++x)
+                        copyClamped<K>(p + size_t(x - left) * C, row, x, W);
+                    memcpy(p + size_t(q.c0 - left) * C, row + size_t(q.c0) * C, size_t(q.n) * sizeof(T));
+                }
+                pp = p;
+            }
+        } else {
+            // The previous pass's row y, widened by clamped copies of its end columns.
+            const State& b = st[i - 1];
+            const int leftPad = b.c0 - (q.c0 - r), rightPad = (q.c1 + r) - b.c1;
+            T* p = q.pad;
+            produce(i - 1, y, p + size_t(leftPad) * C);
+            for (int k = 0; k < leftPad; ++k)
+                for (int c = 0; c < C; ++c)
+                    p[size_t(k) * C + c] = p[size_t(leftPad) * C + c];
+            T* end = p + size_t(leftPad) * C + b.n;
+            for (int k = 0; k < rightPad; ++k)
+                for (int c = 0; c < C; ++c)
+                    end[size_t(k) * C + c] = end[c - C];
+            pp = p;
+        }
+#if defined(MP_BLUR_AVX2)
+        if constexpr (C == 3)
+            if (v.avx2) {
+                hStripAvx2<K>(pp, slot(i, y), q.c1 - q.c0, r, v.pass[i].scale);
+                return;
+            }
+#endif
+        hStrip<K>(pp, slot(i, y), q.c1 - q.c0, r, v.pass[i].scale);
+    }
+
+    // Rows 0 .. r of pass i and the column sums of its row 0 (rows -r .. r,
+    // the clamped ends counting as often as they stand for rows outside).
+    void start(int i)
+    {
+        State& q = st[i];
+        const int r = v.pass[i].radius, H = v.height;
+        const int last = MP_imin(r, H - 1);
+        for (int y = 0; y <= last; ++y)
+            horizontal(i, y);
+        const T* q0 = slot(i, 0);
+        const T* qe = slot(i, last);
+        for (int j = 0; j < q.n; ++j)
+            q.a[j] = Acc(r) * Acc(q0[j]);
+        for (int y = 0; y <= last; ++y) {
+            const T* row = slot(i, y);
+            for (int j = 0; j < q.n; ++j)
+                q.a[j] = q.a[j] + Acc(row[j]);
+        }
+        if (r > last)
+            for (int j = 0; j < q.n; ++j)
+                q.a[j] = q.a[j] + Acc(r - last) * Acc(qe[j]);
+        q.done = last;
+    }
+
+    // The row entering the window after output row y of pass i.
+    const T* enter(int i, int y)
+    {
+        const int ya = MP_imin(y + v.pass[i].radius + 1, v.height - 1);
+        if (ya > st[i].done) {
+            horizontal(i, ya);
+            st[i].done = ya;
+        }
+        return slot(i, ya);
+    }
+    const T* leave(int i, int y) const { return slot(i, MP_imax(y - v.pass[i].radius, 0)); }
+
+    // Output row y of pass i into o (rows are asked for in order from 0).
+    void produce(int i, int y, T* o)
+    {
+        if (y == 0)
+            start(i);
+        const T* qa = enter(i, y);
+        vStepAny<K>(v.avx2, st[i].a, qa, leave(i, y), o, st[i].n, v.pass[i].scale, false);
+    }
+
+public:
+    FusedStrip(const FusedVars& vars, int strip, char* work)
+        : v(vars), s(strip), x0(vars.cut[strip]), x1(vars.cut[strip + 1])
+    {
+        for (int i = 0; i < v.passes; ++i) {
+            const FusedPass& p = v.pass[i];
+            State& q = st[i];
+            q.ring = reinterpret_cast<T*>(work + p.ringOffset);
+            q.a = reinterpret_cast<int32_t*>(work + p.accOffset);
+            q.pad = reinterpret_cast<T*>(work + p.padOffset);
+            q.c0 = MP_imax(0, x0 - p.reach);
+            q.c1 = MP_imin(v.width, x1 + p.reach);
+            q.n = (q.c1 - q.c0) * C;
+            q.done = -1;
+        }
+    }
+
+    void run(char* work)
+    {
+        if (x1 <= x0)
+            return;
+        const int H = v.height, f = v.passes - 1;
+        const size_t rowElems = size_t(v.width) * C;
+        T* out = static_cast<T*>(v.out) + size_t(x0) * C;
+        const State& q = st[f];
+        const Scale& sc = v.pass[f].scale;
+        start(f);
+        int y = 0;
+        if constexpr (K::RB) {
+            T* line = reinterpret_cast<T*>(work + v.rowOffset);
+            for (; y < H; ++y) {
+                const T* qa = enter(f, y);
+                vStepAny<K>(v.avx2, q.a, qa, leave(f, y), line, q.n, sc, false);
+                T* o = out + size_t(y) * rowElems;
+                for (int i = 0; i < x1 - x0; ++i) {
+                    o[3 * i] = line[3 * i];
+                    o[3 * i + 2] = line[3 * i + 2];
+                }
+            }
+            return;
+        }
+#if defined(MP_BLUR_AVX2)
+        // Two rows at a time where their outputs are alike aligned.
+        if (v.avx2 && (!v.stream || rowElems * sizeof(T) % 32 == 0))
+            for (; y + 1 < H; y += 2) {
+                const T* qa0 = enter(f, y);
+                const T* qa1 = enter(f, y + 1);
+                T* o0 = out + size_t(y) * rowElems;
+                vStepTwoAvx2<K>(q.a, qa0, leave(f, y), o0, qa1, leave(f, y + 1), o0 + rowElems, q.n, sc,
+                                v.stream);
+            }
+#endif
+        for (; y < H; ++y) {
+            const T* qa = enter(f, y);
+            vStepAny<K>(v.avx2, q.a, qa, leave(f, y), out + size_t(y) * rowElems, q.n, sc, v.stream);
+        }
+    }
+};
+
+template <class K>
+void fusedTask(TaskFuncParams t)
+{
+    const FusedVars& v = *MP_TaskVariables<FusedVars>(t);
+    const int k = MP_RangeFirst(t.w[1]);
+    char* work = v.work + size_t(k) * v.workBytes;
+    const int s1 = MP_imin(v.strips, (k + 1) * v.stripsPerTask);
+    for (int s = k * v.stripsPerTask; s < s1; ++s)
+        FusedStrip<K>(v, s, work).run(work);
+#if defined(__SSE2__)
+    if (v.stream)
+        _mm_sfence();
+#endif
+}
+
+// The cut and the working memory of a chained sweep.
+struct FusedPlan
+{
+    int tasks = 0;
+    int stripsPerTask = 0;
+    int strips = 0;
+    int passes = 0;
+    FusedPass pass[kMaxFusedPasses] = {};
+    size_t rowOffset = 0, workBytes = 0;
+    size_t haloBytes = 0; // in place
+    int haloRadius = 0;
+    std::vector<int> cut;
+};
+
+template <class K>
+FusedPlan planFused(const Radii& radii, int W, int H, int threads)
+{
+    using T = typename K::T;
+    constexpr int C = K::C;
+    FusedPlan p;
+    p.passes = int(radii.size());
+    p.tasks = MP_imax(1, MP_imin(threads, W));
+    int reach = 0;
+    for (int i = p.passes - 1; i >= 0; --i) {
+        p.pass[i].radius = radii[size_t(i)];
+        p.pass[i].scale = scaleFor(radii[size_t(i)]);
+        p.pass[i].reach = reach;
+        p.pass[i].ringRows = MP_imin(2 * radii[size_t(i)] + 3, H);
+        reach += radii[size_t(i)];
+    }
+    p.haloRadius = reach;
+    // Memory of one task for strips of at most sw columns.
+    const auto layout = [&](int sw) {
+        size_t at = 0;
+        for (int i = 0; i < p.passes; ++i) {
+            FusedPass& f = p.pass[i];
+            const size_t cols = size_t(MP_imin(W, sw + 2 * f.reach));
+            f.ringStride = (cols * C + 8 + 31) & ~size_t(31);
+            f.ringOffset = at;
+            f.accOffset = f.ringOffset + align64(size_t(f.ringRows) * f.ringStride * sizeof(T));
+            f.padOffset = f.accOffset + align64(cols * C * sizeof(int32_t));
+            at = f.padOffset + align64((cols + 2 * size_t(f.radius) + 2) * C * sizeof(T) + 64);
+        }
+        p.rowOffset = at;
+        p.workBytes = at + align64((size_t(sw) * C + 8) * sizeof(T));
+        return p.workBytes;
+    };
+    // More strips per task while the memory of one is larger than the cache
+    // share and the strips stay wide against the columns their passes add.
+    int perTask = 1;
+    while (true) {
+        const int sw = (W + p.tasks * perTask - 1) / (p.tasks * perTask);
+        const int narrower = (W + p.tasks * (perTask + 1) - 1) / (p.tasks * (perTask + 1));
+        if (layout(sw) <= kFusedBytes || narrower < MP_imax(64, 4 * reach))
+            break;
+        ++perTask;
+    }
+    p.stripsPerTask = perTask;
+    p.strips = p.tasks * perTask;
+    p.cut.resize(size_t(p.strips) + 1);
+    for (int s = 0; s <= p.strips; ++s)
+        p.cut[size_t(s)] = int(int64_t(s) * W / p.strips);
+    int maxWidth = 0;
+    for (int s = 0; s < p.strips; ++s)
+        maxWidth = MP_imax(maxWidth, p.cut[size_t(s) + 1] - p.cut[size_t(s)]);
+    layout(maxWidth);
+    p.haloBytes = size_t(p.strips) * size_t(H) * size_t(2 * reach) * C * sizeof(T);
+    return p;
+}
+
+// A chained sweep pays off while the memory of a task stays in the core's
+// cache (or not far beyond it).
+bool fusedFits(const FusedPlan& p) { return p.rowOffset <= kStripRingLimit; }
+
+// All passes of `p` from `in` to `out` (which may be one buffer) in one sweep,
+// with the working memory `work` (tasks x workBytes, then the halo copies when
+// in place).
+template <class K>
+void runFusedPasses(const FusedPlan& p, int W, int H, const void* in, void* out, char* work)
+{
+    const bool inPlace = in == out && p.haloRadius > 0;
+    FusedVars& v = FusedParamsV;
+    v.width = W;
+    v.height = H;
+    v.passes = p.passes;
+    for (int i = 0; i < p.passes; ++i)
+        v.pass[i] = p.pass[i];
+    v.in = in;
+    v.out = out;
+    v.cut = p.cut.data();
+    v.stripsPerTask = p.stripsPerTask;
+    v.strips = p.strips;
+    v.stream = size_t(W) * size_t(H) * K::C * sizeof(typename K::T) >= kStreamBytes;
+    v.avx2 = useAvx2();
+    v.halo = inPlace ? work + size_t(p.tasks) * p.workBytes : nullptr;
+    v.haloRadius = p.haloRadius;
+    v.work = work;
+    v.workBytes = p.workBytes;
+    v.rowOffset = p.rowOffset;
+    TaskFuncParams base;
+    if (inPlace) {
+        // The columns every strip reaches into its neighbours, copied aside first.
+        StripParamsV = StripVars{};
+        StripParamsV.width = W;
+        StripParamsV.height = H;
+        StripParamsV.radius = p.haloRadius;
+        StripParamsV.in = in;
+        StripParamsV.halo = const_cast<void*>(v.halo);
+        StripParamsV.cut = p.cut.data();
+        StripParamsV.stripsPerTask = p.stripsPerTask;
+        StripParamsV.strips = p.strips;
+        base = MP_TaskParams(nullptr, &StripParamsV);
+        for (int k = 0; k < p.tasks; ++k) {
+            base.w[1] = MP_PackRange(k, k + 1);
+            C_AddTask(haloTask<K>, base);
+        }
+        C_WaitTasks();
+    }
+    base = MP_TaskParams(nullptr, &FusedParamsV);
+    for (int k = 0; k < p.tasks; ++k) {
+        base.w[1] = MP_PackRange(k, k + 1);
+        C_AddTask(fusedTask<K>, base);
+    }
+    C_WaitTasks();
+}
+
 template <class K>
 constexpr bool kStrips = std::is_integral_v<typename K::Acc>;
 
@@ -1265,6 +1656,24 @@ bool runPassesMT(const Radii& radii, int W, int H, const void* src, void* dst, v
 {
     const int passes = int(radii.size());
     if constexpr (kStrips<K>) {
+        if (passes >= 2 && passes <= kMaxFusedPasses) {
+            const FusedPlan plan = planFused<K>(radii, W, H, MP_idealThreadCount);
+            if (fusedFits(plan)) {
+                // In place the shared columns are copied aside, or, where those
+                // would be many, the sweep goes through `tmp` and is copied back.
+                const bool viaTmp = src == dst && size_t(plan.strips) * size_t(2 * plan.haloRadius) * 2 > size_t(W);
+                const bool halo = src == dst && !viaTmp;
+                char* work = stripWork(size_t(plan.tasks) * plan.workBytes + (halo ? plan.haloBytes : 0));
+                if (!work)
+                    return false;
+                runFusedPasses<K>(plan, W, H, src, viaTmp ? tmp : dst, work);
+                if (viaTmp) {
+                    CopyParamsV = CopyVars{tmp, dst, W};
+                    MP_RunRowPass(copyTask<K>, MP_TaskParams(nullptr, &CopyParamsV), H);
+                }
+                return true;
+            }
+        }
         std::vector<StripPlan> plans;
         size_t need = 0;
         bool fit = true;

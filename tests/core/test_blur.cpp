@@ -253,8 +253,9 @@ TEST_F(BoxBlur, TallPicturesMatchTheDirectWindowSumsInPlaceOrNot)
 // neighbours: in place (the shared columns copied aside, or the pass taken
 // through the intermediate image when they would be many), into another
 // buffer, with several strips per task where a strip's rows would not stay in
-// the cache, on one thread and on several, every integer member gives the
-// directly summed windows.
+// the cache, with several passes chained in one sweep over each strip, on one
+// thread and on several, every integer member gives the directly summed
+// windows of the passes run one after another.
 TEST_F(BoxBlur, WidePicturesCutIntoStripsMatchTheDirectWindowSums)
 {
     struct Case
@@ -263,10 +264,15 @@ TEST_F(BoxBlur, WidePicturesCutIntoStripsMatchTheDirectWindowSums)
         std::vector<int> radii; // rule A
     } cases[] = {
         {700, 40, 6, 1, {6}},      // in place, shared columns copied aside
-        {700, 40, 6, 2, {3, 3}},   // through the intermediate image
+        {700, 40, 6, 2, {3, 3}},   // two passes in one sweep, shared columns copied aside
         {300, 30, 40, 1, {40}},    // in place, shared columns too many
+        {300, 30, 40, 2, {20, 20}}, // one sweep, shared columns too many: through the intermediate image
         {2000, 48, 24, 1, {24}},   // one thread: two strips per task
-        {2000, 9, 5, 3, {1, 1, 1}} // low picture, three passes
+        {3000, 40, 60, 2, {30, 30}}, // one sweep, one thread: two strips per task
+        {2000, 9, 5, 3, {1, 1, 1}}, // low picture, three passes
+        {500, 7, 40, 2, {20, 20}},  // one sweep, windows higher than the picture
+        {1200, 33, 20, 4, {5, 5, 5, 5}}, // four passes in one sweep
+        {1200, 21, 25, 5, {5, 5, 5, 5, 5}}, // five passes: one sweep each
     };
     for (int threads : {1, prims::allCores(), 3}) {
         MP_UI_SetIdealThreadCount(threads);
@@ -393,6 +399,11 @@ TEST_F(BoxBlur, PicturesLargerThanTheCachesMatchTheDirectWindowSums)
                 }
                 ASSERT_EQ(buf[(size_t(y) * W + x) * 3 + ch], mean16(vertical, r)) << x << "," << y << " " << ch;
             }
+    // Two passes chained in one sweep give the bytes of the passes one after another.
+    auto chained = src;
+    ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(r, 1, W, H, buf.data(), buf.data(), 6, 6), 0);
+    ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(2 * r, 2, W, H, chained.data(), chained.data(), 6, 6), 0);
+    ASSERT_TRUE(chained == buf);
 }
 
 // The signed single members run their rows and column strips on the pool: on one
