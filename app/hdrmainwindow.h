@@ -323,6 +323,7 @@ public slots:
 
 private:
     void RunBatchWindow(int windowMode, int hdrMode);
+    void StartBatchProcessing(int hdrMode);
 
 signals:
     void CreatePixmapThreadSafeSignal();

@@ -96,20 +96,13 @@ void HDRMainWindow::exposureSeriesBrowse()
     RunBatchWindow(1, 0);
 }
 
-void HDRMainWindow::batchProcessing()
-{
-    if (IsFilterPluginMode()) {
-        ShowFilterPluginModeInformation(2);
-        return;
-    }
-    if (m_pExposureSeries && !newProject())
-        return;
-    rawDevelopment();
-    HDRCountUsage(QStringLiteral("m_iBatchProcessingOpened"), 1);
-    RunBatchWindow(0, 0);
-}
+void HDRMainWindow::batchProcessing() { StartBatchProcessing(0); }
 
-void HDRMainWindow::batchProcessingHDR32()
+void HDRMainWindow::batchProcessingHDR32() { StartBatchProcessing(1); }
+
+// Both batch commands: the development options first, then the batch window in the
+// given HDR mode (0 with tone mapping, 1 for 32-bit output).
+void HDRMainWindow::StartBatchProcessing(int hdrMode)
 {
     if (IsFilterPluginMode()) {
         ShowFilterPluginModeInformation(2);
@@ -119,7 +112,7 @@ void HDRMainWindow::batchProcessingHDR32()
         return;
     rawDevelopment();
     HDRCountUsage(QStringLiteral("m_iBatchProcessingOpened"), 1);
-    RunBatchWindow(0, 1);
+    RunBatchWindow(0, hdrMode);
 }
 
 bool HDRMainWindow::rawDevelopment()
