@@ -252,6 +252,8 @@ public:
     void updateExposureDisplay(bool keepDisplayedExposure, bool refreshPicture, bool panelFlag);
     // The current chain's main run at the current size, shown in the preview.
     void runCurrentPostProcessing(bool showPixmap);
+    // The current chain computed at once, even with real-time mode off.
+    void ForceCurrentPostProcessing();
 
 public slots:
     void loadExposureLatitudeFromAction(QStringList FilePaths = QStringList(), bool bForceNewProject = true);

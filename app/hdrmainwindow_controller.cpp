@@ -107,15 +107,7 @@ void HDRMainWindow::geometryClicked()
         return;
     // The picture changed under the chain: recompute it even with real-time mode off,
     // so the stage does not keep showing the merged picture with nothing to refresh.
-    if (CPostProcessing* chain = m_pCurrentPostProcessing) {
-        COptions* options = COptions::getInstance();
-        const bool realTime = options->m_bAutoRecalculation;
-        options->m_bAutoRecalculation = true;
-        chain->m_bForceUpdate = true;
-        updateCurrentPostProcessing();
-        chain->m_bForceUpdate = false;
-        options->m_bAutoRecalculation = realTime;
-    }
+    ForceCurrentPostProcessing();
     if (IHDRControllerPanels* panels = m_pControllerPanels; panels && panels->HasPresetsPanel())
         panels->CreateAllPreviews(true);
     if (m_pImagePreview)

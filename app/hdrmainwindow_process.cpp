@@ -275,6 +275,20 @@ void HDRMainWindow::MergeRunStarted()
     ProjectChanged();
 }
 
+void HDRMainWindow::ForceCurrentPostProcessing()
+{
+    CPostProcessing* chain = m_pCurrentPostProcessing;
+    if (!chain)
+        return;
+    COptions* options = COptions::getInstance();
+    const bool realTime = options->m_bAutoRecalculation;
+    options->m_bAutoRecalculation = true;
+    chain->m_bForceUpdate = true;
+    updateCurrentPostProcessing();
+    chain->m_bForceUpdate = false;
+    options->m_bAutoRecalculation = realTime;
+}
+
 void HDRMainWindow::ProjectChanged()
 {
     if (saveProjectAct)
@@ -495,14 +509,8 @@ void HDRMainWindow::refreshClicked()
             MergeSeries(false);
             updateExposureDisplay(true, true, true);
         }
-    } else if (CPostProcessing* chain = m_pCurrentPostProcessing) {
-        COptions* options = COptions::getInstance();
-        const bool realTime = options->m_bAutoRecalculation;
-        options->m_bAutoRecalculation = true;
-        chain->m_bForceUpdate = true;
-        updateCurrentPostProcessing();
-        options->m_bAutoRecalculation = realTime;
-        chain->m_bForceUpdate = false;
+    } else {
+        ForceCurrentPostProcessing();
     }
     if (m_pImagePreview) {
         m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);

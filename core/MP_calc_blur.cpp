@@ -1101,6 +1101,33 @@ struct StripPlan
     std::vector<int> cut;
 };
 
+// Cuts W columns into strips, `tasks` of them per round: more strips per task
+// while the memory of one strip (`bytes(width)`, asked first for the width
+// chosen) is above `limit` and narrower strips would stay at least `minWidth`
+// wide. Fills `cut` with the strips' first columns and W; returns the widest.
+template <class Bytes>
+int cutStrips(int W, int tasks, size_t limit, int minWidth, const Bytes& bytes, int& stripsPerTask, int& strips,
+              std::vector<int>& cut)
+{
+    int perTask = 1;
+    while (true) {
+        const int sw = (W + tasks * perTask - 1) / (tasks * perTask);
+        const int narrower = (W + tasks * (perTask + 1) - 1) / (tasks * (perTask + 1));
+        if (bytes(sw) <= limit || narrower < minWidth)
+            break;
+        ++perTask;
+    }
+    stripsPerTask = perTask;
+    strips = tasks * perTask;
+    cut.resize(size_t(strips) + 1);
+    for (int s = 0; s <= strips; ++s)
+        cut[size_t(s)] = int(int64_t(s) * W / strips);
+    int widest = 0;
+    for (int s = 0; s < strips; ++s)
+        widest = MP_imax(widest, cut[size_t(s) + 1] - cut[size_t(s)]);
+    return widest;
+}
+
 template <class K>
 StripPlan planStrips(int W, int H, int r, int threads)
 {
@@ -1111,23 +1138,8 @@ StripPlan planStrips(int W, int H, int r, int threads)
     p.ringRows = MP_imin(2 * r + 3, H);
     // More strips per task while the ring of one strip is larger than the cache
     // share and the strips stay wider than the windows they start with.
-    int perTask = 1;
     const auto ringBytes = [&](int sw) { return size_t(p.ringRows) * (size_t(sw) * C + 8) * sizeof(T); };
-    while (true) {
-        const int sw = (W + p.tasks * perTask - 1) / (p.tasks * perTask);
-        const int narrower = (W + p.tasks * (perTask + 1) - 1) / (p.tasks * (perTask + 1));
-        if (ringBytes(sw) <= kStripRingBytes || narrower < MP_imax(64, 4 * r))
-            break;
-        ++perTask;
-    }
-    p.stripsPerTask = perTask;
-    p.strips = p.tasks * perTask;
-    p.cut.resize(size_t(p.strips) + 1);
-    for (int s = 0; s <= p.strips; ++s)
-        p.cut[size_t(s)] = int(int64_t(s) * W / p.strips);
-    p.maxWidth = 0;
-    for (int s = 0; s < p.strips; ++s)
-        p.maxWidth = MP_imax(p.maxWidth, p.cut[size_t(s) + 1] - p.cut[size_t(s)]);
+    p.maxWidth = cutStrips(W, p.tasks, kStripRingBytes, MP_imax(64, 4 * r), ringBytes, p.stripsPerTask, p.strips, p.cut);
     p.ringStride = (size_t(p.maxWidth) * C + 8 + 31) & ~size_t(31);
     p.padOffset = align64(size_t(p.ringRows) * p.ringStride * sizeof(T));
     p.accOffset = p.padOffset + align64((size_t(p.maxWidth) + 2 * size_t(r) + 2) * C * sizeof(T));
@@ -1492,22 +1504,8 @@ FusedPlan planFused(const Radii& radii, int W, int H, int threads)
     };
     // More strips per task while the memory of one is larger than the cache
     // share and the strips stay wide against the columns their passes add.
-    int perTask = 1;
-    while (true) {
-        const int sw = (W + p.tasks * perTask - 1) / (p.tasks * perTask);
-        const int narrower = (W + p.tasks * (perTask + 1) - 1) / (p.tasks * (perTask + 1));
-        if (layout(sw) <= kFusedBytes || narrower < MP_imax(64, 4 * reach))
-            break;
-        ++perTask;
-    }
-    p.stripsPerTask = perTask;
-    p.strips = p.tasks * perTask;
-    p.cut.resize(size_t(p.strips) + 1);
-    for (int s = 0; s <= p.strips; ++s)
-        p.cut[size_t(s)] = int(int64_t(s) * W / p.strips);
-    int maxWidth = 0;
-    for (int s = 0; s < p.strips; ++s)
-        maxWidth = MP_imax(maxWidth, p.cut[size_t(s) + 1] - p.cut[size_t(s)]);
+    const int maxWidth = cutStrips(W, p.tasks, kFusedBytes, MP_imax(64, 4 * reach), layout, p.stripsPerTask, p.strips,
+                                   p.cut);
     layout(maxWidth);
     p.haloBytes = size_t(p.strips) * size_t(H) * size_t(2 * reach) * C * sizeof(T);
     return p;
