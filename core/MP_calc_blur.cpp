@@ -14,13 +14,18 @@
 #include <vector>
 
 #if defined(__SSE2__)
+// GCC 12 warns of the deliberately undefined start value inside the 512-bit
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
+#pragma GCC diagnostic pop
 #endif
 
 namespace {
 
 // Highest instruction set the passes may use (MP_SetBlurInstructionLimit).
-std::atomic<int> s_instructionLimit{2};
+std::atomic<int> s_instructionLimit{3};
 
 inline bool sse2Allowed() { return s_instructionLimit.load(std::memory_order_relaxed) >= 1; }
 
@@ -710,6 +715,216 @@ bool hasAvx2()
     static const bool yes = __builtin_cpu_supports("avx2");
     return yes;
 }
+
+// The same steps with 512-bit vectors on processors with AVX-512 (F and BW),
+// sixteen 32-bit lanes: twice the values per instruction. Integer arithmetic,
+// the bytes of the AVX2 forms.
+#define MP_BLUR_AVX512_TARGET __attribute__((target("avx2,avx512f,avx512bw")))
+
+template <class K>
+MP_BLUR_AVX512_TARGET inline __m512i widen16x(const typename K::T* p)
+{
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    return std::is_signed_v<typename K::T> ? _mm512_cvtepi16_epi32(v) : _mm512_cvtepu16_epi32(v);
+}
+
+// (e * (s >> 8)) >> 8 of two vectors, saturated to 16 bits in value order.
+template <class K>
+MP_BLUR_AVX512_TARGET inline __m512i means32(__m512i s0, __m512i s1, __m512i e)
+{
+    const __m512i m0 = _mm512_srai_epi32(_mm512_mullo_epi32(_mm512_srai_epi32(s0, 8), e), 8);
+    const __m512i m1 = _mm512_srai_epi32(_mm512_mullo_epi32(_mm512_srai_epi32(s1, 8), e), 8);
+    const __m512i packed = std::is_signed_v<typename K::T> ? _mm512_packs_epi32(m0, m1) : _mm512_packus_epi32(m0, m1);
+    // The packs work per 128-bit lane: quadwords m0 0..3, m1 0..3, m0 4..7, ...
+    return _mm512_permutexvar_epi64(_mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7), packed);
+}
+
+// Thirty-two values at o: 32 bytes at a time past the caches (o aligned to 32)
+// or one unaligned store.
+template <bool Stream>
+MP_BLUR_AVX512_TARGET inline void store32(void* o, __m512i v)
+{
+    if constexpr (Stream) {
+        _mm256_stream_si256(static_cast<__m256i*>(o), _mm512_castsi512_si256(v));
+        _mm256_stream_si256(static_cast<__m256i*>(o) + 1, _mm512_extracti64x4_epi64(v, 1));
+    } else {
+        _mm512_storeu_si512(o, v);
+    }
+}
+
+// hStripAvx2 with sixteen values per vector. Within a vector the sums of the
+// same channel come from three shifted copies (by 3, 6 and 12 values); a value
+// of the next vector continues the last value of its channel, lanes 13, 14 and
+// 15 of the one before.
+template <class K>
+MP_BLUR_AVX512_TARGET void hStripAvx512(const typename K::T* pp, typename K::T* out, int n, int r, const Scale& sc)
+{
+    static_assert(K::C == 3);
+    using T = typename K::T;
+    const int len = 3 * n;
+    const int span = 3 * (2 * r + 1);
+    __m128i window = _mm_setzero_si128();
+    for (int i = 0; i <= 2 * r; ++i) {
+        const __m128i px = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pp + 3 * i));
+        window = _mm_add_epi32(window, std::is_signed_v<T> ? _mm_cvtepi16_epi32(px) : _mm_cvtepu16_epi32(px));
+    }
+    alignas(16) int32_t first[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(first), window);
+    const auto f = [&](int j) { return j < 3 ? first[j] : int32_t(pp[j - 3 + span]) - int32_t(pp[j - 3]); };
+
+    const __m512i e = _mm512_set1_epi32(sc.e);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i carry = _mm512_setr_epi32(13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13);
+    const __m512i carryNext = _mm512_setr_epi32(14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14);
+    const auto prefix = [zero](__m512i v) MP_BLUR_AVX512_TARGET {
+        v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 13)); // lane l gets l - 3
+        v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 10)); // l - 6
+        return _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 4)); // l - 12
+    };
+    __m512i before = zero; // sums of the previous sixteen values
+    int j = 0;
+    for (; j + 32 <= len; j += 32) {
+        __m512i f0, f1;
+        if (j == 0) {
+            alignas(64) int32_t start[32];
+            for (int i = 0; i < 32; ++i)
+                start[i] = f(i);
+            f0 = _mm512_load_si512(start);
+            f1 = _mm512_load_si512(start + 16);
+        } else {
+            const T* leave = pp + j - 3;
+            f0 = _mm512_sub_epi32(widen16x<K>(leave + span), widen16x<K>(leave));
+            f1 = _mm512_sub_epi32(widen16x<K>(leave + span + 16), widen16x<K>(leave + 16));
+        }
+        const __m512i p0 = prefix(f0);
+        const __m512i p1 = _mm512_add_epi32(prefix(f1), _mm512_permutexvar_epi32(carry, p0));
+        const __m512i s0 = _mm512_add_epi32(p0, _mm512_permutexvar_epi32(carry, before));
+        const __m512i s1 = _mm512_add_epi32(p1, _mm512_permutexvar_epi32(carryNext, before));
+        before = s1;
+        _mm512_storeu_si512(out + j, means32<K>(s0, s1, e));
+    }
+    // The last values one by one, from the sums of the three before.
+    alignas(64) int32_t sums[16 + 32];
+    _mm512_store_si512(sums, before);
+    const int base = j - 16; // sums[k - base] is the sum of value k
+    for (; j < len; ++j) {
+        int32_t& sj = sums[j - base];
+        sj = j < 3 ? first[j] : sums[j - 3 - base] + f(j);
+        out[j] = K::h(sj, sc);
+    }
+}
+
+// vStepAvx2 with thirty-two elements per step.
+template <class K, bool Stream>
+MP_BLUR_AVX512_TARGET inline void vStep32(int32_t* a, const typename K::T* qa, const typename K::T* qb,
+                                          typename K::T* o, __m512i e)
+{
+    __m512i a0 = _mm512_loadu_si512(a);
+    __m512i a1 = _mm512_loadu_si512(a + 16);
+    store32<Stream>(o, means32<K>(a0, a1, e));
+    a0 = _mm512_add_epi32(a0, _mm512_sub_epi32(widen16x<K>(qa), widen16x<K>(qb)));
+    a1 = _mm512_add_epi32(a1, _mm512_sub_epi32(widen16x<K>(qa + 16), widen16x<K>(qb + 16)));
+    _mm512_storeu_si512(a, a0);
+    _mm512_storeu_si512(a + 16, a1);
+}
+
+template <class K>
+MP_BLUR_AVX512_TARGET void vStepAvx512(int32_t* a, const typename K::T* qa, const typename K::T* qb,
+                                       typename K::T* o, int n, const Scale& sc, bool stream)
+{
+    using Acc = typename K::Acc;
+    const __m512i e = _mm512_set1_epi32(sc.e);
+    int j = 0;
+    if (stream) {
+        for (; j < n && (reinterpret_cast<uintptr_t>(o + j) & 31) != 0; ++j) {
+            o[j] = K::v(a[j], sc);
+            a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
+        }
+        for (; j + 32 <= n; j += 32)
+            vStep32<K, true>(a + j, qa + j, qb + j, o + j, e);
+    } else {
+        for (; j + 32 <= n; j += 32)
+            vStep32<K, false>(a + j, qa + j, qb + j, o + j, e);
+    }
+    for (; j < n; ++j) {
+        o[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
+    }
+}
+
+// vStepTwoAvx2 with thirty-two elements per step.
+template <class K, bool Stream>
+MP_BLUR_AVX512_TARGET inline void vStepTwo32(int32_t* a, const typename K::T* qa0, const typename K::T* qb0,
+                                             typename K::T* o0, const typename K::T* qa1,
+                                             const typename K::T* qb1, typename K::T* o1, __m512i e)
+{
+    __m512i a0 = _mm512_loadu_si512(a);
+    __m512i a1 = _mm512_loadu_si512(a + 16);
+    store32<Stream>(o0, means32<K>(a0, a1, e));
+    a0 = _mm512_add_epi32(a0, _mm512_sub_epi32(widen16x<K>(qa0), widen16x<K>(qb0)));
+    a1 = _mm512_add_epi32(a1, _mm512_sub_epi32(widen16x<K>(qa0 + 16), widen16x<K>(qb0 + 16)));
+    store32<Stream>(o1, means32<K>(a0, a1, e));
+    a0 = _mm512_add_epi32(a0, _mm512_sub_epi32(widen16x<K>(qa1), widen16x<K>(qb1)));
+    a1 = _mm512_add_epi32(a1, _mm512_sub_epi32(widen16x<K>(qa1 + 16), widen16x<K>(qb1 + 16)));
+    _mm512_storeu_si512(a, a0);
+    _mm512_storeu_si512(a + 16, a1);
+}
+
+template <class K>
+MP_BLUR_AVX512_TARGET void vStepTwoAvx512(int32_t* a, const typename K::T* qa0, const typename K::T* qb0,
+                                          typename K::T* o0, const typename K::T* qa1, const typename K::T* qb1,
+                                          typename K::T* o1, int n, const Scale& sc, bool stream)
+{
+    using Acc = typename K::Acc;
+    const __m512i e = _mm512_set1_epi32(sc.e);
+    const auto scalar = [&](int j) {
+        o0[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa0[j]) - Acc(qb0[j]));
+        o1[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa1[j]) - Acc(qb1[j]));
+    };
+    int j = 0;
+    if (stream) {
+        for (; j < n && (reinterpret_cast<uintptr_t>(o0 + j) & 31) != 0; ++j)
+            scalar(j);
+        for (; j + 32 <= n; j += 32)
+            vStepTwo32<K, true>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
+    } else {
+        for (; j + 32 <= n; j += 32)
+            vStepTwo32<K, false>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
+    }
+    for (; j < n; ++j)
+        scalar(j);
+}
+
+bool hasAvx512()
+{
+    static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return yes;
+}
+
+inline bool useAvx512() { return s_instructionLimit.load(std::memory_order_relaxed) >= 3 && hasAvx512(); }
+
+// Where AVX2 is allowed: the widest form the processor and the limit allow.
+template <class K>
+inline void hStripWide(const typename K::T* pp, typename K::T* out, int n, int r, const Scale& sc)
+{
+    if (useAvx512())
+        hStripAvx512<K>(pp, out, n, r, sc);
+    else
+        hStripAvx2<K>(pp, out, n, r, sc);
+}
+
+template <class K>
+inline void vStepTwoWide(int32_t* a, const typename K::T* qa0, const typename K::T* qb0, typename K::T* o0,
+                         const typename K::T* qa1, const typename K::T* qb1, typename K::T* o1, int n,
+                         const Scale& sc, bool stream)
+{
+    if (useAvx512())
+        vStepTwoAvx512<K>(a, qa0, qb0, o0, qa1, qb1, o1, n, sc, stream);
+    else
+        vStepTwoAvx2<K>(a, qa0, qb0, o0, qa1, qb1, o1, n, sc, stream);
+}
 #endif
 
 // Horizontal box of one strip row: pp holds the columns x0 - r .. x1 + r - 1
@@ -808,7 +1023,7 @@ inline void vStepAny(bool avx2, int32_t* a, const typename K::T* qa, const typen
 {
 #if defined(MP_BLUR_AVX2)
     if (avx2)
-        return vStepAvx2<K>(a, qa, qb, o, n, sc, stream);
+        return useAvx512() ? vStepAvx512<K>(a, qa, qb, o, n, sc, stream) : vStepAvx2<K>(a, qa, qb, o, n, sc, stream);
 #endif
     vStep<K>(a, qa, qb, o, n, sc, stream);
 }
@@ -876,7 +1091,7 @@ void runStrip(const StripVars& v, int s, char* work)
 #if defined(MP_BLUR_AVX2)
         if constexpr (C == 3)
             if (v.avx2) {
-                hStripAvx2<K>(pp, slot(y), sw, r, sc);
+                hStripWide<K>(pp, slot(y), sw, r, sc);
                 return;
             }
 #endif
@@ -934,7 +1149,7 @@ void runStrip(const StripVars& v, int s, char* work)
                 const T* qa0 = enter(y);
                 const T* qa1 = enter(y + 1);
                 T* o0 = out + size_t(y) * rowElems + size_t(x0) * C;
-                vStepTwoAvx2<K>(a, qa0, leave(y), o0, qa1, leave(y + 1), o0 + rowElems, n, sc, v.stream);
+                vStepTwoWide<K>(a, qa0, leave(y), o0, qa1, leave(y + 1), o0 + rowElems, n, sc, v.stream);
             }
 #endif
     for (; y < H; ++y) {
@@ -986,7 +1201,7 @@ bool hRowsVector(const BlurTaskVars& v, int y0, int y1)
 #if defined(MP_BLUR_AVX2)
         if constexpr (C == 3)
             if (avx2) {
-                hStripAvx2<K>(pad, out + size_t(y) * row, W, r, v.scale);
+                hStripWide<K>(pad, out + size_t(y) * row, W, r, v.scale);
                 continue;
             }
 #endif
@@ -1329,7 +1544,7 @@ class FusedStrip
 #if defined(MP_BLUR_AVX2)
         if constexpr (C == 3)
             if (v.avx2) {
-                hStripAvx2<K>(pp, slot(i, y), q.c1 - q.c0, r, v.pass[i].scale);
+                hStripWide<K>(pp, slot(i, y), q.c1 - q.c0, r, v.pass[i].scale);
                 return;
             }
 #endif
@@ -1429,7 +1644,7 @@ public:
                 const T* qa0 = enter(f, y);
                 const T* qa1 = enter(f, y + 1);
                 T* o0 = out + size_t(y) * rowElems;
-                vStepTwoAvx2<K>(q.a, qa0, leave(f, y), o0, qa1, leave(f, y + 1), o0 + rowElems, q.n, sc,
+                vStepTwoWide<K>(q.a, qa0, leave(f, y), o0, qa1, leave(f, y + 1), o0 + rowElems, q.n, sc,
                                 v.stream);
             }
 #endif
@@ -1966,7 +2181,7 @@ int blurPlaneS16(Radii radii, int W, int H, void* src, void* dst, bool wrap)
 
 int MP_SetBlurInstructionLimit(int limit)
 {
-    return s_instructionLimit.exchange(MP_iclamp(limit, 0, 2));
+    return s_instructionLimit.exchange(MP_iclamp(limit, 0, 3));
 }
 
 void MP_ReleaseBlurBuffer()

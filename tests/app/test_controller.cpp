@@ -373,8 +373,9 @@ TEST_F(Controller, ChoosingTheCurrentTileAgainRecomputesOnlyWithRealTimeOff)
         EXPECT_EQ(g_MainRuns, c.mainRuns) << "real time " << c.realTime;
         EXPECT_EQ(Marked(), c.mainRuns == 0);
         EXPECT_EQ(panels.labelUpdates.size(), c.tileRuns);
-        if (c.tileRuns)
+        if (c.tileRuns) {
             EXPECT_TRUE(FitsLabel(CPostProcessing::GetPreviewBufferSize(), panels.label));
+        }
         EXPECT_FALSE(chain->m_bForceUpdate);
         EXPECT_FALSE(RefreshOffered());
         // Either way the chain is bound, its tile marked current, the others cleared.

@@ -183,8 +183,9 @@ TEST_F(LoadCommands, BrowserClosedWithoutAChoiceStartsANewProject)
         EXPECT_TRUE(InStartState()) << c.name;
         // The save question; without a batch window also the notice that says so.
         EXPECT_EQ(boxTexts.size(), c.runner ? 1 : 2) << c.name;
-        if (!c.runner && boxTexts.size() == 2)
+        if (!c.runner && boxTexts.size() == 2) {
             EXPECT_TRUE(boxTexts[1].contains(QStringLiteral("nicht verfügbar")));
+        }
     }
 }
 
@@ -268,8 +269,9 @@ TEST_F(LoadCommands, DevelopmentOptionsBeforeTheFirstLoad)
         window->loadExposureLatitude(HouseFiles(), true);
         EXPECT_EQ(rawShown, c.shown) << c.mode << c.showAgain << c.confirm;
         EXPECT_EQ(window->ExposureSeries() != nullptr, c.loaded) << c.mode << c.showAgain << c.confirm;
-        if (!c.loaded)
+        if (!c.loaded) {
             EXPECT_TRUE(InStartState());
+        }
     }
     // Adding to a loaded series shows no dialog.
     MP_UI_SetRawDevOnLoadMode(1);

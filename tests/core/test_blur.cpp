@@ -650,7 +650,7 @@ std::vector<std::vector<uint16_t>> blurWithEveryVectorMember(int W, int H, int K
     return out;
 }
 
-// The vector forms (SSE2, AVX2 where the processor has it) give the bytes of the
+// The vector forms (SSE2, AVX2 and AVX-512 where the processor has them) give the bytes of the
 // plain loops: odd sizes, rows whose length is no multiple of a vector, radii
 // wider than the picture, strips, two stages, several passes.
 TEST_F(BoxBlur, EveryInstructionSetGivesTheBytesOfThePlainLoops)
@@ -665,14 +665,14 @@ TEST_F(BoxBlur, EveryInstructionSetGivesTheBytesOfThePlainLoops)
     };
     struct Restore
     {
-        ~Restore() { MP_SetBlurInstructionLimit(2); }
+        ~Restore() { MP_SetBlurInstructionLimit(3); }
     } restore;
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.W) + " x " + std::to_string(c.H) + " K=" + std::to_string(c.K) +
                                  " P=" + std::to_string(c.P);
         MP_SetBlurInstructionLimit(0);
         const auto plain = blurWithEveryVectorMember(c.W, c.H, c.K, c.P);
-        for (int limit : {1, 2}) {
+        for (int limit : {1, 2, 3}) {
             EXPECT_EQ(MP_SetBlurInstructionLimit(limit), limit - 1);
             const auto vector = blurWithEveryVectorMember(c.W, c.H, c.K, c.P);
             ASSERT_EQ(vector.size(), plain.size());

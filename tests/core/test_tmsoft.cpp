@@ -227,8 +227,9 @@ TEST_F(TmSoftTest, FullPathLayerAndMask)
         const auto mixed = soft(step, src, width, height, p);
         EXPECT_EQ(MP_SoftLastPixelVariant(), 0);
         for (size_t i = 0; i < src.size(); ++i)
-            if (plain[i] < 65535)
+            if (plain[i] < 65535) {
                 ASSERT_NEAR(mixed[i], 0.4 * plain[i] + 0.6 * src[i], 2.0) << step;
+            }
         p.p[3][1] = 100.0f;
         const float shape[8] = {1.0f, 0.3f, 0.3f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
         std::copy(shape, shape + 8, p.p[4]);

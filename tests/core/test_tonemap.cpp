@@ -705,8 +705,9 @@ TEST_F(TonemapTest, LayerOpacityAndBlendModeApply)
         // clipped are left out.)
         auto clipped = [&](size_t i) { return plain[i] == 0 || plain[i] == 65535; };
         for (size_t i = 0; i < src.size(); ++i)
-            if (!clipped(i))
+            if (!clipped(i)) {
                 ASSERT_NEAR(quarter[i], 0.25f * plain[i] + 0.75f * src[i], 2.0f) << op.name;
+            }
         p.p.p[6][1] = 100.0f;
         p.p.p[6][0] = 1.0f; // the first blend mode
         const auto blended = run(op, src, width, height, p.p);

@@ -491,8 +491,9 @@ TEST_F(ExposurePreparation, HighQualityNoiseStrengthFollowsTheEstimate)
         const float sigma = MP_UI_CalcOptimizeDeNoiseValue(64, 48, converted.data(), 2);
         const float v = float(c.position - 1) / 99.0f;
         EXPECT_FLOAT_EQ(r.p[0][0], MP_clamp(powf(v, 0.1f) * powf(sigma, 0.75f), 0.0f, 1.0f)) << c.position;
-        if (c.position == 1)
+        if (c.position == 1) {
             EXPECT_EQ(r.p[0][0], 0.0f);
+        }
         EXPECT_EQ(r.p[1][0], c.ultra ? 0.445f : 0.112f);
         const float mask[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
         for (int i = 0; i < 12; ++i)

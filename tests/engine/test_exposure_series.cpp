@@ -517,8 +517,9 @@ TEST_F(ExposureSeries, ThreeBracketsLoadSortedWithTheirMaster)
         float minLum = 1.0f, maxLum = 0.0f;
         for (int i = 0; i < 3; ++i) {
             const float l = s.m_vecExposures[i]->m_fAvgLuminance;
-            if (i)
+            if (i) {
                 EXPECT_LT(s.m_vecExposures[i - 1]->m_fAvgLuminance, l);
+            }
             EXPECT_FALSE(s.m_vecExposures[i]->m_bSynthetic);
             if (l >= 0.07f && l <= 0.9f) {
                 minLum = std::min(minLum, l);

@@ -159,8 +159,9 @@ TEST_F(ImageLoader, ResultsKeepQueueOrderAndBatchesStayWithinTheLimit)
             EXPECT_EQ(loader.m_vecPreviewLuminances[i], -1.0f); // not a RAW file
             FreeImage_Unload(loader.m_vecBitmaps[i]);
         }
-        if (c.limit > 0)
+        if (c.limit > 0) {
             EXPECT_LE(g_mostRunning.load(), c.most);
+        }
         // With the sleeps above, the threads of one batch overlap.
         EXPECT_GE(g_mostRunning.load(), c.limit == 1 ? 1 : 2);
     }
