@@ -205,6 +205,10 @@ void CExposureSeries::AddSeries(QVector<SExposure>& v)
             printf("  Quotient: %f -> Scale: %d -> Aspect fixed: %f - Actual: %f\n", q, -1, fixedAspect,
                    actualAspect);
         }
+        // A bitmap handed in with the record gives way to the file's own decode;
+        // the series owns it, so it is freed here.
+        if (s.pBitmap)
+            FreeImage_Unload(s.pBitmap);
         if (fixedW > 0 && fixedH > 0 && q >= 0.5f && q <= 2.0f && std::fabs(fixedAspect - actualAspect) < 0.25f)
             s.pBitmap = RescaleFreeImage(bitmap, -1.0f, fixedW, fixedH);
         else

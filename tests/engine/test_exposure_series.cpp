@@ -512,8 +512,12 @@ TEST_F(ExposureSeries, ThreeBracketsLoadSortedWithTheirMaster)
         CExposureSeries s;
         QVector<SExposure> v = entries(files);
         v.insert(1, SExposure{}); // an empty entry is passed over
+        // A bitmap handed in with a record gives way to the file (and is freed).
+        v[0].pBitmap = FreeImage_Allocate(8, 8, 24);
         s.AddSeries(v);
         ASSERT_EQ(s.m_vecExposures.size(), 3);
+        for (const CExposure* e : s.m_vecExposures)
+            EXPECT_GT(e->m_iWidth, 8);
         float minLum = 1.0f, maxLum = 0.0f;
         for (int i = 0; i < 3; ++i) {
             const float l = s.m_vecExposures[i]->m_fAvgLuminance;
