@@ -519,6 +519,44 @@ inline void widen8(__m128i v, __m128i& lo, __m128i& hi)
 }
 #endif
 
+// The vertical step one element at a time for j .. end - 1 (the ends of a row
+// the vectors leave): the mean of a into o, then a moves by qa - qb.
+template <class K>
+inline void vStepScalar(int32_t* a, const typename K::T* qa, const typename K::T* qb, typename K::T* o, int j,
+                        int end, const Scale& sc)
+{
+    using Acc = typename K::Acc;
+    for (; j < end; ++j) {
+        o[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
+    }
+}
+
+// Two rows one element at a time: o0, a moves by qa0 - qb0, o1, a moves by qa1 - qb1.
+template <class K>
+inline void vStepTwoScalar(int32_t* a, const typename K::T* qa0, const typename K::T* qb0, typename K::T* o0,
+                           const typename K::T* qa1, const typename K::T* qb1, typename K::T* o1, int j, int end,
+                           const Scale& sc)
+{
+    using Acc = typename K::Acc;
+    for (; j < end; ++j) {
+        o0[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa0[j]) - Acc(qb0[j]));
+        o1[j] = K::v(a[j], sc);
+        a[j] = a[j] + (Acc(qa1[j]) - Acc(qb1[j]));
+    }
+}
+
+// How many of the n elements at o come before the first one on a 32-byte boundary.
+template <class T>
+inline int elementsBefore32(const T* o, int n)
+{
+    int j = 0;
+    while (j < n && (reinterpret_cast<uintptr_t>(o + j) & 31) != 0)
+        ++j;
+    return j;
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 #define MP_BLUR_AVX2 1
 // The same steps on processors with AVX2 (chosen at run time; the build
@@ -630,24 +668,12 @@ template <class K>
 __attribute__((target("avx2"))) void vStepAvx2(int32_t* a, const typename K::T* qa, const typename K::T* qb,
                                                typename K::T* o, int n, const Scale& sc, bool stream)
 {
-    using Acc = typename K::Acc;
     const __m256i e = _mm256_set1_epi32(sc.e);
-    int j = 0;
-    if (stream) {
-        for (; j < n && (reinterpret_cast<uintptr_t>(o + j) & 31) != 0; ++j) {
-            o[j] = K::v(a[j], sc);
-            a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
-        }
-        for (; j + 16 <= n; j += 16)
-            vStep16<K, true>(a + j, qa + j, qb + j, o + j, e);
-    } else {
-        for (; j + 16 <= n; j += 16)
-            vStep16<K, false>(a + j, qa + j, qb + j, o + j, e);
-    }
-    for (; j < n; ++j) {
-        o[j] = K::v(a[j], sc);
-        a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
-    }
+    int j = stream ? elementsBefore32(o, n) : 0;
+    vStepScalar<K>(a, qa, qb, o, 0, j, sc);
+    for (; j + 16 <= n; j += 16)
+        stream ? vStep16<K, true>(a + j, qa + j, qb + j, o + j, e) : vStep16<K, false>(a + j, qa + j, qb + j, o + j, e);
+    vStepScalar<K>(a, qa, qb, o, j, n, sc);
 }
 
 // Two rows in one sweep over the column sums: the means of a into o0, a moves
@@ -688,26 +714,13 @@ __attribute__((target("avx2"))) void vStepTwoAvx2(int32_t* a, const typename K::
                                                   const typename K::T* qb1, typename K::T* o1, int n,
                                                   const Scale& sc, bool stream)
 {
-    using Acc = typename K::Acc;
     const __m256i e = _mm256_set1_epi32(sc.e);
-    const auto scalar = [&](int j) {
-        o0[j] = K::v(a[j], sc);
-        a[j] = a[j] + (Acc(qa0[j]) - Acc(qb0[j]));
-        o1[j] = K::v(a[j], sc);
-        a[j] = a[j] + (Acc(qa1[j]) - Acc(qb1[j]));
-    };
-    int j = 0;
-    if (stream) {
-        for (; j < n && (reinterpret_cast<uintptr_t>(o0 + j) & 31) != 0; ++j)
-            scalar(j);
-        for (; j + 16 <= n; j += 16)
-            vStepTwo16<K, true>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
-    } else {
-        for (; j + 16 <= n; j += 16)
-            vStepTwo16<K, false>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
-    }
-    for (; j < n; ++j)
-        scalar(j);
+    int j = stream ? elementsBefore32(o0, n) : 0;
+    vStepTwoScalar<K>(a, qa0, qb0, o0, qa1, qb1, o1, 0, j, sc);
+    for (; j + 16 <= n; j += 16)
+        stream ? vStepTwo16<K, true>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e)
+               : vStepTwo16<K, false>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
+    vStepTwoScalar<K>(a, qa0, qb0, o0, qa1, qb1, o1, j, n, sc);
 }
 
 bool hasAvx2()
@@ -832,24 +845,12 @@ template <class K>
 MP_BLUR_AVX512_TARGET void vStepAvx512(int32_t* a, const typename K::T* qa, const typename K::T* qb,
                                        typename K::T* o, int n, const Scale& sc, bool stream)
 {
-    using Acc = typename K::Acc;
     const __m512i e = _mm512_set1_epi32(sc.e);
-    int j = 0;
-    if (stream) {
-        for (; j < n && (reinterpret_cast<uintptr_t>(o + j) & 31) != 0; ++j) {
-            o[j] = K::v(a[j], sc);
-            a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
-        }
-        for (; j + 32 <= n; j += 32)
-            vStep32<K, true>(a + j, qa + j, qb + j, o + j, e);
-    } else {
-        for (; j + 32 <= n; j += 32)
-            vStep32<K, false>(a + j, qa + j, qb + j, o + j, e);
-    }
-    for (; j < n; ++j) {
-        o[j] = K::v(a[j], sc);
-        a[j] = a[j] + (Acc(qa[j]) - Acc(qb[j]));
-    }
+    int j = stream ? elementsBefore32(o, n) : 0;
+    vStepScalar<K>(a, qa, qb, o, 0, j, sc);
+    for (; j + 32 <= n; j += 32)
+        stream ? vStep32<K, true>(a + j, qa + j, qb + j, o + j, e) : vStep32<K, false>(a + j, qa + j, qb + j, o + j, e);
+    vStepScalar<K>(a, qa, qb, o, j, n, sc);
 }
 
 // vStepTwoAvx2 with thirty-two elements per step.
@@ -875,26 +876,13 @@ MP_BLUR_AVX512_TARGET void vStepTwoAvx512(int32_t* a, const typename K::T* qa0, 
                                           typename K::T* o0, const typename K::T* qa1, const typename K::T* qb1,
                                           typename K::T* o1, int n, const Scale& sc, bool stream)
 {
-    using Acc = typename K::Acc;
     const __m512i e = _mm512_set1_epi32(sc.e);
-    const auto scalar = [&](int j) {
-        o0[j] = K::v(a[j], sc);
-        a[j] = a[j] + (Acc(qa0[j]) - Acc(qb0[j]));
-        o1[j] = K::v(a[j], sc);
-        a[j] = a[j] + (Acc(qa1[j]) - Acc(qb1[j]));
-    };
-    int j = 0;
-    if (stream) {
-        for (; j < n && (reinterpret_cast<uintptr_t>(o0 + j) & 31) != 0; ++j)
-            scalar(j);
-        for (; j + 32 <= n; j += 32)
-            vStepTwo32<K, true>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
-    } else {
-        for (; j + 32 <= n; j += 32)
-            vStepTwo32<K, false>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
-    }
-    for (; j < n; ++j)
-        scalar(j);
+    int j = stream ? elementsBefore32(o0, n) : 0;
+    vStepTwoScalar<K>(a, qa0, qb0, o0, qa1, qb1, o1, 0, j, sc);
+    for (; j + 32 <= n; j += 32)
+        stream ? vStepTwo32<K, true>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e)
+               : vStepTwo32<K, false>(a + j, qa0 + j, qb0 + j, o0 + j, qa1 + j, qb1 + j, o1 + j, e);
+    vStepTwoScalar<K>(a, qa0, qb0, o0, qa1, qb1, o1, j, n, sc);
 }
 
 bool hasAvx512()
