@@ -217,7 +217,9 @@ void BM_StepDisplay(benchmark::State& state)
 
 #define STEP(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime()
 STEP(BM_ReferenceDecode);
-STEP(BM_LoadCommandToPreview);
+// The road's median over seven loads: one slow load on the shared machine, or the
+// process's first (it starts the job threads), does not decide the split.
+BENCHMARK(BM_LoadCommandToPreview)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseRealTime();
 STEP(BM_StepCheck);
 STEP(BM_StepDecode);
 STEP(BM_StepDecodePrepare);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 
+#include <emmintrin.h>
+
 float EVmax = 1e-8f;
 float EVmin = 1e10f;
 float EVmin2 = 1e10f;
@@ -98,15 +100,83 @@ Sigmoid sigmoidOf(float x)
     return s;
 }
 
-// Dynamic curve and output of one row of accumulators (3 per column).
-inline void writeCurveRow(const float* acc, uint16_t* out, int width, const Sigmoid& sg, FusionStats& stats)
+// Dynamic curve and output of one row of accumulators (3 per column); the row is
+// overwritten on the way. Each value takes the same single-precision steps as on its
+// own: the exponent's arguments for the whole row, the exponentials one by one, then
+// the curve, the statistics and the output four values at a time. Only a value below
+// the band's second-smallest one so far can change the smallest two, so only those go
+// through the statistics one by one.
+inline void writeCurveRow(float* acc, uint16_t* out, int width, const Sigmoid& sg, FusionStats& stats)
 {
-    for (int i = 0; i < width * 3; ++i) {
-        const float s = 1.0f / (1.0f + sg.m * std::exp(-sg.k * (10.0f * acc[i] - 5.0f)));
+    const int count = width * 3;
+    const float negk = -sg.k;
+    for (int i = 0; i < count; ++i)
+        acc[i] = negk * (10.0f * acc[i] - 5.0f);
+    for (int i = 0; i < count; ++i)
+        acc[i] = std::exp(acc[i]);
+    const __m128 one = _mm_set1_ps(1.0f), m = _mm_set1_ps(sg.m), low = _mm_set1_ps(sg.low);
+    const __m128 scale = _mm_set1_ps(sg.scale), zero = _mm_setzero_ps(), top = _mm_set1_ps(65535.0f);
+    const __m128i bias32 = _mm_set1_epi32(32768), bias16 = _mm_set1_epi16(-32768);
+    __m128 largest = _mm_set1_ps(stats.max);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128 s = _mm_div_ps(one, _mm_add_ps(one, _mm_mul_ps(m, _mm_loadu_ps(acc + i))));
+        largest = _mm_max_ps(largest, s);
+        const __m128 candidate = _mm_and_ps(_mm_cmplt_ps(s, _mm_set1_ps(stats.min2)), _mm_cmpgt_ps(s, zero));
+        if (_mm_movemask_ps(candidate) != 0) {
+            float lanes[4];
+            _mm_storeu_ps(lanes, s);
+            for (float lane : lanes)
+                stats.add(lane);
+        }
+        const __m128 v = _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(s, low), scale), zero), top);
+        const __m128i q = _mm_sub_epi32(_mm_cvttps_epi32(v), bias32);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_xor_si128(_mm_packs_epi32(q, q), bias16));
+    }
+    float lanes[4];
+    _mm_storeu_ps(lanes, largest);
+    for (float lane : lanes)
+        stats.max = MP_max(stats.max, lane);
+    for (; i < count; ++i) {
+        const float s = 1.0f / (1.0f + sg.m * acc[i]);
         stats.add(s);
         const float v = (s - sg.low) * sg.scale;
         out[i] = v < 0.0f ? 0 : (v > 65535.0f ? 65535 : uint16_t(int(v)));
     }
+}
+
+// Weighted-mean accumulation of one exposure's row: per column the fixed-point share
+// f = ((inv >> 1) * (v >> 1)) >> 15, and per channel value * f * 2^-29. The share is
+// taken as a float already scaled by 2^-29 (exact: f stays below 2^24 and the scale is a
+// power of two), so value * share rounds exactly as the integer product scaled after
+// its conversion; four columns (twelve channels) at a time.
+inline void accumulateMeanRow(float* acc, float* share, const uint16_t* px, const int32_t* inv, const int32_t* v,
+                              size_t w)
+{
+    const float unit = 1.0f / 536870912.0f; // 2^-29
+    for (size_t x = 0; x < w; ++x)
+        share[x] = float(((inv[x] >> 1) * (v[x] >> 1)) >> 15) * unit;
+    const __m128i zero = _mm_setzero_si128();
+    size_t x = 0;
+    for (; x + 4 <= w; x += 4) {
+        const __m128 f = _mm_loadu_ps(share + x);
+        const __m128 f0 = _mm_shuffle_ps(f, f, _MM_SHUFFLE(1, 0, 0, 0));
+        const __m128 f1 = _mm_shuffle_ps(f, f, _MM_SHUFFLE(2, 2, 1, 1));
+        const __m128 f2 = _mm_shuffle_ps(f, f, _MM_SHUFFLE(3, 3, 3, 2));
+        const uint16_t* p = px + 3 * x;
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 8));
+        const __m128 c0 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(a, zero));
+        const __m128 c1 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(a, zero));
+        const __m128 c2 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(b, zero));
+        float* o = acc + 3 * x;
+        _mm_storeu_ps(o, _mm_add_ps(_mm_loadu_ps(o), _mm_mul_ps(c0, f0)));
+        _mm_storeu_ps(o + 4, _mm_add_ps(_mm_loadu_ps(o + 4), _mm_mul_ps(c1, f1)));
+        _mm_storeu_ps(o + 8, _mm_add_ps(_mm_loadu_ps(o + 8), _mm_mul_ps(c2, f2)));
+    }
+    for (; x < w; ++x)
+        for (int c = 0; c < 3; ++c)
+            acc[3 * x + c] += float(px[3 * x + c]) * share[x];
 }
 
 // Whether every entry of a manual weight-map row equals its first (false for an empty row).
@@ -154,6 +224,67 @@ inline float tableMetric(int metric, float r, float g, float b)
     }
 }
 
+// Sum mode of one row of the maps: per column the sum s of the maps' values and the
+// factor floor(2^24 / s) (0 where s = 0); every value v becomes min((v * factor) >> 8,
+// 65535). Eight columns at a time: the quotient in double precision truncates to the
+// integer quotient (the sums stay below 2^22), v * factor stays within 2^24 (v <= s),
+// and the packing to 16 bits saturates at 65535.
+void normalizeSumRow(uint16_t* const* maps, int n, size_t row, int width, int32_t* column)
+{
+    memset(column, 0, size_t(width) * sizeof(int32_t));
+    const __m128i zero = _mm_setzero_si128();
+    const int wide = width & ~7;
+    for (int j = 0; j < n; ++j) {
+        const uint16_t* m = maps[j] + row;
+        for (int x = 0; x < wide; x += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x));
+            auto* c = reinterpret_cast<__m128i*>(column + x);
+            _mm_storeu_si128(c, _mm_add_epi32(_mm_loadu_si128(c), _mm_unpacklo_epi16(v, zero)));
+            _mm_storeu_si128(c + 1, _mm_add_epi32(_mm_loadu_si128(c + 1), _mm_unpackhi_epi16(v, zero)));
+        }
+        for (int x = wide; x < width; ++x)
+            column[x] += m[x];
+    }
+    const __m128d numerator = _mm_set1_pd(16777216.0);
+    const __m128i one = _mm_set1_epi32(1);
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        auto* c = reinterpret_cast<__m128i*>(column + x);
+        const __m128i sum = _mm_loadu_si128(c);
+        const __m128i filled = _mm_cmpgt_epi32(sum, zero);
+        const __m128i divisor = _mm_or_si128(_mm_and_si128(filled, sum), _mm_andnot_si128(filled, one));
+        const __m128i low = _mm_cvttpd_epi32(_mm_div_pd(numerator, _mm_cvtepi32_pd(divisor)));
+        const __m128i high = _mm_cvttpd_epi32(_mm_div_pd(numerator, _mm_cvtepi32_pd(_mm_unpackhi_epi64(divisor, divisor))));
+        _mm_storeu_si128(c, _mm_and_si128(filled, _mm_unpacklo_epi64(low, high)));
+    }
+    for (; x < width; ++x)
+        column[x] = column[x] > 0 ? (1 << 24) / column[x] : 0;
+    // The low 32 bits of four products of 32-bit lanes.
+    const auto multiply = [](__m128i a, __m128i b) {
+        const __m128i even = _mm_mul_epu32(a, b);
+        const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
+        return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                                  _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+    };
+    const __m128i bias32 = _mm_set1_epi32(32768), bias16 = _mm_set1_epi16(-32768);
+    for (int j = 0; j < n; ++j) {
+        uint16_t* m = maps[j] + row;
+        for (int x = 0; x < wide; x += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x));
+            const __m128i f0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + x));
+            const __m128i f1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + x + 4));
+            const __m128i lo = _mm_srli_epi32(multiply(_mm_unpacklo_epi16(v, zero), f0), 8);
+            const __m128i hi = _mm_srli_epi32(multiply(_mm_unpackhi_epi16(v, zero), f1), 8);
+            const __m128i packed = _mm_packs_epi32(_mm_sub_epi32(lo, bias32), _mm_sub_epi32(hi, bias32));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(m + x), _mm_xor_si128(packed, bias16));
+        }
+        for (int x = wide; x < width; ++x) {
+            const uint32_t v = (uint32_t(m[x]) * uint32_t(column[x])) >> 8;
+            m[x] = uint16_t(v < 65535u ? v : 65535u);
+        }
+    }
+}
+
 } // namespace
 
 void MP_UI_resetHDRFusionStatistics()
@@ -178,7 +309,7 @@ void MP_UI_normalizeWeightmaps(MP_HDRFUSION_DATA* data, int first, int end, int 
     if (n < 2)
         return;
     const int width = data->width;
-    auto* column = static_cast<uint32_t*>(malloc(size_t(width) * sizeof(uint32_t)));
+    auto* column = static_cast<int32_t*>(malloc(size_t(width) * sizeof(int32_t)));
     if (!column)
         return;
     const bool sumMode = MP_UI_GetHDRNormalizeMode() == 0;
@@ -186,24 +317,9 @@ void MP_UI_normalizeWeightmaps(MP_HDRFUSION_DATA* data, int first, int end, int 
     for (int y = first; y < end; ++y) {
         const size_t row = size_t(y) * size_t(width);
         if (sumMode) {
-            memset(column, 0, size_t(width) * sizeof(uint32_t));
-            for (int j = 0; j < n; ++j) {
-                const uint16_t* m = maps[j] + row;
-                for (int x = 0; x < width; ++x)
-                    column[x] += m[x];
-            }
-            for (int x = 0; x < width; ++x)
-                column[x] = column[x] > 0 ? (1u << 24) / column[x] : 0u;
-            // value <= sum, so value * factor stays within 2^24.
-            for (int j = 0; j < n; ++j) {
-                uint16_t* m = maps[j] + row;
-                for (int x = 0; x < width; ++x) {
-                    const uint32_t v = (uint32_t(m[x]) * column[x]) >> 8;
-                    m[x] = uint16_t(v < 65535u ? v : 65535u);
-                }
-            }
+            normalizeSumRow(maps, n, row, width, column);
         } else {
-            memset(column, 0, size_t(width) * sizeof(uint32_t));
+            memset(column, 0, size_t(width) * sizeof(int32_t));
             for (int j = 0; j < n; ++j) {
                 const uint16_t* m = maps[j] + row;
                 for (int x = 0; x < width; ++x)
@@ -217,7 +333,7 @@ void MP_UI_normalizeWeightmaps(MP_HDRFUSION_DATA* data, int first, int end, int 
                         m[x] = m[x] == column[x] ? 65535 : 0;
                 } else {
                     for (int x = 0; x < width; ++x)
-                        m[x] = (m[x] == column[x] && column[x] > 254u) ? 65535 : 0;
+                        m[x] = (m[x] == column[x] && column[x] > 254) ? 65535 : 0;
                 }
             }
         }
@@ -348,7 +464,8 @@ void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end)
         regime = multiplier == 1.0f ? Metric : Spline;
 
     auto* v = static_cast<int32_t*>(malloc(size_t(n + 1) * w * sizeof(int32_t)));
-    auto* acc = static_cast<float*>(malloc(3 * w * sizeof(float)));
+    // The accumulators of a row and the weighted-mean shares of one exposure's row.
+    auto* acc = static_cast<float*>(malloc(4 * w * sizeof(float)));
     // Spline regime: knots, five series and their samples.
     const int samples = regime == Spline ? MP_imin(int(float(n + 2) * multiplier), 1824) + 1 : 0;
     float* work = nullptr;
@@ -361,6 +478,7 @@ void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end)
         return;
     }
     int32_t* sum = v + size_t(n) * w;
+    float* share = acc + 3 * w;
     FusionStats stats;
     int flag = 0;
 
@@ -405,19 +523,8 @@ void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end)
             // the integer quotient, and the loop vectorises.
             for (size_t x = 0; x < w; ++x)
                 sum[x] = int32_t(1073741824.0 / double(sum[x]));
-            const float unit = 1.0f / 536870912.0f; // 2^-29
-            for (int j = 0; j < n; ++j) {
-                const uint16_t* px = data->image[members[j]] + row * 3;
-                const int32_t* vj = v + size_t(j) * w;
-                for (size_t x = 0; x < w; ++x) {
-                    const int32_t f = ((sum[x] >> 1) * (vj[x] >> 1)) >> 15;
-                    float* a = acc + 3 * x;
-                    const uint16_t* p = px + 3 * x;
-                    a[0] += float(int32_t(p[0]) * f) * unit;
-                    a[1] += float(int32_t(p[1]) * f) * unit;
-                    a[2] += float(int32_t(p[2]) * f) * unit;
-                }
-            }
+            for (int j = 0; j < n; ++j)
+                accumulateMeanRow(acc, share, data->image[members[j]] + row * 3, sum, v + size_t(j) * w, w);
         } else if (regime == Metric) {
             const float unit = 1.0f / 65535.0f;
             for (size_t x = 0; x < w; ++x) {

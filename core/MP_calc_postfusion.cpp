@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace {
 
 constexpr float kUnit = 1.52590219e-05f;
@@ -277,6 +279,93 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, void* src, void* dst, int, 
 
 // --- Sharpen -----------------------------------------------------------------------------------
 
+namespace {
+
+constexpr int kSharpenSpan = 256;
+
+// Reduced sharpen of columns [x0, x1) of one row, the same steps as sharpenFactor and
+// the per-channel blend for one pixel, four pixels at a time: the windows' smallest and
+// largest luminance from the column figures, the gain of each pixel, the mask curve's
+// entry, then the twelve channels of four pixels. Reads a pixel's source channels before
+// it writes them, so the picture may be sharpened in place.
+void sharpenSpan(const RowTriple& rows, int width, int x0, int x1, float d, const uint16_t* src, uint16_t* dst)
+{
+    const int n = x1 - x0;
+    // Column figures of columns x0 - 1 .. x1 (edges clamped or wrapped), then windows.
+    int32_t colMin[kSharpenSpan + 2], colMax[kSharpenSpan + 2];
+    int32_t mn[kSharpenSpan], mx[kSharpenSpan], centre[kSharpenSpan];
+    float gain[kSharpenSpan], mask[kSharpenSpan];
+    for (int k = 0; k < n + 2; ++k) {
+        const int x = k == 0 ? leftColumn(x0, width) : (k == n + 1 ? rightColumn(x1 - 1, width) : x0 + k - 1);
+        const int32_t a = rows.up[x], b = rows.mid[x], c = rows.down[x];
+        colMin[k] = MP_imin(MP_imin(a, b), c);
+        colMax[k] = MP_imax(MP_imax(a, b), c);
+    }
+    for (int i = 0; i < n; ++i) {
+        mn[i] = MP_imin(MP_imin(colMin[i], colMin[i + 1]), colMin[i + 2]);
+        mx[i] = MP_imax(MP_imax(colMax[i], colMax[i + 1]), colMax[i + 2]);
+        centre[i] = rows.mid[x0 + i];
+    }
+    const __m128 one = _mm_set1_ps(1.0f), keepD = _mm_set1_ps(1.0f - d), strength = _mm_set1_ps(d);
+    const __m128 rangeScale = _mm_set1_ps(0.000305180438f), unit = _mm_set1_ps(kUnit);
+    const __m128 half = _mm_set1_ps(32768.0f);
+    const __m128i zeroI = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i lowI = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mn + i));
+        const __m128i highI = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mx + i));
+        const __m128i cI = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + i));
+        const __m128 r = _mm_min_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_sub_epi32(highI, lowI)), rangeScale), one);
+        const __m128 lo = _mm_cvtepi32_ps(_mm_srli_epi32(lowI, 1));
+        const __m128 c = _mm_cvtepi32_ps(cI);
+        const __m128 below = _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_srli_epi32(highI, 1)), half), lo);
+        __m128 ratio = _mm_div_ps(_mm_sub_ps(c, lo), _mm_mul_ps(_mm_mul_ps(c, unit), below));
+        ratio = _mm_andnot_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(cI, zeroI)), ratio);
+        const __m128 f = _mm_add_ps(keepD, _mm_mul_ps(strength, _mm_add_ps(_mm_mul_ps(ratio, r), _mm_sub_ps(one, r))));
+        const __m128 flat = _mm_castsi128_ps(_mm_cmpeq_epi32(highI, lowI));
+        _mm_storeu_ps(gain + i, _mm_or_ps(_mm_and_ps(flat, one), _mm_andnot_ps(flat, f)));
+    }
+    for (; i < n; ++i)
+        gain[i] = sharpenFactor(Window{uint32_t(centre[i]), uint32_t(mn[i]), uint32_t(mx[i]), 0}, d);
+    for (int k = 0; k < n; ++k)
+        mask[k] = MP_temp2_table[centre[k]];
+
+    const __m128 zero = _mm_setzero_ps(), top = _mm_set1_ps(65535.0f);
+    const __m128i bias32 = _mm_set1_epi32(32768), bias16 = _mm_set1_epi16(-32768);
+    // value * (1 - F) + value * f * F of four channels, limited to 0..1, as 16 bits.
+    const auto blend = [&](__m128i values, __m128 f, __m128 F) {
+        const __m128 value = _mm_mul_ps(_mm_cvtepi32_ps(values), unit);
+        const __m128 o = _mm_add_ps(_mm_mul_ps(value, _mm_sub_ps(one, F)), _mm_mul_ps(_mm_mul_ps(value, f), F));
+        const __m128 limited = _mm_mul_ps(_mm_min_ps(_mm_max_ps(o, zero), one), top);
+        return _mm_sub_epi32(_mm_cvttps_epi32(limited), bias32);
+    };
+    const uint16_t* s = src + size_t(x0) * 3;
+    uint16_t* out = dst + size_t(x0) * 3;
+    int k = 0;
+    for (; k + 4 <= n; k += 4, s += 12, out += 12) {
+        const __m128 f = _mm_loadu_ps(gain + k), F = _mm_loadu_ps(mask + k);
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + 8));
+        const __m128i o0 = blend(_mm_unpacklo_epi16(a, zeroI), _mm_shuffle_ps(f, f, _MM_SHUFFLE(1, 0, 0, 0)),
+                                 _mm_shuffle_ps(F, F, _MM_SHUFFLE(1, 0, 0, 0)));
+        const __m128i o1 = blend(_mm_unpackhi_epi16(a, zeroI), _mm_shuffle_ps(f, f, _MM_SHUFFLE(2, 2, 1, 1)),
+                                 _mm_shuffle_ps(F, F, _MM_SHUFFLE(2, 2, 1, 1)));
+        const __m128i o2 = blend(_mm_unpacklo_epi16(b, zeroI), _mm_shuffle_ps(f, f, _MM_SHUFFLE(3, 3, 3, 2)),
+                                 _mm_shuffle_ps(F, F, _MM_SHUFFLE(3, 3, 3, 2)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_xor_si128(_mm_packs_epi32(o0, o1), bias16));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 8), _mm_xor_si128(_mm_packs_epi32(o2, o2), bias16));
+    }
+    for (; k < n; ++k, s += 3, out += 3)
+        for (int c = 0; c < 3; ++c) {
+            const float value = float(s[c]) * kUnit;
+            const float o = value * (1.0f - mask[k]) + value * gain[k] * mask[k];
+            out[c] = o < 0.0f ? 0 : (o > 1.0f ? 65535 : toChannel(o));
+        }
+}
+
+} // namespace
+
+
 void MP_TaskPre1_calcPixelSharpen(TaskFuncParams t) { maskCurveEntries(t); }
 
 void MP_TaskPre2_calcPixelSharpen(TaskFuncParams t) { luminanceRows(t); }
@@ -292,19 +381,11 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams t)
     const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
     const int width = v.width;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        WindowWalker windows(rowsAround(v, y), width);
+        const RowTriple rows = rowsAround(v, y);
         const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
         uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
-        for (int x = 0; x < width; ++x, s += 3, d += 3) {
-            const Window w = windows.next(x);
-            const float f = sharpenFactor(w, v.strength);
-            const float F = MP_temp2_table[w.c];
-            for (int c = 0; c < 3; ++c) {
-                const float value = float(s[c]) * kUnit;
-                const float o = value * (1.0f - F) + value * f * F;
-                d[c] = o < 0.0f ? 0 : (o > 1.0f ? 65535 : toChannel(o));
-            }
-        }
+        for (int x0 = 0; x0 < width; x0 += kSharpenSpan)
+            sharpenSpan(rows, width, x0, MP_imin(width, x0 + kSharpenSpan), v.strength, s, d);
     }
 }
 

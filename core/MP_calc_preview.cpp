@@ -64,6 +64,14 @@ void convertRows(int width, int height, int pitch, int srcWidth, int srcHeight, 
     for (int i = 0; i < height; ++i) {
         const size_t rowBase = size_t(sourceRow(i, y0, y1, float(height), srcHeight)) * size_t(srcWidth);
         uint32_t* out = dst + size_t(i) * size_t(pitch);
+        if (step == 16384) {
+            // One source pixel per output pixel: the columns follow each other, and the
+            // plain loop vectorises.
+            const size_t first = rowBase + size_t(start >> 14);
+            for (int j = 0; j < width; ++j)
+                out[j] = pixel(first + size_t(j));
+            continue;
+        }
         int position = start;
         for (int j = 0; j < width; ++j, position += step)
             out[j] = pixel(rowBase + size_t(position >> 14));

@@ -612,7 +612,10 @@ void HDRImagePreview::updateFrameColor(bool bAmbient)
                     .arg(m_FrameColor[2]);
     else
         sheet = QStringLiteral("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: #STYLE_BACKGROUND; }");
-    m_pScrollArea->setStyleSheet(HDRShellServices::ReplaceCodes(sheet));
+    // The same sheet again would only restyle the scroll area and all it holds once more.
+    sheet = HDRShellServices::ReplaceCodes(sheet);
+    if (m_pScrollArea->styleSheet() != sheet)
+        m_pScrollArea->setStyleSheet(sheet);
     m_bAmbient = bAmbient;
 }
 

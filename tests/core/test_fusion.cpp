@@ -345,6 +345,99 @@ TEST_F(Fusion, BandsGiveTheResultAndFiguresOfOneBand)
     }
 }
 
+// The plain rules, pixel by pixel: sum-mode normalisation and the weighted-mean fusion
+// with its dynamic curve and statistics. The merge's own row code must give the same
+// bytes and figures on a picture whose width is no multiple of the vector widths, with
+// painted and unpainted rows, empty weights, and whether one band or 32 concurrent bands
+// cover it.
+TEST_F(Fusion, NormalisationAndMeanFusionMatchThePlainRule)
+{
+    MP_Pre_calcPixelMWtable(0.8f);
+    const int w = 37, h = 23, n = 4;
+    TestSeries s(w, h, n);
+    uint32_t seed = 3;
+    for (int j = 0; j < n; ++j) {
+        s.images[j] = noisyPicture(w, h, 40u + uint32_t(j));
+        for (auto& v : s.weights[j]) {
+            seed = seed * 1664525u + 1013904223u;
+            v = (seed >> 28) == 0 ? 0 : uint16_t(seed >> 16);
+        }
+    }
+    for (size_t p = 0; p < size_t(w); ++p)
+        s.weights[0][p] = s.weights[1][p] = s.weights[2][p] = s.weights[3][p] = 0; // row 0: no weight at all
+    for (int x = 3; x < 30; ++x)
+        s.manual[2][size_t(5 * w + x)] = int16_t(-30000 + 2000 * x);
+    s.link();
+
+    // Plain normalisation.
+    std::vector<std::vector<uint16_t>> maps = s.weights;
+    for (size_t p = 0; p < maps[0].size(); ++p) {
+        uint32_t sum = 0;
+        for (int j = 0; j < n; ++j)
+            sum += maps[j][p];
+        const uint32_t factor = sum > 0 ? (1u << 24) / sum : 0u;
+        for (int j = 0; j < n; ++j)
+            maps[j][p] = uint16_t(std::min(65535u, (maps[j][p] * factor) >> 8));
+    }
+    // Plain fusion of the normalised maps at slider 0.3.
+    float k, m, low, high;
+    MP_calcHDRSigmoidCoefficients(0.3f, &k, &m, &low, &high);
+    const float scale = 65535.0f / (high - low);
+    std::vector<uint16_t> expected(s.result.size());
+    float evMax = 1e-8f, evMin = 1e10f, evMin2 = 1e10f;
+    for (size_t p = 0; p < maps[0].size(); ++p) {
+        int32_t v[n], total = 0;
+        for (int j = 0; j < n; ++j) {
+            v[j] = std::max(32, int32_t(maps[j][p]) + 2 * MP_mwtemp_table[s.manual[j][p] + 32768]);
+            total += v[j];
+        }
+        const int32_t inv = (1 << 30) / total;
+        for (int c = 0; c < 3; ++c) {
+            float acc = 0.0f;
+            for (int j = 0; j < n; ++j) {
+                const int32_t f = ((inv >> 1) * (v[j] >> 1)) >> 15;
+                acc += float(int32_t(s.images[j][3 * p + c]) * f) * (1.0f / 536870912.0f);
+            }
+            const float e = 1.0f / (1.0f + m * std::exp(-k * (10.0f * acc - 5.0f)));
+            evMax = std::max(evMax, e);
+            if (e < evMin) {
+                evMin2 = evMin;
+                evMin = e;
+            } else if (e > evMin && e < evMin2) {
+                evMin2 = e;
+            }
+            const float out = (e - low) * scale;
+            expected[3 * p + c] = out < 0.0f ? 0 : (out > 65535.0f ? 65535 : uint16_t(int(out)));
+        }
+    }
+
+    for (bool banded : {false, true}) {
+        TestSeries t = s;
+        t.link();
+        t.data.sigmoid = 0.3f;
+        MP_UI_resetHDRFusionStatistics();
+        const auto run = [&](void (*band)(MP_HDRFUSION_DATA*, int, int)) {
+            if (!banded) {
+                band(&t.data, 0, h);
+                return;
+            }
+            std::vector<std::thread> threads;
+            for (auto [a, b] : bands32(h))
+                threads.emplace_back([&t, band, a = a, b = b] { band(&t.data, a, b); });
+            for (auto& th : threads)
+                th.join();
+        };
+        run([](MP_HDRFUSION_DATA* d, int a, int b) { MP_UI_normalizeWeightmaps(d, a, b, 0); });
+        for (int j = 0; j < n; ++j)
+            ASSERT_EQ(t.weights[j], maps[j]) << "map " << j << (banded ? " in bands" : "");
+        run(MP_UI_calcHDRfusionIntegral);
+        EXPECT_EQ(t.result, expected) << (banded ? "in bands" : "one band");
+        EXPECT_EQ(EVmax, evMax);
+        EXPECT_EQ(EVmin, evMin);
+        EXPECT_EQ(EVmin2, evMin2);
+    }
+}
+
 TEST_F(Fusion, ManualWeightsFloorTheWeightAndAskForBalance)
 {
     MP_Pre_calcPixelMWtable(1.0f);

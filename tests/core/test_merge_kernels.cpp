@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -199,6 +200,70 @@ TEST_F(MergeKernels, ReducedPathEqualsFullPathAtOpacity100)
             worst = std::max(worst, std::abs(int(reduced[i]) - int(full[i])));
         EXPECT_LE(worst, c.tolerance) << c.name;
         EXPECT_NE(reduced, pic) << c.name << " changed nothing";
+    }
+}
+
+// The sharpen after the merge, in place with the merge's mask curve, against the rule
+// pixel by pixel: a picture wider than the row spans the kernel works in and of odd
+// width, edges clamped or (panorama) wrapped, on one thread and on all cores.
+TEST_F(MergeKernels, SharpenInPlaceMatchesThePlainPixelRule)
+{
+    const int w = 301, h = 19;
+    const std::vector<uint16_t> pic = noisyPicture(w, h, 17);
+    const float mask[12] = {0, 0, 0.2f, 0.8f, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 0};
+    const float d = 0.4f, unit = 1.52590219e-05f;
+    for (int panorama : {0, 1}) {
+        for (int threads : {1, allCores()}) {
+            MP_Params p = postParams(d);
+            std::memcpy(p.p[1], mask, sizeof mask);
+            std::vector<uint16_t> out = pic;
+            MP_UI_SetPanoramaMode(panorama);
+            withThreads(threads, [&] {
+                ASSERT_EQ(runKernel("MP_calcPixelSharpen", w, h, out.data(), out.data(), 6, &p), 0);
+            });
+            MP_UI_SetPanoramaMode(0);
+
+            const uint32_t wr = uint32_t(int(p.lumr * 16384.0f)), wg = uint32_t(int(p.lumg * 16384.0f)),
+                           wb = uint32_t(int(p.lumb * 16384.0f));
+            const auto lum = [&](int x, int y) {
+                const uint16_t* s = &pic[(size_t(y) * w + size_t(x)) * 3];
+                return std::min(65535u, (s[0] * wr + s[1] * wg + s[2] * wb) >> 14);
+            };
+            int changed = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    uint32_t mn = 65535, mx = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            int xx = x + dx;
+                            if (xx < 0 || xx >= w)
+                                xx = panorama ? (xx + w) % w : std::clamp(xx, 0, w - 1);
+                            const uint32_t l = lum(xx, std::clamp(y + dy, 0, h - 1));
+                            mn = std::min(mn, l);
+                            mx = std::max(mx, l);
+                        }
+                    const uint32_t c = lum(x, y);
+                    float f = 1.0f;
+                    if (mx != mn) {
+                        const float r = std::min(float(mx - mn) * 0.000305180438f, 1.0f);
+                        const float lo = float(mn >> 1);
+                        const float ratio =
+                            c == 0 ? 0.0f : (float(c) - lo) / ((float(c) * unit) * (float(mx >> 1) + 32768.0f - lo));
+                        f = (1.0f - d) + d * (ratio * r + (1.0f - r));
+                    }
+                    const float F = MP_temp2_table[c];
+                    for (int ch = 0; ch < 3; ++ch) {
+                        const size_t i = (size_t(y) * w + size_t(x)) * 3 + size_t(ch);
+                        const float value = float(pic[i]) * unit;
+                        const float o = value * (1.0f - F) + value * f * F;
+                        const uint16_t want = o < 0.0f ? 0 : (o > 1.0f ? 65535 : uint16_t(int(o * 65535.0f)));
+                        ASSERT_EQ(out[i], want) << x << "," << y << " channel " << ch << " panorama " << panorama
+                                                << " threads " << threads;
+                        changed += out[i] != pic[i];
+                    }
+                }
+            EXPECT_GT(changed, w * h);
+        }
     }
 }
 

@@ -68,6 +68,30 @@ TEST(PreviewRenderers, ColourPreviewSamplesTheWindowAndTakesHighBytes)
     EXPECT_EQ(untouched, 7u);
 }
 
+// A window shown at its own size, starting inside the source and on rows of their own
+// pitch: every output pixel is the source pixel the 18.14 walk names, with and without
+// the display gamma.
+TEST(PreviewRenderers, ColourPreviewAtNaturalSizeFollowsThePixelWalk)
+{
+    startCore();
+    const int sw = 41, sh = 9, w = 37, h = 7, pitch = 40;
+    const std::vector<uint16_t> src = noisyPicture(sw, sh, 23);
+    for (int gamma : {0, 1}) {
+        std::vector<uint32_t> out(size_t(pitch) * h, 7u);
+        MP_UI_previewColor(src.data(), out.data(), gamma, w, h, pitch, sw, sh, 3.0f, 1.0f, 3.0f + w, 1.0f + h);
+        for (int i = 0; i < h; ++i)
+            for (int j = 0; j < pitch; ++j) {
+                uint32_t want = 7u;
+                if (j < w) {
+                    const uint16_t* p = &src[(size_t(1 + i) * sw + size_t(3 + j)) * 3];
+                    const auto channel = [&](int c) { return uint32_t(gamma ? MP_itemp_table[p[c]] : p[c]) >> 8; };
+                    want = rgb(channel(0), channel(1), channel(2));
+                }
+                ASSERT_EQ(out[size_t(i) * pitch + size_t(j)], want) << "gamma " << gamma << " at " << j << "," << i;
+            }
+    }
+}
+
 TEST(PreviewRenderers, ColourPreviewAppliesTheDisplayGamma)
 {
     startCore();
