@@ -519,6 +519,39 @@ inline void widen8(__m128i v, __m128i& lo, __m128i& hi)
 }
 #endif
 
+// The prefix-sum form of the horizontal box over three interleaved channels
+// (hStripAvx2 below): the window sums of the strip row's first pixel, one per
+// channel, ...
+template <class K>
+inline void firstWindow3(const typename K::T* pp, int r, int32_t* first)
+{
+    first[0] = first[1] = first[2] = 0;
+    for (int i = 0; i <= 2 * r; ++i)
+        for (int c = 0; c < 3; ++c)
+            first[c] += int32_t(pp[3 * i + c]);
+}
+
+// ... F[j]: the first window's sum for j < 3, otherwise the entering minus the
+// leaving value of pixel j / 3 - 1 (span values apart) ...
+template <class K>
+inline int32_t windowStep3(const typename K::T* pp, const int32_t* first, int span, int j)
+{
+    return j < 3 ? first[j] : int32_t(pp[j - 3 + span]) - int32_t(pp[j - 3]);
+}
+
+// ... and the values j .. len - 1 one by one, where sums[k - base] holds the
+// window sum of value k for the three values before j.
+template <class K>
+inline void hStripTail3(const typename K::T* pp, typename K::T* out, int32_t* sums, int base, int j, int len,
+                        int span, const int32_t* first, const Scale& sc)
+{
+    for (; j < len; ++j) {
+        int32_t& sj = sums[j - base];
+        sj = j < 3 ? first[j] : sums[j - 3 - base] + windowStep3<K>(pp, first, span, j);
+        out[j] = K::h(sj, sc);
+    }
+}
+
 // The vertical step one element at a time for j .. end - 1 (the ends of a row
 // the vectors leave): the mean of a into o, then a moves by qa - qb.
 template <class K>
@@ -585,16 +618,10 @@ __attribute__((target("avx2"))) void hStripAvx2(const typename K::T* pp, typenam
 {
     static_assert(K::C == 3);
     using T = typename K::T;
-    const int len = 3 * n;              // values written
-    const int span = 3 * (2 * r + 1);   // from a leaving value to the entering one
-    __m128i window = _mm_setzero_si128(); // the first pixel's (and one value more)
-    for (int i = 0; i <= 2 * r; ++i) {
-        const __m128i px = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pp + 3 * i));
-        window = _mm_add_epi32(window, std::is_signed_v<T> ? _mm_cvtepi16_epi32(px) : _mm_cvtepu16_epi32(px));
-    }
-    alignas(16) int32_t first[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(first), window);
-    const auto f = [&](int j) { return j < 3 ? first[j] : int32_t(pp[j - 3 + span]) - int32_t(pp[j - 3]); };
+    const int len = 3 * n;            // values written
+    const int span = 3 * (2 * r + 1); // from a leaving value to the entering one
+    int32_t first[3];
+    firstWindow3<K>(pp, r, first);
 
     const __m256i e = _mm256_set1_epi32(sc.e);
     const __m256i by3 = _mm256_setr_epi32(0, 0, 0, 0, 1, 2, 3, 4);
@@ -610,7 +637,7 @@ __attribute__((target("avx2"))) void hStripAvx2(const typename K::T* pp, typenam
         if (j == 0) {
             alignas(32) int32_t start[16];
             for (int i = 0; i < 16; ++i)
-                start[i] = f(i);
+                start[i] = windowStep3<K>(pp, first, span, i);
             f0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(start));
             f1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(start + 8));
         } else {
@@ -635,12 +662,7 @@ __attribute__((target("avx2"))) void hStripAvx2(const typename K::T* pp, typenam
     // The last values one by one, from the sums of the three before.
     alignas(32) int32_t sums[8 + 16];
     _mm256_store_si256(reinterpret_cast<__m256i*>(sums), before);
-    const int base = j - 8; // sums[k - base] is the sum of value k
-    for (; j < len; ++j) {
-        int32_t& sj = sums[j - base];
-        sj = j < 3 ? first[j] : sums[j - 3 - base] + f(j);
-        out[j] = K::h(sj, sc);
-    }
+    hStripTail3<K>(pp, out, sums, j - 8, j, len, span, first, sc);
 }
 
 // Sixteen elements: means of a into o, then a moves by qa - qb.
@@ -776,14 +798,8 @@ MP_BLUR_AVX512_TARGET void hStripAvx512(const typename K::T* pp, typename K::T* 
     using T = typename K::T;
     const int len = 3 * n;
     const int span = 3 * (2 * r + 1);
-    __m128i window = _mm_setzero_si128();
-    for (int i = 0; i <= 2 * r; ++i) {
-        const __m128i px = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pp + 3 * i));
-        window = _mm_add_epi32(window, std::is_signed_v<T> ? _mm_cvtepi16_epi32(px) : _mm_cvtepu16_epi32(px));
-    }
-    alignas(16) int32_t first[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(first), window);
-    const auto f = [&](int j) { return j < 3 ? first[j] : int32_t(pp[j - 3 + span]) - int32_t(pp[j - 3]); };
+    int32_t first[3];
+    firstWindow3<K>(pp, r, first);
 
     const __m512i e = _mm512_set1_epi32(sc.e);
     const __m512i zero = _mm512_setzero_si512();
@@ -801,7 +817,7 @@ MP_BLUR_AVX512_TARGET void hStripAvx512(const typename K::T* pp, typename K::T* 
         if (j == 0) {
             alignas(64) int32_t start[32];
             for (int i = 0; i < 32; ++i)
-                start[i] = f(i);
+                start[i] = windowStep3<K>(pp, first, span, i);
             f0 = _mm512_load_si512(start);
             f1 = _mm512_load_si512(start + 16);
         } else {
@@ -819,12 +835,7 @@ MP_BLUR_AVX512_TARGET void hStripAvx512(const typename K::T* pp, typename K::T* 
     // The last values one by one, from the sums of the three before.
     alignas(64) int32_t sums[16 + 32];
     _mm512_store_si512(sums, before);
-    const int base = j - 16; // sums[k - base] is the sum of value k
-    for (; j < len; ++j) {
-        int32_t& sj = sums[j - base];
-        sj = j < 3 ? first[j] : sums[j - 3 - base] + f(j);
-        out[j] = K::h(sj, sc);
-    }
+    hStripTail3<K>(pp, out, sums, j - 16, j, len, span, first, sc);
 }
 
 // vStepAvx2 with thirty-two elements per step.
