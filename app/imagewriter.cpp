@@ -188,12 +188,6 @@ private:
 };
 
 #if defined(__x86_64__)
-bool HasAvx2()
-{
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
-}
-
 // Along four rows at once: the rows' bytes stand in planes, blue, green and red, each
 // holding pixel x of row k at x * 4 + k. Every lane of a vector is one row, added up in
 // the same order as Row adds it up, so each row comes out as Row makes it.
@@ -317,7 +311,6 @@ __attribute__((target("avx2"))) int DownFourPixelsAvx2(const double* w, int n, c
     return x;
 }
 #else
-bool HasAvx2() { return false; }
 void AcrossFourRowsAvx2(const CThumbnailFilter&, const uint8_t*, size_t, BYTE* const*) {}
 int DownFourPixelsAvx2(const double*, int, const BYTE*, size_t, int, BYTE*) { return 0; }
 #endif
@@ -329,7 +322,7 @@ void ScaleDown(const CThumbnailFilter& down, FIBITMAP* across, FIBITMAP* thumbna
     const int width = int(FreeImage_GetWidth(thumbnail));
     const size_t pitch = FreeImage_GetPitch(across);
     const BYTE* bits = FreeImage_GetBits(across);
-    const bool four = HasAvx2();
+    const bool four = MP_CpuHasAvx2();
     for (int y = 0; y < down.Width(); ++y) {
         const double* w = down.Weights(y);
         const int n = down.Count(y);
@@ -587,7 +580,7 @@ void InterleaveFourRows(const uint8_t*, size_t, int, uint8_t*, size_t) {}
 
 void FillRow8(const uint16_t* src, BYTE* dst, int width, uint8_t* planes = nullptr, size_t planeStride = 0)
 {
-    const int x = HasAvx2() ? FillRow8Avx2(src, dst, width, planes, planeStride) : 0;
+    const int x = MP_CpuHasAvx2() ? FillRow8Avx2(src, dst, width, planes, planeStride) : 0;
     FillRow8Scalar(src, dst, x, width, planes, planeStride);
 }
 
@@ -604,7 +597,7 @@ void FillBitmap8(FIBITMAP* bitmap, const uint16_t* picture, int width, int heigh
 void FillAndScaleRows8(const SFillTaskVariables& v, const CThumbnailFilter& filter, int first, int end)
 {
     const size_t count = size_t(v.width) * 3;
-    const bool four = HasAvx2();
+    const bool four = MP_CpuHasAvx2();
     const size_t planeStride = size_t(v.width);
     const size_t planeSize = size_t(v.width) * 4;
     // The four rows' planes, then the same interleaved; kept by each core for the next band.

@@ -5,6 +5,7 @@
 
 #include "core/MP_calc_types.h"
 #include "core/MP_calc_tables.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_memory.h"

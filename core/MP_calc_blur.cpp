@@ -745,13 +745,7 @@ __attribute__((target("avx2"))) void vStepTwoAvx2(int32_t* a, const typename K::
     vStepTwoScalar<K>(a, qa0, qb0, o0, qa1, qb1, o1, j, n, sc);
 }
 
-bool hasAvx2()
-{
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
-}
-
-// The same steps with 512-bit vectors on processors with AVX-512 (F and BW),
+// The same steps with 512-bit vectors on processors with AVX-512,
 // sixteen 32-bit lanes: twice the values per instruction. Integer arithmetic,
 // the bytes of the AVX2 forms.
 #define MP_BLUR_AVX512_TARGET __attribute__((target("avx2,avx512f,avx512bw")))
@@ -896,13 +890,7 @@ MP_BLUR_AVX512_TARGET void vStepTwoAvx512(int32_t* a, const typename K::T* qa0, 
     vStepTwoScalar<K>(a, qa0, qb0, o0, qa1, qb1, o1, j, n, sc);
 }
 
-bool hasAvx512()
-{
-    static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    return yes;
-}
-
-inline bool useAvx512() { return s_instructionLimit.load(std::memory_order_relaxed) >= 3 && hasAvx512(); }
+inline bool useAvx512() { return s_instructionLimit.load(std::memory_order_relaxed) >= 3 && MP_CpuHasAvx512(); }
 
 // Where AVX2 is allowed: the widest form the processor and the limit allow.
 template <class K>
@@ -1030,7 +1018,7 @@ inline void vStepAny(bool avx2, int32_t* a, const typename K::T* qa, const typen
 bool useAvx2()
 {
 #if defined(MP_BLUR_AVX2)
-    return s_instructionLimit.load(std::memory_order_relaxed) >= 2 && hasAvx2();
+    return s_instructionLimit.load(std::memory_order_relaxed) >= 2 && MP_CpuHasAvx2();
 #else
     return false;
 #endif

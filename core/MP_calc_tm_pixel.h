@@ -153,12 +153,6 @@ inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, cons
 // ports and the divider share the work.
 constexpr int kLanes = 16;
 
-inline bool laneWalkAvailable()
-{
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
-}
-
 __attribute__((target("avx2"))) inline void walkLanes16(Sums* out, int x0, int y, const MP_TMTaskVariables& v,
                                                          const MP_Params* params, bool withA)
 {
@@ -209,13 +203,6 @@ __attribute__((target("avx2"))) inline void walkLanes16(Sums* out, int x0, int y
         out[i].N = N[i];
         out[i].A = A[i];
     }
-}
-
-inline bool wideLaneWalkAvailable()
-{
-    static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                            __builtin_cpu_supports("avx512vl");
-    return yes;
 }
 
 // Thirty-two lanes in two 512-bit halves (the second computes its weights). The
@@ -459,7 +446,7 @@ inline void walkRow(Sums* sums, int y, const MP_TMTaskVariables& v, const MP_Par
     // Columns whose every tap stays inside the row: x - radius >= 0, x + radius <= width - 1.
     const int r = v.radius;
     int x = 0;
-    if (wideLaneWalkAvailable() && !v.pancols && width >= 16) {
+    if (MP_CpuHasAvx512() && !v.pancols && width >= 16) {
         // Masked lanes at the borders, wide lanes inside; the last block may
         // overlap the one before (its pixels get the same sums again).
         while (x < width) {
@@ -474,12 +461,12 @@ inline void walkRow(Sums* sums, int y, const MP_TMTaskVariables& v, const MP_Par
         }
         return;
     }
-    if (laneWalkAvailable()) {
+    if (MP_CpuHasAvx2()) {
         for (; x < width && x < r; ++x) {
             sums[x] = Sums{};
             walk<S>(sums[x], x, y, lum[x], v, params);
         }
-        if (wideLaneWalkAvailable())
+        if (MP_CpuHasAvx512())
             for (; x + 31 + r <= width - 1; x += 32)
                 walkLanes32(sums + x, x, y, v, params, withA);
         for (; x + kLanes - 1 + r <= width - 1; x += kLanes)
@@ -544,7 +531,7 @@ void rows(TaskFuncParams t)
     if (Op::laneWalk && !geometry)
         rowSums = static_cast<Sums*>(malloc(size_t(width) * sizeof(Sums)));
     // The reduced task's colours sixteen at a time after a row walk.
-    const bool laneColours = V == Reduced && Op::laneColours && rowSums && wideLaneWalkAvailable();
+    const bool laneColours = V == Reduced && Op::laneColours && rowSums && MP_CpuHasAvx512();
     const LaneSteps steps{lc, e, lumw, edge};
 
     for (int y = first; y < end; ++y) {
