@@ -365,7 +365,6 @@ void sharpenSpan(const RowTriple& rows, int width, int x0, int x1, float d, cons
 
 } // namespace
 
-
 void MP_TaskPre1_calcPixelSharpen(TaskFuncParams t) { maskCurveEntries(t); }
 
 void MP_TaskPre2_calcPixelSharpen(TaskFuncParams t) { luminanceRows(t); }
