@@ -4,6 +4,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/hdrcontrollerpanels.h"
+#include "app/postprocessinglistener.h"
 #include "app/saveresultservices.h"
 
 #include "core/MP_calc.h"
@@ -137,12 +138,6 @@ QPixmap PixmapOnGuiThread(QImage* image)
     return creator.m_Pixmap;
 }
 
-void FitOnFirstCalculation()
-{
-    if (g_pHDRMainWindow)
-        g_pHDRMainWindow->FitToScreenOnFirstCalculation();
-}
-
 bool MainWindowExists() { return g_pHDRMainWindow != nullptr; }
 
 void SetPreviewSwitch(bool on) { COptions::getInstance()->m_bPreviewMode = on; }
@@ -193,7 +188,7 @@ void HDRMainWindow::InstallProcessingServices()
     CExposureSeries::s_Environment.mainWindowExists = MainWindowExists;
     CExposureSeries::s_Environment.fillMergeSettings = FillMergeSettings;
     CExposureSeries::s_Environment.mergeRunStarted = OnMergeRunStarted;
-    CPostProcessing::s_Environment.mainRunStarted = FitOnFirstCalculation;
+    CPostProcessing::SetListener(CPostProcessingListener::Instance());
 }
 
 void HDRMainWindow::UninstallProcessingServices()
@@ -213,8 +208,8 @@ void HDRMainWindow::UninstallProcessingServices()
     ExposureEnvironment& e = IExposure::s_Environment;
     if (e.createPixmap == PixmapOnGuiThread)
         e.createPixmap = nullptr;
-    if (CPostProcessing::s_Environment.mainRunStarted == FitOnFirstCalculation)
-        CPostProcessing::s_Environment.mainRunStarted = nullptr;
+    if (CPostProcessing::Listener() == CPostProcessingListener::Instance())
+        CPostProcessing::SetListener(nullptr);
     if (CExposureSeries::s_Environment.mainWindowExists == MainWindowExists)
         CExposureSeries::s_Environment.mainWindowExists = nullptr;
     if (CExposureSeries::s_Environment.mergeRunStarted == OnMergeRunStarted)

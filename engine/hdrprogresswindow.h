@@ -53,9 +53,9 @@ public:
     static QRect ProgressInitialPosition;
     static QRect ProgressScreenPosition;
 
-    // Replaces the style placeholder codes of a sheet with the current style.
-    // The main window installs its own replacement; until then a built-in
-    // dark style serves.
+    // Replaces the style placeholder codes of a sheet with the current style:
+    // through the replacement the main window installs, or, while none is
+    // installed (tests, start-up before the window), with a built-in dark style.
     typedef QString (*StyleCodeReplacer)(const QString& sheet, int flags);
     static StyleCodeReplacer s_pStyleCodeReplacer;
     static QString ReplaceStyleCodes(const QString& sheet);

@@ -1,6 +1,7 @@
 // The effect chain of a preset and its INI preset file.
 
 #include "engine/postprocessing.h"
+#include "engine/postprocessinglistener.h"
 
 #include "core/MP_calc.h"
 
@@ -19,7 +20,9 @@ unsigned short* CPostProcessing::_s_pusBuffer = nullptr;
 QSize CPostProcessing::_s_Size(-1, -1);
 unsigned short* CPostProcessing::_s_pusPreviewBuffer = nullptr;
 QSize CPostProcessing::_s_PreviewSize(-1, -1);
-SPostProcessingEnvironment CPostProcessing::s_Environment;
+bool CPostProcessing::_s_bBufferStale = false;
+bool CPostProcessing::_s_bPreviewBufferStale = false;
+IPostProcessingListener* CPostProcessing::s_pListener = nullptr;
 SPostProcessingPanelSettings CPostProcessing::s_PanelSettings;
 
 namespace {
@@ -91,8 +94,7 @@ QString CPostProcessing::GetDisplayName() const
 {
     if (m_sCategory == "user")
         return m_sDisplayName;
-    const QString locale = s_Environment.currentLocale ? s_Environment.currentLocale() : QLocale().name();
-    if (locale == "de_DE")
+    if (QLocale().name() == "de_DE")
         return m_sDisplayName;
     return QCoreApplication::translate("PPPreset", m_sDisplayName.toUtf8().constData());
 }
@@ -132,6 +134,8 @@ void CPostProcessing::DeleteBuffer()
     _s_pusBuffer = nullptr;
     free(_s_pusPreviewBuffer);
     _s_pusPreviewBuffer = nullptr;
+    _s_bBufferStale = false;
+    _s_bPreviewBufferStale = false;
 }
 
 // --- Preset file -----------------------------------------------------------------
@@ -250,7 +254,7 @@ void CPostProcessing::readSettings(QSettings& settings, bool& result)
         settings.beginGroup(operators[i]);
         SOperator op;
         op.kernel = readValue(settings, "Kernel", QString("")).toString();
-        if (s_Environment.isKernelInWidgetList && !s_Environment.isKernelInWidgetList(op.kernel)) {
+        if (s_pListener && !s_pListener->IsKernelInCatalogue(op.kernel)) {
             printLine(m_sSettingsPath + " - Missing Effect: " + op.kernel);
             result = false;
             settings.endGroup();

@@ -8,11 +8,13 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 struct MP_Params;
 class CExposureSeries;
+class IPostProcessingListener;
 class QSettings;
 
 // The kinds of parameter group.
@@ -94,50 +96,9 @@ struct SPostProcessingPanelSettings
     float fGrainFraktalIterations = 0.5f;
     float fGrainFraktalRandom = 0.5f;
 
-    // SCA area display switch, selective-painter optimiser switch, point-of-interest picker.
+    // SCA area display switch and selective-painter optimiser switch.
     bool bSCADisplay = false;
     bool bSelectivePainterOptimize = false;
-    bool bHasPOIPicker = false;
-};
-
-// What the run takes from the application around it. Null hooks do nothing
-// (or use the core directly where a default is named).
-struct SPostProcessingEnvironment
-{
-    // Runs one named kernel; null runs it through OpenCLManager::executeKernel.
-    int (*executeKernel)(const char* name, unsigned width, unsigned height, float* src, float* dst,
-                         unsigned srcBytesPerPixel, unsigned dstBytesPerPixel, MP_Params* params, int category,
-                         float progressStart, float progressDelta, bool upload, bool download) = nullptr;
-    // Progress of the run; null posts to HDRProgressThread. Text empty: progress only.
-    void (*progress)(unsigned category, const QString& text, float progress) = nullptr;
-    // Whether the effect catalogue offers the kernel; null while there is no effect panel.
-    bool (*isKernelInWidgetList)(const QString& kernel) = nullptr;
-    // The current locale name ("de_DE"); null uses the system locale.
-    QString (*currentLocale)() = nullptr;
-    // Main window: marks of a main run (fit to screen, save-project action, run counter,
-    // timeline selection, window title); refresh button after a cancel; statistics.
-    void (*mainRunStarted)() = nullptr;
-    void (*enableRefreshButton)() = nullptr;
-    void (*reportCalcTime)(int milliseconds) = nullptr;
-    void (*updatePOIPicker)() = nullptr;
-    // Preferences: the SCA switch and the sliders' luminance weights.
-    bool (*scaFromPicture)() = nullptr;
-    void (*luminanceFromSliders)() = nullptr;
-    // The depth map of a series (width, height, RGB48 pixels); false when it has none.
-    bool (*depthMap)(CExposureSeries* series, int* width, int* height, void** pixels) = nullptr;
-    // Selective painting and the clone-stamp copies applied to a picture.
-    void (*selectivePainter)(unsigned short* buffer, QSize size) = nullptr;
-    void (*stencilCopy)(unsigned short* buffer, int width, int height) = nullptr;
-    // The optimiser's estimators; null uses the core's.
-    float (*estimateDeNoise)(int width, int height, const unsigned short* buffer, int step) = nullptr;
-    float (*estimateGamma)(int width, int height, const unsigned short* buffer) = nullptr;
-    float (*estimateContrast)(int width, int height, const unsigned short* buffer) = nullptr;
-    float (*estimateColor)(int width, int height, const unsigned short* buffer) = nullptr;
-    float (*estimateSharpen)(int width, int height, int step, const unsigned short* buffer) = nullptr;
-    // Shows a new estimate on an optimiser slider (not called in batch mode).
-    void (*showEstimate)(int entry, float estimate) = nullptr;
-    // The work buffer cannot be had: null shows the critical message and ends the process.
-    void (*outOfMemory)() = nullptr;
 };
 
 class CPostProcessing
@@ -203,9 +164,14 @@ public:
     static void DeleteBuffer();
 
     // --- Processing run
-    void InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize, bool tile);
+    // Prepares the main (or tile) work buffer from the source. False when nothing was
+    // prepared: no source, or the buffer of the new size could not be allocated. In the
+    // latter case the listener is told, the buffer keeps the previous picture and
+    // Process leaves it alone until a preparation succeeds.
+    bool InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize, bool tile);
     void SetProcessData();
-    void Process(unsigned int fullWidth, unsigned int fullHeight, bool tile);
+    // Runs the chain over the prepared work buffer; false when there is none.
+    bool Process(unsigned int fullWidth, unsigned int fullHeight, bool tile);
     QPixmap CreatePixmap(bool borderColour, bool tile);
     QPixmap CreateHistogram(int width, int height, bool f1, bool f2, bool f3, bool f4, bool f5);
     void ProcessSelectivePainter(unsigned short* buffer, QSize size);
@@ -220,11 +186,29 @@ public:
                                QSize size);
     void ProcessFilmType(unsigned int fullWidth, unsigned int fullHeight, bool, unsigned short* buffer, QSize size);
 
-    static SPostProcessingEnvironment s_Environment;
+    // The application's listener; while none is installed nobody is told and the
+    // catalogue offers every kernel.
+    static void SetListener(IPostProcessingListener* listener) { s_pListener = listener; }
+    static IPostProcessingListener* Listener() { return s_pListener; }
+
+    // The entry every kernel of a run goes through, with the signature of
+    // OpenCLManager::executeKernel. The program keeps the default, that entry itself;
+    // tests put a recorder here to see which kernels a chain runs with which
+    // parameters, without running them.
+    using KernelEntry = int (*)(const char* name, unsigned width, unsigned height, float* src, float* dst,
+                                unsigned srcBytesPerPixel, unsigned dstBytesPerPixel, MP_Params* params,
+                                int category, float progressStart, float progressDelta, bool upload, bool download);
+    static KernelEntry s_pKernelEntry;
+    // Where the work buffers come from (MP_AllocLarge; freed with free()). Tests put a
+    // failing allocator here to reach the out-of-memory path.
+    static void* (*s_pAllocate)(size_t bytes);
+
     static SPostProcessingPanelSettings s_PanelSettings;
 
 private:
     void readSettings(QSettings& settings, bool& result);
+    // The allocation and filling part of InitBuffer, under the core's lock.
+    bool prepareBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize, bool tile);
     void processOperator(unsigned i, unsigned short* buffer, QSize size, unsigned fullWidth, unsigned fullHeight,
                          bool tile, int& done, int count, unsigned short* original);
     void runToneMapping(const SOperator& op, MP_Params& block, unsigned short* buffer, QSize size, int category,
@@ -256,4 +240,9 @@ private:
     static QSize _s_Size;
     static unsigned short* _s_pusPreviewBuffer;
     static QSize _s_PreviewSize;
+    // Set when a preparation of the buffer failed: it holds the previous picture,
+    // which a run must not process a second time.
+    static bool _s_bBufferStale;
+    static bool _s_bPreviewBufferStale;
+    static IPostProcessingListener* s_pListener;
 };

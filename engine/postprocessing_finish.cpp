@@ -3,6 +3,7 @@
 
 #include "engine/postprocessing.h"
 #include "engine/postprocessing_kernels.h"
+#include "engine/postprocessinglistener.h"
 
 #include "core/MP_calc.h"
 
@@ -50,46 +51,10 @@ float writeBack(int entry, float estimate)
     Settings::SOptimizerEntry& e = CPostProcessing::s_PanelSettings.optimizer[entry];
     if (!MP_UI_GetIsBatchMode()) {
         e.fEstimate = estimate;
-        if (CPostProcessing::s_Environment.showEstimate)
-            CPostProcessing::s_Environment.showEstimate(entry, estimate);
+        if (IPostProcessingListener* listener = CPostProcessing::Listener())
+            listener->ShowEstimate(entry, estimate);
     }
     return clamp01(estimate + e.fTrend);
-}
-
-// The measurements of the picture; the environment may put its own in place of the core's.
-float estimateDeNoise(int w, int h, const unsigned short* buffer)
-{
-    if (CPostProcessing::s_Environment.estimateDeNoise)
-        return CPostProcessing::s_Environment.estimateDeNoise(w, h, buffer, 2);
-    return MP_UI_CalcOptimizeDeNoiseValue(w, h, buffer, 2);
-}
-
-float estimateGamma(int w, int h, const unsigned short* buffer)
-{
-    if (CPostProcessing::s_Environment.estimateGamma)
-        return CPostProcessing::s_Environment.estimateGamma(w, h, buffer);
-    return MP_UI_CalcOptimizeGammaValue(w, h, buffer);
-}
-
-float estimateContrast(int w, int h, const unsigned short* buffer)
-{
-    if (CPostProcessing::s_Environment.estimateContrast)
-        return CPostProcessing::s_Environment.estimateContrast(w, h, buffer);
-    return MP_UI_CalcOptimizeContrastValue(w, h, buffer);
-}
-
-float estimateColor(int w, int h, const unsigned short* buffer)
-{
-    if (CPostProcessing::s_Environment.estimateColor)
-        return CPostProcessing::s_Environment.estimateColor(w, h, buffer);
-    return MP_UI_CalcOptimizeColorValue(w, h, buffer);
-}
-
-float estimateSharpen(int w, int h, const unsigned short* buffer)
-{
-    if (CPostProcessing::s_Environment.estimateSharpen)
-        return CPostProcessing::s_Environment.estimateSharpen(w, h, 3, buffer);
-    return MP_UI_CalcOptimizeSharpenValue(w, h, 3, buffer);
 }
 
 bool entryRuns(int entry) { return CPostProcessing::s_PanelSettings.optimizer[entry].bOn; }
@@ -113,8 +78,8 @@ void CPostProcessing::ProcessOptimizerPass1(unsigned int fullWidth, unsigned int
     const float O = s_PanelSettings.fOptimizerOpacity;
     MP_Params block;
     fillBlock(block, fullWidth, fullHeight, size);
-    const float n = estimateDeNoise(w, h, buffer);
-    const float g = estimateGamma(w, h, buffer);
+    const float n = MP_UI_CalcOptimizeDeNoiseValue(w, h, buffer, 2);
+    const float g = MP_UI_CalcOptimizeGammaValue(w, h, buffer);
     const float s = block.previewscalingfactor;
     const float a = clamp01(std::pow(s, 0.5f) * std::pow(n, 0.5f));
     const float b = clamp01(std::pow(g, 0.25f) * a);
@@ -165,7 +130,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
         setLayer(block.p[0], 0.0f, 100.0f * O);
         noGeometry(block.p[1]);
         runKernel("MP_calcPixelautomaticbwpoint", buffer, buffer, size, &block, -1, 0.0f, 0.0f, true, true);
-        const float e = clamp01(1.0f - estimateGamma(w, h, buffer));
+        const float e = clamp01(1.0f - MP_UI_CalcOptimizeGammaValue(w, h, buffer));
         const float t = writeBack(Settings::eGamma, e);
         float k = std::pow(0.4f * t + 0.3f, 1.07f);
         switch (type) {
@@ -218,7 +183,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
     if (entryRuns(Settings::eContrast)) {
         optimizerHeader("Optimizer Contrast ------------------------------------------------");
         const float span = weights[Settings::eContrast] / W;
-        const float c = clamp01(10.0f * estimateContrast(w, h, buffer));
+        const float c = clamp01(10.0f * MP_UI_CalcOptimizeContrastValue(w, h, buffer));
         float q = std::pow(1.0f - std::pow(c, 0.5f), 0.85f);
         const int mode = MP_UI_GetTonemappingMultipleMode();
         q = mode == 2 ? std::pow(q, 0.5f) : mode == 1 ? q : std::pow(q, 1.5f);
@@ -263,7 +228,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
     if (entryRuns(Settings::eColor)) {
         optimizerHeader("Optimizer Color ---------------------------------------------------");
         const float span = weights[Settings::eColor] / W;
-        const float e = 1.0f - std::pow(MP_clamp(estimateColor(w, h, buffer), 0.01f, 0.99f), 0.55f);
+        const float e = 1.0f - std::pow(MP_clamp(MP_UI_CalcOptimizeColorValue(w, h, buffer), 0.01f, 0.99f), 0.55f);
         float k = 0.2f + 0.6f * writeBack(Settings::eColor, e);
         switch (type) {
         case 1: k = std::pow(k, 0.9f); break;
@@ -286,8 +251,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned int fullWidth, unsigned int
     if (entryRuns(Settings::eSharpen) && MP_UI_GetAnimMode() != 1) {
         optimizerHeader("Optimizer Sharpen -------------------------------------------------");
         const float span = weights[Settings::eSharpen] / W;
-        const float e =
-            std::pow(clamp01(estimateSharpen(w, h, buffer) / -0.04f + 1.0f), 0.65f);
+        const float e = std::pow(clamp01(MP_UI_CalcOptimizeSharpenValue(w, h, 3, buffer) / -0.04f + 1.0f), 0.65f);
         block.p[0][0] = writeBack(Settings::eSharpen, e);
         block.p[1][0] = 0.112f;
         block.p[2][0] = 0.75f;

@@ -8,8 +8,8 @@ struct MP_Params;
 
 namespace PP {
 
-// Runs a kernel on RGB48 buffers (6 bytes per pixel in and out) through the
-// environment's kernel entry.
+// Runs a kernel on RGB48 buffers (6 bytes per pixel in and out) through
+// CPostProcessing::s_pKernelEntry.
 int runKernel(const char* name, unsigned short* src, unsigned short* dst, QSize size, MP_Params* block, int category,
               float start, float span, bool upload, bool download);
 // Progress of a category; an empty text reports the progress alone.

@@ -6,16 +6,30 @@
 
 #include "core/MP_calc.h"
 #include "engine/exposure.h"
+#include "engine/exposureseries.h"
 #include "engine/hdrprogresswindow.h"
 #include "engine/openclmanager.h"
-
-#include <QCoreApplication>
-#include <QMessageBox>
+#include "engine/postprocessinglistener.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+namespace {
+
+int executeKernel(const char* name, unsigned width, unsigned height, float* src, float* dst, unsigned srcBytes,
+                  unsigned dstBytes, MP_Params* params, int category, float start, float span, bool upload,
+                  bool download)
+{
+    return OpenCLManager::getInstance()->executeKernel(name, width, height, src, dst, srcBytes, dstBytes, params,
+                                                       category, start, span, upload, download);
+}
+
+} // namespace
+
+CPostProcessing::KernelEntry CPostProcessing::s_pKernelEntry = executeKernel;
+void* (*CPostProcessing::s_pAllocate)(size_t bytes) = MP_AllocLarge;
 
 // --- Shared helpers of the run and the finishing passes ------------------------------
 
@@ -24,21 +38,13 @@ namespace PP {
 int runKernel(const char* name, unsigned short* src, unsigned short* dst, QSize size, MP_Params* block, int category,
               float start, float span, bool upload, bool download)
 {
-    const auto run = CPostProcessing::s_Environment.executeKernel;
-    if (run)
-        return run(name, unsigned(size.width()), unsigned(size.height()), reinterpret_cast<float*>(src),
-                   reinterpret_cast<float*>(dst), 6, 6, block, category, start, span, upload, download);
-    return OpenCLManager::getInstance()->executeKernel(name, unsigned(size.width()), unsigned(size.height()),
-                                                       reinterpret_cast<float*>(src), reinterpret_cast<float*>(dst), 6,
-                                                       6, block, category, start, span, upload, download);
+    return CPostProcessing::s_pKernelEntry(name, unsigned(size.width()), unsigned(size.height()),
+                                           reinterpret_cast<float*>(src), reinterpret_cast<float*>(dst), 6, 6, block,
+                                           category, start, span, upload, download);
 }
 
 void report(unsigned category, const QString& text, float progress)
 {
-    if (CPostProcessing::s_Environment.progress) {
-        CPostProcessing::s_Environment.progress(category, text, progress);
-        return;
-    }
     if (text.isEmpty())
         HDRProgressThread::AddMessage(category, progress);
     else
@@ -117,23 +123,27 @@ void copySlot(MP_Params& block, int slot, const float* values)
         std::memset(block.p[slot], 0, sizeof(block.p[slot]));
 }
 
-void defaultOutOfMemory()
-{
-    QMessageBox::critical(nullptr, QCoreApplication::translate("IExposure", "Kritischer Fehler"),
-                          QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
-    std::exit(-1);
-}
-
 unsigned short s_blackPixel[3] = {0, 0, 0};
 
 } // namespace
 
 // --- Work buffers ---------------------------------------------------------------------
 
-void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize, bool tile)
+bool CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize, bool tile)
 {
     if (!source || sourceSize.width() < 1 || sourceSize.height() < 1)
-        return;
+        return false;
+    if (!prepareBuffer(source, sourceSize, targetSize, tile)) {
+        // Told once the core is free again: the listener may wait for the user.
+        if (s_pListener)
+            s_pListener->OutOfMemory();
+        return false;
+    }
+    return true;
+}
+
+bool CPostProcessing::prepareBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize, bool tile)
+{
     MP_CoreLock lock;
     const double start = MP_UI_GetActualTime();
     int width = targetSize.width();
@@ -142,18 +152,18 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
 
     unsigned short*& buffer = tile ? _s_pusPreviewBuffer : _s_pusBuffer;
     QSize& stored = tile ? _s_PreviewSize : _s_Size;
+    bool& stale = tile ? _s_bPreviewBufferStale : _s_bBufferStale;
     if (!buffer || stored != QSize(width, height)) {
-        free(buffer);
-        buffer = static_cast<unsigned short*>(MP_AllocLarge(size_t(width) * size_t(height) * 6u));
-        if (!buffer) {
-            stored = QSize(-1, -1);
-            if (s_Environment.outOfMemory)
-                s_Environment.outOfMemory();
-            else
-                defaultOutOfMemory();
-            return;
+        // The new buffer first: when it cannot be had, the previous picture stays.
+        auto* fresh = static_cast<unsigned short*>(s_pAllocate(size_t(width) * size_t(height) * 6u));
+        if (!fresh) {
+            stale = true;
+            return false;
         }
+        free(buffer);
+        buffer = fresh;
     }
+    stale = false;
     const float w = float(sourceSize.width());
     const float h = float(sourceSize.height());
     if (sourceSize == QSize(width, height))
@@ -164,6 +174,7 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
     if (MP_UI_GetShowExecuteKernelOutput() == 1)
         std::printf("CPostProcessing::InitBuffer - PreScale: %f\n", MP_UI_CalcTimeDifference(start));
     stored = QSize(width, height);
+    return true;
 }
 
 // --- Placement queries ----------------------------------------------------------------
@@ -222,13 +233,11 @@ void CPostProcessing::SetProcessData()
 
 void CPostProcessing::fillDepthMap(MP_Params& block) const
 {
-    int w = 0, h = 0;
-    void* pixels = nullptr;
-    if (m_pExposureSeries && s_Environment.depthMap && s_Environment.depthMap(m_pExposureSeries, &w, &h, &pixels) &&
-        pixels && w > 0 && h > 0) {
-        block.depthmapwidth = w;
-        block.depthmapheight = h;
-        block.depthmap = pixels;
+    const CExposureSeries* series = m_pExposureSeries;
+    if (series && series->m_pDepthMap && series->m_iDepthMapWidth > 0 && series->m_iDepthMapHeight > 0) {
+        block.depthmapwidth = series->m_iDepthMapWidth;
+        block.depthmapheight = series->m_iDepthMapHeight;
+        block.depthmap = series->m_pDepthMap;
         return;
     }
     block.depthmapwidth = 1;
@@ -236,15 +245,15 @@ void CPostProcessing::fillDepthMap(MP_Params& block) const
     block.depthmap = s_blackPixel;
 }
 
-void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, bool tile)
+bool CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, bool tile)
 {
     // One run at a time in the whole process: the work buffers, the scratch buffer
     // and the core's settings changed here are shared.
     MP_CoreLock lock;
     unsigned short* buffer = tile ? _s_pusPreviewBuffer : _s_pusBuffer;
     const QSize size = tile ? _s_PreviewSize : _s_Size;
-    if (!buffer)
-        return;
+    if (!buffer || (tile ? _s_bPreviewBufferStale : _s_bBufferStale))
+        return false;
     const bool main = !tile;
     MP_UI_SetPOIAllowMode(main ? 1 : 0);
     if (main) {
@@ -253,8 +262,8 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
         MP_ClearBuffer();
         MP_UI_SetIsCalculatingMode(1);
         MP_UI_SetIsCalculatingCancelRequest(0);
-        if (s_Environment.mainRunStarted)
-            s_Environment.mainRunStarted();
+        if (s_pListener)
+            s_pListener->MainRunStarted();
     }
     SetProcessData();
     const int panorama = MP_UI_GetPanoramaMode();
@@ -271,11 +280,6 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
                 std::memcpy(original, buffer, pictureBytes);
             break;
         }
-
-    if (s_Environment.scaFromPicture && s_Environment.scaFromPicture())
-        MP_UI_SetLuminanceRGBFromBuffer(buffer, size.width(), size.height(), 1);
-    else if (s_Environment.luminanceFromSliders)
-        s_Environment.luminanceFromSliders();
 
     if (main && !m_bStructureFlag) {
         ProcessOptimizerPass1(fullWidth, fullHeight, false, buffer, size);
@@ -301,9 +305,6 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
 
     if (main)
         report(5, QString(), 1.0f);
-    if (main && s_PanelSettings.bHasPOIPicker && !MP_UI_GetIsBatchMode() && MP_UI_GetAnimMode() != 1 &&
-        s_Environment.updatePOIPicker)
-        s_Environment.updatePOIPicker();
     const bool selective = main && !MP_UI_GetIsBatchMode() && MP_UI_GetPPSelectiveCalcMode() != 0;
     if (selective && s_PanelSettings.bSelectivePainterOptimize)
         ProcessSelectivePainter(buffer, size);
@@ -321,9 +322,9 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     if (selective && !s_PanelSettings.bSelectivePainterOptimize)
         ProcessSelectivePainter(buffer, size);
     if (MP_UI_GetPPStencilCopyMode() != 0) {
+        // No stencil painter hands stencils to the run in this program: the step keeps
+        // its timing line and leaves the picture as it is.
         const double t = MP_UI_GetActualTime();
-        if (s_Environment.stencilCopy)
-            s_Environment.stencilCopy(buffer, size.width(), size.height());
         if (MP_UI_GetShowExecuteKernelOutput() == 1)
             std::printf("%11.4f ms Stencil-Paint()\n", MP_UI_CalcTimeDifference(t));
     }
@@ -338,18 +339,17 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     const double elapsed = MP_UI_CalcTimeDifference(startTime);
     if (MP_UI_GetShowExecuteKernelOutput() == 1)
         std::printf("%11.4f ms Process()\n", elapsed);
-    if (s_Environment.reportCalcTime)
-        s_Environment.reportCalcTime(int(elapsed));
     if (main) {
         MP_UI_SetIsCalculatingMode(0);
         if (MP_UI_GetIsCalculatingCancelRequest() == 1) {
             MP_ClearBuffer();
-            if (s_Environment.enableRefreshButton)
-                s_Environment.enableRefreshButton();
+            if (s_pListener)
+                s_pListener->MainRunCancelled();
         }
         MP_UI_SetIsCalculatingCancelRequest(0);
     }
     MP_UI_SetPOIAllowMode(0);
+    return true;
 }
 
 void CPostProcessing::processOperator(unsigned i, unsigned short* buffer, QSize size, unsigned fullWidth,
@@ -573,11 +573,11 @@ void CPostProcessing::showSCAView(unsigned short* buffer, QSize size)
     free(map);
 }
 
-void CPostProcessing::ProcessSelectivePainter(unsigned short* buffer, QSize size)
+void CPostProcessing::ProcessSelectivePainter(unsigned short*, QSize)
 {
+    // No selective painter hands its layers to the run in this program: the step keeps
+    // its timing line and leaves the picture as it is.
     const double t = MP_UI_GetActualTime();
-    if (s_Environment.selectivePainter)
-        s_Environment.selectivePainter(buffer, size);
     if (kernelOutput())
         std::printf("%11.4f ms Selective-Paint()\n", MP_UI_CalcTimeDifference(t));
 }

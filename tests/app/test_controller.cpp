@@ -8,6 +8,7 @@
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/postprocessing.h"
+#include "engine/postprocessinglistener.h"
 #include "engine/rawdevelopmentoptions.h"
 #include "gui/hdrslider.h"
 #include "gui/options.h"
@@ -106,17 +107,38 @@ struct SPanels : IHDRControllerPanels
     bool DockShown(int dock) const { return std::find(docks.begin(), docks.end(), dock) != docks.end(); }
 };
 
-// Main runs of chains and merges of the series, counted around the window's own hooks.
+// Main runs of chains and merges of the series, counted around the window's own listener and hook.
 int g_MainRuns = 0;
 int g_Merges = 0;
-void (*g_WindowMainRun)() = nullptr;
 void (*g_WindowMerge)() = nullptr;
-void CountMainRun()
+class CountingListener : public IPostProcessingListener
 {
-    ++g_MainRuns;
-    if (g_WindowMainRun)
-        g_WindowMainRun();
-}
+public:
+    IPostProcessingListener* window = nullptr;
+    void MainRunStarted() override
+    {
+        ++g_MainRuns;
+        if (window)
+            window->MainRunStarted();
+    }
+    void MainRunCancelled() override
+    {
+        if (window)
+            window->MainRunCancelled();
+    }
+    void ShowEstimate(int entry, float estimate) override
+    {
+        if (window)
+            window->ShowEstimate(entry, estimate);
+    }
+    bool IsKernelInCatalogue(const QString& kernel) override { return !window || window->IsKernelInCatalogue(kernel); }
+    void OutOfMemory() override
+    {
+        if (window)
+            window->OutOfMemory();
+    }
+};
+CountingListener g_CountingListener;
 void CountMerge()
 {
     ++g_Merges;
@@ -188,15 +210,15 @@ protected:
         COptions::getInstance()->m_bPreviewMode = true;
         COptions::getInstance()->m_bAutoRecalculation = true;
         window = std::make_unique<HDRMainWindow>(QString());
-        g_WindowMainRun = CPostProcessing::s_Environment.mainRunStarted;
-        CPostProcessing::s_Environment.mainRunStarted = CountMainRun;
+        g_CountingListener.window = CPostProcessing::Listener();
+        CPostProcessing::SetListener(&g_CountingListener);
         g_WindowMerge = CExposureSeries::s_Environment.mergeRunStarted;
         CExposureSeries::s_Environment.mergeRunStarted = CountMerge;
         g_MainRuns = g_Merges = 0;
     }
     void TearDown() override
     {
-        CPostProcessing::s_Environment.mainRunStarted = g_WindowMainRun;
+        CPostProcessing::SetListener(g_CountingListener.window);
         CExposureSeries::s_Environment.mergeRunStarted = g_WindowMerge;
         CExposureSeries::s_Environment.calcRAWAdjustOnBuffer = nullptr;
         window->SetControllerPanels(nullptr);

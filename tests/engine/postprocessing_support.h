@@ -1,16 +1,23 @@
 #pragma once
-// A recording kernel entry and progress sink for the processing run, and a fixture
-// that gives every test the run's environment and panel settings fresh.
+// A recording kernel entry, progress channel and listener for the processing run, and
+// a fixture that gives every test its own listener and fresh panel settings.
 
 #include "engine/postprocessing.h"
+#include "engine/postprocessinglistener.h"
 
 #include "core/MP_calc.h"
+#include "engine/hdrprogresswindow.h"
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RecordedCall
@@ -57,10 +64,22 @@ inline int recordKernel(const char* name, unsigned, unsigned, float* src, float*
     return 0;
 }
 
-inline void recordProgress(unsigned category, const QString& text, float progress)
+// What the run tells its listener; the catalogue offers the kernels `catalogue`
+// accepts, every kernel while it is empty.
+struct RecordingListener : IPostProcessingListener
 {
-    g_progress.push_back({category, text, progress});
-}
+    int mainRuns = 0;
+    int cancelled = 0;
+    int outOfMemory = 0;
+    std::vector<std::pair<int, float>> shown;
+    std::function<bool(const QString&)> catalogue;
+
+    void MainRunStarted() override { ++mainRuns; }
+    void MainRunCancelled() override { ++cancelled; }
+    void ShowEstimate(int entry, float estimate) override { shown.push_back({entry, estimate}); }
+    bool IsKernelInCatalogue(const QString& kernel) override { return !catalogue || catalogue(kernel); }
+    void OutOfMemory() override { ++outOfMemory; }
+};
 
 inline std::vector<std::string> callNames()
 {
@@ -80,9 +99,12 @@ protected:
             return true;
         }();
         (void)initialised;
-        m_env = CPostProcessing::s_Environment;
+        m_pKeptListener = CPostProcessing::Listener();
+        m_pKeptEntry = CPostProcessing::s_pKernelEntry;
+        m_pKeptAllocate = CPostProcessing::s_pAllocate;
+        m_KeptLocale = QLocale();
         m_panel = CPostProcessing::s_PanelSettings;
-        CPostProcessing::s_Environment = SPostProcessingEnvironment();
+        CPostProcessing::SetListener(&listener);
         CPostProcessing::s_PanelSettings = SPostProcessingPanelSettings();
         // The chain's tests see the chain alone; the optimiser's tests switch it on.
         optimizers(false);
@@ -97,7 +119,11 @@ protected:
     }
     void TearDown() override
     {
-        CPostProcessing::s_Environment = m_env;
+        m_pChannel.reset();
+        CPostProcessing::SetListener(m_pKeptListener);
+        CPostProcessing::s_pKernelEntry = m_pKeptEntry;
+        CPostProcessing::s_pAllocate = m_pKeptAllocate;
+        QLocale::setDefault(m_KeptLocale);
         CPostProcessing::s_PanelSettings = m_panel;
         MP_UI_SetTonemappingMultipleMode(0);
         MP_UI_SetTM3dIterations(0);
@@ -113,13 +139,56 @@ protected:
     // Kernels and progress go to the recorders.
     void record()
     {
-        CPostProcessing::s_Environment.executeKernel = recordKernel;
-        CPostProcessing::s_Environment.progress = recordProgress;
+        CPostProcessing::s_pKernelEntry = recordKernel;
+        recordProgress();
     }
+    // Opens a progress channel with the run's categories 5, 12 and 13 (as the window
+    // does before a main run) and keeps every message it sends in g_progress.
+    void recordProgress()
+    {
+        if (m_pChannel)
+            return;
+        m_pChannel = std::make_unique<HDRProgressThread>(3, 60000);
+        for (unsigned category : {5u, 12u, 13u})
+            HDRProgressThread::OpenCategory(category, false);
+        // Direct: the core's tasks report as well, from the threads of its pool.
+        QObject::connect(
+            m_pChannel.get(), &HDRProgressThread::sendMessage, m_pChannel.get(),
+            [](SMessage m, f32) {
+                static std::mutex mutex;
+                std::lock_guard<std::mutex> lock(mutex);
+                g_progress.push_back({m.uiCategory, m.sText, m.fProgress});
+            },
+            Qt::DirectConnection);
+    }
+    HDRProgressThread* channel() const { return m_pChannel.get(); }
 
-    SPostProcessingEnvironment m_env;
+    RecordingListener listener;
+
+private:
+    IPostProcessingListener* m_pKeptListener = nullptr;
+    CPostProcessing::KernelEntry m_pKeptEntry = nullptr;
+    void* (*m_pKeptAllocate)(size_t) = nullptr;
+    QLocale m_KeptLocale;
     SPostProcessingPanelSettings m_panel;
+    std::unique_ptr<HDRProgressThread> m_pChannel;
 };
+
+// A smooth colour gradient with a little noise, so that no estimate saturates.
+inline std::vector<unsigned short> gentlePicture(int w, int h)
+{
+    std::vector<unsigned short> p(size_t(w) * size_t(h) * 3);
+    uint32_t s = 99;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                s = s * 1664525u + 1013904223u;
+                const int base = x * 200 + y * 100 + c * 7000;
+                p[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] =
+                    static_cast<unsigned short>(base + int(s >> 25));
+            }
+    return p;
+}
 
 // An operator with the given kernel and groups of the given kinds; slider values 0.5,
 // the layer group normal at 100 %.

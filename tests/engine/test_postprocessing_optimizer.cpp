@@ -8,7 +8,9 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,42 +18,57 @@ namespace {
 
 using Settings = SPostProcessingPanelSettings;
 
-// A smooth colour gradient with a little noise, so that no estimate saturates.
-std::vector<unsigned short> gentlePicture(int w, int h)
-{
-    std::vector<unsigned short> p(size_t(w) * size_t(h) * 3);
-    uint32_t s = 99;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                s = s * 1664525u + 1013904223u;
-                const int base = x * 200 + y * 100 + c * 7000;
-                p[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] =
-                    static_cast<unsigned short>(base + int(s >> 25));
-            }
-    return p;
-}
-
-std::vector<std::pair<int, float>> g_shown;
-void recordShown(int entry, float estimate) { g_shown.push_back({entry, estimate}); }
-
 float clamp01(float x) { return MP_clamp(x, 0.0f, 1.0f); }
 
-// A kernel entry that records the call and raises the first value of the picture by
-// one, so an estimator can tell how many kernels ran before it.
-int countingKernel(const char* name, unsigned w, unsigned h, float* src, float* dst, unsigned a, unsigned b,
-                   MP_Params* params, int category, float start, float span, bool upload, bool download)
+// The estimate an optimiser entry shows for a picture of the main run at full size
+// (preview scaling 1), by the worked formulas of the passes.
+float shownEstimate(int entry, int w, int h, const unsigned short* p)
 {
-    recordKernel(name, w, h, src, dst, a, b, params, category, start, span, upload, download);
-    reinterpret_cast<unsigned short*>(dst)[0] += 1;
-    return 0;
+    switch (entry) {
+    case Settings::eDeNoise: {
+        const float a = clamp01(std::pow(MP_UI_CalcOptimizeDeNoiseValue(w, h, p, 2), 0.5f));
+        return std::pow(std::pow(clamp01(std::pow(MP_UI_CalcOptimizeGammaValue(w, h, p), 0.25f) * a), 2.1f), 0.5f);
+    }
+    case Settings::eGamma: return clamp01(1.0f - MP_UI_CalcOptimizeGammaValue(w, h, p));
+    case Settings::eContrast: {
+        const float c = clamp01(10.0f * MP_UI_CalcOptimizeContrastValue(w, h, p));
+        return clamp01(std::pow(std::pow(1.0f - std::pow(c, 0.5f), 0.85f), 1.5f));
+    }
+    case Settings::eColor:
+        return 1.0f - std::pow(MP_clamp(MP_UI_CalcOptimizeColorValue(w, h, p), 0.01f, 0.99f), 0.55f);
+    default: return std::pow(clamp01(MP_UI_CalcOptimizeSharpenValue(w, h, 3, p) / -0.04f + 1.0f), 0.65f);
+    }
 }
 
-std::vector<std::string> g_measured;
-void measured(const char* name, const unsigned short* buffer, int step = 0)
+// The pictures a run goes through when every kernel puts the next one in place: the
+// gentle picture ever darker and flatter, so that each estimate tells the stages apart.
+constexpr int kStageWidth = 64, kStageHeight = 48, kStages = 8;
+std::vector<std::vector<unsigned short>> g_stages;
+size_t g_stage = 0;
+
+void makeStages()
 {
-    g_measured.push_back(std::string(name) + (step ? "/" + std::to_string(step) : "") + "@" +
-                         std::to_string(buffer[0]));
+    if (!g_stages.empty())
+        return;
+    const std::vector<unsigned short> base = gentlePicture(kStageWidth, kStageHeight);
+    for (int k = 0; k < kStages; ++k) {
+        std::vector<unsigned short> p(base.size());
+        const float gain = 1.0f - 0.09f * float(k);
+        for (size_t i = 0; i < p.size(); ++i)
+            p[i] = static_cast<unsigned short>(float(base[i]) * gain + float(600 * k));
+        g_stages.push_back(std::move(p));
+    }
+}
+
+// A kernel entry that records the call and puts the next stage into the picture, so
+// that an estimate tells how many kernels ran before it.
+int stagingKernel(const char* name, unsigned w, unsigned h, float* src, float* dst, unsigned a, unsigned b,
+                  MP_Params* params, int category, float start, float span, bool upload, bool download)
+{
+    recordKernel(name, w, h, src, dst, a, b, params, category, start, span, upload, download);
+    g_stage = std::min(g_stage + 1, g_stages.size() - 1);
+    std::memcpy(dst, g_stages[g_stage].data(), g_stages[g_stage].size() * sizeof(unsigned short));
+    return 0;
 }
 
 } // namespace
@@ -60,8 +77,6 @@ TEST_F(PostProcessingTest, RunAppliesEachEstimatePlusTheUsersTrend)
 {
     record();
     optimizers(true);
-    CPostProcessing::s_Environment.showEstimate = recordShown;
-    g_shown.clear();
     Settings& panel = CPostProcessing::s_PanelSettings;
     const float trend[5] = {0.1f, 0.3f, -0.15f, 0.3f, -0.1f};
     for (int k = 0; k < 5; ++k)
@@ -98,10 +113,10 @@ TEST_F(PostProcessingTest, RunAppliesEachEstimatePlusTheUsersTrend)
     e[4] = std::pow(clamp01(sharp / -0.04f + 1.0f), 0.65f);
 
     // Each estimate is shown once, in step order, and kept by the panel; the trends stay.
-    ASSERT_EQ(g_shown.size(), 5u);
+    ASSERT_EQ(listener.shown.size(), 5u);
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(g_shown[size_t(k)].first, k);
-        EXPECT_FLOAT_EQ(g_shown[size_t(k)].second, e[k]) << k;
+        EXPECT_EQ(listener.shown[size_t(k)].first, k);
+        EXPECT_FLOAT_EQ(listener.shown[size_t(k)].second, e[k]) << k;
         EXPECT_FLOAT_EQ(panel.optimizer[k].fEstimate, e[k]) << k;
         EXPECT_EQ(panel.optimizer[k].fTrend, trend[k]);
     }
@@ -123,57 +138,51 @@ TEST_F(PostProcessingTest, RunAppliesEachEstimatePlusTheUsersTrend)
 TEST_F(PostProcessingTest, EachOptimiserMeasuresThePictureTheStepsBeforeLeft)
 {
     record();
-    CPostProcessing::s_Environment.executeKernel = countingKernel;
-    SPostProcessingEnvironment& env = CPostProcessing::s_Environment;
-    env.estimateDeNoise = [](int, int, const unsigned short* b, int step) {
-        measured("DeNoise", b, step);
-        return 0.2f;
-    };
-    env.estimateGamma = [](int, int, const unsigned short* b) {
-        measured("Gamma", b);
-        return 0.5f;
-    };
-    env.estimateContrast = [](int, int, const unsigned short* b) {
-        measured("Contrast", b);
-        return 0.02f;
-    };
-    env.estimateColor = [](int, int, const unsigned short* b) {
-        measured("Color", b);
-        return 0.3f;
-    };
-    env.estimateSharpen = [](int, int, int step, const unsigned short* b) {
-        measured("Sharpen", b, step);
-        return 0.01f;
-    };
+    makeStages();
+    CPostProcessing::s_pKernelEntry = stagingKernel;
+    const int w = kStageWidth, h = kStageHeight;
+    // Each entry's estimate differs from stage to stage, so a shown value names the stage.
+    for (int entry = 0; entry < Settings::eOptimizerCount; ++entry)
+        for (int a = 0; a < kStages; ++a)
+            for (int b = a + 1; b < kStages; ++b)
+                ASSERT_NE(shownEstimate(entry, w, h, g_stages[size_t(a)].data()),
+                          shownEstimate(entry, w, h, g_stages[size_t(b)].data()))
+                    << "entry " << entry << " stages " << a << " " << b;
+    // The stage each entry measures: the kernels that ran before its step (-1: off).
     struct Case
     {
         bool on[5];
-        std::vector<std::string> measured;
+        int stage[5];
     } cases[] = {
-        {{true, true, true, true, true},
-         {"DeNoise/2@0", "Gamma@0", "Gamma@3", "Contrast@4", "Color@5", "Sharpen/3@6"}},
-        {{false, false, false, true, false}, {"Color@0"}},
-        {{true, false, true, false, true}, {"DeNoise/2@0", "Gamma@0", "Contrast@2", "Sharpen/3@3"}},
-        {{false, false, false, false, false}, {}},
+        {{true, true, true, true, true}, {0, 3, 4, 5, 6}},
+        {{false, false, false, true, false}, {-1, -1, -1, 0, -1}},
+        {{true, false, true, false, true}, {0, -1, 2, -1, 3}},
+        {{false, false, false, false, false}, {-1, -1, -1, -1, -1}},
     };
-    const int w = 40, h = 30;
-    std::vector<unsigned short> src(size_t(w) * h * 3, 1000);
-    src[0] = 0;
     CPostProcessing pp;
     for (const Case& c : cases) {
         for (int k = 0; k < 5; ++k)
             CPostProcessing::s_PanelSettings.optimizer[k].bOn = c.on[k];
-        pp.InitBuffer(src.data(), QSize(w, h), QSize(w, h), false);
-        g_measured.clear();
+        pp.InitBuffer(g_stages[0].data(), QSize(w, h), QSize(w, h), false);
+        g_stage = 0;
+        listener.shown.clear();
         pp.Process(unsigned(w), unsigned(h), false);
-        EXPECT_EQ(g_measured, c.measured);
+        std::vector<std::pair<int, float>> expected;
+        for (int k = 0; k < 5; ++k)
+            if (c.stage[k] >= 0)
+                expected.push_back({k, shownEstimate(k, w, h, g_stages[size_t(c.stage[k])].data())});
+        ASSERT_EQ(listener.shown.size(), expected.size());
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(listener.shown[k].first, expected[k].first);
+            EXPECT_FLOAT_EQ(listener.shown[k].second, expected[k].second) << "entry " << expected[k].first;
+        }
     }
     // A tile run measures nothing.
     optimizers(true);
-    pp.InitBuffer(src.data(), QSize(w, h), QSize(w, h), true);
-    g_measured.clear();
+    pp.InitBuffer(g_stages[0].data(), QSize(w, h), QSize(w, h), true);
+    listener.shown.clear();
     pp.Process(unsigned(w), unsigned(h), true);
-    EXPECT_TRUE(g_measured.empty());
+    EXPECT_TRUE(listener.shown.empty());
 }
 
 TEST_F(PostProcessingTest, OptimisedRunOfARealPhotographIsTheSameOnAnyThreadCount)
@@ -188,18 +197,17 @@ TEST_F(PostProcessingTest, OptimisedRunOfARealPhotographIsTheSameOnAnyThreadCoun
     FreeImage_Unload(bitmap);
 
     optimizers(true);
-    CPostProcessing::s_Environment.progress = recordProgress;
-    CPostProcessing::s_Environment.showEstimate = recordShown;
+    recordProgress();
     CPostProcessing pp;
     std::vector<std::vector<float>> estimates;
     std::vector<std::vector<unsigned short>> results;
     for (int threads : {1, 3, 8}) {
         MP_UI_SetIdealThreadCount(threads);
-        g_shown.clear();
+        listener.shown.clear();
         pp.InitBuffer(photo.data(), QSize(w, h), QSize(w, h), false);
         pp.Process(unsigned(w), unsigned(h), false);
         std::vector<float> shown;
-        for (const auto& [entry, value] : g_shown) {
+        for (const auto& [entry, value] : listener.shown) {
             EXPECT_TRUE(value >= 0.0f && value <= 1.0f) << entry << " " << value;
             shown.push_back(value);
         }
@@ -219,7 +227,6 @@ TEST_F(PostProcessingTest, TinyAndUniformPicturesGiveFiniteEstimates)
 {
     record();
     optimizers(true);
-    CPostProcessing::s_Environment.showEstimate = recordShown;
     struct Case
     {
         int w, h;
@@ -229,18 +236,18 @@ TEST_F(PostProcessingTest, TinyAndUniformPicturesGiveFiniteEstimates)
     for (const Case& c : cases) {
         std::vector<unsigned short> src(size_t(c.w) * size_t(c.h) * 3, c.value);
         pp.InitBuffer(src.data(), QSize(c.w, c.h), QSize(c.w, c.h), false);
-        g_shown.clear();
+        listener.shown.clear();
         g_calls.clear();
         pp.Process(unsigned(c.w), unsigned(c.h), false);
-        ASSERT_EQ(g_shown.size(), 5u) << c.w << " x " << c.h;
-        for (const auto& [entry, value] : g_shown)
+        ASSERT_EQ(listener.shown.size(), 5u) << c.w << " x " << c.h;
+        for (const auto& [entry, value] : listener.shown)
             EXPECT_TRUE(value >= 0.0f && value <= 1.0f) << c.w << " x " << c.h << " entry " << entry;
         // No structure: no noise to remove (estimate 0), full clarity and sharpness (1).
-        EXPECT_EQ(g_shown[0].second, 0.0f);
+        EXPECT_EQ(listener.shown[0].second, 0.0f);
         const float gamma = MP_UI_CalcOptimizeGammaValue(c.w, c.h, src.data());
-        EXPECT_FLOAT_EQ(g_shown[1].second, clamp01(1.0f - gamma)) << c.w << " x " << c.h;
-        EXPECT_EQ(g_shown[2].second, 1.0f);
-        EXPECT_EQ(g_shown[4].second, 1.0f);
+        EXPECT_FLOAT_EQ(listener.shown[1].second, clamp01(1.0f - gamma)) << c.w << " x " << c.h;
+        EXPECT_EQ(listener.shown[2].second, 1.0f);
+        EXPECT_EQ(listener.shown[4].second, 1.0f);
         for (const RecordedCall& call : g_calls)
             for (int s = 0; s < MP_MAX_PARAMETER; ++s)
                 EXPECT_TRUE(std::isfinite(call.groupSlot[s][0])) << call.name << " slot " << s;

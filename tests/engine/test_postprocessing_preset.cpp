@@ -13,9 +13,6 @@
 
 namespace {
 
-QString s_locale;
-QString testLocale() { return s_locale; }
-
 // The lines of one INI section as written, sorted.
 QStringList sectionLines(const QString& path, const QString& section)
 {
@@ -44,8 +41,7 @@ TEST_F(PostProcessingTest, NewPresetIsEmptyWithDefaults)
     CPostProcessing pp;
     EXPECT_TRUE(pp.Operators().empty());
     for (const char* locale : {"de_DE", "en_US"}) {
-        s_locale = locale;
-        CPostProcessing::s_Environment.currentLocale = testLocale;
+        QLocale::setDefault(QLocale(locale));
         EXPECT_EQ(pp.GetDisplayName(), QString());
         EXPECT_EQ(pp.GetDisplayNameWithCategory(), QString());
     }
@@ -62,14 +58,13 @@ TEST_F(PostProcessingTest, NewPresetIsEmptyWithDefaults)
 
 TEST_F(PostProcessingTest, DisplayNameFollowsCategoryAndLocale)
 {
-    CPostProcessing::s_Environment.currentLocale = testLocale;
     CPostProcessing pp;
     pp.SetDisplayName("Natürlich");
     pp.SetCategory("user");
-    s_locale = "fr_FR";
+    QLocale::setDefault(QLocale("fr_FR"));
     EXPECT_EQ(pp.GetDisplayName(), QString("Natürlich"));
     pp.SetCategory("Landschaft");
-    s_locale = "de_DE";
+    QLocale::setDefault(QLocale("de_DE"));
     EXPECT_EQ(pp.GetDisplayName(), QString("Natürlich"));
     EXPECT_EQ(pp.GetDisplayNameWithCategory(), QString("Landschaft Natürlich"));
     pp.SetCategory(QString());
@@ -287,9 +282,7 @@ TEST_F(PostProcessingTest, UnknownKernelIsLeftOutWithLogLine)
     pp.Operators().push_back(makeOperator("MP_calcPixelGradationLagrange", {eSPLINE, eCOMBO, eGEO}));
     pp.ToSettings(false);
 
-    CPostProcessing::s_Environment.isKernelInWidgetList = [](const QString& k) {
-        return k != "MP_calcPixelNoSuchEffect";
-    };
+    listener.catalogue = [](const QString& k) { return k != "MP_calcPixelNoSuchEffect"; };
     CPostProcessing back;
     back.SetSettingsPath(path);
     testing::internal::CaptureStdout();

@@ -105,6 +105,64 @@ TEST_F(PostProcessingTest, WorkBuffersAreReusedPerSizeAndSharedByPresets)
     EXPECT_TRUE(g_progress.empty());
 }
 
+// A work buffer that cannot be allocated: the listener is told, the preparation fails
+// and the buffer keeps the previous picture, which no run touches until a preparation
+// succeeds; the other buffer is not affected.
+TEST_F(PostProcessingTest, FailedAllocationKeepsThePreviousPicture)
+{
+    record();
+    CPostProcessing pp;
+    pp.Operators() = {makeOperator("MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO})};
+    struct Case
+    {
+        bool tile, listening;
+    } cases[] = {{false, true}, {true, true}, {false, false}};
+    for (const Case& c : cases) {
+        const auto buffer = [&] {
+            return c.tile ? CPostProcessing::GetPreviewBuffer() : CPostProcessing::GetBuffer();
+        };
+        const auto size = [&] {
+            return c.tile ? CPostProcessing::GetPreviewBufferSize() : CPostProcessing::GetBufferSize();
+        };
+        CPostProcessing::DeleteBuffer();
+        CPostProcessing::SetListener(c.listening ? &listener : nullptr);
+        listener.outOfMemory = 0;
+        // A finished picture in the buffer under test, and one in the other buffer.
+        prepare(pp, 40, 30, c.tile);
+        ASSERT_TRUE(pp.Process(40, 30, c.tile));
+        prepare(pp, 20, 10, !c.tile);
+        const unsigned short* kept = buffer();
+        const std::vector<unsigned short> picture(kept, kept + 40 * 30 * 3);
+        const QPixmap before = pp.CreatePixmap(false, c.tile);
+
+        CPostProcessing::s_pAllocate = [](size_t) -> void* { return nullptr; };
+        std::vector<unsigned short> larger = gradient(64, 48);
+        EXPECT_FALSE(pp.InitBuffer(larger.data(), QSize(64, 48), QSize(64, 48), c.tile));
+        EXPECT_EQ(listener.outOfMemory, c.listening ? 1 : 0);
+        EXPECT_EQ(buffer(), kept);
+        EXPECT_EQ(size(), QSize(40, 30));
+        g_calls.clear();
+        EXPECT_FALSE(pp.Process(64, 48, c.tile));
+        EXPECT_TRUE(g_calls.empty());
+        EXPECT_EQ(std::vector<unsigned short>(kept, kept + picture.size()), picture);
+        EXPECT_EQ(pp.CreatePixmap(false, c.tile).toImage(), before.toImage());
+        // The other buffer still runs.
+        EXPECT_TRUE(pp.Process(20, 10, !c.tile));
+        EXPECT_FALSE(g_calls.empty());
+
+        // A preparation at the kept size needs no new buffer and succeeds; so does a
+        // larger one once memory is there again.
+        EXPECT_TRUE(pp.InitBuffer(larger.data(), QSize(64, 48), QSize(40, 30), c.tile));
+        EXPECT_TRUE(pp.Process(64, 48, c.tile));
+        CPostProcessing::s_pAllocate = MP_AllocLarge;
+        EXPECT_TRUE(pp.InitBuffer(larger.data(), QSize(64, 48), QSize(64, 48), c.tile));
+        EXPECT_EQ(size(), QSize(64, 48));
+        EXPECT_EQ(std::memcmp(buffer(), larger.data(), larger.size() * 2), 0);
+        EXPECT_EQ(listener.outOfMemory, c.listening ? 1 : 0);
+    }
+    CPostProcessing::DeleteBuffer();
+}
+
 // --- The chain through a recording kernel entry ------------------------------------------
 
 TEST_F(PostProcessingTest, ToneMappingCallsFollowMultipleModeAndIterations)
@@ -351,16 +409,18 @@ TEST_F(PostProcessingTest, RunStateAroundTheChain)
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_FLOAT_EQ(g_calls[0].scaling, 0.1f);
 
+    // Only main runs tell the listener that they started; none was cancelled so far.
+    EXPECT_EQ(listener.mainRuns, 5);
+    EXPECT_EQ(listener.cancelled, 0);
+
     // A cancel request set during the run is cleared at its end, with the refresh button.
-    static int refreshed = 0;
-    CPostProcessing::s_Environment.enableRefreshButton = [] { ++refreshed; };
-    CPostProcessing::s_Environment.executeKernel = [](const char*, unsigned, unsigned, float*, float*, unsigned,
-                                                      unsigned, MP_Params*, int, float, float, bool, bool) {
+    CPostProcessing::s_pKernelEntry = [](const char*, unsigned, unsigned, float*, float*, unsigned, unsigned,
+                                         MP_Params*, int, float, float, bool, bool) {
         MP_UI_SetIsCalculatingCancelRequest(1);
         return 0;
     };
     pp.Process(40, 30, false);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(listener.cancelled, 1);
     EXPECT_EQ(MP_UI_GetIsCalculatingCancelRequest(), 0);
 }
 
@@ -388,7 +448,7 @@ std::unique_ptr<std::thread> s_other;
 TEST_F(PostProcessingTest, RunHoldsTheCoreAgainstOtherThreads)
 {
     record();
-    CPostProcessing::s_Environment.progress = [](unsigned, const QString&, float) {
+    QObject::connect(channel(), &HDRProgressThread::sendMessage, channel(), [](SMessage, f32) {
         if (s_other) {
             ++s_reportsAfterStart;
             if (s_otherThreadEntered.load())
@@ -404,7 +464,7 @@ TEST_F(PostProcessingTest, RunHoldsTheCoreAgainstOtherThreads)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (s_otherThreadEntered.load())
             s_enteredDuringRun = true;
-    };
+    }, Qt::DirectConnection);
     CPostProcessing pp;
     pp.Operators() = {makeOperator("MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO}),
                       makeOperator("MP_calcPixelGradationLagrange", {eSPLINE, eCOMBO, eGEO})};
@@ -421,43 +481,44 @@ TEST_F(PostProcessingTest, RunHoldsTheCoreAgainstOtherThreads)
 // --- Finishing passes ---------------------------------------------------------------------
 
 namespace {
-float s_gamma = 0.5f, s_contrast = 0.02f, s_color = 0.3f, s_sharpen = 0.01f, s_noise = 0.2f;
-void installEstimators()
-{
-    SPostProcessingEnvironment& e = CPostProcessing::s_Environment;
-    e.estimateDeNoise = [](int, int, const unsigned short*, int) { return s_noise; };
-    e.estimateGamma = [](int, int, const unsigned short*) { return s_gamma; };
-    e.estimateContrast = [](int, int, const unsigned short*) { return s_contrast; };
-    e.estimateColor = [](int, int, const unsigned short*) { return s_color; };
-    e.estimateSharpen = [](int, int, int, const unsigned short*) { return s_sharpen; };
-}
+float clamp01(float x) { return MP_clamp(x, 0.0f, 1.0f); }
 } // namespace
 
 TEST_F(PostProcessingTest, OptimizerPassesChooseKernelsAndShareProgress)
 {
     record();
-    installEstimators();
     optimizers(true);
     CPostProcessing pp;
-    prepare(pp, 40, 30);
+    const int w = 160, h = 120;
+    std::vector<unsigned short> src = gentlePicture(w, h);
+    pp.InitBuffer(src.data(), QSize(w, h), QSize(w, h), false);
     unsigned short* buffer = CPostProcessing::GetBuffer();
-    const QSize size(40, 30);
+    const QSize size(w, h);
     SPostProcessingPanelSettings& p = CPostProcessing::s_PanelSettings;
+    // The recording entry leaves the picture alone: every step measures this picture.
+    const float n = MP_UI_CalcOptimizeDeNoiseValue(w, h, buffer, 2);
+    const float g = MP_UI_CalcOptimizeGammaValue(w, h, buffer);
+    const float sharp = MP_UI_CalcOptimizeSharpenValue(w, h, 3, buffer);
+    ASSERT_GT(n, 0.0f);
+    ASSERT_GT(g, 0.0f);
 
-    // Pass 1 with the worked values: s = 1, n = 0.2, g = 0.5.
-    pp.ProcessOptimizerPass1(40, 30, false, buffer, size);
+    // Pass 1 with the worked values: s = 1 and the picture's noise and gamma estimates.
+    pp.ProcessOptimizerPass1(w, h, false, buffer, size);
     ASSERT_EQ(callNames(), (std::vector<std::string>{"MP_calcPixelDeNoiseLumHD", "MP_calcPixelColorClouds"}));
-    const float a = std::sqrt(0.2f);
-    const float e = std::pow(std::pow(std::pow(0.5f, 0.25f) * a, 2.1f), 0.5f);
+    const float a = clamp01(std::sqrt(n));
+    const float e = std::pow(std::pow(clamp01(std::pow(g, 0.25f) * a), 2.1f), 0.5f);
+    ASSERT_GT(e, 0.0f);
     EXPECT_FLOAT_EQ(p.optimizer[0].fEstimate, e);
     EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], e * e);
     EXPECT_FLOAT_EQ(g_calls[0].groupSlot[1][0], 0.112f);
     EXPECT_FLOAT_EQ(g_calls[1].groupSlot[1][0], std::pow(e * e, 0.25f));
     EXPECT_EQ(g_calls[1].category, 12);
 
-    // Pass 2 with every entry on.
+    // Pass 2 with every entry on; the user's trend brings the tone value t to 0.5.
+    const float tone = clamp01(1.0f - g);
+    p.optimizer[1].fTrend = 0.5f - tone;
     g_calls.clear();
-    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    pp.ProcessOptimizerPass2(w, h, false, buffer, size);
     ASSERT_EQ(callNames(), (std::vector<std::string>{"MP_calcPixelautomaticbwpoint", "MP_calcPixelDynamicLuminance",
                                                      "MP_calcPixelLocalContrast", "MP_calcPixelColorVibrance",
                                                      "MP_calcPixelMaskHDLumSharpen"}));
@@ -466,80 +527,83 @@ TEST_F(PostProcessingTest, OptimizerPassesChooseKernelsAndShareProgress)
     EXPECT_FLOAT_EQ(g_calls[4].start, 0.4f);
     EXPECT_FLOAT_EQ(g_calls[4].span, 0.6f);
     // Tone t = 0.5: k = 0.5^1.07 below 0.5 gives the dynamic brightness with intensity 0.5 + 2 (k - 0.5).
-    const float k = std::pow(0.5f, 1.07f);
+    const float k = std::pow(0.4f * clamp01(tone + p.optimizer[1].fTrend) + 0.3f, 1.07f);
+    EXPECT_FLOAT_EQ(k, std::pow(0.5f, 1.07f));
     EXPECT_FLOAT_EQ(g_calls[1].groupSlot[0][0], 0.5f + 2.0f * (k - 0.5f));
 
     // Only sharpness on: its kernel has the whole of category 13; in animation mode nothing runs.
+    const float e4 = std::pow(clamp01(sharp / -0.04f + 1.0f), 0.65f);
+    ASSERT_GT(e4, 0.2f);
     for (int k = 0; k < 4; ++k)
         p.optimizer[k].bOn = false;
     g_calls.clear();
-    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    pp.ProcessOptimizerPass2(w, h, false, buffer, size);
     ASSERT_EQ(callNames(), std::vector<std::string>{"MP_calcPixelMaskHDLumSharpen"});
     EXPECT_FLOAT_EQ(g_calls[0].start, 0.0f);
     EXPECT_FLOAT_EQ(g_calls[0].span, 1.0f);
-    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], std::pow(0.75f, 0.65f));
+    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], e4);
     g_calls.clear();
     MP_UI_SetAnimMode(1);
-    pp.ProcessOptimizerPass1(40, 30, false, buffer, size);
-    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    pp.ProcessOptimizerPass1(w, h, false, buffer, size);
+    pp.ProcessOptimizerPass2(w, h, false, buffer, size);
     MP_UI_SetAnimMode(0);
     EXPECT_TRUE(g_calls.empty());
 
     // In batch mode the estimates are not shown; the offset still applies.
-    static int shown = 0;
-    CPostProcessing::s_Environment.showEstimate = [](int, float) { ++shown; };
+    listener.shown.clear();
     p.optimizer[4].fEstimate = 0.5f;
     p.optimizer[4].fTrend = -0.2f;
     MP_UI_SetIsBatchMode(1);
     g_calls.clear();
-    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    pp.ProcessOptimizerPass2(w, h, false, buffer, size);
     MP_UI_SetIsBatchMode(0);
-    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(listener.shown.empty());
     EXPECT_EQ(p.optimizer[4].fEstimate, 0.5f);
-    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], std::pow(0.75f, 0.65f) - 0.2f);
-    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
-    EXPECT_EQ(shown, 1);
-    EXPECT_FLOAT_EQ(p.optimizer[4].fEstimate, std::pow(0.75f, 0.65f));
+    EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], e4 - 0.2f);
+    pp.ProcessOptimizerPass2(w, h, false, buffer, size);
+    ASSERT_EQ(listener.shown.size(), 1u);
+    EXPECT_EQ(listener.shown[0].first, int(SPostProcessingPanelSettings::eSharpen));
+    EXPECT_FLOAT_EQ(listener.shown[0].second, e4);
+    EXPECT_FLOAT_EQ(p.optimizer[4].fEstimate, e4);
     g_calls.clear();
 
     // Every entry off: neither pass runs a kernel.
     p.optimizer[4].bOn = false;
-    pp.ProcessOptimizerPass1(40, 30, false, buffer, size);
-    pp.ProcessOptimizerPass2(40, 30, false, buffer, size);
+    pp.ProcessOptimizerPass1(w, h, false, buffer, size);
+    pp.ProcessOptimizerPass2(w, h, false, buffer, size);
     EXPECT_TRUE(g_calls.empty());
 }
 
 TEST_F(PostProcessingTest, ToneStepChoosesKernelByToneValue)
 {
     record();
-    installEstimators();
     CPostProcessing pp;
     prepare(pp, 40, 30);
     SPostProcessingPanelSettings& p = CPostProcessing::s_PanelSettings;
     for (int k = 0; k < 5; ++k)
         p.optimizer[k].bOn = k == SPostProcessingPanelSettings::eGamma;
+    // The user's trend of +1 or -1 sets the tone value t to 1 or 0, whatever the estimate.
     struct Case
     {
-        float gamma;
+        float trend;
         int type;
         const char* kernel;
         size_t calls;
     } cases[] = {
-        {0.0f, 0, "MP_calcPixelBasicTools", 2},        // t = 1: k = 0.7^1.07
-        {1.0f, 0, "MP_calcPixelDynamicLuminance", 2},  // t = 0: k = 0.3^1.07
-        {0.0f, 7, "MP_calcPixelDynamicLuminance", 3},  // k squared, then light and shadow
-        {0.0f, 6, "MP_calcPixelBasicTools", 3},
+        {1.0f, 0, "MP_calcPixelBasicTools", 2},         // t = 1: k = 0.7^1.07
+        {-1.0f, 0, "MP_calcPixelDynamicLuminance", 2},  // t = 0: k = 0.3^1.07
+        {1.0f, 7, "MP_calcPixelDynamicLuminance", 3},   // k squared, then light and shadow
+        {1.0f, 6, "MP_calcPixelBasicTools", 3},
     };
     for (const Case& c : cases) {
         g_calls.clear();
-        s_gamma = c.gamma;
+        p.optimizer[SPostProcessingPanelSettings::eGamma].fTrend = c.trend;
         p.iOptimizerType = c.type;
         pp.ProcessOptimizerPass2(40, 30, false, CPostProcessing::GetBuffer(), QSize(40, 30));
         ASSERT_EQ(g_calls.size(), c.calls);
-        EXPECT_EQ(g_calls[1].name, c.kernel) << c.gamma << " " << c.type;
+        EXPECT_EQ(g_calls[1].name, c.kernel) << c.trend << " " << c.type;
         EXPECT_FLOAT_EQ(g_calls[1].span, 1.0f);
     }
-    s_gamma = 0.5f;
 }
 
 TEST_F(PostProcessingTest, FilmTypePassAppliesTheRecordByIntensity)
@@ -694,7 +758,7 @@ TEST_F(PostProcessingTest, RealChainProcessesTheMergedHouseTheSameOnAnyThreadCou
     int w = 0, h = 0;
     const std::vector<unsigned short> merged = mergedHouse(w, h);
     ASSERT_FALSE(merged.empty());
-    CPostProcessing::s_Environment.progress = recordProgress;
+    recordProgress();
     CPostProcessing pp = houseChain();
 
     std::vector<std::vector<unsigned short>> results;
