@@ -11,6 +11,7 @@
 #include "engine/rawdevelopmentoptions.h"
 #include "gui/hdrslider.h"
 #include "gui/options.h"
+#include "listener_support.h"
 #include "views/hdrimagepreview.h"
 
 #include <gtest/gtest.h>
@@ -106,22 +107,15 @@ struct SPanels : IHDRControllerPanels
     bool DockShown(int dock) const { return std::find(docks.begin(), docks.end(), dock) != docks.end(); }
 };
 
-// Main runs of chains and merges of the series, counted around the window's own hooks.
+// Main runs of chains and merges of the series, counted around the window's own parts.
 int g_MainRuns = 0;
 int g_Merges = 0;
 void (*g_WindowMainRun)() = nullptr;
-void (*g_WindowMerge)() = nullptr;
 void CountMainRun()
 {
     ++g_MainRuns;
     if (g_WindowMainRun)
         g_WindowMainRun();
-}
-void CountMerge()
-{
-    ++g_Merges;
-    if (g_WindowMerge)
-        g_WindowMerge();
 }
 
 QString WriteJpeg(const QString& folder, const QString& name, int w, int h, float brightness)
@@ -190,15 +184,15 @@ protected:
         window = std::make_unique<HDRMainWindow>(QString());
         g_WindowMainRun = CPostProcessing::s_Environment.mainRunStarted;
         CPostProcessing::s_Environment.mainRunStarted = CountMainRun;
-        g_WindowMerge = CExposureSeries::s_Environment.mergeRunStarted;
-        CExposureSeries::s_Environment.mergeRunStarted = CountMerge;
+        // In front of the window's series listener: every call reaches the window as well.
+        seriesListener = std::make_unique<TestSeriesListener>();
+        seriesListener->onRunStarted = [] { ++g_Merges; };
         g_MainRuns = g_Merges = 0;
     }
     void TearDown() override
     {
         CPostProcessing::s_Environment.mainRunStarted = g_WindowMainRun;
-        CExposureSeries::s_Environment.mergeRunStarted = g_WindowMerge;
-        CExposureSeries::s_Environment.calcRAWAdjustOnBuffer = nullptr;
+        seriesListener.reset(); // the window's listener again, before the window goes
         window->SetControllerPanels(nullptr);
         window->SetCurrentPostProcessing(nullptr);
         window.reset();
@@ -242,6 +236,7 @@ protected:
     QTemporaryDir dir;
     HDRRAWDevelopmentOptions rawOptions;
     std::unique_ptr<HDRMainWindow> window;
+    std::unique_ptr<TestSeriesListener> seriesListener;
     std::unique_ptr<CPostProcessing> chain = SharpenChain();
     SPanels panels;
 };
@@ -603,7 +598,7 @@ TEST_F(Controller, RawAdjustmentDevelopsEveryExposureAndRecomputesTheChain)
 {
     MP_RAWADJUST_DATA data;
     data.slot[5].f = 0.25f;
-    CExposureSeries::s_Environment.calcRAWAdjustOnBuffer = HalveBuffer;
+    seriesListener->develop = HalveBuffer;
     g_Developed.clear();
     window->UpdateRAWAdjust(data); // no series: nothing
     EXPECT_TRUE(g_Developed.empty());
@@ -750,7 +745,7 @@ TEST_F(Controller, RawAdjustmentSkipsSyntheticsAndDerivesThemFromTheDevelopedMas
             synthetic = e;
     ASSERT_NE(synthetic, nullptr);
     const auto syntheticBefore = Copy(synthetic->m_pBufferPrev, pw, ph);
-    CExposureSeries::s_Environment.calcRAWAdjustOnBuffer = HalveBuffer;
+    seriesListener->develop = HalveBuffer;
     g_Developed.clear();
     MP_UI_SetShowExecuteKernelOutput(1);
     MP_RAWADJUST_DATA data;
