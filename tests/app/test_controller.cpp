@@ -563,7 +563,7 @@ TEST_F(Controller, MasterExposureValueRederivesSyntheticsBeforeTheMerge)
     // ... and the merge already read it: merging again gives the same picture.
     const auto merged = Copy(series->m_pBufferPrev, pw, ph);
     series->HasStateChanged(true);
-    series->HDR(true, true);
+    series->HDR(true, HDRMainWindow::MergeSettingsFor(*series)); // as the window merges
     EXPECT_EQ(Copy(series->m_pBufferPrev, pw, ph), merged);
     EXPECT_EQ(panels.docks.back(), int(HDRMainWindow::eDOCK_EXPOSURE_SERIES));
 
