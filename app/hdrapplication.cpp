@@ -2,7 +2,7 @@
 
 #include "app/hdrmainwindow.h"
 #include "core/MP_calc.h"
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include "platform/platformservices.h"
 
 #include <QFileOpenEvent>

@@ -55,6 +55,7 @@ class CComboBox;
 
 class CExposure;
 class CExposureSeries;
+struct HDRMergeSettings;
 class CPostProcessing;
 class HDRImagePreview;
 class HDRPresetGroupBox;
@@ -212,6 +213,9 @@ public:
     void CreatePixmapThreadSafe(HDRPixmapCreator* creator) override;
     HDRImagePreview* ImagePreview() const { return m_pImagePreview; }
     CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    // The application named by a received hand-over file (empty when none was received).
+    const QString& ImportApplication() const { return m_sImportApplication; }
+    void SetImportApplication(const QString& application) { m_sImportApplication = application; }
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     // The chain that the effect panel binds (its preset tile owns it; never the window).
     void SetCurrentPostProcessing(CPostProcessing* chain) { m_pCurrentPostProcessing = chain; }
@@ -333,6 +337,11 @@ signals:
 private slots:
     void CreatePixmapThreadSafeSlot();
 
+public:
+    // The settings a merge of the series runs with: the series' record with the
+    // operator panel's operator and parameters (the record alone without a panel).
+    static HDRMergeSettings MergeSettingsFor(const CExposureSeries& series);
+
 private:
     // Merges the series inside a progress channel of one category; true when it merged.
     bool MergeSeries(bool force);
@@ -346,6 +355,9 @@ private:
     bool m_bDisplayedExposureColour = true;
     int m_iChangeCounter = 0;
     class CPreviewHost* m_pPreviewHost = nullptr;
+    // The engine's listeners, installed while the window exists.
+    class CExposureListener* m_pExposureListener = nullptr;
+    class CSeriesListener* m_pSeriesListener = nullptr;
     // Installed as the save services while a series is loaded.
     ISaveResultServices* m_pSaveServicesOfSeries = nullptr;
     HDRPixmapCreator* m_pPixmapCreator = nullptr;

@@ -54,8 +54,8 @@ QAction* HDRMainWindow::CreateStyleAction(const QString& text, const char* icon)
 
 void HDRMainWindow::createActions()
 {
-    // File menu. A command whose work is not part of this version yet has no
-    // connection; the Part that brings the work connects it.
+    // File menu. A command whose work this program does not offer has no
+    // connection: the action is shown but triggers nothing.
     newProjectAct = CreateAction(tr("Startseite"), "newProject", false, false, true);
     loadImageAct = CreateAction(tr("Einzelbild laden..."), "loadImage", false, false, true);
     loadExposureLatitudeAct = CreateAction(tr("Belichtungsreihe laden..."), "loadExposureLatitude", false, false, true);

@@ -99,7 +99,7 @@ void HDRMainWindow::geometryClicked()
     {
         HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
         m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(true, true);
+        m_pExposureSeries->HDR(true, MergeSettingsFor(*m_pExposureSeries));
     }
     const bool hdrStage = IsHDRStage();
     updateExposureDisplay(hdrStage, true, true);
@@ -127,7 +127,7 @@ void HDRMainWindow::globalWeightChanged(CExposure* pExposure, f32 fGlobalWeight)
         if (m_pExposureSeries->HasStateChanged(false)) {
             if (RealTime()) {
                 HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
-                if (m_pExposureSeries->HDR(false, true))
+                if (m_pExposureSeries->HDR(false, MergeSettingsFor(*m_pExposureSeries)))
                     updateExposureDisplay(true, true, true);
             } else if (m_pImagePreview) {
                 m_pImagePreview->SetRefreshButtonEnabled(true);
@@ -154,7 +154,7 @@ void HDRMainWindow::synExposureValueChanged(CExposure* pExposure, f32 fExposureV
                     series->UpdateSynthetics();
             }
             if (RealTime())
-                merged = series->HDR(false, true);
+                merged = series->HDR(false, MergeSettingsFor(*series));
         }
         if (merged)
             updateExposureDisplay(true, true, true);

@@ -8,7 +8,7 @@
 #include "engine/exposureseries.h"
 #include "engine/hdrprogresswindow.h"
 #include "engine/rawdevelopmentoptions.h"
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include "gui/hdrdialogs.h"
 #include "gui/options.h"
 #include "views/hdrimagepreview.h"
@@ -157,7 +157,7 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
         // A restore that failed has removed and deleted the exposure.
         if (restore && series->Exists(pExposure)) {
             series->AlignAndOptimizeFromDialog(pExposure, true);
-            series->HDR(false, true);
+            series->HDR(false, MergeSettingsFor(*series));
         }
     }
     const bool sameCount = series->m_vecExposures.size() == count;

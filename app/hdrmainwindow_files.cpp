@@ -10,8 +10,8 @@ bool HDRMainWindow::SaveProjectFromFilePath(const QString& path)
     // "Projekt speichern unter..." is available exactly while there is work to save.
     if (!saveProjectAsAct || !saveProjectAsAct->isEnabled())
         return false;
-    // Project writing joins with the project files; until then nothing can be
-    // loaded, so there is never work to save and this point is not reached.
+    // The window writes no project files: saving one writes nothing and reports
+    // failure.
     Q_UNUSED(path);
     return false;
 }

@@ -5,7 +5,7 @@
 #include "core/MP_calc.h"
 #include "engine/hdrprogresswindow.h"
 #include "gui/GUI_ComboBox.h"
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include "gui/hdrdialogs.h"
 #include "platform/platformservices.h"
 
@@ -70,9 +70,9 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
     }
     if (!message.isEmpty()) {
         std::cout << message.toLocal8Bit().constData() << std::endl;
-        // Project files, hand-over files and images are loaded by the load
-        // commands, which join the window with their own subsystems; until then
-        // a received document is only recorded in the log.
+        // A document received from another instance is only recorded in the log:
+        // project files, hand-over files and images are opened through the load
+        // commands, not from here.
         std::cout << "Command Line Load:" << message.toLocal8Bit().constData() << std::endl;
         std::cout << "Command Line Lower:" << message.toLower().toLocal8Bit().constData() << std::endl;
     }

@@ -10,7 +10,7 @@
 #include "engine/imageloader.h"
 #include "engine/rawdevelopmentoptions.h"
 #include "gui/GUI_ComboBox.h"
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include "gui/hdrdialogs.h"
 #include "panels/hdroperatordockwidget.h"
 #include "views/hdrimagepreview.h"

@@ -3,6 +3,7 @@
 
 #include "app/hdrmainwindow.h"
 
+#include "app/enginelisteners.h"
 #include "app/hdrcontrollerpanels.h"
 #include "app/postprocessinglistener.h"
 #include "app/saveresultservices.h"
@@ -39,7 +40,7 @@ public:
     }
     // The preview's tool-bar controls and painting. The geometry commands, weight
     // painting, the effect panel's point of interest and the depth-map group have no
-    // window side yet; their calls end here until those commands exist.
+    // window side: the window offers none of these commands, so their calls end here.
     QAction* PaintSizeAction(bool plus) override
     {
         return plus ? m_pWindow->paintSizePlusAct : m_pWindow->paintSizeMinusAct;
@@ -88,7 +89,7 @@ public:
         const CExposureSeries* s = m_pWindow->ExposureSeries();
         return s ? s->GetMergedFilename(30, true) : QString();
     }
-    // The crop window joins with its tools; until then the whole picture is saved.
+    // The window offers no crop before saving: the whole picture is saved.
     SCropResult ShowCropWindow() override
     {
         SCropResult result;
@@ -110,50 +111,6 @@ namespace {
 
 bool PreviewSwitch() { return COptions::getInstance()->m_bPreviewMode; }
 bool RealTime() { return COptions::getInstance()->m_bAutoRecalculation; }
-
-// The display renderers of the core behind the exposures' hooks.
-void PreviewColor(const unsigned short* src, unsigned int* dst, int gamma, int, int, int, float w, float h,
-                  float pitch, float sw, float sh, float x0, float y0, float x1, float y1)
-{
-    MP_UI_previewColor(src, dst, gamma, w, h, pitch, sw, sh, x0, y0, x1, y1);
-}
-
-void PreviewWeightmap(const unsigned short* a, const short* m, unsigned int* dst, int, int, int, float w, float h,
-                      float pitch, float sw, float sh, float x0, float y0, float x1, float y1)
-{
-    MP_UI_previewWeightmap(a, m, dst, w, h, pitch, sw, sh, x0, y0, x1, y1);
-}
-
-void PreviewWeightmapFusion(int w, int h, int pitch, int sw, int sh, const unsigned short* src, float x0, float y0,
-                            float x1, float y1, float weight, const unsigned short* a1, const unsigned short* a2,
-                            const unsigned short* a3, const short* m1, const short* m2, const short* m3,
-                            unsigned int* dst, int gamma)
-{
-    MP_UI_previewWeightmapFusion(w, h, pitch, sw, sh, x0, y0, x1, y1, src, weight, a1, a2, a3, m1, m2, m3, dst, gamma);
-}
-
-QPixmap PixmapOnGuiThread(QImage* image)
-{
-    HDRPixmapCreator creator(image);
-    return creator.m_Pixmap;
-}
-
-bool MainWindowExists() { return g_pHDRMainWindow != nullptr; }
-
-void SetPreviewSwitch(bool on) { COptions::getInstance()->m_bPreviewMode = on; }
-
-// The operator panel's settings for each merge (the series' own record without a panel).
-void FillMergeSettings(HDRMergeSettings& settings)
-{
-    if (g_pHDROperatorDockWidget)
-        g_pHDROperatorDockWidget->FillMergeSettings(settings);
-}
-
-void OnMergeRunStarted()
-{
-    if (g_pHDRMainWindow)
-        g_pHDRMainWindow->MergeRunStarted();
-}
 
 // Opens the post-processing progress: categories 5, 12 and 13, titled "Tonemapping".
 std::unique_ptr<HDRProgressThread> PostProcessingProgress(unsigned delay)
@@ -177,17 +134,10 @@ void HDRMainWindow::InstallProcessingServices()
     m_pSaveServicesOfSeries = new CSaveResultServices(this);
     HDRImagePreview::SetHost(m_pPreviewHost);
 
-    ExposureEnvironment& e = IExposure::s_Environment;
-    e.previewSwitch = PreviewSwitch;
-    e.setPreviewSwitch = SetPreviewSwitch;
-    e.createPixmap = PixmapOnGuiThread;
-    e.previewColor = PreviewColor;
-    e.previewWeightmap = PreviewWeightmap;
-    e.previewWeightmapFusion = PreviewWeightmapFusion;
-    CExposureSeries::s_Environment.realTime = RealTime;
-    CExposureSeries::s_Environment.mainWindowExists = MainWindowExists;
-    CExposureSeries::s_Environment.fillMergeSettings = FillMergeSettings;
-    CExposureSeries::s_Environment.mergeRunStarted = OnMergeRunStarted;
+    m_pExposureListener = new CExposureListener;
+    m_pSeriesListener = new CSeriesListener(this);
+    IExposure::SetListener(m_pExposureListener);
+    CExposureSeries::SetListener(m_pSeriesListener);
     CPostProcessing::SetListener(CPostProcessingListener::Instance());
 }
 
@@ -205,17 +155,16 @@ void HDRMainWindow::UninstallProcessingServices()
         m_pSaveResultServices = nullptr;
     delete m_pSaveServicesOfSeries;
     m_pSaveServicesOfSeries = nullptr;
-    ExposureEnvironment& e = IExposure::s_Environment;
-    if (e.createPixmap == PixmapOnGuiThread)
-        e.createPixmap = nullptr;
+    if (IExposure::Listener() == m_pExposureListener)
+        IExposure::SetListener(nullptr);
+    delete m_pExposureListener;
+    m_pExposureListener = nullptr;
     if (CPostProcessing::Listener() == CPostProcessingListener::Instance())
         CPostProcessing::SetListener(nullptr);
-    if (CExposureSeries::s_Environment.mainWindowExists == MainWindowExists)
-        CExposureSeries::s_Environment.mainWindowExists = nullptr;
-    if (CExposureSeries::s_Environment.mergeRunStarted == OnMergeRunStarted)
-        CExposureSeries::s_Environment.mergeRunStarted = nullptr;
-    if (CExposureSeries::s_Environment.fillMergeSettings == FillMergeSettings)
-        CExposureSeries::s_Environment.fillMergeSettings = nullptr;
+    if (CExposureSeries::Listener() == m_pSeriesListener)
+        CExposureSeries::SetListener(nullptr);
+    delete m_pSeriesListener;
+    m_pSeriesListener = nullptr;
 }
 
 bool HDRMainWindow::IsHDRStage() const
@@ -231,12 +180,20 @@ bool HDRMainWindow::IsHDRStage() const
 
 // --- merge and chain runs ---------------------------------------------------------------------
 
+HDRMergeSettings HDRMainWindow::MergeSettingsFor(const CExposureSeries& series)
+{
+    HDRMergeSettings settings = series.m_MergeSettings;
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->FillMergeSettings(settings);
+    return settings;
+}
+
 bool HDRMainWindow::MergeSeries(bool force)
 {
     if (!m_pExposureSeries)
         return false;
     HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
-    return m_pExposureSeries->HDR(force, true);
+    return m_pExposureSeries->HDR(force, MergeSettingsFor(*m_pExposureSeries));
 }
 
 void HDRMainWindow::runCurrentPostProcessing(bool showPixmap)
@@ -461,7 +418,7 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
     {
         HDRProgressThread progress(postProcessingBranch ? 4 : 1, unsigned(getProgressThreadDelay()));
         m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, true);
+        m_pExposureSeries->HDR(false, MergeSettingsFor(*m_pExposureSeries));
         if (postProcessingBranch) {
             HDRProgressThread::OpenCategory(5, false);
             HDRProgressThread::OpenCategory(12, false);

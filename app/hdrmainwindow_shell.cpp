@@ -4,7 +4,7 @@
 
 #include "core/MP_calc.h"
 #include "engine/hdrprogresswindow.h"
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include "gui/hdrcursor.h"
 #include "gui/hdrdialogs.h"
 #include "views/hdrimagepreview.h"

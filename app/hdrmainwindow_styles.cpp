@@ -4,7 +4,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "core/MP_calc.h"
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include "gui/stylesheets.h"
 
 #include <QAction>
@@ -153,8 +153,8 @@ void HDRMainWindow::styleSheetActClicked()
         }
     }
     if (source == styleSheetFreeAct) {
-        // The free colour is chosen in the style selection window, which joins
-        // the window with its own subsystem; until then the stored choice stays.
+        // The free colour is chosen in the style selection window, which this
+        // action does not open: the stored choice stays.
         border = storedBorder;
     }
     QAction* const sizes[3] = {fontSize1Act, fontSize2Act, fontSize3Act};

@@ -6,7 +6,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "core/MP_calc.h"
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 
 #include <QFile>
 

@@ -6,8 +6,8 @@
 #include "core/MP_calc.h"
 #include "engine/imagefiles.h"
 #include "engine/hdrprogresswindow.h"
-#include "gui/foundation_folders.h"
-#include "gui/foundation_log.h"
+#include "engine/foundation_folders.h"
+#include "engine/foundation_log.h"
 #include "tools/cropdata.h"
 
 #include <FreeImage.h>

@@ -1,12 +1,12 @@
 #include "app/mainstartup.h"
 
+#include "app/enginelisteners.h"
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
 #include "core/MP_calc.h"
-#include "engine/exposureseries.h"
 #include "engine/openclmanager.h"
 #include "engine/rawdevelopmentoptions.h"
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include "gui/globalstate.h"
 #include "gui/options.h"
 #include "platform/platformservices.h"
@@ -224,7 +224,7 @@ int LumentisMain(int argc, char** argv)
     static HDRRAWDevelopmentOptions rawDevelopment;
     rawDevelopment.FromSettings(QStringLiteral("rawdev"));
     g_pRAWDevelopment = &rawDevelopment;
-    CExposureSeries::InstallLoadingHandOver();
+    CSeriesListener::SetPrepareLoadedExposures(true);
 
     FreeImage_SetOutputMessage(FreeImageErrorHandler);
 

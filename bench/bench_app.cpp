@@ -10,6 +10,7 @@
 #include "engine/exposureseries.h"
 #include "engine/imageloader.h"
 #include "engine/rawdevelopmentoptions.h"
+#include "engine/serieslistener.h"
 #include "gui/options.h"
 #include "views/hdrimagepreview.h"
 #include "bench/bench_support.h"
@@ -89,23 +90,65 @@ Fixture& fixture()
     return f;
 }
 
-void NoMerge(CExposureSeries*, bool) {}
-
-// Time stamps of the road's steps, taken in the same run through the merge hooks.
+// Time stamps of the road's steps, taken in the same run through the series listener.
 struct SRoadTimes
 {
     double start = 0.0, mergeStart = 0.0, mergeEnd = 0.0, shown = 0.0;
 };
 SRoadTimes s_Road;
 std::vector<SRoadTimes> s_Roads;
-void (*s_pWindowMergeStarted)() = nullptr;
-void RoadMergeStarted()
+
+// In front of the window's series listener while it lives: stamps the start and end of
+// every merge run and, unless merging, leaves out the merges a change asks for; every
+// other call reaches the window's listener.
+class CRoadListener : public ISeriesListener
 {
-    s_Road.mergeStart = MP_UI_GetActualTime();
-    if (s_pWindowMergeStarted)
-        s_pWindowMergeStarted();
-}
-void RoadMergeFinished() { s_Road.mergeEnd = MP_UI_GetActualTime(); }
+public:
+    explicit CRoadListener(bool merging) : m_pWindow(CExposureSeries::Listener()), m_bMerging(merging)
+    {
+        CExposureSeries::SetListener(this);
+    }
+    ~CRoadListener() override { CExposureSeries::SetListener(m_pWindow); }
+
+    void MergeRequested(CExposureSeries& series, bool force) override
+    {
+        if (!m_bMerging)
+            return;
+        if (m_pWindow)
+            m_pWindow->MergeRequested(series, force);
+        else
+            series.HDR(force);
+    }
+    void PrepareLoadedExposures(CExposureSeries& series) override
+    {
+        if (m_pWindow)
+            m_pWindow->PrepareLoadedExposures(series);
+    }
+    bool RealTime() override { return m_pWindow && m_pWindow->RealTime(); }
+    QString ImportApplication() override { return m_pWindow ? m_pWindow->ImportApplication() : QString(); }
+    void MergeRunStarted() override
+    {
+        s_Road.mergeStart = MP_UI_GetActualTime();
+        if (m_pWindow)
+            m_pWindow->MergeRunStarted();
+    }
+    void MergeRunFinished() override
+    {
+        s_Road.mergeEnd = MP_UI_GetActualTime();
+        if (m_pWindow)
+            m_pWindow->MergeRunFinished();
+    }
+    void DevelopRAW(const MP_RAWADJUST_DATA& data, int width, int height, const unsigned short* src,
+                    unsigned short* dst, int category, float offset, float scale, float divisor) override
+    {
+        if (m_pWindow)
+            m_pWindow->DevelopRAW(data, width, height, src, dst, category, offset, scale, divisor);
+    }
+
+private:
+    ISeriesListener* m_pWindow;
+    bool m_bMerging;
+};
 
 // The moment the preview's picture label first paints after the load command: when
 // the user sees the picture (bookkeeping after it is not waited for).
@@ -135,9 +178,7 @@ void BM_ReferenceDecode(benchmark::State& state)
 void BM_LoadCommandToPreview(benchmark::State& state)
 {
     Fixture& f = fixture();
-    s_pWindowMergeStarted = CExposureSeries::s_Environment.mergeRunStarted;
-    CExposureSeries::s_Environment.mergeRunStarted = RoadMergeStarted;
-    CExposureSeries::s_Environment.mergeRunFinished = RoadMergeFinished;
+    CRoadListener road(true);
     FirstPaintStamp stamp;
     f.window->ImagePreview()->PreviewLabel()->installEventFilter(&stamp);
     for (auto _ : state) {
@@ -152,8 +193,6 @@ void BM_LoadCommandToPreview(benchmark::State& state)
         if (!f.window->ExposureSeries() || f.window->ImagePreview()->IsCleared())
             state.SkipWithError("nothing shown");
     }
-    CExposureSeries::s_Environment.mergeRunStarted = s_pWindowMergeStarted;
-    CExposureSeries::s_Environment.mergeRunFinished = nullptr;
 }
 
 void BM_StepCheck(benchmark::State& state)
@@ -184,8 +223,7 @@ void BM_StepDecodePrepare(benchmark::State& state)
 {
     Fixture& f = fixture();
     f.window->newProject();
-    const auto before = CExposureSeries::s_Environment.hdr;
-    CExposureSeries::s_Environment.hdr = NoMerge;
+    CRoadListener noMerge(false);
     for (auto _ : state) {
         CExposureSeries series;
         QVector<SExposure> v = f.Records();
@@ -193,7 +231,6 @@ void BM_StepDecodePrepare(benchmark::State& state)
         if (series.m_vecExposures.size() != 5)
             state.SkipWithError("not all loaded");
     }
-    CExposureSeries::s_Environment.hdr = before;
 }
 
 void BM_StepMergePreview(benchmark::State& state)
@@ -202,7 +239,7 @@ void BM_StepMergePreview(benchmark::State& state)
     f.window->loadExposureLatitude(f.files, true);
     CExposureSeries* series = f.window->ExposureSeries();
     for (auto _ : state)
-        series->HDR(true, true);
+        series->HDR(true, HDRMainWindow::MergeSettingsFor(*series));
 }
 
 void BM_StepDisplay(benchmark::State& state)

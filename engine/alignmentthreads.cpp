@@ -374,6 +374,7 @@ bool CAlignmentScheduler::AllFinished() const
 
 namespace {
 
+// The job scheduler prescribes its own job threads, so it keeps a pool of its own.
 // Threads that stay parked between rounds: a round of 32 jobs then costs 32 wake-ups
 // instead of 32 thread creations and tear-downs (several milliseconds each round).
 // The pool is the scheduler's own, never the core's task pool, so a job may drive

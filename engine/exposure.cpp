@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "core/MP_calc.h"
+#include "engine/exposurelistener.h"
 #include "engine/hdrprogresswindow.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,6 @@ unsigned int IExposure::m_uiInstances = 0;
 unsigned char* IExposure::sm_pbRGBA = nullptr;
 uint64_t IExposure::sm_uiRGBAPixels = 0;
 unsigned char IExposure::sm_pbBackgroundColor[3] = {0, 0, 0};
-ExposureEnvironment IExposure::s_Environment;
 
 namespace {
 
@@ -86,23 +86,45 @@ IExposure::~IExposure()
 
 namespace {
 std::atomic<bool> s_bPreviewSwitch{true};
+IExposureListener* s_pListener = nullptr;
+}
+
+void IExposure::SetListener(IExposureListener* listener)
+{
+    s_pListener = listener;
+}
+
+IExposureListener* IExposure::Listener()
+{
+    return s_pListener;
 }
 
 bool IExposure::PreviewSwitch()
 {
-    return s_Environment.previewSwitch ? s_Environment.previewSwitch() : s_bPreviewSwitch.load();
+    return s_pListener ? s_pListener->PreviewSwitch() : s_bPreviewSwitch.load();
 }
 
 void IExposure::SetPreviewSwitch(bool on)
 {
     s_bPreviewSwitch = on;
-    if (s_Environment.setPreviewSwitch)
-        s_Environment.setPreviewSwitch(on);
+    if (s_pListener)
+        s_pListener->SetPreviewSwitch(on);
 }
 
 bool IExposure::DisplayGammaView()
 {
-    return s_Environment.displayGamma && s_Environment.displayGamma() && MP_UI_GetDisplayGammaHDRMode() != 0;
+    return s_pListener && s_pListener->DisplayGammaView() && MP_UI_GetDisplayGammaHDRMode() != 0;
+}
+
+bool IExposure::LuminanceAuto()
+{
+    return s_pListener ? s_pListener->LuminanceAuto() : true;
+}
+
+void IExposure::LuminanceFromSliders()
+{
+    if (s_pListener)
+        s_pListener->LuminanceFromSliders();
 }
 
 bool IExposure::CreateBuffer()
@@ -151,8 +173,8 @@ bool IExposure::EnsureRGBA(uint64_t pixels)
 QPixmap IExposure::MakePixmap(unsigned tw, unsigned th)
 {
     QImage image(sm_pbRGBA, int(tw), int(th), int(tw) * 4, QImage::Format_ARGB32);
-    if (s_Environment.createPixmap)
-        return s_Environment.createPixmap(&image);
+    if (s_pListener)
+        return s_pListener->CreatePixmap(image);
     return QPixmap::fromImage(image);
 }
 
@@ -204,12 +226,9 @@ int IExposure::GetActualHeight() const
 
 namespace {
 
-// The scratch cleared to opaque black for a picture whose renderer is missing.
-void clearPicture(unsigned tw, unsigned th)
+uint32_t* scratch()
 {
-    uint32_t* p = reinterpret_cast<uint32_t*>(IExposure::sm_pbRGBA);
-    for (size_t i = 0, n = size_t(tw) * th; i < n; ++i)
-        p[i] = 0xFF000000u;
+    return reinterpret_cast<uint32_t*>(IExposure::sm_pbRGBA);
 }
 
 void setBackgroundFromBorder(unsigned w, unsigned h)
@@ -231,11 +250,8 @@ QPixmap IExposure::CreatePixmap(unsigned short* buf, unsigned w, unsigned h, uns
     if (tw == 0 || th == 0 || !EnsureRGBA(uint64_t(tw) * th))
         return QPixmap();
     const int gamma = DisplayGammaView() ? 1 : 0;
-    if (s_Environment.previewColor)
-        s_Environment.previewColor(buf, reinterpret_cast<unsigned int*>(sm_pbRGBA), gamma, 0, 0, 0, float(tw),
-                                   float(th), float(tw), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
-    else
-        clearPicture(tw, th);
+    MP_UI_previewColor(buf, scratch(), gamma, float(tw), float(th), float(tw), float(w), float(h), 0.0f, 0.0f,
+                       float(w), float(h));
     return MakePixmap(tw, th);
 }
 
@@ -274,12 +290,8 @@ QPixmap IExposure::CreatePixmapWeighted(unsigned short* buf, unsigned w, unsigne
     if (tw == 0 || th == 0 || !EnsureRGBA(uint64_t(tw) * th))
         return QPixmap();
     const int gamma = DisplayGammaView() ? 1 : 0;
-    if (s_Environment.previewWeightmapFusion)
-        s_Environment.previewWeightmapFusion(int(tw), int(th), int(tw), int(w), int(h), buf, 0.0f, 0.0f, float(w),
-                                             float(h), weight, a[0], a[1], a[2], m[0], m[1], m[2],
-                                             reinterpret_cast<unsigned int*>(sm_pbRGBA), gamma);
-    else
-        clearPicture(tw, th);
+    MP_UI_previewWeightmapFusion(int(tw), int(th), int(tw), int(w), int(h), 0.0f, 0.0f, float(w), float(h), buf,
+                                 weight, a[0], a[1], a[2], m[0], m[1], m[2], scratch(), gamma);
     return MakePixmap(tw, th);
 }
 
@@ -339,12 +351,8 @@ QPixmap CExposure::CreatePixmapFromWeightmap(int tw, int th)
     if (fw <= 0 || fh <= 0 || !EnsureRGBA(uint64_t(fw) * uint64_t(fh)))
         return QPixmap();
     const int W = GetActualWidth(), H = GetActualHeight();
-    if (s_Environment.previewWeightmap)
-        s_Environment.previewWeightmap(GetActualAWeightMap(), GetActualMWeightMap(),
-                                       reinterpret_cast<unsigned int*>(sm_pbRGBA), 0, 0, 0, float(fw), float(fh),
-                                       float(fw), float(W), float(H), 0.0f, 0.0f, float(W), float(H));
-    else
-        clearPicture(unsigned(fw), unsigned(fh));
+    MP_UI_previewWeightmap(GetActualAWeightMap(), GetActualMWeightMap(), scratch(), float(fw), float(fh), float(fw),
+                           float(W), float(H), 0.0f, 0.0f, float(W), float(H));
     if (!fitted)
         setBackgroundFromBorder(unsigned(fw), unsigned(fh));
     return MakePixmap(unsigned(fw), unsigned(fh));

@@ -15,46 +15,8 @@
 
 struct MP_Params;
 class CExposure;
+class IExposureListener;
 class QImage;
-
-// What an exposure takes from the application around it. The application installs
-// its own sources at start-up; until then the defaults hold (preview switch on,
-// no display gamma, luminance weights from each picture, direct pixmap conversion,
-// a plain file load for reloading, kernels through the kernel entry).
-struct ExposureEnvironment
-{
-    // The preview switch: true works on the previews, false at full size.
-    bool (*previewSwitch)() = nullptr;
-    // Sets the preview switch (the merge run sets it for each of its passes).
-    void (*setPreviewSwitch)(bool on) = nullptr;
-    // The preferences' "gamma/view" and "luminance/auto" check boxes.
-    bool (*displayGamma)() = nullptr;
-    bool (*luminanceAuto)() = nullptr;
-    // Sets the core's luminance weights from the preferences' sliders.
-    void (*luminanceFromSliders)() = nullptr;
-    // QImage to QPixmap on the GUI thread.
-    QPixmap (*createPixmap)(QImage* image) = nullptr;
-    // Loads the file of an exposure again, scaled as the series adds images; the
-    // preview luminance is -1 without an embedded preview. Null when unreadable.
-    FIBITMAP* (*reloadBitmap)(const QString& path, float* previewLuminance) = nullptr;
-    // Runs a named kernel on RGB48 buffers (6 bytes per pixel, no progress category).
-    int (*runKernel)(const char* name, int width, int height, unsigned short* src, unsigned short* dst,
-                     MP_Params* params) = nullptr;
-    // The preview renderers of the image views into an ARGB8888 buffer (window
-    // (x0, y0)-(x1, y1) of the source onto dstW x dstH). While one is missing its
-    // pictures stay opaque black.
-    void (*previewColor)(const unsigned short* src, unsigned int* dst, int gammaFlag, int, int, int, float dstW,
-                         float dstH, float dstStride, float srcStride, float srcH, float x0, float y0, float x1,
-                         float y1) = nullptr;
-    void (*previewWeightmap)(const unsigned short* autoMap, const short* manualMap, unsigned int* dst, int, int, int,
-                             float dstW, float dstH, float dstStride, float srcStride, float srcH, float x0, float y0,
-                             float x1, float y1) = nullptr;
-    void (*previewWeightmapFusion)(int dstW, int dstH, int dstStride, int srcStride, int srcH,
-                                   const unsigned short* src, float x0, float y0, float x1, float y1, float weight,
-                                   const unsigned short* auto1, const unsigned short* auto2,
-                                   const unsigned short* auto3, const short* manual1, const short* manual2,
-                                   const short* manual3, unsigned int* dst, int gammaFlag) = nullptr;
-};
 
 class IExposure
 {
@@ -92,12 +54,19 @@ public:
     static bool EnsureRGBA(uint64_t pixels);
     static QPixmap MakePixmap(unsigned tw, unsigned th);
 
-    static ExposureEnvironment s_Environment;
+    // The application's listener (null: the engine's own defaults, see
+    // IExposureListener). The listener outlives every exposure that may call it.
+    static void SetListener(IExposureListener* listener);
+    static IExposureListener* Listener();
     static bool PreviewSwitch();
-    // Sets the switch through the application's setter; without one the engine keeps
-    // the value itself, and PreviewSwitch reports it while no getter is installed.
+    // The engine keeps the switch itself and hands it on to the listener; PreviewSwitch
+    // reports the engine's value while no listener is installed.
     static void SetPreviewSwitch(bool on);
     static bool DisplayGammaView();
+    // The preferences' luminance choice (automatic without a listener), and the core's
+    // luminance weights from the preferences' sliders (nothing without a listener).
+    static bool LuminanceAuto();
+    static void LuminanceFromSliders();
 
     int m_iWidth = -1;
     int m_iHeight = -1;
@@ -233,8 +202,14 @@ protected:
     bool Turn(int operation);
     // Scales the full-size image into the preview buffer.
     void ScaleToPreview();
-    static int RunKernel(const char* name, int width, int height, unsigned short* src, unsigned short* dst,
-                         MP_Params* params);
+    // Runs a named kernel on RGB48 buffers through the kernel entry (6 bytes per pixel,
+    // no progress category). Virtual so that a test can watch the runs.
+    virtual int RunKernel(const char* name, int width, int height, unsigned short* src, unsigned short* dst,
+                          MP_Params* params);
+    // Loads the file of the exposure again, scaled as the series adds images; the
+    // preview luminance is -1 without an embedded preview. Null when unreadable.
+    // Virtual so that a test can hand in a bitmap of its own.
+    virtual FIBITMAP* ReloadBitmap(const QString& path, float* previewLuminance);
 };
 
 class CExposureBatch : public CExposure

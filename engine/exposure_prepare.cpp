@@ -4,6 +4,7 @@
 #include "engine/exposure.h"
 
 #include "core/MP_calc.h"
+#include "engine/exposureseries.h"
 #include "engine/hdrprogresswindow.h"
 #include "engine/imagefiles.h"
 #include "engine/openclmanager.h"
@@ -285,18 +286,15 @@ void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
     if (!multiThreaded)
         return;
     MP_UI_SetLoadedIsHDRMode(isFloat ? 1 : 0);
-    const bool luminanceAuto = s_Environment.luminanceAuto ? s_Environment.luminanceAuto() : true;
-    if (luminanceAuto)
+    if (LuminanceAuto())
         MP_UI_SetLuminanceRGBFromBuffer(dst, int(width), int(height), 1);
-    else if (s_Environment.luminanceFromSliders)
-        s_Environment.luminanceFromSliders();
+    else
+        LuminanceFromSliders();
 }
 
 int CExposure::RunKernel(const char* name, int width, int height, unsigned short* src, unsigned short* dst,
                          MP_Params* params)
 {
-    if (s_Environment.runKernel)
-        return s_Environment.runKernel(name, width, height, src, dst, params);
     return OpenCLManager::getInstance()->executeKernel(name, unsigned(width), unsigned(height),
                                                        reinterpret_cast<float*>(src), reinterpret_cast<float*>(dst), 6,
                                                        6, params, -1, 0.0f, 0.0f, true, true);
@@ -605,14 +603,22 @@ bool CExposure::Synthetic(const CExposure* master, float value)
     return true;
 }
 
+FIBITMAP* CExposure::ReloadBitmap(const QString& path, float* previewLuminance)
+{
+    // An exposure of a series loads as the series adds images (scaled as the RAW
+    // development options say); without a series the file is read as it is.
+    if (g_pExposureSeries)
+        return CExposureSeries::ReloadBitmap(path, previewLuminance);
+    return loadFile(path, previewLuminance);
+}
+
 bool CExposure::Reload()
 {
     HDRProgressThread::OpenCategory(1, false);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
 
     float previewLuminance = -1.0f;
-    FIBITMAP* bitmap = s_Environment.reloadBitmap ? s_Environment.reloadBitmap(m_strFilePath, &previewLuminance)
-                                                  : loadFile(m_strFilePath, &previewLuminance);
+    FIBITMAP* bitmap = ReloadBitmap(m_strFilePath, &previewLuminance);
     m_bExifLoaded = false;
     if (!bitmap) {
         HDRProgressThread::AddMessage(1, m_strFileName + ": " + tr("Die Bilddatei konnte nicht neu geladen werden"), 2);

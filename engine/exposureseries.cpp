@@ -5,6 +5,7 @@
 
 #include "core/MP_calc.h"
 #include "engine/hdrprogresswindow.h"
+#include "engine/serieslistener.h"
 
 #include <QCoreApplication>
 
@@ -15,9 +16,10 @@
 #include <cstring>
 
 CExposureSeries* g_pExposureSeries = nullptr;
-SeriesEnvironment CExposureSeries::s_Environment;
 
 namespace {
+
+ISeriesListener* s_pListener = nullptr;
 
 // Ascending average luminance; equal ones keep their order.
 void BubbleSortByLuminance(QVector<CExposure*>& list)
@@ -44,8 +46,6 @@ CExposureSeries::CExposureSeries()
     memset(m_afHDRParameters, 0, sizeof(m_afHDRParameters));
     m_fHDRDynamic = 1.0f;
     g_pExposureSeries = this;
-    if (!IExposure::s_Environment.reloadBitmap)
-        IExposure::s_Environment.reloadBitmap = ReloadBitmap;
 }
 
 CExposureSeries::~CExposureSeries()
@@ -63,18 +63,28 @@ CExposureSeries::~CExposureSeries()
         g_pExposureSeries = nullptr;
 }
 
+void CExposureSeries::SetListener(ISeriesListener* listener)
+{
+    s_pListener = listener;
+}
+
+ISeriesListener* CExposureSeries::Listener()
+{
+    return s_pListener;
+}
+
 void CExposureSeries::RunMerge(bool force)
 {
-    if (s_Environment.hdr)
-        s_Environment.hdr(this, force);
+    if (s_pListener)
+        s_pListener->MergeRequested(*this, force);
     else
         HDR(force, false);
 }
 
 void CExposureSeries::RunAlignment()
 {
-    if (s_Environment.alignAndOptimizeFromDialog)
-        s_Environment.alignAndOptimizeFromDialog(this, nullptr, true);
+    if (s_pListener)
+        s_pListener->PrepareLoadedExposures(*this);
 }
 
 // --- Order and master ---------------------------------------------------------------------------
@@ -195,7 +205,7 @@ bool CExposureSeries::AddSynthetic(CExposure* e, float value, bool append, bool 
         else
             m_vecExposures.prepend(created);
     }
-    if (recalculate && s_Environment.realTime && s_Environment.realTime())
+    if (recalculate && s_pListener && s_pListener->RealTime())
         RunMerge(false);
     return m_vecExposures.size() >= MaxExposures;
 }
@@ -396,9 +406,7 @@ QString CExposureSeries::GetMergedFilename(int maxLength, bool addHDR) const
     }
     if (names.isEmpty())
         return QString();
-    const bool fromLightroom = s_Environment.mainWindowExists && s_Environment.mainWindowExists()
-                            && s_Environment.importApplication
-                            && s_Environment.importApplication() == QLatin1String("Lightroom");
+    const bool fromLightroom = s_pListener && s_pListener->ImportApplication() == QLatin1String("Lightroom");
     std::sort(names.begin(), names.end(), fromLightroom ? caseInsensitiveGreaterThan : caseInsensitiveLessThan);
 
     int shortest = int(names.first().size());

@@ -17,6 +17,7 @@
 #include <QVector>
 
 class CExposureSeries;
+class ISeriesListener;
 
 // One image to add: the file, and what loading it gives.
 struct SExposure
@@ -24,41 +25,6 @@ struct SExposure
     QString strFileName;
     FIBITMAP* pBitmap = nullptr;
     float fPreviewLuminance = -1.0f;
-};
-
-// What the series hands on to, or asks of, the application around it. Until the
-// application installs them the hand-overs do nothing: no alignment, no merge, no
-// real-time recalculation, no usage statistics, no hand-over application.
-struct SeriesEnvironment
-{
-    // Aligns, optimises and de-ghosts as the RAW import options dialog chooses.
-    void (*alignAndOptimizeFromDialog)(CExposureSeries* series, CExposure* exposure, bool fromLoad) = nullptr;
-    // Merges the series (unforced: only when its change snapshot says so).
-    void (*hdr)(CExposureSeries* series, bool force) = nullptr;
-    // The real-time switch of the options.
-    bool (*realTime)() = nullptr;
-    // Whether the main window exists, and the application that handed the images over.
-    bool (*mainWindowExists)() = nullptr;
-    QString (*importApplication)() = nullptr;
-    // Usage statistics of the main window; null while it has none.
-    void (*handleStatistic)(const char* key, qint64 value) = nullptr;
-
-    // --- Merge run
-    // Fills the merge's settings from the HDR operator panel (null: the series'
-    // own record stays as it is).
-    void (*fillMergeSettings)(HDRMergeSettings& settings) = nullptr;
-    // The main window's part at the start of a merge run (save action, run count,
-    // timeline selection, title, fit to screen) and at its end (compare window).
-    void (*mergeRunStarted)() = nullptr;
-    void (*mergeRunFinished)() = nullptr;
-    // Reports that no result buffer could be had (the message box of the application).
-    void (*criticalOutOfMemory)() = nullptr;
-    // The RAW development chain on one RGB48 picture (source and target may be the
-    // same), reporting in the category within [offset, offset + scale]; null leaves
-    // the picture as it is.
-    void (*calcRAWAdjustOnBuffer)(const MP_RAWADJUST_DATA& data, int width, int height, const unsigned short* src,
-                                  unsigned short* dst, int category, float offset, float scale,
-                                  float divisor) = nullptr;
 };
 
 class CExposureSeries : public IExposure, public IProject
@@ -139,12 +105,17 @@ public:
 
     // --- Merge run
     // Merges the active exposures into the series' result at preview size and, unless
-    // the preview switch is on, at full size. Unforced it does nothing (false) while
-    // the change snapshot reports no change. The second argument is not read.
+    // the preview switch is on, at full size, with the settings its caller hands in:
+    // they become the series' own record (m_MergeSettings, m_strHDRKernel and
+    // m_afHDRParameters) before the change snapshot is compared, so that a change of
+    // them counts as a change of the series. Unforced it does nothing (false) while
+    // the change snapshot reports no change.
+    bool HDR(bool force, const HDRMergeSettings& settings);
+    // The same with the series' own record as it stands. The second argument is not read.
     bool HDR(bool force, bool unused = false);
     // Sets the core's luminance weights from the master exposure or the preferences.
     void CreateLuminanceRGBFromMaster();
-    // The fusion settings the merge runs with (filled from the operator panel).
+    // The fusion settings of the last merge handed in by a caller (the operator panel's).
     HDRMergeSettings m_MergeSettings;
 
     // --- Naming
@@ -203,9 +174,6 @@ public:
     };
     static SLoadingSteps s_LoadingSteps;
     static const SLoadingSteps DefaultLoadingSteps;
-    // Makes AlignAndOptimizeFromDialog the series' hand-over for preparing loaded
-    // exposures (what the application does at start-up).
-    static void InstallLoadingHandOver();
 
     // --- Alignment to the master and cropping of the series
     // Aligns the exposures (all eligible ones, or only `exposure`) to the master with
@@ -227,7 +195,10 @@ public:
     // failing allocator here). Freed with free().
     static void* (*s_pAlignAllocate)(size_t bytes);
 
-    static SeriesEnvironment s_Environment;
+    // The application's listener (null: the series' own defaults, see ISeriesListener).
+    // The listener outlives every series that may call it.
+    static void SetListener(ISeriesListener* listener);
+    static ISeriesListener* Listener();
 
     bool m_bFirstLoad = true;
     QVector<CExposure*> m_vecExposures;
@@ -243,7 +214,7 @@ public:
     SState m_State;
 
 private:
-    // The hand-overs to alignment and merge.
+    // The hand-overs to merge and preparation of loaded exposures.
     void RunMerge(bool force);
     void RunAlignment();
     int ClampIndex(int i) const;

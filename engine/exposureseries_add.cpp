@@ -256,8 +256,6 @@ void CExposureSeries::AddSeries(QVector<SExposure>& v)
         ClearDummyBuffer();
         released = true;
         RunAlignment();
-        if (s_Environment.handleStatistic)
-            s_Environment.handleStatistic("m_iLargestImageLoaded", qint64(m_iWidth) * m_iHeight);
         RunMerge(false);
     }
     if (!released)

@@ -8,6 +8,7 @@
 #include "engine/hdrprogresswindow.h"
 #include "engine/openclmanager.h"
 #include "engine/rawdevelopmentoptions.h"
+#include "engine/serieslistener.h"
 
 #include <QCoreApplication>
 
@@ -101,27 +102,28 @@ void CExposureSeries::CreateLuminanceRGBFromMaster()
         if (e->m_bMaster)
             master = e;
     const unsigned short* image = master ? master->m_pBuffer : nullptr;
-    const bool automatic =
-        IExposure::s_Environment.luminanceAuto ? IExposure::s_Environment.luminanceAuto() : true;
-    if (automatic && image) {
+    if (LuminanceAuto() && image) {
         const double start = MP_UI_GetActualTime();
         MP_UI_SetLuminanceRGBFromBuffer(image, m_iWidth, m_iHeight, 1);
         if (MP_UI_GetShowExecuteKernelOutput())
             printf("%11.4f ms CreateLuminanceRGBFromMaster\n", MP_UI_CalcTimeDifference(start));
-    } else if (IExposure::s_Environment.luminanceFromSliders) {
-        IExposure::s_Environment.luminanceFromSliders();
+    } else {
+        LuminanceFromSliders();
     }
+}
+
+bool CExposureSeries::HDR(bool force, const HDRMergeSettings& settings)
+{
+    // The caller's operator, parameters and fusion settings reach the series first,
+    // so that a change of them counts as a change of the series.
+    m_MergeSettings = settings;
+    m_strHDRKernel = QString::fromStdString(m_MergeSettings.kernelName);
+    std::memcpy(m_afHDRParameters, m_MergeSettings.parameters, sizeof(m_afHDRParameters));
+    return HDR(force, false);
 }
 
 bool CExposureSeries::HDR(bool force, bool)
 {
-    // The panel's operator, parameters and fusion settings reach the series first,
-    // so that a change of them counts as a change of the series.
-    if (s_Environment.fillMergeSettings) {
-        s_Environment.fillMergeSettings(m_MergeSettings);
-        m_strHDRKernel = QString::fromStdString(m_MergeSettings.kernelName);
-        std::memcpy(m_afHDRParameters, m_MergeSettings.parameters, sizeof(m_afHDRParameters));
-    }
     if (!force && !HasStateChanged(true))
         return false;
     // A series without pictures has no size to merge at.
@@ -140,8 +142,9 @@ bool CExposureSeries::HDR(bool force, bool)
                                          ? m_MergeSettings.fusionMetric
                                          : 0);
 
-    if (s_Environment.mergeRunStarted)
-        s_Environment.mergeRunStarted();
+    ISeriesListener* listener = Listener();
+    if (listener)
+        listener->MergeRunStarted();
 
     const double t0 = MP_UI_GetActualTime();
     HDRProgressThread::OpenCategory(3, false);
@@ -223,9 +226,7 @@ bool CExposureSeries::HDR(bool force, bool)
         }
 
         if (!m_pBuffer && !m_pBufferPrev && !CreateBuffer()) {
-            // CreateBuffer has posted its message; the application shows its own.
-            if (s_Environment.criticalOutOfMemory)
-                s_Environment.criticalOutOfMemory();
+            // CreateBuffer has posted its message to the progress channel.
             IExposure::SetPreviewSwitch(passes == 1);
             MP_UI_SetPanoramaMode(panoramaBefore);
             MP_UI_SetIsCalculatingMode(0);
@@ -420,8 +421,8 @@ bool CExposureSeries::HDR(bool force, bool)
             HDRProgressThread::AddMessage(3, trSeries("HDR-Berechnung abgeschlossen") + timingText, 0, 1.0f);
     }
 
-    if (s_Environment.mergeRunFinished)
-        s_Environment.mergeRunFinished();
+    if (listener)
+        listener->MergeRunFinished();
     MP_UI_SetPanoramaMode(panoramaBefore);
     MP_UI_SetIsCalculatingMode(0);
     return true;

@@ -34,23 +34,15 @@ void runOptimizeLatitude(CExposureSeries* s) { s->OptimizeLatitudeExpose(); }
 void runUpdateSynthetics(CExposureSeries* s) { s->UpdateSynthetics(); }
 void runCalcDeGhostWeights(CExposureSeries* s, float sharpness) { s->CalcDeGhostWeights(sharpness); }
 
-void alignAndOptimizeHandOver(CExposureSeries* s, CExposure* exposure, bool flag)
-{
-    s->AlignAndOptimizeFromDialog(exposure, flag);
-}
-
 } // namespace
 
 const CExposureSeries::SLoadingSteps CExposureSeries::DefaultLoadingSteps = {
     runAlign, runOptimizeLatitude, runUpdateSynthetics, runCalcDeGhostWeights};
 CExposureSeries::SLoadingSteps CExposureSeries::s_LoadingSteps = CExposureSeries::DefaultLoadingSteps;
 
-void CExposureSeries::InstallLoadingHandOver() { s_Environment.alignAndOptimizeFromDialog = alignAndOptimizeHandOver; }
-
 void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag)
 {
-    if (IExposure::s_Environment.luminanceFromSliders)
-        IExposure::s_Environment.luminanceFromSliders();
+    LuminanceFromSliders();
     const HDRRAWDevelopmentOptions* o = g_pRAWDevelopment;
     if (!o)
         return; // no options: nothing is asked for

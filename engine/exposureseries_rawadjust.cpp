@@ -5,6 +5,7 @@
 
 #include "core/MP_calc.h"
 #include "engine/hdrprogresswindow.h"
+#include "engine/serieslistener.h"
 
 #include <QCoreApplication>
 
@@ -22,8 +23,7 @@ QString DevelopmentTitle(int number, int count)
 
 void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data)
 {
-    // The geometry warps of masks and weight maps join with the development chain;
-    // until then the developed pictures fill the whole progress range.
+    // Only the developed pictures report progress: they fill the whole range.
     const float share = 1.0f;
     const int kernelOutput = MP_UI_GetShowExecuteKernelOutput();
     MP_UI_SetShowExecuteKernelOutput(0);
@@ -42,10 +42,11 @@ void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data)
         const QString title = DevelopmentTitle(developed + 1, count);
         HDRProgressThread::SetTitle(title);
         if (e->m_pBuffer) {
-            if (s_Environment.calcRAWAdjustOnBuffer)
-                s_Environment.calcRAWAdjustOnBuffer(data, m_iWidth, m_iHeight, e->m_pBuffer, e->m_pBuffer, 22,
-                                                    float(developed) * share / float(count), share / float(count),
-                                                    float(count) / share);
+            // The development chain is the application's; without it the picture stays.
+            if (ISeriesListener* listener = Listener())
+                listener->DevelopRAW(data, m_iWidth, m_iHeight, e->m_pBuffer, e->m_pBuffer, 22,
+                                     float(developed) * share / float(count), share / float(count),
+                                     float(count) / share);
             if (e->m_pBufferPrev && m_iWidthPrev > 0 && m_iHeightPrev > 0 &&
                 MP_MT_zoomPreviewPicture(e->m_pBuffer, e->m_pBufferPrev, 0, 0, 0, 0, float(m_iWidthPrev),
                                          float(m_iHeightPrev), float(m_iWidthPrev), float(m_iWidth), float(m_iHeight),

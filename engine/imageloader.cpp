@@ -177,6 +177,7 @@ void CImageLoader::Load()
     HDRProgressThread::AddMessage(1, trLoader("Ladevorgang"), 0);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
 
+    // The loader prescribes its own threads: one CLoadThread per file, not the core's passes.
     while (!AllFinished()) {
         int started = 0;
         for (CLoadThread* t : m_vecQueue) {

@@ -594,7 +594,7 @@ QPixmap CPostProcessing::CreatePixmap(bool borderColour, bool tile)
     const unsigned w = unsigned(size.width());
     const unsigned h = unsigned(size.height());
     QPixmap pixmap;
-    if (IExposure::s_Environment.previewColor) {
+    if (IExposure::Listener()) {
         pixmap = IExposure::CreatePixmap(buffer, w, h, w, h);
     } else {
         // Without the preview painter the display conversion at 100 %: opaque, the

@@ -1,5 +1,7 @@
 #include "engine/rawdevelopmentoptions.h"
 
+#include "engine/foundation_folders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -147,7 +149,7 @@ void HDRRAWDevelopmentOptions::SetDefaultValues()
 
 QString HDRRAWDevelopmentOptions::SettingsPath(const QString& name)
 {
-    return QDir::homePath() + "/" + "HDR Lumentis 5 Pro" + "/" + name + ".ini";
+    return Helper::GetUserFolder() + "/" + name + ".ini";
 }
 
 void HDRRAWDevelopmentOptions::ToSettings(const QString& name) const

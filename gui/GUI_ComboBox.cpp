@@ -1,6 +1,6 @@
 #include "gui/GUI_ComboBox.h"
 
-#include "gui/foundation_log.h"
+#include "engine/foundation_log.h"
 
 #include <QWheelEvent>
 

@@ -1,6 +1,6 @@
 #include "gui/GUI_Dialog.h"
 
-#include "gui/foundation_log.h"
+#include "engine/foundation_log.h"
 
 namespace GUI
 {

@@ -4,7 +4,7 @@
 // none is active.
 
 #include "gui/GUI_Slider.h"
-#include "gui/foundation_log.h"
+#include "engine/foundation_log.h"
 #include "gui/foundation_math.h"
 
 #include <QPushButton>

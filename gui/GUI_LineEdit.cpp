@@ -1,6 +1,6 @@
 #include "gui/GUI_LineEdit.h"
 
-#include "gui/foundation_log.h"
+#include "engine/foundation_log.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #include "gui/GUI_OpacitySlider.h"
 
-#include "gui/foundation_log.h"
+#include "engine/foundation_log.h"
 #include "gui/foundation_math.h"
 
 #include <QEvent>

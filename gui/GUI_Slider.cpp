@@ -3,7 +3,7 @@
 #include "gui/GUI_OpacitySlider.h"
 #include "gui/GUI_OpacityWidgets.h"
 #include "gui/GUI_SpinBox.h"
-#include "gui/foundation_log.h"
+#include "engine/foundation_log.h"
 #include "gui/foundation_math.h"
 
 #include <QGridLayout>

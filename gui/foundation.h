@@ -5,4 +5,4 @@
 #include "gui/foundation_math.h"
 #include "gui/foundation_draw.h"
 #include "gui/foundation_buffers.h"
-#include "gui/foundation_bufferfiles.h"
+#include "engine/foundation_bufferfiles.h"

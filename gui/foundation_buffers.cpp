@@ -1,5 +1,5 @@
 #include "gui/foundation_buffers.h"
-#include "gui/foundation_bufferfiles.h"
+#include "engine/foundation_bufferfiles.h"
 
 #include <QPainter>
 
@@ -7,16 +7,6 @@
 
 namespace Helper
 {
-
-bool ImageElementCount(int width, int height, int channels, size_t* count)
-{
-    if (width < 0 || height < 0 || channels < 0)
-        return false;
-    size_t pixels = 0;
-    if (__builtin_mul_overflow(size_t(width), size_t(height), &pixels))
-        return false;
-    return !__builtin_mul_overflow(pixels, size_t(channels), count);
-}
 
 bool DrawCheckerboard(QImage& image, int cells, const QColor& base, const QColor& squares)
 {

@@ -4,7 +4,8 @@
 // checkerboard of an empty image, and the list of named buffers a tool saves
 // into or loads from its data files in one multi-threaded batch.
 
-#include "gui/foundation_log.h"
+#include "engine/foundation_bufferfiles.h"
+#include "engine/foundation_log.h"
 #include "gui/foundation_math.h"
 
 #include <QColor>
@@ -33,9 +34,6 @@ class CExceptionInvalidParameter : public std::exception
 public:
     const char* what() const noexcept override { return "System error: Invalid parameter detected."; }
 };
-
-// width * height * channels as an element count; false when it does not fit in size_t.
-bool ImageElementCount(int width, int height, int channels, size_t* count);
 
 // --- Growing buffer ------------------------------------------------------------------------------
 

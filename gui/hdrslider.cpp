@@ -3,7 +3,7 @@
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 #include "gui/GUI_SpinBox.h"
-#include "gui/foundation_log.h"
+#include "engine/foundation_log.h"
 #include "gui/foundation_math.h"
 #include "gui/hdrshellservices.h"
 

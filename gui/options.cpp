@@ -1,6 +1,6 @@
 #include "gui/options.h"
-#include "gui/foundation_folders.h"
-#include "gui/foundation_log.h"
+#include "engine/foundation_folders.h"
+#include "engine/foundation_log.h"
 
 #include <QDir>
 #include <QFile>

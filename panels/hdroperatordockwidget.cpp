@@ -1,10 +1,9 @@
 #include "panels/hdroperatordockwidget.h"
 
 #include "core/MP_calc_settings.h"
-#include "engine/exposureseries.h"
 #include "engine/hdrmergesettings.h"
 #include "gui/GUI_ComboBox.h"
-#include "gui/foundation_log.h"
+#include "engine/foundation_log.h"
 #include "gui/hdrshellservices.h"
 #include "gui/hdrslider.h"
 
@@ -23,16 +22,6 @@
 #include <cstring>
 
 HDROperatorDockWidget* g_pHDROperatorDockWidget = nullptr;
-
-namespace
-{
-// Every merge takes its operator and parameters from the current panel.
-void FillMergeSettingsFromPanel(HDRMergeSettings& settings)
-{
-    if (g_pHDROperatorDockWidget)
-        g_pHDROperatorDockWidget->FillMergeSettings(settings);
-}
-} // namespace
 
 // clang-format off
 const float HDRpresets[HDR_PRESET_COUNT][6] = {
@@ -290,7 +279,6 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     m_bConstructed = true;
 
     g_pHDROperatorDockWidget = this;
-    CExposureSeries::s_Environment.fillMergeSettings = FillMergeSettingsFromPanel;
     m_pContent->adjustSize();
 }
 

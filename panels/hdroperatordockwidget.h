@@ -3,7 +3,7 @@
 // operator of the merge and sets its parameters. The operators and their
 // parameter sliders come from the compiled-in operator definitions; the panel
 // turns the current operator into the kernel name and the kernel parameter
-// block every merge runs with (FillMergeSettings). Around the operator list it
+// block that the main window hands to every merge (FillMergeSettings). Around the operator list it
 // offers the HDR presets and the smoothing selector. GUI thread only.
 
 #include "core/MP_calc_types.h"

@@ -3,7 +3,7 @@
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 #include "gui/GUI_ComboBox.h"
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include "gui/hdrslider.h"
 #include "gui/options.h"
 

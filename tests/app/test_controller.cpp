@@ -12,6 +12,7 @@
 #include "engine/rawdevelopmentoptions.h"
 #include "gui/hdrslider.h"
 #include "gui/options.h"
+#include "listener_support.h"
 #include "views/hdrimagepreview.h"
 
 #include <gtest/gtest.h>
@@ -107,10 +108,9 @@ struct SPanels : IHDRControllerPanels
     bool DockShown(int dock) const { return std::find(docks.begin(), docks.end(), dock) != docks.end(); }
 };
 
-// Main runs of chains and merges of the series, counted around the window's own listener and hook.
+// Main runs of chains and merges of the series, counted around the window's own listeners.
 int g_MainRuns = 0;
 int g_Merges = 0;
-void (*g_WindowMerge)() = nullptr;
 class CountingListener : public IPostProcessingListener
 {
 public:
@@ -139,12 +139,6 @@ public:
     }
 };
 CountingListener g_CountingListener;
-void CountMerge()
-{
-    ++g_Merges;
-    if (g_WindowMerge)
-        g_WindowMerge();
-}
 
 QString WriteJpeg(const QString& folder, const QString& name, int w, int h, float brightness)
 {
@@ -212,15 +206,15 @@ protected:
         window = std::make_unique<HDRMainWindow>(QString());
         g_CountingListener.window = CPostProcessing::Listener();
         CPostProcessing::SetListener(&g_CountingListener);
-        g_WindowMerge = CExposureSeries::s_Environment.mergeRunStarted;
-        CExposureSeries::s_Environment.mergeRunStarted = CountMerge;
+        // In front of the window's series listener: every call reaches the window as well.
+        seriesListener = std::make_unique<TestSeriesListener>();
+        seriesListener->onRunStarted = [] { ++g_Merges; };
         g_MainRuns = g_Merges = 0;
     }
     void TearDown() override
     {
         CPostProcessing::SetListener(g_CountingListener.window);
-        CExposureSeries::s_Environment.mergeRunStarted = g_WindowMerge;
-        CExposureSeries::s_Environment.calcRAWAdjustOnBuffer = nullptr;
+        seriesListener.reset(); // the window's listener again, before the window goes
         window->SetControllerPanels(nullptr);
         window->SetCurrentPostProcessing(nullptr);
         window.reset();
@@ -264,6 +258,7 @@ protected:
     QTemporaryDir dir;
     HDRRAWDevelopmentOptions rawOptions;
     std::unique_ptr<HDRMainWindow> window;
+    std::unique_ptr<TestSeriesListener> seriesListener;
     std::unique_ptr<CPostProcessing> chain = SharpenChain();
     SPanels panels;
 };
@@ -590,7 +585,7 @@ TEST_F(Controller, MasterExposureValueRederivesSyntheticsBeforeTheMerge)
     // ... and the merge already read it: merging again gives the same picture.
     const auto merged = Copy(series->m_pBufferPrev, pw, ph);
     series->HasStateChanged(true);
-    series->HDR(true, true);
+    series->HDR(true, HDRMainWindow::MergeSettingsFor(*series)); // as the window merges
     EXPECT_EQ(Copy(series->m_pBufferPrev, pw, ph), merged);
     EXPECT_EQ(panels.docks.back(), int(HDRMainWindow::eDOCK_EXPOSURE_SERIES));
 
@@ -625,7 +620,7 @@ TEST_F(Controller, RawAdjustmentDevelopsEveryExposureAndRecomputesTheChain)
 {
     MP_RAWADJUST_DATA data;
     data.slot[5].f = 0.25f;
-    CExposureSeries::s_Environment.calcRAWAdjustOnBuffer = HalveBuffer;
+    seriesListener->develop = HalveBuffer;
     g_Developed.clear();
     window->UpdateRAWAdjust(data); // no series: nothing
     EXPECT_TRUE(g_Developed.empty());
@@ -772,7 +767,7 @@ TEST_F(Controller, RawAdjustmentSkipsSyntheticsAndDerivesThemFromTheDevelopedMas
             synthetic = e;
     ASSERT_NE(synthetic, nullptr);
     const auto syntheticBefore = Copy(synthetic->m_pBufferPrev, pw, ph);
-    CExposureSeries::s_Environment.calcRAWAdjustOnBuffer = HalveBuffer;
+    seriesListener->develop = HalveBuffer;
     g_Developed.clear();
     MP_UI_SetShowExecuteKernelOutput(1);
     MP_RAWADJUST_DATA data;

@@ -11,7 +11,7 @@
 
 #include <QDir>
 #include <QSettings>
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>

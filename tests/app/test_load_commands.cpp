@@ -3,6 +3,7 @@
 // the exposure panel's delete and synthetic commands, usage counters, history entries
 // and the effect textures of the first load.
 
+#include "app/enginelisteners.h"
 #include "app/hdrmainwindow.h"
 #include "app_test_support.h"
 #include "core/MP_calc.h"
@@ -90,7 +91,7 @@ protected:
         HDRMainWindow::SetBatchWindowRunner({});
         HDRStatistic::SetCurrent(nullptr);
         g_pRAWDevelopment = nullptr;
-        CExposureSeries::s_Environment.alignAndOptimizeFromDialog = nullptr;
+        CSeriesListener::SetPrepareLoadedExposures(false);
     }
     int Count(const char* key) const { return statistic->GetValue(QString::fromLatin1(key)); }
     // Loads the house (caller's list, new project) and marks it as changed.
@@ -467,11 +468,11 @@ TEST_F(LoadCommands, GrainTexturesLoadOnceAfterTheFirstLoad)
 
 TEST_F(LoadCommands, HouseWithTheDefaultOptionsShowsLitExposures)
 {
-    // The options as a new user has them (alignment on) and the loading hand-over the
-    // application installs at start-up.
+    // The options as a new user has them (alignment on) and the preparation of loaded
+    // exposures the application switches on at start-up.
     rawOptions.SetDefaultValues();
     ASSERT_TRUE(rawOptions.isChecked(HDRRAWDevelopmentOptions::m_pAlignmentGroupBox));
-    CExposureSeries::InstallLoadingHandOver();
+    CSeriesListener::SetPrepareLoadedExposures(true);
     window->loadExposureLatitudeFromAction(HouseFiles());
     CExposureSeries* series = window->ExposureSeries();
     ASSERT_NE(series, nullptr);

@@ -4,6 +4,7 @@
 // hashed and compared with the hash this road gave when it was pinned, so any change
 // that moves a single output value anywhere along the road shows here.
 
+#include "app/enginelisteners.h"
 #include "app/hdrmainwindow.h"
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
@@ -102,7 +103,7 @@ protected:
         // application installs at start-up.
         rawOptions.SetDefaultValues();
         g_pRAWDevelopment = &rawOptions;
-        CExposureSeries::InstallLoadingHandOver();
+        CSeriesListener::SetPrepareLoadedExposures(true);
         MP_UI_SetAskForSaveProjectMode(0);
         COptions::getInstance()->m_bPreviewMode = true;
         COptions::getInstance()->m_bAutoRecalculation = true;
@@ -113,6 +114,7 @@ protected:
     {
         window.reset();
         HDRMainWindow::SetMessageBoxRunner({});
+        CSeriesListener::SetPrepareLoadedExposures(false);
         CPostProcessing::DeleteBuffer();
         COptions::getInstance()->m_bPreviewMode = true;
         g_pRAWDevelopment = nullptr;

@@ -6,7 +6,7 @@
 #include "imagewriter_support.h"
 
 #include "core/MP_calc.h"
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include "gui/hdrdialogs.h"
 #include "gui/options.h"
 #include "tools/cropdata.h"

@@ -3,27 +3,29 @@
 #include "core/MP_calc.h"
 #include "engine/exposure.h"
 
+#include "listener_support.h"
+
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
-bool g_preview = true;
-bool previewSwitch() { return g_preview; }
-
 class ExposureBuffers : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        g_preview = true;
-        IExposure::s_Environment.previewSwitch = previewSwitch;
+        preferences = std::make_unique<TestExposureListener>();
         MP_UI_SetPreviewSize(1.0f);
     }
-    void TearDown() override { IExposure::s_Environment = ExposureEnvironment(); }
+    void TearDown() override { preferences.reset(); }
+    std::unique_ptr<TestExposureListener> preferences;
 
     // An exposure of w x h with its preview size and all buffers; pixel value of
     // (x, y) channel c is the index y * w + x times 3 plus c, the manual maps the index.
@@ -84,7 +86,7 @@ TEST_F(ExposureBuffers, ScaledSizeFitsTheBoxWithoutEnlarging)
     int w = 0, h = 0;
     e.GetScaledSize(w, h);
     EXPECT_EQ(w, 300);
-    g_preview = false;
+    preferences->previewSwitch = false;
     w = h = 0;
     e.GetScaledSize(w, h);
     EXPECT_EQ(w, 3000);
@@ -288,116 +290,135 @@ TEST_F(ExposureBuffers, MissingMemoryGivesFalseAndKeepsTheSizes)
     EXPECT_FALSE(unsized.CreateBuffer());
 }
 
-struct RenderCall
-{
-    const void* src;
-    float dstW, dstH, srcStride, srcH;
-    int gamma;
-    float weight;
-    const void* maps[6];
-};
-std::vector<RenderCall> g_renders;
-bool g_gammaView = false;
-bool gammaView() { return g_gammaView; }
+using Picture = std::vector<uint32_t>;
 
-// Paints a picture of (10, 20, 30) with a white centre.
-void paint(unsigned int* dst, float w, float h)
+Picture pixels(const QPixmap& p)
 {
-    for (int y = 0; y < int(h); ++y)
-        for (int x = 0; x < int(w); ++x) {
-            const bool border = std::abs(x - int(w) / 2) > 2 || std::abs(y - int(h) / 2) > 2;
-            dst[y * int(w) + x] = border ? 0xFF0A141Eu : 0xFFFFFFFFu;
+    const QImage image = p.toImage().convertToFormat(QImage::Format_ARGB32);
+    Picture out;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            out.push_back(image.pixel(x, y));
+    return out;
+}
+
+// What the core's renderers make of the given buffers at the pixmap's size.
+Picture color(const unsigned short* src, int w, int h, const QPixmap& p, int gamma)
+{
+    Picture out(size_t(p.width()) * p.height());
+    MP_UI_previewColor(src, out.data(), gamma, float(p.width()), float(p.height()), float(p.width()), float(w),
+                       float(h), 0.0f, 0.0f, float(w), float(h));
+    return out;
+}
+
+Picture weightmap(const CExposure& e, bool preview, const QPixmap& p)
+{
+    const int w = preview ? e.m_iWidthPrev : e.m_iWidth, h = preview ? e.m_iHeightPrev : e.m_iHeight;
+    Picture out(size_t(p.width()) * p.height());
+    MP_UI_previewWeightmap(preview ? e.m_pAWeightMapPrev : e.m_pAWeightMap,
+                           preview ? e.m_pMWeightMapPrev : e.m_pMWeightMap, out.data(), float(p.width()),
+                           float(p.height()), float(p.width()), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
+    return out;
+}
+
+// The weighted picture of e's full-size image with the full-size maps of up to three exposures.
+Picture fusion(const CExposure& e, float weight, const CExposure* e1, const CExposure* e2, const CExposure* e3,
+               const QPixmap& p)
+{
+    const CExposure* m[3] = {e1, e2, e3};
+    const unsigned short* a[3] = {};
+    const short* s[3] = {};
+    for (int i = 0; i < 3; ++i)
+        if (m[i]) {
+            a[i] = m[i]->m_pAWeightMap;
+            s[i] = m[i]->m_pMWeightMap;
         }
+    Picture out(size_t(p.width()) * p.height());
+    MP_UI_previewWeightmapFusion(p.width(), p.height(), p.width(), e.m_iWidth, e.m_iHeight, 0.0f, 0.0f,
+                                 float(e.m_iWidth), float(e.m_iHeight), e.m_pBuffer, weight, a[0], a[1], a[2], s[0],
+                                 s[1], s[2], out.data(), 0);
+    return out;
 }
 
-void previewColor(const unsigned short* src, unsigned int* dst, int gamma, int, int, int, float dstW, float dstH,
-                  float, float srcStride, float srcH, float, float, float, float)
+// The border colour the core measures on a picture.
+std::array<unsigned char, 3> border(const Picture& picture, const QPixmap& p)
 {
-    g_renders.push_back({src, dstW, dstH, srcStride, srcH, gamma, 0, {}});
-    paint(dst, dstW, dstH);
+    std::array<unsigned char, 3> c{};
+    MP_UI_GetBorderColorFromBuffer(p.width(), p.height(), picture.data(), &c[0], &c[1], &c[2]);
+    return c;
 }
 
-void previewWeightmap(const unsigned short* a, const short* m, unsigned int* dst, int, int, int, float dstW,
-                      float dstH, float, float srcStride, float srcH, float, float, float, float)
+std::array<unsigned char, 3> background()
 {
-    g_renders.push_back({a, dstW, dstH, srcStride, srcH, 0, 0, {a, m}});
-    paint(dst, dstW, dstH);
-}
-
-void previewFusion(int dstW, int dstH, int, int srcStride, int srcH, const unsigned short* src, float, float, float,
-                   float, float weight, const unsigned short* a1, const unsigned short* a2, const unsigned short* a3,
-                   const short* m1, const short* m2, const short* m3, unsigned int* dst, int gamma)
-{
-    g_renders.push_back({src, float(dstW), float(dstH), float(srcStride), float(srcH), gamma, weight,
-                         {a1, a2, a3, m1, m2, m3}});
-    paint(dst, float(dstW), float(dstH));
+    return {IExposure::sm_pbBackgroundColor[0], IExposure::sm_pbBackgroundColor[1],
+            IExposure::sm_pbBackgroundColor[2]};
 }
 
 TEST_F(ExposureBuffers, PicturesComeFromTheBufferTheirSizeAsksFor)
 {
-    IExposure::s_Environment.previewColor = previewColor;
-    IExposure::s_Environment.previewWeightmap = previewWeightmap;
-    IExposure::s_Environment.previewWeightmapFusion = previewFusion;
-    IExposure::s_Environment.displayGamma = gammaView;
     auto e = make(1200, 900, 600, 450);
-    g_renders.clear();
 
     // Natural size by the switch: the background takes the picture's border colour.
     IExposure::sm_pbBackgroundColor[0] = 1;
     QPixmap p = e->CreatePixmap(-1, -1);
     EXPECT_EQ(p.width(), 600);
-    ASSERT_EQ(g_renders.size(), 1u);
-    EXPECT_EQ(g_renders[0].src, e->m_pBufferPrev);
-    EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 10);
-    EXPECT_EQ(IExposure::sm_pbBackgroundColor[1], 20);
-    EXPECT_EQ(IExposure::sm_pbBackgroundColor[2], 30);
+    const Picture natural = color(e->m_pBufferPrev, 600, 450, p, 0);
+    EXPECT_EQ(pixels(p), natural);
+    EXPECT_EQ(background(), border(natural, p));
+    EXPECT_NE(IExposure::sm_pbBackgroundColor[0], 1);
 
     // A box below 500 renders the preview whatever the switch, and keeps the background.
-    g_preview = false;
+    preferences->previewSwitch = false;
     IExposure::sm_pbBackgroundColor[0] = 1;
     p = e->CreatePixmap(200, 200);
     EXPECT_EQ(p.width(), 200);
     EXPECT_EQ(p.height(), 150);
-    EXPECT_EQ(g_renders.back().src, e->m_pBufferPrev);
-    EXPECT_EQ(g_renders.back().srcStride, 600.0f);
+    EXPECT_EQ(pixels(p), color(e->m_pBufferPrev, 600, 450, p, 0));
+    EXPECT_NE(pixels(p), color(e->m_pBuffer, 1200, 900, p, 0));
     EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 1);
     p = e->CreatePixmap(800, 800);
-    EXPECT_EQ(g_renders.back().src, e->m_pBuffer);
-    EXPECT_EQ(g_renders.back().dstW, 800.0f);
-    EXPECT_EQ(g_renders.back().dstH, 600.0f);
-    EXPECT_EQ(g_renders.back().gamma, 0);
+    EXPECT_EQ(p.width(), 800);
+    EXPECT_EQ(p.height(), 600);
+    EXPECT_EQ(pixels(p), color(e->m_pBuffer, 1200, 900, p, 0));
+    EXPECT_NE(pixels(p), color(e->m_pBufferPrev, 600, 450, p, 0));
     // Display gamma needs both the preference and the core's mode.
-    g_gammaView = true;
+    const float gammaBefore = MP_UI_GetHDRGammaValue();
+    MP_UI_SetHDRGammaValue(0.45f);
+    ASSERT_NE(color(e->m_pBuffer, 1200, 900, p, 1), color(e->m_pBuffer, 1200, 900, p, 0));
+    preferences->displayGamma = true;
     MP_UI_SetDisplayGammaHDRMode(1);
-    e->CreatePixmap(800, 800);
-    EXPECT_EQ(g_renders.back().gamma, 1);
+    EXPECT_EQ(pixels(e->CreatePixmap(800, 800)), color(e->m_pBuffer, 1200, 900, p, 1));
     MP_UI_SetDisplayGammaHDRMode(0);
-    e->CreatePixmap(800, 800);
-    EXPECT_EQ(g_renders.back().gamma, 0);
+    EXPECT_EQ(pixels(e->CreatePixmap(800, 800)), color(e->m_pBuffer, 1200, 900, p, 0));
+    preferences->displayGamma = false;
+    MP_UI_SetDisplayGammaHDRMode(1);
+    EXPECT_EQ(pixels(e->CreatePixmap(800, 800)), color(e->m_pBuffer, 1200, 900, p, 0));
+    MP_UI_SetDisplayGammaHDRMode(0);
+    MP_UI_SetHDRGammaValue(gammaBefore);
 
     // Weighted pictures take the maps of the size the switch chooses; background 46.
     auto other = make(1200, 900, 600, 450);
+    for (int i = 0; i < 1200 * 900; ++i) {
+        other->m_pAWeightMap[i] = uint16_t(60000 - i % 50000);
+        other->m_pMWeightMap[i] = short(-(i % 300));
+    }
+    for (int i = 0; i < 600 * 450; ++i)
+        other->m_pAWeightMapPrev[i] = uint16_t(60000 - i % 50000);
     p = e->CreatePixmapWeighted(900, 900, 0.25f, e.get(), nullptr, other.get());
-    const RenderCall& w = g_renders.back();
-    EXPECT_EQ(w.src, e->m_pBuffer);
-    EXPECT_EQ(w.weight, 0.25f);
-    EXPECT_EQ(w.maps[0], e->m_pAWeightMap);
-    EXPECT_EQ(w.maps[1], nullptr);
-    EXPECT_EQ(w.maps[2], other->m_pAWeightMap);
-    EXPECT_EQ(w.maps[5], other->m_pMWeightMap);
-    EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 46);
+    ASSERT_FALSE(p.isNull());
+    const Picture weighted = fusion(*e, 0.25f, e.get(), nullptr, other.get(), p);
+    EXPECT_EQ(pixels(p), weighted);
+    EXPECT_NE(weighted, fusion(*e, 0.25f, other.get(), nullptr, e.get(), p)) << "the maps tell apart";
+    EXPECT_NE(weighted, fusion(*e, 0.5f, e.get(), nullptr, other.get(), p)) << "the weight tells apart";
+    EXPECT_EQ(background(), (std::array<unsigned char, 3>{46, 46, 46}));
 
-    g_preview = true;
+    preferences->previewSwitch = true;
     p = e->CreatePixmapFromWeightmap(0, 0);
-    EXPECT_EQ(g_renders.back().maps[0], e->m_pAWeightMapPrev);
-    EXPECT_EQ(g_renders.back().maps[1], e->m_pMWeightMapPrev);
     EXPECT_EQ(p.width(), 600);
-    EXPECT_EQ(IExposure::sm_pbBackgroundColor[0], 10);
-
-    // A renderer that is not there leaves an opaque black picture.
-    IExposure::s_Environment.previewColor = nullptr;
-    p = e->CreatePixmap(300, 300);
-    EXPECT_EQ(p.toImage().pixel(5, 5), 0xFF000000u);
+    const Picture maps = weightmap(*e, true, p);
+    EXPECT_EQ(pixels(p), maps);
+    EXPECT_NE(maps, weightmap(*other, true, p));
+    EXPECT_EQ(background(), border(maps, p));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "engine/openclmanager.h"
 #include "engine/rawdevelopmentoptions.h"
 
+#include "listener_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -91,16 +93,35 @@ struct KernelRun
 };
 std::vector<KernelRun> g_runs;
 
-int recordKernel(const char* name, int w, int h, unsigned short* src, unsigned short* dst, MP_Params* p)
+// A bitmap the exposures are given when they reload their file (null: none).
+bool g_fakeReload = false;
+FIBITMAP* g_reload = nullptr;
+
+// An exposure (or batch exposure) whose kernel runs are recorded before they run, and
+// which reloads the test's bitmap while g_fakeReload is set.
+template <class Base>
+class Recording : public Base
 {
-    KernelRun r{name, w, h, src, dst, MP_UI_GetPanoramaMode(), MP_UI_GetCalcForceMode(),
-                MP_UI_GetShowExecuteKernelOutput(), p->loopstep, p->previewscalingfactor, p->lummin, p->lummax, {}};
-    for (int s = 0; s < 6; ++s)
-        memcpy(r.p[s], p->p[s], sizeof(r.p[s]));
-    g_runs.push_back(r);
-    return OpenCLManager::getInstance()->executeKernel(name, unsigned(w), unsigned(h), reinterpret_cast<float*>(src),
-                                                       reinterpret_cast<float*>(dst), 6, 6, p, -1, 0, 0, true, true);
-}
+protected:
+    int RunKernel(const char* name, int w, int h, unsigned short* src, unsigned short* dst, MP_Params* p) override
+    {
+        KernelRun r{name, w, h, src, dst, MP_UI_GetPanoramaMode(), MP_UI_GetCalcForceMode(),
+                    MP_UI_GetShowExecuteKernelOutput(), p->loopstep, p->previewscalingfactor, p->lummin, p->lummax, {}};
+        for (int s = 0; s < 6; ++s)
+            memcpy(r.p[s], p->p[s], sizeof(r.p[s]));
+        g_runs.push_back(r);
+        return Base::RunKernel(name, w, h, src, dst, p);
+    }
+    FIBITMAP* ReloadBitmap(const QString& path, float* previewLuminance) override
+    {
+        if (!g_fakeReload)
+            return Base::ReloadBitmap(path, previewLuminance);
+        *previewLuminance = -1.0f;
+        return g_reload;
+    }
+};
+using RecordingExposure = Recording<CExposure>;
+using RecordingBatch = Recording<CExposureBatch>;
 
 std::vector<std::string> names()
 {
@@ -110,16 +131,6 @@ std::vector<std::string> names()
     return n;
 }
 
-bool g_preview = true;
-bool previewSwitch() { return g_preview; }
-bool g_luminanceAuto = true;
-bool luminanceAuto() { return g_luminanceAuto; }
-int g_sliderCalls = 0;
-void luminanceFromSliders()
-{
-    ++g_sliderCalls;
-    MP_UI_SetLuminanzConvRGB(0.25f, 0.5f, 0.25f);
-}
 
 class ExposurePreparation : public ::testing::Test
 {
@@ -132,13 +143,9 @@ protected:
         options.disableAllGroupboxStates(); // every switchable step off
         g_pRAWDevelopment = &options;
         g_runs.clear();
-        g_preview = true;
-        g_luminanceAuto = true;
-        g_sliderCalls = 0;
-        IExposure::s_Environment.previewSwitch = previewSwitch;
-        IExposure::s_Environment.luminanceAuto = luminanceAuto;
-        IExposure::s_Environment.luminanceFromSliders = luminanceFromSliders;
-        IExposure::s_Environment.runKernel = recordKernel;
+        g_fakeReload = false;
+        preferences = std::make_unique<TestExposureListener>();
+        preferences->onSliders = [] { MP_UI_SetLuminanzConvRGB(0.25f, 0.5f, 0.25f); };
         MP_UI_SetPreviewSize(1.0f);
         MP_UI_SetShowExecuteKernelOutput(0);
         MP_UI_SetPanoramaMode(0);
@@ -150,14 +157,16 @@ protected:
     void TearDown() override
     {
         g_pRAWDevelopment = nullptr;
-        IExposure::s_Environment = ExposureEnvironment();
+        preferences.reset();
     }
+    // The preferences the exposures ask: preview switch on, luminance from the picture.
+    std::unique_ptr<TestExposureListener> preferences;
 
     // Load and prepare a bitmap as the series does.
     static std::unique_ptr<CExposure> prepare(FIBITMAP* b, float previewLuminance = -1.0f,
                                               const QString& path = "/tmp/x/test.tif")
     {
-        auto e = std::make_unique<CExposure>();
+        std::unique_ptr<CExposure> e = std::make_unique<RecordingExposure>();
         EXPECT_TRUE(e->Load(path, b));
         EXPECT_TRUE(e->Prepare(b, previewLuminance));
         return e;
@@ -275,11 +284,11 @@ TEST_F(ExposurePreparation, LoadThreadsLeaveProcessSettingsAlone)
     EXPECT_EQ(MP_UI_GetLoadedIsHDRMode(), 1);
     MP_UI_GetLuminanzConvRGB(&r, &g, &b);
     EXPECT_NE(r, 0.2f);
-    g_luminanceAuto = false;
+    preferences->luminanceAuto = false;
     FIBITMAP* i = typed(FIT_RGB16, 8, 8, 3, [](int, int, int) { return 1000.0f; });
     convert(i, true);
     EXPECT_EQ(MP_UI_GetLoadedIsHDRMode(), 0);
-    EXPECT_EQ(g_sliderCalls, 1);
+    EXPECT_EQ(preferences->sliderCalls, 1);
     MP_UI_GetLuminanzConvRGB(&r, &g, &b);
     EXPECT_EQ(g, 0.5f);
     FreeImage_Unload(f);
@@ -553,7 +562,7 @@ TEST_F(ExposurePreparation, RawImageIsMatchedToItsPreview)
 TEST_F(ExposurePreparation, SyntheticExposureIsAReExposedMaster)
 {
     auto master = prepare(picture());
-    CExposure s;
+    RecordingExposure s;
     EXPECT_FALSE(s.Synthetic(nullptr, 0.5f)); // no file to return to
     EXPECT_FALSE(s.m_bSynthetic);
     g_runs.clear();
@@ -569,7 +578,7 @@ TEST_F(ExposurePreparation, SyntheticExposureIsAReExposedMaster)
     EXPECT_EQ(g_runs[0].p[1][0], 0.8f);
     EXPECT_GT(s.m_fAvgLuminance, master->m_fAvgLuminance);
 
-    g_preview = false;
+    preferences->previewSwitch = false;
     g_runs.clear();
     ASSERT_TRUE(s.Synthetic(master.get(), -1.0f));
     EXPECT_EQ(s.m_fExposureValue, 0.5f);
@@ -577,17 +586,10 @@ TEST_F(ExposurePreparation, SyntheticExposureIsAReExposedMaster)
     EXPECT_EQ(g_runs[0].dst, s.m_pBuffer);
 }
 
-FIBITMAP* g_reload = nullptr;
-FIBITMAP* reloadBitmap(const QString&, float* previewLuminance)
-{
-    *previewLuminance = -1.0f;
-    return g_reload;
-}
-
 TEST_F(ExposurePreparation, ReloadRefusesAMissingOrResizedFile)
 {
     auto e = prepare(picture());
-    IExposure::s_Environment.reloadBitmap = reloadBitmap;
+    g_fakeReload = true;
     const std::vector<unsigned short> before(e->m_pBuffer, e->m_pBuffer + 64 * 48 * 3);
     g_reload = nullptr;
     EXPECT_FALSE(e->Reload());
@@ -625,7 +627,7 @@ TEST_F(ExposurePreparation, BatchExposureKeepsOnlyItsSmallPreview)
 
 TEST_F(ExposurePreparation, BatchRawMatchMeasuresTheFullImageBeforeItIsGivenUp)
 {
-    CExposureBatch b;
+    RecordingBatch b;
     FIBITMAP* bitmap = picture(600, 500);
     std::vector<unsigned short> converted = convert(bitmap, true);
     const float L = MP_UI_GetAverageLuminance(converted.data(), 600, 500);
@@ -697,7 +699,7 @@ TEST_F(ExposurePreparation, StepsAndFailuresArePostedToTheProgressChannel)
     options.setChecked(O::m_pWhiteBalanceGroupBox, true);
     auto e = prepare(picture(), -1.0f, "/bilder/serie/hell.tif");
 
-    IExposure::s_Environment.reloadBitmap = reloadBitmap;
+    g_fakeReload = true;
     g_reload = nullptr;
     EXPECT_FALSE(e->Reload());
     g_reload = picture(10, 10);

@@ -7,6 +7,7 @@
 #include "engine/hdrprogresswindow.h"
 #include "engine/rawdevelopmentoptions.h"
 
+#include "listener_support.h"
 #include "progress_support.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,6 @@ CExposure* fake(float luminance, const QString& name = QString(), bool synthetic
     return e;
 }
 
-int g_merges = 0;
-void countMerge(CExposureSeries*, bool) { ++g_merges; }
-int g_alignments = 0;
-void countAlignment(CExposureSeries*, CExposure*, bool) { ++g_alignments; }
-bool g_lightroom = false;
-bool mainWindowExists() { return true; }
-QString importApplication() { return g_lightroom ? QStringLiteral("Lightroom") : QString(); }
 
 class ExposureSeries : public ::testing::Test
 {
@@ -56,20 +50,16 @@ protected:
         MP_UI_SetShowExecuteKernelOutput(0);
         MP_UI_SetPreviewSize(0.1f);
         MP_UI_SetLoadedIsHDRMode(0);
-        g_merges = g_alignments = 0;
-        g_lightroom = false;
-        CExposureSeries::s_Environment = SeriesEnvironment();
-        CExposureSeries::s_Environment.hdr = countMerge;
-        CExposureSeries::s_Environment.alignAndOptimizeFromDialog = countAlignment;
-        IExposure::s_Environment.reloadBitmap = CExposureSeries::ReloadBitmap;
+        // Merge requests and loaded exposures are counted, not carried out.
+        listener = std::make_unique<TestSeriesListener>();
     }
     void TearDown() override
     {
+        listener.reset();
         g_pRAWDevelopment = nullptr;
-        CExposureSeries::s_Environment = SeriesEnvironment();
-        IExposure::s_Environment.reloadBitmap = nullptr;
         MP_UI_SetLoadedIsHDRMode(0);
     }
+    std::unique_ptr<TestSeriesListener> listener;
 
     // A flat grey JPEG of w x h.
     QString jpeg(const QString& name, int w, int h, int level)
@@ -173,7 +163,7 @@ TEST_F(ExposureSeries, RemoveProtectsTheMasterAndMergesOnlyANonEmptySeries)
 
     s.Remove(master, true, false);
     EXPECT_EQ(s.m_vecExposures.size(), 3);
-    EXPECT_EQ(g_merges, 0);
+    EXPECT_EQ(listener->mergeRequests, 0);
 
     CExposure stranger;
     s.Remove(&stranger, true, true);
@@ -184,7 +174,7 @@ TEST_F(ExposureSeries, RemoveProtectsTheMasterAndMergesOnlyANonEmptySeries)
     ASSERT_TRUE(s.m_pMaster);
     EXPECT_NE(s.m_pMaster, master);
     EXPECT_TRUE(s.m_pMaster->m_bMaster);
-    EXPECT_EQ(g_merges, 1);
+    EXPECT_EQ(listener->mergeRequests, 1);
 
     CExposure* kept = s.m_vecExposures[0];
     s.Remove(kept, false, true);
@@ -193,7 +183,7 @@ TEST_F(ExposureSeries, RemoveProtectsTheMasterAndMergesOnlyANonEmptySeries)
     s.Remove(s.m_vecExposures[0], true, true);
     EXPECT_TRUE(s.m_vecExposures.isEmpty());
     EXPECT_EQ(s.m_pMaster, nullptr);
-    EXPECT_EQ(g_merges, 2); // removing the last exposure starts no merge
+    EXPECT_EQ(listener->mergeRequests, 2); // removing the last exposure starts no merge
 }
 
 TEST_F(ExposureSeries, AccessorsClampTheIndex)
@@ -316,11 +306,9 @@ TEST_F(ExposureSeries, MergedFileNamesJoinTheNamesBehindTheirCommonBeginning)
         {{"Dark.tif", "Bright.tif"}, 0, false, false, "Bright_Dark"},
         {{"noextension", "noextension2"}, 0, false, true, "noextension_2"},
     };
-    CExposureSeries::s_Environment.mainWindowExists = mainWindowExists;
-    CExposureSeries::s_Environment.importApplication = importApplication;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
-        g_lightroom = c.lightroom;
+        listener->importApplication = c.lightroom ? QStringLiteral("Lightroom") : QString();
         CExposureSeries s;
         for (const QString& f : c.files)
             s.m_vecExposures.append(fake(0.5f, f));
@@ -328,9 +316,8 @@ TEST_F(ExposureSeries, MergedFileNamesJoinTheNamesBehindTheirCommonBeginning)
             s.m_vecExposures.append(fake(0.5f, "synthetic.tif", true));
         EXPECT_EQ(s.GetMergedFilename(30, c.addHDR), c.expected);
     }
-    // Without a main window the hand-over is not asked.
-    CExposureSeries::s_Environment.mainWindowExists = nullptr;
-    g_lightroom = true;
+    // Without the application's listener there is no hand-over application.
+    listener.reset();
     CExposureSeries s;
     s.m_vecExposures = {fake(0.5f, "b.jpg"), fake(0.5f, "a.jpg")};
     EXPECT_EQ(s.GetMergedFilename(30, false), QString("a_b"));
@@ -537,11 +524,11 @@ TEST_F(ExposureSeries, ThreeBracketsLoadSortedWithTheirMaster)
                 < std::fabs(s.m_vecExposures[nearest]->m_fAvgLuminance - base))
                 nearest = i;
         EXPECT_EQ(s.m_pMaster, s.m_vecExposures[nearest]);
-        EXPECT_EQ(g_alignments, 1);
-        EXPECT_EQ(g_merges, 1);
+        EXPECT_EQ(listener->preparedLoads, 1);
+        EXPECT_EQ(listener->mergeRequests, 1);
         EXPECT_EQ(s.m_iDummyBufferUsers, 0);
         EXPECT_EQ(s.m_pDummyBuffer, nullptr);
-        g_alignments = g_merges = 0;
+        listener->preparedLoads = listener->mergeRequests = 0;
     }
     // The made brackets: dark, middle, bright; the middle one is the master.
     CExposureSeries s;
@@ -604,14 +591,14 @@ TEST_F(ExposureSeries, FirstSmallSeriesGetsSyntheticExposures)
         const QString hdr = dir.filePath("szene.hdr");
         ASSERT_TRUE(FreeImage_Save(FIF_HDR, b, QFile::encodeName(hdr).constData(), 0));
         FreeImage_Unload(b);
-        g_merges = 0;
+        listener->mergeRequests = 0;
         CExposureSeries s;
         QVector<SExposure> v = entries({hdr});
         s.AddSeries(v);
         EXPECT_EQ(MP_UI_GetLoadedIsHDRMode(), 1);
         ASSERT_EQ(s.m_vecExposures.size(), 1);
         EXPECT_FALSE(s.m_vecExposures[0]->m_bSynthetic);
-        EXPECT_EQ(g_merges, 1);
+        EXPECT_EQ(listener->mergeRequests, 1);
         MP_UI_SetLoadedIsHDRMode(0);
     }
     struct Case
@@ -708,8 +695,8 @@ TEST_F(ExposureSeries, AFileThatIsNoImageIsReportedAndPassedOver)
         for (CExposure* e : s.m_vecExposures)
             real += !e->m_bSynthetic;
         EXPECT_EQ(real, c.real);
-        EXPECT_EQ(g_merges, 1);
-        g_merges = g_alignments = 0;
+        EXPECT_EQ(listener->mergeRequests, 1);
+        listener->mergeRequests = listener->preparedLoads = 0;
 
         EXPECT_EQ(channel.Titles(), (Lines{"Ladevorgang", "Bilder laden", "Bildvorbereitung"}));
         EXPECT_EQ(channel.Texts(2), c.errors);

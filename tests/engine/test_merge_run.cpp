@@ -7,6 +7,8 @@
 #include "engine/hdrprogresswindow.h"
 #include "engine/rawdevelopmentoptions.h"
 
+#include "listener_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -72,15 +74,13 @@ protected:
         MP_UI_SetPanoramaMode(0);
         MP_UI_SetPainterPanoramaMode(0);
         MP_UI_SetHeatmapMode(0);
-        CExposureSeries::s_Environment = SeriesEnvironment();
-        IExposure::s_Environment.previewSwitch = nullptr;
-        IExposure::s_Environment.setPreviewSwitch = nullptr;
+        ASSERT_EQ(CExposureSeries::Listener(), nullptr);
+        ASSERT_EQ(IExposure::Listener(), nullptr);
         IExposure::SetPreviewSwitch(true);
     }
     void TearDown() override
     {
         g_pRAWDevelopment = nullptr;
-        CExposureSeries::s_Environment = SeriesEnvironment();
         IExposure::SetPreviewSwitch(true);
     }
 
@@ -196,6 +196,67 @@ TEST_F(MergeRun, SeriesWithoutPicturesOrActiveExposures)
     ASSERT_TRUE(s.HDR(true));
     MP_UI_SetHeatmapMode(0);
     EXPECT_EQ(mean(s.m_pBufferPrev, size_t(s.m_iWidthPrev) * s.m_iHeightPrev * 3), 0.0);
+}
+
+// The merge takes its settings from its caller and tells the listener when it starts
+// and ends; a change of the series asks the listener for a merge.
+TEST_F(MergeRun, MergeRunsWithTheCallersSettingsAndTellsTheListener)
+{
+    CExposureSeries reference;
+    load(reference);
+    setKernel(reference, "MP_calcPixelFastHDRentropy");
+    reference.m_MergeSettings.fusionMethod = 3;
+    ASSERT_TRUE(reference.HDR(true));
+    const size_t values = size_t(reference.m_iWidthPrev) * reference.m_iHeightPrev * 3;
+    const std::vector<unsigned short> expected(reference.m_pBufferPrev, reference.m_pBufferPrev + values);
+
+    CExposureSeries s;
+    load(s);
+    HDRMergeSettings settings;
+    settings.kernelName = "MP_calcPixelFastHDRentropy";
+    std::memcpy(settings.parameters, reference.m_afHDRParameters, sizeof(settings.parameters));
+    settings.fusionMethod = 3;
+
+    TestSeriesListener listener;
+    QString kernelAtStart;
+    float multiplierAtStart = -1.0f;
+    listener.onRunStarted = [&] {
+        kernelAtStart = s.m_strHDRKernel;
+        multiplierAtStart = MP_UI_GetIntegralHDRMultiplier();
+    };
+    ASSERT_TRUE(s.HDR(true, settings));
+    EXPECT_EQ(listener.runsStarted, 1);
+    EXPECT_EQ(listener.runsFinished, 1);
+    EXPECT_EQ(kernelAtStart, QStringLiteral("MP_calcPixelFastHDRentropy")) << "settings in place at the start";
+    EXPECT_EQ(multiplierAtStart, 4.0f);
+    EXPECT_EQ(s.m_MergeSettings.fusionMethod, 3);
+    EXPECT_EQ(std::memcmp(s.m_afHDRParameters, settings.parameters, sizeof(settings.parameters)), 0);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), s.m_pBufferPrev)) << "merged with the settings handed in";
+
+    // The same settings again change nothing; other settings are a change of the series.
+    s.RememberState();
+    EXPECT_FALSE(s.HDR(false, settings));
+    EXPECT_EQ(listener.runsStarted, 1);
+    s.RememberState();
+    settings.kernelName = "MP_calcPixelHDRaverage";
+    EXPECT_TRUE(s.HDR(false, settings));
+    EXPECT_EQ(listener.runsStarted, 2);
+    EXPECT_EQ(listener.runsFinished, 2);
+
+    // A series without pictures merges nothing and tells nothing.
+    CExposureSeries empty;
+    EXPECT_FALSE(empty.HDR(true, settings));
+    EXPECT_EQ(listener.runsStarted, 2);
+
+    // Removing an exposure asks the listener for an unforced merge instead of merging.
+    std::vector<std::pair<CExposureSeries*, bool>> requests;
+    listener.merge = [&](CExposureSeries& series, bool force) { requests.push_back({&series, force}); };
+    CExposure* removed = s.m_vecExposures.first() == s.m_pMaster ? s.m_vecExposures.last() : s.m_vecExposures.first();
+    s.Remove(removed, true, false);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].first, &s);
+    EXPECT_FALSE(requests[0].second);
+    EXPECT_EQ(listener.runsStarted, 2);
 }
 
 TEST_F(MergeRun, ProgressMarksOfDiscreteAndIntegralFusion)

@@ -7,6 +7,8 @@
 #include "engine/rawdevelopmentoptions.h"
 #include "tests/support/scene_support.h"
 
+#include "listener_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -46,16 +48,14 @@ protected:
         factorBefore = MP_UI_GetPreviewScalingFactor();
         options.disableAllGroupboxStates();
         g_pRAWDevelopment = &options;
-        CExposureSeries::s_Environment = SeriesEnvironment();
+        ASSERT_EQ(CExposureSeries::Listener(), nullptr);
         series = new CExposureSeries();
     }
     void TearDown() override
     {
         delete series;
         g_pRAWDevelopment = nullptr;
-        CExposureSeries::s_Environment = SeriesEnvironment();
         CExposureSeries::s_LoadingSteps = CExposureSeries::DefaultLoadingSteps;
-        IExposure::s_Environment.luminanceFromSliders = nullptr;
         MP_UI_SetPreviewScalingFactor(factorBefore);
     }
 
@@ -131,7 +131,8 @@ void recordSliders() { g_calls.push_back("sliders"); }
 TEST_F(SeriesPreparation, OptionFlagsCallTheirSteps)
 {
     CExposureSeries::s_LoadingSteps = {recordAlign, recordOptimize, recordSynthetics, recordDeGhost};
-    IExposure::s_Environment.luminanceFromSliders = recordSliders;
+    TestExposureListener preferences;
+    preferences.onSliders = recordSliders;
     CExposure one;
     struct Case
     {
@@ -205,17 +206,6 @@ TEST_F(SeriesPreparation, AlignmentGetsTheOptionsRemappedAndDeGhostingTheSharpne
         EXPECT_TRUE(g_align.flag);
         EXPECT_FLOAT_EQ(g_sharpness, 33.0f / 99.0f);
     }
-}
-
-TEST_F(SeriesPreparation, LoadingHandsTheSeriesToThePreparation)
-{
-    CExposureSeries::s_LoadingSteps = {recordAlign, recordOptimize, recordSynthetics, recordDeGhost};
-    CExposureSeries::InstallLoadingHandOver();
-    ASSERT_NE(CExposureSeries::s_Environment.alignAndOptimizeFromDialog, nullptr);
-    options.setChecked(O::m_pOptimizeGroupBox, true);
-    g_calls.clear();
-    CExposureSeries::s_Environment.alignAndOptimizeFromDialog(series, nullptr, true);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"optimize", "synthetics"}));
 }
 
 // --- Exposure-latitude optimisation ------------------------------------------------------------

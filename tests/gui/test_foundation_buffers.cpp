@@ -1,5 +1,5 @@
 // Image buffers, checkerboards and the buffer file list.
-#include "gui/foundation_bufferfiles.h"
+#include "engine/foundation_bufferfiles.h"
 #include "gui/foundation_buffers.h"
 
 #include "core/MP_calc.h"

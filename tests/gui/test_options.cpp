@@ -1,6 +1,6 @@
 // COptions: locale choice from language.ini or the system locale, the fall-back
 // to a usable translation, language.ini written back, and the switches.
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 #include "gui/options.h"
 
 #include <gtest/gtest.h>

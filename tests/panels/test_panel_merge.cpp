@@ -1,11 +1,13 @@
 // A merge of the series takes the operator and the slider values the HDR operator
-// panel shows.
+// panel fills into the merge settings its caller hands in.
 #include "panels/hdroperatordockwidget.h"
 
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/rawdevelopmentoptions.h"
 #include "gui/hdrslider.h"
+
+#include "listener_support.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +23,17 @@ TEST(OperatorPanelMerge, MergeTakesThePanelsOperatorAndSliderValues)
     HDRRAWDevelopmentOptions options;
     options.disableAllGroupboxStates();
     g_pRAWDevelopment = &options;
-    CExposureSeries::s_Environment = SeriesEnvironment();
 
     HDROperatorDockWidget panel("HDR", nullptr);
-    ASSERT_NE(CExposureSeries::s_Environment.fillMergeSettings, nullptr);
+    // The settings as the main window hands them to every merge: the series' record
+    // with the panel's operator and parameters.
+    auto fromPanel = [&panel](const CExposureSeries& s) {
+        HDRMergeSettings settings = s.m_MergeSettings;
+        panel.FillMergeSettings(settings);
+        return settings;
+    };
+    TestSeriesListener listener;
+    listener.merge = [&](CExposureSeries& s, bool force) { s.HDR(force, fromPanel(s)); };
     CExposureSeries series;
     QVector<SExposure> files;
     for (int i = 1; i <= 3; ++i)
@@ -53,7 +62,7 @@ TEST(OperatorPanelMerge, MergeTakesThePanelsOperatorAndSliderValues)
         HDRSlider* slider = panel.GetParameterSlider(c.row, c.slot);
         ASSERT_NE(slider, nullptr);
         slider->SetValueInt(c.position);
-        ASSERT_TRUE(series.HDR(false)); // the panel's change is a change of the series
+        ASSERT_TRUE(series.HDR(false, fromPanel(series))); // the panel's change is a change of the series
         EXPECT_EQ(series.m_strHDRKernel.toStdString(), c.kernel);
         EXPECT_FLOAT_EQ(series.m_afHDRParameters[c.slot][0], c.value);
         EXPECT_EQ(series.m_MergeSettings.kernelName, c.kernel);
@@ -61,6 +70,8 @@ TEST(OperatorPanelMerge, MergeTakesThePanelsOperatorAndSliderValues)
         panel.GetParameterValues(&panelValues[0][0]);
         EXPECT_EQ(std::memcmp(panelValues, series.m_afHDRParameters, sizeof(panelValues)), 0);
     }
-    CExposureSeries::s_Environment = SeriesEnvironment();
+    // Unchanged panel, unchanged series: no merge.
+    series.RememberState();
+    EXPECT_FALSE(series.HDR(false, fromPanel(series)));
     g_pRAWDevelopment = nullptr;
 }

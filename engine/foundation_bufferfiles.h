@@ -10,8 +10,13 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace Helper
 {
+
+// width * height * channels as an element count; false when it does not fit in size_t.
+bool ImageElementCount(int width, int height, int channels, size_t* count);
 
 // Status of one entry.
 enum EDataBufferStatus {

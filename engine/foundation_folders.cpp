@@ -1,4 +1,4 @@
-#include "gui/foundation_folders.h"
+#include "engine/foundation_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,5 @@
-#include "gui/foundation_bufferfiles.h"
-#include "gui/foundation_buffers.h"
-#include "gui/foundation_log.h"
+#include "engine/foundation_bufferfiles.h"
+#include "engine/foundation_log.h"
 
 #include "core/MP_calc.h"
 
@@ -18,6 +17,16 @@
 
 namespace Helper
 {
+
+bool ImageElementCount(int width, int height, int channels, size_t* count)
+{
+    if (width < 0 || height < 0 || channels < 0)
+        return false;
+    size_t pixels = 0;
+    if (__builtin_mul_overflow(size_t(width), size_t(height), &pixels))
+        return false;
+    return !__builtin_mul_overflow(pixels, size_t(channels), count);
+}
 
 namespace
 {
