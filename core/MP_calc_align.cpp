@@ -1,6 +1,10 @@
 // Alignment settings: the four quality presets of the alignment searches.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_align.h"
+#include "core/MP_calc_mtb.h"
+#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
 
 #include <cmath>
 #include <cstdio>

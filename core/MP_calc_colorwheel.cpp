@@ -1,6 +1,6 @@
 // The colour wheel: an HSV circle with a white centre and a black rim.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_colorwheel.h"
 
 #include <cmath>
 

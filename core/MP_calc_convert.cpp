@@ -1,6 +1,11 @@
 // Pixel format conversions of the computation core.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_convert.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 
 #include <FreeImage.h>
 #include <cmath>
@@ -156,17 +161,11 @@ void MP_MT_ConvertGrey16toARGB8888(int srcWidth, int srcHeight, int left, int to
     v.dst = dst;
     v.palette = palette;
     TaskParams = MP_TaskParams(nullptr, &v);
-    const int n = MP_idealThreadCount;
-    int start = top;
-    for (int k = 1; k <= n; ++k) {
-        const int end = MP_imin(bottom, int(float(k) * float(bottom - top) / float(n) + float(top)));
-        if (end > start) {
-            TaskParams.w[1] = MP_PackRange(start, end);
-            C_AddTask(MP_task_ConvertGrey16toARGB8888, TaskParams);
-            start = end;
-        }
-    }
-    C_WaitTasks();
+    MP_Split split;
+    split.first = top;
+    split.count = bottom - top;
+    split.tasks = MP_idealThreadCount;
+    MP_RunSplitPass(MP_task_ConvertGrey16toARGB8888, TaskParams, split);
 }
 
 // --- Image-library bitmaps ---------------------------------------------------------------
@@ -364,16 +363,14 @@ void MP_UI_SetLuminanceRGBFromBuffer(const uint16_t* buffer, int width, int heig
     if (multiThreaded) {
         const int n = MP_imin(MP_idealThreadCount, 64);
         startRows(width, height, buffer, nullptr, nullptr);
-        int start = 0;
-        for (int k = 1; k <= n; ++k) {
-            const int end = MP_imax(start, MP_RowRangeEnd(k, height, n));
-            s_weightSlots[k - 1] = WeightSums{0, 0, 0, 0};
-            TaskParams.w[0] = uint64_t(k - 1);
-            TaskParams.w[1] = MP_PackRange(start, end);
-            C_AddTask(MP_task_SetLuminanceRGBFromBuffer, TaskParams);
-            start = end;
-        }
-        C_WaitTasks();
+        MP_Split split;
+        split.count = height;
+        split.tasks = n;
+        split.startEmpty = true;
+        MP_RunSplitPass(MP_task_SetLuminanceRGBFromBuffer, TaskParams, split, [](TaskFuncParams& t, int slot) {
+            s_weightSlots[slot] = WeightSums{0, 0, 0, 0};
+            t.w[0] = uint64_t(slot);
+        });
         for (int k = 0; k < n; ++k) {
             total.r += s_weightSlots[k].r;
             total.g += s_weightSlots[k].g;

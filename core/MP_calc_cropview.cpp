@@ -1,6 +1,9 @@
 // The caption shadow of a cropped picture.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_cropview.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 
 namespace {
 

@@ -1,65 +1,14 @@
-// The CPU dispatcher: one table from kernel name to driver.
+// The CPU dispatcher: runs the driver in a kernel name's row of the kernel table.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_dispatch.h"
+
+#include "core/MP_calc_kernels.h"
+#include "core/MP_calc_registry.h"
+#include "core/MP_calc_tasks.h"
 
 #include <cstring>
 
 namespace {
-
-struct DriverEntry
-{
-    const char* name;
-    MP_KernelDriver driver;
-};
-
-// One line per driver. A kernel joins the dispatcher here once its driver exists.
-const DriverEntry s_drivers[] = {
-    {"", nullptr}, // placeholder: keeps the table non-empty
-    {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
-    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
-    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
-    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
-    {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
-    {"MP_calcPixelTMfattal", MP_calcPixelTMfattal},
-    {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog},
-    {"MP_calcPixelTMmeanexp", MP_calcPixelTMmeanexp},
-    {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid},
-    {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},
-    {"MP_calcPixelTMmeanlin", MP_calcPixelTMmeanlin},
-    {"MP_calcPixelTMgradlum", MP_calcPixelTMgradlum},
-    {"MP_calcPixelTMconstgradlum", MP_calcPixelTMconstgradlum},
-    {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad},
-    {"MP_calcPixelTMintense", MP_calcPixelTMintense},
-    {"MP_calcPixelTMitercontrast", MP_calcPixelTMitercontrast},
-    {"MP_calcPixelTMiterbrillance", MP_calcPixelTMiterbrillance},
-    {"MP_calcPixelTMiterHDcontrast", MP_calcPixelTMiterHDcontrast},
-    {"MP_calcPixelTMiterHDbrillance", MP_calcPixelTMiterHDbrillance},
-    {"MP_calcPixelRetinex", MP_calcPixelRetinex},
-    {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
-    {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
-    {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail},
-    {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage},
-    {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy},
-    {"MP_calcPixelFastHDRmaxentropy", MP_calcPixelFastHDRmaxentropy},
-    {"MP_calcPixelFastHDRabsdist", MP_calcPixelFastHDRabsdist},
-    {"MP_calcPixelFastHDRrgbabsdist", MP_calcPixelFastHDRrgbabsdist},
-    {"MP_calcPixelFastHDRdistance", MP_calcPixelFastHDRdistance},
-    {"MP_calcPixelFastHDRrgrbgb", MP_calcPixelFastHDRrgrbgb},
-    {"MP_calcPixelHDRlinear", MP_calcPixelHDRlinear},
-    {"MP_calcPixelHDRlumrgb", MP_calcPixelHDRlumrgb},
-    {"MP_calcPixelHDRloglinear", MP_calcPixelHDRloglinear},
-    {"MP_calcPixelHDRquadriclinear", MP_calcPixelHDRquadriclinear},
-    {"MP_calcPixelHDRsatlig", MP_calcPixelHDRsatlig},
-    {"MP_calcPixelHDRlumentropy", MP_calcPixelHDRlumentropy},
-    {"MP_calcPixelHDRdetail", MP_calcPixelHDRdetail},
-    {"MP_calcPixelHDRrgbdetail", MP_calcPixelHDRrgbdetail},
-    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
-    {"MP_calcPixelSharpen", MP_calcPixelSharpen},
-    {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
-    {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
-    {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
-    {"MP_calcPixelHDRlinBlurHorVer", MP_calcPixelHDRlinBlurHorVer},
-};
 
 // Extra drivers for names outside the registry, matched exactly.
 struct ExtraDriver
@@ -110,13 +59,8 @@ int MP_RegisterKernelDriver(const char* name, MP_KernelDriver driver)
 
 MP_KernelDriver MP_FindKernelDriver(const char* name)
 {
-    const char* known = MP_ResolveKernelName(name);
-    if (!known)
-        return findExtraDriver(name);
-    for (const DriverEntry& e : s_drivers)
-        if (e.driver && strcmp(e.name, known) == 0)
-            return e.driver;
-    return nullptr;
+    const MP_KernelRow* row = MP_FindKernelRow(name);
+    return row ? row->driver : findExtraDriver(name);
 }
 
 int MP_UI_executeKernel(const char* name, int width, int height, void* src, void* dst, int srcBytesPerPixel,

@@ -1,6 +1,7 @@
 // Drawing helpers of the core's diagrams and the colour of light of a temperature.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_draw.h"
+#include "core/MP_calc_tables.h"
 
 #include <cmath>
 

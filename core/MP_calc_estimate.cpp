@@ -90,16 +90,12 @@ int64_t sumBands(MP_TaskFunc task, const uint16_t* picture, int width, int heigh
     TaskParamsV.step = step;
     TaskParamsV.sums = sums;
     const int n = MP_imin(MP_idealThreadCount, kMaxTasks);
-    TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
-    int first = 0;
-    for (int i = 0; i < n; ++i) {
-        const int end = MP_imax(first, MP_RowRangeEnd(i + 1, height, n));
-        base.w[0] = uint64_t(i);
-        base.w[1] = MP_PackRange(first, end);
-        C_AddTask(task, base);
-        first = end;
-    }
-    C_WaitTasks();
+    MP_Split split;
+    split.count = height;
+    split.tasks = n;
+    split.startEmpty = true;
+    MP_RunSplitPass(task, MP_TaskParams(nullptr, &TaskParamsV), split,
+                    [](TaskFuncParams& t, int slot) { t.w[0] = uint64_t(slot); });
     int64_t total = 0;
     for (int i = 0; i < n; ++i)
         total += sums[i];

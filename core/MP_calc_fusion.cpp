@@ -1,7 +1,13 @@
 // Weight-map normalisation, smoothing and fusion of a series, the dynamic-range
 // figure, the luminance balance and the luminance map.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_blur.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 #include "core/MP_calc_fusion.h"
 
 #include <cmath>

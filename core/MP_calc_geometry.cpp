@@ -1,6 +1,10 @@
 // Selective-mask geometry: preparation of the shape tables and the loop step.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -37,20 +41,14 @@ struct GeometryTaskVariables
 
 GeometryTaskVariables TaskParamsV;
 
-// N tasks over 0..total, task j ending at min(total, j * total / N); then a wait.
+// N tasks over 0..total, task j ending at j * total / N in integers; then a wait.
 void runSplitPass(MP_TaskFunc function, TaskFuncParams base, int total)
 {
-    const int n = MP_idealThreadCount;
-    int start = 0;
-    for (int j = 1; j <= n; ++j) {
-        const int end = MP_imin(total, int(int64_t(j) * total / n));
-        if (end > start) {
-            base.w[1] = MP_PackRange(start, end);
-            C_AddTask(function, base);
-            start = end;
-        }
-    }
-    C_WaitTasks();
+    MP_Split split;
+    split.count = total;
+    split.tasks = MP_idealThreadCount;
+    split.exact = true;
+    MP_RunSplitPass(function, base, split);
 }
 
 // Fixed-point distance of one axis: u^k x 2^28 inside the shape, 2^29 outside.

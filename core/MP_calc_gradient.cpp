@@ -1,6 +1,13 @@
 // Gradient field of the gradient-guided effects.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_gradient.h"
+#include "core/MP_calc_layer.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 
 namespace {
 

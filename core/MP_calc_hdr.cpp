@@ -2,7 +2,11 @@
 // operators, which weight a pixel by a 16-bit quantity of its own (luminance index,
 // channel maximum or colourfulness) through a table of 65536 weights.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 #include "core/MP_calc_hdr.h"
 
 namespace {

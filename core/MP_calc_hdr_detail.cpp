@@ -4,7 +4,14 @@
 // every pixel against its neighbours: the four of the cross when the radius is 1, the
 // window of half-widths `lx` otherwise.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_hdr.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 #include "core/MP_calc_hdr_detail.h"
 
 #include <algorithm>
@@ -189,20 +196,8 @@ inline void prepareRows(const TaskFuncParams& t, Prepare prepare)
     }
 }
 
-// The entry ranges of a table of `size` entries, N at a time, then a wait.
-void runSizedTablePass(MP_TaskFunc function, int size)
-{
-    const int n = MP_idealThreadCount;
-    TaskFuncParams base = TaskParams;
-    int start = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int end = MP_imin(size, int(float(k) * float(size) / float(n)));
-        base.w[1] = MP_PackRange(start, end);
-        C_AddTask(function, base);
-        start = end;
-    }
-    C_WaitTasks();
-}
+// The entry ranges of a table of `size` entries, N at a time (empty ones too), then a wait.
+void runSizedTablePass(MP_TaskFunc function, int size) { MP_RunRowPass(function, TaskParams, size, true); }
 
 bool pixelTaskIsCross() { return TaskParamsV.radius == 1; }
 

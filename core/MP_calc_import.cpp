@@ -1,6 +1,10 @@
 // Import kernels of the exposure series, run by the CPU dispatcher.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_import.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,13 @@
 // Luminance-mask pre-passes of the masked detail effects.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_lummask.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 
 namespace {
 
@@ -195,25 +202,18 @@ void MP_RunMaskMinMaxPass(MP_LumMaskTaskVars* vars, MP_Params* params)
 {
     MP_CoreLock lock;
     const int n = MP_imin(MP_idealThreadCount, MP_LUMMASK_MAX_TASKS);
-    TaskFuncParams base = MP_TaskParams(params, vars);
     for (int i = 0; i < MP_LUMMASK_MAX_TASKS; ++i) {
         vars->taskMin[i] = 65535;
         vars->taskMax[i] = 0;
     }
-    int start = 0, tasks = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int end = MP_RowRangeEnd(k, vars->height, n);
-        if (end > start) {
-            base.w[1] = MP_PackRange(start, end);
-            base.w[2] = MP_PackRange(tasks, 0);
-            C_AddTask(MP_TaskPreDetMinMax_calcPixelMask, base);
-            ++tasks;
-            start = end;
-        }
-    }
-    C_WaitTasks();
+    MP_Split split;
+    split.count = vars->height;
+    split.tasks = n;
+    // Slots of empty ranges keep their neutral values.
+    MP_RunSplitPass(MP_TaskPreDetMinMax_calcPixelMask, MP_TaskParams(params, vars), split,
+                    [](TaskFuncParams& t, int slot) { t.w[2] = MP_PackRange(slot, 0); });
     int lo = 65535, hi = 0;
-    for (int i = 0; i < tasks; ++i) {
+    for (int i = 0; i < n; ++i) {
         lo = MP_imin(lo, vars->taskMin[i]);
         hi = MP_imax(hi, vars->taskMax[i]);
     }

@@ -1,6 +1,12 @@
 // Shared lookup tables of the merge and the tone mapping, and the local colour map.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_blur.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 
 float MP_temp_table[131072];
 float MP_temp2_table[65536];

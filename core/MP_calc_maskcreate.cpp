@@ -1,6 +1,7 @@
 // Mask creation of the selective painter: the pick buffer.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_maskcreate.h"
+#include "core/MP_calc_settings.h"
 
 #include <cstdio>
 #include <cstdlib>

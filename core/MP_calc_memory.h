@@ -5,6 +5,9 @@
 // functions are plain malloc blocks: they are freed with free().
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 // Buffers from this size on are advised to use large pages.
 constexpr size_t MP_LARGE_BUFFER_BYTES = size_t(8) << 20;
@@ -28,3 +31,30 @@ void* MP_AllocLargeZeroed(size_t bytes);
 // (and nothing changes) when the setting is there already, so a process restarts at
 // most once, or when the start fails; then the process carries on with small pages.
 void MP_RestartWithLargePageHeap(const char* program, char* const argv[]);
+
+// Owner of one malloc'd block (a run's scratch plane): frees it on every way out.
+struct MP_Owned
+{
+    void* p = nullptr;
+    MP_Owned() = default;
+    MP_Owned(const MP_Owned&) = delete;
+    MP_Owned& operator=(const MP_Owned&) = delete;
+    ~MP_Owned() { free(p); }
+    // Frees the block now.
+    void release()
+    {
+        free(p);
+        p = nullptr;
+    }
+};
+
+// width x height x bytesPerPixel in bytes, or 0 when it does not fit into 64 bits
+// or a size_t (or bytesPerPixel is not positive).
+inline uint64_t MP_PlaneBytes(int width, int height, int bytesPerPixel)
+{
+    const uint64_t pixels = uint64_t(width) * uint64_t(height);
+    if (bytesPerPixel <= 0 || pixels > std::numeric_limits<uint64_t>::max() / uint64_t(bytesPerPixel))
+        return 0;
+    const uint64_t bytes = pixels * uint64_t(bytesPerPixel);
+    return bytes <= uint64_t(std::numeric_limits<size_t>::max()) ? bytes : 0;
+}

@@ -335,19 +335,11 @@ float MP_MT_calcMTBcongruenceFull(const unsigned char* a, const unsigned char* b
     TaskParamsV.a = a;
     TaskParamsV.b = b;
     TaskParamsV.counts = counts;
-    TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
-    int start = 0;
-    for (int i = 0; i < n; ++i) {
-        const int end = MP_imin(height, int(float(i + 1) * float(height) / float(n)));
-        if (end > start) {
-            TaskFuncParams t = base;
-            t.w[1] = MP_PackRange(start, end);
-            t.w[2] = uint64_t(i);
-            C_AddTask(MP_task_calcMTBcongruenceFull, t);
-            start = end;
-        }
-    }
-    C_WaitTasks();
+    MP_Split split;
+    split.count = height;
+    split.tasks = n;
+    MP_RunSplitPass(MP_task_calcMTBcongruenceFull, MP_TaskParams(nullptr, &TaskParamsV), split,
+                    [](TaskFuncParams& t, int slot) { t.w[2] = uint64_t(slot); });
     int64_t equal = 0;
     for (int i = 0; i < n; ++i)
         equal += counts[i];

@@ -3,9 +3,19 @@
 // equalisation through the gradation curve. Other kernels and the series call them
 // directly as well, so each holds the core lock itself.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_import.h"
+#include "core/MP_calc_layer.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 #include "core/MP_calc_postfusion.h"
-#include "core/MP_calccl_gradation.h"
+#include "core/effects/MP_calccl_gradation.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -192,13 +202,12 @@ void maskCurveEntries(const TaskFuncParams& t)
 int runNeighbourhoodKernel(int width, int height, void* src, void* dst, MP_Params* params, float strength,
                            MP_TaskFunc luminance, MP_TaskFunc table, MP_TaskFunc full, MP_TaskFunc reduced)
 {
-    const int layertype = int(params->p[2][0]);
-    const float layeropa = params->p[2][1] * 0.01f;
+    const MP_LayerParams layer = MP_LayerParams::decodeWhole(params->p[2]);
     uint16_t* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * 2 * uint64_t(height)));
     if (!lum)
         return -1;
     MP_calcPrepareGeometry(width, height, 3, params);
-    const bool fullPath = layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
+    const bool fullPath = layer.needsFullPath(*params);
 
     TaskParamsV = {};
     TaskParamsV.width = width;
@@ -207,8 +216,8 @@ int runNeighbourhoodKernel(int width, int height, void* src, void* dst, MP_Param
     TaskParamsV.dst = static_cast<uint16_t*>(dst);
     TaskParamsV.lum = lum;
     TaskParamsV.strength = strength;
-    TaskParamsV.layertype = layertype;
-    TaskParamsV.layeropa = layeropa;
+    TaskParamsV.layertype = layer.blendmode;
+    TaskParamsV.layeropa = layer.opacity;
     TaskParams = MP_TaskParams(params, &TaskParamsV);
 
     MP_RunRowPass(luminance, TaskParams, height);
@@ -476,17 +485,14 @@ int MP_calcPixelWeighedBW(int width, int height, void* src, void* dst, int srcBy
     TaskParamsV.histograms = histograms;
     TaskParams = MP_TaskParams(params, &TaskParamsV);
 
-    // Exactly eight histogram tasks, whatever the thread count.
-    int start = 0;
-    for (int i = 0; i < 8; ++i) {
-        const int end = MP_imax(start, MP_imin(height, int(float(i + 1) * 0.125f * float(height))));
-        TaskFuncParams task = TaskParams;
-        task.w[0] = uint64_t(i);
-        task.w[1] = MP_PackRange(start, end);
-        C_AddTask(MP_Taskpre_calcPixelWeighedBW, task);
-        start = end;
-    }
-    C_WaitTasks();
+    // Exactly eight histogram tasks, whatever the thread count. (Their ends, k x height / 8
+    // in single precision, equal the former k x 0.125 x height: scaling by 1/8 is exact.)
+    MP_Split split;
+    split.count = height;
+    split.tasks = 8;
+    split.startEmpty = true;
+    MP_RunSplitPass(MP_Taskpre_calcPixelWeighedBW, TaskParams, split,
+                    [](TaskFuncParams& t, int slot) { t.w[0] = uint64_t(slot); });
     for (int i = 1; i < 8; ++i)
         for (int k = 0; k < 65536; ++k)
             histograms[k] += histograms[size_t(i) * 65536 + k];
@@ -506,12 +512,11 @@ int MP_calcPixelWeighedBW(int width, int height, void* src, void* dst, int srcBy
     C_AddMessage(_category, 0.5f * _progressdelta + _progressstart);
 
     MP_calcPrepareGeometry(width, height, 2, params);
-    const int layertype = int(params->p[1][0]);
-    const float layeropa = params->p[1][1] * 0.01f;
+    const MP_LayerParams layer = MP_LayerParams::decodeWhole(params->p[1]);
     params->lummin = black;
     params->lummax = white;
 
-    if (!(layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0)) {
+    if (!layer.needsFullPath(*params)) {
         const int result = MP_calcPixelbwpoint(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params);
         C_AddMessage(_category, _progressstart + _progressdelta);
         free(histograms);
@@ -525,11 +530,11 @@ int MP_calcPixelWeighedBW(int width, int height, void* src, void* dst, int srcBy
         return -1;
     }
     TaskParamsV.fixed = fixed;
-    TaskParamsV.layertype = layertype;
-    TaskParamsV.layeropa = layeropa;
+    TaskParamsV.layertype = layer.blendmode;
+    TaskParamsV.layeropa = layer.opacity;
     const int result = MP_calcPixelbwpoint(width, height, src, fixed, srcBytesPerPixel, dstBytesPerPixel, params);
     if (result == 0) {
-        const bool masked = params->geometry_needed != 0 || layertype != 0;
+        const bool masked = params->geometry_needed != 0 || layer.blendmode != 0;
         MP_RunChunkedPass(masked ? MP_Task_calcPixelWeighedBW : MP_TaskOpacity_calcPixelWeighedBW, TaskParams,
                           height, 0);
     }

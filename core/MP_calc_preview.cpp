@@ -1,6 +1,13 @@
 // Display renderers of exposures, weight maps and the sequence player.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_convert.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_preview.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
+#include "core/MP_calc_zoom.h"
 
 #include <cmath>
 #include <cstdlib>

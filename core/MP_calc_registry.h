@@ -1,10 +1,8 @@
 #pragma once
 // The kernel registry: fixed facts of every kernel name.
 
+#include "core/MP_calc_kernels.h"
 #include "core/MP_calc_types.h"
-
-// Longest kernel name the core accepts; a longer name is unknown.
-#define MP_KERNEL_NAME_MAX 255
 
 // Kernel speed flags of the OpenCL back-end (1: run on the CPU).
 extern int forceCPU_MP_calcPixelColorSpaceConversion;

@@ -1,6 +1,11 @@
 // Rotation, flip and mirror of the computation core.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_rotate.h"
+#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -65,21 +70,7 @@ void rotateRows(TaskFuncParams t)
 }
 
 // Flip and mirror split their rows over N tasks and skip empty ranges.
-void runReverseRows(MP_TaskFunc task, int rows)
-{
-    const int n = MP_idealThreadCount;
-    TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
-    int start = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int end = MP_imin(rows, int(float(k) * float(rows) / float(n)));
-        if (end > start) {
-            base.w[1] = MP_PackRange(start, end);
-            C_AddTask(task, base);
-            start = end;
-        }
-    }
-    C_WaitTasks();
-}
+void runReverseRows(MP_TaskFunc task, int rows) { MP_RunRowPass(task, MP_TaskParams(nullptr, &TaskParamsV), rows); }
 
 template <typename T, int C>
 void flipRows(TaskFuncParams t)

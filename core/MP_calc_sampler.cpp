@@ -1,6 +1,6 @@
 // Line samplers of the alignment zoom: one row resampled with the zoom table's curve.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_sampler.h"
 
 using namespace MP_sampler;
 

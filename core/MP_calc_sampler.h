@@ -15,6 +15,7 @@
 
 #include "core/MP_calc_zoom.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace MP_sampler {

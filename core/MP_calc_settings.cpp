@@ -1,6 +1,16 @@
 // Process-wide settings of the computation core, start-up and shutdown.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_align.h"
+#include "core/MP_calc_blur.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_maskcreate.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_stencil.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_textures.h"
+#include "core/MP_calc_zoom.h"
+#include "core/effects/MP_calccl_ornament.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,8 @@
 // Natural cubic splines and the superquadric neighbourhood table.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_types.h"
 
 #include <cstring>
 

@@ -1,6 +1,9 @@
 // Buffer statistics and the histogram picture of the computation core.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_draw.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_stats.h"
+#include "core/MP_calc_tables.h"
 
 #include <cstdlib>
 

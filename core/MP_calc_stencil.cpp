@@ -1,6 +1,6 @@
 // Clone-stamp functions of the core.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_stencil.h"
 
 #include <cmath>
 

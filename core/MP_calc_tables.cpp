@@ -1,6 +1,8 @@
 // Global lookup tables, random generators, sorting, timing and disk queries.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_colorwheel.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
 
 #include <sys/statvfs.h>
 #include <sys/time.h>

@@ -1,6 +1,10 @@
 // Task pool, driver passes and scratch buffer of the computation core.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstdlib>
@@ -110,32 +114,38 @@ int MP_ChunkRangeEnd(int k, int chunk, int chunks, int height, int threads)
     return MP_imin(height, int(float(k) * float(height) / float(threads * chunks) + t));
 }
 
+int MP_SplitRangeEnd(const MP_Split& split, int k)
+{
+    if (split.exact)
+        return split.first + int(int64_t(split.count) * k / split.tasks);
+    return MP_imin(split.first + split.count,
+                   int(float(k) * float(split.count) / float(split.tasks) + float(split.first)));
+}
+
+void MP_AddSplitTask(const MP_Split& split, MP_TaskFunc function, TaskFuncParams params)
+{
+    if (split.evenOnCancel)
+        CKernelThreads::AddTask(function, params);
+    else
+        C_AddTask(function, params);
+}
+
 void MP_RunTablePass(MP_TaskFunc function, TaskFuncParams base)
 {
-    const int n = MP_idealThreadCount;
-    int start = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int end = MP_TableRangeEnd(k, n);
-        base.w[1] = MP_PackRange(start, end);
-        C_AddTask(function, base);
-        start = end;
-    }
-    C_WaitTasks();
+    MP_Split split;
+    split.count = 65536;
+    split.tasks = MP_idealThreadCount;
+    split.startEmpty = true;
+    MP_RunSplitPass(function, base, split);
 }
 
 void MP_RunRowPass(MP_TaskFunc function, TaskFuncParams base, int height, bool startEmpty)
 {
-    const int n = MP_idealThreadCount;
-    int start = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int end = MP_RowRangeEnd(k, height, n);
-        if (end > start || startEmpty) {
-            base.w[1] = MP_PackRange(start, MP_imax(start, end));
-            C_AddTask(function, base);
-        }
-        start = MP_imax(start, end);
-    }
-    C_WaitTasks();
+    MP_Split split;
+    split.count = height;
+    split.tasks = MP_idealThreadCount;
+    split.startEmpty = startEmpty;
+    MP_RunSplitPass(function, base, split);
 }
 
 void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, int cadence)

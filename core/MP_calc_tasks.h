@@ -60,6 +60,53 @@ void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, in
 // The report a whole-pass driver sends when it is done.
 void MP_ReportPassDone();
 
+// Split pass: `count` items from `first` on, in `tasks` ranges, one task each,
+// then a wait. Range k (1..tasks) ends at first + k x count / tasks, either in
+// single precision (min(first + count, int(k * count / tasks + first)), as the
+// row and table passes compute it) or, with `exact`, in 64-bit integers.
+struct MP_Split
+{
+    int first = 0;
+    int count = 0;
+    int tasks = 1;
+    bool exact = false;
+    // Start tasks whose range is empty too (a task that fills a result slot).
+    bool startEmpty = false;
+    // Start the tasks even while a cancel request is pending (work that must
+    // finish whatever the calculation does, such as writing buffer files).
+    bool evenOnCancel = false;
+};
+int MP_SplitRangeEnd(const MP_Split& split, int k);
+void MP_AddSplitTask(const MP_Split& split, MP_TaskFunc function, TaskFuncParams params);
+
+// Runs the split pass; `perTask(params, slot)` fills the words of task `slot`
+// (0..tasks-1, its range's position) beyond the range in word 1, such as a
+// result slot or per-task scratch. Returns the number of tasks started.
+template <typename PerTask>
+int MP_RunSplitPass(MP_TaskFunc function, const TaskFuncParams& base, const MP_Split& split, PerTask perTask)
+{
+    int start = split.first;
+    int started = 0;
+    for (int k = 1; k <= split.tasks; ++k) {
+        const int rangeEnd = MP_SplitRangeEnd(split, k);
+        const int end = rangeEnd > start ? rangeEnd : start;
+        if (end > start || split.startEmpty) {
+            TaskFuncParams t = base;
+            t.w[1] = MP_PackRange(start, end);
+            perTask(t, k - 1);
+            MP_AddSplitTask(split, function, t);
+            ++started;
+        }
+        start = end;
+    }
+    C_WaitTasks();
+    return started;
+}
+inline int MP_RunSplitPass(MP_TaskFunc function, const TaskFuncParams& base, const MP_Split& split)
+{
+    return MP_RunSplitPass(function, base, split, [](TaskFuncParams&, int) {});
+}
+
 inline TaskFuncParams MP_TaskParams(MP_Params* params, void* taskVariables)
 {
     TaskFuncParams t{};

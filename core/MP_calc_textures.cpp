@@ -1,6 +1,6 @@
 // The core's table of 1024 effect textures. The table owns every filled slot.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_textures.h"
 
 #include <cstdlib>
 

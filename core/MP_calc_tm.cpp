@@ -3,6 +3,15 @@
 // pass and the chunked pixel pass; and the ten drivers.
 
 #include "core/MP_calc_tm_pixel.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_tm.h"
+#include "core/MP_calc_types.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +103,49 @@ void MP_calcPixelTMkernelexptable(int radius, float weightfactor)
     MP_RunRowPass(MP_Task_calcPixelTMkernelexptable, t, 2 * r + 1);
 }
 
+// --- Working values ------------------------------------------------------------------------
+
+MP_TMParams MP_TMParams::decode(const MP_Params& params)
+{
+    MP_TMParams v;
+    const float (*p)[MP_MAX_PARAMETERSETS] = params.p;
+    v.size = p[0][0];
+    const float rawf = 500.0f * v.size * params.previewscalingfactor * params.unit_kernel_multiplier;
+    // localexp and lx hold offsets up to 500.
+    const int rawRadius = rawf > 0.0f ? int(MP_min(rawf, float(MP_TM_MAX_RADIUS))) : 0;
+    v.loopstep = MP_imax(1, MP_calcLoopstep(params.loopstep, rawRadius, &params));
+    v.radius = rawRadius - rawRadius % v.loopstep;
+    if (v.radius <= 0)
+        v.radius = 1;
+    v.strength = p[1][0];
+    v.lightcompression = p[2][0];
+    v.macrodetail = p[3][0];
+    v.microdetail = p[4][0];
+    v.layer = MP_LayerParams::decode(p[6]);
+    return v;
+}
+
+void MP_SetTMPixelVariables(MP_TMTaskVariables& v, const MP_TMParams& tm, int width, int height,
+                            const uint16_t* src, uint16_t* dst, uint16_t* lumpic, const uint16_t* colmap,
+                            const int32_t* pancols, float intensity)
+{
+    v.width = width;
+    v.height = height;
+    v.loopstep = tm.loopstep;
+    v.radius = tm.radius;
+    v.src = src;
+    v.dst = dst;
+    v.lumpic = lumpic;
+    v.colmap = colmap;
+    v.pancols = pancols;
+    v.intensity = intensity;
+    v.lightcompression = tm.lightcompression;
+    v.microdetail = tm.microdetail;
+    v.macrodetail = tm.macrodetail;
+    v.blendmode = tm.layer.blendmode;
+    v.opacity = tm.layer.opacity;
+}
+
 // --- The frame ----------------------------------------------------------------------------
 
 namespace {
@@ -117,48 +169,22 @@ struct Operator
     MP_TaskFunc full, reduced, size1;
 };
 
-// width x height x n in bytes, or 0 when it does not fit into 64 bits.
-uint64_t planeBytes(int width, int height, int bytesPerPixel)
-{
-    const uint64_t pixels = uint64_t(width) * uint64_t(height);
-    if (pixels > std::numeric_limits<uint64_t>::max() / uint64_t(bytesPerPixel))
-        return 0;
-    const uint64_t bytes = pixels * uint64_t(bytesPerPixel);
-    return bytes <= uint64_t(std::numeric_limits<size_t>::max()) ? bytes : 0;
-}
-
-struct Owned
-{
-    void* p = nullptr;
-    ~Owned() { free(p); }
-};
-
 int runKernelOperator(const Operator& op, int width, int height, void* srcv, void* dstv, int srcBytesPerPixel,
                       int dstBytesPerPixel, MP_Params* params)
 {
     MP_CoreLock lock;
     if (width <= 0 || height <= 0)
         return 0;
-    const uint64_t lumBytes = planeBytes(width, height, 2);
-    const uint64_t rgbBytes = planeBytes(width, height, 6);
+    const uint64_t lumBytes = MP_PlaneBytes(width, height, 2);
+    const uint64_t rgbBytes = MP_PlaneBytes(width, height, 6);
     if (lumBytes == 0 || rgbBytes == 0)
         return -1;
 
-    // Working values.
-    const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-    const float rawf = 500.0f * p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
-    // localexp and lx hold offsets up to 500.
-    const int rawRadius = rawf > 0.0f ? int(MP_min(rawf, float(MP_TM_MAX_RADIUS))) : 0;
-    const int loopstep = MP_imax(1, MP_calcLoopstep(params->loopstep, rawRadius, params));
-    int radius = rawRadius - rawRadius % loopstep;
-    if (radius <= 0)
-        radius = 1;
+    const MP_TMParams tm = MP_TMParams::decode(*params);
+    const int radius = tm.radius;
     const float weightfactor = op.gaussian ? 65535.0f / (2.0f * float(radius) * float(radius))
                                            : 1.0f / float(radius * radius);
-    const float intensity = p[1][0] * op.intensityScale + op.intensityOffset;
-    // Truncated toward zero; modes at or below 0 are the normal one.
-    const int blendmode = p[6][0] > 0.0f ? int(MP_min(p[6][0], 255.0f)) : 0;
-    const float opacity = p[6][1] * 0.01f;
+    const float intensity = tm.strength * op.intensityScale + op.intensityOffset;
 
     // Selective mask (also counts the active geometries).
     MP_calcPrepareGeometry(width, height, 7, params);
@@ -166,7 +192,7 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
     // Working buffers; nothing else happens when one is missing.
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     const bool pano = MP_UI_GetPanoramaMode() != 0;
-    Owned lumOwned, colOwned, panOwned;
+    MP_Owned lumOwned, colOwned, panOwned;
     uint16_t* lumpic = nullptr;
     uint16_t* colmap = nullptr;
     uint16_t* out = static_cast<uint16_t*>(dstv);
@@ -204,7 +230,7 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
 
     // Colour map, luminance picture, kernel weights.
     if (adaptive)
-        MP_calcTMcalcColmap(src, colmap, width, height, srcBytesPerPixel, dstBytesPerPixel, p[0][0]);
+        MP_calcTMcalcColmap(src, colmap, width, height, srcBytesPerPixel, dstBytesPerPixel, tm.size);
     MP_calcPixelTMlumpic(width, height, src, lumpic, colmap, params);
     MP_calcPixelTMkernelexptable(radius, weightfactor);
 
@@ -217,27 +243,13 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
     MP_RunTablePass(op.pre1, MP_TMTaskParams);
 
     // Light-compression and edge-protection tables (rebuilt only on change).
-    MP_Pre_calcPixelLItable(p[2][0]);
+    MP_Pre_calcPixelLItable(tm.lightcompression);
     MP_Pre_calcPixelEPtable(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
     // Path and task variables.
-    const bool fullPath = float(blendmode) > 0.0f || opacity < 1.0f || params->geometry_needed != 0;
+    const bool fullPath = tm.layer.needsFullPath(*params);
     MP_TMTaskVariables& v = MP_TMTaskParamsV;
-    v.width = width;
-    v.height = height;
-    v.loopstep = loopstep;
-    v.radius = radius;
-    v.src = src;
-    v.dst = out;
-    v.lumpic = lumpic;
-    v.colmap = colmap;
-    v.pancols = pancols;
-    v.intensity = intensity;
-    v.lightcompression = p[2][0];
-    v.microdetail = p[4][0];
-    v.macrodetail = p[3][0];
-    v.blendmode = blendmode;
-    v.opacity = opacity;
+    MP_SetTMPixelVariables(v, tm, width, height, src, out, lumpic, colmap, pancols, intensity);
     MP_TMTaskParams = MP_TaskParams(params, &MP_TMTaskParamsV);
 
     // Pixel pass: chunks of N bands, progress after every chunk.

@@ -4,12 +4,29 @@
 // (luminance picture, kernel weight table, table pass, chunked pixel pass) and
 // the per-pixel compression steps every pixel task applies.
 
-#include "core/MP_calc_types.h"
-#include "core/MP_calc_tables.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_types.h"
 
 // The largest neighbourhood radius: localexp and lx cover the offsets -500..500.
 #define MP_TM_MAX_RADIUS 500
+
+// The working values of the neighbourhood operators (the kernel operators and the
+// iterative operators' compression step), decoded once from their slots.
+struct MP_TMParams
+{
+    float size;             // slot 0: neighbourhood size 0..1 (also the colour map's smoothing)
+    int radius;             // of the neighbourhood, a multiple of the loop step, at least 1
+    int loopstep;           // between the walked rows and columns
+    float strength;         // slot 1: the operator's intensity before its scale and offset
+    float lightcompression; // slot 2
+    float macrodetail;      // slot 3
+    float microdetail;      // slot 4
+    MP_LayerParams layer;   // slot 6
+
+    static MP_TMParams decode(const MP_Params& params);
+};
 
 // Per-run values of the tone-mapping operators, written by the driving thread
 // before a pass and only read by the tasks (word 6 of every task).
@@ -41,6 +58,11 @@ struct MP_TMTaskVariables
 // The file's range record and value block, shared by all tone-mapping drivers.
 extern TaskFuncParams MP_TMTaskParams;
 extern MP_TMTaskVariables MP_TMTaskParamsV;
+
+// The pixel pass's variables of a neighbourhood operator from its working values.
+void MP_SetTMPixelVariables(MP_TMTaskVariables& v, const MP_TMParams& tm, int width, int height,
+                            const uint16_t* src, uint16_t* dst, uint16_t* lumpic, const uint16_t* colmap,
+                            const int32_t* pancols, float intensity);
 
 // --- Luminance picture and kernel weights -------------------------------------------------
 void MP_calcPixelTMlumpic(int width, int height, const uint16_t* src, uint16_t* lumpic, const uint16_t* colmap,

@@ -5,6 +5,17 @@
 
 #include "core/MP_calc_tm_pixel.h"
 #include "core/MP_calc_tm_iter.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_tm.h"
+#include "core/MP_calc_types.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -57,21 +68,6 @@ const int32_t* panoramaColumns(int width)
     return map;
 }
 
-struct Owned
-{
-    void* p = nullptr;
-    ~Owned() { free(p); }
-};
-
-uint64_t planeBytes(int width, int height, int bytesPerPixel)
-{
-    const uint64_t pixels = uint64_t(width) * uint64_t(height);
-    if (bytesPerPixel <= 0 || pixels > std::numeric_limits<uint64_t>::max() / uint64_t(bytesPerPixel))
-        return 0;
-    const uint64_t bytes = pixels * uint64_t(bytesPerPixel);
-    return bytes <= uint64_t(std::numeric_limits<size_t>::max()) ? bytes : 0;
-}
-
 // Writes the six points (0, y0) .. (1, y5) of a masking curve into a slot.
 void setCurve(float* slot, const float (&y)[6])
 {
@@ -95,16 +91,15 @@ int runIterative(const IterOperator& op, int width, int height, void* srcv, void
     MP_CoreLock lock;
     if (width <= 0 || height <= 0)
         return 0;
-    const float I = params->p[1][0];
-    const int blendmode = params->p[6][0] > 0.0f ? int(MP_min(params->p[6][0], 255.0f)) : 0;
-    const float opacity = params->p[6][1] * 0.01f;
+    const float I = params->p[1][0]; // the operator's strength
+    const MP_LayerParams out = MP_LayerParams::decode(params->p[6]);
 
-    const uint64_t lumBytes = planeBytes(width, height, 2);
-    const uint64_t mapBytes = planeBytes(width, height, 6);
-    const uint64_t workBytes = planeBytes(width, height, dstBytesPerPixel);
+    const uint64_t lumBytes = MP_PlaneBytes(width, height, 2);
+    const uint64_t mapBytes = MP_PlaneBytes(width, height, 6);
+    const uint64_t workBytes = MP_PlaneBytes(width, height, dstBytesPerPixel);
     if (!lumBytes || !mapBytes || !workBytes)
         return -1;
-    Owned lumOwned, mapOwned, workOwned;
+    MP_Owned lumOwned, mapOwned, workOwned;
     lumOwned.p = MP_AllocLarge(size_t(lumBytes));
     mapOwned.p = MP_AllocLarge(size_t(mapBytes));
     workOwned.p = MP_AllocLarge(size_t(workBytes));
@@ -160,15 +155,15 @@ int runIterative(const IterOperator& op, int width, int height, void* srcv, void
     // The mask is prepared on a copy: the operator's own block is only read.
     MP_Params layer = *params;
     MP_calcPrepareGeometry(width, height, 7, &layer);
-    if (blendmode > 0 || opacity < 1.0f || layer.geometry_needed != 0) {
+    if (out.needsFullPath(layer)) {
         MP_TMTaskVariables& v = MP_TMTaskParamsV;
         v.width = width;
         v.height = height;
         v.src = src;
         v.dst = static_cast<uint16_t*>(dstv);
         v.work = work;
-        v.blendmode = blendmode;
-        v.opacity = opacity;
+        v.blendmode = out.blendmode;
+        v.opacity = out.opacity;
         MP_TMTaskParams = MP_TaskParams(&layer, &v);
         MP_RunChunkedPass(MP_Task_calcPixelTMiterblend, MP_TMTaskParams, height, 0);
         v.src = nullptr;
@@ -213,24 +208,17 @@ int MP_ITER_calcPixelTMfattal(int width, int height, void* srcv, void* dstv, int
                               int dstBytesPerPixel, MP_Params* params, uint16_t* lumpic, uint16_t* colmap)
 {
     MP_CoreLock lock;
-    const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-    const float rawf = 500.0f * p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
-    const int rawRadius = rawf > 0.0f ? int(MP_min(rawf, float(MP_TM_MAX_RADIUS))) : 0;
-    const int loopstep = MP_imax(1, MP_calcLoopstep(params->loopstep, rawRadius, params));
-    int radius = rawRadius - rawRadius % loopstep;
-    if (radius <= 0)
-        radius = 1;
+    const MP_TMParams tm = MP_TMParams::decode(*params);
+    const int radius = tm.radius;
     const float weightfactor = 1.0f / float(radius * radius);
-    const float intensity = p[1][0] * 0.999f + 0.001f;
-    const int blendmode = p[6][0] > 0.0f ? int(MP_min(p[6][0], 255.0f)) : 0;
-    const float opacity = p[6][1] * 0.01f;
+    const float intensity = tm.strength * 0.999f + 0.001f;
 
     MP_calcPrepareGeometry(width, height, 7, params);
     if (!lumpic || !colmap)
         return -1;
     if (width <= 0 || height <= 0)
         return 0;
-    const bool fullPath = float(blendmode) > 0.0f || opacity < 1.0f || params->geometry_needed != 0;
+    const bool fullPath = tm.layer.needsFullPath(*params);
     // The walk of the wider neighbourhoods wraps its columns in panorama mode.
     const int32_t* pancols = nullptr;
     if (MP_UI_GetPanoramaMode() != 0 && (fullPath || radius != 1) && !(pancols = panoramaColumns(width)))
@@ -238,7 +226,7 @@ int MP_ITER_calcPixelTMfattal(int width, int height, void* srcv, void* dstv, int
 
     const uint16_t* src = static_cast<const uint16_t*>(srcv);
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
-        MP_calcTMcalcColmap(src, colmap, width, height, srcBytesPerPixel, dstBytesPerPixel, p[0][0]);
+        MP_calcTMcalcColmap(src, colmap, width, height, srcBytesPerPixel, dstBytesPerPixel, tm.size);
     MP_calcPixelTMlumpic(width, height, src, lumpic, colmap, params);
     MP_calcPixelTMkernelexptable(radius, weightfactor);
 
@@ -247,25 +235,12 @@ int MP_ITER_calcPixelTMfattal(int width, int height, void* srcv, void* dstv, int
     MP_TMTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1ITER_calcPixelTMfattal, MP_TMTaskParams);
 
-    MP_Pre_calcPixelLItable(p[2][0]);
+    MP_Pre_calcPixelLItable(tm.lightcompression);
     if (params->tmedgeprotectmul >= 0.001f)
         MP_Pre_calcPixelEPtable(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
-    v.width = width;
-    v.height = height;
-    v.loopstep = loopstep;
-    v.radius = radius;
-    v.src = src;
-    v.dst = static_cast<uint16_t*>(dstv);
-    v.lumpic = lumpic;
-    v.colmap = colmap;
-    v.pancols = pancols;
-    v.intensity = intensity;
-    v.lightcompression = p[2][0];
-    v.microdetail = p[4][0];
-    v.macrodetail = p[3][0];
-    v.blendmode = blendmode;
-    v.opacity = opacity;
+    MP_SetTMPixelVariables(v, tm, width, height, src, static_cast<uint16_t*>(dstv), lumpic, colmap, pancols,
+                           intensity);
     MP_TMTaskParams = MP_TaskParams(params, &v);
     MP_TaskFunc task = fullPath ? MP_TaskITER_calcPixelTMfattal
                                 : (radius == 1 ? MP_TaskITER_calcPixelTMfattal_reduced_size1
@@ -348,22 +323,13 @@ void MP_Task_calcPixelTMiterblend(TaskFuncParams t)
             MP_calcGeometryRow(y, params, &grow);
         for (int x = 0; x < width; ++x, s += 3, w += 3, d += 3) {
             const float sr = float(s[0]) * c, sg = float(s[1]) * c, sb = float(s[2]) * c;
-            float m = 1.0f;
-            if (geometry) {
-                m = MP_calcGeometryRowOpacity(grow, x);
-                if (!(m > 0.0f)) {
-                    d[0] = uint16_t(int(sr * 65535.0f));
-                    d[1] = uint16_t(int(sg * 65535.0f));
-                    d[2] = uint16_t(int(sb * 65535.0f));
-                    continue;
-                }
+            const float m = MP_MaskWeight(geometry, grow, x);
+            if (!(m > 0.0f)) {
+                MP_StoreSourcePixel(d, sr, sg, sb);
+                continue;
             }
-            MP_float3 r = MP_calcLayerMethodOpacity(v.blendmode, sr, sg, sb, float(w[0]) * c, float(w[1]) * c,
-                                                    float(w[2]) * c, v.opacity);
-            r = MP_calcGeometryMethodBlend(sr, sg, sb, r.x, r.y, r.z, m);
-            d[0] = storeUnit(r.x);
-            d[1] = storeUnit(r.y);
-            d[2] = storeUnit(r.z);
+            MP_StoreLayeredPixel(d, v.blendmode, v.opacity, sr, sg, sb, float(w[0]) * c, float(w[1]) * c,
+                                 float(w[2]) * c, m);
         }
     }
 }

@@ -1,6 +1,11 @@
 // Tone mapping by the local mean: the Fattal, mean-log and mean-exponent operators.
 
 #include "core/MP_calc_tm_pixel.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_tm.h"
+#include "core/MP_calc_types.h"
 
 namespace {
 

@@ -8,10 +8,16 @@
 // tasks instantiate the templates below. Only the tone-mapping sources include
 // this file.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_cpu.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_layer.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_tm.h"
 
 #include <cstdlib>
@@ -501,14 +507,6 @@ inline MP_float3 mapped(const Pixel& p, const Sums& s, float lightcompression, c
     return x;
 }
 
-inline uint16_t storeUnit(float v)
-{
-    return v > 0.0f ? (v < 1.0f ? uint16_t(int(65535.0f * v)) : uint16_t(65535)) : uint16_t(0);
-}
-inline uint16_t store16(float v)
-{
-    return v > 0.0f ? (v < 65535.0f ? uint16_t(int(v)) : uint16_t(65535)) : uint16_t(0);
-}
 
 // Full and reduced tasks over the rows of their band.
 template <class Op, int V>
@@ -561,9 +559,7 @@ void rows(TaskFuncParams t)
             if (geometry) {
                 m = MP_calcGeometryMethodOpacity(x, y, width, v.height, 7, params);
                 if (m <= 0.0f) {
-                    dst[0] = uint16_t(int(65535.0f * p.R));
-                    dst[1] = uint16_t(int(65535.0f * p.G));
-                    dst[2] = uint16_t(int(65535.0f * p.B));
+                    MP_StoreSourcePixel(dst, p.R, p.G, p.B);
                     continue;
                 }
             }
@@ -594,15 +590,14 @@ void rows(TaskFuncParams t)
             const int mi = Op::maskFromL(V) ? MP_TMindex(p.L) : (p.K & 0xFFFF);
             const float sm = MP_temp3_table[mi];
             const float keep = 1.0f - sm;
-            MP_float3 out{keep * p.R + sm * xm.x, keep * p.G + sm * xm.y, keep * p.B + sm * xm.z};
+            const MP_float3 out{keep * p.R + sm * xm.x, keep * p.G + sm * xm.y, keep * p.B + sm * xm.z};
             if constexpr (V == Full) {
-                out = MP_calcLayerMethodOpacity(v.blendmode, p.R, p.G, p.B, out.x, out.y, out.z, v.opacity);
-                if (m < 1.0f)
-                    out = MP_calcGeometryMethodBlend(p.R, p.G, p.B, out.x, out.y, out.z, m);
+                MP_StoreLayeredPixel(dst, v.blendmode, v.opacity, p.R, p.G, p.B, out.x, out.y, out.z, m);
+            } else {
+                dst[0] = MP_StoreUnit(out.x);
+                dst[1] = MP_StoreUnit(out.y);
+                dst[2] = MP_StoreUnit(out.z);
             }
-            dst[0] = storeUnit(out.x);
-            dst[1] = storeUnit(out.y);
-            dst[2] = storeUnit(out.z);
         }
     }
     free(rowSums);
@@ -655,9 +650,9 @@ struct Size1Rows
         const float z = 65535.0f * MP_temp3_table[k];
         const float keep = 65535.0f - z;
         uint16_t* out = dst + 3 * x;
-        out[0] = store16(keep * p.R + z * xm.x);
-        out[1] = store16(keep * p.G + z * xm.y);
-        out[2] = store16(keep * p.B + z * xm.z);
+        out[0] = MP_Store16(keep * p.R + z * xm.x);
+        out[1] = MP_Store16(keep * p.G + z * xm.y);
+        out[2] = MP_Store16(keep * p.B + z * xm.z);
     }
 };
 

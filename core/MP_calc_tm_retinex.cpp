@@ -4,10 +4,18 @@
 // by a colour-restoration factor, mapped to 16 bits through a fixed window and
 // mixed with the source through the masking curve and intensity.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_tm_iter.h"
+#include "core/MP_calc_types.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_layer.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
 
 #include <cmath>
 #include <cstdio>
@@ -53,29 +61,6 @@ struct RXTaskVariables
 TaskFuncParams s_params;
 RXTaskVariables s_v;
 
-struct Owned
-{
-    void* p = nullptr;
-    Owned() = default;
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    ~Owned() { release(); }
-    void release()
-    {
-        free(p);
-        p = nullptr;
-    }
-};
-
-uint64_t planeBytes(int width, int height, int bytesPerPixel)
-{
-    const uint64_t pixels = uint64_t(width) * uint64_t(height);
-    if (bytesPerPixel <= 0 || pixels > std::numeric_limits<uint64_t>::max() / uint64_t(bytesPerPixel))
-        return 0;
-    const uint64_t bytes = pixels * uint64_t(bytesPerPixel);
-    return bytes <= uint64_t(std::numeric_limits<size_t>::max()) ? bytes : 0;
-}
-
 int taskCount() { return MP_iclamp(MP_idealThreadCount, 1, kMaxTasks); }
 
 // count items in `tasks` ranges (64-bit arithmetic: exact for any count), then a wait.
@@ -83,36 +68,31 @@ void runSplit(MP_TaskFunc function, int count, int tasks, float** lines = nullpt
 {
     TaskFuncParams t = MP_TaskParams(nullptr, &s_v);
     t.w[5] = s_params.w[5];
-    for (int k = 0; k < tasks; ++k) {
-        const int first = int(int64_t(count) * k / tasks);
-        const int end = int(int64_t(count) * (k + 1) / tasks);
-        if (end <= first)
-            continue;
-        t.w[1] = MP_PackRange(first, end);
+    MP_Split split;
+    split.count = count;
+    split.tasks = tasks;
+    split.exact = true;
+    MP_RunSplitPass(function, t, split, [lines](TaskFuncParams& p, int k) {
         if (lines) {
-            t.w[3] = uint64_t(reinterpret_cast<uintptr_t>(lines[2 * k]));
-            t.w[4] = uint64_t(reinterpret_cast<uintptr_t>(lines[2 * k + 1]));
+            p.w[3] = uint64_t(reinterpret_cast<uintptr_t>(lines[2 * k]));
+            p.w[4] = uint64_t(reinterpret_cast<uintptr_t>(lines[2 * k + 1]));
         }
-        C_AddTask(function, t);
-    }
-    C_WaitTasks();
+    });
 }
-
-inline uint16_t clamp16(float v) { return v > 0.0f ? (v < 65535.0f ? uint16_t(int(v)) : uint16_t(65535)) : uint16_t(0); }
 
 // The buffers of one engine run; freed on every way out.
 struct EngineBuffers
 {
-    Owned plane1, plane2;
-    Owned lines[2 * kMaxTasks];
+    MP_Owned plane1, plane2;
+    MP_Owned lines[2 * kMaxTasks];
     float* line[2 * kMaxTasks] = {};
     float* sum = nullptr;
 
     bool get(int width, int height, int tasks)
     {
         const uint64_t n = uint64_t(width) * uint64_t(height);
-        const uint64_t sumBytes = planeBytes(width, height, 3 * int(sizeof(float)));
-        const uint64_t planeB = planeBytes(width, height, int(sizeof(float)));
+        const uint64_t sumBytes = MP_PlaneBytes(width, height, 3 * int(sizeof(float)));
+        const uint64_t planeB = MP_PlaneBytes(width, height, int(sizeof(float)));
         if (!sumBytes || !planeB || n > uint64_t(std::numeric_limits<int>::max()))
             return false;
         sum = static_cast<float*>(MP_UpdateBuffer(sumBytes));
@@ -337,7 +317,7 @@ void MP_RX_task_finalize(TaskFuncParams t)
     const float* sum = v.sum;
     uint16_t* out = v.picture;
     for (size_t i = size_t(MP_RangeFirst(t.w[1])) * 3; i < size_t(MP_RangeEnd(t.w[1])) * 3; ++i)
-        out[i] = clamp16((sum[i] - lo) * scale);
+        out[i] = MP_Store16((sum[i] - lo) * scale);
 }
 
 // --- Engines ------------------------------------------------------------------------------
@@ -486,9 +466,9 @@ void MP_Task_calcPixelRetinex_Reduced(TaskFuncParams t)
             const float o0 = float(s[0]) * keep + float(r[0]) * w;
             const float o1 = float(s[1]) * keep + float(r[1]) * w;
             const float o2 = float(s[2]) * keep + float(r[2]) * w;
-            d[0] = clamp16(o0);
-            d[1] = clamp16(o1);
-            d[2] = clamp16(o2);
+            d[0] = MP_Store16(o0);
+            d[1] = MP_Store16(o1);
+            d[2] = MP_Store16(o2);
         }
     }
 }
@@ -508,26 +488,17 @@ void MP_Task_calcPixelRetinex(TaskFuncParams t)
             MP_calcGeometryRow(y, params, &grow);
         for (int x = 0; x < width; ++x, s += 3, r += 3, d += 3) {
             const float sr = float(s[0]) * c16, sg = float(s[1]) * c16, sb = float(s[2]) * c16;
-            float m = 1.0f;
-            if (geometry) {
-                m = MP_calcGeometryRowOpacity(grow, x);
-                if (!(m > 0.0f)) {
-                    d[0] = uint16_t(int(sr * 65535.0f));
-                    d[1] = uint16_t(int(sg * 65535.0f));
-                    d[2] = uint16_t(int(sb * 65535.0f));
-                    continue;
-                }
+            const float m = MP_MaskWeight(geometry, grow, x);
+            if (!(m > 0.0f)) {
+                MP_StoreSourcePixel(d, sr, sg, sb);
+                continue;
             }
             const float w = MP_temp2_table[int((sr + sg + sb) * 0.33333f * 65535.0f) & 0xFFFF];
             const float keep = 1.0f - w;
             const float lr = sr * keep + float(r[0]) * c16 * w;
             const float lg = sg * keep + float(r[1]) * c16 * w;
             const float lb = sb * keep + float(r[2]) * c16 * w;
-            MP_float3 o = MP_calcLayerMethodOpacity(v.blendmode, sr, sg, sb, lr, lg, lb, v.opacity);
-            o = MP_calcGeometryMethodBlend(sr, sg, sb, o.x, o.y, o.z, m);
-            d[0] = clamp16(o.x * 65535.0f);
-            d[1] = clamp16(o.y * 65535.0f);
-            d[2] = clamp16(o.z * 65535.0f);
+            MP_StoreLayeredPixel(d, v.blendmode, v.opacity, sr, sg, sb, lr, lg, lb, m);
         }
     }
 }
@@ -536,17 +507,31 @@ void MP_Task_calcPixelRetinex(TaskFuncParams t)
 
 namespace {
 
+// The working values of the Retinex operators.
+struct RetinexParams
+{
+    float size;           // slot 0: spread of the surround scales
+    float strength;       // slot 1
+    float gain;           // slot 2: colour restoration
+    MP_LayerParams layer; // slot 6
+
+    static RetinexParams decode(const MP_Params& params)
+    {
+        return {params.p[0][0], params.p[1][0], params.p[2][0], MP_LayerParams::decode(params.p[6])};
+    }
+};
+
 int runRetinex(bool lum, int width, int height, void* srcv, void* dstv, int srcBytesPerPixel, int dstBytesPerPixel,
                MP_Params* params)
 {
     MP_CoreLock lock;
     if (width <= 0 || height <= 0)
         return 0;
-    const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
+    const RetinexParams rp = RetinexParams::decode(*params);
     const uint16_t* src = static_cast<const uint16_t*>(srcv);
-    const uint64_t rxBytes = planeBytes(width, height, dstBytesPerPixel);
-    const uint64_t mapBytes = planeBytes(width, height, 6);
-    Owned picture, colmap;
+    const uint64_t rxBytes = MP_PlaneBytes(width, height, dstBytesPerPixel);
+    const uint64_t mapBytes = MP_PlaneBytes(width, height, 6);
+    MP_Owned picture, colmap;
     picture.p = rxBytes ? MP_AllocLarge(size_t(rxBytes)) : nullptr;
     if (lum)
         colmap.p = mapBytes ? MP_AllocLarge(size_t(mapBytes)) : nullptr;
@@ -556,7 +541,7 @@ int runRetinex(bool lum, int width, int height, void* srcv, void* dstv, int srcB
     }
     uint16_t* rx = static_cast<uint16_t*>(picture.p);
 
-    const float strength = lum ? powf(p[1][0], 0.8f) : p[1][0];
+    const float strength = lum ? powf(rp.strength, 0.8f) : rp.strength;
     s_v.strength = strength;
     s_params = MP_TaskParams(params, &s_v);
     MP_RunTablePass(MP_TaskPre1_calcPixelRetinex, s_params);
@@ -566,14 +551,14 @@ int runRetinex(bool lum, int width, int height, void* srcv, void* dstv, int srcB
         uint16_t* cm = static_cast<uint16_t*>(colmap.p);
         if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
             MP_calcTMcalcColmap(src, cm, width, height, srcBytesPerPixel, dstBytesPerPixel, 0.25f);
-        const float f = powf(p[0][0], 1.5f) * 1.75f + 0.25f;
-        const float g = p[2][0] * 2.25f + 1.25f;
+        const float f = powf(rp.size, 1.5f) * 1.75f + 0.25f;
+        const float g = rp.gain * 2.25f + 1.25f;
         res = MP_MultiscaleLumRetinex(src, rx, width, height, 3, 2, f, g, _progressstart, _progressdelta, _category,
                                       params, cm);
     } else {
-        const float sf = 1.0f + p[0][0] * 4.0f;
+        const float sf = 1.0f + rp.size * 4.0f;
         const int S = MP_iclamp(sf > 0.0f ? int(MP_min(sf, 16.0f)) : 0, 1, 16);
-        const float g = 1.0f + p[2][0] * 1.5f;
+        const float g = 1.0f + rp.gain * 1.5f;
         res = MP_MultiscaleRetinex(src, rx, width, height, 3, S, g, _progressstart, _progressdelta, _category);
     }
     if (res != 0) {
@@ -583,16 +568,14 @@ int runRetinex(bool lum, int width, int height, void* srcv, void* dstv, int srcB
     }
 
     MP_calcPrepareGeometry(width, height, 7, params);
-    const int blendmode = p[6][0] > 0.0f ? int(MP_min(p[6][0], 255.0f)) : 0;
-    const float opacity = p[6][1] * 0.01f;
-    const bool full = blendmode > 0 || opacity < 1.0f || params->geometry_needed != 0;
+    const bool full = rp.layer.needsFullPath(*params);
     s_v.width = width;
     s_v.height = height;
     s_v.src = src;
     s_v.dst = static_cast<uint16_t*>(dstv);
     s_v.retinex = rx;
-    s_v.blendmode = blendmode;
-    s_v.opacity = opacity;
+    s_v.blendmode = rp.layer.blendmode;
+    s_v.opacity = rp.layer.opacity;
     s_params = MP_TaskParams(params, &s_v);
     MP_RunChunkedPass(full ? MP_Task_calcPixelRetinex : MP_Task_calcPixelRetinex_Reduced, s_params, height, 0);
     s_v.src = nullptr;

@@ -2,6 +2,11 @@
 // colour (surreal).
 
 #include "core/MP_calc_tm_pixel.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
 
 namespace {
 

@@ -5,10 +5,19 @@
 // and selective mask. The iterative tone-mapping operators run the steps on
 // their own buffers; the effects allocate theirs.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_blur.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_tm_iter.h"
+#include "core/MP_calc_types.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_layer.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -24,12 +33,6 @@ constexpr float c16 = 1.0f / 65535.0f;
 constexpr float c15 = 1.0f / 32767.0f;
 
 int s_lastVariant = -1;
-
-inline uint16_t storeTrunc(float v)
-{
-    // Channels outside 0..65535 (a mask curve that overshoots its points) are limited.
-    return v > 0.0f ? (v < 65535.0f ? uint16_t(int(v)) : uint16_t(65535)) : uint16_t(0);
-}
 
 // Mask table: the six-point curve of slot 2.
 void maskTable(TaskFuncParams t)
@@ -103,15 +106,10 @@ void fullRows(TaskFuncParams t)
             MP_calcGeometryRow(y, params, &grow);
         for (int x = 0; x < width; ++x, s += 3, d += 3) {
             const float r = float(s[0]) * c16, g = float(s[1]) * c16, b = float(s[2]) * c16;
-            float m = 1.0f;
-            if (geometry) {
-                m = MP_calcGeometryRowOpacity(grow, x);
-                if (!(m > 0.0f)) {
-                    d[0] = uint16_t(int(r * 65535.0f));
-                    d[1] = uint16_t(int(g * 65535.0f));
-                    d[2] = uint16_t(int(b * 65535.0f));
-                    continue;
-                }
+            const float m = MP_MaskWeight(geometry, grow, x);
+            if (!(m > 0.0f)) {
+                MP_StoreSourcePixel(d, r, g, b);
+                continue;
             }
             const float Y = lumOf(r, g, b, params, cm ? cm + 3 * x : nullptr);
             const float a = float(pl[x]) * c15;
@@ -128,12 +126,7 @@ void fullRows(TaskFuncParams t)
                 eg = g * (1.0f - w) + MP_clamp(k * g, 0.0f, 1.0f) * w;
                 eb = b * (1.0f - w) + MP_clamp(k * b, 0.0f, 1.0f) * w;
             }
-            MP_float3 o = MP_calcLayerMethodOpacity(v.blendmode, r, g, b, er, eg, eb, v.opacity);
-            if (m < 1.0f)
-                o = MP_calcGeometryMethodBlend(r, g, b, o.x, o.y, o.z, m);
-            d[0] = storeTrunc(o.x * 65535.0f);
-            d[1] = storeTrunc(o.y * 65535.0f);
-            d[2] = storeTrunc(o.z * 65535.0f);
+            MP_StoreLayeredPixel(d, v.blendmode, v.opacity, r, g, b, er, eg, eb, m);
         }
     }
 }
@@ -174,12 +167,27 @@ void reducedRows(TaskFuncParams t)
                 const float k = sqrtf(Y16 * c16 / (a + 0.001f)) * amount + (1.0f - amount);
                 f = (1.0f - m) + k * m;
             }
-            d[0] = storeTrunc(R * f);
-            d[1] = storeTrunc(G * f);
-            d[2] = storeTrunc(B * f);
+            d[0] = MP_Store16(R * f);
+            d[1] = MP_Store16(G * f);
+            d[2] = MP_Store16(B * f);
         }
     }
 }
+
+// The working values of a soft step.
+struct SoftParams
+{
+    float smoothing;      // slot 0: size of the blurred luminance plane 0..1
+    float amount;         // slot 1: -4..4 (soft contrast) or -1..1 (soft detail)
+    MP_LayerParams layer; // slot 3
+
+    static SoftParams decode(const MP_Params& params, bool contrast)
+    {
+        const float strength = params.p[1][0];
+        return {params.p[0][0], contrast ? 8.0f * strength - 4.0f : 2.0f * strength - 1.0f,
+                MP_LayerParams::decode(params.p[3])};
+    }
+};
 
 // One soft step on `image` in place, the buffers the caller's.
 int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytesPerPixel, int dstBytesPerPixel,
@@ -191,11 +199,9 @@ int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytes
     if (width <= 0 || height <= 0)
         return 0;
     uint16_t* image = static_cast<uint16_t*>(imagev);
-    const float (*p)[MP_MAX_PARAMETERSETS] = params->p;
-    const float smoothing = p[0][0];
-    const float amount = contrast ? 8.0f * p[1][0] - 4.0f : 2.0f * p[1][0] - 1.0f;
-    const int blendmode = p[3][0] > 0.0f ? int(MP_min(p[3][0], 255.0f)) : 0;
-    const float opacity = p[3][1] * 0.01f;
+    const SoftParams sp = SoftParams::decode(*params, contrast);
+    const float smoothing = sp.smoothing;
+    const float amount = sp.amount;
 
     MP_calcPrepareGeometry(width, height, 4, params);
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
@@ -232,7 +238,7 @@ int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytes
             return -1;
     }
 
-    const bool full = blendmode > 0 || opacity < 1.0f || params->geometry_needed != 0;
+    const bool full = sp.layer.needsFullPath(*params);
     v.width = width;
     v.height = height;
     v.amount = amount;
@@ -240,8 +246,8 @@ int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytes
     v.dst = image;
     v.plane = plane;
     v.colmap = colmap;
-    v.blendmode = blendmode;
-    v.opacity = opacity;
+    v.blendmode = sp.layer.blendmode;
+    v.opacity = sp.layer.opacity;
     MP_TaskFunc task;
     if (contrast)
         task = full ? MP_TaskLayer_calcPixelSoftContrast : MP_TaskLayer_calcPixelSoftContrastReduced;
@@ -255,12 +261,6 @@ int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytes
     return 0;
 }
 
-struct Owned
-{
-    void* p = nullptr;
-    ~Owned() { free(p); }
-};
-
 int runSoftEffect(bool contrast, int width, int height, void* src, void* dst, int srcBytesPerPixel,
                   int dstBytesPerPixel, MP_Params* params)
 {
@@ -270,7 +270,7 @@ int runSoftEffect(bool contrast, int width, int height, void* src, void* dst, in
     const uint64_t pixels = uint64_t(width) * uint64_t(height);
     if (pixels > uint64_t(std::numeric_limits<size_t>::max()) / 6)
         return -1;
-    Owned plane, colmap;
+    MP_Owned plane, colmap;
     plane.p = MP_AllocLarge(size_t(pixels) * 2);
     colmap.p = MP_AllocLarge(size_t(pixels) * 6);
     if (!plane.p || !colmap.p) {

@@ -1,6 +1,10 @@
 // Zoom and resampling of the computation core.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
+#include "core/MP_calc_zoom.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,15 +1,13 @@
 #include "engine/foundation_bufferfiles.h"
 #include "engine/foundation_log.h"
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tasks.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFuture>
-#include <QThreadPool>
 #include <QVector>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
@@ -99,6 +97,27 @@ int LoadOne(const QString& name, unsigned char* buffer, int width, int height, i
 
 typedef int (*EntryFunction)(const QString&, unsigned char*, int, int, int);
 
+// One batch of buffer files: the entries and a status per entry.
+struct BatchVariables
+{
+    EntryFunction entry;
+    const QString* names;
+    unsigned char* const* buffers;
+    const int* widths;
+    const int* heights;
+    const int* bytesPerPixel;
+    int* status;
+};
+
+// Runs the entries of the task's range one after the other.
+void RunEntries(TaskFuncParams t)
+{
+    const BatchVariables& v = *MP_TaskVariables<BatchVariables>(t);
+    for (int i = MP_RangeFirst(t.w[1]); i < MP_RangeEnd(t.w[1]); ++i)
+        if (v.buffers[i])
+            v.status[i] = v.entry(v.names[i], v.buffers[i], v.widths[i], v.heights[i], v.bytesPerPixel[i]);
+}
+
 int RunBatch(const char* title, EntryFunction entry, int count, QString* names, unsigned char** buffers, int* widths,
              int* heights, int* bytesPerPixel)
 {
@@ -108,23 +127,25 @@ int RunBatch(const char* title, EntryFunction entry, int count, QString* names, 
     timer.start();
     int result = eDATABUFFER_OK;
     if (count > 0) {
-        QThreadPool pool;
-        pool.setMaxThreadCount(
-            std::max(1, MP_UI_getPossibleThreadsFromMemorySize(unsigned(std::max(widths[0], 0)),
-                                                                unsigned(std::max(heights[0], 0)), 6)));
-        QVector<QFuture<int>> jobs(count);
-        for (int i = 0; i < count; ++i) {
-            if (buffers[i])
-                jobs[i] = QtConcurrent::run(&pool, entry, names[i], buffers[i], widths[i], heights[i],
-                                            bytesPerPixel[i]);
+        // The core's task pool runs the entries, as many at a time as the memory
+        // for one picture of the batch allows (each task works through its share).
+        QVector<int> status(count, eDATABUFFER_OK);
+        BatchVariables v{entry, names, buffers, widths, heights, bytesPerPixel, status.data()};
+        MP_Split split;
+        split.count = count;
+        split.tasks = std::min(count, std::max(1, MP_UI_getPossibleThreadsFromMemorySize(
+                                                      unsigned(std::max(widths[0], 0)),
+                                                      unsigned(std::max(heights[0], 0)), 6)));
+        split.exact = true;
+        split.evenOnCancel = true;
+        {
+            MP_CoreLock lock;
+            MP_RunSplitPass(RunEntries, MP_TaskParams(nullptr, &v), split);
         }
         // The first failing entry in list order gives the result.
         for (int i = 0; i < count; ++i) {
-            if (!buffers[i])
-                continue;
-            const int status = jobs[i].result();
             if (result == eDATABUFFER_OK)
-                result = status;
+                result = status[i];
         }
     }
     LogLine(QStringLiteral("%1 - Error:%2 - Time: %3 ms").arg(QLatin1String(title)).arg(result).arg(timer.elapsed()));

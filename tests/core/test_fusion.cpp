@@ -220,7 +220,8 @@ TEST_F(Fusion, SigmoidWorkedValuesAndBlackStaysBlack)
 // The three regimes on series with known answers.
 TEST_F(Fusion, RegimesGiveTheirKnownMeans)
 {
-    // One exposure of full weight: factor 8191 of the Part, whatever the multiplier.
+    // One exposure of full weight: its fixed-point share is 8191 (scaled by 2^-29),
+    // whatever the multiplier.
     for (float multiplier : {0.0f, 4.0f}) {
         MP_UI_SetIntegralHDRMultiplier(multiplier);
         TestSeries s(2, 1, 1);

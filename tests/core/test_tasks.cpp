@@ -188,6 +188,109 @@ TEST(TaskPool, FutureListGrowsBeyondItsInlineRoom)
         EXPECT_EQ(h.load(), 1);
 }
 
+// The split pass's single-precision ends are the row and table ends, and the
+// other splits the core used before: eighths as k x 0.125 x height, an offset
+// band as k x count / N + first.
+TEST(TaskContract, SplitEndsMatchTheRowTableAndBandEnds)
+{
+    for (int n : {1, 2, 3, 7, 8, 13, 32}) {
+        for (int count : {0, 1, 5, 63, 1000, 4001, 65536, 1048573}) {
+            MP_Split rows;
+            rows.count = count;
+            rows.tasks = n;
+            MP_Split band = rows;
+            band.first = 37;
+            MP_Split exact = rows;
+            exact.exact = true;
+            for (int k = 1; k <= n; ++k) {
+                EXPECT_EQ(MP_SplitRangeEnd(rows, k), MP_RowRangeEnd(k, count, n));
+                if (count == 65536)
+                    EXPECT_EQ(MP_SplitRangeEnd(rows, k), MP_TableRangeEnd(k, n));
+                EXPECT_EQ(MP_SplitRangeEnd(band, k),
+                          MP_imin(37 + count, int(float(k) * float(count) / float(n) + 37.0f)));
+                EXPECT_EQ(MP_SplitRangeEnd(exact, k), int(int64_t(k) * count / n));
+            }
+        }
+    }
+    MP_Split eighths;
+    eighths.tasks = 8;
+    for (int height = 0; height < 300000; height += 7) {
+        eighths.count = height;
+        for (int k = 1; k <= 8; ++k)
+            ASSERT_EQ(MP_SplitRangeEnd(eighths, k), MP_imin(height, int(float(k) * 0.125f * float(height))))
+                << height << " " << k;
+    }
+}
+
+// Slots, empty ranges and cancel requests of the split pass.
+struct SlotVars
+{
+    std::atomic<int>* hits;
+    int* slotOfIndex;
+};
+SlotVars s_slots;
+
+void markSlot(TaskFuncParams t)
+{
+    const SlotVars* v = MP_TaskVariables<SlotVars>(t);
+    for (int i = MP_RangeFirst(t.w[1]); i < MP_RangeEnd(t.w[1]); ++i) {
+        v->hits[i].fetch_add(1);
+        v->slotOfIndex[i] = int(t.w[0]);
+    }
+}
+
+TEST(TaskContract, SplitPassSlotsEmptyRangesAndCancel)
+{
+    struct Case
+    {
+        int first, count, tasks;
+        bool exact, startEmpty, cancel, evenOnCancel;
+        int started; // tasks the pass starts
+    };
+    const Case cases[] = {
+        {0, 100, 4, false, false, false, false, 4},
+        {10, 3, 8, false, false, false, false, 3}, // empty ranges skipped
+        {10, 3, 8, false, true, false, false, 8},  // or started
+        {0, 9, 4, true, false, false, false, 4},
+        {0, 50, 5, false, false, true, false, 5},  // a cancel request drops the tasks
+        {0, 50, 5, true, false, true, true, 5},    // unless they must run
+    };
+    for (const Case& c : cases) {
+        std::vector<std::atomic<int>> hits(size_t(c.first + c.count));
+        std::vector<int> slotOf(size_t(c.first + c.count), -1);
+        s_slots = {hits.data(), slotOf.data()};
+        MP_Split split;
+        split.first = c.first;
+        split.count = c.count;
+        split.tasks = c.tasks;
+        split.exact = c.exact;
+        split.startEmpty = c.startEmpty;
+        split.evenOnCancel = c.evenOnCancel;
+        std::vector<int> seen;
+        MP_UI_SetIsCalculatingCancelRequest(c.cancel ? 1 : 0);
+        const int started = MP_RunSplitPass(markSlot, MP_TaskParams(nullptr, &s_slots), split,
+                                            [&seen](TaskFuncParams& t, int slot) {
+                                                t.w[0] = uint64_t(slot);
+                                                seen.push_back(slot);
+                                            });
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        EXPECT_EQ(started, c.started);
+        EXPECT_EQ(int(seen.size()), c.started);
+        const bool ran = !c.cancel || c.evenOnCancel;
+        for (int i = 0; i < c.first + c.count; ++i) {
+            EXPECT_EQ(hits[size_t(i)].load(), i >= c.first && ran ? 1 : 0) << i;
+            if (i < c.first || !ran)
+                continue;
+            // Index i lies in the range of the slot the pass gave its task.
+            const int slot = slotOf[size_t(i)];
+            ASSERT_GE(slot, 0);
+            const int begin = slot == 0 ? c.first : MP_SplitRangeEnd(split, slot);
+            EXPECT_GE(i, begin);
+            EXPECT_LT(i, MP_SplitRangeEnd(split, slot + 1));
+        }
+    }
+}
+
 TEST(ScratchBuffer, GrowsKeepsAndClears)
 {
     MP_ClearBuffer();

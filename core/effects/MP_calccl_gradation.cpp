@@ -1,8 +1,16 @@
 // Gradation curve: a six-point spline applied to the luminance as a gain on all
 // three channels.
 
-#include "core/MP_calc.h"
-#include "core/MP_calccl_gradation.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_layer.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
+#include "core/effects/MP_calccl_gradation.h"
 
 #include <cstdlib>
 

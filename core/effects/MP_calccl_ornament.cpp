@@ -1,6 +1,11 @@
 // Generative artwork effects: the Mandelbrot picture.
 
-#include "core/MP_calc.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_layer.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
+#include "core/effects/MP_calccl_ornament.h"
 
 #include <cmath>
 #include <cstring>
@@ -142,35 +147,56 @@ void MP_Task_calcPixelMandelbrot(TaskFuncParams t)
     }
 }
 
+namespace {
+
+// The Mandelbrot picture's working values, from the slider slots.
+struct MandelbrotParams
+{
+    int iterations;    // slot 0: 16..10000
+    float zoom;        // slot 1: 1..100
+    float colorOffset; // slot 2
+    float centerX;     // slot 3, word 0
+    float centerY;     // slot 3, word 1
+    float hue[3];      // slot 4, words 2..4
+    int mode;          // layer slot: blend mode
+    float opacity;     // layer slot: 0..1
+
+    static MandelbrotParams decode(const MP_Params& params)
+    {
+        const float(*p)[MP_MAX_PARAMETERSETS] = params.p;
+        return {sliderInt(9984.0f * p[0][0] + 16.0f),
+                (9900.0f * p[1][0] + 100.0f) / 100.0f,
+                2.0f * p[2][0],
+                3.3f * p[3][0] - 2.3f,
+                2.6f * p[3][1] - 1.3f,
+                {p[4][2] + 0.001f, p[4][3] + 0.001f, p[4][4] + 0.001f},
+                sliderInt(p[kMandelbrotLayerGroup][0]),
+                0.01f * p[kMandelbrotLayerGroup][1]};
+    }
+};
+
+} // namespace
+
 int MP_calcPixelMandelbrot(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
                            MP_Params* params)
 {
     MP_CoreLock lock; // the core's start-up calls this driver outside the dispatcher
-    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-    const int iterations = sliderInt(9984.0f * p[0][0] + 16.0f);
-    const float zoom = (9900.0f * p[1][0] + 100.0f) / 100.0f;
-    const float colorOffset = 2.0f * p[2][0];
-    const float centerX = 3.3f * p[3][0] - 2.3f;
-    const float centerY = 2.6f * p[3][1] - 1.3f;
-    const float hue[3] = {p[4][2] + 0.001f, p[4][3] + 0.001f, p[4][4] + 0.001f};
-
+    const MandelbrotParams mp = MandelbrotParams::decode(*params);
     MP_calcPrepareGeometry(width, height, kMandelbrotMaskGroup, params);
-    const int mode = sliderInt(p[kMandelbrotLayerGroup][0]);
-    const float opacity = 0.01f * p[kMandelbrotLayerGroup][1];
-    const bool full = mode > 0 || opacity < 1.0f || params->geometry_needed != 0;
+    const bool full = mp.mode > 0 || mp.opacity < 1.0f || params->geometry_needed != 0;
 
     TaskParamsV.width = width;
     TaskParamsV.height = height;
-    TaskParamsV.iterations = iterations;
-    TaskParamsV.zoom = zoom;
-    TaskParamsV.colorOffset = colorOffset;
-    TaskParamsV.centerX = centerX;
-    TaskParamsV.centerY = centerY;
-    memcpy(TaskParamsV.hue, hue, sizeof hue);
+    TaskParamsV.iterations = mp.iterations;
+    TaskParamsV.zoom = mp.zoom;
+    TaskParamsV.colorOffset = mp.colorOffset;
+    TaskParamsV.centerX = mp.centerX;
+    TaskParamsV.centerY = mp.centerY;
+    memcpy(TaskParamsV.hue, mp.hue, sizeof mp.hue);
     TaskParamsV.src = static_cast<const uint16_t*>(src);
     TaskParamsV.dst = static_cast<uint16_t*>(dst);
-    TaskParamsV.mode = mode;
-    TaskParamsV.opacity = opacity;
+    TaskParamsV.mode = mp.mode;
+    TaskParamsV.opacity = mp.opacity;
 
     MP_RunChunkedPass(full ? MP_Task_calcPixelMandelbrot : MP_Task_calcPixelMandelbrotReduced,
                       MP_TaskParams(params, &TaskParamsV), height, 1);
