@@ -282,14 +282,20 @@ MP_BLUR_AVX512_ENTRY void vStepTwoAvx512(int32_t* a, const typename K::T* qa0, c
 } // namespace
 
 template <class K>
-void vStepRow(int32_t* a, const typename K::T* qa, const typename K::T* qb, typename K::T* o, int n,
-              const Scale& sc, bool stream)
+VStepRowForm<K> vStepRowForm()
 {
 #if defined(MP_BLUR_WIDE)
     if (useAvx2())
-        return useAvx512() ? vStepAvx512<K>(a, qa, qb, o, n, sc, stream) : vStepAvx2<K>(a, qa, qb, o, n, sc, stream);
+        return useAvx512() ? vStepAvx512<K> : vStepAvx2<K>;
 #endif
-    vStepNarrow<K>(a, qa, qb, o, n, sc, stream);
+    return vStepNarrow<K>;
+}
+
+template <class K>
+void vStepRow(int32_t* a, const typename K::T* qa, const typename K::T* qb, typename K::T* o, int n,
+              const Scale& sc, bool stream)
+{
+    vStepRowForm<K>()(a, qa, qb, o, n, sc, stream);
 }
 
 template <class K>
@@ -324,9 +330,10 @@ bool vColsRunning(const typename K::T* q, typename K::T* out, int W, int H, int 
     startColumnSums(a, n, r, H, [&](int y) { return q + size_t(y) * row; });
     // Pictures far larger than the caches are written past them.
     const bool stream = size_t(W) * size_t(H) * C * sizeof(T) >= kStreamBytes;
+    const VStepRowForm<K> step = vStepRowForm<K>();
     for (int y = 0; y < H; ++y) {
         const int ya = MP_imin(y + r + 1, H - 1), yb = MP_imax(y - r, 0);
-        vStepRow<K>(a, q + size_t(ya) * row, q + size_t(yb) * row, out + size_t(y) * row, n, sc, stream);
+        step(a, q + size_t(ya) * row, q + size_t(yb) * row, out + size_t(y) * row, n, sc, stream);
     }
 #if defined(__SSE2__)
     if (stream)
@@ -339,6 +346,7 @@ bool vColsRunning(const typename K::T* q, typename K::T* out, int W, int H, int 
 #define MP_BLUR_COLS_OF(K)                                                                                     \
     template bool vColsClamped<K>(const K::T*, K::T*, int, int, int, int, int, const Scale&);                 \
     template void vStepRow<K>(int32_t*, const K::T*, const K::T*, K::T*, int, const Scale&, bool);           \
+    template VStepRowForm<K> vStepRowForm<K>();                                                               \
     template void vStepTwoRows<K>(int32_t*, const K::T*, const K::T*, K::T*, const K::T*, const K::T*, K::T*, \
                                   int, const Scale&, bool);
 MP_BLUR_COLS_OF(KindU16)

@@ -28,6 +28,14 @@ template <class K>
 void vStepRow(int32_t* a, const typename K::T* qa, const typename K::T* qb, typename K::T* o, int n,
               const Scale& sc, bool stream);
 
+// The form of vStepRow the instruction limit and the processor allow, for
+// callers that step many short rows (chosen once, called per row).
+template <class K>
+using VStepRowForm = void (*)(int32_t* a, const typename K::T* qa, const typename K::T* qb, typename K::T* o, int n,
+                              const Scale& sc, bool stream);
+template <class K>
+VStepRowForm<K> vStepRowForm();
+
 // Two rows in one sweep over the column sums: the means into o0, the sums move
 // by qa0 - qb0, the means into o1, the sums move by qa1 - qb1. Streaming needs
 // o0 and o1 alike aligned to 32 bytes. The 16-bit kinds.

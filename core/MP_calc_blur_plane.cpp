@@ -103,6 +103,7 @@ void planeColumnsTask(TaskFuncParams t)
     int16_t* block = reinterpret_cast<int16_t*>(work);
     int32_t* a = reinterpret_cast<int32_t*>(work + v.accOffset);
     const int s0 = int(int64_t(k) * v.strips / v.tasks), s1 = int(int64_t(k + 1) * v.strips / v.tasks);
+    const VStepRowForm<KindS16> step = vStepRowForm<KindS16>(); // the strips' rows are short: chosen once
     for (int s = s0; s < s1; ++s) {
         const int x0 = s * v.stripWidth, n = MP_imin(v.stripWidth, W - x0);
         int16_t* plane = v.out + x0;
@@ -123,12 +124,12 @@ void planeColumnsTask(TaskFuncParams t)
                     a[j] = a[j] + count * int32_t(qi[j]);
             }
             for (int y = 0; y < H; ++y)
-                vStepRow<KindS16>(a, q(iy[y + r + 1]), q(iy[y - r]), plane + size_t(y) * W, n, v.scale, false);
+                step(a, q(iy[y + r + 1]), q(iy[y - r]), plane + size_t(y) * W, n, v.scale, false);
         } else {
             startColumnSums(a, n, r, H, q);
             for (int y = 0; y < H; ++y)
-                vStepRow<KindS16>(a, q(MP_imin(y + r + 1, H - 1)), q(MP_imax(y - r, 0)), plane + size_t(y) * W, n,
-                                  v.scale, false);
+                step(a, q(MP_imin(y + r + 1, H - 1)), q(MP_imax(y - r, 0)), plane + size_t(y) * W, n, v.scale,
+                     false);
         }
     }
 }
