@@ -4,12 +4,12 @@
 // signed 16-bit singles. The cost per pixel and pass does not depend on r.
 //
 // Every member takes a kernel size K (the radius all passes together reach) and
-// a pass count P; the per-pass radius follows from them:
-//   rule A: r = K / P in every pass;
-//   rule B: passes of ceil(K / P) until K is used up (K = 10, P = 3: 4, 4, 2);
-//   rule C: as B with a share of (K + 1) / P (K = 10, P = 3: 3, 3, 3);
-//   rule D: r = (int)(K / P) in single precision, (int)P passes, K and P taken
-//           from p[0][0] and p[1][0] of the parameter block.
+// a pass count P; the per-pass radii follow from them (MP_calc_blur_radii.h):
+//   equal radii: r = K / P in every pass (the default);
+//   rounded-up shares: passes of ceil(K / P) until K is used up (K = 10, P = 3: 4, 4, 2);
+//   plus-one shares: passes of (K + 1) / P until K is used up (K = 10, P = 3: 3, 3, 3);
+//   parameter-block radii: r = (int)(K / P) in single precision, (int)P passes,
+//           K and P taken from p[0][0] and p[1][0] of the parameter block.
 // A pass radius of at least the width runs with r = width - 1. The first pass
 // reads the source, every further pass the destination, so source and
 // destination may be one buffer (the usual call) or two.
@@ -40,10 +40,10 @@ int MP_MT_BlurUnsignedShort3BufferKernelSize(int kernelSize, int passes, int wid
 // Red and blue only; green of the destination is never written.
 int MP_MT_BlurUnsignedShort3RBBufferKernelSize(int kernelSize, int passes, int width, int height, void* src,
                                                void* dst, int unused, int bytesPerPixel);
-// Rule B.
+// Rounded-up shares.
 int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelSize, int passes, int width, int height, void* src,
                                             void* dst, int unused, int bytesPerPixel);
-// Rule A, intermediate image in the core's scratch buffer (left there).
+// Intermediate image in the core's scratch buffer (left there).
 int MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int kernelSize, int passes, int width, int height, void* src,
                                                    void* dst, int unused, int bytesPerPixel);
 int MP_MT_BlurSignedShortBufferKernelSize(int kernelSize, int passes, int width, int height, void* src,
@@ -63,17 +63,17 @@ void MP_hor_BlurSignedShortBufferKernelSize(TaskFuncParams t);
 void MP_vert_BlurSignedShortBufferKernelSize(TaskFuncParams t);
 
 // --- Single-threaded members (state of their own; safe on job threads) ------------------------
-// Float single, rule A, clamped; results below 0 become 0.
+// Float single, clamped; results below 0 become 0.
 int MP_BlurFloatBufferKernelSize(int kernelSize, int passes, int width, int height, void* src, void* dst,
                                  int unused, int bytesPerPixel);
-// Signed 16-bit single, rule D, clamped. These two run their tasks on the core's
+// Signed 16-bit single, parameter-block radii, clamped. These two run their tasks on the core's
 // pool with blocks of their own and without the core lock: safe on job threads and
 // inside pool tasks, several calls at once; no intermediate image.
 int MP_BlurSignedShortBuffer(int width, int height, void* src, void* dst, int unused, int bytesPerPixel,
                              const MP_Params* params);
-// Signed 16-bit single, rule D, wrapped in both directions (panoramas).
+// Signed 16-bit single, parameter-block radii, wrapped in both directions (panoramas).
 int MP_BlurSignedShortBufferNoClip(int width, int height, void* src, void* dst, int unused, int bytesPerPixel,
                                    const MP_Params* params);
-// Unsigned 16-bit single, rule C, wrapped in both directions (panoramas).
+// Unsigned 16-bit single, plus-one shares, wrapped in both directions (panoramas).
 int MP_BlurUnsignedShortBufferNoClip(int width, int height, void* src, void* dst, int unused, int bytesPerPixel,
                                      const MP_Params* params);

@@ -182,3 +182,41 @@ static QRecursiveMutex& coreMutex()
 }
 MP_CoreLock::MP_CoreLock() { coreMutex().lock(); }
 MP_CoreLock::~MP_CoreLock() { coreMutex().unlock(); }
+
+// --- Indexed tasks and column ranges ----------------------------------------------------------
+
+void MP_RunIndexedPass(MP_TaskFunc function, TaskFuncParams base, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        base.w[1] = MP_PackRange(k, k + 1);
+        C_AddTask(function, base);
+    }
+    C_WaitTasks();
+}
+
+void MP_RunColumnPass(MP_TaskFunc function, TaskFuncParams base, int width)
+{
+    const int n = MP_idealThreadCount;
+    for (int k = 0; k < n; ++k) {
+        const int c0 = int(int64_t(k) * width / n);
+        const int c1 = MP_imin(width, int(int64_t(k + 1) * width / n));
+        if (c1 > c0) {
+            base.w[1] = MP_PackRange(c0, c1);
+            C_AddTask(function, base);
+        }
+    }
+    C_WaitTasks();
+}
+
+void MP_RunIndexedTasksUnlocked(MP_TaskFunc function, TaskFuncParams base, int count)
+{
+    QVarLengthArray<QFuture<void>, 64> started;
+    for (int k = 1; k < count; ++k) {
+        base.w[1] = MP_PackRange(k, k + 1);
+        started.append(QtConcurrent::run(function, base));
+    }
+    base.w[1] = MP_PackRange(0, 1);
+    function(base);
+    for (QFuture<void>& future : started)
+        future.waitForFinished();
+}

@@ -136,3 +136,19 @@ public:
     MP_CoreLock(const MP_CoreLock&) = delete;
     MP_CoreLock& operator=(const MP_CoreLock&) = delete;
 };
+
+// --- Indexed tasks and column ranges ----------------------------------------------------------
+// Tasks k = 0 .. count - 1 (word 1 holds the range k .. k + 1) on the shared
+// task list, then a wait: for drivers whose tasks take their share of the work
+// from their index.
+void MP_RunIndexedPass(MP_TaskFunc function, TaskFuncParams base, int count);
+// Column pass: N column ranges k * width / N .. (k + 1) * width / N in integer
+// arithmetic (empty ones skipped), then a wait.
+void MP_RunColumnPass(MP_TaskFunc function, TaskFuncParams base, int width);
+// The tasks of MP_RunIndexedPass without the shared task list, the core lock or
+// the cancel request, so that several threads (job threads, pool tasks) may run
+// them at once: tasks 1 .. count - 1 start on the pool, task 0 runs on the
+// calling thread, then the call waits for the rest. Waiting runs a task that
+// has not started yet on the waiting thread, so a call from inside a pool task
+// cannot starve the pool.
+void MP_RunIndexedTasksUnlocked(MP_TaskFunc function, TaskFuncParams base, int count);

@@ -94,32 +94,39 @@ TEST_F(BoxBlur, RadiusRulesSplitTheKernelSizeIntoPasses)
 {
     const int W = 31, H = 17;
     const auto src = randomPicture<uint16_t>(W * H, 1);
+    enum Rule
+    {
+        Equal,     // K / P every pass (the no-alloc member)
+        RoundedUp, // ceil(K / P) until K is used up (the single-channel member)
+        PlusOne,   // (K + 1) / P until K is used up (the wrapped member)
+    };
+    const char* names[] = {"equal", "rounded-up shares", "plus-one shares"};
     struct Case
     {
-        const char* rule;
+        Rule rule;
         int K, P;
         std::vector<int> radii;
     } cases[] = {
-        {"A", 5, 3, {1, 1, 1}}, {"A", 2, 3, {}},           {"B", 5, 3, {2, 2, 1}}, {"B", 10, 3, {4, 4, 2}},
-        {"C", 5, 3, {2, 2, 1}}, {"C", 10, 3, {3, 3, 3}}, {"C", 1, 3, {}},         {"A", 40, 1, {30}},
+        {Equal, 5, 3, {1, 1, 1}},   {Equal, 2, 3, {}},         {RoundedUp, 5, 3, {2, 2, 1}},
+        {RoundedUp, 10, 3, {4, 4, 2}}, {PlusOne, 5, 3, {2, 2, 1}}, {PlusOne, 10, 3, {3, 3, 3}},
+        {PlusOne, 1, 3, {}},        {PlusOne, 5, 2, {3, 2}},   {Equal, 40, 1, {30}},
     };
     for (const Case& c : cases) {
         std::vector<uint16_t> got = src, want = src;
         MP_Params p{};
         p.p[0][0] = float(c.K);
         p.p[1][0] = float(c.P);
-        const std::string rule = c.rule;
-        if (rule == "A")
+        if (c.rule == Equal)
             ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(c.K, c.P, W, H, got.data(), got.data(), 2, 2), 0);
-        else if (rule == "B")
+        else if (c.rule == RoundedUp)
             ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(c.K, c.P, W, H, got.data(), got.data(), 2, 2), 0);
         else
             ASSERT_EQ(MP_BlurUnsignedShortBufferNoClip(W, H, got.data(), got.data(), 2, 2, &p), 0);
         std::vector<int> ref(src.begin(), src.end());
         for (int r : c.radii)
-            ref = referencePass(ref, W, H, r, rule == "C");
+            ref = referencePass(ref, W, H, r, c.rule == PlusOne);
         want.assign(ref.begin(), ref.end());
-        EXPECT_EQ(got, want) << c.rule << " K=" << c.K << " P=" << c.P;
+        EXPECT_EQ(got, want) << names[c.rule] << " K=" << c.K << " P=" << c.P;
     }
 }
 
@@ -129,7 +136,7 @@ TEST_F(BoxBlur, SignedMembersAgreeAndKeepTheSign)
     const auto src = randomPicture<int16_t>(W * H, 2, -32767, 32767);
     MP_Params p{};
     p.p[0][0] = 7.0f;
-    p.p[1][0] = 2.0f; // rule D: r = 3, two passes
+    p.p[1][0] = 2.0f; // parameter-block radii: r = 3, two passes
     std::vector<int16_t> st = src, mt = src, wrap = src;
     ASSERT_EQ(MP_BlurSignedShortBuffer(W, H, st.data(), st.data(), 2, 2, &p), 0);
     ASSERT_EQ(MP_MT_BlurSignedShortBufferKernelSize(6, 2, W, H, mt.data(), mt.data(), 2, 2), 0);
@@ -194,7 +201,7 @@ TEST_F(BoxBlur, TallPicturesMatchTheDirectWindowSumsInPlaceOrNot)
     struct Case
     {
         int W, H, K, P;
-        bool rule; // true: rule B (radii 4, 4, 2 for K = 10, P = 3)
+        bool roundedUp; // rounded-up shares (radii 4, 4, 2 for K = 10, P = 3), else equal radii
         std::vector<int> radii;
     } cases[] = {
         {29, 400, 6, 2, false, {3, 3}}, {29, 400, 6, 3, false, {2, 2, 2}}, {29, 400, 3, 1, false, {3}},
@@ -209,7 +216,7 @@ TEST_F(BoxBlur, TallPicturesMatchTheDirectWindowSumsInPlaceOrNot)
             const auto src = randomPicture<uint16_t>(size_t(c.W) * c.H * 3, unsigned(c.H + c.P));
             auto inPlace = src, source = src;
             std::vector<uint16_t> dst(src.size(), 3);
-            if (!c.rule) {
+            if (!c.roundedUp) {
                 ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(c.K, c.P, c.W, c.H, inPlace.data(), inPlace.data(), 6, 6), 0);
                 ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(c.K, c.P, c.W, c.H, source.data(), dst.data(), 6, 6), 0);
                 ASSERT_EQ(source, src) << what;
@@ -227,7 +234,7 @@ TEST_F(BoxBlur, TallPicturesMatchTheDirectWindowSumsInPlaceOrNot)
             // One channel, unsigned and signed.
             const auto one = randomPicture<uint16_t>(size_t(c.W) * c.H, unsigned(c.H * 7 + c.P));
             auto u = one;
-            if (c.rule)
+            if (c.roundedUp)
                 ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(c.K, c.P, c.W, c.H, u.data(), u.data(), 2, 2), 0);
             else
                 ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(c.K, c.P, c.W, c.H, u.data(), u.data(), 2, 2), 0);
@@ -235,7 +242,7 @@ TEST_F(BoxBlur, TallPicturesMatchTheDirectWindowSumsInPlaceOrNot)
             for (int r : c.radii)
                 ref = referencePass(ref, c.W, c.H, r, false);
             ASSERT_EQ(std::vector<int>(u.begin(), u.end()), ref) << what;
-            if (!c.rule) {
+            if (!c.roundedUp) {
                 const auto sgn = randomPicture<int16_t>(size_t(c.W) * c.H, unsigned(c.H * 3 + c.P), -32767, 32767);
                 auto mt = sgn, st = sgn;
                 MP_Params p{};
@@ -261,7 +268,7 @@ TEST_F(BoxBlur, WidePicturesCutIntoStripsMatchTheDirectWindowSums)
     struct Case
     {
         int W, H, K, P;
-        std::vector<int> radii; // rule A
+        std::vector<int> radii; // equal radii
     } cases[] = {
         {700, 40, 6, 1, {6}},      // in place, shared columns copied aside
         {700, 40, 6, 2, {3, 3}},   // two passes in one sweep, shared columns copied aside
@@ -415,7 +422,7 @@ TEST_F(BoxBlur, SignedSingleMembersMatchTheDirectWindowSumsOnAnyThreadCount)
     struct Case
     {
         int W, H;
-        float K, P; // rule D
+        float K, P; // parameter-block radii
         std::vector<int> radii;
     } cases[] = {
         {70001, 1, 13.0f, 2.0f, {6, 6}},       {9400, n - 1, 40.0f, 1.0f, {40}},
@@ -678,6 +685,34 @@ TEST_F(BoxBlur, EveryInstructionSetGivesTheBytesOfThePlainLoops)
             ASSERT_EQ(vector.size(), plain.size());
             for (size_t m = 0; m < plain.size(); ++m)
                 ASSERT_EQ(vector[m], plain[m]) << what << ", member " << m << ", instruction limit " << limit;
+        }
+    }
+}
+
+// Pictures larger than the caches are written past them, two rows at a time
+// where the rows are alike aligned (4096 pixels) and one at a time where they
+// are not (4100); every instruction set gives the bytes of the plain loops,
+// one pass per sweep and two chained.
+TEST_F(BoxBlur, PicturesLargerThanTheCachesGiveTheBytesOfThePlainLoopsOnEveryInstructionSet)
+{
+    struct Restore
+    {
+        ~Restore() { MP_SetBlurInstructionLimit(3); }
+    } restore;
+    struct Case
+    {
+        int W, H, K, P;
+    } cases[] = {{4096, 2732, 2, 1}, {4100, 2730, 2, 1}, {4100, 2730, 4, 2}};
+    for (const Case& c : cases) {
+        const auto src = randomPicture<uint16_t>(size_t(c.W) * c.H * 3, unsigned(c.W + c.K));
+        MP_SetBlurInstructionLimit(0);
+        auto plain = src;
+        ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(c.K, c.P, c.W, c.H, plain.data(), plain.data(), 6, 6), 0);
+        for (int limit : {1, 2, 3}) {
+            MP_SetBlurInstructionLimit(limit);
+            auto vector = src;
+            ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(c.K, c.P, c.W, c.H, vector.data(), vector.data(), 6, 6), 0);
+            ASSERT_TRUE(vector == plain) << c.W << " x " << c.H << " K=" << c.K << " P=" << c.P << ", limit " << limit;
         }
     }
 }
