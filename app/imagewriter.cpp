@@ -655,7 +655,7 @@ void FillTask(TaskFuncParams t)
 // scaling its rows across for the thumbnail when one is given; then sends the row
 // progress of a row-by-row fill (after scanlines 0, height / 20 + 1, ...): the pass is too
 // short for reports in between to be seen, and every stop to report would wait for the
-// slowest core. The rows go out in bands of 64, so that idle cores take over the bands of
+// slowest core. The rows go out in bands of about 64, so that idle cores take over the bands of
 // busy ones. A band the pool did not run (the core refuses tasks while a cancel request
 // stands) is filled here afterwards: a file is never written from a half-filled bitmap.
 void FillBitmapOnAllCores(FIBITMAP* bitmap, const uint16_t* picture, int width, int height, bool sixteenBit,
@@ -670,15 +670,14 @@ void FillBitmapOnAllCores(FIBITMAP* bitmap, const uint16_t* picture, int width, 
         const int bands = (height + kBand - 1) / kBand;
         std::vector<std::atomic<char>> done(static_cast<size_t>(bands));
         TaskParamsV.done = done.data();
-        for (int k = 0; k < bands; ++k) {
-            base.w[1] = MP_PackRange(k * kBand, MP_imin((k + 1) * kBand, height));
-            base.w[0] = uint64_t(k);
-            C_AddTask(FillTask, base);
-        }
-        C_WaitTasks();
+        MP_Split split;
+        split.count = height;
+        split.tasks = bands;
+        split.exact = true;
+        MP_RunSplitPass(FillTask, base, split, [](TaskFuncParams& t, int band) { t.w[0] = uint64_t(band); });
         for (int k = 0; k < bands; ++k)
             if (!done[size_t(k)]) {
-                base.w[1] = MP_PackRange(k * kBand, MP_imin((k + 1) * kBand, height));
+                base.w[1] = MP_PackRange(MP_SplitRangeEnd(split, k), MP_SplitRangeEnd(split, k + 1));
                 base.w[0] = uint64_t(k);
                 FillTask(base);
             }

@@ -187,25 +187,20 @@ MP_CoreLock::~MP_CoreLock() { coreMutex().unlock(); }
 
 void MP_RunIndexedPass(MP_TaskFunc function, TaskFuncParams base, int count)
 {
-    for (int k = 0; k < count; ++k) {
-        base.w[1] = MP_PackRange(k, k + 1);
-        C_AddTask(function, base);
-    }
-    C_WaitTasks();
+    MP_Split split;
+    split.count = count;
+    split.tasks = count;
+    split.exact = true;
+    MP_RunSplitPass(function, base, split);
 }
 
 void MP_RunColumnPass(MP_TaskFunc function, TaskFuncParams base, int width)
 {
-    const int n = MP_idealThreadCount;
-    for (int k = 0; k < n; ++k) {
-        const int c0 = int(int64_t(k) * width / n);
-        const int c1 = MP_imin(width, int(int64_t(k + 1) * width / n));
-        if (c1 > c0) {
-            base.w[1] = MP_PackRange(c0, c1);
-            C_AddTask(function, base);
-        }
-    }
-    C_WaitTasks();
+    MP_Split split;
+    split.count = width;
+    split.tasks = MP_idealThreadCount;
+    split.exact = true;
+    MP_RunSplitPass(function, base, split);
 }
 
 void MP_RunIndexedTasksUnlocked(MP_TaskFunc function, TaskFuncParams base, int count)

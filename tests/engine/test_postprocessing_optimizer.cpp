@@ -18,7 +18,7 @@ namespace {
 
 using Settings = SPostProcessingPanelSettings;
 
-float clamp01(float x) { return MP_clamp(x, 0.0f, 1.0f); }
+float clampUnit(float x) { return MP_clamp(x, 0.0f, 1.0f); }
 
 // The estimate an optimiser entry shows for a picture of the main run at full size
 // (preview scaling 1), by the worked formulas of the passes.
@@ -26,17 +26,17 @@ float shownEstimate(int entry, int w, int h, const unsigned short* p)
 {
     switch (entry) {
     case Settings::eDeNoise: {
-        const float a = clamp01(std::pow(MP_UI_CalcOptimizeDeNoiseValue(w, h, p, 2), 0.5f));
-        return std::pow(std::pow(clamp01(std::pow(MP_UI_CalcOptimizeGammaValue(w, h, p), 0.25f) * a), 2.1f), 0.5f);
+        const float a = clampUnit(std::pow(MP_UI_CalcOptimizeDeNoiseValue(w, h, p, 2), 0.5f));
+        return std::pow(std::pow(clampUnit(std::pow(MP_UI_CalcOptimizeGammaValue(w, h, p), 0.25f) * a), 2.1f), 0.5f);
     }
-    case Settings::eGamma: return clamp01(1.0f - MP_UI_CalcOptimizeGammaValue(w, h, p));
+    case Settings::eGamma: return clampUnit(1.0f - MP_UI_CalcOptimizeGammaValue(w, h, p));
     case Settings::eContrast: {
-        const float c = clamp01(10.0f * MP_UI_CalcOptimizeContrastValue(w, h, p));
-        return clamp01(std::pow(std::pow(1.0f - std::pow(c, 0.5f), 0.85f), 1.5f));
+        const float c = clampUnit(10.0f * MP_UI_CalcOptimizeContrastValue(w, h, p));
+        return clampUnit(std::pow(std::pow(1.0f - std::pow(c, 0.5f), 0.85f), 1.5f));
     }
     case Settings::eColor:
         return 1.0f - std::pow(MP_clamp(MP_UI_CalcOptimizeColorValue(w, h, p), 0.01f, 0.99f), 0.55f);
-    default: return std::pow(clamp01(MP_UI_CalcOptimizeSharpenValue(w, h, 3, p) / -0.04f + 1.0f), 0.65f);
+    default: return std::pow(clampUnit(MP_UI_CalcOptimizeSharpenValue(w, h, 3, p) / -0.04f + 1.0f), 0.65f);
     }
 }
 
@@ -105,12 +105,12 @@ TEST_F(PostProcessingTest, RunAppliesEachEstimatePlusTheUsersTrend)
                                                      "MP_calcPixelMaskHDLumSharpen"}))
         << "gamma " << g;
     float e[5];
-    const float a = clamp01(std::pow(s, 0.5f) * std::pow(n, 0.5f));
-    e[0] = std::pow(std::pow(clamp01(std::pow(g, 0.25f) * a), 2.1f), 0.5f);
-    e[1] = clamp01(1.0f - g);
-    e[2] = clamp01(std::pow(std::pow(1.0f - std::pow(clamp01(10.0f * contrast), 0.5f), 0.85f), 1.5f));
+    const float a = clampUnit(std::pow(s, 0.5f) * std::pow(n, 0.5f));
+    e[0] = std::pow(std::pow(clampUnit(std::pow(g, 0.25f) * a), 2.1f), 0.5f);
+    e[1] = clampUnit(1.0f - g);
+    e[2] = clampUnit(std::pow(std::pow(1.0f - std::pow(clampUnit(10.0f * contrast), 0.5f), 0.85f), 1.5f));
     e[3] = 1.0f - std::pow(MP_clamp(colour, 0.01f, 0.99f), 0.55f);
-    e[4] = std::pow(clamp01(sharp / -0.04f + 1.0f), 0.65f);
+    e[4] = std::pow(clampUnit(sharp / -0.04f + 1.0f), 0.65f);
 
     // Each estimate is shown once, in step order, and kept by the panel; the trends stay.
     ASSERT_EQ(listener.shown.size(), 5u);
@@ -123,7 +123,7 @@ TEST_F(PostProcessingTest, RunAppliesEachEstimatePlusTheUsersTrend)
     // ...and every optimiser acts with clamp(estimate + trend, 0, 1).
     float d[5];
     for (int k = 0; k < 5; ++k) {
-        d[k] = clamp01(e[k] + trend[k]);
+        d[k] = clampUnit(e[k] + trend[k]);
         EXPECT_TRUE(d[k] > 0.0f && d[k] < 1.0f) << k << " " << d[k]; // no value saturates
     }
     EXPECT_FLOAT_EQ(g_calls[0].groupSlot[0][0], d[0] * d[0]);
@@ -245,7 +245,7 @@ TEST_F(PostProcessingTest, TinyAndUniformPicturesGiveFiniteEstimates)
         // No structure: no noise to remove (estimate 0), full clarity and sharpness (1).
         EXPECT_EQ(listener.shown[0].second, 0.0f);
         const float gamma = MP_UI_CalcOptimizeGammaValue(c.w, c.h, src.data());
-        EXPECT_FLOAT_EQ(listener.shown[1].second, clamp01(1.0f - gamma)) << c.w << " x " << c.h;
+        EXPECT_FLOAT_EQ(listener.shown[1].second, clampUnit(1.0f - gamma)) << c.w << " x " << c.h;
         EXPECT_EQ(listener.shown[2].second, 1.0f);
         EXPECT_EQ(listener.shown[4].second, 1.0f);
         for (const RecordedCall& call : g_calls)
