@@ -6,6 +6,7 @@
 
 #include "app/enginelisteners.h"
 #include "app/hdrmainwindow.h"
+#include "chain_support.h"
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/postprocessing.h"
@@ -32,41 +33,6 @@ QStringList Files(const char* folder, std::initializer_list<const char*> names)
     for (const char* n : names)
         files << QStringLiteral(LUMENTIS_TESTDATA "/%1/%2").arg(QLatin1String(folder), QLatin1String(n));
     return files;
-}
-
-void AddOperator(CPostProcessing& chain, const char* kernel, std::initializer_list<int> kinds)
-{
-    SOperator op;
-    op.SetKernel(kernel);
-    for (int k : kinds) {
-        SParameter g;
-        g.type = k;
-        if (k == eSLIDER)
-            g.values[0] = 0.5f;
-        if (k == eCOMBO)
-            g.values[1] = 100.0f;
-        if (k == eSPLINE)
-            for (int i = 0; i < 6; ++i) {
-                g.values[2 * i] = 0.2f * float(i);
-                g.values[2 * i + 1] = 0.2f * float(i);
-            }
-        op.groups.push_back(g);
-    }
-    chain.Operators().push_back(op);
-}
-
-// Tone mapping, then the merge's sharpen and a gradation curve, as the user's chain.
-std::unique_ptr<CPostProcessing> RoadChain()
-{
-    auto chain = std::make_unique<CPostProcessing>();
-    AddOperator(*chain, "MP_calcPixelTMmeanlog", {eSLIDER, eSLIDER, eSLIDER, eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
-    AddOperator(*chain, "MP_calcPixelSharpen", {eSLIDER, eSPLINE, eCOMBO, eGEO});
-    AddOperator(*chain, "MP_calcPixelGradationLagrange", {eSPLINE, eCOMBO, eGEO});
-    auto& curve = chain->Operators().back().groups[0].values;
-    const float y[6] = {0.0f, 0.3f, 0.5f, 0.66f, 0.84f, 1.0f};
-    for (int i = 0; i < 6; ++i)
-        curve[2 * i + 1] = y[i];
-    return chain;
 }
 
 // FNV-1a over the RGB16 pixels of a saved TIFF, row by row from the top; 0 when the
@@ -156,7 +122,7 @@ TEST_F(RoadBytes, SavedFullSizeResultKeepsItsBytes)
         rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pDeGhostGroupBox, c.deghost);
         window->loadExposureLatitude(c.files, true);
         ASSERT_NE(window->ExposureSeries(), nullptr) << c.name;
-        std::unique_ptr<CPostProcessing> chain = RoadChain();
+        std::unique_ptr<CPostProcessing> chain = HouseChain();
         window->SetCurrentPostProcessing(chain.get());
         window->postProcessingAct->setEnabled(true);
         window->postProcessing();
