@@ -1,6 +1,6 @@
 #pragma once
 // Precompiled for every file of the engine: the standard and Qt headers most of
-// its files include (Widgets only as far as the progress window needs it).
+// its files include.
 
 #include "core/core_pch.h"
 
@@ -14,4 +14,3 @@
 #include <QSize>
 #include <QStringList>
 #include <QWaitCondition>
-#include <QWidget>

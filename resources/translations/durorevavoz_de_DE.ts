@@ -8,4 +8,15 @@
         <translation>HDR Lumentis 5 Pro</translation>
     </message>
 </context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+</context>
 </TS>

@@ -8,4 +8,15 @@
         <translation>HDR Lumentis 5 Pro</translation>
     </message>
 </context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+</context>
 </TS>

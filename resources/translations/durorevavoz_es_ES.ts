@@ -8,4 +8,15 @@
         <translation>HDR Lumentis 5 Pro</translation>
     </message>
 </context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Error crítico</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>No hay suficiente memoria disponible.</translation>
+    </message>
+</context>
 </TS>

@@ -8,4 +8,15 @@
         <translation>HDR Lumentis 5 Pro</translation>
     </message>
 </context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Il n'y a pas assez de mémoire disponible.</translation>
+    </message>
+</context>
 </TS>

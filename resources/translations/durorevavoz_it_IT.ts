@@ -8,4 +8,15 @@
         <translation>HDR Lumentis 5 Pro</translation>
     </message>
 </context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Errore critico</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Memoria disponibile insufficiente.</translation>
+    </message>
+</context>
 </TS>
