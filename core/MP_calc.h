@@ -41,6 +41,8 @@
 #include "core/MP_calc_postfusion.h"
 #include "core/MP_calc_fusion.h"
 #include "core/effects/MP_calccl_gradation.h"
+#include "core/effects/MP_calccl_color.h"
+#include "core/effects/MP_calccl_vignette.h"
 #include "core/MP_calc_compress.h"
 #include "core/MP_calc_cropview.h"
 #include "core/MP_calc_tm_iter.h"

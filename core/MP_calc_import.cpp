@@ -184,9 +184,12 @@ int MP_calcPixelCombinedPrePass(int width, int height, void* src, void* dst, int
     v.dst = staging;
     v.table = nullptr;
     TaskParams = MP_TaskParams(params, &v);
+    const MP_PassWatch watch;
     MP_RunChunkedPass(MP_Task_calcPixelCombinedPrePass, TaskParams, height, 0);
 
-    memcpy(dst, staging, bytes);
+    // A cancelled pass left rows of an earlier user in the staging buffer.
+    if (watch.complete())
+        memcpy(dst, staging, bytes);
     return 0;
 }
 

@@ -10,8 +10,10 @@
 #include "core/MP_calc_registry.h"
 #include "core/MP_calc_tm.h"
 #include "core/MP_calc_tm_iter.h"
+#include "core/effects/MP_calccl_color.h"
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_ornament.h"
+#include "core/effects/MP_calccl_vignette.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,7 +56,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelBorder", 1, 1.0f, 4, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelBubble", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelC64", 3, 1.0f, 2, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelCenterLight", 3, 1.0f, 5, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelCenterLight", 3, 1.0f, 5, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelCenterLight},
     {"MP_calcPixelChalkPaint", 3, 1.0f, 7, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelChannelSmooth", 3, 1.0f, 5, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelChromaticAberration", 1, 1.0f, 3, -1, S_30RS, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE},
@@ -66,8 +68,8 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelColorEnhance", 2, 1.0f, 5, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelColorExchange", 2, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelColorFilter", 2, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelColorGradation", 1, 1.0f, 4, 0, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelColorIntensity", 1, 1.0f, 3, 1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelColorGradation", 1, 1.0f, 4, 0, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelColorGradation},
+    {"MP_calcPixelColorIntensity", 1, 1.0f, 3, 1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelColorIntensity},
     {"MP_calcPixelColorLightShadow", 1, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_MID2_2, G_NONE},
     {"MP_calcPixelColorMix", 3, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_COLORMIX, G_NONE},
     {"MP_calcPixelColorPalette", 2, 1.0f, 9, -1, S_0, 0, C_ALWAYS, nullptr, E_MID8_8, G_NONE},
@@ -289,7 +291,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelThemeMosaik", 3, 1.0f, 4, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelTiltColor", 2, 1.0f, 5, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelTiltFog", 3, 1.0f, 7, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelTiltGamma", 2, 1.0f, 4, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelTiltGamma", 2, 1.0f, 4, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelTiltGamma},
     {"MP_calcPixelTiltShift", 3, 1.0f, 5, -1, S_500RS, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelToneCalibrate", 1, 1.0f, 8, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelTrapez", 2, 1.0f, 5, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -298,7 +300,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelUnderWater", 3, 1.0f, 2, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelVeilingGlare", 2, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelVerMirror", 2, 1.0f, 3, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelVignette", 1, 1.0f, 6, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelVignette", 1, 1.0f, 6, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelVignette},
     {"MP_calcPixelWarp", 3, 1.0f, 5, 3, S_500RS, R_NOSCALING | R_FULLSIZE, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelWaveDistort", 3, 1.0f, 7, 5, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelWaxPaint", 3, 1.0f, 4, -1, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},

@@ -1,13 +1,23 @@
 #pragma once
-// The masked pixel tail the tone-mapping, soft and Retinex passes share: a pixel
-// outside the selective mask keeps its source; inside, the effect is laid over
-// the source with blend mode and opacity, mixed with the source by the mask
-// weight and stored as 16 bit. Inline, as it runs in the hot loop of each pass.
+// The masked pixel tail every effect shares: a pixel outside the selective mask
+// keeps its source; inside, the effect is laid over the source with blend mode
+// and opacity, mixed with the source by the mask weight and stored as 16 bit.
+// Inline, as it runs in the hot loop of each pass.
+//
+// The effect frame on top of it: the pass record of a pixel task (MP_FramePass),
+// the full task's rows written once (MP_FrameFullRows) with the effect as an
+// inline functor, the reduced task's plain rows (MP_FrameReducedRows) and the
+// choice between the two (MP_RunFramePixelPass).
 
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_layer.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_tasks.h"
 
 #include <cstdint>
+
+// 1/65535 as the effects scale a 16-bit channel: a single-precision multiplication.
+constexpr float MP_UNIT = 1.5259022e-05f;
 
 // A 0..65535 value to 16 bit, truncated; values outside the range are limited.
 inline uint16_t MP_Store16(float v)
@@ -20,6 +30,18 @@ inline uint16_t MP_StoreUnit(float v)
 {
     return v > 0.0f ? (v < 1.0f ? uint16_t(int(65535.0f * v)) : uint16_t(65535)) : uint16_t(0);
 }
+
+// Index (int)(65535 v) of a 0..1 value into a 65536-entry table, truncated and
+// limited to the table (no number: 0). Values derived from slots come from
+// presets and add-ons and are not trusted to stay inside 0..1.
+inline int MP_UnitIndex(float v)
+{
+    const float s = 65535.0f * v;
+    return s > 0.0f ? (s < 65535.0f ? int(s) : 65535) : 0;
+}
+
+// The same for a value already on the 0..65535 scale.
+inline int MP_ScaledIndex(float s) { return s > 0.0f ? (s < 65535.0f ? int(s) : 65535) : 0; }
 
 // Mask weight of pixel x of a row: 1 without a selective mask.
 inline float MP_MaskWeight(bool geometry, const MP_GeometryRow& row, int x)
@@ -47,4 +69,100 @@ inline void MP_StoreLayeredPixel(uint16_t* d, int blendmode, float opacity, floa
     d[0] = MP_StoreUnit(o.x);
     d[1] = MP_StoreUnit(o.y);
     d[2] = MP_StoreUnit(o.z);
+}
+
+// --- The effect frame -----------------------------------------------------------------------
+
+// What every pixel task of an effect reads beside the effect's own values: the
+// picture's size, the pass's buffers (dst is the scratch buffer when a driver
+// stages) and the layer settings. An effect's task-variable block holds one.
+struct MP_FramePass
+{
+    int width = 0;
+    int height = 0;
+    const uint16_t* src = nullptr;
+    uint16_t* dst = nullptr;
+    MP_LayerParams layer{0, 1.0f};
+
+    void set(int w, int h, const void* source, void* destination, const float* layerSlot)
+    {
+        width = w;
+        height = h;
+        src = static_cast<const uint16_t*>(source);
+        dst = static_cast<uint16_t*>(destination);
+        layer = MP_LayerParams::decode(layerSlot);
+    }
+    const uint16_t* srcRow(int y) const { return src + size_t(y) * size_t(width) * 3; }
+    uint16_t* dstRow(int y) const { return dst + size_t(y) * size_t(width) * 3; }
+};
+
+// Input scalings of the frame: a channel to 0..1, or into 0.001..1 for effects
+// that divide by their channels (that value is then also the source of the
+// layer and mask steps and of an unmasked pixel's write-back).
+struct MP_ScaleUnit
+{
+    static MP_float3 pixel(const uint16_t* s) { return {s[0] * MP_UNIT, s[1] * MP_UNIT, s[2] * MP_UNIT}; }
+};
+struct MP_ScaleMapped
+{
+    static float channel(uint16_t c) { return c * MP_UNIT * 0.999f + 0.001f; }
+    static MP_float3 pixel(const uint16_t* s) { return {channel(s[0]), channel(s[1]), channel(s[2])}; }
+};
+
+// The full pixel task over rows [first, end): per pixel the scaled source v,
+// the mask weight m (a pixel with m <= 0 gets v back), the effect
+// `effect(x, y, v)` (three channels, 0..1 scale), layer blend and opacity, the
+// mix with v by m and the truncating write-back.
+template <class Scale = MP_ScaleUnit, class Effect>
+inline void MP_FrameFullRows(const MP_FramePass& f, const MP_Params* params, int first, int end, Effect&& effect)
+{
+    const bool geometry = params->geometry_needed != 0;
+    const int mode = f.layer.blendmode;
+    const float opacity = f.layer.opacity;
+    MP_GeometryRow mask;
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = f.srcRow(y);
+        uint16_t* d = f.dstRow(y);
+        if (geometry)
+            MP_calcGeometryRow(y, params, &mask);
+        for (int x = 0; x < f.width; ++x, s += 3, d += 3) {
+            const MP_float3 v = Scale::pixel(s);
+            const float m = MP_MaskWeight(geometry, mask, x);
+            if (m <= 0.0f) {
+                MP_StoreSourcePixel(d, v.x, v.y, v.z);
+                continue;
+            }
+            const MP_float3 e = effect(x, y, v);
+            MP_StoreLayeredPixel(d, mode, opacity, v.x, v.y, v.z, e.x, e.y, e.z, m);
+        }
+    }
+}
+
+// The reduced task over rows [first, end) for effects that compute on the
+// scaled channels: the effect on v, written back truncated (limited to 0..1).
+template <class Scale = MP_ScaleUnit, class Effect>
+inline void MP_FrameReducedRows(const MP_FramePass& f, int first, int end, Effect&& effect)
+{
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = f.srcRow(y);
+        uint16_t* d = f.dstRow(y);
+        for (int x = 0; x < f.width; ++x, s += 3, d += 3) {
+            const MP_float3 e = effect(x, y, Scale::pixel(s));
+            d[0] = MP_StoreUnit(e.x);
+            d[1] = MP_StoreUnit(e.y);
+            d[2] = MP_StoreUnit(e.z);
+        }
+    }
+}
+
+// The pixel pass of an effect: the full task when the layer or the mask needs
+// it (a blend mode, an opacity below 1, a selective mask prepared on `params`),
+// the reduced one otherwise, in chunks with progress after every `cadence`-th
+// chunk. Returns whether the full task ran.
+inline bool MP_RunFramePixelPass(MP_TaskFunc full, MP_TaskFunc reduced, const MP_LayerParams& layer,
+                                 const MP_Params& params, const TaskFuncParams& base, int height, int cadence)
+{
+    const bool useFull = layer.needsFullPath(params);
+    MP_RunChunkedPass(useFull ? full : reduced, base, height, cadence);
+    return useFull;
 }

@@ -7,6 +7,7 @@
 #include "core/MP_calc_types.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <cstdlib>
 
 int _category = 0;
@@ -29,10 +30,15 @@ void CKernelThreads::WaitTasks()
     s_FutureList.resize(0);
 }
 
+static std::atomic<uint64_t> s_droppedTasks{0};
+uint64_t MP_DroppedTaskCount() { return s_droppedTasks.load(std::memory_order_relaxed); }
+
 void C_AddTask(MP_TaskFunc function, TaskFuncParams params)
 {
-    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0) {
+        s_droppedTasks.fetch_add(1, std::memory_order_relaxed);
         return;
+    }
     CKernelThreads::AddTask(function, params);
 }
 

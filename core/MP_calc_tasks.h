@@ -15,6 +15,17 @@ extern float _progressdelta;
 void C_AddTask(MP_TaskFunc function, TaskFuncParams params);
 void C_WaitTasks();
 
+// Tasks C_AddTask has dropped for a cancel request since the process started.
+uint64_t MP_DroppedTaskCount();
+// Watches a driver's passes for dropped tasks: a staging driver copies its
+// staging buffer into dst only when its passes ran whole, or stale rows of
+// another effect would land in the picture; cut short, dst keeps its rows.
+struct MP_PassWatch
+{
+    uint64_t mark = MP_DroppedTaskCount();
+    bool complete() const { return MP_DroppedTaskCount() == mark; }
+};
+
 // Progress report of the core. A category below 0 only raises the global
 // calculation progress; otherwise the report also reaches the progress sink.
 void C_AddMessage(int category, float progress);

@@ -260,10 +260,12 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
         task = op.size1, s_lastVariant = 2;
     else
         task = op.reduced, s_lastVariant = 1;
+    const MP_PassWatch watch;
     MP_RunChunkedPass(task, MP_TMTaskParams, height, 1);
 
-    // The surreal operator staged its rows.
-    if (out != dstv)
+    // The surreal operator staged its rows; a cancelled pass left stale ones in
+    // the scratch buffer, so dst then keeps its own.
+    if (out != dstv && watch.complete())
         memcpy(dstv, out, size_t(rgbBytes));
     v.src = nullptr;
     v.dst = nullptr;

@@ -109,6 +109,7 @@ int runIterative(const IterOperator& op, int width, int height, void* srcv, void
     uint16_t* colmap = static_cast<uint16_t*>(mapOwned.p);
     uint16_t* work = static_cast<uint16_t*>(workOwned.p);
     const uint16_t* src = static_cast<const uint16_t*>(srcv);
+    const MP_PassWatch watch;
 
     // The operator's span is shared by its steps.
     if (op.iterations == 4)
@@ -169,8 +170,10 @@ int runIterative(const IterOperator& op, int width, int height, void* srcv, void
         v.src = nullptr;
         v.dst = nullptr;
         v.work = nullptr;
-    } else
+    } else if (watch.complete()) {
+        // Cancelled, the working picture holds rows no step wrote: dst keeps its own.
         memcpy(dstv, work, size_t(workBytes));
+    }
     return 0;
 }
 

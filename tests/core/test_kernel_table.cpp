@@ -30,6 +30,9 @@ struct Facts
 
 // The kernels the CPU runs, with their registry facts.
 const Facts s_driverKernels[] = {
+        {"MP_calcPixelCenterLight", 3, 1.0f, 5, -1, 0, 1, 0, 1, 1},
+        {"MP_calcPixelColorGradation", 1, 1.0f, 4, 0, 0, 1, 0, 0, 1},
+        {"MP_calcPixelColorIntensity", 1, 1.0f, 3, 1, 0, 1, 0, 0, 1},
         {"MP_calcPixelColorSpaceConversion", 3, 1.0f, -1, -1, 0, 1, 0, 0, 0},
         {"MP_calcPixelCombinedPrePass", 3, 1.0f, -1, -1, 2, 1, 0, 0, 1},
         {"MP_calcPixelDeNoiseMinMax", 1, 1.0f, 3, 1, 1, 0, 0, 0, 1},
@@ -72,6 +75,8 @@ const Facts s_driverKernels[] = {
         {"MP_calcPixelTMmeanlin", 3, 0.9f, 7, 5, 500, 1, 1, 0, 1},
         {"MP_calcPixelTMmeanlog", 3, 0.9f, 7, 5, 500, 1, 1, 0, 0},
         {"MP_calcPixelTMsigmoid", 3, 1.0f, 7, 5, 500, 1, 1, 0, 1},
+        {"MP_calcPixelTiltGamma", 2, 1.0f, 4, -1, 0, 1, 0, 1, 1},
+        {"MP_calcPixelVignette", 1, 1.0f, 6, -1, 0, 1, 0, 1, 1},
         {"MP_calcPixelWeighedBW", 1, 1.0f, 2, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelbwpoint", 2, 1.0f, -1, -1, 0, 1, 0, 0, 1},
 };
