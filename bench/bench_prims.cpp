@@ -43,61 +43,15 @@ std::vector<uint16_t>& picture()
     return p;
 }
 
-struct CopyVars
-{
-    const uint16_t* src;
-    uint16_t* dst;
-};
-CopyVars copyVars;
-
-void copyRows(TaskFuncParams t)
-{
-    const CopyVars& v = *MP_TaskVariables<CopyVars>(t);
-    const size_t row = size_t(W) * 3;
-    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
-    memcpy(v.dst + first * row, v.src + first * row, size_t(end - first) * row * sizeof(uint16_t));
-}
-
-// CPU time of the whole process (all threads), in ms. When other work keeps
-// the cores busy, the real time shows the share of them the program got; the
-// CPU time per iteration (counter "cpu_ms") shows what the work itself costs.
-double processCpuMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
-
-void setCpuCounter(benchmark::State& state, double startMs)
-{
-    state.counters["cpu_ms"] = (processCpuMs() - startMs) / double(std::max<int64_t>(1, state.iterations()));
-}
-
-// The floor: every pass moves the whole picture once through memory on all cores.
-void BM_MemoryFloor(benchmark::State& state, int passes)
-{
-    auto a = picture();
-    std::vector<uint16_t> b(a.size());
-    const double cpu = processCpuMs();
-    for (auto _ : state) {
-        for (int pass = 0; pass < passes; ++pass) {
-            copyVars = pass % 2 ? CopyVars{b.data(), a.data()} : CopyVars{a.data(), b.data()};
-            MP_RunRowPass(copyRows, MP_TaskParams(nullptr, &copyVars), H);
-        }
-        benchmark::DoNotOptimize(a.data());
-    }
-    setCpuCounter(state, cpu);
-}
-
 void BM_BoxBlurRGB48_K50_2Passes(benchmark::State& state)
 {
     auto a = picture();
-    const double cpu = processCpuMs();
+    const double cpu = ProcessCpuMs();
     for (auto _ : state) {
         MP_MT_BlurUnsignedShort3BufferKernelSize(50, 2, W, H, a.data(), a.data(), 6, 6);
         benchmark::DoNotOptimize(a.data());
     }
-    setCpuCounter(state, cpu);
+    SetCpuCounter(state, cpu);
 }
 
 // The same blur on one thread: what the arithmetic costs, away from the bus.
@@ -116,12 +70,12 @@ void BM_BoxBlurRGB48_K50_2Passes_OneThread(benchmark::State& state)
 void BM_BoxBlurRGB48_OnePass(benchmark::State& state, int r)
 {
     auto a = picture();
-    const double cpu = processCpuMs();
+    const double cpu = ProcessCpuMs();
     for (auto _ : state) {
         MP_MT_BlurUnsignedShort3BufferKernelSize(r, 1, W, H, a.data(), a.data(), 6, 6);
         benchmark::DoNotOptimize(a.data());
     }
-    setCpuCounter(state, cpu);
+    SetCpuCounter(state, cpu);
 }
 
 std::vector<int16_t>& signedMap()
@@ -169,7 +123,7 @@ void BM_BoxBlurSignedMap_DeGhost(benchmark::State& state, bool wrapped)
     MP_Params p{};
     p.p[0][0] = 747.8f;
     p.p[1][0] = 2.0f;
-    const double cpu = processCpuMs();
+    const double cpu = ProcessCpuMs();
     for (auto _ : state) {
         if (wrapped)
             MP_BlurSignedShortBufferNoClip(W, H, a.data(), a.data(), 2, 2, &p);
@@ -177,18 +131,18 @@ void BM_BoxBlurSignedMap_DeGhost(benchmark::State& state, bool wrapped)
             MP_BlurSignedShortBuffer(W, H, a.data(), a.data(), 2, 2, &p);
         benchmark::DoNotOptimize(a.data());
     }
-    setCpuCounter(state, cpu);
+    SetCpuCounter(state, cpu);
 }
 
 void BM_BoxBlurSignedMapMT_K746_2Passes(benchmark::State& state)
 {
     auto a = signedMap();
-    const double cpu = processCpuMs();
+    const double cpu = ProcessCpuMs();
     for (auto _ : state) {
         MP_MT_BlurSignedShortBufferKernelSize(746, 2, W, H, a.data(), a.data(), 2, 2);
         benchmark::DoNotOptimize(a.data());
     }
-    setCpuCounter(state, cpu);
+    SetCpuCounter(state, cpu);
 }
 
 void BM_Rotate7Degrees(benchmark::State& state)
@@ -220,8 +174,8 @@ void BM_FreeImageRotate7Degrees(benchmark::State& state)
 
 // Medians of several repetitions: on a shared machine they stand up best to a busy moment.
 #define PRIMS_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(9)->ReportAggregatesOnly(true)
-PRIMS_BENCH(BENCHMARK_CAPTURE(BM_MemoryFloor, 1Pass, 1));
-PRIMS_BENCH(BENCHMARK_CAPTURE(BM_MemoryFloor, 2Passes, 2));
+PRIMS_BENCH(BENCHMARK_CAPTURE(BM_MemoryFloor, 1Pass, picture, W, H, 1));
+PRIMS_BENCH(BENCHMARK_CAPTURE(BM_MemoryFloor, 2Passes, picture, W, H, 2));
 PRIMS_BENCH(BENCHMARK(BM_BoxBlurRGB48_K50_2Passes));
 BENCHMARK(BM_BoxBlurRGB48_K50_2Passes_OneThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 PRIMS_BENCH(BENCHMARK_CAPTURE(BM_BoxBlurRGB48_OnePass, Radius5, 5));
@@ -236,23 +190,6 @@ PRIMS_BENCH(BENCHMARK(BM_BoxBlurSignedMapMT_K746_2Passes));
 ROTATE_BENCH(BENCHMARK(BM_Rotate7Degrees));
 ROTATE_BENCH(BENCHMARK(BM_FreeImageRotate7Degrees));
 
-// The median real times, and the median CPU times where a benchmark counts them.
-class PrimsReporter : public MedianReporter
-{
-public:
-    std::map<std::string, double> cpuMs;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                const auto it = r.counters.find("cpu_ms");
-                if (it != r.counters.end())
-                    cpuMs[r.run_name.function_name] = it->second.value;
-            }
-        MedianReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -260,7 +197,7 @@ int main(int argc, char** argv)
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
     benchmark::Initialize(&argc, argv);
-    PrimsReporter reporter;
+    MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto get = [&](const char* name) {
         const auto it = reporter.ms.find(name);

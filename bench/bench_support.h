@@ -1,13 +1,18 @@
 #pragma once
 // Pictures and peer tools shared by the benchmark programs.
 
+#include "core/MP_calc.h"
+
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -98,3 +103,80 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// The median real times, and the median CPU times of all threads (counter
+// "cpu_ms") where a benchmark counts them: on a machine shared with other work
+// the CPU time shows what the work itself costs.
+class MedianCpuReporter : public MedianReporter
+{
+public:
+    std::map<std::string, double> cpuMs;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                const auto it = r.counters.find("cpu_ms");
+                if (it != r.counters.end()) {
+                    cpuMs[r.run_name.function_name] = it->second.value;
+                    cpuMs[r.run_name.str()] = it->second.value;
+                }
+            }
+        MedianReporter::ReportRuns(runs);
+    }
+};
+
+// --- The memory floor ----------------------------------------------------------------------
+
+// CPU time of the whole process (all threads), in ms. When other work keeps
+// the cores busy, the real time shows the share of them the program got; the
+// CPU time per iteration (counter "cpu_ms") shows what the work itself costs.
+inline double ProcessCpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+inline void SetCpuCounter(benchmark::State& state, double startMs)
+{
+    state.counters["cpu_ms"] = (ProcessCpuMs() - startMs) / double(std::max<int64_t>(1, state.iterations()));
+}
+
+struct MemoryFloorRows
+{
+    const uint16_t* src;
+    uint16_t* dst;
+    size_t rowValues;
+};
+inline MemoryFloorRows g_memoryFloorRows;
+
+inline void MemoryFloorCopyRows(TaskFuncParams t)
+{
+    const MemoryFloorRows& v = *MP_TaskVariables<MemoryFloorRows>(t);
+    const size_t first = size_t(MP_RangeFirst(t.w[1])), end = size_t(MP_RangeEnd(t.w[1]));
+    memcpy(v.dst + first * v.rowValues, v.src + first * v.rowValues, (end - first) * v.rowValues * sizeof(uint16_t));
+}
+
+// The reference every effect and primitive is timed against: each pass copies
+// the width x height RGB48 picture once through memory on all cores (row
+// ranges of the core's task pool), back and forth between two buffers. A
+// benchmark program registers it with the getter of its own picture:
+//     BENCHMARK_CAPTURE(BM_MemoryFloor, 1Pass, picture, W, H, 1);
+inline void BM_MemoryFloor(benchmark::State& state, std::vector<uint16_t>& (*getPicture)(), int width, int height,
+                           int passes)
+{
+    std::vector<uint16_t>& picture = getPicture();
+    std::vector<uint16_t> other(picture.size());
+    const size_t row = size_t(width) * 3;
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        for (int pass = 0; pass < passes; ++pass) {
+            g_memoryFloorRows = pass % 2 ? MemoryFloorRows{other.data(), picture.data(), row}
+                                         : MemoryFloorRows{picture.data(), other.data(), row};
+            MP_RunRowPass(MemoryFloorCopyRows, MP_TaskParams(nullptr, &g_memoryFloorRows), height);
+        }
+        benchmark::DoNotOptimize(picture.data());
+        benchmark::DoNotOptimize(other.data());
+    }
+    SetCpuCounter(state, cpu);
+}

@@ -2,6 +2,7 @@
 
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_gradient.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_layer.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_sampler.h"
@@ -114,9 +115,7 @@ void MP_Taskblend_calcPixelGradient(TaskFuncParams t)
             const float r = float(a[0]) * kUnit, gr = float(a[1]) * kUnit, b = float(a[2]) * kUnit;
             const float alpha = masked ? MP_calcGeometryRowOpacity(mask, x) : 1.0f;
             if (alpha <= 0.0f) {
-                o[0] = uint16_t(int(65535.0f * r));
-                o[1] = uint16_t(int(65535.0f * gr));
-                o[2] = uint16_t(int(65535.0f * b));
+                MP_StoreSourcePixel(o, r, gr, b);
                 continue;
             }
             const float beta = float(g[x]) * kUnit * s;
@@ -124,11 +123,7 @@ void MP_Taskblend_calcPixelGradient(TaskFuncParams t)
             const float mr = float(p[0]) * kUnit * beta + r * keep;
             const float mg = float(p[1]) * kUnit * beta + gr * keep;
             const float mb = float(p[2]) * kUnit * beta + b * keep;
-            const MP_float3 l = MP_calcLayerMethodOpacity(mode, r, gr, b, mr, mg, mb, opacity);
-            const MP_float3 c = MP_calcGeometryMethodBlend(r, gr, b, l.x, l.y, l.z, alpha);
-            o[0] = uint16_t(int(65535.0f * c.x));
-            o[1] = uint16_t(int(65535.0f * c.y));
-            o[2] = uint16_t(int(65535.0f * c.z));
+            MP_StoreLayeredPixel(o, mode, opacity, r, gr, b, mr, mg, mb, alpha);
         }
     }
 }

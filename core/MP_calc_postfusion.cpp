@@ -15,6 +15,7 @@
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
 #include "core/MP_calc_postfusion.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/effects/MP_calccl_gradation.h"
 
 #include <cstdlib>
@@ -165,11 +166,7 @@ void fullRows(const TaskFuncParams& t, Factor factorOf)
             const float r = s[0] * kUnit, g = s[1] * kUnit, b = s[2] * kUnit;
             const float keep = 1.0f - F;
             const float mr = r * keep + r * f * F, mg = g * keep + g * f * F, mb = b * keep + b * f * F;
-            const MP_float3 l = MP_calcLayerMethodOpacity(v.layertype, r, g, b, mr, mg, mb, v.layeropa);
-            const MP_float3 c = MP_calcGeometryMethodBlend(r, g, b, l.x, l.y, l.z, o);
-            d[0] = toChannel(c.x);
-            d[1] = toChannel(c.y);
-            d[2] = toChannel(c.z);
+            MP_StoreLayeredPixel(d, v.layertype, v.layeropa, r, g, b, mr, mg, mb, o);
         }
     }
 }
@@ -441,12 +438,7 @@ void MP_Task_calcPixelWeighedBW(TaskFuncParams t)
                 continue;
             }
             const float r = s[0] * kUnit, g = s[1] * kUnit, b = s[2] * kUnit;
-            const MP_float3 l = MP_calcLayerMethodOpacity(v.layertype, r, g, b, e[0] * kUnit, e[1] * kUnit,
-                                                          e[2] * kUnit, v.layeropa);
-            const MP_float3 c = MP_calcGeometryMethodBlend(r, g, b, l.x, l.y, l.z, o);
-            d[0] = toChannel(c.x);
-            d[1] = toChannel(c.y);
-            d[2] = toChannel(c.z);
+            MP_StoreLayeredPixel(d, v.layertype, v.layeropa, r, g, b, e[0] * kUnit, e[1] * kUnit, e[2] * kUnit, o);
         }
     }
 }

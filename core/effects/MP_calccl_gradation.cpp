@@ -4,6 +4,7 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_layer.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_sampler.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_spline.h"
@@ -16,21 +17,15 @@
 
 namespace {
 
-constexpr float kUnit = 1.5259022e-05f;
 constexpr float kColmapUnit = 3.0518509e-05f; // 1/32767
 constexpr int kLayerGroup = 1;
 constexpr int kMaskGroup = 2;
 
 struct GradationTaskVariables
 {
-    int width;
-    int height;
-    const uint16_t* src;
-    uint16_t* dst;
+    MP_FramePass frame;
     float* gain;             // 65536 gains curve(l) / l in the scratch buffer
     const uint16_t* colmap;  // per-pixel luminance weights x 32767, or null
-    int layertype;
-    float layeropa;
 };
 
 GradationTaskVariables TaskParamsV;
@@ -45,57 +40,35 @@ void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams t)
     const int end = MP_RangeEnd(t.w[1]);
     MP_cubicSplineTableFromSlot(first, end, v.gain, MP_TaskKernelParams(t)->p[0]);
     for (int i = first; i < end; ++i)
-        v.gain[i] = i == 0 ? 0.0f : v.gain[i] / (float(i) * kUnit);
+        v.gain[i] = i == 0 ? 0.0f : v.gain[i] / (float(i) * MP_UNIT);
 }
 
 void MP_Task_calcPixelGradationLagrange(TaskFuncParams t)
 {
     const GradationTaskVariables& v = *MP_TaskVariables<GradationTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    const size_t width = size_t(v.width);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.src + size_t(y) * width * 3;
-        const uint16_t* m = v.colmap ? v.colmap + size_t(y) * width * 3 : nullptr;
-        uint16_t* d = v.dst + size_t(y) * width * 3;
-        MP_GeometryRow mask;
-        if (p->geometry_needed)
-            MP_calcGeometryRow(y, p, &mask);
-        for (size_t x = 0; x < width; ++x, s += 3, d += 3) {
-            const float r = s[0] * kUnit, g = s[1] * kUnit, b = s[2] * kUnit;
-            float o = 1.0f;
-            if (p->geometry_needed)
-                o = MP_calcGeometryRowOpacity(mask, int(x));
-            if (o <= 0.0f) {
-                d[0] = uint16_t(int(r * 65535.0f));
-                d[1] = uint16_t(int(g * 65535.0f));
-                d[2] = uint16_t(int(b * 65535.0f));
-                continue;
-            }
-            float l;
-            if (m)
-                l = (m[3 * x] * r + m[3 * x + 1] * g + m[3 * x + 2] * b) * kColmapUnit;
-            else
-                l = p->lumr * r + p->lumg * g + p->lumb * b;
-            const float k = v.gain[uint32_t(int(65535.0f * l)) & 0xffffu];
-            const MP_float3 e = MP_calcLayerMethodOpacity(v.layertype, r, g, b, MP_min(1.0f, r * k),
-                                                          MP_min(1.0f, g * k), MP_min(1.0f, b * k), v.layeropa);
-            const MP_float3 c = MP_calcGeometryMethodBlend(r, g, b, e.x, e.y, e.z, o);
-            d[0] = uint16_t(int(c.x * 65535.0f));
-            d[1] = uint16_t(int(c.y * 65535.0f));
-            d[2] = uint16_t(int(c.z * 65535.0f));
-        }
-    }
+    const size_t width = size_t(v.frame.width);
+    MP_FrameFullRows(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), [&](int x, int y, const MP_float3& s) {
+        float l;
+        if (v.colmap) {
+            const uint16_t* m = v.colmap + (size_t(y) * width + size_t(x)) * 3;
+            l = (m[0] * s.x + m[1] * s.y + m[2] * s.z) * kColmapUnit;
+        } else
+            l = p->lumr * s.x + p->lumg * s.y + p->lumb * s.z;
+        const float k = v.gain[uint32_t(int(65535.0f * l)) & 0xffffu];
+        return MP_float3{MP_min(1.0f, s.x * k), MP_min(1.0f, s.y * k), MP_min(1.0f, s.z * k)};
+    });
 }
 
 void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams t)
 {
     const GradationTaskVariables& v = *MP_TaskVariables<GradationTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    const size_t width = size_t(v.width);
+    const size_t width = size_t(v.frame.width);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.src + size_t(y) * width * 3;
+        const uint16_t* s = v.frame.srcRow(y);
         const uint16_t* m = v.colmap ? v.colmap + size_t(y) * width * 3 : nullptr;
-        uint16_t* d = v.dst + size_t(y) * width * 3;
+        uint16_t* d = v.frame.dstRow(y);
         for (size_t x = 0; x < width; ++x, s += 3, d += 3) {
             const float r = s[0], g = s[1], b = s[2];
             float l;
@@ -131,20 +104,14 @@ int MP_calcPixelGradationLagrange(int width, int height, void* src, void* dst, i
         MP_calcTMcalcColmap(static_cast<const uint16_t*>(src), colmap, width, height, 6, 6, 0.25f);
     MP_calcPrepareGeometry(width, height, kMaskGroup, params);
 
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    TaskParamsV.src = static_cast<const uint16_t*>(src);
-    TaskParamsV.dst = static_cast<uint16_t*>(dst);
+    TaskParamsV.frame.set(width, height, src, dst, params->p[kLayerGroup]);
     TaskParamsV.gain = gain;
     TaskParamsV.colmap = colmap;
-    TaskParamsV.layertype = int(params->p[kLayerGroup][0]);
-    TaskParamsV.layeropa = 0.01f * params->p[kLayerGroup][1];
     TaskParams = MP_TaskParams(params, &TaskParamsV);
 
     MP_RunTablePass(MP_TaskPre1_calcPixelGradationLagrange, TaskParams);
-    const bool full = TaskParamsV.layertype > 0 || TaskParamsV.layeropa < 1.0f || params->geometry_needed != 0;
-    MP_RunChunkedPass(full ? MP_Task_calcPixelGradationLagrange : MP_Task_calcPixelGradationLagrangeReduced,
-                      TaskParams, height, 8);
+    MP_RunFramePixelPass(MP_Task_calcPixelGradationLagrange, MP_Task_calcPixelGradationLagrangeReduced,
+                         TaskParamsV.frame.layer, *params, TaskParams, height, 8);
     free(colmap);
     return 0;
 }

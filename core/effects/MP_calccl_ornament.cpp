@@ -6,6 +6,7 @@
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
 #include "core/effects/MP_calccl_ornament.h"
+#include "core/MP_calc_maskedpixel.h"
 
 #include <cmath>
 #include <cstring>
@@ -130,19 +131,12 @@ void MP_Task_calcPixelMandelbrot(TaskFuncParams t)
             if (masked) {
                 m = MP_calcGeometryRowOpacity(geo, x);
                 if (!(m > 0.0f)) {
-                    out[0] = uint16_t(int(sr * 65535.0f));
-                    out[1] = uint16_t(int(sg * 65535.0f));
-                    out[2] = uint16_t(int(sb * 65535.0f));
+                    MP_StoreSourcePixel(out, sr, sg, sb);
                     continue;
                 }
             }
             const MP_float3 e = mandelbrotColor(v, x, yc);
-            MP_float3 c = MP_calcLayerMethodOpacity(v.mode, sr, sg, sb, e.x, e.y, e.z, v.opacity);
-            if (m < 1.0f)
-                c = MP_calcGeometryMethodBlend(sr, sg, sb, c.x, c.y, c.z, m);
-            out[0] = uint16_t(int(c.x * 65535.0f));
-            out[1] = uint16_t(int(c.y * 65535.0f));
-            out[2] = uint16_t(int(c.z * 65535.0f));
+            MP_StoreLayeredPixel(out, v.mode, v.opacity, sr, sg, sb, e.x, e.y, e.z, m);
         }
     }
 }

@@ -6,7 +6,10 @@
 #include "engine/postprocessinglistener.h"
 
 #include "core/MP_calc.h"
+#include "engine/exposure.h"
 #include "engine/hdrprogresswindow.h"
+
+#include <FreeImage.h>
 
 #include <gtest/gtest.h>
 
@@ -206,4 +209,32 @@ inline SOperator makeOperator(const char* kernel, std::initializer_list<int> kin
         op.groups.push_back(g);
     }
     return op;
+}
+
+// The three aligned exposures of the house, averaged into one RGB48 picture: the
+// stand-in for the merged picture of the series.
+inline std::vector<unsigned short> MergedHouse(int& w, int& h)
+{
+    std::vector<unsigned short> sum;
+    std::vector<uint32_t> acc;
+    int n = 0;
+    for (const char* name : {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}) {
+        const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/" + name;
+        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
+        if (!bitmap)
+            return {};
+        w = int(FreeImage_GetWidth(bitmap));
+        h = int(FreeImage_GetHeight(bitmap));
+        std::vector<unsigned short> one(size_t(w) * size_t(h) * 3);
+        CExposure::own_FreeImage_ConvertToRGB16(bitmap, one.data(), false);
+        FreeImage_Unload(bitmap);
+        acc.resize(one.size(), 0);
+        for (size_t k = 0; k < one.size(); ++k)
+            acc[k] += one[k];
+        ++n;
+    }
+    sum.resize(acc.size());
+    for (size_t k = 0; k < acc.size(); ++k)
+        sum[k] = static_cast<unsigned short>(acc[k] / uint32_t(n));
+    return sum;
 }

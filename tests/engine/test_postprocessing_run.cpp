@@ -694,34 +694,6 @@ TEST_F(PostProcessingTest, PixmapShowsTheHighBytesOfTheWorkBuffer)
 
 namespace {
 
-// The three aligned exposures of the house, averaged into one RGB48 picture: the
-// stand-in for the merged picture of the series.
-std::vector<unsigned short> mergedHouse(int& w, int& h)
-{
-    std::vector<unsigned short> sum;
-    std::vector<uint32_t> acc;
-    int n = 0;
-    for (const char* name : {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}) {
-        const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/" + name;
-        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), JPEG_ACCURATE);
-        if (!bitmap)
-            return {};
-        w = int(FreeImage_GetWidth(bitmap));
-        h = int(FreeImage_GetHeight(bitmap));
-        std::vector<unsigned short> one(size_t(w) * size_t(h) * 3);
-        CExposure::own_FreeImage_ConvertToRGB16(bitmap, one.data(), false);
-        FreeImage_Unload(bitmap);
-        acc.resize(one.size(), 0);
-        for (size_t k = 0; k < one.size(); ++k)
-            acc[k] += one[k];
-        ++n;
-    }
-    sum.resize(acc.size());
-    for (size_t k = 0; k < acc.size(); ++k)
-        sum[k] = static_cast<unsigned short>(acc[k] / uint32_t(n));
-    return sum;
-}
-
 CPostProcessing houseChain()
 {
     CPostProcessing pp;
@@ -756,7 +728,7 @@ CPostProcessing houseChain()
 TEST_F(PostProcessingTest, RealChainProcessesTheMergedHouseTheSameOnAnyThreadCount)
 {
     int w = 0, h = 0;
-    const std::vector<unsigned short> merged = mergedHouse(w, h);
+    const std::vector<unsigned short> merged = MergedHouse(w, h);
     ASSERT_FALSE(merged.empty());
     recordProgress();
     CPostProcessing pp = houseChain();

@@ -1,0 +1,213 @@
+// The per-pixel effects of the effect frame on a 6000 x 4000 RGB48 photograph,
+// all cores, src into a second buffer, each beside the memory floor (one
+// multi-threaded copy of the same picture) timed in the same run:
+//  - the reduced path (normal mode at 100 %, no mask), target <= 1.5 x floor;
+//  - the full path (blend mode "soft light" at 50 % and a mask of four shapes),
+//    target <= 3 x floor.
+// Before timing, each effect on each path must give the same bytes on one
+// thread as on all cores. The ratios are printed after the table.
+
+#include "bench_support.h"
+#include "core/MP_calc.h"
+
+#include <FreeImage.h>
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int W = 6000;
+constexpr int H = 4000;
+
+std::vector<uint16_t>& picture()
+{
+    static std::vector<uint16_t> p = [] {
+        std::vector<uint16_t> v;
+        if (!LoadUpscaledPhotograph(v, W, H)) {
+            v.resize(size_t(W) * H * 3);
+            std::mt19937 gen(1);
+            for (auto& x : v)
+                x = uint16_t(gen());
+        }
+        return v;
+    }();
+    return p;
+}
+
+struct Effect
+{
+    const char* kernel;
+    int layerSlot;
+    int maskSlot;
+    void (*fill)(MP_Params&); // the catalogue's default setting
+};
+
+void fillSpline(float* slot, const float y[6])
+{
+    for (int k = 0; k < 6; ++k) {
+        slot[2 * k] = 0.2f * float(k);
+        slot[2 * k + 1] = y[k];
+    }
+}
+
+const Effect kEffects[] = {
+    {"MP_calcPixelColorGradation", 3, 4,
+     [](MP_Params& p) {
+         const float r[6] = {0.0f, 0.3f, 0.5f, 0.66f, 0.84f, 1.0f}, g[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f},
+                     b[6] = {0.0f, 0.15f, 0.35f, 0.55f, 0.78f, 0.95f};
+         fillSpline(p.p[0], r);
+         fillSpline(p.p[1], g);
+         fillSpline(p.p[2], b);
+     }},
+    {"MP_calcPixelColorIntensity", 2, 3,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5625f;
+         const float one[6] = {1, 1, 1, 1, 1, 1};
+         fillSpline(p.p[1], one);
+     }},
+    {"MP_calcPixelTiltGamma", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.25f;
+         p.p[1][0] = 0.5f;
+         const float line[4] = {0.1f, 1.0f, 0.9f, 1.0f};
+         std::copy(line, line + 4, p.p[2]);
+     }},
+    {"MP_calcPixelVignette", 5, 6,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.45f;
+         p.p[1][0] = 0.1f;
+         p.p[2][0] = 0.5f;
+         p.p[3][0] = p.p[3][1] = 0.5f;
+         p.p[4][2] = p.p[4][3] = p.p[4][4] = 1.0f;
+     }},
+    {"MP_calcPixelCenterLight", 4, 5,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.6f;
+         p.p[1][0] = 0.4f;
+         p.p[2][0] = 0.5f;
+         p.p[3][0] = p.p[3][1] = 0.5f;
+     }},
+};
+
+MP_Params effectParams(const Effect& e, bool full)
+{
+    MP_Params p;
+    memset(&p, 0, sizeof p);
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.cpu_loopstep_mulitplier = 1.0f;
+    e.fill(p);
+    p.p[e.layerSlot][0] = full ? 12.0f : 0.0f;
+    p.p[e.layerSlot][1] = full ? 50.0f : 100.0f;
+    if (full) {
+        const float shapes[4][8] = {{1, 0.35f, 0.4f, 0.5f, 0.5f, 1.0f, 0.3f, 0.4f},
+                                    {1, 0.2f, 0.25f, 0.8f, 0.3f, 0.8f, 0.7f, 0.6f},
+                                    {1, 0.3f, 0.12f, 0.2f, 0.7f, 1.0f, 0.5f, 0.9f},
+                                    {2, 0.12f, 0.15f, 0.5f, 0.5f, 0.7f, 0.35f, 0.45f}};
+        for (int k = 0; k < 4; ++k)
+            std::copy(shapes[k], shapes[k] + 8, p.p[e.maskSlot] + 8 * k);
+    }
+    return p;
+}
+
+int runEffect(const Effect& e, bool full, const std::vector<uint16_t>& src, std::vector<uint16_t>& dst)
+{
+    MP_Params p = effectParams(e, full); // the driver rewrites its mask slot: a fresh block per run
+    return MP_FindKernelDriver(e.kernel)(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p);
+}
+
+void BM_Effect(benchmark::State& state, int index, bool full)
+{
+    const Effect& e = kEffects[index];
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst(src.size());
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        if (runEffect(e, full, src, dst) != 0)
+            state.SkipWithError("driver failed");
+        benchmark::DoNotOptimize(dst.data());
+    }
+    SetCpuCounter(state, cpu);
+}
+
+// One thread and all cores must give the same bytes, before anything is timed.
+bool sameBytesOnAnyThreadCount()
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> one(src.size()), all(src.size());
+    const int cores = MP_UI_GetIdealThreadCount();
+    bool same = true;
+    for (const Effect& e : kEffects)
+        for (bool full : {false, true}) {
+            MP_UI_SetIdealThreadCount(1);
+            runEffect(e, full, src, one);
+            MP_UI_SetIdealThreadCount(cores);
+            runEffect(e, full, src, all);
+            const bool ok = one == all && one != src;
+            printf("%-28s %-7s 1 thread vs %d: %s\n", e.kernel, full ? "full" : "reduced", cores,
+                   one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
+            same = same && ok;
+        }
+    return same;
+}
+
+#define EFFECT_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(7)->ReportAggregatesOnly(true)
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_MemoryFloor, 1Pass, picture, W, H, 1));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, ColorGradation_Reduced, 0, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, ColorGradation_Full, 0, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, ColorIntensity_Reduced, 1, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, ColorIntensity_Full, 1, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, TiltGamma_Reduced, 2, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, TiltGamma_Full, 2, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, Vignette_Reduced, 3, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, Vignette_Full, 3, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, CenterLight_Reduced, 4, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, CenterLight_Full, 4, true));
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    FreeImage_Initialise();
+    MP_UI_Init("", QThread::idealThreadCount());
+    benchmark::Initialize(&argc, argv);
+    if (!sameBytesOnAnyThreadCount()) {
+        printf("1 thread and all cores differ: nothing timed\n");
+        return 1;
+    }
+    MedianCpuReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto get = [&](const std::string& name) {
+        const auto it = reporter.ms.find(name);
+        return it == reporter.ms.end() ? 0.0 : it->second;
+    };
+    const auto cpu = [&](const std::string& name) {
+        const auto it = reporter.cpuMs.find(name);
+        return it == reporter.cpuMs.end() ? 0.0 : it->second;
+    };
+    const std::string floorName = "BM_MemoryFloor/1Pass";
+    const double floor = get(floorName), floorCpu = cpu(floorName);
+    printf("\n%d threads, memory floor (one copy) %.2f ms real, %.2f ms CPU of all threads\n",
+           MP_UI_GetIdealThreadCount(), floor, floorCpu);
+    for (const char* name : {"ColorGradation", "ColorIntensity", "TiltGamma", "Vignette", "CenterLight"})
+        for (const char* path : {"_Reduced", "_Full"}) {
+            const std::string b = std::string("BM_Effect/") + name + path;
+            if (floor > 0 && floorCpu > 0 && get(b) > 0)
+                printf("%-15s %-8s %7.2f ms = %5.2fx floor real, %7.2f ms = %5.2fx floor CPU (target <= %s)\n",
+                       name, path + 1, get(b), get(b) / floor, cpu(b), cpu(b) / floorCpu,
+                       path[1] == 'R' ? "1.5" : "3");
+        }
+    FreeImage_DeInitialise();
+    MP_UI_Release();
+    return 0;
+}

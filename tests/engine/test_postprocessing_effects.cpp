@@ -1,0 +1,163 @@
+// The effects of the effect frame in the real chain: a preset file with colour
+// gradation, colour intensity, brightness gradient, vignette and centre light,
+// read back and run on the merged house, and the film type's vignette.
+
+#include "postprocessing_support.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The five effects with their groups; sliders at 0.5 (the neutral setting of
+// brightness gradient, vignette and centre light), splines on the diagonal.
+CPostProcessing effectsChain()
+{
+    CPostProcessing pp;
+    SOperator gradation = makeOperator("MP_calcPixelColorGradation", {eSPLINE, eSPLINE, eSPLINE, eCOMBO, eGEO});
+    SOperator intensity = makeOperator("MP_calcPixelColorIntensity", {eSLIDER, eSPLINE, eCOMBO, eGEO});
+    SOperator tilt = makeOperator("MP_calcPixelTiltGamma", {eSLIDER, eSLIDER, eLINE, eCOMBO, eGEO});
+    SOperator vignette =
+        makeOperator("MP_calcPixelVignette", {eSLIDER, eSLIDER, eSLIDER, ePOS, eCOLOR, eCOMBO, eGEO});
+    SOperator centre = makeOperator("MP_calcPixelCenterLight", {eSLIDER, eSLIDER, eSLIDER, ePOS, eCOMBO, eGEO});
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 6; ++k) {
+            gradation.groups[size_t(c)].values[2 * k] = 0.2f * float(k);
+            gradation.groups[size_t(c)].values[2 * k + 1] = 0.2f * float(k);
+        }
+    for (int k = 0; k < 6; ++k) {
+        intensity.groups[1].values[2 * k] = 0.2f * float(k);
+        intensity.groups[1].values[2 * k + 1] = 1.0f;
+    }
+    const float line[4] = {0.1f, 1.0f, 0.9f, 1.0f};
+    std::copy(line, line + 4, tilt.groups[2].values);
+    vignette.groups[3].values[0] = vignette.groups[3].values[1] = 0.5f;
+    vignette.groups[4].values[2] = vignette.groups[4].values[3] = vignette.groups[4].values[4] = 1.0f;
+    centre.groups[3].values[0] = centre.groups[3].values[1] = 0.5f;
+    pp.Operators() = {gradation, intensity, tilt, vignette, centre};
+    return pp;
+}
+
+// Writes the chain as a preset file and reads it into a new chain.
+CPostProcessing throughPresetFile(CPostProcessing& chain, const QString& path)
+{
+    chain.SetSettingsPath(path);
+    chain.ToSettings(false);
+    CPostProcessing back;
+    back.SetSettingsPath(path);
+    EXPECT_TRUE(back.FromSettings());
+    return back;
+}
+
+std::vector<unsigned short> runChain(CPostProcessing& pp, const std::vector<unsigned short>& src, int w, int h)
+{
+    pp.InitBuffer(const_cast<unsigned short*>(src.data()), QSize(w, h), QSize(w, h), false);
+    pp.Process(unsigned(w), unsigned(h), false);
+    const unsigned short* out = CPostProcessing::GetBuffer();
+    return std::vector<unsigned short>(out, out + src.size());
+}
+
+} // namespace
+
+TEST_F(PostProcessingTest, FrameEffectsRunFromAPresetFileOnTheMergedHouse)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned short> merged = MergedHouse(w, h);
+    ASSERT_FALSE(merged.empty());
+    QTemporaryDir dir;
+
+    // Neutral settings of the three position effects: each gives the pixel back
+    // up to its write-back (the brightness gradient and centre light truncate a
+    // channel by at most 1, the vignette's reduced task turns 0 into 1).
+    {
+        CPostProcessing chain = effectsChain();
+        chain.Operators().erase(chain.Operators().begin(), chain.Operators().begin() + 2);
+        CPostProcessing pp = throughPresetFile(chain, dir.path() + "/neutral.ini");
+        ASSERT_EQ(pp.Operators().size(), 3u);
+        const auto out = runChain(pp, merged, w, h);
+        size_t lowered = 0;
+        for (size_t i = 0; i < merged.size(); ++i) {
+            ASSERT_LE(out[i], std::max<unsigned short>(1, merged[i])) << i;
+            ASSERT_GE(int(out[i]), int(merged[i]) - 2) << i;
+            lowered += out[i] < merged[i];
+        }
+        EXPECT_LT(lowered, merged.size() / 20);
+    }
+
+    // A look with all five: the same bytes on any thread count, and each effect
+    // changes the picture (leaving it out gives another result).
+    CPostProcessing look = effectsChain();
+    auto& ops = look.Operators();
+    const float red[6] = {0.0f, 0.3f, 0.5f, 0.68f, 0.85f, 1.0f};
+    for (int k = 0; k < 6; ++k)
+        ops[0].groups[0].values[2 * k + 1] = red[k];
+    ops[1].groups[0].values[0] = 0.75f;
+    ops[2].groups[0].values[0] = 0.3f;
+    ops[3].groups[0].values[0] = 0.3f;
+    ops[3].groups[4].values[3] = 0.8f; // a warm tint at the edges
+    ops[4].groups[0].values[0] = 0.65f;
+    ops[4].groups[1].values[0] = 0.4f;
+    CPostProcessing pp = throughPresetFile(look, dir.path() + "/look.ini");
+    ASSERT_EQ(pp.Operators().size(), 5u);
+    std::vector<std::vector<unsigned short>> results;
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        results.push_back(runChain(pp, merged, w, h));
+    }
+    MP_UI_SetIdealThreadCount(4);
+    EXPECT_NE(results[0], merged);
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0], results[2]);
+    for (size_t leave = 0; leave < 5; ++leave) {
+        CPostProcessing partial = throughPresetFile(look, dir.path() + "/look.ini");
+        partial.Operators()[leave].active = false;
+        EXPECT_NE(runChain(partial, merged, w, h), results[0]) << leave;
+    }
+}
+
+// The film type's vignette now reaches its driver: it darkens the corners and
+// keeps the middle.
+TEST_F(PostProcessingTest, FilmTypeVignetteChangesThePicture)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned short> merged = MergedHouse(w, h);
+    ASSERT_FALSE(merged.empty());
+    CPostProcessing pp;
+    SPostProcessingPanelSettings& p = CPostProcessing::s_PanelSettings;
+    std::array<float, 25> neutral{};
+    for (int k = 8; k < 16; ++k)
+        neutral[size_t(k)] = 0.5f;
+    neutral[1] = neutral[2] = neutral[4] = 0.5f;
+    neutral[5] = 0.36f;
+    neutral[24] = 1.0f;
+    std::array<float, 25> film = neutral;
+    film[22] = -0.8f; // vignette
+    p.filmTypeTable = {neutral, neutral, film};
+    p.fFilmTypeIntensity = 1.0f;
+    p.fFilmTypeGraining = 0.0f;
+
+    auto filmed = [&](int type) {
+        p.iFilmType = type;
+        pp.SetProcessData();
+        std::vector<unsigned short> buffer = merged;
+        pp.ProcessFilmType(unsigned(w), unsigned(h), false, buffer.data(), QSize(w, h));
+        return buffer;
+    };
+    EXPECT_EQ(filmed(1), merged); // a neutral record runs nothing
+    const auto out = filmed(2);
+    ASSERT_NE(out, merged);
+    auto mean = [&](const std::vector<unsigned short>& b, int x0, int y0) {
+        double s = 0;
+        for (int y = y0; y < y0 + 10; ++y)
+            for (int x = x0; x < x0 + 10; ++x)
+                for (int c = 0; c < 3; ++c)
+                    s += b[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)];
+        return s / 300.0;
+    };
+    EXPECT_LT(mean(out, 0, 0), 0.8 * mean(merged, 0, 0));
+    EXPECT_LT(mean(out, w - 10, h - 10), 0.8 * mean(merged, w - 10, h - 10));
+    EXPECT_NEAR(mean(out, w / 2 - 5, h / 2 - 5), mean(merged, w / 2 - 5, h / 2 - 5),
+                0.05 * mean(merged, w / 2 - 5, h / 2 - 5));
+}
