@@ -4,7 +4,6 @@
 #include "core/MP_calc_blur.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_settings.h"
-#include "core/MP_calc_spline.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
@@ -227,6 +226,216 @@ inline float tableMetric(int metric, float r, float g, float b)
     }
     default:
         return 0.0f;
+    }
+}
+
+// Spline regime of the integral fusion. What depends only on the band is worked out
+// once per call: the knots x_i = i / (n + 1), the factors of the natural spline's
+// tridiagonal system that depend on the knots alone, and for every sample j its
+// segment k and its offset t_j - x_k, with t_j summed up in single precision as the
+// spline table sums it. Per pixel only the coefficients of the five series remain
+// to be solved, and the samples are taken four pixels at a time, each lane taking
+// the single-precision steps of its pixel alone, so the bytes are those of the
+// per-pixel spline tables.
+struct SplineBand
+{
+    static constexpr int kMaxPoints = MP_HDR_MAX_EXPOSURES + 2;
+    static constexpr int kMaxSamples = 1825;
+    int points = 0;  // knots, n + 2 (1-based below, as the spline is written)
+    int samples = 0; // S
+    float x[kMaxPoints + 2];
+    float h[kMaxPoints + 2];    // x[i + 1] - x[i]
+    float span[kMaxPoints + 2]; // x[i + 1] - x[i - 1]
+    float hh[kMaxPoints + 2];   // h[i] * h[i - 1]
+    float l[kMaxPoints + 2];
+    float mu[kMaxPoints + 2];
+    float h3[kMaxPoints + 2];   // 3 h[i]
+    float u[kMaxSamples + 1];
+    int first[kMaxPoints + 2];  // first sample of segment k; first[points + 1] = S
+
+    void build(int n, int sampleCount)
+    {
+        points = n + 2;
+        samples = sampleCount;
+        const int N = points;
+        for (int i = 1; i <= N; ++i)
+            x[i] = float(i - 1) / float(n + 1);
+        for (int i = 1; i <= N - 1; ++i)
+            h[i] = x[i + 1] - x[i];
+        for (int i = 2; i <= N - 1; ++i) {
+            span[i] = x[i + 1] - x[i - 1];
+            hh[i] = h[i] * h[i - 1];
+        }
+        l[1] = 1.0f;
+        mu[1] = 0.0f;
+        for (int i = 2; i <= N - 1; ++i) {
+            l[i] = 2.0f * (x[i + 1] - x[i - 1]) - h[i - 1] * mu[i - 1];
+            if (l[i] == 0.0f)
+                l[i] = 0.001f;
+            mu[i] = h[i] / l[i];
+        }
+        for (int j = 1; j <= N - 1; ++j) {
+            if (h[j] == 0.0f)
+                h[j] = 0.001f;
+            h3[j] = 3.0f * h[j];
+        }
+        // The samples t_j = t_(j-1) + 1 / S from 0, each in the last segment whose
+        // knot it has reached.
+        const float dt = (1.0f / float(samples)) * (1.0f - 0.0f);
+        float t = 0.0f;
+        int k = 1;
+        for (int i = 1; i <= N + 1; ++i)
+            first[i] = samples;
+        first[1] = 0;
+        for (int j = 0; j < samples; ++j) {
+            while (k < N && t >= x[k + 1]) {
+                ++k;
+                first[k] = j;
+            }
+            u[j] = t - x[k];
+            t += dt;
+        }
+    }
+};
+
+// The fusion metric of four lanes, each with the single-precision steps of
+// MP_calcHDRfusionMetricValue.
+template <int Metric>
+inline __m128 metricLanes(__m128 r, __m128 g, __m128 b)
+{
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 mean = _mm_mul_ps(_mm_set1_ps(0.33333f), _mm_add_ps(_mm_add_ps(r, g), b));
+    const __m128 prod = _mm_mul_ps(_mm_mul_ps(r, g), b);
+    const __m128 root = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(0.99f), mean), _mm_set1_ps(0.01f)));
+    if constexpr (Metric == 0)
+        return _mm_sub_ps(one, mean);
+    if constexpr (Metric == 1) {
+        const __m128 q = _mm_sub_ps(one, prod);
+        return _mm_mul_ps(q, q);
+    }
+    if constexpr (Metric == 2)
+        return _mm_sub_ps(one, _mm_min_ps(r, _mm_min_ps(g, b)));
+    if constexpr (Metric == 3)
+        return _mm_mul_ps(_mm_sub_ps(one, root), _mm_sub_ps(one, mean));
+    if constexpr (Metric == 4)
+        return _mm_add_ps(_mm_mul_ps(_mm_set1_ps(0.1f), _mm_sub_ps(one, mean)),
+                          _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(0.9f), root), _mm_sub_ps(one, prod)));
+    if constexpr (Metric == 5)
+        return _mm_add_ps(_mm_mul_ps(_mm_set1_ps(0.1f), _mm_sub_ps(one, mean)),
+                          _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(0.9f), mean), _mm_sub_ps(one, prod)));
+    const __m128 dark = _mm_sub_ps(one, mean);
+    return _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(dark, dark), root), _mm_sub_ps(one, prod));
+}
+
+// Coefficients b, c, d of the natural spline through the four lanes' values a[1..N]
+// at the band's knots, in the steps of the spline table's own solver.
+inline void solveSplineLanes(const SplineBand& sb, const __m128* a, __m128* b, __m128* c, __m128* d)
+{
+    const int N = sb.points;
+    __m128 z[SplineBand::kMaxPoints + 2];
+    z[1] = _mm_setzero_ps();
+    for (int i = 2; i <= N - 1; ++i) {
+        __m128 t = _mm_sub_ps(_mm_mul_ps(a[i + 1], _mm_set1_ps(sb.h[i - 1])), _mm_mul_ps(a[i], _mm_set1_ps(sb.span[i])));
+        t = _mm_add_ps(t, _mm_mul_ps(a[i - 1], _mm_set1_ps(sb.h[i])));
+        const __m128 alpha = _mm_div_ps(_mm_mul_ps(_mm_set1_ps(3.0f), t), _mm_set1_ps(sb.hh[i]));
+        z[i] = _mm_div_ps(_mm_sub_ps(alpha, _mm_mul_ps(_mm_set1_ps(sb.h[i - 1]), z[i - 1])), _mm_set1_ps(sb.l[i]));
+    }
+    z[N] = _mm_setzero_ps();
+    c[N] = _mm_setzero_ps();
+    for (int j = N - 1; j >= 1; --j) {
+        const __m128 h = _mm_set1_ps(sb.h[j]);
+        c[j] = _mm_sub_ps(z[j], _mm_mul_ps(_mm_set1_ps(sb.mu[j]), c[j + 1]));
+        const __m128 rise = _mm_div_ps(_mm_sub_ps(a[j + 1], a[j]), h);
+        const __m128 bend = _mm_add_ps(c[j + 1], _mm_mul_ps(_mm_set1_ps(2.0f), c[j]));
+        b[j] = _mm_sub_ps(rise, _mm_div_ps(_mm_mul_ps(h, bend), _mm_set1_ps(3.0f)));
+        d[j] = _mm_div_ps(_mm_sub_ps(c[j + 1], c[j]), _mm_set1_ps(sb.h3[j]));
+    }
+    b[N] = _mm_setzero_ps();
+    d[N] = _mm_setzero_ps();
+}
+
+// Spline regime of one row: per group of four columns the five series, their
+// coefficients, and the metric-weighted mean over the samples, into acc (3 per column).
+template <int Metric>
+void splineRowLanes(const SplineBand& sb, int n, const uint16_t* const* images, const int32_t* v, size_t w, size_t row,
+                    float* acc)
+{
+    const int N = sb.points;
+    const __m128 zero = _mm_setzero_ps();
+    const float unit = 1.0f / 65535.0f;
+    // Series 0 the weights, 1..3 the channels; 1-based as the knots.
+    __m128 a[4][SplineBand::kMaxPoints + 2], b[4][SplineBand::kMaxPoints + 2], c[4][SplineBand::kMaxPoints + 2],
+        d[4][SplineBand::kMaxPoints + 2];
+    for (size_t x0 = 0; x0 < w; x0 += 4) {
+        // The last group repeats the last column in its spare lanes.
+        size_t col[4];
+        for (size_t k = 0; k < 4; ++k)
+            col[k] = x0 + k < w ? x0 + k : w - 1;
+        __m128 largest = _mm_set1_ps(0.001f);
+        a[0][1] = zero;
+        a[0][N] = zero;
+        for (int j = 0; j < n; ++j) {
+            alignas(16) float lane[4][4];
+            for (int k = 0; k < 4; ++k) {
+                const uint16_t* p = images[j] + (row + col[k]) * 3;
+                lane[0][k] = float(v[size_t(j) * w + col[k]]) * unit;
+                lane[1][k] = float(p[0]) * unit;
+                lane[2][k] = float(p[1]) * unit;
+                lane[3][k] = float(p[2]) * unit;
+            }
+            for (int s = 0; s < 4; ++s)
+                a[s][j + 2] = _mm_load_ps(lane[s]);
+            largest = _mm_max_ps(a[0][j + 2], largest);
+        }
+        for (int i = 1; i <= N; ++i)
+            a[0][i] = _mm_div_ps(a[0][i], largest);
+        for (int s = 1; s < 4; ++s) {
+            a[s][1] = _mm_mul_ps(a[s][2], a[s][2]);
+            a[s][N] = _mm_sqrt_ps(a[s][N - 1]);
+        }
+        for (int s = 0; s < 4; ++s)
+            solveSplineLanes(sb, a[s], b[s], c[s], d[s]);
+
+        __m128 total = zero, sum[3] = {zero, zero, zero};
+        for (int k = 1; k <= N; ++k) {
+            for (int j = sb.first[k]; j < sb.first[k + 1]; ++j) {
+                const __m128 u = _mm_set1_ps(sb.u[j]);
+                __m128 at[4];
+                for (int s = 0; s < 4; ++s) {
+                    __m128 y = _mm_add_ps(_mm_mul_ps(d[s][k], u), c[s][k]);
+                    y = _mm_add_ps(_mm_mul_ps(y, u), b[s][k]);
+                    y = _mm_add_ps(_mm_mul_ps(y, u), a[s][k]);
+                    at[s] = _mm_max_ps(y, zero);
+                }
+                const __m128 f = _mm_mul_ps(metricLanes<Metric>(at[1], at[2], at[3]), at[0]);
+                total = _mm_add_ps(total, f);
+                for (int ch = 0; ch < 3; ++ch)
+                    sum[ch] = _mm_add_ps(sum[ch], _mm_mul_ps(f, at[ch + 1]));
+            }
+        }
+        alignas(16) float t[4], m[3][4];
+        _mm_store_ps(t, total);
+        for (int ch = 0; ch < 3; ++ch)
+            _mm_store_ps(m[ch], sum[ch]);
+        for (size_t k = 0; k < 4 && x0 + k < w; ++k)
+            for (int ch = 0; ch < 3; ++ch)
+                acc[3 * (x0 + k) + size_t(ch)] = t[k] > 0.0f ? m[ch][k] / t[k] : m[ch][k];
+    }
+}
+
+// A metric outside 0..6 gives every sample the factor 0: the row stays black.
+void splineRow(int metric, const SplineBand& sb, int n, const uint16_t* const* images, const int32_t* v, size_t w,
+               size_t row, float* acc)
+{
+    switch (metric) {
+    case 0: splineRowLanes<0>(sb, n, images, v, w, row, acc); break;
+    case 1: splineRowLanes<1>(sb, n, images, v, w, row, acc); break;
+    case 2: splineRowLanes<2>(sb, n, images, v, w, row, acc); break;
+    case 3: splineRowLanes<3>(sb, n, images, v, w, row, acc); break;
+    case 4: splineRowLanes<4>(sb, n, images, v, w, row, acc); break;
+    case 5: splineRowLanes<5>(sb, n, images, v, w, row, acc); break;
+    case 6: splineRowLanes<6>(sb, n, images, v, w, row, acc); break;
+    default: break;
     }
 }
 
@@ -472,16 +681,18 @@ void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end)
     auto* v = static_cast<int32_t*>(malloc(size_t(n + 1) * w * sizeof(int32_t)));
     // The accumulators of a row and the weighted-mean shares of one exposure's row.
     auto* acc = static_cast<float*>(malloc(4 * w * sizeof(float)));
-    // Spline regime: knots, five series and their samples.
-    const int samples = regime == Spline ? MP_imin(int(float(n + 2) * multiplier), 1824) + 1 : 0;
-    float* work = nullptr;
-    if (regime == Spline)
-        work = static_cast<float*>(malloc((size_t(6) * size_t(n + 2) + size_t(4) * size_t(samples + 1)) * sizeof(float)));
-    if (!v || !acc || (regime == Spline && !work)) {
+    if (!v || !acc) {
         free(v);
         free(acc);
-        free(work);
         return;
+    }
+    // Spline regime: knots and samples of the band.
+    SplineBand band;
+    const uint16_t* images[MP_HDR_MAX_EXPOSURES];
+    if (regime == Spline) {
+        band.build(n, MP_imin(int(float(n + 2) * multiplier), 1824) + 1);
+        for (int j = 0; j < n; ++j)
+            images[j] = data->image[members[j]];
     }
     int32_t* sum = v + size_t(n) * w;
     float* share = acc + 3 * w;
@@ -554,58 +765,12 @@ void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end)
                 acc[3 * x + 2] = b;
             }
         } else {
-            const int points = n + 2;
-            float* xs = work;
-            float* ws = xs + points;
-            float* cs[3] = {ws + points, ws + 2 * points, ws + 3 * points};
-            float* sw = work + size_t(6) * size_t(points);
-            float* sc[3] = {sw + (samples + 1), sw + 2 * (samples + 1), sw + 3 * (samples + 1)};
-            for (int i = 0; i < points; ++i)
-                xs[i] = float(i) / float(n + 1);
-            const float unit = 1.0f / 65535.0f;
-            for (size_t x = 0; x < w; ++x) {
-                float largest = 0.001f;
-                ws[0] = 0.0f;
-                ws[points - 1] = 0.0f;
-                for (int j = 0; j < n; ++j) {
-                    ws[j + 1] = float(v[size_t(j) * w + x]) * unit;
-                    largest = MP_max(largest, ws[j + 1]);
-                    const uint16_t* p = data->image[members[j]] + (row + x) * 3;
-                    for (int c = 0; c < 3; ++c)
-                        cs[c][j + 1] = float(p[c]) * unit;
-                }
-                for (int i = 0; i < points; ++i)
-                    ws[i] /= largest;
-                for (int c = 0; c < 3; ++c) {
-                    cs[c][0] = cs[c][1] * cs[c][1];
-                    cs[c][points - 1] = MP_sqrt(cs[c][n]);
-                }
-                MP_CubicNPtSplineTable(samples, sw, points, xs, ws, 0.0f, 1.0f);
-                for (int c = 0; c < 3; ++c)
-                    MP_CubicNPtSplineTable(samples, sc[c], points, xs, cs[c], 0.0f, 1.0f);
-                float total = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
-                for (int s = 0; s < samples; ++s) {
-                    const float f = MP_calcHDRfusionMetricValue(metric, sc[0][s], sc[1][s], sc[2][s]) * sw[s];
-                    total += f;
-                    r += f * sc[0][s];
-                    g += f * sc[1][s];
-                    b += f * sc[2][s];
-                }
-                if (total > 0.0f) {
-                    r /= total;
-                    g /= total;
-                    b /= total;
-                }
-                acc[3 * x] = r;
-                acc[3 * x + 1] = g;
-                acc[3 * x + 2] = b;
-            }
+            splineRow(metric, band, n, images, v, w, row, acc);
         }
         writeCurveRow(acc, out, width, sg, stats);
     }
     free(v);
     free(acc);
-    free(work);
     publishStats(stats);
     if (flag != 0)
         MP_UI_SetIsHDRLuminanceBalanceNeeded(1);

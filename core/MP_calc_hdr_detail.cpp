@@ -106,16 +106,6 @@ void readFrame(int width, int height, void* src, void* dst, MP_Params* params, v
     TaskParams = MP_TaskParams(params, &TaskParamsV);
 }
 
-// Spatial weights for the offsets -K..K: 1 inside the radius, a hair less beyond.
-void fillLocalexp(int radius)
-{
-    const float inv = 1.0f / float(radius * radius);
-    for (int ky = -radius; ky <= radius; ++ky)
-        for (int kx = -radius; kx <= radius; ++kx)
-            localexp[MP_MAX_KERNEL_HEIGHT + ky][MP_MAX_KERNEL_HEIGHT + kx] =
-                MP_exp_table[MP_imin(65535, int(float(kx * kx + ky * ky) * inv))];
-}
-
 template <typename T, typename F>
 inline void fillMirrored(T* table, int first, int end, F f)
 {
@@ -152,23 +142,13 @@ inline void crossRows(const TaskFuncParams& t, const T* plane, Pixel pixel)
     }
 }
 
-// Window of the general task around (x, y): rows -K..K and in row ky the columns
-// -lx[ky]..lx[ky], both in steps of `step` and limited to the picture. `visit` gets
-// the plane index of the neighbour and its spatial weight.
+// Window of the general task around (x, y), with its spatial weight from localexp.
 template <typename Visit>
 inline void forWindow(const DetailTaskVariables& v, const MP_Params* p, int x, int y, int step, Visit visit)
 {
-    const int k = v.radius;
-    const int lastRow = y + k >= v.height - 1 ? v.height - 1 - y : k;
-    for (int ky = MP_imax(-k, -y); ky <= lastRow; ky += step) {
-        // The half-widths come with the block: kept within the radius filled in localexp.
-        const int h = MP_iclamp(p->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, k);
-        const int lastColumn = x + h >= v.width - 1 ? v.width - 1 - x : h;
-        const float* spatial = &localexp[MP_MAX_KERNEL_HEIGHT + ky][MP_MAX_KERNEL_HEIGHT];
-        const size_t row = size_t(y + ky) * size_t(v.width) + size_t(x);
-        for (int kx = MP_imax(-h, -x); kx <= lastColumn; kx += step)
-            visit(row + kx, spatial[kx]);
-    }
+    MP_HDRForWindow(v.width, v.height, v.radius, p, x, y, step, [&](size_t i, int kx, int ky) {
+        visit(i, localexp[MP_MAX_KERNEL_HEIGHT + ky][MP_MAX_KERNEL_HEIGHT + kx]);
+    });
 }
 
 template <typename Pixel>
@@ -213,6 +193,15 @@ void* scratchPlane(int width, int height, size_t bytes)
 }
 
 } // namespace
+
+void MP_HDRFillLocalexp(int radius)
+{
+    const float inv = 1.0f / float(radius * radius);
+    for (int ky = -radius; ky <= radius; ++ky)
+        for (int kx = -radius; kx <= radius; ++kx)
+            localexp[MP_MAX_KERNEL_HEIGHT + ky][MP_MAX_KERNEL_HEIGHT + kx] =
+                MP_exp_table[MP_imin(65535, int(float(kx * kx + ky * ky) * inv))];
+}
 
 void MP_HDRDetailRadius(const MP_Params* params, int* radius, int* step)
 {
@@ -367,7 +356,7 @@ int MP_calcPixelHDRlumrgb(int width, int height, void* src, void* dst, int, int,
         return -1;
     readFrame(width, height, src, dst, params, plane, nullptr);
     MP_RunRowPass(MP_TaskPre2_calcPixelHDRlumrgb, TaskParams, height);
-    fillLocalexp(TaskParamsV.radius);
+    MP_HDRFillLocalexp(TaskParamsV.radius);
     MP_RunTablePass(MP_TaskPre1_calcPixelHDRlumrgb, TaskParams);
     runPixels(MP_Task_calcPixelHDRlumrgb, MP_Task_calcPixelHDRlumrgb_size1);
     return 0;
@@ -460,7 +449,7 @@ int MP_calcPixelHDRloglinear(int width, int height, void* src, void* dst, int, i
     MP_RunTablePass(MP_TaskPre1_calcPixelHDRloglinear, TaskParams);
     runSizedTablePass(MP_TaskPre3_calcPixelHDRloglinear, kLogTableSize);
     MP_RunRowPass(MP_TaskPre2_calcPixelHDRloglinear, TaskParams, height);
-    fillLocalexp(TaskParamsV.radius);
+    MP_HDRFillLocalexp(TaskParamsV.radius);
     runPixels(MP_Task_calcPixelHDRloglinear, MP_Task_calcPixelHDRloglinear_size1);
     free(logTable);
     return 0;
@@ -531,7 +520,7 @@ int MP_calcPixelHDRquadriclinear(int width, int height, void* src, void* dst, in
     readFrame(width, height, src, dst, params, plane, nullptr);
     MP_RunTablePass(MP_TaskPre1_calcPixelHDRquadriclinear, TaskParams);
     MP_RunRowPass(MP_TaskPre2_calcPixelHDRquadriclinear, TaskParams, height);
-    fillLocalexp(TaskParamsV.radius);
+    MP_HDRFillLocalexp(TaskParamsV.radius);
     runPixels(MP_Task_calcPixelHDRquadriclinear, MP_Task_calcPixelHDRquadriclinear_size1);
     return 0;
 }
@@ -619,7 +608,7 @@ int MP_calcPixelHDRsatlig(int width, int height, void* src, void* dst, int, int,
     }
     readFrame(width, height, src, dst, params, plane, lum);
     MP_RunRowPass(MP_TaskPre2_calcPixelHDRsatlig, TaskParams, height);
-    fillLocalexp(TaskParamsV.radius);
+    MP_HDRFillLocalexp(TaskParamsV.radius);
     MP_RunTablePass(MP_TaskPre1_calcPixelHDRsatlig, TaskParams);
     runPixels(MP_Task_calcPixelHDRsatlig, MP_Task_calcPixelHDRsatlig_size1);
     free(lum);
@@ -719,7 +708,7 @@ int MP_calcPixelHDRlumentropy(int width, int height, void* src, void* dst, int, 
     readFrame(width, height, src, dst, params, plane, nullptr);
     MP_RunTablePass(MP_TaskPre1_calcPixelHDRlumentropy, TaskParams);
     MP_RunRowPass(MP_TaskPre2_calcPixelHDRlumentropy, TaskParams, height);
-    fillLocalexp(TaskParamsV.radius);
+    MP_HDRFillLocalexp(TaskParamsV.radius);
     runPixels(MP_Task_calcPixelHDRlumentropy, MP_Task_calcPixelHDRlumentropy_size1);
     return 0;
 }

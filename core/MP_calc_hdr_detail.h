@@ -9,7 +9,10 @@
 //
 // Drivers return 0, or -1 when their working memory cannot be had (nothing written).
 
+#include "core/MP_calc_tables.h"
 #include "core/MP_calc_types.h"
+
+#include <cstddef>
 
 int MP_calcPixelHDRlinear(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
                           MP_Params* params);
@@ -30,6 +33,43 @@ int MP_calcPixelHDRrgbdetail(int width, int height, void* src, void* dst, int sr
 
 // The radius K and loop step S an operator runs with for this block.
 void MP_HDRDetailRadius(const MP_Params* params, int* radius, int* step);
+
+// Spatial weights of localexp for the offsets -K..K: entry [ky][kx] is
+// MP_exp_table[min(65535, (int)((kx^2 + ky^2) / K^2))], 1 inside the radius and a
+// hair less beyond.
+void MP_HDRFillLocalexp(int radius);
+
+// Window of the general task around (x, y) of a width x height picture: rows -K..K
+// and in row ky the columns -lx[ky]..lx[ky], both in steps of `step` and limited to
+// the picture. `visit(plane index, kx, ky)` for every offset, the centre included.
+template <typename Visit>
+inline void MP_HDRForWindow(int width, int height, int radius, const MP_Params* p, int x, int y, int step, Visit visit)
+{
+    const int k = radius;
+    const int lastRow = y + k >= height - 1 ? height - 1 - y : k;
+    for (int ky = MP_imax(-k, -y); ky <= lastRow; ky += step) {
+        // The half-widths come with the block: kept within the radius.
+        const int h = MP_iclamp(p->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, k);
+        const int lastColumn = x + h >= width - 1 ? width - 1 - x : h;
+        const size_t row = size_t(y + ky) * size_t(width) + size_t(x);
+        for (int kx = MP_imax(-h, -x); kx <= lastColumn; kx += step)
+            visit(row + kx, kx, ky);
+    }
+}
+
+// Neighbourhood operators that run on the calling thread without tasks; no kernel
+// row names them. Each weighs every pixel against the window of the general task,
+// reports progress every 100000 / (height + 1) rows, and returns 0; the luminance
+// entropy and distance operators return -1 (nothing written) when their luminance
+// plane cannot be had.
+int MP_calcPixelHDRentropy(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                           MP_Params* params);
+int MP_calcPixelHDRrgrbgb(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                          MP_Params* params);
+int MP_calcPixelHDRgradient(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                            MP_Params* params);
+int MP_calcPixelHDRdistance(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                            MP_Params* params);
 
 // The log2 difference of "logarithmische Luminanz" as the operator compares it: a
 // difference of 1 or more (a factor of two and beyond, a black pixel beside a lit

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -344,6 +345,89 @@ TEST_F(Fusion, BandsGiveTheResultAndFiguresOfOneBand)
             EXPECT_GE(s.result[3 * x], s.result[3 * x - 3]) << multiplier << " at " << x;
         EXPECT_GT(s.result[3 * 63], s.result[0]);
     }
+}
+
+// The spline regime, pixel by pixel as written: per pixel the weight series 0, v_j /
+// 65535 ..., 0 over the largest of them and 0.001, the channel series c_1^2, c_j ...,
+// sqrt(c_n), each sampled by the spline table at j / S, the metric-weighted mean of the
+// samples, then the curve. The band code must give these very bytes for every metric
+// (an unknown one included), several multipliers and series lengths, painted weights,
+// and widths that are no multiple of its vector width.
+TEST_F(Fusion, SplineIntegralMatchesThePerPixelSplineTables)
+{
+    MP_Pre_calcPixelMWtable(0.7f);
+    struct Case
+    {
+        int n;
+        float multiplier;
+        int w, h;
+    };
+    const Case cases[] = {{2, 31.0f, 7, 3}, {3, 4.0f, 5, 2}, {3, 31.0f, 9, 2}, {5, 8.0f, 6, 2}, {4, 2.5f, 3, 3},
+                          {9, 31.0f, 5, 1}};
+    for (const Case& c : cases)
+        for (int metric = 0; metric <= 7; ++metric) {
+            MP_UI_SetIntegralHDRMultiplier(c.multiplier);
+            MP_UI_SetIntegralHDRFusionMetric(metric);
+            TestSeries s(c.w, c.h, c.n);
+            uint32_t seed = 17u + uint32_t(metric) + uint32_t(c.n) * 100u;
+            auto next = [&] {
+                seed = seed * 1664525u + 1013904223u;
+                return seed >> 8;
+            };
+            for (int j = 0; j < c.n; ++j) {
+                s.images[j] = noisyPicture(c.w, c.h, 5u + uint32_t(j) * 7u + uint32_t(metric));
+                for (size_t p = 0; p < s.weights[j].size(); ++p) {
+                    s.weights[j][p] = uint16_t(next() % 65536u);
+                    s.manual[j][p] = int16_t(p % 3 == 0 ? int(next() % 65535u) - 32767 : 0);
+                }
+            }
+            s.link();
+            MP_UI_calcHDRfusionIntegral(&s.data, 0, c.h);
+
+            const int points = c.n + 2;
+            const int samples = std::min(int(float(points) * c.multiplier), 1824) + 1;
+            std::vector<float> xs(points), ws(points), cs[3], sw(samples + 1), sc[3];
+            for (int k = 0; k < 3; ++k) {
+                cs[k].resize(points);
+                sc[k].resize(samples + 1);
+            }
+            for (int i = 0; i < points; ++i)
+                xs[i] = float(i) / float(c.n + 1);
+            for (int p = 0; p < c.w * c.h; ++p) {
+                float largest = 0.001f;
+                ws[0] = ws[points - 1] = 0.0f;
+                for (int j = 0; j < c.n; ++j) {
+                    const int v = std::max(32, int(s.weights[j][p]) + 2 * MP_mwtemp_table[s.manual[j][p] + 32768]);
+                    ws[j + 1] = float(v) * (1.0f / 65535.0f);
+                    largest = std::max(largest, ws[j + 1]);
+                    for (int k = 0; k < 3; ++k)
+                        cs[k][j + 1] = float(s.images[j][size_t(p) * 3 + k]) * (1.0f / 65535.0f);
+                }
+                for (float& v : ws)
+                    v /= largest;
+                for (int k = 0; k < 3; ++k) {
+                    cs[k][0] = cs[k][1] * cs[k][1];
+                    cs[k][points - 1] = std::sqrt(cs[k][c.n]);
+                }
+                ASSERT_EQ(MP_CubicNPtSplineTable(samples, sw.data(), points, xs.data(), ws.data(), 0.0f, 1.0f), 0);
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(MP_CubicNPtSplineTable(samples, sc[k].data(), points, xs.data(), cs[k].data(), 0.0f, 1.0f),
+                              0);
+                float total = 0.0f, acc[3] = {0.0f, 0.0f, 0.0f};
+                for (int j = 0; j < samples; ++j) {
+                    const float f = MP_calcHDRfusionMetricValue(metric, sc[0][j], sc[1][j], sc[2][j]) * sw[j];
+                    total += f;
+                    for (int k = 0; k < 3; ++k)
+                        acc[k] += f * sc[k][j];
+                }
+                for (int k = 0; k < 3; ++k) {
+                    const float mean = total > 0.0f ? acc[k] / total : acc[k];
+                    ASSERT_EQ(s.result[size_t(p) * 3 + k], curveOutput(mean, 0.5f))
+                        << "n " << c.n << " x" << c.multiplier << " metric " << metric << " pixel " << p << " channel " << k;
+                }
+            }
+        }
+    MP_UI_SetIntegralHDRFusionMetric(0);
 }
 
 // The plain rules, pixel by pixel: sum-mode normalisation and the weighted-mean fusion
