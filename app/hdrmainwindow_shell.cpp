@@ -7,6 +7,7 @@
 #include "engine/foundation_folders.h"
 #include "gui/hdrcursor.h"
 #include "gui/hdrdialogs.h"
+#include "panels/hdroperatordockwidget.h"
 #include "views/hdrimagepreview.h"
 
 #include <QAction>
@@ -97,6 +98,14 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         createToolBarPaint();
     });
     setContextMenuPolicy(Qt::NoContextMenu);
+
+    // The operator panel publishes g_pHDROperatorDockWidget; every merge takes its
+    // operator and parameters from it (MergeSettingsFor), from the start on.
+    TimedStep(" ms - createHDROperatorDock", [this] {
+        auto* dock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this);
+        dock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
+        dock->hide();
+    });
 
     TimedStep(" ms - createStartScreen", [this] { setDefaultWelcomeTextWithBackground(); });
 

@@ -19,4 +19,11 @@
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithmen</translation>
+    </message>
+</context>
 </TS>

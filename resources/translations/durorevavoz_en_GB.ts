@@ -19,4 +19,11 @@
         <translation>There is not enough memory available.</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithms</translation>
+    </message>
+</context>
 </TS>

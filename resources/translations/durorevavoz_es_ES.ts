@@ -19,4 +19,11 @@
         <translation>No hay suficiente memoria disponible.</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algoritmos HDR</translation>
+    </message>
+</context>
 </TS>

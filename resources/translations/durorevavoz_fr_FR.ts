@@ -19,4 +19,11 @@
         <translation>Il n'y a pas assez de mémoire disponible.</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+</context>
 </TS>

@@ -19,4 +19,11 @@
         <translation>Memoria disponibile insufficiente.</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algoritmi HDR</translation>
+    </message>
+</context>
 </TS>
