@@ -161,8 +161,10 @@ void HDRMainWindow::createActions()
     // The external editors, labelled as in the preferences.
     // A Qt child of the window like the other menus, so that it goes with it.
     sendResultImageToMenu = new QMenu(this);
-    const char* const editorLabels[4] = {"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4",
-                                         "Bildbearbeiter ELE11"};
+    const char* const editorLabels[4] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"),
+                                         QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),
+                                         QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter LR4"),
+                                         QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter ELE11")};
     QAction** editorActions[4] = {&sendResultImageToNo1Act, &sendResultImageToNo2Act, &sendResultImageToNo3Act,
                                   &sendResultImageToNo4Act};
     for (int i = 0; i < 4; ++i) {
@@ -183,19 +185,19 @@ void HDRMainWindow::createActionsPaint()
         bool checkable;
     };
     const SPaintAction paintActions[] = {
-        {&paintColorRedAct, "paintColorRedAct", "PaintRed", true},
-        {&paintColorGreenAct, "paintColorGreenAct", "PaintGreen", true},
-        {&paintColorBlueAct, "paintColorBlueAct", "PaintBlue", true},
-        {&paintBrushAct, "paintBrushAct", "PaintBrush", true},
-        {&paintSoftenAct, "paintSoftenAct", "PaintSoften", true},
-        {&paintFlatAct, "paintFlatAct", "PaintFlat", true},
-        {&paintStampAct, "paintStampAct", "PaintStamp", true},
-        {&paintEraseAct, "paintEraseAct", "PaintErase", true},
+        {&paintColorRedAct, QT_TR_NOOP("paintColorRedAct"), "PaintRed", true},
+        {&paintColorGreenAct, QT_TR_NOOP("paintColorGreenAct"), "PaintGreen", true},
+        {&paintColorBlueAct, QT_TR_NOOP("paintColorBlueAct"), "PaintBlue", true},
+        {&paintBrushAct, QT_TR_NOOP("paintBrushAct"), "PaintBrush", true},
+        {&paintSoftenAct, QT_TR_NOOP("paintSoftenAct"), "PaintSoften", true},
+        {&paintFlatAct, QT_TR_NOOP("paintFlatAct"), "PaintFlat", true},
+        {&paintStampAct, QT_TR_NOOP("paintStampAct"), "PaintStamp", true},
+        {&paintEraseAct, QT_TR_NOOP("paintEraseAct"), "PaintErase", true},
         {&paintSizeMinusAct, nullptr, "PaintMinus", false},
         {&paintSizePlusAct, nullptr, "PaintPlus", false},
-        {&paintFullDeGhostAct, "paintFullDeGhostAct", "PaintDeGhostFull", true},
-        {&paintPanoramaAct, "painter Panorama Mode", "PaintPanorama", true},
-        {&paintFullEraseAct, "paintFullEraseAct", "PaintEraseFull", true},
+        {&paintFullDeGhostAct, QT_TR_NOOP("paintFullDeGhostAct"), "PaintDeGhostFull", true},
+        {&paintPanoramaAct, QT_TR_NOOP("painter Panorama Mode"), "PaintPanorama", true},
+        {&paintFullEraseAct, QT_TR_NOOP("paintFullEraseAct"), "PaintEraseFull", true},
     };
     for (const SPaintAction& entry : paintActions) {
         const QString text = entry.key ? ToolTipText(tr(entry.key)) : QString();

@@ -36,6 +36,8 @@ namespace {
 
 constexpr unsigned s_category = 4;
 
+// The writer's texts belong to the main window's context; they are marked with
+// QT_TRANSLATE_NOOP where they stand, so that lupdate files them there.
 QString Tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 void Report(const QString& text, unsigned type, float progress) { HDRProgressThread::AddMessage(s_category, text, type, progress); }
@@ -85,7 +87,8 @@ void ReportFamily(const QString& fileName, CImageWriter::EFileType type)
 
 void ReportNoMemory(bool withProgress)
 {
-    const QString text = Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar.");
+    const QString text =
+        Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar."));
     if (withProgress)
         Report(text, 2, 1.0f);
     else
@@ -98,9 +101,11 @@ bool SaveAndReport(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& wr
 {
     const bool saved = FreeImage_Save(format, bitmap, CImageWriter::FileSystemName(writtenName).constData(), flags);
     if (saved)
-        Report(Tr("Speichern erfolgreich"), 0, 1.0f);
+        Report(Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Speichern erfolgreich")), 0, 1.0f);
     else
-        Report(Tr("Dateifehler:") + " " + reportedName + " " + Tr("konnte nicht erstellt werden"), 2);
+        Report(Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + " " + reportedName + " " +
+                   Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden")),
+               2);
     return saved;
 }
 
@@ -974,7 +979,8 @@ bool CropPicture(const uint16_t* picture, int W, int H, const SCropData& data,
     if (!out.crop || !out.copy) {
         out.crop.reset();
         out.copy.reset();
-        Report(Tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), 0);
+        Report(Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.")),
+               0);
         return false;
     }
     uint16_t* crop = out.crop.get();
@@ -1360,7 +1366,9 @@ bool CImageWriter::ExportExposureFile(const QString& fileName, const uint16_t* i
     CopyMetadata(bitmap.get(), master.get(), true);
     const bool saved = FreeImage_Save(FIF_TIFF, bitmap.get(), FileSystemName(fileName).constData(), TIFF_NONE);
     if (!saved)
-        Report(Tr("Dateifehler:") + " " + fileName + " " + Tr("konnte nicht erstellt werden"), 2);
+        Report(Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + " " + fileName + " " +
+                   Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden")),
+               2);
     return saved;
 }
 

@@ -71,7 +71,9 @@ void plainLayer(MP_Params* p, int slot)
     p->p[slot][1] = 100.0f;
 }
 
-QString tr(const char* text)
+// The exposure's texts (marked with QT_TRANSLATE_NOOP where they stand, so that lupdate
+// files them under the same context).
+QString trExposure(const char* text)
 {
     return QCoreApplication::translate("IExposure", text);
 }
@@ -305,7 +307,8 @@ int CExposure::RunKernel(const char* name, int width, int height, unsigned short
 bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap) {
-        HDRProgressThread::AddMessage(1, ExtractFileName(path) + ": " + tr("Datei konnte nicht geladen werden."), 2);
+        const QString text = trExposure(QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."));
+        HDRProgressThread::AddMessage(1, ExtractFileName(path) + ": " + text, 2);
         return false;
     }
     SetFilePath(path);
@@ -418,12 +421,12 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     auto p = headerParams();
     int k = 0;
     auto message = [this](const char* text) {
-        HDRProgressThread::AddMessage(2, m_strFileName + ": " + tr(text), 0);
+        HDRProgressThread::AddMessage(2, m_strFileName + ": " + trExposure(text), 0);
     };
 
     if (denoise && o.isChecked(Opt::m_pDenoiseHotPixelCheckBox)) {
         PanoramaOn panorama;
-        message("Hotpixel werden entfernt");
+        message(QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"));
         p->p[0][0] = 1.0f;
         allPassMask(p.get(), 1);
         plainLayer(p.get(), 2);
@@ -432,14 +435,14 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
 
     p->p[1][0] = 0.0f;
     if (o.isChecked(Opt::m_pOptimizeGroupBox) && o.isChecked(Opt::m_pOptimizeDarkGreyCheckBox)) {
-        message("dunkle Bereiche werden optimiert");
+        message(QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"));
         p->p[1][0] = 1.0f;
         k = 1;
     }
 
     p->p[2][0] = p->p[2][1] = p->p[2][2] = 1.0f;
     if (o.isChecked(Opt::m_pWhiteBalanceGroupBox)) {
-        message("Weißabgleich wird berechnet");
+        message(QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"));
         const double start = MP_UI_GetActualTime();
         const float temperature = MirrorWhiteBalanceTemperature(o.m_fWhiteBalanceTemperature);
         MP_UI_GetWhiteValue(m_pBuffer, &p->p[2][0], &p->p[2][1], &p->p[2][2], temperature, float(m_iWidth),
@@ -451,7 +454,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
 
     p->p[0][0] = -1.0f;
     if (denoise && quality == 0) {
-        message("Entrauschen wird berechnet");
+        message(QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"));
         k += 4;
         p->p[0][0] = MP_pow(slider, 0.5f);
         if (o.isChecked(Opt::m_pDenoiseDarkCheckBox)) {
@@ -621,12 +624,15 @@ bool CExposure::Reload()
     FIBITMAP* bitmap = ReloadBitmap(m_strFilePath, &previewLuminance);
     m_bExifLoaded = false;
     if (!bitmap) {
-        HDRProgressThread::AddMessage(1, m_strFileName + ": " + tr("Die Bilddatei konnte nicht neu geladen werden"), 2);
+        const QString text =
+            trExposure(QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"));
+        HDRProgressThread::AddMessage(1, m_strFileName + ": " + text, 2);
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight) {
-        HDRProgressThread::AddMessage(
-            1, m_strFileName + ": " + tr("Die neu geladene Bilddatei hat nicht die passene Auflösung"), 2);
+        const QString text =
+            trExposure(QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"));
+        HDRProgressThread::AddMessage(1, m_strFileName + ": " + text, 2);
         FreeImage_Unload(bitmap);
         return false;
     }

@@ -171,7 +171,7 @@ bool CExposureSeries::HDR(bool force, bool)
             if (reporting)
                 HDRProgressThread::AddMessage(3, progress);
         };
-        report("Berechne HDR-Bild", 0.0f);
+        report(QT_TRANSLATE_NOOP("CExposureSeries", "Berechne HDR-Bild"), 0.0f);
 
         const bool timing = MP_UI_GetShowExecuteKernelOutput() != 0;
         const double now = MP_UI_GetActualTime();
@@ -250,7 +250,7 @@ bool CExposureSeries::HDR(bool force, bool)
                    double(width) * double(height) / 1000000.0, double(record.previewscalingfactor));
 
         // Weight maps.
-        report("Erzeuge Gewichtungsmaps", 0.01f);
+        report(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Gewichtungsmaps"), 0.01f);
         const float M = m_pMaster ? m_pMaster->m_fAvgLuminance : 1.0f;
         if (detailRemove) {
             // The detail-removal operators write all maps at once; without a driver
@@ -270,7 +270,7 @@ bool CExposureSeries::HDR(bool force, bool)
         }
 
         // Normalisation.
-        report("Normalisiere Gewichtungsmaps", 0.51f - x);
+        report(QT_TRANSLATE_NOOP("CExposureSeries", "Normalisiere Gewichtungsmaps"), 0.51f - x);
         MP_UI_SetHDRNormalizeMode(focusStacking ? 1 : 0);
         MP_UI_SetTime();
         MP_ClearBuffer();
@@ -278,7 +278,7 @@ bool CExposureSeries::HDR(bool force, bool)
         PrintTiming("normalize weightmaps");
 
         // Smoothing.
-        report("Glätte Gewichtungsmaps", 0.55f - x);
+        report(QT_TRANSLATE_NOOP("CExposureSeries", "Glätte Gewichtungsmaps"), 0.55f - x);
         std::memset(params.p, 0, sizeof(params.p));
         {
             const float g = m_afHDRParameters[4][0];
@@ -321,7 +321,7 @@ bool CExposureSeries::HDR(bool force, bool)
         PrintTiming("HDR Glättung");
 
         // Fusion.
-        report("Fusioniere Belichtungsreihe", 0.7f - x);
+        report(QT_TRANSLATE_NOOP("CExposureSeries", "Fusioniere Belichtungsreihe"), 0.7f - x);
         MP_UI_SetTime();
         MP_ClearBuffer();
         MP_UI_SetIsHDRLuminanceBalanceNeeded(0);
@@ -360,7 +360,7 @@ bool CExposureSeries::HDR(bool force, bool)
         }
 
         // Denoising.
-        report("Entrausche HDR-Bild", 0.85f);
+        report(QT_TRANSLATE_NOOP("CExposureSeries", "Entrausche HDR-Bild"), 0.85f);
         std::memset(params.p, 0, sizeof(params.p));
         params.p[0][0] = m_afHDRParameters[2][0];
         if (params.p[0][0] >= 0.005f) {
@@ -375,7 +375,7 @@ bool CExposureSeries::HDR(bool force, bool)
         }
 
         // Weighted black and white point.
-        report("Automatischer Schwarz/Weißpunkt", 0.87f);
+        report(QT_TRANSLATE_NOOP("CExposureSeries", "Automatischer Schwarz/Weißpunkt"), 0.87f);
         MP_UI_SetTime();
         if (m_MergeSettings.weightedBlackWhitePoint) {
             std::memset(params.p, 0, sizeof(params.p));
@@ -411,7 +411,7 @@ bool CExposureSeries::HDR(bool force, bool)
 
         if (MP_UI_GetHeatmapMode() != 0) {
             MP_UI_SetTime();
-            report("Erzeuge Luminanz-Karte", 0.94f);
+            report(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Luminanz-Karte"), 0.94f);
             RunBands(eHDR_LUMINANCEMAP, &record, 0);
             if (timing)
                 timingText = QString::asprintf("%11.4f ms Luminance Map", MP_UI_GetTimeDifference());

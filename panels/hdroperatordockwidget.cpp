@@ -68,22 +68,56 @@ constexpr int kSmoothingSlot = 4;
 QString g_sDefinitionsPath;
 
 const char* const kPresetNames[HDR_PRESET_COUNT] = {
-    "HDR Preset custom", "HDR Preset Durchschintt", "HDR Preset Entropie scharf", "HDR Preset Entropie normal",
-    "HDR Preset Entropie weich", "HDR Preset Entropie sehr weich", "HDR Preset LumDist scharf",
-    "HDR Preset LumDist normal", "HDR Preset LumDist weich", "HDR Preset LumDist sehr weich",
-    "HDR Preset Farbmix scharf", "HDR Preset Farbmix weich", "HDR Preset Farbmix sehr weich",
-    "HDR Preset LumEntr scharf", "HDR Preset LumEntr weich", "HDR Preset LumEntr sehr weich",
-    "HDR Preset LumRGB scharf", "HDR Preset LumRGB weich", "HDR Preset LumRGB sehr weich",
-    "HDR Preset linLum scharf", "HDR Preset linLum weich", "HDR Preset linLum sehr weich",
-    "HDR Preset logLum scharf", "HDR Preset logLum weich", "HDR Preset logLum sehr weich",
-    "HDR Preset quadLum scharf", "HDR Preset quadLum weich", "HDR Preset quadLum sehr weich",
-    "HDR Preset Sat scharf", "HDR Preset Sat weich", "HDR Preset Sat sehr weich", "HDR Preset absDist scharf",
-    "HDR Preset absDist normal", "HDR Preset absDist weich", "HDR Preset absDist sehr weich",
-    "HDR Preset Detail scharf", "HDR Preset Detail weich", "HDR Preset Detail sehr weich",
-    "HDR Preset rgbDetail scharf", "HDR Preset rgbDetail weich", "HDR Preset rgbDetail sehr weich",
-    "HDR Preset RGBabsDist scharf", "HDR Preset RGBabsDist normal", "HDR Preset RGBabsDist weich",
-    "HDR Preset RGBabsDist sehr weich", "HDR Preset MaxEntropie scharf", "HDR Preset MaxEntropie normal",
-    "HDR Preset MaxEntropie weich", "HDR Preset MaxEntropie sehr weich"};
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset custom"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Durchschintt"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie normal"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Entropie sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist normal"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumDist sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Farbmix scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Farbmix weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Farbmix sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumEntr scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumEntr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumEntr sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumRGB scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumRGB weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset LumRGB sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset linLum scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset linLum weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset linLum sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset logLum scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset logLum weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset logLum sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset quadLum scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset quadLum weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset quadLum sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Sat scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Sat weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Sat sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist normal"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset absDist sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Detail scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Detail weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset Detail sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset rgbDetail scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset rgbDetail weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset rgbDetail sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist normal"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset RGBabsDist sehr weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie scharf"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie normal"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie weich"),
+    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Preset MaxEntropie sehr weich"),
+};
 
 // The four smoothing values of an operator row (row 0 offers none).
 void SmoothingValues(int row, float values[4])
@@ -493,7 +527,8 @@ void HDROperatorDockWidget::UpdateSmoothingComboBox()
     m_pSmoothingComboBox->setEnabled(true);
     float values[4];
     SmoothingValues(row, values);
-    const char* const names[4] = {"scharf", "normal", "weich", "sehr weich"};
+    const char* const names[4] = {QT_TR_NOOP("scharf"), QT_TR_NOOP("normal"), QT_TR_NOOP("weich"),
+                                  QT_TR_NOOP("sehr weich")};
     for (int i = 0; i < 4; ++i)
         m_pSmoothingComboBox->addItem(tr(names[i]), values[i]);
     if (const HDRSlider* slider = GetParameterSlider(row, kSmoothingSlot)) {

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <iterator>
 
 HDROptionsWindow* g_pOptionsWindow = nullptr;
 
@@ -114,6 +115,24 @@ double HDROptionsWindow::MeasureTotalDiskSpace() const
     return total;
 }
 
+void HDROptionsWindow::FillLanguageComboBox()
+{
+    // The display names of COptions::LOCALES, in the same order.
+    static const char* const kLocaleNames[6] = {QT_TR_NOOP("Deutsch"), QT_TR_NOOP("English GB"),
+                                                QT_TR_NOOP("English US"), QT_TR_NOOP("French"),
+                                                QT_TR_NOOP("Italian"), QT_TR_NOOP("Espanol")};
+    static_assert(std::size(kLocaleNames) == std::size(COptions::LOCALES));
+    // Only the languages whose translation is installed and usable can be chosen.
+    const COptions* options = COptions::getInstance();
+    for (size_t i = 0; i < std::size(kLocaleNames); ++i) {
+        const QString locale = QString::fromLatin1(COptions::LOCALES[i]);
+        if (options->IsLocaleAvailable(locale))
+            m_pLanguageComboBox->addItem(tr(kLocaleNames[i]), locale);
+    }
+    if (m_pLanguageComboBox->count() == 0)
+        m_pLanguageComboBox->addItem(tr("English GB"), QStringLiteral("en_GB"));
+}
+
 void HDROptionsWindow::BuildControls()
 {
     QDir().mkpath(Helper::GetUserFolder());
@@ -130,8 +149,9 @@ void HDROptionsWindow::BuildControls()
 
     // Page "Programm".
     QFormLayout* form = newPage();
-    const char* const pathLabels[ePathCount] = {"Projekte", "Belichtungsreihen", "Einzelbilder", "Ergebnisse",
-                                                "Presets"};
+    const char* const pathLabels[ePathCount] = {QT_TR_NOOP("Projekte"), QT_TR_NOOP("Belichtungsreihen"),
+                                                QT_TR_NOOP("Einzelbilder"), QT_TR_NOOP("Ergebnisse"),
+                                                QT_TR_NOOP("Presets")};
     for (int i = 0; i < ePathCount; ++i) {
         m_pPathEdit[i] = new QLineEdit(form->parentWidget());
         form->addRow(tr(pathLabels[i]), m_pPathEdit[i]);
@@ -143,9 +163,7 @@ void HDROptionsWindow::BuildControls()
     form->addRow(tr("HDR-Gamma"), m_pGammaSpinBox);
     m_pGammaViewCheckBox = AddCheckBox(form, tr("HDR-Gamma in der Bildanzeige"));
     m_pLanguageComboBox = new GUI::CComboBox(form->parentWidget());
-    for (const char* locale : COptions::LOCALES)
-        m_pLanguageComboBox->addItem(QLocale(QString::fromLatin1(locale)).nativeLanguageName(),
-                                     QString::fromLatin1(locale));
+    FillLanguageComboBox();
     form->addRow(tr("Sprache"), m_pLanguageComboBox);
     m_pOpenCLCheckBox = AddCheckBox(form, tr("OpenCL verwenden"));
     m_bOpenCLAvailable = MP_UI_GetCalcForceMode() == 0;
@@ -185,8 +203,9 @@ void HDROptionsWindow::BuildControls()
     m_pSaveFormatComboBox->setItemData(0, ".tif");
     m_pSaveFormatComboBox->setItemData(1, ".jpg");
     m_pSaveFormatComboBox->setItemData(2, ".tiff");
-    const char* const editorLabels[eExternalCount] = {"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4",
-                                                      "Bildbearbeiter ELE11"};
+    const char* const editorLabels[eExternalCount] = {QT_TR_NOOP("Bildbearbeiter"), QT_TR_NOOP("Bildbearbeiter CS6"),
+                                                      QT_TR_NOOP("Bildbearbeiter LR4"),
+                                                      QT_TR_NOOP("Bildbearbeiter ELE11")};
     m_pExternalComboBox = new GUI::CComboBox(form->parentWidget());
     for (int i = 0; i < eExternalCount; ++i) {
         m_pExternalEdit[i] = new QLineEdit(form->parentWidget());
@@ -203,7 +222,8 @@ void HDROptionsWindow::BuildControls()
     form = newPage();
     m_pQualitySlider = AddSlider(form, tr("Berechnungsqualität"), tr("niedrig"), tr("hoch"), "%", 1, 200);
     m_pKernelExpSlider = AddSlider(form, tr("Superquadrik"), tr("rund"), tr("eckig"), "%", 1, 100);
-    const char* const rateNames[6] = {"niedrig", "normal", "hoch", "ultra", "extrem", "ultimativ"};
+    const char* const rateNames[6] = {QT_TR_NOOP("niedrig"), QT_TR_NOOP("normal"), QT_TR_NOOP("hoch"),
+                                      QT_TR_NOOP("ultra"),   QT_TR_NOOP("extrem"), QT_TR_NOOP("ultimativ")};
     auto* rates = new QWidget(form->parentWidget());
     auto* rateRow = new QHBoxLayout(rates);
     for (int i = 0; i < 6; ++i) {
@@ -226,7 +246,7 @@ void HDROptionsWindow::BuildControls()
     const int presetData[4] = {-1, 1, 3, 2};
     for (int i = 0; i < 4; ++i)
         m_pLuminancePresetComboBox->setItemData(i, presetData[i]);
-    const char* const weightNames[3] = {"Rot", "Grün", "Blau"};
+    const char* const weightNames[3] = {QT_TR_NOOP("Rot"), QT_TR_NOOP("Grün"), QT_TR_NOOP("Blau")};
     for (int i = 0; i < 3; ++i)
         m_pLuminanceSlider[i] = AddSlider(form, tr(weightNames[i]), "0", "100", "%", 0, 100);
 

@@ -177,6 +177,8 @@ protected:
 
 private:
     void BuildControls();
+    // The language choice: the supported languages whose translation is usable.
+    void FillLanguageComboBox();
     void UpdateLuminanceControls();
     void SelectLuminancePreset(int index);
     float GetSampleRate() const;

@@ -82,7 +82,9 @@ TEST_F(OptionsTest, SwissGermanSystemChoosesGermanAndWritesLanguageIni)
     COptions* o = COptions::getInstance();
     EXPECT_EQ(o->m_sLocale, QStringLiteral("de_DE"));
     EXPECT_EQ(o->m_Translator.language(), QStringLiteral("de_DE"));
-    EXPECT_EQ(o->m_Translator.translate("Program", "VERSION_NAME"), QStringLiteral("HDR Lumentis 5 Pro"));
+    // The program's name, and the German wording of a key.
+    EXPECT_EQ(o->m_Translator.translate("Program", "VERSION_NAME"), QStringLiteral("HDR Lumentis 5"));
+    EXPECT_EQ(o->m_Translator.translate("HDRImagePreview", "Abkürzung Megapixel"), QStringLiteral("MP"));
     EXPECT_EQ(COptions::GetLanguageIniPath(), QDir::homePath() + QStringLiteral("/HDR Lumentis 5 Pro/language.ini"));
     QFile ini(COptions::GetLanguageIniPath());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));

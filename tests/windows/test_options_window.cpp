@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cmath>
 #include <map>
@@ -135,7 +137,10 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         QDir().mkpath(folder.path() + "/p0");
+        // The installed translations decide which languages can be chosen.
+        COptions::SetTranslationsFolder(QStringLiteral(LUMENTIS_TRANSLATIONS_DIR));
     }
+    void TearDown() override { COptions::SetTranslationsFolder(QString()); }
     QTemporaryDir folder;
 };
 
@@ -469,6 +474,45 @@ TEST_F(Preferences, ApplyWritesTheChosenLanguage)
     w->applyClicked();
     EXPECT_EQ(QSettings(COptions::GetLanguageIniPath(), QSettings::IniFormat).value("locale").toString(), "fr_FR");
     EXPECT_TRUE(w->m_bApplied);
+}
+
+TEST_F(Preferences, LanguageChoiceOffersTheUsableTranslationsByName)
+{
+    // All six translations are installed: every language, in the fixed order, named
+    // in the interface language.
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral("durorevavoz_fr_FR"), QStringLiteral(LUMENTIS_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&french);
+    {
+        auto w = BuildWithoutFile();
+        const QStringList wanted = {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"};
+        const QStringList names = {"Allemand", "Anglais (R.-U.)", "Anglais (É.-U.)", "Français", "Italien", "Espagnol"};
+        ASSERT_EQ(w->m_pLanguageComboBox->count(), wanted.size());
+        for (int i = 0; i < wanted.size(); ++i) {
+            EXPECT_EQ(w->m_pLanguageComboBox->itemData(i).toString(), wanted[i]);
+            EXPECT_EQ(w->m_pLanguageComboBox->itemText(i), names[i]);
+        }
+    }
+    QCoreApplication::removeTranslator(&french);
+
+    // A folder with only the Italian file offers Italian; an empty one offers English.
+    QTemporaryDir translations;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMENTIS_TRANSLATIONS_DIR "/durorevavoz_it_IT.qm"),
+                            translations.filePath("durorevavoz_it_IT.qm")));
+    COptions::SetTranslationsFolder(translations.path());
+    {
+        auto w = BuildWithoutFile();
+        ASSERT_EQ(w->m_pLanguageComboBox->count(), 1);
+        EXPECT_EQ(w->m_pLanguageComboBox->itemData(0).toString(), "it_IT");
+        EXPECT_EQ(w->m_pLanguageComboBox->itemText(0), "Italian");
+    }
+    QFile::remove(translations.filePath("durorevavoz_it_IT.qm"));
+    {
+        auto w = BuildWithoutFile();
+        ASSERT_EQ(w->m_pLanguageComboBox->count(), 1);
+        EXPECT_EQ(w->m_pLanguageComboBox->itemData(0).toString(), "en_GB");
+        EXPECT_EQ(w->m_pLanguageComboBox->itemText(0), "English GB");
+    }
 }
 
 TEST_F(Preferences, WorkerThreadsReadTheSnapshot)
