@@ -3,6 +3,7 @@
 
 #include "core/MP_calc_blur.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
@@ -621,6 +622,132 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, void* src, void* dst, in
     free(sums);
     free(temp);
     return 0;
+}
+
+namespace {
+
+struct EdgeSmoothTaskVariables
+{
+    uint16_t* const* maps;
+    int n;
+    int width;
+    uint16_t* guide;   // mean exposure index, then the share of the unsmoothed weights
+    uint16_t* blurred; // the smoothed guide, then one smoothed map
+    uint16_t* map;     // the map being finished
+    float edgeScale;   // share per guide step: 1 at an eighth of an exposure step
+};
+
+EdgeSmoothTaskVariables EdgeSmoothParamsV;
+
+// The share of the unsmoothed weights is stored in 1/256.
+constexpr int kEdgeShareOne = 256;
+
+// The guide and smoothed planes of MP_SmoothWeightmapsKeepingEdges. The first touch
+// of a fresh picture-sized block's pages costs more than the passes over it, so the
+// block is kept and reused while it is large enough, as the blur keeps its
+// intermediate image; the core lock lets one thread at a time use it.
+void* s_edgePlanes = nullptr;
+size_t s_edgePlanesSize = 0;
+
+void* edgePlanes(size_t bytes)
+{
+    if (s_edgePlanes && s_edgePlanesSize >= bytes)
+        return s_edgePlanes;
+    free(s_edgePlanes);
+    s_edgePlanes = MP_AllocLarge(bytes);
+    s_edgePlanesSize = s_edgePlanes ? bytes : 0;
+    return s_edgePlanes;
+}
+
+} // namespace
+
+// Mean exposure index of every pixel's weights, 0..65535 over slots 0..n-1.
+void MP_task_WeightmapExposureIndex(TaskFuncParams t)
+{
+    const EdgeSmoothTaskVariables& v = *MP_TaskVariables<EdgeSmoothTaskVariables>(t);
+    const size_t w = size_t(v.width);
+    const float step = 65535.0f / float(v.n - 1);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * w;
+        uint16_t* g = v.guide + row;
+        for (size_t x = 0; x < w; ++x) {
+            uint32_t sum = 0, moment = 0;
+            for (int j = 0; j < v.n; ++j) {
+                const uint32_t m = v.maps[j][row + x];
+                sum += m;
+                moment += m * uint32_t(j);
+            }
+            g[x] = sum ? uint16_t(float(moment) / float(sum) * step + 0.5f) : 0;
+        }
+    }
+}
+
+// Share of the unsmoothed weights from the guide's departure from its smoothed self.
+void MP_task_WeightmapEdgeShare(TaskFuncParams t)
+{
+    const EdgeSmoothTaskVariables& v = *MP_TaskVariables<EdgeSmoothTaskVariables>(t);
+    const size_t w = size_t(v.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        uint16_t* g = v.guide + size_t(y) * w;
+        const uint16_t* b = v.blurred + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            const float share = float(std::abs(int(g[x]) - int(b[x]))) * v.edgeScale;
+            g[x] = uint16_t(share >= 1.0f ? kEdgeShareOne : int(share * float(kEdgeShareOne)));
+        }
+    }
+}
+
+// map = smoothed + share * (map - smoothed).
+void MP_task_WeightmapKeepEdges(TaskFuncParams t)
+{
+    const EdgeSmoothTaskVariables& v = *MP_TaskVariables<EdgeSmoothTaskVariables>(t);
+    const size_t w = size_t(v.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * w;
+        uint16_t* m = v.map + row;
+        const uint16_t* b = v.blurred + row;
+        const uint16_t* a = v.guide + row;
+        for (size_t x = 0; x < w; ++x)
+            m[x] = uint16_t(int(b[x]) + ((int(a[x]) * (int(m[x]) - int(b[x]))) >> 8));
+    }
+}
+
+int MP_SmoothWeightmapsKeepingEdges(uint16_t* const* maps, int n, int width, int height, int kernelSize,
+                                    int passes)
+{
+    if (!maps || n < 1 || width < 1 || height < 1 || passes < 1 || kernelSize / passes < 1)
+        return 0;
+    MP_CoreLock lock;
+    const size_t plane = size_t(width) * size_t(height);
+    if (n < 2) {
+        // One map has no exposure to change to: plain smoothing.
+        return MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(kernelSize, passes, width, height, maps[0], maps[0], 2,
+                                                              2);
+    }
+    auto* guide = static_cast<uint16_t*>(edgePlanes(2 * plane * sizeof(uint16_t)));
+    if (!guide)
+        return -1;
+    uint16_t* blurred = guide + plane;
+    EdgeSmoothParamsV = {maps, n, width, guide, blurred, nullptr, 0.0f};
+    // An eighth of an exposure step between a pixel and its neighbourhood gives the
+    // whole share: a larger change already moves the pixel's brightness past that of
+    // other parts of the scene.
+    EdgeSmoothParamsV.edgeScale = float(n - 1) / (65535.0f * 0.125f);
+    const TaskFuncParams base = MP_TaskParams(nullptr, &EdgeSmoothParamsV);
+    MP_RunRowPass(MP_task_WeightmapExposureIndex, base, height);
+    int result = MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(kernelSize, passes, width, height, guide, blurred, 2, 2);
+    if (result == 0) {
+        MP_RunRowPass(MP_task_WeightmapEdgeShare, base, height);
+        for (int j = 0; j < n && result == 0; ++j) {
+            result = MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(kernelSize, passes, width, height, maps[j],
+                                                                    blurred, 2, 2);
+            if (result == 0) {
+                EdgeSmoothParamsV.map = maps[j];
+                MP_RunRowPass(MP_task_WeightmapKeepEdges, base, height);
+            }
+        }
+    }
+    return result;
 }
 
 // --- Fusion ---------------------------------------------------------------------------------

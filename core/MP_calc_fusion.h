@@ -51,6 +51,19 @@ void MP_UI_normalizeWeightmaps(MP_HDRFUSION_DATA* data, int first, int end, int 
 int MP_calcPixelHDRlinBlurHorVer(int width, int height, void* src, void* dst, int srcBytesPerPixel,
                                  int dstBytesPerPixel, MP_Params* params);
 
+// Smooths the n normalised weight maps (all non-null) with the box blur of
+// MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc (kernelSize, passes) and keeps
+// each pixel's own weights where they change fast: where the exposure a pixel
+// draws from (the weights' mean exposure index) departs from its neighbourhood's,
+// the pixel's unsmoothed weights take over in proportion, fully at an eighth of
+// an exposure step. A pixel's weights keep their sum. 0, or -1 without memory
+// (maps unsmoothed).
+int MP_SmoothWeightmapsKeepingEdges(uint16_t* const* maps, int n, int width, int height, int kernelSize,
+                                    int passes);
+void MP_task_WeightmapExposureIndex(TaskFuncParams t);
+void MP_task_WeightmapEdgeShare(TaskFuncParams t);
+void MP_task_WeightmapKeepEdges(TaskFuncParams t);
+
 // Fuses the exposures of the rows into `result` through the dynamic curve: weighted
 // mean (multiplier 0 or one exposure), per-exposure metric (multiplier 1) or the
 // spline integral (any other multiplier). Updates the fusion statistics.

@@ -93,6 +93,33 @@ QByteArray WeightKernel(const QString& name, int count)
     return bytes;
 }
 
+// Whether a weighting operator weighs every pixel by its own value alone: its kernel
+// reads no neighbourhood whatever its radius. Such maps are a function of the
+// pixels' brightness, so where they stay unsmoothed they keep the brightness order.
+bool WeighsPixelsByOwnValue(const QByteArray& kernel)
+{
+    MP_Params probe;
+    std::memset(&probe, 0, sizeof(probe));
+    probe.p[0][0] = 1.0f;
+    probe.previewscalingfactor = 1.0f;
+    return MP_UI_getKernelSize(kernel.constData(), &probe) == 0;
+}
+
+// Smooths the weight maps of the record by the block's amount and passes only where
+// the exposure they draw from stays the same: smoothed across an edge between
+// exposures, the weights would give a region of one brightness another region's
+// exposure and turn the brightness order of the scene around. False without memory.
+bool SmoothKeepingEdges(MP_HDRFUSION_DATA& record, int n, int width, int height, const MP_Params& params)
+{
+    uint16_t* maps[MP_HDR_MAX_EXPOSURES];
+    int count = 0;
+    for (int i = 0; i < n; ++i)
+        if (record.weightmap[i])
+            maps[count++] = record.weightmap[i];
+    return MP_SmoothWeightmapsKeepingEdges(maps, count, width, height, int(params.p[0][0]), int(params.p[1][0])) ==
+           0;
+}
+
 } // namespace
 
 void CExposureSeries::CreateLuminanceRGBFromMaster()
@@ -298,7 +325,17 @@ bool CExposureSeries::HDR(bool force, bool)
         }
         MP_UI_SetTime();
         MP_ClearBuffer();
-        if (MP_UI_GetPanoramaMode() == 0) {
+        // The maps of an operator that weighs every pixel by its own value keep their
+        // edges (without memory for that, they are smoothed plainly). The other
+        // operators' maps carry the structure of a neighbourhood, which only the plain
+        // smoothing evens out; focus stacking and detail removal need it for their
+        // hard maps.
+        const bool edgesKept = !focusStacking && !detailRemove && MP_UI_GetPanoramaMode() == 0 &&
+                               WeighsPixelsByOwnValue(WeightKernel(m_strHDRKernel, n)) &&
+                               SmoothKeepingEdges(record, n, width, height, params);
+        if (edgesKept) {
+            // Smoothed.
+        } else if (MP_UI_GetPanoramaMode() == 0) {
             for (int i = 0; i < n; ++i)
                 if (record.weightmap[i])
                     MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int(params.p[0][0]), int(params.p[1][0]), width,

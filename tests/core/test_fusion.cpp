@@ -196,6 +196,63 @@ TEST_F(Fusion, SmoothingAveragesBoxesAndWrapsOnlyInPanoramaMode)
     EXPECT_EQ(wide, cut);
 }
 
+// Three normalised maps over three bands of columns, each band drawn from one
+// exposure (58000 of 65535) with a checker of +-2000 against the next exposure.
+std::vector<std::vector<uint16_t>> bandedWeights(int w, int h, int band)
+{
+    std::vector<std::vector<uint16_t>> maps(3, std::vector<uint16_t>(size_t(w) * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int owner = std::min(2, x / band), next = (owner + 1) % 3, other = (owner + 2) % 3;
+            const int checker = ((x + y) & 1) ? 2000 : -2000;
+            const size_t i = size_t(y) * w + x;
+            maps[owner][i] = uint16_t(58000 + checker);
+            maps[next][i] = uint16_t(5000 - checker);
+            maps[other][i] = uint16_t(65535 - 58000 - 5000);
+        }
+    return maps;
+}
+
+TEST_F(Fusion, SmoothingKeepsEachPixelsExposureAcrossEdgesAndTheWeightsSum)
+{
+    const int w = 120, h = 48, band = 40, kernel = 16, passes = 2;
+    const auto sharp = bandedWeights(w, h, band);
+    auto maps = sharp;
+    uint16_t* mapSlots[3] = {maps[0].data(), maps[1].data(), maps[2].data()};
+    ASSERT_EQ(MP_SmoothWeightmapsKeepingEdges(mapSlots, 3, w, h, kernel, passes), 0);
+    // The plain smoothing of the same maps, for comparison.
+    auto plain = sharp;
+    for (auto& m : plain)
+        MP_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(kernel, passes, w, h, m.data(), m.data(), 2, 2);
+
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * w + x;
+            // A pixel's weights keep their sum, less no more than the plain smoothing's rounding.
+            const int sum = int(maps[0][i]) + maps[1][i] + maps[2][i];
+            const int plainSum = int(plain[0][i]) + plain[1][i] + plain[2][i];
+            ASSERT_GE(sum, plainSum - 3) << x << "," << y;
+            ASSERT_LE(sum, 65535) << x << "," << y;
+            const int owner = std::min(2, x / band);
+            const int fromEdge = std::min(x % band, band - 1 - x % band);
+            if (x >= band && x < 2 * band && fromEdge >= kernel + 1) {
+                // Inside a band most of the checker of +-2000 is smoothed away.
+                ASSERT_NEAR(maps[owner][i], 58000, 600) << x << "," << y;
+            }
+            if (x == band - 1 || x == band || x == 2 * band - 1 || x == 2 * band) {
+                // At an edge every pixel keeps drawing from its own exposure.
+                ASSERT_GT(maps[owner][i], 50000) << x << "," << y;
+                ASSERT_LT(plain[owner][i], 40000) << x << "," << y;
+            }
+        }
+
+    // Nothing to smooth: the maps stay as they are.
+    auto same = sharp;
+    uint16_t* sameSlots[3] = {same[0].data(), same[1].data(), same[2].data()};
+    EXPECT_EQ(MP_SmoothWeightmapsKeepingEdges(sameSlots, 3, w, h, 1, 2), 0);
+    EXPECT_EQ(same, sharp);
+}
+
 TEST_F(Fusion, SigmoidWorkedValuesAndBlackStaysBlack)
 {
     float k, m, low, high;
