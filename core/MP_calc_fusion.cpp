@@ -2,6 +2,7 @@
 // figure, the luminance balance and the luminance map.
 
 #include "core/MP_calc_blur.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
@@ -10,12 +11,13 @@
 #include "core/MP_calc_types.h"
 #include "core/MP_calc_fusion.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 float EVmax = 1e-8f;
 float EVmin = 1e10f;
@@ -235,7 +237,7 @@ inline float tableMetric(int metric, float r, float g, float b)
 // tridiagonal system that depend on the knots alone, and for every sample j its
 // segment k and its offset t_j - x_k, with t_j summed up in single precision as the
 // spline table sums it. Per pixel only the coefficients of the five series remain
-// to be solved, and the samples are taken four pixels at a time, each lane taking
+// to be solved, and the samples are taken 4, 8 or 16 pixels at a time, each lane taking
 // the single-precision steps of its pixel alone, so the bytes are those of the
 // per-pixel spline tables.
 struct SplineBand
@@ -299,85 +301,161 @@ struct SplineBand
     }
 };
 
-// The fusion metric of four lanes, each with the single-precision steps of
+// The lane widths of the spline regime: the same single-precision steps on 4, 8 or
+// 16 pixels at a time (SSE2, AVX2, AVX-512), so every width gives the same bytes.
+#define MP_FUSION_AVX2_TARGET __attribute__((target("avx2")))
+#define MP_FUSION_AVX512_TARGET __attribute__((target("avx2,avx512f")))
+#define MP_FUSION_AVX2_ENTRY __attribute__((target("avx2"), flatten))
+#define MP_FUSION_AVX512_ENTRY __attribute__((target("avx2,avx512f"), flatten))
+
+struct SseLanes
+{
+    using V = __m128;
+    static constexpr int N = 4;
+    static V zero() { return _mm_setzero_ps(); }
+    static V set1(float x) { return _mm_set1_ps(x); }
+    static V load(const float* p) { return _mm_load_ps(p); }
+    static void store(float* p, V v) { _mm_store_ps(p, v); }
+    static V add(V a, V b) { return _mm_add_ps(a, b); }
+    static V sub(V a, V b) { return _mm_sub_ps(a, b); }
+    static V mul(V a, V b) { return _mm_mul_ps(a, b); }
+    static V div(V a, V b) { return _mm_div_ps(a, b); }
+    static V max(V a, V b) { return _mm_max_ps(a, b); }
+    static V min(V a, V b) { return _mm_min_ps(a, b); }
+    static V sqrt(V a) { return _mm_sqrt_ps(a); }
+};
+
+struct Avx2Lanes
+{
+    using V = __m256;
+    static constexpr int N = 8;
+    MP_FUSION_AVX2_TARGET static V zero() { return _mm256_setzero_ps(); }
+    MP_FUSION_AVX2_TARGET static V set1(float x) { return _mm256_set1_ps(x); }
+    MP_FUSION_AVX2_TARGET static V load(const float* p) { return _mm256_load_ps(p); }
+    MP_FUSION_AVX2_TARGET static void store(float* p, V v) { _mm256_store_ps(p, v); }
+    MP_FUSION_AVX2_TARGET static V add(V a, V b) { return _mm256_add_ps(a, b); }
+    MP_FUSION_AVX2_TARGET static V sub(V a, V b) { return _mm256_sub_ps(a, b); }
+    MP_FUSION_AVX2_TARGET static V mul(V a, V b) { return _mm256_mul_ps(a, b); }
+    MP_FUSION_AVX2_TARGET static V div(V a, V b) { return _mm256_div_ps(a, b); }
+    MP_FUSION_AVX2_TARGET static V max(V a, V b) { return _mm256_max_ps(a, b); }
+    MP_FUSION_AVX2_TARGET static V min(V a, V b) { return _mm256_min_ps(a, b); }
+    MP_FUSION_AVX2_TARGET static V sqrt(V a) { return _mm256_sqrt_ps(a); }
+};
+
+struct Avx512Lanes
+{
+    using V = __m512;
+    static constexpr int N = 16;
+    MP_FUSION_AVX512_TARGET static V zero() { return _mm512_setzero_ps(); }
+    MP_FUSION_AVX512_TARGET static V set1(float x) { return _mm512_set1_ps(x); }
+    MP_FUSION_AVX512_TARGET static V load(const float* p) { return _mm512_load_ps(p); }
+    MP_FUSION_AVX512_TARGET static void store(float* p, V v) { _mm512_store_ps(p, v); }
+    MP_FUSION_AVX512_TARGET static V add(V a, V b) { return _mm512_add_ps(a, b); }
+    MP_FUSION_AVX512_TARGET static V sub(V a, V b) { return _mm512_sub_ps(a, b); }
+    MP_FUSION_AVX512_TARGET static V mul(V a, V b) { return _mm512_mul_ps(a, b); }
+    MP_FUSION_AVX512_TARGET static V div(V a, V b) { return _mm512_div_ps(a, b); }
+    MP_FUSION_AVX512_TARGET static V max(V a, V b) { return _mm512_max_ps(a, b); }
+    MP_FUSION_AVX512_TARGET static V min(V a, V b) { return _mm512_min_ps(a, b); }
+    MP_FUSION_AVX512_TARGET static V sqrt(V a) { return _mm512_sqrt_ps(a); }
+};
+
+// The fusion metric of the lanes, each with the single-precision steps of
 // MP_calcHDRfusionMetricValue.
-template <int Metric>
-inline __m128 metricLanes(__m128 r, __m128 g, __m128 b)
+template <class L, int Metric>
+inline void metricLanes(typename L::V& out, const typename L::V& r, const typename L::V& g,
+                        const typename L::V& b)
 {
-    const __m128 one = _mm_set1_ps(1.0f);
-    const __m128 mean = _mm_mul_ps(_mm_set1_ps(0.33333f), _mm_add_ps(_mm_add_ps(r, g), b));
-    const __m128 prod = _mm_mul_ps(_mm_mul_ps(r, g), b);
-    const __m128 root = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(0.99f), mean), _mm_set1_ps(0.01f)));
-    if constexpr (Metric == 0)
-        return _mm_sub_ps(one, mean);
+    using V = typename L::V;
+    const V one = L::set1(1.0f);
+    const V mean = L::mul(L::set1(0.33333f), L::add(L::add(r, g), b));
+    if constexpr (Metric == 0) {
+        out = L::sub(one, mean);
+        return;
+    }
+    if constexpr (Metric == 2) {
+        out = L::sub(one, L::min(r, L::min(g, b)));
+        return;
+    }
+    const V prod = L::mul(L::mul(r, g), b);
     if constexpr (Metric == 1) {
-        const __m128 q = _mm_sub_ps(one, prod);
-        return _mm_mul_ps(q, q);
+        const V q = L::sub(one, prod);
+        out = L::mul(q, q);
+        return;
     }
-    if constexpr (Metric == 2)
-        return _mm_sub_ps(one, _mm_min_ps(r, _mm_min_ps(g, b)));
-    if constexpr (Metric == 3)
-        return _mm_mul_ps(_mm_sub_ps(one, root), _mm_sub_ps(one, mean));
-    if constexpr (Metric == 4)
-        return _mm_add_ps(_mm_mul_ps(_mm_set1_ps(0.1f), _mm_sub_ps(one, mean)),
-                          _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(0.9f), root), _mm_sub_ps(one, prod)));
-    if constexpr (Metric == 5)
-        return _mm_add_ps(_mm_mul_ps(_mm_set1_ps(0.1f), _mm_sub_ps(one, mean)),
-                          _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(0.9f), mean), _mm_sub_ps(one, prod)));
-    const __m128 dark = _mm_sub_ps(one, mean);
-    return _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(dark, dark), root), _mm_sub_ps(one, prod));
+    if constexpr (Metric == 5) {
+        out = L::add(L::mul(L::set1(0.1f), L::sub(one, mean)),
+                     L::mul(L::mul(L::set1(0.9f), mean), L::sub(one, prod)));
+        return;
+    }
+    const V root = L::sqrt(L::add(L::mul(L::set1(0.99f), mean), L::set1(0.01f)));
+    if constexpr (Metric == 3) {
+        out = L::mul(L::sub(one, root), L::sub(one, mean));
+        return;
+    }
+    if constexpr (Metric == 4) {
+        out = L::add(L::mul(L::set1(0.1f), L::sub(one, mean)),
+                     L::mul(L::mul(L::set1(0.9f), root), L::sub(one, prod)));
+        return;
+    }
+    const V dark = L::sub(one, mean);
+    out = L::mul(L::mul(L::mul(dark, dark), root), L::sub(one, prod));
 }
 
-// Coefficients b, c, d of the natural spline through the four lanes' values a[1..N]
-// at the band's knots, in the steps of the spline table's own solver.
-inline void solveSplineLanes(const SplineBand& sb, const __m128* a, __m128* b, __m128* c, __m128* d)
+// Coefficients b, c, d of the natural spline through the lanes' values a[1..N] at the
+// band's knots, in the steps of the spline table's own solver.
+template <class L>
+inline void solveSplineLanes(const SplineBand& sb, const typename L::V* a, typename L::V* b, typename L::V* c,
+                             typename L::V* d)
 {
+    using V = typename L::V;
     const int N = sb.points;
-    __m128 z[SplineBand::kMaxPoints + 2];
-    z[1] = _mm_setzero_ps();
+    V z[SplineBand::kMaxPoints + 2];
+    z[1] = L::zero();
     for (int i = 2; i <= N - 1; ++i) {
-        __m128 t = _mm_sub_ps(_mm_mul_ps(a[i + 1], _mm_set1_ps(sb.h[i - 1])), _mm_mul_ps(a[i], _mm_set1_ps(sb.span[i])));
-        t = _mm_add_ps(t, _mm_mul_ps(a[i - 1], _mm_set1_ps(sb.h[i])));
-        const __m128 alpha = _mm_div_ps(_mm_mul_ps(_mm_set1_ps(3.0f), t), _mm_set1_ps(sb.hh[i]));
-        z[i] = _mm_div_ps(_mm_sub_ps(alpha, _mm_mul_ps(_mm_set1_ps(sb.h[i - 1]), z[i - 1])), _mm_set1_ps(sb.l[i]));
+        V t = L::sub(L::mul(a[i + 1], L::set1(sb.h[i - 1])), L::mul(a[i], L::set1(sb.span[i])));
+        t = L::add(t, L::mul(a[i - 1], L::set1(sb.h[i])));
+        const V alpha = L::div(L::mul(L::set1(3.0f), t), L::set1(sb.hh[i]));
+        z[i] = L::div(L::sub(alpha, L::mul(L::set1(sb.h[i - 1]), z[i - 1])), L::set1(sb.l[i]));
     }
-    z[N] = _mm_setzero_ps();
-    c[N] = _mm_setzero_ps();
+    z[N] = L::zero();
+    c[N] = L::zero();
     for (int j = N - 1; j >= 1; --j) {
-        const __m128 h = _mm_set1_ps(sb.h[j]);
-        c[j] = _mm_sub_ps(z[j], _mm_mul_ps(_mm_set1_ps(sb.mu[j]), c[j + 1]));
-        const __m128 rise = _mm_div_ps(_mm_sub_ps(a[j + 1], a[j]), h);
-        const __m128 bend = _mm_add_ps(c[j + 1], _mm_mul_ps(_mm_set1_ps(2.0f), c[j]));
-        b[j] = _mm_sub_ps(rise, _mm_div_ps(_mm_mul_ps(h, bend), _mm_set1_ps(3.0f)));
-        d[j] = _mm_div_ps(_mm_sub_ps(c[j + 1], c[j]), _mm_set1_ps(sb.h3[j]));
+        const V h = L::set1(sb.h[j]);
+        c[j] = L::sub(z[j], L::mul(L::set1(sb.mu[j]), c[j + 1]));
+        const V rise = L::div(L::sub(a[j + 1], a[j]), h);
+        const V bend = L::add(c[j + 1], L::mul(L::set1(2.0f), c[j]));
+        b[j] = L::sub(rise, L::div(L::mul(h, bend), L::set1(3.0f)));
+        d[j] = L::div(L::sub(c[j + 1], c[j]), L::set1(sb.h3[j]));
     }
-    b[N] = _mm_setzero_ps();
-    d[N] = _mm_setzero_ps();
+    b[N] = L::zero();
+    d[N] = L::zero();
 }
 
-// Spline regime of one row: per group of four columns the five series, their
+// Spline regime of one row: per group of L::N columns the five series, their
 // coefficients, and the metric-weighted mean over the samples, into acc (3 per column).
-template <int Metric>
-void splineRowLanes(const SplineBand& sb, int n, const uint16_t* const* images, const int32_t* v, size_t w, size_t row,
-                    float* acc)
+template <class L, int Metric>
+inline void splineRowLanes(const SplineBand& sb, int n, const uint16_t* const* images, const int32_t* v, size_t w,
+                           size_t row, float* acc)
 {
+    using V = typename L::V;
+    constexpr size_t kN = size_t(L::N);
     const int N = sb.points;
-    const __m128 zero = _mm_setzero_ps();
+    const V zero = L::zero();
     const float unit = 1.0f / 65535.0f;
     // Series 0 the weights, 1..3 the channels; 1-based as the knots.
-    __m128 a[4][SplineBand::kMaxPoints + 2], b[4][SplineBand::kMaxPoints + 2], c[4][SplineBand::kMaxPoints + 2],
+    V a[4][SplineBand::kMaxPoints + 2], b[4][SplineBand::kMaxPoints + 2], c[4][SplineBand::kMaxPoints + 2],
         d[4][SplineBand::kMaxPoints + 2];
-    for (size_t x0 = 0; x0 < w; x0 += 4) {
+    for (size_t x0 = 0; x0 < w; x0 += kN) {
         // The last group repeats the last column in its spare lanes.
-        size_t col[4];
-        for (size_t k = 0; k < 4; ++k)
+        size_t col[kN];
+        for (size_t k = 0; k < kN; ++k)
             col[k] = x0 + k < w ? x0 + k : w - 1;
-        __m128 largest = _mm_set1_ps(0.001f);
+        V largest = L::set1(0.001f);
         a[0][1] = zero;
         a[0][N] = zero;
         for (int j = 0; j < n; ++j) {
-            alignas(16) float lane[4][4];
-            for (int k = 0; k < 4; ++k) {
+            alignas(64) float lane[4][kN];
+            for (size_t k = 0; k < kN; ++k) {
                 const uint16_t* p = images[j] + (row + col[k]) * 3;
                 lane[0][k] = float(v[size_t(j) * w + col[k]]) * unit;
                 lane[1][k] = float(p[0]) * unit;
@@ -385,59 +463,87 @@ void splineRowLanes(const SplineBand& sb, int n, const uint16_t* const* images, 
                 lane[3][k] = float(p[2]) * unit;
             }
             for (int s = 0; s < 4; ++s)
-                a[s][j + 2] = _mm_load_ps(lane[s]);
-            largest = _mm_max_ps(a[0][j + 2], largest);
+                a[s][j + 2] = L::load(lane[s]);
+            largest = L::max(a[0][j + 2], largest);
         }
         for (int i = 1; i <= N; ++i)
-            a[0][i] = _mm_div_ps(a[0][i], largest);
+            a[0][i] = L::div(a[0][i], largest);
         for (int s = 1; s < 4; ++s) {
-            a[s][1] = _mm_mul_ps(a[s][2], a[s][2]);
-            a[s][N] = _mm_sqrt_ps(a[s][N - 1]);
+            a[s][1] = L::mul(a[s][2], a[s][2]);
+            a[s][N] = L::sqrt(a[s][N - 1]);
         }
         for (int s = 0; s < 4; ++s)
-            solveSplineLanes(sb, a[s], b[s], c[s], d[s]);
+            solveSplineLanes<L>(sb, a[s], b[s], c[s], d[s]);
 
-        __m128 total = zero, sum[3] = {zero, zero, zero};
+        V total = zero, sum[3] = {zero, zero, zero};
         for (int k = 1; k <= N; ++k) {
             for (int j = sb.first[k]; j < sb.first[k + 1]; ++j) {
-                const __m128 u = _mm_set1_ps(sb.u[j]);
-                __m128 at[4];
+                const V u = L::set1(sb.u[j]);
+                V at[4];
                 for (int s = 0; s < 4; ++s) {
-                    __m128 y = _mm_add_ps(_mm_mul_ps(d[s][k], u), c[s][k]);
-                    y = _mm_add_ps(_mm_mul_ps(y, u), b[s][k]);
-                    y = _mm_add_ps(_mm_mul_ps(y, u), a[s][k]);
-                    at[s] = _mm_max_ps(y, zero);
+                    V y = L::add(L::mul(d[s][k], u), c[s][k]);
+                    y = L::add(L::mul(y, u), b[s][k]);
+                    y = L::add(L::mul(y, u), a[s][k]);
+                    at[s] = L::max(y, zero);
                 }
-                const __m128 f = _mm_mul_ps(metricLanes<Metric>(at[1], at[2], at[3]), at[0]);
-                total = _mm_add_ps(total, f);
+                V metric;
+                metricLanes<L, Metric>(metric, at[1], at[2], at[3]);
+                const V f = L::mul(metric, at[0]);
+                total = L::add(total, f);
                 for (int ch = 0; ch < 3; ++ch)
-                    sum[ch] = _mm_add_ps(sum[ch], _mm_mul_ps(f, at[ch + 1]));
+                    sum[ch] = L::add(sum[ch], L::mul(f, at[ch + 1]));
             }
         }
-        alignas(16) float t[4], m[3][4];
-        _mm_store_ps(t, total);
+        alignas(64) float t[kN], m[3][kN];
+        L::store(t, total);
         for (int ch = 0; ch < 3; ++ch)
-            _mm_store_ps(m[ch], sum[ch]);
-        for (size_t k = 0; k < 4 && x0 + k < w; ++k)
+            L::store(m[ch], sum[ch]);
+        for (size_t k = 0; k < kN && x0 + k < w; ++k)
             for (int ch = 0; ch < 3; ++ch)
                 acc[3 * (x0 + k) + size_t(ch)] = t[k] > 0.0f ? m[ch][k] / t[k] : m[ch][k];
     }
 }
 
 // A metric outside 0..6 gives every sample the factor 0: the row stays black.
+template <class L>
+inline void splineRowOf(int metric, const SplineBand& sb, int n, const uint16_t* const* images, const int32_t* v,
+                        size_t w, size_t row, float* acc)
+{
+    switch (metric) {
+    case 0: splineRowLanes<L, 0>(sb, n, images, v, w, row, acc); break;
+    case 1: splineRowLanes<L, 1>(sb, n, images, v, w, row, acc); break;
+    case 2: splineRowLanes<L, 2>(sb, n, images, v, w, row, acc); break;
+    case 3: splineRowLanes<L, 3>(sb, n, images, v, w, row, acc); break;
+    case 4: splineRowLanes<L, 4>(sb, n, images, v, w, row, acc); break;
+    case 5: splineRowLanes<L, 5>(sb, n, images, v, w, row, acc); break;
+    case 6: splineRowLanes<L, 6>(sb, n, images, v, w, row, acc); break;
+    default: break;
+    }
+}
+
+MP_FUSION_AVX2_ENTRY void splineRowAvx2(int metric, const SplineBand& sb, int n, const uint16_t* const* images,
+                                        const int32_t* v, size_t w, size_t row, float* acc)
+{
+    splineRowOf<Avx2Lanes>(metric, sb, n, images, v, w, row, acc);
+}
+MP_FUSION_AVX512_ENTRY void splineRowAvx512(int metric, const SplineBand& sb, int n, const uint16_t* const* images,
+                                            const int32_t* v, size_t w, size_t row, float* acc)
+{
+    splineRowOf<Avx512Lanes>(metric, sb, n, images, v, w, row, acc);
+}
+
+std::atomic<int> fusionInstructionLimit{3};
+
 void splineRow(int metric, const SplineBand& sb, int n, const uint16_t* const* images, const int32_t* v, size_t w,
                size_t row, float* acc)
 {
-    switch (metric) {
-    case 0: splineRowLanes<0>(sb, n, images, v, w, row, acc); break;
-    case 1: splineRowLanes<1>(sb, n, images, v, w, row, acc); break;
-    case 2: splineRowLanes<2>(sb, n, images, v, w, row, acc); break;
-    case 3: splineRowLanes<3>(sb, n, images, v, w, row, acc); break;
-    case 4: splineRowLanes<4>(sb, n, images, v, w, row, acc); break;
-    case 5: splineRowLanes<5>(sb, n, images, v, w, row, acc); break;
-    case 6: splineRowLanes<6>(sb, n, images, v, w, row, acc); break;
-    default: break;
-    }
+    const int limit = fusionInstructionLimit.load(std::memory_order_relaxed);
+    if (limit >= 3 && MP_CpuHasAvx512())
+        splineRowAvx512(metric, sb, n, images, v, w, row, acc);
+    else if (limit >= 2 && MP_CpuHasAvx2())
+        splineRowAvx2(metric, sb, n, images, v, w, row, acc);
+    else
+        splineRowOf<SseLanes>(metric, sb, n, images, v, w, row, acc);
 }
 
 // Sum mode of one row of the maps: per column the sum s of the maps' values and the
@@ -502,6 +608,11 @@ void normalizeSumRow(uint16_t* const* maps, int n, size_t row, int width, int32_
 }
 
 } // namespace
+
+int MP_SetFusionInstructionLimit(int limit)
+{
+    return fusionInstructionLimit.exchange(MP_iclamp(limit, 1, 3));
+}
 
 void MP_UI_resetHDRFusionStatistics()
 {

@@ -47,18 +47,30 @@ struct NeighbourFrame
     float dayNight(float l0) const { return 1.0f - MP_fabs(daynight - l0); }
 };
 
-// Spatial weight exp(-(kx^2 + ky^2) / K^2) of every offset of the radius, row ky at
-// (ky + K) * (2K + 1).
-std::vector<float> gaussianOffsets(int radius)
+// Weight of a window neighbour of luminance l1 at offset (kx, ky) for a centre of
+// luminance l0: exp(-(kx^2 + ky^2) / K^2) / (|l0 - l1| + 0.001), the spatial factor
+// worked out once per offset.
+class GaussianCloseness
 {
-    const int side = 2 * radius + 1;
-    std::vector<float> g(size_t(side) * size_t(side));
-    const float k2 = float(radius * radius);
-    for (int ky = -radius; ky <= radius; ++ky)
-        for (int kx = -radius; kx <= radius; ++kx)
-            g[size_t(ky + radius) * size_t(side) + size_t(kx + radius)] = std::exp(-float(kx * kx + ky * ky) / k2);
-    return g;
-}
+public:
+    explicit GaussianCloseness(int radius) : m_radius(radius), m_side(size_t(2 * radius + 1)), m_spatial(m_side * m_side)
+    {
+        const float k2 = float(radius * radius);
+        for (int ky = -radius; ky <= radius; ++ky)
+            for (int kx = -radius; kx <= radius; ++kx)
+                m_spatial[index(kx, ky)] = std::exp(-float(kx * kx + ky * ky) / k2);
+    }
+    float operator()(float l0, float l1, int kx, int ky) const
+    {
+        return m_spatial[index(kx, ky)] / (MP_fabs(l0 - l1) + kCloseness);
+    }
+
+private:
+    size_t index(int kx, int ky) const { return size_t(ky + m_radius) * m_side + size_t(kx + m_radius); }
+    int m_radius;
+    size_t m_side;
+    std::vector<float> m_spatial;
+};
 
 // Every pixel row by row on this thread, `value(x, y)` clamped to 0..1 and stored;
 // a progress report every 100000 / (height + 1) rows.
@@ -97,15 +109,13 @@ int MP_calcPixelHDRentropy(int width, int height, void* src, void* dst, int, int
     const float* l = luminancePlane(width, height, static_cast<const uint16_t*>(src), f);
     if (!l)
         return -1;
-    const std::vector<float> spatial = gaussianOffsets(f.radius);
-    const size_t side = size_t(2 * f.radius + 1);
+    const GaussianCloseness near(f.radius);
     weighRows(width, height, static_cast<uint16_t*>(dst), [&](int x, int y) {
         const float l0 = l[size_t(y) * size_t(width) + size_t(x)];
         float e = 0.0f, den = 0.0f;
         MP_HDRForWindow(width, height, f.radius, params, x, y, f.step, [&](size_t i, int kx, int ky) {
             const float l1 = l[i];
-            const float n = spatial[size_t(ky + f.radius) * side + size_t(kx + f.radius)] /
-                            (MP_fabs(l0 - l1) + kCloseness);
+            const float n = near(l0, l1, kx, ky);
             e += -n * l1 * MP_log2(0.999f * l1 + 0.001f);
             den += n;
         });
@@ -119,16 +129,14 @@ int MP_calcPixelHDRrgrbgb(int width, int height, void* src, void* dst, int, int,
     MP_CoreLock lock;
     const NeighbourFrame f = NeighbourFrame::decode(*params);
     const auto* s = static_cast<const uint16_t*>(src);
-    const std::vector<float> spatial = gaussianOffsets(f.radius);
-    const size_t side = size_t(2 * f.radius + 1);
+    const GaussianCloseness near(f.radius);
     weighRows(width, height, static_cast<uint16_t*>(dst), [&](int x, int y) {
         const float l0 = f.luminance(s + 3 * (size_t(y) * size_t(width) + size_t(x)));
         float num = 0.0f, den = 0.0f;
         MP_HDRForWindow(width, height, f.radius, params, x, y, f.step, [&](size_t i, int kx, int ky) {
             const uint16_t* n = s + 3 * i;
             const float r = float(n[0]) / 65535.0f, g = float(n[1]) / 65535.0f, b = float(n[2]) / 65535.0f;
-            const float p = spatial[size_t(ky + f.radius) * side + size_t(kx + f.radius)] /
-                            (MP_fabs(l0 - f.luminance(n)) + kCloseness);
+            const float p = near(l0, f.luminance(n), kx, ky);
             const float u = MP_pow(MP_fabs(r - g) * f.lumb + MP_fabs(r - b) * f.lumg + MP_fabs(g - b) * f.lumr,
                                    f.bilateralpower);
             num += u * p;
@@ -144,8 +152,7 @@ int MP_calcPixelHDRgradient(int width, int height, void* src, void* dst, int, in
     MP_CoreLock lock;
     const NeighbourFrame f = NeighbourFrame::decode(*params);
     const auto* s = static_cast<const uint16_t*>(src);
-    const std::vector<float> spatial = gaussianOffsets(f.radius);
-    const size_t side = size_t(2 * f.radius + 1);
+    const GaussianCloseness near(f.radius);
     weighRows(width, height, static_cast<uint16_t*>(dst), [&](int x, int y) {
         const uint16_t* c = s + 3 * (size_t(y) * size_t(width) + size_t(x));
         const float l0 = f.luminance(c);
@@ -153,8 +160,7 @@ int MP_calcPixelHDRgradient(int width, int height, void* src, void* dst, int, in
         float dr = 0.0f, dg = 0.0f, db = 0.0f, den = 0.0f;
         MP_HDRForWindow(width, height, f.radius, params, x, y, f.step, [&](size_t i, int kx, int ky) {
             const uint16_t* n = s + 3 * i;
-            const float p = spatial[size_t(ky + f.radius) * side + size_t(kx + f.radius)] /
-                            (MP_fabs(l0 - f.luminance(n)) + kCloseness);
+            const float p = near(l0, f.luminance(n), kx, ky);
             dr += MP_fabs(float(n[0]) / 65535.0f - r0) * p;
             dg += MP_fabs(float(n[1]) / 65535.0f - g0) * p;
             db += MP_fabs(float(n[2]) / 65535.0f - b0) * p;

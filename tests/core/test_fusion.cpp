@@ -409,7 +409,7 @@ TEST_F(Fusion, BandsGiveTheResultAndFiguresOfOneBand)
 // sqrt(c_n), each sampled by the spline table at j / S, the metric-weighted mean of the
 // samples, then the curve. The band code must give these very bytes for every metric
 // (an unknown one included), several multipliers and series lengths, painted weights,
-// and widths that are no multiple of its vector width.
+// widths that are no multiple of its vector widths, and on every instruction set.
 TEST_F(Fusion, SplineIntegralMatchesThePerPixelSplineTables)
 {
     MP_Pre_calcPixelMWtable(0.7f);
@@ -420,7 +420,7 @@ TEST_F(Fusion, SplineIntegralMatchesThePerPixelSplineTables)
         int w, h;
     };
     const Case cases[] = {{2, 31.0f, 7, 3}, {3, 4.0f, 5, 2}, {3, 31.0f, 9, 2}, {5, 8.0f, 6, 2}, {4, 2.5f, 3, 3},
-                          {9, 31.0f, 5, 1}};
+                          {9, 31.0f, 5, 1}, {3, 16.0f, 37, 2}};
     for (const Case& c : cases)
         for (int metric = 0; metric <= 7; ++metric) {
             MP_UI_SetIntegralHDRMultiplier(c.multiplier);
@@ -439,7 +439,16 @@ TEST_F(Fusion, SplineIntegralMatchesThePerPixelSplineTables)
                 }
             }
             s.link();
-            MP_UI_calcHDRfusionIntegral(&s.data, 0, c.h);
+            std::vector<std::vector<uint16_t>> byLimit;
+            for (int limit : {1, 2, 3}) {
+                const int before = MP_SetFusionInstructionLimit(limit);
+                MP_UI_calcHDRfusionIntegral(&s.data, 0, c.h);
+                MP_SetFusionInstructionLimit(before);
+                byLimit.push_back(s.result);
+            }
+            // Four, eight and sixteen pixels at a time: the same bytes.
+            EXPECT_EQ(byLimit[0], byLimit[1]);
+            EXPECT_EQ(byLimit[0], byLimit[2]);
 
             const int points = c.n + 2;
             const int samples = std::min(int(float(points) * c.multiplier), 1824) + 1;
