@@ -238,6 +238,67 @@ struct ScrollScore
     }
 };
 
+// Offset range D of the shift search: offsets run over -D/2 .. D/2.
+int scrollRange(int width, int height, float radiusFactor)
+{
+    return MP_imax(0, 2 * int(float(height + width) * 0.5f * MP_align_scroll_radius * radiusFactor));
+}
+
+// The shift search proper: offsets in the order 0, -1, +1, ... vertically, and so
+// within each row of offsets, with its stopping rules. Returns the best score.
+float scrollSearch(const ScrollScore& score, int range, int& bestX, int& bestY)
+{
+    const float enough = MP_def_pic_percentil_for_equal;
+    const int stopX = MP_align_scroll_equallinesx_stop / 2, stopY = MP_align_scroll_equallinesy_stop / 2;
+    float best = 0.0f;
+    bestX = 0;
+    bestY = 0;
+    // Phase 0: offset 0; phase 1: the negative offsets; phase 2: the positive ones.
+    auto phaseIndices = [range](int phase, int& first, int& step) {
+        first = phase == 0 ? 0 : phase;
+        step = phase == 0 ? range + 1 : 2;
+    };
+    for (int pv = 0; pv < 3 && best < enough; ++pv) {
+        int kv, stepv;
+        phaseIndices(pv, kv, stepv);
+        float rememberedY = best;
+        int sameY = 0;
+        for (; kv <= range && best < enough; kv += stepv) {
+            const int dy = alignOffset(kv);
+            for (int ph = 0; ph < 3 && best < enough; ++ph) {
+                int kh, steph;
+                phaseIndices(ph, kh, steph);
+                float rememberedX = best;
+                int sameX = 0;
+                for (; kh <= range && best < enough; kh += steph) {
+                    const int dx = alignOffset(kh);
+                    float s;
+                    if (score.better(dx, dy, best, s)) {
+                        best = s;
+                        bestX = dx;
+                        bestY = dy;
+                    }
+                    if (best == rememberedX) {
+                        if (++sameX >= stopX)
+                            break;
+                    } else {
+                        rememberedX = best;
+                        sameX = 0;
+                    }
+                }
+            }
+            if (best == rememberedY) {
+                if (++sameY >= stopY)
+                    break;
+            } else {
+                rememberedY = best;
+                sameY = 0;
+            }
+        }
+    }
+    return best;
+}
+
 struct Corners
 {
     float x[4], y[4]; // (0,0), (w,0), (0,h), (w,h) rotated about the centre
@@ -287,57 +348,11 @@ int MP_UI_buildAlignmentScroll(void* buffer, unsigned short* reference, unsigned
         status = alignBefore(c0, congruenceBefore);
     }
     if (status == 0) {
-        const int range = MP_imax(0, 2 * int(float(height + width) * 0.5f * MP_align_scroll_radius * radiusFactor));
         const ScrollScore score{referenceBitmap, work.bitmap, width, height,
                                 MP_imax(1, width / MP_align_scroll_abtastrate),
                                 MP_imax(1, height / MP_align_scroll_abtastrate)};
-        const float enough = MP_def_pic_percentil_for_equal;
-        const int stopX = MP_align_scroll_equallinesx_stop / 2, stopY = MP_align_scroll_equallinesy_stop / 2;
-        float best = 0.0f;
         int bestX = 0, bestY = 0;
-        // Phase 0: offset 0; phase 1: the negative offsets; phase 2: the positive ones.
-        auto phaseIndices = [range](int phase, int& first, int& step) {
-            first = phase == 0 ? 0 : phase;
-            step = phase == 0 ? range + 1 : 2;
-        };
-        for (int pv = 0; pv < 3 && best < enough; ++pv) {
-            int kv, stepv;
-            phaseIndices(pv, kv, stepv);
-            float rememberedY = best;
-            int sameY = 0;
-            for (; kv <= range && best < enough; kv += stepv) {
-                const int dy = alignOffset(kv);
-                for (int ph = 0; ph < 3 && best < enough; ++ph) {
-                    int kh, steph;
-                    phaseIndices(ph, kh, steph);
-                    float rememberedX = best;
-                    int sameX = 0;
-                    for (; kh <= range && best < enough; kh += steph) {
-                        const int dx = alignOffset(kh);
-                        float s;
-                        if (score.better(dx, dy, best, s)) {
-                            best = s;
-                            bestX = dx;
-                            bestY = dy;
-                        }
-                        if (best == rememberedX) {
-                            if (++sameX >= stopX)
-                                break;
-                        } else {
-                            rememberedX = best;
-                            sameX = 0;
-                        }
-                    }
-                }
-                if (best == rememberedY) {
-                    if (++sameY >= stopY)
-                        break;
-                } else {
-                    rememberedY = best;
-                    sameY = 0;
-                }
-            }
-        }
+        scrollSearch(score, scrollRange(width, height, radiusFactor), bestX, bestY);
         if (bestX == 0 && bestY == 0) {
             status = -5;
         } else {
@@ -368,16 +383,24 @@ int MP_UI_buildAlignmentScroll(void* buffer, unsigned short* reference, unsigned
     return status;
 }
 
-float MP_buildAlignmentRotateSingle(void* /*unused*/, const unsigned char* referenceBitmap,
-                                    const unsigned char* bitmap, int width, int height, float angle, float cx,
-                                    float cy, float best)
+namespace {
+
+// Rotation score of a turn by `angle` about (cx, cy) followed by the move (tx, ty):
+// reference pixel (x, y) is compared with the exposure's bitmap at its turned
+// position plus (tx, ty). With no move it is the rotation score itself.
+float rotateScore(const unsigned char* referenceBitmap, const unsigned char* bitmap, int width, int height,
+                  float angle, float cx, float cy, float tx, float ty, float best)
 {
     const int rate = isCentre(cx, cy, width, height) ? MP_align_rotate_abtastrateC : MP_align_rotate_abtastrate;
     const int sx = MP_imax(1, width / MP_imax(1, rate)), sy = MP_imax(1, height / MP_imax(1, rate));
     const int64_t K = int64_t(width / sx) * height / sy;
     const int64_t C = (width + sx - 1) / sx;
     const int64_t M = best > 0.0f ? int64_t(float(K) * best) : 0;
-    const Corners c = rotatedCorners(width, height, angle, cx, cy);
+    Corners c = rotatedCorners(width, height, angle, cx, cy);
+    for (int i = 0; i < 4; ++i) {
+        c.x[i] += tx;
+        c.y[i] += ty;
+    }
     const float invH = 1.0f / float(height), invW = 1.0f / float(width);
     int64_t count = 0;
     int r = 0;
@@ -396,6 +419,39 @@ float MP_buildAlignmentRotateSingle(void* /*unused*/, const unsigned char* refer
             break;
     }
     return float(count) / float(K > 1 ? K : 1);
+}
+
+// A turn must beat the best pure move from the same start by this much (rotation
+// score): a turn about a point away from the centre moves most of the picture
+// almost evenly and so imitates a move; taken for one, it leaves the picture turned
+// and the move search cannot undo it.
+constexpr float kTurnMargin = 0.004f;
+
+// Best rotation score of a pure move: the shift search's own order and sampling find
+// the move, its neighbourhood is then scored as the rotation scores are.
+float bestMoveScore(const unsigned char* referenceBitmap, const unsigned char* bitmap, int width, int height,
+                    float b0)
+{
+    const ScrollScore score{referenceBitmap, bitmap, width, height, MP_imax(1, width / MP_align_scroll_abtastrate),
+                            MP_imax(1, height / MP_align_scroll_abtastrate)};
+    int dx = 0, dy = 0;
+    scrollSearch(score, scrollRange(width, height, 1.0f), dx, dy);
+    const float cx = float(width) * 0.5f, cy = float(height) * 0.5f;
+    float best = b0;
+    for (int oy = -1; oy <= 1; ++oy)
+        for (int ox = -1; ox <= 1; ++ox)
+            best = MP_max(best, rotateScore(referenceBitmap, bitmap, width, height, 0.0f, cx, cy, float(dx + ox),
+                                            float(dy + oy), best));
+    return best;
+}
+
+} // namespace
+
+float MP_buildAlignmentRotateSingle(void* /*unused*/, const unsigned char* referenceBitmap,
+                                    const unsigned char* bitmap, int width, int height, float angle, float cx,
+                                    float cy, float best)
+{
+    return rotateScore(referenceBitmap, bitmap, width, height, angle, cx, cy, 0.0f, 0.0f, best);
 }
 
 int MP_UI_buildAlignmentRotate(int pass, void* buffer, unsigned short* reference, unsigned short* image, int width,
@@ -472,7 +528,8 @@ int MP_UI_buildAlignmentRotate(int pass, void* buffer, unsigned short* reference
                 }
             }
         }
-        if (MP_fabs(bestAngle / float(M_PI) * 180.0f) <= 0.0001f) {
+        if (MP_fabs(bestAngle / float(M_PI) * 180.0f) <= 0.0001f ||
+            best <= bestMoveScore(referenceBitmap, work.bitmap, width, height, b0) + kTurnMargin) {
             status = -5;
         } else {
             const size_t pixels = size_t(width) * size_t(height);

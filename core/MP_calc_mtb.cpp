@@ -6,8 +6,8 @@
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -45,9 +45,11 @@ inline int lumIndex(const uint16_t* p, const LumWeights& w)
 // Histogram, thresholds and level table of one conversion, then the bitmap.
 // `percent` holds the k threshold percentages; `levelOf` maps a pixel's band
 // (0..k) to its level; `lmh` names the thresholds that give the three level values.
+// With `shares` the thresholds lie at those fractions of the counted pixels instead
+// of the percentages.
 void convertMTB(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, bool sampled,
                 const int* percent, int k, const unsigned char* levelOf, const int lmh[3], float* low,
-                float* median, float* high)
+                float* median, float* high, const float* shares = nullptr)
 {
     const LumWeights w = lumWeights();
     std::vector<int32_t> hist(kBins, 0);
@@ -77,7 +79,7 @@ void convertMTB(const uint16_t* rgb48, unsigned char* bitmap, int width, int hei
     int bin = 0;
     bool found = true;
     for (int t = 0; t < k; ++t) {
-        const int64_t target = int64_t(percent[t]) * n / 100;
+        const int64_t target = shares ? int64_t(double(shares[t]) * double(n)) : int64_t(percent[t]) * n / 100;
         if (found) {
             while (bin < kBins - 1 && cum[size_t(bin)] <= target)
                 ++bin;
@@ -207,6 +209,26 @@ void MP_convertToMTB4(const uint16_t* rgb48, unsigned char* bitmap, int width, i
     static const unsigned char levels[4] = {0, 1, 2, 3};
     static const int lmh[3] = {0, 1, 2};
     convertMTB(rgb48, bitmap, width, height, true, percent, 3, levels, lmh, low, median, high);
+}
+
+void MP_convertToMTBMatched(const uint16_t* rgb48, unsigned char* bitmap, int width, int height,
+                            const unsigned char* other)
+{
+    // The shares of the other bitmap's levels, counted on the grid of the histogram.
+    const int sx = std::max(1, width / 400), sy = std::max(1, height / 400);
+    int64_t count[4] = {}, n = 0;
+    for (int y = 0; y < height; y += sy)
+        for (int x = 0; x < width; x += sx) {
+            ++count[other[size_t(y) * size_t(width) + size_t(x)] & 3];
+            ++n;
+        }
+    const double total = double(std::max<int64_t>(1, n));
+    const float shares[3] = {float(double(count[0]) / total), float(double(count[0] + count[1]) / total),
+                             float(double(count[0] + count[1] + count[2]) / total)};
+    static const int percent[3] = {17, 50, 83};
+    static const unsigned char levels[4] = {0, 1, 2, 3};
+    static const int lmh[3] = {0, 1, 2};
+    convertMTB(rgb48, bitmap, width, height, true, percent, 3, levels, lmh, nullptr, nullptr, nullptr, shares);
 }
 
 void MP_convertToMTB6(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* low,

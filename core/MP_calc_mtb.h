@@ -15,6 +15,12 @@ void MP_convertToMTB2(const uint16_t* rgb48, unsigned char* bitmap, int width, i
                       float* median, float* high);
 void MP_convertToMTB4(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* low,
                       float* median, float* high);
+// 4-level bitmap whose levels hold the same shares of the picture as the levels of
+// `other` (an unsmoothed 4-level bitmap of the same size) hold of its picture. Two
+// exposures of one scene of which one is partly clipped give bitmaps whose levels
+// mean the same parts of the scene, where the percentile bands would not.
+void MP_convertToMTBMatched(const uint16_t* rgb48, unsigned char* bitmap, int width, int height,
+                            const unsigned char* other);
 void MP_convertToMTB6(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* low,
                       float* median, float* high);
 void MP_convertToMTB12(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* low,

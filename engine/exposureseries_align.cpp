@@ -133,6 +133,68 @@ const Step kSteps[5] = {
      "%11.4f ms AlignMikro Gesamt\n", false},
 };
 
+// A frame that a search could not match to the master (no improvement, from a
+// congruence below the acceptance floor: a frame far brighter or darker than the
+// master shares too few bitmap levels with it) is searched again against its
+// neighbour in exposure on the way to the master, which the step has just aligned.
+// The neighbour's pixels carry its own correction, so the correction found against
+// them is the neighbour's composed with the one between the two frames. Nearer
+// frames go first, so that a neighbour has had its own second try. The second
+// search's verdict, congruences and rectangle replace the first one's in its job.
+template <typename Fill>
+void matchBelowFloorToNeighbours(CAlignmentScheduler& done, EAlignmentType kind, const QVector<CExposure*>& exposures,
+                                 int width, int height, int threads, Fill fill)
+{
+    int masterIndex = -1;
+    for (int i = 0; i < int(exposures.size()); ++i)
+        if (exposures[i]->m_bMaster)
+            masterIndex = i;
+    std::vector<CAlignmentThread*> below;
+    for (CAlignmentThread* job : done.m_vThreads)
+        if (job->m_iResult == -5 && job->m_fCongruenceBefore < MP_def_pic_min_equality)
+            below.push_back(job);
+    if (below.empty() || masterIndex < 0)
+        return;
+    std::stable_sort(below.begin(), below.end(), [masterIndex](const CAlignmentThread* a, const CAlignmentThread* b) {
+        return std::abs(a->m_iIndex - masterIndex) < std::abs(b->m_iIndex - masterIndex);
+    });
+    auto* neighbourBitmap = static_cast<unsigned char*>(malloc(size_t(width) * size_t(height)));
+    auto* frameBitmap = static_cast<unsigned char*>(malloc(size_t(width) * size_t(height)));
+    if (!neighbourBitmap || !frameBitmap) {
+        free(neighbourBitmap);
+        free(frameBitmap);
+        return; // the first verdicts stand
+    }
+    for (CAlignmentThread* job : below) {
+        const int i = job->m_iIndex, towards = i < masterIndex ? 1 : -1;
+        int k = i + towards;
+        while (k != masterIndex && (exposures[k]->m_bSynthetic || !exposures[k]->m_pBuffer))
+            k += towards;
+        if (k == masterIndex)
+            continue; // the master is the nearest neighbour: nothing else to try
+        // The neighbour's bitmap takes the frame's own level shares: where the brighter
+        // of the two is clipped, percentile bands would give the two bitmaps different
+        // meanings and too few equal levels to pass the floor.
+        unsigned short* neighbour = exposures[k]->m_pBuffer;
+        MP_convertToMTB(exposures[i]->m_pBuffer, frameBitmap, width, height, nullptr, nullptr, nullptr);
+        MP_convertToMTBMatched(neighbour, neighbourBitmap, width, height, frameBitmap);
+        MP_smoothMTB(2, width, height, neighbourBitmap, frameBitmap);
+        CAlignmentScheduler again(threads);
+        CAlignmentThread* retry = again.Enqueue(kind);
+        fill(retry, i, neighbour, neighbourBitmap, 0);
+        again.Process();
+        job->m_iResult = retry->m_iResult;
+        job->m_fCongruenceBefore = retry->m_fCongruenceBefore;
+        job->m_fCongruenceAfter = retry->m_fCongruenceAfter;
+        job->m_iLeft = retry->m_iLeft;
+        job->m_iTop = retry->m_iTop;
+        job->m_iRight = retry->m_iRight;
+        job->m_iBottom = retry->m_iBottom;
+    }
+    free(neighbourBitmap);
+    free(frameBitmap);
+}
+
 } // namespace
 
 void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotate, bool zoom, bool detail, bool microDetail,
@@ -265,14 +327,11 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotate, bool z
             const double start = MP_UI_GetActualTime();
             auto scheduler = std::make_unique<CAlignmentScheduler>(threads);
             HDRProgressThread::AddMessage(kCategory, trAlign(step.message), 0);
-            int n = 0;
-            for (int i = 0; i < count && i < MaxExposures; ++i) {
+            auto fill = [&](CAlignmentThread* job, int i, unsigned short* reference,
+                            unsigned char* referenceBitmap, int n) {
                 CExposure* e = m_vecExposures[i];
-                if (!selected(e) || skip[i])
-                    continue;
-                CAlignmentThread* job = scheduler->Enqueue(step.kind);
                 job->m_pExposure = e;
-                job->m_pReference = master;
+                job->m_pReference = reference;
                 job->m_pImage = e->m_pBuffer;
                 job->m_iWidth = width;
                 job->m_iHeight = height;
@@ -280,14 +339,21 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotate, bool z
                 job->m_fSearchRadius = searchRadius;
                 job->m_fMatchShare = 0.9f;
                 job->m_iGridSpacing = 64;
-                job->m_pReferenceBitmap = bitmap;
+                job->m_pReferenceBitmap = referenceBitmap;
                 job->m_iIndex = i;
                 job->m_iInterpolation = interpolation;
                 job->m_iPass = pass;
                 job->m_pBuffer = B > 0 ? scratch[n % B] : nullptr;
-                ++n;
+            };
+            int n = 0;
+            for (int i = 0; i < count && i < MaxExposures; ++i) {
+                if (!selected(m_vecExposures[i]) || skip[i])
+                    continue;
+                fill(scheduler->Enqueue(step.kind), i, master, bitmap, n++);
             }
             scheduler->Process();
+            if (step.global)
+                matchBelowFloorToNeighbours(*scheduler, step.kind, m_vecExposures, width, height, threads, fill);
             if (!step.global)
                 off[s] = 1;
 
