@@ -19,4 +19,22 @@
         <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>EXIF-Daten beschädigt</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>Datei ist beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Dateiformat wird nicht unterstützt</translation>
+    </message>
+</context>
 </TS>

@@ -19,4 +19,22 @@
         <translation>There is not enough memory available.</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>EXIF data damaged</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>File is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>File format is not supported</translation>
+    </message>
+</context>
 </TS>
