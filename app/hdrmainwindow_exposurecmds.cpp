@@ -47,6 +47,46 @@ QString HistoryEntryPath(int number)
 
 QString ImagePathKey(int i) { return QStringLiteral("ImagePath_%1").arg(i, 5, 10, QLatin1Char('0')); }
 
+// The largest entry number the nine digits of an entry's name hold.
+constexpr int kHistoryNumberLimit = 999999999;
+
+// The numbers of the entries in the history folder (from 1), in ascending order: the
+// entries that exist, whatever the index says.
+QList<int> HistoryEntryNumbers()
+{
+    QList<int> numbers;
+    const QStringList names =
+        QDir(HDRMainWindow::GetHistoryPath()).entryList({QStringLiteral("hist_*.ini")}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        bool ok = false;
+        const int number = name.mid(5, name.size() - 9).toInt(&ok);
+        if (ok && number > 0 && QFileInfo(HistoryEntryPath(number)).fileName() == name)
+            numbers.append(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// A damaged index: the entries that exist are numbered 1, 2, ... in their order (with
+// their thumbnails), and the index is set to the last of them.
+int RebuildHistory(const QList<int>& numbers)
+{
+    const QString folder = HDRMainWindow::GetHistoryPath();
+    const auto thumbnail = [&folder](int number) {
+        return folder + QStringLiteral("image_%1.png").arg(number, 9, 10, QLatin1Char('0'));
+    };
+    // In ascending order a new number is never above the old one, so it is free.
+    for (int i = 0; i < numbers.size(); ++i) {
+        const int number = i + 1;
+        if (numbers[i] == number)
+            continue;
+        QFile::rename(HistoryEntryPath(numbers[i]), HistoryEntryPath(number));
+        QFile::rename(thumbnail(numbers[i]), thumbnail(number));
+    }
+    HDRMainWindow::SetHistoryIndex(int(numbers.size()));
+    return int(numbers.size());
+}
+
 } // namespace
 
 void HDRMainWindow::SetBatchWindowRunner(BatchWindowRunner runner) { s_BatchWindowRunner = std::move(runner); }
@@ -207,8 +247,20 @@ QString HDRMainWindow::GetHistoryPath() { return Helper::GetUserFolder() + QStri
 
 int HDRMainWindow::GetHistoryIndex()
 {
-    QSettings s(GetHistoryPath() + QStringLiteral("index.ini"), QSettings::IniFormat);
-    return s.value(QStringLiteral("Index"), 0).toInt();
+    bool ok = true;
+    qlonglong index = 0;
+    {
+        QSettings s(GetHistoryPath() + QStringLiteral("index.ini"), QSettings::IniFormat);
+        if (s.contains(QStringLiteral("Index")))
+            index = s.value(QStringLiteral("Index")).toLongLong(&ok);
+    }
+    // The index names the newest entry: it is damaged when it is no number, when the
+    // next entry's number would not fit in a name, or when entries above it exist
+    // (the next entry would overwrite one).
+    const QList<int> numbers = HistoryEntryNumbers();
+    if (!ok || index < 0 || index >= kHistoryNumberLimit || (!numbers.isEmpty() && numbers.last() > index))
+        return RebuildHistory(numbers);
+    return int(index);
 }
 
 void HDRMainWindow::SetHistoryIndex(int index)
@@ -273,13 +325,10 @@ void HDRMainWindow::HistoryRemoveDoubleEntriesByIndex(int number)
     const bool isProject = a.value(QStringLiteral("IsProject"), false).toBool();
     const int images = a.value(QStringLiteral("Images"), 0).toInt();
     const QString project = a.value(QStringLiteral("ProjectPath")).toString();
-    const int top = GetHistoryIndex();
-    for (int i = 0; i <= top; ++i) {
+    for (const int i : HistoryEntryNumbers()) {
         if (i == number)
             continue;
         const QString path = HistoryEntryPath(i);
-        if (!QFile::exists(path))
-            continue;
         bool equal;
         {
             QSettings b(path, QSettings::IniFormat);
@@ -327,14 +376,17 @@ void HDRMainWindow::CreateHistoryLists(QStringList* projectList, QStringList* im
                                        bool wantImages, bool withProgress)
 {
     const double start = MP_UI_GetActualTime();
-    const int top = GetHistoryIndex();
+    // Only the entries on disk are looked at, however large the index.
+    const QList<int> numbers = HistoryEntryNumbers();
+    const int count = int(numbers.size());
     std::unique_ptr<HDRProgressThread> progress;
     if (withProgress) {
         progress = std::make_unique<HDRProgressThread>(1, 0);
         HDRProgressThread::OpenCategory(27, false);
         HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
     }
-    for (int i = 1; i <= top; ++i) {
+    for (int k = 0; k < count; ++k) {
+        const int i = numbers[k];
         if (IsHistoryEntryValid(i)) {
             const bool project = IsHistoryEntryProject(i);
             if (project && wantProject && projectList)
@@ -342,8 +394,8 @@ void HDRMainWindow::CreateHistoryLists(QStringList* projectList, QStringList* im
             else if (!project && wantImages && imageList)
                 imageList->append(HistoryEntryPath(i));
         }
-        if (progress && (i % 64 == 0 || i == top))
-            HDRProgressThread::AddMessage(27, QString(), 0, float(i) / float(top));
+        if (progress && ((k + 1) % 64 == 0 || k + 1 == count))
+            HDRProgressThread::AddMessage(27, QString(), 0, float(k + 1) / float(count));
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         std::cout << "CreateHistoryLists: " << MP_UI_CalcTimeDifference(start) << " ms" << std::endl;

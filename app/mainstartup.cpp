@@ -7,6 +7,7 @@
 #include "engine/openclmanager.h"
 #include "engine/rawdevelopmentoptions.h"
 #include "engine/foundation_folders.h"
+#include "engine/imagefiles.h"
 #include "gui/globalstate.h"
 #include "gui/options.h"
 #include "platform/platformservices.h"
@@ -149,6 +150,8 @@ void FreeImageErrorHandler(FREE_IMAGE_FORMAT fif, const char* message)
     }
     std::printf("%s\n", message ? message : "");
     std::printf(" ***\n");
+    // A decode on a load thread keeps the complaint, to warn about the file.
+    NoteImageLibraryMessage(fif, message);
 }
 
 void InitialiseComputationCore(const QString& texturesFolder)

@@ -12,6 +12,7 @@
 #include "core/MP_calc_zoom.h"
 #include "core/effects/MP_calccl_ornament.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,9 +60,14 @@ float MP_PreviewSize = 1.0f;
 void MP_UI_SetPreviewSize(float megapixels) { MP_PreviewSize = megapixels < 0.1f ? 0.1f : megapixels; }
 float MP_UI_GetPreviewSize() { return MP_PreviewSize; }
 
-float MP_previewscalefactor = 1.0f;
-void MP_UI_SetPreviewScalingFactor(float factor) { MP_previewscalefactor = MP_clamp(factor, 0.0f, 1.0f); }
-float MP_UI_GetPreviewScalingFactor() { return MP_previewscalefactor; }
+// Crop jobs of several exposures set it at once (each from its preview size): atomic,
+// so that a reader sees one of the values written.
+std::atomic<float> MP_previewscalefactor{1.0f};
+void MP_UI_SetPreviewScalingFactor(float factor)
+{
+    MP_previewscalefactor.store(MP_clamp(factor, 0.0f, 1.0f), std::memory_order_relaxed);
+}
+float MP_UI_GetPreviewScalingFactor() { return MP_previewscalefactor.load(std::memory_order_relaxed); }
 
 int MP_deghostlocalmethod = 0;
 void MP_UI_SetDeGhostLocalMethod(int method)

@@ -3,6 +3,8 @@
 
 #include "core/MP_calc_types.h"
 
+#include <atomic>
+
 // --- Settings with a rule of their own -------------------------------------
 extern int MP_idealThreadCount;
 void MP_UI_SetIdealThreadCount(int count);
@@ -21,7 +23,8 @@ extern float MP_PreviewSize;
 void MP_UI_SetPreviewSize(float megapixels);
 float MP_UI_GetPreviewSize();
 
-extern float MP_previewscalefactor;
+// Set by crop jobs on several threads at once; read it through the accessor.
+extern std::atomic<float> MP_previewscalefactor;
 void MP_UI_SetPreviewScalingFactor(float factor);
 float MP_UI_GetPreviewScalingFactor();
 

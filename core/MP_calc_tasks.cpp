@@ -4,6 +4,7 @@
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
+#include "core/MP_calc_tsan.h"
 #include "core/MP_calc_types.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -16,17 +17,39 @@ float _progressdelta = 0.0f;
 
 QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
 
+namespace {
+
+// The addresses the thread-checking flavour marks the pool's hand-overs on: the driver
+// hands a task's inputs over (s_TaskStart), a task hands its results back (s_TaskEnd).
+const char s_TaskStart = 0;
+const char s_TaskEnd = 0;
+
+// Starts one task on the pool; in the thread-checking flavour it takes the driver's
+// inputs at its start and gives its results back at its end.
+QFuture<void> StartTask(MP_TaskFunc function, TaskFuncParams params)
+{
+    MP_TsanRelease(&s_TaskStart);
+    return QtConcurrent::run([function, params] {
+        MP_TsanAcquire(&s_TaskStart);
+        function(params);
+        MP_TsanRelease(&s_TaskEnd);
+    });
+}
+
+} // namespace
+
 void CKernelThreads::AddTask(MP_TaskFunc function, TaskFuncParams params)
 {
     if (s_FutureList.size() == s_FutureList.capacity())
         s_FutureList.reserve(2 * s_FutureList.size());
-    s_FutureList.append(QtConcurrent::run(function, params));
+    s_FutureList.append(StartTask(function, params));
 }
 
 void CKernelThreads::WaitTasks()
 {
     for (auto& future : s_FutureList)
         future.waitForFinished();
+    MP_TsanAcquire(&s_TaskEnd);
     s_FutureList.resize(0);
 }
 
@@ -214,10 +237,11 @@ void MP_RunIndexedTasksUnlocked(MP_TaskFunc function, TaskFuncParams base, int c
     QVarLengthArray<QFuture<void>, 64> started;
     for (int k = 1; k < count; ++k) {
         base.w[1] = MP_PackRange(k, k + 1);
-        started.append(QtConcurrent::run(function, base));
+        started.append(StartTask(function, base));
     }
     base.w[1] = MP_PackRange(0, 1);
     function(base);
     for (QFuture<void>& future : started)
         future.waitForFinished();
+    MP_TsanAcquire(&s_TaskEnd);
 }

@@ -3,6 +3,7 @@
 #include "engine/alignmentthreads.h"
 
 #include "core/MP_calc.h"
+#include "core/MP_calc_tsan.h"
 #include "engine/exposure.h"
 #include "engine/exposureseries.h"
 #include "engine/imagefiles.h"
@@ -47,7 +48,12 @@ CAlignmentThread::CAlignmentThread() : QThread(nullptr) {}
 // Process has waited for every job it started; a job that never ran has nothing to wait for.
 CAlignmentThread::~CAlignmentThread() = default;
 
-void CAlignmentThread::run() { Execute(); }
+void CAlignmentThread::run()
+{
+    MP_TsanAcquire(this);
+    Execute();
+    MP_TsanRelease(this);
+}
 
 template <typename Paint>
 void CAlignmentThread::WithPanoramaRepeat(Paint paint)
@@ -410,7 +416,9 @@ void CAlignmentScheduler::Process()
         std::condition_variable finished;
         int pooled = 0, ended = 0;
         for (CAlignmentThread* job : round) {
+            MP_TsanRelease(job);
             const bool started = pool.tryStart([job, &lock, &finished, &ended] {
+                MP_TsanAcquire(job);
                 job->Execute();
                 std::lock_guard<std::mutex> guard(lock);
                 job->m_bHasRun = true;
@@ -432,9 +440,11 @@ void CAlignmentScheduler::Process()
             std::unique_lock<std::mutex> guard(lock);
             finished.wait(guard, [&] { return ended == pooled; });
         }
-        for (CAlignmentThread* job : round)
+        for (CAlignmentThread* job : round) {
             if (job->isRunning())
                 job->wait();
+            MP_TsanAcquire(job);
+        }
     }
 }
 

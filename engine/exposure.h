@@ -102,7 +102,13 @@ public:
     // runs on the core's task pool and, as only the thread driving the core may,
     // also sets the core's loaded-HDR flag and luminance weights from this image;
     // single-threaded (the loader's threads) it changes no process-wide setting.
-    static void own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* dst, bool multiThreaded);
+    // Grey integers of every width are scaled from their type's range, double
+    // precision is read as linear values like the float types. False, with dst
+    // untouched, for a bitmap CanConvertToRGB16 refuses.
+    static bool own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* dst, bool multiThreaded);
+    // True for a bitmap with pixels of a type that has an RGB48 form (every type of
+    // the image library but complex numbers).
+    static bool CanConvertToRGB16(FIBITMAP* bitmap);
     void ReExpose(float value);
     void ReExposeRAWPrv(float targetLuminance);
     void PrepareOptimizeLights();

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -60,7 +62,8 @@ QString CExposure::SnapExposureTime(const QString& text, float* seconds)
     if (a > 0 && b > 0) {
         t = float(a) / float(b);
         if (t < 1.0f) {
-            int n = int(1.0f / t);
+            // A time as short as 1/2147483647 s would overflow the whole number.
+            int n = int(std::min(double(1.0f / t), double(INT_MAX)));
             n = snap(n, 10, 100, 5, 2);
             n = snap(n, 100, 200, 10, 4);
             n = snap(n, 200, 500, 25, 12);
@@ -68,7 +71,7 @@ QString CExposure::SnapExposureTime(const QString& text, float* seconds)
             n = snap(n, 1000, 10000, 500, 249);
             result = QString::asprintf("1/%i ", n) + unit;
         } else {
-            result = QString::asprintf("%i ", int(t)) + unit;
+            result = QString::asprintf("%i ", int(std::min(double(t), double(INT_MAX)))) + unit;
         }
     }
     if (seconds) {
@@ -185,7 +188,7 @@ void CExposure::LoadExif()
         // which spares decoding the whole picture.
         const int headerOnly = FreeImage_FIFSupportsNoPixels(fif) ? FIF_LOAD_NOPIXELS : 0;
         if (fif == FIF_JPEG || fif == FIF_TIFF || fif == FIF_PNG || fif == FIF_GIF)
-            bitmap = FreeImage_Load(fif, path.constData(), headerOnly);
+            bitmap = DecodeImageFileChecked(fif, path, headerOnly, nullptr);
         else if (fif == FIF_RAW)
             bitmap = FreeImage_Load(fif, path.constData(), RAW_PREVIEW);
         if (bitmap) {

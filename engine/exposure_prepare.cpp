@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +102,7 @@ FIBITMAP* loadFile(const QString& path, float* previewLuminance)
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))
         return nullptr;
     if (fif == FIF_JPEG)
-        return FreeImage_Load(fif, name.constData(), JPEG_ACCURATE | JPEG_EXIFROTATE);
+        return DecodeImageFileChecked(fif, name, JPEG_ACCURATE | JPEG_EXIFROTATE, nullptr);
     if (fif == FIF_RAW) {
         if (FIBITMAP* preview = FreeImage_Load(fif, name.constData(), RAW_PREVIEW)) {
             const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
@@ -114,7 +116,7 @@ FIBITMAP* loadFile(const QString& path, float* previewLuminance)
         }
         return FreeImage_Load(fif, name.constData(), RAW_DEFAULT);
     }
-    return FreeImage_Load(fif, name.constData(), 0);
+    return DecodeImageFileChecked(fif, name, 0, nullptr);
 }
 
 // --- Bitmap rows into RGB48 (single-threaded forms; rows are turned over) ----------
@@ -138,14 +140,37 @@ void fromBitmap(FIBITMAP* bitmap, unsigned short* dst, unsigned width, unsigned 
     }
 }
 
-void fromUint16(FIBITMAP* bitmap, unsigned short* dst, unsigned width, unsigned height)
+// Grey pixels of any integer type, each spread to the three channels as `toChannel`
+// maps it onto 0..65535.
+template <typename T, typename Map>
+void fromGrey(FIBITMAP* bitmap, unsigned short* dst, unsigned width, unsigned height, Map toChannel)
 {
     for (unsigned i = 0; i < height; ++i) {
-        const uint16_t* in = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(bitmap, int(i)));
+        const T* in = reinterpret_cast<const T*>(FreeImage_GetScanLine(bitmap, int(i)));
         uint16_t* out = imageRow(dst, width, height, i);
         for (unsigned x = 0; x < width; ++x, out += 3)
-            out[0] = out[1] = out[2] = in[x];
+            out[0] = out[1] = out[2] = toChannel(in[x]);
     }
+}
+
+// The 32-bit range 0 .. 2^32 - 1 onto 0 .. 65535, rounded.
+uint16_t from32BitRange(uint64_t v) { return uint16_t((v * 65535u + 2147483647u) / 4294967295u); }
+
+// A copy of a double-precision grey bitmap in single precision (values beyond the
+// float range become its largest value of that sign), for the float path. Null when
+// the copy cannot be made.
+FIBITMAP* doubleToFloat(FIBITMAP* bitmap, unsigned width, unsigned height)
+{
+    FIBITMAP* copy = FreeImage_AllocateT(FIT_FLOAT, int(width), int(height), 32);
+    if (!copy)
+        return nullptr;
+    for (unsigned i = 0; i < height; ++i) {
+        const double* in = reinterpret_cast<const double*>(FreeImage_GetScanLine(bitmap, int(i)));
+        float* out = reinterpret_cast<float*>(FreeImage_GetScanLine(copy, int(i)));
+        for (unsigned x = 0; x < width; ++x)
+            out[x] = std::isnan(in[x]) ? 0.0f : float(std::clamp(in[x], -double(FLT_MAX), double(FLT_MAX)));
+    }
+    return copy;
 }
 
 void fromRGB16(FIBITMAP* bitmap, unsigned short* dst, unsigned width, unsigned height, unsigned channels)
@@ -223,14 +248,33 @@ void fromRGBF(FIBITMAP* bitmap, unsigned short* dst, unsigned width, unsigned he
 
 // --- Conversion ------------------------------------------------------------------------
 
-void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* dst, bool multiThreaded)
+bool CExposure::CanConvertToRGB16(FIBITMAP* bitmap)
 {
-    if (!bitmap || !dst || !FreeImage_HasPixels(bitmap))
-        return;
+    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
+        FreeImage_GetHeight(bitmap) == 0)
+        return false;
+    switch (FreeImage_GetImageType(bitmap)) {
+    case FIT_BITMAP:
+    case FIT_UINT16:
+    case FIT_INT16:
+    case FIT_UINT32:
+    case FIT_INT32:
+    case FIT_FLOAT:
+    case FIT_DOUBLE:
+    case FIT_RGB16:
+    case FIT_RGBA16:
+    case FIT_RGBF:
+    case FIT_RGBAF: return true;
+    default: return false; // complex numbers have no picture to show
+    }
+}
+
+bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* dst, bool multiThreaded)
+{
+    if (!dst || !CanConvertToRGB16(bitmap))
+        return false;
     const unsigned width = FreeImage_GetWidth(bitmap);
     const unsigned height = FreeImage_GetHeight(bitmap);
-    if (width == 0 || height == 0)
-        return;
     const int pitch = int(FreeImage_GetPitch(bitmap));
     bool isFloat = false;
     switch (FreeImage_GetImageType(bitmap)) {
@@ -247,7 +291,7 @@ void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
         } else {
             FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
             if (!rgb)
-                return;
+                return false;
             if (multiThreaded)
                 MP_own_FreeImage_frombitmap(int(width), int(height), rgb, int(FreeImage_GetPitch(rgb)), dst);
             else
@@ -256,7 +300,28 @@ void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
         }
         break;
     }
-    case FIT_UINT16: fromUint16(bitmap, dst, width, height); break;
+    case FIT_UINT16: fromGrey<uint16_t>(bitmap, dst, width, height, [](uint16_t v) { return v; }); break;
+    // Signed and 32-bit integers are scaled from their type's whole range.
+    case FIT_INT16:
+        fromGrey<int16_t>(bitmap, dst, width, height, [](int16_t v) { return uint16_t(int32_t(v) + 32768); });
+        break;
+    case FIT_UINT32:
+        fromGrey<uint32_t>(bitmap, dst, width, height, [](uint32_t v) { return from32BitRange(v); });
+        break;
+    case FIT_INT32:
+        fromGrey<int32_t>(bitmap, dst, width, height,
+                          [](int32_t v) { return from32BitRange(uint64_t(int64_t(v) + 2147483648LL)); });
+        break;
+    // Double precision as linear values, as the float types.
+    case FIT_DOUBLE: {
+        FIBITMAP* single = doubleToFloat(bitmap, width, height);
+        if (!single)
+            return false;
+        fromFloatStretched(single, dst, width, height, 1, 1);
+        FreeImage_Unload(single);
+        isFloat = true;
+        break;
+    }
     case FIT_RGB16:
         if (multiThreaded)
             MP_own_FreeImage_fromrgb16(int(width), int(height), bitmap, pitch, dst);
@@ -280,18 +345,19 @@ void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
             fromRGBF(bitmap, dst, width, height);
         isFloat = true;
         break;
-    default: return;
+    default: return false;
     }
 
     // Process-wide settings belong to the thread that drives the core, which is the
     // one that converts on the task pool; the loader's threads leave them alone.
     if (!multiThreaded)
-        return;
+        return true;
     MP_UI_SetLoadedIsHDRMode(isFloat ? 1 : 0);
     if (LuminanceAuto())
         MP_UI_SetLuminanceRGBFromBuffer(dst, int(width), int(height), 1);
     else
         LuminanceFromSliders();
+    return true;
 }
 
 int CExposure::RunKernel(const char* name, int width, int height, unsigned short* src, unsigned short* dst,
@@ -309,6 +375,11 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
     if (!bitmap) {
         const QString text = trExposure(QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."));
         HDRProgressThread::AddMessage(1, ExtractFileName(path) + ": " + text, 2);
+        return false;
+    }
+    // A picture of a pixel type that has no RGB48 form would merge as black.
+    if (!CanConvertToRGB16(bitmap)) {
+        HDRProgressThread::AddMessage(1, ExtractFileName(path) + ": " + tr("Dateiformat wird nicht unterstützt"), 2);
         return false;
     }
     SetFilePath(path);
@@ -378,12 +449,17 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
     }
 
     MP_UI_SetTime();
-    own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
+    const bool converted = own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
     if (MP_UI_GetShowExecuteKernelOutput())
         printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
     if (bitmap)
         FreeImage_Unload(bitmap);
     bitmap = nullptr;
+    // An unwritten buffer is never handed on as a picture.
+    if (!converted) {
+        FreeImageBuffers();
+        return false;
+    }
 
     ReExposeRAWPrv(previewLuminance);
 
@@ -675,7 +751,10 @@ bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance
     if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < 500 ||
         FreeImage_GetHeight(bitmap) < 500 || !CreateBuffer())
         return false;
-    own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
+    if (!own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true)) {
+        FreeImageBuffers();
+        return false;
+    }
     // The brightness match measures the full-size image, so it runs before that image
     // is given up for the preview.
     ReExposeRAWPrv(previewLuminance);

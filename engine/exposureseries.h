@@ -134,7 +134,8 @@ public:
     static bool SaveDataBuffer(const char* data, unsigned length, const QString& path);
     // Reads the file, uncompressing it while buffer compression is on, and copies at
     // most `length` bytes into data. A missing, unreadable or short file leaves the
-    // bytes beyond what it holds unchanged; nothing past the data read is copied.
+    // bytes beyond what it holds unchanged; nothing past the data read is copied. A
+    // compressed file must hold exactly `length` bytes, else data stays as it was.
     static void LoadDataBuffer(char* data, unsigned length, const QString& path);
 
     // --- Preparing a loaded series: alignment on loading, exposure-latitude

@@ -4,6 +4,7 @@
 #include "engine/exposureseries.h"
 
 #include "core/MP_calc.h"
+#include "engine/foundation_bufferfiles.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -40,10 +41,15 @@ void CExposureSeries::LoadDataBuffer(char* data, unsigned length, const QString&
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    QByteArray content = file.readAll();
-    if (MP_UI_GetBufferCompressionMode() != 0)
-        content = qUncompress(content);
-    const size_t n = qMin(size_t(length), size_t(content.size()));
-    if (n)
-        memcpy(data, content.constData(), n);
+    if (MP_UI_GetBufferCompressionMode() != 0) {
+        // The compressed form must say it holds exactly this buffer.
+        const QByteArray content = Helper::ReadPackedBufferFile(file, length);
+        if (!content.isEmpty())
+            memcpy(data, content.constData(), length);
+        return;
+    }
+    // Never more than the buffer takes, whatever the file's size.
+    const QByteArray content = file.read(qint64(length));
+    if (!content.isEmpty())
+        memcpy(data, content.constData(), size_t(content.size()));
 }

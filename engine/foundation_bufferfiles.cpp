@@ -26,6 +26,26 @@ bool ImageElementCount(int width, int height, int channels, size_t* count)
     return !__builtin_mul_overflow(pixels, size_t(channels), count);
 }
 
+QByteArray ReadPackedBufferFile(QFile& file, size_t bytes)
+{
+    // zlib's worst case: the data stored in blocks, a few bytes per 16 KB block, plus
+    // its header and check value; then the four bytes of the length.
+    const size_t largest = bytes + bytes / 1000 + 64 + 4;
+    if (bytes == 0 || bytes > size_t(INT32_MAX) || file.size() < 4 || quint64(file.size()) > largest)
+        return QByteArray();
+    const QByteArray packed = file.readAll();
+    if (packed.size() < 4)
+        return QByteArray();
+    const auto* p = reinterpret_cast<const uchar*>(packed.constData());
+    const quint32 claimed = quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
+    if (claimed != bytes)
+        return QByteArray();
+    QByteArray content = qUncompress(packed);
+    if (size_t(content.size()) != bytes)
+        return QByteArray();
+    return content;
+}
+
 namespace
 {
 
@@ -76,8 +96,8 @@ int LoadOne(const QString& name, unsigned char* buffer, int width, int height, i
     if (!file.open(QIODevice::ReadOnly))
         return eDATABUFFER_OPEN_FAILED;
     if (MP_UI_GetBufferCompressionMode() != 0) {
-        const QByteArray content = qUncompress(file.readAll());
-        if (size_t(content.size()) < bytes)
+        const QByteArray content = ReadPackedBufferFile(file, bytes);
+        if (content.isEmpty())
             return eDATABUFFER_SHORT; // leaves the buffer as it was
         memcpy(buffer, content.constData(), bytes);
         return eDATABUFFER_OK;

@@ -8,7 +8,10 @@
 // MT_LoadDataBuffer; Helper::CImageBufferIOBase reaches them through the
 // handlers below, which the main window (or a test) may replace.
 
+#include <QByteArray>
 #include <QString>
+
+class QFile;
 
 #include <cstddef>
 
@@ -17,6 +20,13 @@ namespace Helper
 
 // width * height * channels as an element count; false when it does not fit in size_t.
 bool ImageElementCount(int width, int height, int channels, size_t* count);
+
+// Reads a buffer file written while buffer compression was on (the zlib form with the
+// uncompressed length in its first four bytes, big-endian) and uncompresses it, but only
+// when that length equals `bytes` and the file is no larger than zlib can make of
+// `bytes`: a damaged or foreign file then costs no allocation of the size it claims.
+// Empty when the file does not fit.
+QByteArray ReadPackedBufferFile(QFile& file, size_t bytes);
 
 // Status of one entry.
 enum EDataBufferStatus {

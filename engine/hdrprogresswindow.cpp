@@ -362,6 +362,7 @@ HDRProgressThread::~HDRProgressThread()
     m_pWindow->Finish();
     m_pWindow->deleteLater();
     m_pWindow = nullptr;
+    QMutexLocker locker(&m_CategoryMutex);
     m_vecCategories.clear();
 }
 
@@ -437,18 +438,36 @@ void HDRProgressThread::OpenCategory(unsigned category, bool lock)
     HDRProgressThread* channel = s_pInstance;
     // Once locked, categories stay locked for the rest of the channel: every
     // operation run inside the locking one reports through its category.
-    if (!channel || channel->m_bCategoriesLocked)
+    if (!channel)
         return;
-    AddCategory(category);
+    QMutexLocker locker(&channel->m_CategoryMutex);
+    if (channel->m_bCategoriesLocked)
+        return;
+    channel->addCategoryLocked(category);
     channel->m_bCategoriesLocked = lock;
 }
 
 void HDRProgressThread::AddCategory(unsigned category)
 {
     HDRProgressThread* channel = s_pInstance;
-    if (!channel || GetCategory(category))
+    if (!channel)
         return;
-    channel->m_vecCategories.append(SCategory{category, 0.0f});
+    QMutexLocker locker(&channel->m_CategoryMutex);
+    channel->addCategoryLocked(category);
+}
+
+void HDRProgressThread::addCategoryLocked(unsigned category)
+{
+    if (!findCategoryLocked(category))
+        m_vecCategories.append(SCategory{category, 0.0f});
+}
+
+HDRProgressThread::SCategory* HDRProgressThread::findCategoryLocked(unsigned category)
+{
+    for (SCategory& c : m_vecCategories)
+        if (c.uiId == category)
+            return &c;
+    return nullptr;
 }
 
 HDRProgressThread::SCategory* HDRProgressThread::GetCategory(unsigned category)
@@ -456,10 +475,8 @@ HDRProgressThread::SCategory* HDRProgressThread::GetCategory(unsigned category)
     HDRProgressThread* channel = s_pInstance;
     if (!channel)
         return nullptr;
-    for (SCategory& c : channel->m_vecCategories)
-        if (c.uiId == category)
-            return &c;
-    return nullptr;
+    QMutexLocker locker(&channel->m_CategoryMutex);
+    return channel->findCategoryLocked(category);
 }
 
 void HDRProgressThread::AddMessage(const SMessage& message)
@@ -467,14 +484,19 @@ void HDRProgressThread::AddMessage(const SMessage& message)
     HDRProgressThread* channel = s_pInstance;
     if (!channel)
         return;
-    SCategory* record = GetCategory(message.uiCategory);
-    if (!record)
-        return; // the category was not opened
-    if (message.fProgress >= 0.0f && message.fProgress >= record->fProgress)
-        record->fProgress = message.fProgress;
     float overall = 0.0f;
-    for (const SCategory& c : channel->m_vecCategories)
-        overall += c.fProgress / float(channel->m_uiCategoryCount);
+    {
+        // Load threads and job threads report at once: the categories change only
+        // under their lock.
+        QMutexLocker locker(&channel->m_CategoryMutex);
+        SCategory* record = channel->findCategoryLocked(message.uiCategory);
+        if (!record)
+            return; // the category was not opened
+        if (message.fProgress >= 0.0f && message.fProgress >= record->fProgress)
+            record->fProgress = message.fProgress;
+        for (const SCategory& c : channel->m_vecCategories)
+            overall += c.fProgress / float(channel->m_uiCategoryCount);
+    }
     overall = std::clamp(overall, 0.0f, 1.0f);
     emit channel->sendMessage(message, overall);
     emit channel->repaintWindow();

@@ -101,6 +101,7 @@ public:
 
     static void OpenCategory(unsigned category, bool lock);
     static void AddCategory(unsigned category);
+    // The category's record; read it only while no thread reports to the channel.
     static SCategory* GetCategory(unsigned category);
 
     static void AddMessage(const SMessage& message);
@@ -131,9 +132,16 @@ private:
     // Receiver of the computation core's progress reports.
     static void ReceiveCoreProgress(int category, float progress);
 
+    // Under m_CategoryMutex.
+    SCategory* findCategoryLocked(unsigned category);
+    void addCategoryLocked(unsigned category);
+
+    // The categories and their lock flag, guarded by m_CategoryMutex: every thread
+    // reports progress.
     QVector<SCategory> m_vecCategories;
     quint32 m_uiCategoryCount = 1;
     bool m_bCategoriesLocked = false;
+    QMutex m_CategoryMutex;
     QMutex m_Mutex;
     bool m_bQuit = false;
     bool m_bWaitForContinue = false;

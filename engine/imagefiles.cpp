@@ -4,6 +4,7 @@
 
 #include "core/MP_calc.h"
 #include "engine/exposure.h"
+#include "engine/imagefilecheck.h"
 
 #include <QFile>
 #include <QMutex>
@@ -23,6 +24,92 @@ FREE_IMAGE_FORMAT ImageFileFormat(const QByteArray& name)
     return format;
 }
 
+namespace {
+
+// The notes of the decode this thread runs (null outside one).
+thread_local SImageDecodeNotes* t_pDecodeNotes = nullptr;
+
+// Files larger than this are not read whole for the header check: no real OpenEXR
+// header comes near it.
+constexpr qint64 kExrHeaderReadLimit = qint64(64) << 20;
+
+FIBITMAP* decodeFromMemory(FREE_IMAGE_FORMAT format, QByteArray& bytes, int flags)
+{
+    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(bytes.data()), DWORD(bytes.size()));
+    if (!memory)
+        return nullptr;
+    FIBITMAP* bitmap = FreeImage_LoadFromMemory(format, memory, flags);
+    FreeImage_CloseMemory(memory);
+    return bitmap;
+}
+
+FIBITMAP* decodeJpeg(const QByteArray& name, int flags, SImageDecodeNotes& notes)
+{
+    QFile file(QFile::decodeName(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QByteArray bytes = file.readAll();
+    file.close();
+    // Every malformed EXIF block is cut out; the sound ones stay.
+    for (SJpegSegment segment = FindJpegExifSegment(bytes); segment.start >= 0;
+         segment = FindJpegExifSegment(bytes, segment.start)) {
+        const qsizetype header = 4 + 6; // marker, length, "Exif\0\0"
+        if (IsExifStructureSound(bytes.constData() + segment.start + header, segment.length - header))
+            continue;
+        bytes = JpegWithoutSegment(bytes, segment);
+        notes.exifDropped = true;
+        segment.start -= 1;
+    }
+    return decodeFromMemory(FIF_JPEG, bytes, flags);
+}
+
+FIBITMAP* decodeExr(const QByteArray& name, int flags, SImageDecodeNotes& notes)
+{
+    QFile file(QFile::decodeName(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    if (file.size() > kExrHeaderReadLimit) {
+        file.close();
+        return FreeImage_Load(FIF_EXR, name.constData(), flags);
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (!IsExrHeaderSound(bytes)) {
+        notes.refused = true;
+        return nullptr;
+    }
+    // The library fills what a cut-off file lacks without a word.
+    notes.damaged = !IsExrComplete(bytes);
+    return decodeFromMemory(FIF_EXR, bytes, flags);
+}
+
+} // namespace
+
+FIBITMAP* DecodeImageFileChecked(FREE_IMAGE_FORMAT format, const QByteArray& name, int flags,
+                                 SImageDecodeNotes* notes)
+{
+    SImageDecodeNotes own;
+    SImageDecodeNotes& n = notes ? *notes : own;
+    n = SImageDecodeNotes();
+    SImageDecodeNotes* const outer = t_pDecodeNotes;
+    t_pDecodeNotes = &n;
+    FIBITMAP* bitmap;
+    if (format == FIF_JPEG)
+        bitmap = decodeJpeg(name, flags, n);
+    else if (format == FIF_EXR)
+        bitmap = decodeExr(name, flags, n);
+    else
+        bitmap = FreeImage_Load(format, name.constData(), flags);
+    t_pDecodeNotes = outer;
+    return bitmap;
+}
+
+void NoteImageLibraryMessage(FREE_IMAGE_FORMAT, const char*)
+{
+    if (t_pDecodeNotes)
+        t_pDecodeNotes->damaged = true;
+}
+
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance)
 {
     float measured = -1.0f;
@@ -32,7 +119,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance)
     FIBITMAP* bitmap = nullptr;
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format)) {
         if (format == FIF_JPEG) {
-            bitmap = FreeImage_Load(FIF_JPEG, name.constData(), JPEG_ACCURATE | JPEG_EXIFROTATE);
+            bitmap = DecodeImageFileChecked(FIF_JPEG, name, JPEG_ACCURATE | JPEG_EXIFROTATE, nullptr);
         } else if (format == FIF_RAW) {
             if (luminance) {
                 if (FIBITMAP* preview = FreeImage_Load(FIF_RAW, name.constData(), RAW_PREVIEW)) {
@@ -48,7 +135,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance)
             }
             bitmap = FreeImage_Load(FIF_RAW, name.constData(), RAW_DEFAULT);
         } else {
-            bitmap = FreeImage_Load(format, name.constData(), 0);
+            bitmap = DecodeImageFileChecked(format, name, 0, nullptr);
         }
     }
     if (luminance)

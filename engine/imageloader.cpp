@@ -3,6 +3,7 @@
 #include "engine/imageloader.h"
 
 #include "core/MP_calc.h"
+#include "core/MP_calc_tsan.h"
 #include "engine/exposure.h"
 #include "engine/hdrprogresswindow.h"
 #include "engine/imagefiles.h"
@@ -88,6 +89,14 @@ CLoadThread::~CLoadThread()
 
 void CLoadThread::run()
 {
+    MP_TsanAcquire(this);
+    runLoad();
+    // The bitmap and the messages are handed to the loader's thread.
+    MP_TsanRelease(this);
+}
+
+void CLoadThread::runLoad()
+{
     // The file system's own encoding, so that names with umlauts load.
     const QByteArray name = QFile::encodeName(m_strFileName);
     FREE_IMAGE_FORMAT format = ImageFileFormat(name);
@@ -116,13 +125,23 @@ void CLoadThread::run()
         }
     }
     const double start = MP_UI_GetActualTime();
+    const QString file = CExposure::ExtractFileName(m_strFileName);
+    SImageDecodeNotes notes;
     if (format == FIF_JPEG) {
-        bitmap = FreeImage_Load(FIF_JPEG, name.constData(), JPEG_ACCURATE | JPEG_EXIFROTATE);
+        bitmap = DecodeImageFileChecked(FIF_JPEG, name, JPEG_ACCURATE | JPEG_EXIFROTATE, &notes);
         if (bitmap)
             MarkUpright(bitmap);
     } else {
-        bitmap = FreeImage_Load(format, name.constData(), 0);
+        bitmap = DecodeImageFileChecked(format, name, 0, &notes);
     }
+    if (notes.exifDropped)
+        HDRProgressThread::AddMessage(1, file + ": " + trThread("EXIF-Daten beschädigt"), 1);
+    // A picture the decoder complained about (cut off, for example) is kept, with a
+    // warning; a file that gave no picture is reported by the exposure that wanted it.
+    if (notes.refused)
+        HDRProgressThread::AddMessage(1, file + ": " + trThread("Datei ist beschädigt"), 2);
+    else if (bitmap && notes.damaged)
+        HDRProgressThread::AddMessage(1, file + ": " + trThread("Datei ist beschädigt"), 1);
     if (MP_UI_GetShowExecuteKernelOutput())
         printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), name.constData());
     m_pBitmap = s_pRotateByExif ? s_pRotateByExif(bitmap) : bitmap;
@@ -186,6 +205,7 @@ void CImageLoader::Load()
             HDRProgressThread::AddMessage(1, (t->m_bLoad ? trLoader("Lade Bild") : trLoader("Prüfe Datei")) + ": "
                                                  + CExposure::ExtractFileName(t->m_strFileName),
                                           0);
+            MP_TsanRelease(t);
             t->start(QThread::InheritPriority);
             if (m_iThreadLimit > 0 && ++started >= m_iThreadLimit)
                 break;
@@ -193,12 +213,14 @@ void CImageLoader::Load()
         for (CLoadThread* t : m_vecQueue) {
             if (t && t->isRunning()) {
                 t->wait();
+                MP_TsanAcquire(t);
                 UpdateProgressBar();
             }
         }
     }
 
     for (const CLoadThread* t : m_vecQueue) {
+        MP_TsanAcquire(t);
         m_vecBitmaps.append(t ? t->m_pBitmap : nullptr);
         m_vecPreviewLuminances.append(t ? t->m_fPreviewLuminance : -1.0f);
     }

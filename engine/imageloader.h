@@ -35,6 +35,9 @@ public:
 
 protected:
     void run() override;
+
+private:
+    void runLoad();
 };
 
 class CImageLoader

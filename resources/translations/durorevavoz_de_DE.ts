@@ -1885,4 +1885,22 @@
         <translation>HDR Algorithmen</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>EXIF-Daten beschädigt</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>Datei ist beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Dateiformat wird nicht unterstützt</translation>
+    </message>
+</context>
 </TS>

@@ -1885,4 +1885,22 @@
         <translation>HDR Algorithms</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>EXIF data damaged</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>File is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>File format is not supported</translation>
+    </message>
+</context>
 </TS>

@@ -1885,4 +1885,22 @@
         <translation>Algoritmos HDR</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>Datos EXIF dañados</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>El archivo está dañado</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Formato de archivo no compatible</translation>
+    </message>
+</context>
 </TS>

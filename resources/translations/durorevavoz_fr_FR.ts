@@ -1885,4 +1885,22 @@
         <translation>Algorithmes HDR</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>Données EXIF endommagées</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>Le fichier est endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Format de fichier non pris en charge</translation>
+    </message>
+</context>
 </TS>

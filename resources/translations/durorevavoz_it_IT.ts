@@ -1885,4 +1885,22 @@
         <translation>Algoritmi HDR</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>Dati EXIF danneggiati</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>Il file è danneggiato</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Formato di file non supportato</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -63,7 +64,14 @@ bool WritePlainly(const SType& t, const QString& path, const Picture& pic, const
     if (!b)
         return false;
     if (t.type == FIT_RGBF) {
-        MP_own_FreeImage_torgbf(w, h, b.get(), pic.px.data());
+        // Linear light: each channel over 65535 raised to the HDR gamma, bottom row first.
+        const float gamma = MP_UI_GetHDRGammaValue();
+        for (int i = 0; i < h; ++i) {
+            const uint16_t* src = &pic.px[size_t(h - 1 - i) * w * 3];
+            auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(b.get(), i));
+            for (int k = 0; k < w * 3; ++k)
+                line[k] = powf(float(src[k]) * (1.0f / 65535.0f), gamma);
+        }
     } else {
         for (int i = 0; i < h; ++i) {
             const uint16_t* src = &pic.px[size_t(h - 1 - i) * w * 3];
@@ -82,7 +90,9 @@ bool WritePlainly(const SType& t, const QString& path, const Picture& pic, const
     if (t.metadata) {
         BitmapPtr m(FreeImage_Load(FIF_JPEG, QFile::encodeName(master).constData(), FIF_LOAD_NOPIXELS));
         FreeImage_CloneMetadata(b.get(), m.get());
-        CImageWriter::SetFreeImageDpi(b.get(), 300);
+        // 300 dots per inch: 300 / 0.0254 m = 11811 dots per metre.
+        FreeImage_SetDotsPerMeterX(b.get(), 11811);
+        FreeImage_SetDotsPerMeterY(b.get(), 11811);
         CImageWriter::add_tags(b.get());
         if (t.tiff)
             FreeImage_SetMetadata(FIMD_IPTC, b.get(), nullptr, nullptr);

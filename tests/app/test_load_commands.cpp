@@ -429,6 +429,55 @@ TEST_F(LoadCommands, HistoryKeepsTheNewest250ImageEntries)
     EXPECT_EQ(images.first(), entry(4));
 }
 
+TEST_F(LoadCommands, DamagedHistoryIndexIsRebuiltFromTheEntriesOnDisk)
+{
+    const QString history = UserFolderPath() + "/History/";
+    const auto entry = [&](int n) { return history + QStringLiteral("hist_%1.ini").arg(n, 9, 10, QLatin1Char('0')); };
+    const auto thumbnail = [&](int n) {
+        return history + QStringLiteral("image_%1.png").arg(n, 9, 10, QLatin1Char('0'));
+    };
+    // Entries 4 and 7 exist; the index says something the folder cannot hold, or a
+    // number below an entry (the next entry would overwrite it).
+    struct Case
+    {
+        const char* index;
+        int expected;     // the index after reading
+        int first, second; // the entries' numbers afterwards
+    };
+    const Case cases[] = {
+        {"2147483647", 2, 1, 2}, {"2000000000", 2, 1, 2}, {"-5", 2, 1, 2},
+        {"nonsense", 2, 1, 2},   {"3", 2, 1, 2},          {"7", 7, 4, 7},
+    };
+    for (const Case& c : cases) {
+        QDir(history).removeRecursively();
+        QDir().mkpath(history);
+        for (int n : {4, 7}) {
+            QSettings e(entry(n), QSettings::IniFormat);
+            e.setValue("IsProject", false);
+            e.setValue("ProductFamily", 0);
+            e.setValue("ImagePath_00000", HouseFiles()[n == 4 ? 0 : 1]);
+            e.setValue("Images", 1);
+            WriteTextFile(thumbnail(n), QByteArray::number(n));
+        }
+        WriteTextFile(history + "index.ini", QByteArray("[General]\nIndex=") + c.index + "\n");
+        EXPECT_EQ(HDRMainWindow::GetHistoryIndex(), c.expected) << c.index;
+        QSettings index(history + "index.ini", QSettings::IniFormat);
+        EXPECT_EQ(index.value("Index").toInt(), c.expected) << c.index;
+        // The entries keep their order (and their thumbnails) under their numbers.
+        for (auto [number, source] : {std::pair{c.first, 0}, std::pair{c.second, 1}}) {
+            QSettings e(entry(number), QSettings::IniFormat);
+            EXPECT_EQ(e.value("ImagePath_00000").toString(), HouseFiles()[source]) << c.index;
+            QFile picture(thumbnail(number));
+            EXPECT_TRUE(picture.open(QIODevice::ReadOnly)) << c.index;
+            EXPECT_EQ(picture.readAll(), QByteArray::number(source == 0 ? 4 : 7)) << c.index;
+        }
+        // The lists look at the entries on disk only, however large the index was.
+        QStringList projects, images;
+        HDRMainWindow::CreateHistoryLists(&projects, &images, true, true, false);
+        EXPECT_EQ(images, (QStringList{entry(c.first), entry(c.second)})) << c.index;
+    }
+}
+
 TEST_F(LoadCommands, GrainTexturesLoadOnceAfterTheFirstLoad)
 {
     // Grain 1 from the add-on folder with a known texel; grain 2 exists nowhere.

@@ -5,6 +5,7 @@
 #include "core/MP_calc.h"
 
 #include <QThread>
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,38 @@ inline std::vector<uint16_t> constantPicture(int width, int height, uint16_t r, 
         p[i + 2] = b;
     }
     return p;
+}
+
+// Runs the kernel `name` over `picture` twice, into destinations first filled with two
+// different values, and checks what any kernel must do: it returns 0, writes every
+// pixel of its destination (both runs give the same bytes), and turns a picture of one
+// colour into an output of one value per channel. `dstBytes`: 2 (a map) or 6 (RGB48).
+// The output of the first run.
+inline std::vector<uint16_t> expectKernelWritesEveryPixel(const char* name, const std::vector<uint16_t>& picture,
+                                                          int width, int height, int dstBytes, MP_Params params,
+                                                          bool uniform)
+{
+    const size_t values = size_t(width) * size_t(height) * size_t(dstBytes / 2);
+    std::vector<uint16_t> first(values, 7), second(values, 0xFFFF);
+    MP_Params p1 = params, p2 = params;
+    EXPECT_EQ(MP_UI_executeKernel(name, width, height, const_cast<uint16_t*>(picture.data()), first.data(), 6,
+                                  dstBytes, &p1, -1, 0.0f, 1.0f),
+              0)
+        << name;
+    EXPECT_EQ(MP_UI_executeKernel(name, width, height, const_cast<uint16_t*>(picture.data()), second.data(), 6,
+                                  dstBytes, &p2, -1, 0.0f, 1.0f),
+              0)
+        << name;
+    EXPECT_EQ(first, second) << name << ": a pixel was left unwritten";
+    if (uniform) {
+        const size_t channels = size_t(dstBytes / 2);
+        for (size_t i = 0; i < values; ++i)
+            if (first[i] != first[i % channels]) {
+                ADD_FAILURE() << name << ": a picture of one colour gave different values at " << i;
+                break;
+            }
+    }
+    return first;
 }
 
 // Runs `run` with the core set to `threads` threads and restores the count.

@@ -78,8 +78,18 @@ protected:
 
 TEST_F(HdrDetail, EveryOperatorRunsByName)
 {
-    for (const char* name : kDetail)
-        EXPECT_NE(MP_FindKernelDriver(name), nullptr) << name;
+    const int w = 15, h = 11;
+    const std::vector<uint16_t> grey = constantPicture(w, h, 30000, 30000, 30000);
+    const std::vector<uint16_t> dark = constantPicture(w, h, 2000, 2000, 2000);
+    const std::vector<uint16_t> structured = noisyPicture(w, h);
+    const MP_Params p = windowParams(detailParams(0.625f, 0.5f, 1.0f), 2, 1);
+    for (const char* name : kDetail) {
+        // One weight over a picture of one colour, whatever its brightness; every
+        // weight written for a picture with structure.
+        expectKernelWritesEveryPixel(name, grey, w, h, 2, p, true);
+        expectKernelWritesEveryPixel(name, dark, w, h, 2, p, true);
+        expectKernelWritesEveryPixel(name, structured, w, h, 2, p, false);
+    }
 }
 
 TEST_F(HdrDetail, RadiusFollowsSliderAndLoopStep)
@@ -549,8 +559,8 @@ TEST_F(HdrDetail, EveryOperatorMergesRealSeriesMonotonically)
     for (const char* file : {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}) {
         const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/" + file;
         FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), 0);
-        if (!bitmap)
-            GTEST_SKIP() << "test pictures not found";
+        // CI always has the test pictures: a missing one is a failure, not a skip.
+        ASSERT_NE(bitmap, nullptr) << "test picture not found: " << path;
         w = int(FreeImage_GetWidth(bitmap));
         h = int(FreeImage_GetHeight(bitmap));
         series.emplace_back(size_t(w) * h * 3);

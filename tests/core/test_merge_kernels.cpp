@@ -79,11 +79,41 @@ protected:
 
 TEST_F(MergeKernels, EveryKernelRunsByName)
 {
-    for (const char* name : kOperators)
-        EXPECT_NE(MP_FindKernelDriver(name), nullptr) << name;
-    for (const char* name : kPostFusion)
-        EXPECT_NE(MP_FindKernelDriver(name), nullptr) << name;
-    EXPECT_NE(MP_FindKernelDriver("MP_calcPixelGradationLagrange"), nullptr);
+    const int w = 13, h = 9;
+    const std::vector<uint16_t> grey = constantPicture(w, h, 30000, 30000, 30000);
+    const std::vector<uint16_t> dark = constantPicture(w, h, 2000, 2000, 2000);
+    const std::vector<uint16_t> structured = noisyPicture(w, h);
+    for (const char* name : kOperators) {
+        // A weight map: one weight over a picture of one colour, whatever its
+        // brightness; every weight written for a picture with structure.
+        const MP_Params p = operatorParams(0.625f, 0.5f, 1.0f);
+        expectKernelWritesEveryPixel(name, grey, w, h, 2, p, true);
+        expectKernelWritesEveryPixel(name, dark, w, h, 2, p, true);
+        expectKernelWritesEveryPixel(name, structured, w, h, 2, p, false);
+    }
+    for (const char* name : kPostFusion) {
+        const MP_Params p = name == std::string("MP_calcPixelWeighedBW") ? bwParams(0.0f) : postParams(0.5f);
+        expectKernelWritesEveryPixel(name, grey, w, h, 6, p, true);
+        expectKernelWritesEveryPixel(name, structured, w, h, 6, p, false);
+    }
+    // A curve that lifts every tone brightens every pixel and no channel falls.
+    MP_Params curve{};
+    MP_UI_GetLuminanzConvRGB(&curve.lumr, &curve.lumg, &curve.lumb);
+    const float lifted[6] = {0.0f, 0.3f, 0.55f, 0.75f, 0.9f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+        curve.p[0][2 * i] = 0.2f * float(i);
+        curve.p[0][2 * i + 1] = lifted[i];
+    }
+    curve.p[1][1] = 100.0f;
+    const std::vector<uint16_t> brighter =
+        expectKernelWritesEveryPixel("MP_calcPixelGradationLagrange", structured, w, h, 6, curve, false);
+    double before = 0, after = 0;
+    for (size_t i = 0; i < brighter.size(); ++i) {
+        ASSERT_GE(int(brighter[i]) + 1, int(structured[i])) << i;
+        before += structured[i];
+        after += brighter[i];
+    }
+    EXPECT_GT(after, before * 1.05);
 }
 
 // The worked values, one picture of one colour per case.

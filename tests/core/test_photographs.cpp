@@ -48,8 +48,8 @@ TEST(Photographs, SixteenBitBracketsRoundTripAndBrightenWithExposure)
     for (const char* frame : {"frame_00_ev-6.0.tif", "frame_02_ev-2.0.tif", "frame_04_ev+2.0.tif",
                               "frame_06_ev+6.0.tif"}) {
         Bitmap bitmap = load(std::string("synth-desk-tiff16-7/") + frame);
-        if (!bitmap)
-            GTEST_SKIP() << "test pictures not found";
+        // CI always has the test pictures: a missing one is a failure, not a skip.
+        ASSERT_TRUE(bitmap) << "test picture not found: " << frame;
         ASSERT_EQ(FreeImage_GetImageType(bitmap.get()), FIT_RGB16);
         const int w = int(FreeImage_GetWidth(bitmap.get()));
         const int h = int(FreeImage_GetHeight(bitmap.get()));
@@ -77,8 +77,7 @@ TEST(Photographs, JpegPreviewIsTheSameOnEveryThreadCount)
 {
     startCore();
     Bitmap bitmap = load("merianos-oldhouse/OldHouse2.jpg");
-    if (!bitmap)
-        GTEST_SKIP() << "test pictures not found";
+    ASSERT_TRUE(bitmap) << "test picture not found: merianos-oldhouse/OldHouse2.jpg";
     const int w = int(FreeImage_GetWidth(bitmap.get()));
     const int h = int(FreeImage_GetHeight(bitmap.get()));
     const std::vector<uint16_t> rgb48 = toRGB48(bitmap.get());

@@ -525,6 +525,35 @@ TEST_F(AlignmentThreads, ExposureJobsTurnCropAndRebuildPreviews)
     EXPECT_NE(std::count(b->m_pMWeightMapPrev, b->m_pMWeightMapPrev + 20 * 15, short(0)), 20 * 15);
 }
 
+// Crop jobs of a whole series run at once; each sets the core's preview scale factor
+// from its new size (the thread-checking flavour saw them write it unguarded).
+TEST_F(AlignmentThreads, CropJobsOfASeriesRunTogether)
+{
+    const float previewSize = MP_UI_GetPreviewSize();
+    MP_UI_SetPreviewSize(0.1f); // 100000 pixels: a 400 x 300 crop is scaled down
+    std::vector<std::unique_ptr<CExposure>> series;
+    CAlignmentScheduler s(32);
+    for (int k = 0; k < 6; ++k) {
+        series.push_back(makeExposure(500, 400, k + 1));
+        CAlignmentThread* crop = s.Enqueue(eCROP);
+        crop->m_pExposure = series.back().get();
+        crop->m_iLeft = 50;
+        crop->m_iTop = 50;
+        crop->m_iRight = 450;
+        crop->m_iBottom = 350;
+    }
+    s.Process();
+    // The factor of a 400 x 300 picture within 100000 pixels: sqrt(100000 / 120000),
+    // found by the core's search in steps of 1/10000 (within two steps).
+    EXPECT_NEAR(MP_UI_GetPreviewScalingFactor(), std::sqrt(100000.0f / 120000.0f), 2e-4f);
+    for (const auto& e : series) {
+        EXPECT_EQ(e->m_iWidth, 400);
+        EXPECT_EQ(e->m_iHeight, 300);
+        EXPECT_LE(e->m_iWidthPrev * e->m_iHeightPrev, 100000);
+    }
+    MP_UI_SetPreviewSize(previewSize);
+}
+
 TEST_F(AlignmentThreads, DeGhostSmoothingWrapsOnlyInPainterPanoramaMode)
 {
     const int w = 32, h = 8;

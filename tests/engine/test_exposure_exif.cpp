@@ -20,6 +20,9 @@ TEST(ExposureMetadata, ExposureTimeSnapsToStandardShutterTimes)
         {"1/125 sec", "1/120 sec", 0.008f}, {"1/1240 sec", "1/1000 sec", 1.0f / 1240},
         {"2 sec", "2 sec", 2.0f},           {"5/2 sec", "2 sec", 2.5f},
         {"1/8000 sec", "1/8000 sec", 1.0f / 8000}, {"0/0 sec", "0/0 sec", 0.0f},
+        // Beyond what a whole number holds: the largest one is shown.
+        {"1/2147483647 sec", "1/2147483647 sec", 1.0f / 2147483647.0f},
+        {"2147483647/1 sec", "2147483647 sec", 2147483647.0f},
     };
     for (const Case& c : cases) {
         float seconds = -1;

@@ -5,11 +5,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -52,8 +54,25 @@ TEST_F(PostProcessingTest, NewPresetIsEmptyWithDefaults)
     EXPECT_TRUE(op.active);
     EXPECT_EQ(op.id, 0u);
     EXPECT_TRUE(op.groups.empty());
+    // The id stands for the kernel name: the same name always gives the same id, names
+    // of different kernels give different ids, and a new name a new id.
     op.SetKernel("MP_calcPixelSharpen");
-    EXPECT_EQ(op.id, quint32(qHash(QString("MP_calcPixelSharpen"))));
+    const quint32 sharpen = op.id;
+    EXPECT_NE(sharpen, 0u);
+    SOperator again;
+    again.SetKernel(QString("MP_calcPixel") + QString("Sharpen"));
+    EXPECT_EQ(again.id, sharpen);
+    QSet<quint32> ids;
+    const char* const names[] = {"MP_calcPixelSharpen", "MP_calcPixelSharpenHD", "MP_calcPixelBlur",
+                                 "MP_calcPixelTMfattal", "MP_calcPixelVignette", "MP_calcPixelGradationLagrange"};
+    for (const char* name : names) {
+        SOperator other;
+        other.SetKernel(name);
+        ids.insert(other.id);
+    }
+    EXPECT_EQ(ids.size(), qsizetype(std::size(names)));
+    op.SetKernel("MP_calcPixelVignette");
+    EXPECT_NE(op.id, sharpen);
 }
 
 TEST_F(PostProcessingTest, DisplayNameFollowsCategoryAndLocale)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -103,6 +105,50 @@ TEST(ProgressChannel, DroppedMessagesAndLockedCategories)
     EXPECT_EQ(HDRProgressThread::GetCategory(6), nullptr);
     HDRProgressThread::AddMessage(5, 1.0f);
     EXPECT_EQ(sent.size(), 2);
+}
+
+// Load and job threads report while the driving thread opens categories: every
+// report lands, and the overall progress adds up (the thread-checking flavour finds
+// the categories read and written without their lock).
+TEST(ProgressChannel, ReportsFromManyThreadsAtOnceAddUp)
+{
+    const unsigned threads = 4;
+    HDRProgressThread channel(threads, 60000);
+    // The reports arrive on the reporting threads: counted under a lock of the test's.
+    QMutex lock;
+    int sent = 0;
+    float lastOverall = -1.0f;
+    QObject::connect(
+        &channel, &HDRProgressThread::sendMessage, &channel,
+        [&](SMessage, f32 overall) {
+            QMutexLocker locker(&lock);
+            ++sent;
+            lastOverall = overall;
+        },
+        Qt::DirectConnection);
+    for (unsigned k = 1; k <= threads; ++k)
+        HDRProgressThread::OpenCategory(k, false);
+    std::vector<std::thread> reporters;
+    for (unsigned k = 1; k <= threads; ++k)
+        reporters.emplace_back([k] {
+            for (int step = 1; step <= 50; ++step)
+                HDRProgressThread::AddMessage(k, float(step) / 50.0f);
+        });
+    // Meanwhile categories the reports do not use are opened and reported.
+    for (unsigned k = 20; k < 60; ++k) {
+        HDRProgressThread::OpenCategory(k, false);
+        HDRProgressThread::AddMessage(k, 0.0f);
+    }
+    for (std::thread& t : reporters)
+        t.join();
+    for (unsigned k = 1; k <= threads; ++k) {
+        ASSERT_NE(HDRProgressThread::GetCategory(k), nullptr);
+        EXPECT_EQ(HDRProgressThread::GetCategory(k)->fProgress, 1.0f) << k;
+    }
+    HDRProgressThread::AddMessage(1, 1.0f);
+    QMutexLocker locker(&lock);
+    EXPECT_FLOAT_EQ(lastOverall, 1.0f);
+    EXPECT_EQ(sent, int(threads) * 50 + 40 + 1);
 }
 
 TEST(ProgressChannel, ZeroOverallProgressLeavesTheBar)

@@ -1,0 +1,10 @@
+// libFuzzer harness: rawdev.ini, options.ini and effect presets through their readers.
+#include "fuzz_targets.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzSetUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return FuzzSettingsReaders(data, size); }
