@@ -7,6 +7,10 @@
 #include <QFuture>
 #include <QVarLengthArray>
 
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+
 // Progress window of the kernel being run, set by the CPU dispatcher.
 extern int _category;
 extern float _progressstart;
@@ -146,6 +150,62 @@ public:
     ~MP_CoreLock();
     MP_CoreLock(const MP_CoreLock&) = delete;
     MP_CoreLock& operator=(const MP_CoreLock&) = delete;
+};
+
+// --- Task scratch ------------------------------------------------------------------------------
+// Tasks allocate nothing: scratch rows a pass's tasks need are allocated by the
+// driver before its passes, one slot per task that may run at once (N), and a
+// task claims a free slot for its run and gives it back at its end.
+class MP_TaskScratch
+{
+public:
+    MP_TaskScratch() = default;
+    MP_TaskScratch(const MP_TaskScratch&) = delete;
+    MP_TaskScratch& operator=(const MP_TaskScratch&) = delete;
+    ~MP_TaskScratch() { free(m_block); }
+
+    // `count` slots of `bytes` each; false (nothing held) when they cannot be had.
+    bool allocate(int count, size_t bytes)
+    {
+        free(m_block);
+        m_block = nullptr;
+        m_slots = 0;
+        if (count <= 0 || bytes == 0 || size_t(count) > SIZE_MAX / bytes)
+            return false;
+        m_block = static_cast<unsigned char*>(malloc(size_t(count) * bytes));
+        m_busy.reset(new (std::nothrow) std::atomic<bool>[size_t(count)]);
+        if (!m_block || !m_busy) {
+            free(m_block);
+            m_block = nullptr;
+            return false;
+        }
+        for (int i = 0; i < count; ++i)
+            m_busy[size_t(i)].store(false, std::memory_order_relaxed);
+        m_bytes = bytes;
+        m_slots = count;
+        return true;
+    }
+    // A free slot, or null when all are taken (more tasks at once than slots).
+    void* claim()
+    {
+        for (int i = 0; i < m_slots; ++i) {
+            bool expected = false;
+            if (m_busy[size_t(i)].compare_exchange_strong(expected, true, std::memory_order_acquire))
+                return m_block + size_t(i) * m_bytes;
+        }
+        return nullptr;
+    }
+    void release(void* slot)
+    {
+        const size_t i = size_t(static_cast<unsigned char*>(slot) - m_block) / m_bytes;
+        m_busy[i].store(false, std::memory_order_release);
+    }
+
+private:
+    unsigned char* m_block = nullptr;
+    std::unique_ptr<std::atomic<bool>[]> m_busy;
+    size_t m_bytes = 0;
+    int m_slots = 0;
 };
 
 // --- Indexed tasks and column ranges ----------------------------------------------------------

@@ -223,7 +223,10 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
             pancols[i] = int32_t(((o % width) + width) % width);
         }
     }
-    if (!lumpic || !out || (adaptive && !colmap) || (pano && !pancols))
+    // The row walks' scratch of the pixel tasks: one slot per task of a chunk.
+    MP_TaskScratch rowScratch;
+    const bool rows = rowScratch.allocate(MP_idealThreadCount, size_t(width) * sizeof(tmframe::Sums));
+    if (!lumpic || !out || (adaptive && !colmap) || (pano && !pancols) || !rows)
         return -1;
 
     const uint16_t* src = static_cast<const uint16_t*>(srcv);
@@ -250,6 +253,7 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
     const bool fullPath = tm.layer.needsFullPath(*params);
     MP_TMTaskVariables& v = MP_TMTaskParamsV;
     MP_SetTMPixelVariables(v, tm, width, height, src, out, lumpic, colmap, pancols, intensity);
+    v.rowScratch = &rowScratch;
     MP_TMTaskParams = MP_TaskParams(params, &MP_TMTaskParamsV);
 
     // Pixel pass: chunks of N bands, progress after every chunk.
@@ -272,6 +276,7 @@ int runKernelOperator(const Operator& op, int width, int height, void* srcv, voi
     v.lumpic = nullptr;
     v.colmap = nullptr;
     v.pancols = nullptr;
+    v.rowScratch = nullptr;
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
 
 // The largest neighbourhood radius: localexp and lx cover the offsets -500..500.
@@ -53,6 +54,8 @@ struct MP_TMTaskVariables
     // offset o from column x reads, a true modulo of the width (null outside
     // panorama mode).
     const int32_t* pancols;
+    // Row scratch of the pixel tasks' row walks, allocated by the driver (null: none).
+    MP_TaskScratch* rowScratch;
 };
 
 // The file's range record and value block, shared by all tone-mapping drivers.

@@ -226,6 +226,9 @@ int MP_ITER_calcPixelTMfattal(int width, int height, void* srcv, void* dstv, int
     const int32_t* pancols = nullptr;
     if (MP_UI_GetPanoramaMode() != 0 && (fullPath || radius != 1) && !(pancols = panoramaColumns(width)))
         return -1;
+    MP_TaskScratch rowScratch;
+    if (!rowScratch.allocate(MP_idealThreadCount, size_t(width) * sizeof(tmframe::Sums)))
+        return -1;
 
     const uint16_t* src = static_cast<const uint16_t*>(srcv);
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
@@ -244,6 +247,7 @@ int MP_ITER_calcPixelTMfattal(int width, int height, void* srcv, void* dstv, int
 
     MP_SetTMPixelVariables(v, tm, width, height, src, static_cast<uint16_t*>(dstv), lumpic, colmap, pancols,
                            intensity);
+    v.rowScratch = &rowScratch;
     MP_TMTaskParams = MP_TaskParams(params, &v);
     MP_TaskFunc task = fullPath ? MP_TaskITER_calcPixelTMfattal
                                 : (radius == 1 ? MP_TaskITER_calcPixelTMfattal_reduced_size1
@@ -256,6 +260,7 @@ int MP_ITER_calcPixelTMfattal(int width, int height, void* srcv, void* dstv, int
     v.lumpic = nullptr;
     v.colmap = nullptr;
     v.pancols = nullptr;
+    v.rowScratch = nullptr;
     return 0;
 }
 

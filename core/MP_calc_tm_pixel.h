@@ -526,8 +526,8 @@ void rows(TaskFuncParams t)
     // Row walks: every pixel's sums before the row's colours (not under a selective
     // mask, where most pixels may need no walk at all).
     Sums* rowSums = nullptr;
-    if (Op::laneWalk && !geometry)
-        rowSums = static_cast<Sums*>(malloc(size_t(width) * sizeof(Sums)));
+    if (Op::laneWalk && !geometry && v.rowScratch)
+        rowSums = static_cast<Sums*>(v.rowScratch->claim());
     // The reduced task's colours sixteen at a time after a row walk.
     const bool laneColours = V == Reduced && Op::laneColours && rowSums && MP_CpuHasAvx512();
     const LaneSteps steps{lc, e, lumw, edge};
@@ -600,7 +600,8 @@ void rows(TaskFuncParams t)
             }
         }
     }
-    free(rowSums);
+    if (rowSums)
+        v.rowScratch->release(rowSums);
 }
 
 // Radius-one reduced task: a fixed 3 x 3 neighbourhood with three weights,

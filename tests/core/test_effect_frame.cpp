@@ -668,3 +668,27 @@ TEST_F(EffectFrameTest, CancelledStagingDriverKeepsTheDestination)
     EXPECT_FALSE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 4242; }));
     EXPECT_FALSE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 777; }));
 }
+
+// Scratch the driver allocates for its tasks: each running task holds its own
+// slot, a slot given back is handed out again, and no more run at once than
+// there are slots.
+TEST_F(EffectFrameTest, TaskScratchHandsEachRunningTaskItsOwnSlot)
+{
+    MP_TaskScratch scratch;
+    EXPECT_EQ(scratch.claim(), nullptr); // nothing allocated
+    EXPECT_FALSE(scratch.allocate(0, 64));
+    ASSERT_TRUE(scratch.allocate(3, 64));
+    void* a = scratch.claim();
+    void* b = scratch.claim();
+    void* c = scratch.claim();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(static_cast<char*>(b) - static_cast<char*>(a), 64);
+    EXPECT_EQ(static_cast<char*>(c) - static_cast<char*>(b), 64);
+    EXPECT_EQ(scratch.claim(), nullptr);
+    scratch.release(b);
+    EXPECT_EQ(scratch.claim(), b);
+    memset(a, 1, 64); // the slots are writable, whole
+    memset(c, 2, 64);
+}
