@@ -3,9 +3,11 @@
 #include "core/MP_calc_deghost.h"
 
 #include "core/MP_calc_brush.h"
+#include "core/MP_calc_estimate.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +16,20 @@
 
 namespace {
 
-constexpr unsigned char kDark = 0, kBright = 1, kUndecided = 2;
+// Bitmap values. The global bitmap and the local one of a noise-free picture hold
+// dark, bright and undecided only. With a noise floor the local bitmap also tells a
+// flat window (a smooth area, all of it within the noise of its middle) from an
+// undecided one, and marks dark and bright values that stand far beyond the noise
+// as strong (kStrong added to dark or bright).
+constexpr unsigned char kDark = 0, kBright = 1, kUndecided = 2, kFlat = 3, kStrong = 4;
+// The noise floor in noise sigmas. The estimate is a mean over the whole picture,
+// whose black and clipped parts have no noise, so the floor stands well above it.
+constexpr float kFloorSigmas = 8.0f;
+// Strong values stand this many floors from the middle of their window.
+constexpr int kStrongFloors = 6;
+// A flat window counts only between these pixel values: near black or white an
+// exposure loses the texture that another one shows.
+constexpr int kFlatLowest = 12, kFlatHighest = 239;
 
 struct FreeDeleter
 {
@@ -30,6 +45,18 @@ void lumWeights14(int* wr, int* wg, int* wb)
     *wg = int(g * 16384.0f);
     *wb = int(b * 16384.0f);
 }
+
+// How two bitmap values compare: 1 mismatch, 2 undecided, 0 match. Dark and bright
+// (weak or strong) mismatch each other; flat matches flat and mismatches a strong
+// value (an object standing out far beyond the noise where the other picture is
+// smooth) but leaves a weak one undecided (a brighter exposure shows faint texture
+// that the noise of a darker one hides); undecided leaves everything undecided. For
+// the values 0, 1 and 2 this is the comparison of the plain three-level bitmaps.
+// Looked up with the low three bits; values 6 and 7 do not occur and count as
+// undecided.
+constexpr unsigned char kPairs[8][8] = {
+    {0, 1, 2, 2, 0, 1, 2, 2}, {1, 0, 2, 2, 1, 0, 2, 2}, {2, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 0, 1, 1, 2, 2},
+    {0, 1, 2, 1, 0, 1, 2, 2}, {1, 0, 2, 1, 1, 0, 2, 2}, {2, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 2, 2, 2, 2}};
 
 // Local methods: window radius and the block passes of the detection.
 struct LocalMethod
@@ -103,9 +130,22 @@ struct WindowHistogram
     }
 };
 
-// Local bitmap over the value plane given by value(x, y).
+// The noise floor of the local bitmap in pixel values (0..255): a value counts as
+// bright or dark only when it stands at least this far from the middle of its
+// window. The window's 45 % and 55 % points lie within the noise of a flat or dark
+// area, so without the floor noise alone decides such pixels, differently in every
+// exposure, and a static area is taken for motion. The floor comes from the
+// picture's own noise (the core's noise estimate, a sigma of 0..1 channel values).
+int localNoiseFloor(const uint16_t* rgb48, int width, int height)
+{
+    const float sigma = MP_UI_CalcOptimizeDeNoiseValue(width, height, rgb48, 1) * 0.1f;
+    return int(std::ceil(kFloorSigmas * sigma * 255.0f));
+}
+
+// Local bitmap over the value plane given by value(x, y), with the noise floor of
+// the picture (0 leaves the 45 % and 55 % points alone).
 template <typename Value>
-void classifyLocal(int method, int radius, int width, int height, unsigned char* bitmap, Value value)
+void classifyLocal(int method, int radius, int noiseFloor, int width, int height, unsigned char* bitmap, Value value)
 {
     WindowHistogram hist;
     for (int y = 0; y < height; ++y) {
@@ -136,8 +176,14 @@ void classifyLocal(int method, int radius, int width, int height, unsigned char*
                 }
             }
             const int u = hist.count;
-            const int lo = hist.above(u * 45 / 100);
-            const int hi = hist.above(u * 55 / 100);
+            int lo = hist.above(u * 45 / 100);
+            int hi = hist.above(u * 55 / 100);
+            int middle = 0;
+            if (noiseFloor > 0) {
+                middle = (lo + hi) >> 1;
+                lo = MP_imin(lo, middle - noiseFloor);
+                hi = MP_imax(hi, middle + noiseFloor);
+            }
             const int v = value(x, y);
             unsigned char c = kUndecided;
             if (method == 0) {
@@ -150,6 +196,16 @@ void classifyLocal(int method, int radius, int width, int height, unsigned char*
                     c = kBright;
                 else if (v < lo)
                     c = kDark;
+            }
+            if (noiseFloor > 0) {
+                const int strong = kStrongFloors * noiseFloor;
+                if (c != kUndecided && (v > middle + strong || v < middle - strong))
+                    c |= kStrong;
+                // A well exposed window whose 10 % and 90 % points lie within the noise
+                // of its middle is flat.
+                else if (c == kUndecided && middle >= kFlatLowest && middle <= kFlatHighest &&
+                         hist.above(u / 10) >= middle - noiseFloor && hist.above(u * 9 / 10) <= middle + noiseFloor)
+                    c = kFlat;
             }
             out[x] = c;
         }
@@ -231,6 +287,7 @@ void MP_convertToDeGhostMTBlocal(const uint16_t* rgb48, unsigned char* bitmap, i
     const int radius = kLocalMethods[method].radius;
     int wr, wg, wb;
     lumWeights14(&wr, &wg, &wb);
+    const int noiseFloor = localNoiseFloor(rgb48, width, height);
     std::unique_ptr<unsigned char, FreeDeleter> plane(
         static_cast<unsigned char*>(malloc(size_t(width) * size_t(height))));
     if (plane) {
@@ -238,10 +295,10 @@ void MP_convertToDeGhostMTBlocal(const uint16_t* rgb48, unsigned char* bitmap, i
         const size_t pixels = size_t(width) * size_t(height);
         for (size_t i = 0; i < pixels; ++i)
             v[i] = localValue(method, rgb48 + i * 3, wr, wg, wb);
-        classifyLocal(method, radius, width, height, bitmap,
+        classifyLocal(method, radius, noiseFloor, width, height, bitmap,
                       [v, width](int x, int y) { return unsigned(v[size_t(y) * size_t(width) + x]); });
     } else {
-        classifyLocal(method, radius, width, height, bitmap, [=](int x, int y) {
+        classifyLocal(method, radius, noiseFloor, width, height, bitmap, [=](int x, int y) {
             return unsigned(localValue(method, rgb48 + (size_t(y) * size_t(width) + x) * 3, wr, wg, wb));
         });
     }
@@ -284,10 +341,9 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int width, int height, u
                     const unsigned char* a = reference + size_t(y) * size_t(w);
                     const unsigned char* b = bitmap + size_t(y) * size_t(w);
                     for (int x = bx; x < bx + bw; ++x) {
-                        if (a[x] == kUndecided || b[x] == kUndecided)
-                            ++undecided;
-                        else if (a[x] != b[x])
-                            ++mismatches;
+                        const int pair = kPairs[a[x] & 7][b[x] & 7];
+                        undecided += pair >> 1;
+                        mismatches += pair & 1;
                     }
                 }
                 const float t = float(bw * bh);

@@ -386,6 +386,64 @@ TEST_F(DeGhost, DetectionPaintsOnlyAroundTheMovedSquareWithTheDiscBrush)
     EXPECT_EQ(prevA[size_t(ph - 1) * pw + 0], 0);
 }
 
+// A static scene with a ball, each exposure with noise of its own: a flat grey upper
+// half and a dark gradient lower half, channel noise of sigma about 300 (a sum of
+// four uniform draws), a ball with a checker of 4-pixel squares.
+std::vector<uint16_t> noisyBallScene(int w, int h, int ballX, int ballY, int radius, uint32_t seed)
+{
+    std::vector<uint16_t> p(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool ball = (x - ballX) * (x - ballX) + (y - ballY) * (y - ballY) <= radius * radius;
+            const float base = ball ? (((x / 4 + y / 4) & 1) ? 60000.0f : 10000.0f) : (y < h / 2 ? 30000.0f : 8000.0f - 5000.0f * float(y - h / 2) / float(h / 2));
+            for (int c = 0; c < 3; ++c) {
+                float noise = 0.0f;
+                for (int k = 0; k < 4; ++k) {
+                    seed = seed * 1664525u + 1013904223u;
+                    noise += float(seed >> 16) / 65536.0f - 0.5f;
+                }
+                p[(size_t(y) * w + x) * 3 + c] = uint16_t(std::lround(base + noise * 520.0f));
+            }
+        }
+    return p;
+}
+
+TEST_F(DeGhost, LocalDetectionPaintsTheMovedBallAndNotTheNoiseOfTheStaticScene)
+{
+    const int pw = 640, ph = 480, radius = 16;
+    MP_UI_SetPreviewScalingFactor(1.0f);
+    MP_UI_SetDeGhostLocalMode(1);
+    for (int method = 0; method <= 2; ++method) {
+        MP_UI_SetDeGhostLocalMethod(method);
+        const auto master = noisyBallScene(pw, ph, 100, 100, radius, 1);
+        std::vector<unsigned char> reference(size_t(pw) * ph);
+        MP_convertToDeGhostMTBlocal(master.data(), reference.data(), pw, ph, nullptr, nullptr);
+
+        // The same static scene with other noise: nothing to paint.
+        auto still = noisyBallScene(pw, ph, 100, 100, radius, 2);
+        Map prev(size_t(pw) * ph, 0), full(size_t(pw) * ph, 0);
+        EXPECT_EQ(MP_CalcDeGhost(pw, ph, pw, ph, still.data(), reference.data(), 0.5f, prev.data(), full.data()), 0)
+            << "method " << method;
+
+        // The ball moved: strokes around its two places, none in the rest of the picture.
+        auto moved = noisyBallScene(pw, ph, 540, 100, radius, 3);
+        Map prevM(size_t(pw) * ph, 0), fullM(size_t(pw) * ph, 0);
+        EXPECT_EQ(MP_CalcDeGhost(pw, ph, pw, ph, moved.data(), reference.data(), 0.5f, prevM.data(), fullM.data()), 1)
+            << "method " << method;
+        // Within the reach of the largest strokes (radius 66 around blocks of 16) of a ball.
+        auto nearBall = [&](int x, int y, int bx) {
+            return std::abs(x - bx) <= radius + 16 + 67 && std::abs(y - 100) <= radius + 16 + 67;
+        };
+        int astray = 0;
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x)
+                astray += prevM[size_t(y) * pw + x] != 0 && !nearBall(x, y, 100) && !nearBall(x, y, 540);
+        EXPECT_EQ(astray, 0) << "method " << method;
+        EXPECT_LT(prevM[size_t(100) * pw + 100], -5000) << "method " << method;
+        EXPECT_LT(prevM[size_t(100) * pw + 540], -5000) << "method " << method;
+    }
+}
+
 TEST_F(DeGhost, SharpnessZeroPaintsStrokesOfNoStrength)
 {
     const int pw = 160, ph = 120;

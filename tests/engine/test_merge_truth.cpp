@@ -1,9 +1,11 @@
 // Merges measured against synthetic brackets with a known answer: the brightness
-// order of the true radiance on the 16-bit desk set.
+// order of the true radiance on the 16-bit desk set, and de-ghosting of the bridge
+// set with a moving ball (the ball's true centre and radius in every frame).
 //
 // The truth is computed here from the files alone: the radiance of a pixel is the
 // sRGB-decoded value of its best exposed frame divided by that frame's exposure
-// time.
+// time, and a frame's picture without its ball is predicted from another frame
+// through the same camera model.
 
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
@@ -216,6 +218,181 @@ TEST_F(MergeTruth, DeskMergeKeepsTheBrightnessOrderOfTheTrueRadiance)
            spearman(master, truth), local, masterLocal);
     EXPECT_GE(global, 0.98);
     EXPECT_GE(local, masterLocal);
+}
+
+// --- De-ghosting ---------------------------------------------------------------------------
+
+struct GhostBall
+{
+    double ev, cx, cy;
+};
+// The truth of synth-goldengate-ghost5: EV and ball centre per frame; one radius.
+const GhostBall kGhostBalls[5] = {
+    {-4.0, 252.4, 533.2}, {-2.0, 441.7, 533.2}, {0.0, 631.0, 533.2}, {2.0, 820.3, 533.2}, {4.0, 1009.6, 533.2}};
+const double kGhostRadius = 51.6;
+
+double linearToSrgb(double v)
+{
+    v = std::clamp(v, 0.0, 1.0);
+    return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
+}
+
+double ghostDistance(int x, int y, const GhostBall& b) { return std::hypot(x - b.cx, y - b.cy); }
+
+// The pixels of frame f's picture inside its ball (with a margin for the edge's
+// blur) become what the frame shows without the ball: another frame's value at
+// the pixel taken through the camera model (sRGB decoded, scaled by the exposure
+// ratio, clipped, encoded), from the frame whose value there is best exposed.
+void removeBalls(std::vector<std::vector<unsigned short>>& frames, int w, int h, int master)
+{
+    const std::vector<std::vector<unsigned short>> original = frames;
+    for (int f = 0; f < 5; ++f) {
+        if (f == master)
+            continue;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (ghostDistance(x, y, kGhostBalls[f]) > kGhostRadius + 4.0)
+                    continue;
+                const size_t i = (size_t(y) * w + x) * 3;
+                int donor = -1;
+                double best = 2.0;
+                for (int j = 0; j < 5; ++j) {
+                    if (j == f || ghostDistance(x, y, kGhostBalls[j]) <= kGhostRadius + 4.0)
+                        continue;
+                    const double peak = *std::max_element(&original[j][i], &original[j][i] + 3) / 65535.0;
+                    const double score = peak > 0.95 ? 1.5 + peak : std::abs(peak - 0.6);
+                    if (score < best) {
+                        best = score;
+                        donor = j;
+                    }
+                }
+                const double gain = std::pow(2.0, kGhostBalls[f].ev - kGhostBalls[donor].ev);
+                for (int c = 0; c < 3; ++c)
+                    frames[f][i + c] = (unsigned short)std::lround(
+                        linearToSrgb(srgbToLinear(original[donor][i + c] / 65535.0) * gain) * 65535.0);
+            }
+    }
+}
+
+// The weight of every exposure in the fusion of every pixel: the automatic weight with
+// the manual weight's offset, at least 32.
+std::vector<std::vector<double>> fusionWeights(const CExposureSeries& s)
+{
+    const size_t pixels = size_t(s.m_iWidth) * s.m_iHeight;
+    std::vector<std::vector<double>> weights;
+    for (const CExposure* e : s.m_vecExposures) {
+        std::vector<double> v(pixels);
+        for (size_t i = 0; i < pixels; ++i)
+            v[i] = std::max(32, int(e->m_pAWeightMap[i]) + 2 * int(MP_mwtemp_table[int(e->m_pMWeightMap[i]) + 32768]));
+        weights.push_back(std::move(v));
+    }
+    return weights;
+}
+
+TEST_F(MergeTruth, DeGhostingTakesOutTheBallsAndLeavesTheStaticSceneAlone)
+{
+    CExposureSeries s;
+    loadSeries(s, "synth-goldengate-ghost5",
+               {"frame_00_ev-4.0.jpg", "frame_01_ev-2.0.jpg", "frame_02_ev+0.0.jpg", "frame_03_ev+2.0.jpg",
+                "frame_04_ev+4.0.jpg"});
+    ASSERT_EQ(s.m_vecExposures.size(), 5);
+    // The frame the program takes for the master shows its ball; the others' balls are ghosts.
+    const int master = int(s.m_vecExposures.indexOf(s.m_pMaster));
+    ASSERT_GE(master, 0);
+    const int w = s.m_iWidth, h = s.m_iHeight;
+    const size_t pixels = size_t(w) * h;
+    std::vector<std::vector<unsigned short>> real, clean;
+    for (const CExposure* e : s.m_vecExposures)
+        real.emplace_back(e->m_pBuffer, e->m_pBuffer + pixels * 3);
+    clean = real;
+    removeBalls(clean, w, h, master);
+    auto useFrames = [&](const std::vector<std::vector<unsigned short>>& frames) {
+        for (int f = 0; f < 5; ++f)
+            std::memcpy(s.m_vecExposures[f]->m_pBuffer, frames[f].data(), pixels * 6);
+    };
+    auto merge = [&] {
+        IExposure::SetPreviewSwitch(false);
+        EXPECT_TRUE(s.HDR(true, startupOperator()));
+        return std::vector<unsigned short>(s.m_pBuffer, s.m_pBuffer + pixels * 3);
+    };
+
+    // Plain merges of the series and of its ghost-free twin.
+    s.ClearManualWeightmaps();
+    const std::vector<unsigned short> plain = merge();
+    const std::vector<std::vector<double>> plainWeights = fusionWeights(s);
+    useFrames(clean);
+    const std::vector<unsigned short> plainClean = merge();
+    useFrames(real);
+
+    // De-ghosting as a new user finds it: local bitmap, "Menschen/Tiere", sharpness 0.5;
+    // then both merges again with the painted maps.
+    options.setChecked(O::m_pDeGhostLocalCheckBox, true);
+    options.setCurrentIndex(O::m_pDeGhostLocalComboBox, 2);
+    s.CalcDeGhostWeights(0.5f);
+    const std::vector<unsigned short> deghosted = merge();
+    const std::vector<std::vector<double>> deghostedWeights = fusionWeights(s);
+    useFrames(clean);
+    const std::vector<unsigned short> deghostedClean = merge();
+    useFrames(real);
+
+    // Ghost energy: what the other frames' balls add to the merge inside them.
+    double plainEnergy = 0.0, deghostedEnergy = 0.0;
+    double ballPlain[5] = {}, ballDeghosted[5] = {};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool ghost = false;
+            for (int f = 0; f < 5; ++f)
+                ghost = ghost || (f != master && ghostDistance(x, y, kGhostBalls[f]) <= kGhostRadius);
+            if (!ghost)
+                continue;
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * w + x) * 3 + c;
+                plainEnergy += std::pow(double(plain[i]) - plainClean[i], 2.0);
+                deghostedEnergy += std::pow(double(deghosted[i]) - deghostedClean[i], 2.0);
+                for (int f = 0; f < 5; ++f)
+                    if (ghostDistance(x, y, kGhostBalls[f]) <= kGhostRadius) {
+                        ballPlain[f] += std::pow(double(plain[i]) - plainClean[i], 2.0);
+                        ballDeghosted[f] += std::pow(double(deghosted[i]) - deghostedClean[i], 2.0);
+                    }
+            }
+        }
+    printf("master %d; ghost energy: plain %.4g, de-ghosted %.4g (%.1f %% less)\n", master, plainEnergy, deghostedEnergy,
+           100.0 * (1.0 - deghostedEnergy / plainEnergy));
+    EXPECT_GT(plainEnergy, 0.0);
+    // The ball of the darkest frame lies on the dark hill, where the master shows
+    // texture too faint to tell from its noise and too dark to count as smooth: it
+    // is hardly found. The balls of the frames from the master's exposure up go.
+    EXPECT_LE(deghostedEnergy, 0.4 * plainEnergy);
+    for (int f = 0; f < 5; ++f) {
+        printf("ball of frame %d: ghost energy %.4g -> %.4g\n", f, ballPlain[f], ballDeghosted[f]);
+        if (f != master && kGhostBalls[f].ev >= kGhostBalls[master].ev) {
+            EXPECT_LE(ballDeghosted[f], 0.1 * ballPlain[f]) << "frame " << f;
+        }
+    }
+
+    // Far from every ball the weights stay as they were.
+    for (int f = 0; f < 5; ++f) {
+        double before = 0.0, after = 0.0, worst = 0.0;
+        size_t far = 0, changed = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool near = false;
+                for (const GhostBall& b : kGhostBalls)
+                    near = near || ghostDistance(x, y, b) <= 2.0 * kGhostRadius;
+                if (near)
+                    continue;
+                const size_t i = size_t(y) * w + x;
+                before += plainWeights[f][i];
+                after += deghostedWeights[f][i];
+                const double change = std::abs(deghostedWeights[f][i] - plainWeights[f][i]) / plainWeights[f][i];
+                worst = std::max(worst, change);
+                changed += change > 0.1;
+                ++far;
+            }
+        printf("frame %d far: mean weight %.1f -> %.1f, %zu of %zu pixels changed by more than 10 %%, worst %.3f\n",
+               f, before / far, after / far, changed, far, worst);
+        EXPECT_LE(std::abs(after - before), 0.1 * before) << "frame " << f;
+    }
 }
 
 } // namespace
