@@ -29,9 +29,19 @@ void CKernelThreads::WaitTasks()
     s_FutureList.resize(0);
 }
 
+namespace {
+thread_local int s_mustFinishDepth = 0;
+}
+
+MP_MustFinish::MP_MustFinish() { ++s_mustFinishDepth; }
+MP_MustFinish::~MP_MustFinish() { --s_mustFinishDepth; }
+bool MP_MustFinish::Open() { return s_mustFinishDepth > 0; }
+
+bool MP_CancelApplies() { return MP_UI_GetIsCalculatingCancelRequest() != 0 && !MP_MustFinish::Open(); }
+
 void C_AddTask(MP_TaskFunc function, TaskFuncParams params)
 {
-    if (MP_UI_GetIsCalculatingCancelRequest() != 0)
+    if (MP_CancelApplies())
         return;
     CKernelThreads::AddTask(function, params);
 }
