@@ -129,7 +129,9 @@ void BM_DeGhost(benchmark::State& state)
     state.counters["painted exposures"] = painted;
 }
 
-// Reference: every preview against the master's, then one pass over each full-size map.
+// Reference: every preview against the master's (all three channels), then one read
+// and write of every element of each full-size map. Each thread folds what it read into
+// a sum that the benchmark keeps, so neither loop can be left out.
 void BM_DeGhostReference(benchmark::State& state)
 {
     const int w = int(state.range(0)), h = w == kFullW ? kFullH : kPrevH;
@@ -139,19 +141,37 @@ void BM_DeGhostReference(benchmark::State& state)
         return;
     }
     const uint16_t* master = s.series->m_vecExposures[2]->m_pBufferPrev;
+    int64_t sums[5] = {};
+    int round = 0;
     for (auto _ : state) {
+        ++round;
         onThreads([&](int i) {
             CExposure* e = s.series->m_vecExposures[i];
             const uint16_t* p = e->m_pBufferPrev;
             short* prevMap = e->m_pMWeightMapPrev;
-            for (size_t k = 0; k < size_t(kPrevW) * kPrevH; ++k)
-                prevMap[k] = short(std::abs(int(p[k * 3 + 1]) - int(master[k * 3 + 1])) > 8000 ? -1 : 0);
+            int64_t sum = 0;
+            for (size_t k = 0; k < size_t(kPrevW) * kPrevH; ++k) {
+                const int d = std::abs(int(p[k * 3]) - int(master[k * 3])) +
+                              std::abs(int(p[k * 3 + 1]) - int(master[k * 3 + 1])) +
+                              std::abs(int(p[k * 3 + 2]) - int(master[k * 3 + 2]));
+                prevMap[k] = short(d > 24000 ? -1 : 0);
+                sum += prevMap[k];
+            }
             short* map = e->m_pMWeightMap;
-            for (size_t k = 0; k < size_t(w) * h; ++k)
-                map[k] = short(map[k] >> 1);
+            const short step = short(round & 1);
+            for (size_t k = 0; k < size_t(w) * h; ++k) {
+                map[k] = short((map[k] >> 1) - step);
+                sum += map[k];
+            }
+            sums[i] += sum;
         });
+        benchmark::DoNotOptimize(sums);
         benchmark::ClobberMemory();
     }
+    int64_t total = 0;
+    for (int64_t v : sums)
+        total += v;
+    state.counters["checksum"] = double(total);
 }
 
 void BM_OptimizeLatitude(benchmark::State& state)

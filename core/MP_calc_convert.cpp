@@ -85,6 +85,7 @@ void MP_task_ConvertRGB48toARGB8888(TaskFuncParams t)
 
 void MP_UI_ConvertRGB48toARGB8888(int width, int height, const uint16_t* src, uint32_t* dst)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     if (!src || !dst || width <= 0 || height <= 0)
         return;
@@ -106,6 +107,7 @@ void MP_task_ConvertRGB48toRGB888(TaskFuncParams t)
 
 void MP_UI_ConvertRGB48toRGB888(int width, int height, const uint16_t* src, uint8_t* dst)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     if (!src || !dst || width <= 0 || height <= 0)
         return;
@@ -130,6 +132,7 @@ void MP_MT_ConvertGrey16toARGB8888(int srcWidth, int srcHeight, int left, int to
                                    float gamma, int dstWidth, int dstHeight, const uint16_t* src, uint32_t* dst,
                                    int alpha, int red, int green, int blue)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     if (!src || !dst || srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0)
         return;
@@ -184,6 +187,7 @@ void MP_taskown_FreeImage_torgbf(TaskFuncParams t)
 
 void MP_own_FreeImage_torgbf(int width, int height, FIBITMAP* dst, const uint16_t* src)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     const float gamma = MP_UI_GetHDRGammaValue();
     for (int i = 0; i < 65536; ++i)
@@ -207,6 +211,7 @@ void MP_taskown_FreeImage_fromrgbf(TaskFuncParams t)
 
 void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* src, int pitch, uint16_t* dst)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     float minimum = 1e8f;
     float maximum = 0.0f;
@@ -253,6 +258,7 @@ void MP_taskown_FreeImage_frombitmap(TaskFuncParams t)
 
 void MP_own_FreeImage_frombitmap(int width, int height, FIBITMAP* src, int pitch, uint16_t* dst)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     startRows(width, height, nullptr, dst, src);
     TaskParamsV.bytesPerPixel = width > 0 ? int(FreeImage_GetLine(src)) / width : 0;
@@ -270,6 +276,7 @@ void MP_taskown_FreeImage_fromrgb16(TaskFuncParams t)
 
 void MP_own_FreeImage_fromrgb16(int width, int height, FIBITMAP* src, int pitch, uint16_t* dst)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     startRows(width, height, nullptr, dst, src);
     TaskParamsV.pitch = pitch;
@@ -286,6 +293,7 @@ void MP_taskown_FreeImage_torgb16(TaskFuncParams t)
 
 void MP_own_FreeImage_torgb16(int width, int height, FIBITMAP* dst, const uint16_t* src)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     startRows(width, height, src, nullptr, dst);
     MP_RunRowPass(MP_taskown_FreeImage_torgb16, TaskParams, height, true);
@@ -310,6 +318,7 @@ void MP_taskown_FreeImage_tobitmap(TaskFuncParams t)
 
 void MP_own_FreeImage_tobitmap(int width, int height, FIBITMAP* dst, const uint16_t* src)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     startRows(width, height, src, nullptr, dst);
     TaskParamsV.bytesPerPixel = width > 0 ? int(FreeImage_GetLine(dst)) / width : 0;
@@ -353,6 +362,7 @@ void MP_task_SetLuminanceRGBFromBuffer(TaskFuncParams t)
 
 void MP_UI_SetLuminanceRGBFromBuffer(const uint16_t* buffer, int width, int height, int multiThreaded)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     const float third = 1.0f / 3.0f;
     if (!buffer || width <= 0 || height <= 0) {

@@ -61,6 +61,7 @@ void MP_UI_calcCropViewShadowedText(uint16_t* image, const uint16_t* textMask, i
                                     int textHeight, int textLeft, int textRight, int textTop, int textBottom,
                                     int areaLeft, int areaRight, int areaTop, int areaBottom)
 {
+    MP_MustFinish finish;
     if (!image || !textMask || textWidth < 1 || textHeight < 1)
         return;
     MP_CoreLock lock;

@@ -248,7 +248,7 @@ void MP_calcPrepareGeometry(int width, int height, int slot, MP_Params* params)
         if (cached[0] != rec[3] || cached[1] != rec[4] || cached[2] != rec[5]) {
             runSplitPass(MP_TaskPre_calcPrepareGeometry, base, MP_GEO_PROFILE);
             // A cancelled run drops its tasks: then the profile is not what the cache says.
-            const bool built = MP_UI_GetIsCalculatingCancelRequest() == 0;
+            const bool built = !MP_CancelApplies();
             cached[0] = built ? rec[3] : -1.0f;
             cached[1] = rec[4];
             cached[2] = rec[5];

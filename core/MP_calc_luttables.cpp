@@ -74,6 +74,7 @@ void MP_TaskPre_calcPixelEPtable(TaskFuncParams t)
 
 void MP_Pre_calcPixelMWtable(float x)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     // Every merge asks for the table; it is built again only for another blend.
     if (x == s_mwCache)
@@ -85,6 +86,7 @@ void MP_Pre_calcPixelMWtable(float x)
 
 void MP_Pre_calcPixelLItable(float p)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     if (p == s_liCache)
         return;
@@ -95,6 +97,7 @@ void MP_Pre_calcPixelLItable(float p)
 
 void MP_Pre_calcPixelEPtable(float e, float m)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     if (!(e == s_epCacheE && m == s_epCacheM) && m >= 0.001f) {
         TaskParamsV.exponent = e;
@@ -134,6 +137,7 @@ void MP_task_calcTMcalcColmap(TaskFuncParams t)
 void MP_calcTMcalcColmap(const uint16_t* src, uint16_t* dst, int width, int height, int srcBytesPerPixel,
                          int dstBytesPerPixel, float strength)
 {
+    MP_MustFinish finish;
     MP_CoreLock lock;
     const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
     // Each power bit overwrites the result of the one before: the highest set bit decides.

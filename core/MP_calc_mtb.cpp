@@ -345,6 +345,7 @@ void MP_task_calcMTBcongruenceFull(TaskFuncParams t)
 
 float MP_MT_calcMTBcongruenceFull(const unsigned char* a, const unsigned char* b, int width, int height)
 {
+    MP_MustFinish finish;
     if (!a || !b)
         return 0.0f;
     MP_CoreLock lock;

@@ -217,6 +217,7 @@ void MP_UI_previewWeightmapFusion(int width, int height, int pitch, int srcWidth
                                   const uint16_t* autoG, const uint16_t* autoB, const int16_t* manualR,
                                   const int16_t* manualG, const int16_t* manualB, uint32_t* dst, int gamma)
 {
+    MP_MustFinish finish;
     if (!dst || !image || width <= 0 || height <= 0)
         return;
     MP_CoreLock lock;
@@ -285,6 +286,7 @@ int MP_UI_previewSequenceBlend(int frameWidth, int frameHeight, const uint16_t* 
                                const uint16_t* autoB, const int16_t* manualB, int viewWidth, int viewHeight,
                                uint32_t* dst, int crossfade)
 {
+    MP_MustFinish finish;
     if (!frameA || !autoA || !manualA || !frameB || !autoB || !manualB || !dst)
         return -2;
     if (viewWidth <= 0 || viewHeight <= 0 || frameWidth <= 0 || frameHeight <= 0)

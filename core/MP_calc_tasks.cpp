@@ -53,12 +53,22 @@ void CKernelThreads::WaitTasks()
     s_FutureList.resize(0);
 }
 
+namespace {
+thread_local int s_mustFinishDepth = 0;
+}
+
+MP_MustFinish::MP_MustFinish() { ++s_mustFinishDepth; }
+MP_MustFinish::~MP_MustFinish() { --s_mustFinishDepth; }
+bool MP_MustFinish::Open() { return s_mustFinishDepth > 0; }
+
+bool MP_CancelApplies() { return MP_UI_GetIsCalculatingCancelRequest() != 0 && !MP_MustFinish::Open(); }
+
 static std::atomic<uint64_t> s_droppedTasks{0};
 uint64_t MP_DroppedTaskCount() { return s_droppedTasks.load(std::memory_order_relaxed); }
 
 void C_AddTask(MP_TaskFunc function, TaskFuncParams params)
 {
-    if (MP_UI_GetIsCalculatingCancelRequest() != 0) {
+    if (MP_CancelApplies()) {
         s_droppedTasks.fetch_add(1, std::memory_order_relaxed);
         return;
     }

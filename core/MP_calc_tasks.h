@@ -16,6 +16,8 @@ extern int _category;
 extern float _progressstart;
 extern float _progressdelta;
 
+// Starts a task on the pool; while a cancel request stands the task is dropped,
+// unless the calling thread has a must-finish scope open.
 void C_AddTask(MP_TaskFunc function, TaskFuncParams params);
 void C_WaitTasks();
 
@@ -29,6 +31,24 @@ struct MP_PassWatch
     uint64_t mark = MP_DroppedTaskCount();
     bool complete() const { return MP_DroppedTaskCount() == mark; }
 };
+// Work whose every row must be done whatever the calculation does: a conversion,
+// table or measurement whose caller uses the result as it stands, or a step that
+// cannot be taken back. While one of these scopes is open on a thread, the pool
+// takes that thread's tasks and the kernel entry runs its kernels even while a
+// cancel request stands. Scopes nest.
+class MP_MustFinish
+{
+public:
+    MP_MustFinish();
+    ~MP_MustFinish();
+    MP_MustFinish(const MP_MustFinish&) = delete;
+    MP_MustFinish& operator=(const MP_MustFinish&) = delete;
+    // Whether the calling thread has a scope open.
+    static bool Open();
+};
+// Whether a cancel request applies to the calling thread's work now: one stands
+// and no must-finish scope is open.
+bool MP_CancelApplies();
 
 // Progress report of the core. A category below 0 only raises the global
 // calculation progress; otherwise the report also reaches the progress sink.

@@ -211,6 +211,7 @@ namespace {
 void runZoomPass(MP_TaskFunc task, const uint16_t* src, uint16_t* dst, const ZoomWindow& z,
                  const ZoomColumn* columns)
 {
+    MP_MustFinish finish;
     TaskParamsV.width = z.srcStride;
     TaskParamsV.window = z;
     TaskParamsV.src = src;

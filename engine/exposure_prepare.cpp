@@ -379,7 +379,7 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
     }
     // A picture of a pixel type that has no RGB48 form would merge as black.
     if (!CanConvertToRGB16(bitmap)) {
-        HDRProgressThread::AddMessage(1, ExtractFileName(path) + ": " + tr("Dateiformat wird nicht unterstützt"), 2);
+        HDRProgressThread::AddMessage(1, ExtractFileName(path) + ": " + trExposure(QT_TRANSLATE_NOOP("IExposure", "Dateiformat wird nicht unterstützt")), 2);
         return false;
     }
     SetFilePath(path);
@@ -431,6 +431,9 @@ float CExposure::MirrorWhiteBalanceTemperature(float kelvin)
 
 bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
 {
+    // A loaded picture is prepared whole: its import kernels and measurements run even
+    // while a cancel request of another run stands.
+    MP_MustFinish finish;
     // A complete buffer set of the current size (as Prepare has just made) is cleared
     // as a new one would be instead of being freed and allocated again: a new set costs
     // the first touch of every page, half a gigabyte for a 24-megapixel picture.

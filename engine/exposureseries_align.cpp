@@ -70,6 +70,9 @@ void reExpose(unsigned short* src, unsigned short* dst, int width, int height, f
 {
     if (!src || !dst || width <= 0 || height <= 0)
         return;
+    // The caller takes the picture as re-exposed, so the kernel runs whatever the
+    // cancel request says.
+    MP_MustFinish finish;
     MP_Params p;
     memset(&p, 0, sizeof p);
     p.p[0][0] = from;

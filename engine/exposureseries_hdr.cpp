@@ -153,6 +153,10 @@ bool CExposureSeries::HDR(bool force, bool)
 {
     if (!force && !HasStateChanged(true))
         return false;
+    // Every step of the run finishes its rows whatever the cancel request says: the
+    // fusion (on job threads) must never mix maps a dropped pass left half-made or
+    // stale, and a run that returns true has written its whole picture.
+    MP_MustFinish finish;
     // A series without pictures has no size to merge at.
     if (m_vecExposures.isEmpty() || m_iWidth < 1 || m_iHeight < 1 || m_iWidthPrev < 1 || m_iHeightPrev < 1)
         return false;

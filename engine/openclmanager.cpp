@@ -112,7 +112,8 @@ int OpenCLManager::executeKernel(const char* kernelName, unsigned width, unsigne
     // The entry shares the name buffer, the stopwatch, the progress values and
     // the core's task blocks: one driving thread at a time.
     MP_CoreLock lock;
-    if (MP_UI_GetIsCalculatingCancelRequest() == 1)
+    // A cancel request skips the kernel, unless the caller must have its result.
+    if (MP_UI_GetIsCalculatingCancelRequest() == 1 && !MP_MustFinish::Open())
         return 0;
     MP_UI_SetTime();
 

@@ -237,6 +237,26 @@ TEST_F(KernelEntry, CancelRequestAndNoOpReturnAtOnce)
     EXPECT_EQ(params->lx_max, 0);
 }
 
+// A caller that must have the kernel's result opens a must-finish scope: the entry
+// then runs the kernel (and its passes) whatever the cancel request says.
+TEST_F(KernelEntry, MustFinishScopeRunsTheKernelWhileACancelStands)
+{
+    const unsigned w = 33, h = 17;
+    std::vector<uint16_t> picture(size_t(w) * h * 3), plain(picture.size(), 7), cancelled(picture.size(), 7);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = uint16_t(i * 97 % 65536);
+    auto params = clearedBlock();
+    ASSERT_EQ(run("MP_testInvert", w, h, picture.data(), plain.data(), params.get()), 0);
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    {
+        MP_MustFinish finish;
+        EXPECT_EQ(run("MP_testInvert", w, h, picture.data(), cancelled.data(), params.get()), 0);
+    }
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    EXPECT_EQ(cancelled, plain);
+    EXPECT_NE(plain, std::vector<uint16_t>(plain.size(), 7));
+}
+
 TEST_F(KernelEntry, ClearedBlockArrivesCompletedFromTheSettings)
 {
     MP_UI_SetAnimCount(3.0f);

@@ -299,6 +299,47 @@ TEST_F(MergeRun, ProgressMarksOfDiscreteAndIntegralFusion)
     }
 }
 
+// A cancel request of another run may stand while pictures load and merge: loading
+// prepares every exposure whole, and the merge run finishes every step (the fusion
+// must not take maps that a dropped pass left stale), so both give what they give
+// without the request.
+TEST_F(MergeRun, LoadingAndMergingFinishWhileACancelStands)
+{
+    CExposureSeries plain, cancelled;
+    load(plain);
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    load(cancelled);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    ASSERT_EQ(plain.m_vecExposures.size(), 3);
+    ASSERT_EQ(cancelled.m_vecExposures.size(), 3);
+    const size_t values = size_t(plain.m_iWidth) * plain.m_iHeight * 3;
+    const size_t previewValues = size_t(plain.m_iWidthPrev) * plain.m_iHeightPrev * 3;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(std::equal(plain.m_vecExposures[i]->m_pBuffer, plain.m_vecExposures[i]->m_pBuffer + values,
+                               cancelled.m_vecExposures[i]->m_pBuffer))
+            << i;
+        EXPECT_TRUE(std::equal(plain.m_vecExposures[i]->m_pBufferPrev,
+                               plain.m_vecExposures[i]->m_pBufferPrev + previewValues,
+                               cancelled.m_vecExposures[i]->m_pBufferPrev))
+            << i;
+    }
+    for (CExposureSeries* s : {&plain, &cancelled}) {
+        setKernel(*s, "MP_calcPixelHDRlumentropy");
+        s->m_afHDRParameters[2][0] = 0.3f; // denoising after the fusion as well
+        s->m_MergeSettings.fusionMethod = 3;
+    }
+    IExposure::SetPreviewSwitch(false);
+    ASSERT_TRUE(plain.HDR(true));
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    IExposure::SetPreviewSwitch(false);
+    const bool merged = cancelled.HDR(true);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    ASSERT_TRUE(merged);
+    EXPECT_TRUE(std::equal(plain.m_pBuffer, plain.m_pBuffer + values, cancelled.m_pBuffer));
+    EXPECT_TRUE(std::equal(plain.m_pBufferPrev, plain.m_pBufferPrev + previewValues, cancelled.m_pBufferPrev));
+    EXPECT_EQ(plain.m_fHDRDynamic, cancelled.m_fHDRDynamic);
+}
+
 TEST_F(MergeRun, MergeIsTheSameOnOneThreadAndOnAllCores)
 {
     CExposureSeries s;
