@@ -271,18 +271,22 @@ struct SStartRun
 };
 std::vector<SStartRun> s_StartRuns;
 
-QString ProgramPath() { return QStringLiteral(LUMENTIS_APP_EXECUTABLE); }
+// Starts the built program in the given (empty) home folder, as a new user would.
+void StartProgram(QProcess& process, const QTemporaryDir& home, const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(LUMENTIS_APP_EXECUTABLE), arguments);
+}
 
 SStartRun StartUntilFirstPaint(bool& ok)
 {
     SStartRun run;
     QTemporaryDir home(QDir::tempPath() + "/lumentis-bench-start-XXXXXX");
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    process.setProcessEnvironment(env);
     const auto start = std::chrono::steady_clock::now();
-    process.start(ProgramPath(), {});
+    StartProgram(process, home, {});
     QByteArray out;
     while (process.state() != QProcess::NotRunning && !out.contains("First-Paint-Time: ")) {
         process.waitForReadyRead(5);
@@ -334,11 +338,8 @@ void BM_ReferenceProcessStart(benchmark::State& state)
     for (auto _ : state) {
         QTemporaryDir home(QDir::tempPath() + "/lumentis-bench-start-XXXXXX");
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        process.setProcessEnvironment(env);
         const auto start = std::chrono::steady_clock::now();
-        process.start(ProgramPath(), {QStringLiteral("-InitializeAndExit")});
+        StartProgram(process, home, {QStringLiteral("-InitializeAndExit")});
         if (!process.waitForFinished(60000) || process.exitCode() != 0)
             state.SkipWithError("the program did not end");
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
