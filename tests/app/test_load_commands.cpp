@@ -101,6 +101,16 @@ protected:
         window->loadExposureLatitude(HouseFiles(), true);
         return window->ExposureSeries();
     }
+    // The files of the loaded series (a single picture comes with synthetic exposures).
+    QStringList LoadedFiles() const
+    {
+        QStringList files;
+        if (const CExposureSeries* series = window->ExposureSeries())
+            for (const CExposure* e : series->m_vecExposures)
+                if (!e->m_bSynthetic)
+                    files << e->m_strFilePath;
+        return files;
+    }
     bool InStartState() const
     {
         return window->ExposureSeries() == nullptr && window->ImagePreview()->IsCleared() &&
@@ -265,7 +275,7 @@ TEST_F(LoadCommands, SaveQuestionKeepsTheSeriesWhenCancelled)
     window->loadExposureLatitudeFromAction();
     EXPECT_EQ(boxTexts.size(), 1);
     ASSERT_NE(window->ExposureSeries(), nullptr);
-    EXPECT_EQ(window->ExposureSeries()->m_vecExposures.size(), 1);
+    EXPECT_EQ(LoadedFiles(), QStringList{HouseFiles()[0]});
 
     // The single-picture command in the same order.
     window->saveProjectAct->setEnabled(true);
@@ -284,8 +294,7 @@ TEST_F(LoadCommands, SaveQuestionKeepsTheSeriesWhenCancelled)
     window->loadImageFromAction();
     EXPECT_EQ(boxTexts.size(), 2); // one question per command
     ASSERT_NE(window->ExposureSeries(), nullptr);
-    EXPECT_EQ(window->ExposureSeries()->m_vecExposures.size(), 1);
-    EXPECT_EQ(window->ExposureSeries()->m_vecExposures[0]->m_strFilePath, HouseFiles()[1]);
+    EXPECT_EQ(LoadedFiles(), QStringList{HouseFiles()[1]});
     HDRMainWindow::SetOpenFileDialogRunner({});
 }
 
@@ -603,8 +612,7 @@ TEST_F(LoadCommands, HouseSavedInFourWaysReopensWithItsTypeAndDepth)
         // The program opens it again as a picture of its own.
         window->loadExposureLatitude({written}, true);
         ASSERT_NE(window->ExposureSeries(), nullptr);
-        ASSERT_EQ(window->ExposureSeries()->m_vecExposures.size(), 1);
-        EXPECT_EQ(window->ExposureSeries()->m_vecExposures[0]->m_strFilePath, written);
+        EXPECT_EQ(LoadedFiles(), QStringList{written});
     }
     HDRMainWindow::SetSaveFileDialogRunner({});
 }
