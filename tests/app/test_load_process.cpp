@@ -487,7 +487,7 @@ TEST_F(LoadProcess, LoadErrorWindowShowsItsButtonAndPaintsItsFrame)
     {
         QFile f(bad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\xff\xd8\xff\xe0 this is not a picture", 30).repeated(10));
+        f.write(QByteArray("\xff\xd8\xff\xe0 this is not a picture").repeated(10));
     }
     window->show();
     QApplication::processEvents();
