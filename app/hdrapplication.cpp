@@ -7,6 +7,7 @@
 
 #include <QFileOpenEvent>
 #include <QKeyEvent>
+#include <QFile>
 #include <QMessageBox>
 
 #include <exception>
@@ -155,7 +156,9 @@ void HDRApplication::HandleFatalException(bool outOfMemory, const QString& error
     bool saved = false;
     if (g_pHDRMainWindow) {
         try {
-            saved = g_pHDRMainWindow->SaveProjectFromFilePath(HDRMainWindow::RecoveryProjectPath());
+            // A recovery project is promised only when its file is really there.
+            saved = g_pHDRMainWindow->SaveProjectFromFilePath(HDRMainWindow::RecoveryProjectPath()) &&
+                    QFile::exists(HDRMainWindow::RecoveryProjectPath());
         } catch (...) {
             saved = false;
         }

@@ -85,6 +85,10 @@ public:
     using MessageBoxRunner = std::function<int(QMessageBox&)>;
     static void SetMessageBoxRunner(MessageBoxRunner runner);
     static int RunMessageBox(QMessageBox& box);
+    // Tells in one line that the named command (a menu text; "&" and a trailing "..."
+    // are dropped) is not available in this version.
+    void ShowNotAvailable(const QString& command);
+    void ConnectUnavailableCommands();
 
     // --- shell ----------------------------------------------------------------------
     void updateWindowTitle();
@@ -124,8 +128,8 @@ public:
     const QString& DefaultWelcomeText() const { return m_sDefaultWelcomeText; }
 
     // --- project and recovery files ---------------------------------------------------
-    // Saves the open work under path; false (and nothing written) while there is
-    // nothing to save.
+    // Project files are not written by this version: nothing is written and the result
+    // is always false (the save question and the last-resort handler rely on that).
     bool SaveProjectFromFilePath(const QString& path);
     // Deletes a folder with its contents; false when it did not exist or could not be removed.
     static bool removeDir(const QString& path);
@@ -165,8 +169,9 @@ public:
     void SetSaveResultServices(ISaveResultServices* services) { m_pSaveResultServices = services; }
     ISaveResultServices* SaveResultServices() const { return m_pSaveResultServices; }
     // The modal dialogs of saving and printing; tests install runners that answer at once.
+    // The save dialog's runner gets the filter to preselect and gives back the one chosen.
     using SaveFileDialogRunner = std::function<QString(QWidget* parent, const QString& title, const QString& startPath,
-                                                       const QString& filters, const QString& selectedFilter)>;
+                                                       const QString& filters, QString* selectedFilter)>;
     using PrintDialogRunner = std::function<bool(QPrinter& printer)>;
     static void SetSaveFileDialogRunner(SaveFileDialogRunner runner);
     static void SetPrintDialogRunner(PrintDialogRunner runner);
@@ -239,6 +244,11 @@ public:
     void postLoad(bool bFromProject, bool bPostProcessing);
     // Back to the empty window; false when the user keeps the current project.
     bool newProject();
+    // The save question of newProject (when there are unsaved changes); false when the
+    // user keeps the current project.
+    bool MayDiscardProject();
+    // newProject without the question: the series goes and the window is empty.
+    void DiscardProject();
 
     int getProgressThreadDelay() const { return 0; }
     unsigned short* GetActualMasterBuffer(int* width, int* height);
@@ -293,6 +303,7 @@ public:
     // Without a runner the stored options stay as they are and loading continues.
     using RawDevelopmentRunner = std::function<bool(QWidget* parent)>;
     static void SetRawDevelopmentRunner(RawDevelopmentRunner runner);
+    static bool HasRawDevelopmentDialog();
     // The save question before a new project: 1 saved, 0 not saved, -1 cancelled.
     int askToSaveProject(bool ask);
     // History of loaded series and saved projects in the user folder's "History/".
@@ -328,6 +339,8 @@ public slots:
     void syntheticExposure(CExposure* pExposure);
 
 private:
+    // True (after saying so) when there is no batch window to run.
+    bool BatchWindowMissing();
     void RunBatchWindow(int windowMode, int hdrMode);
     void StartBatchProcessing(int hdrMode);
 

@@ -96,22 +96,16 @@ void HDRMainWindow::SetRawDevelopmentRunner(RawDevelopmentRunner runner)
     s_RawDevelopmentRunner = std::move(runner);
 }
 
+bool HDRMainWindow::HasRawDevelopmentDialog() { return bool(s_RawDevelopmentRunner); }
+
 // --- series browser and batch window ----------------------------------------------------
 
 void HDRMainWindow::RunBatchWindow(int windowMode, int hdrMode)
 {
     QVector<SExposure> exposures;
     QStringList files;
-    if (s_BatchWindowRunner) {
+    if (s_BatchWindowRunner)
         s_BatchWindowRunner(this, windowMode, hdrMode, &exposures, &files);
-    } else {
-        HDRMessageBox box(this, QMessageBox::Information, tr("Info"),
-                          tr("Die Stapelverarbeitung und der Belichtungsreihen-Browser sind in dieser Ausgabe nicht "
-                             "verfügbar."),
-                          tr("Ok"), QString());
-        box.setModal(true);
-        RunMessageBox(box);
-    }
     MP_ClearBuffer();
     if (!exposures.isEmpty()) {
         loadExposureLatitudeVecSExp(exposures, true);
@@ -124,12 +118,28 @@ void HDRMainWindow::RunBatchWindow(int windowMode, int hdrMode)
     }
 }
 
+// Without a batch window both commands say so first and leave the series alone.
+bool HDRMainWindow::BatchWindowMissing()
+{
+    if (s_BatchWindowRunner)
+        return false;
+    HDRMessageBox box(this, QMessageBox::Information, tr("Info"),
+                      tr("Die Stapelverarbeitung und der Belichtungsreihen-Browser sind in dieser Ausgabe nicht "
+                         "verfügbar."),
+                      QString(), tr("Ok"));
+    box.setModal(true);
+    RunMessageBox(box);
+    return true;
+}
+
 void HDRMainWindow::exposureSeriesBrowse()
 {
     if (IsFilterPluginMode()) {
         ShowFilterPluginModeInformation(3);
         return;
     }
+    if (BatchWindowMissing())
+        return;
     if (m_pExposureSeries && !newProject())
         return;
     HDRCountUsage(QStringLiteral("m_iImageBrowserOpened"), 1);
@@ -148,6 +158,8 @@ void HDRMainWindow::StartBatchProcessing(int hdrMode)
         ShowFilterPluginModeInformation(2);
         return;
     }
+    if (BatchWindowMissing())
+        return;
     if (m_pExposureSeries && !newProject())
         return;
     rawDevelopment();
@@ -235,9 +247,11 @@ int HDRMainWindow::askToSaveProject(bool ask)
     if (box.clickedButton() != yes)
         return 0;
     // Saving needs the project's file; work that could not be saved is kept (as when
-    // cancelled) rather than thrown away.
+    // cancelled) rather than thrown away. This version writes no project files: the
+    // user is told so instead of a save that silently does nothing.
     if (!m_sCurrentProjectPath.isEmpty() && SaveProjectFromFilePath(m_sCurrentProjectPath))
         return 1;
+    ShowNotAvailable(tr("Projekt speichern"));
     return -1;
 }
 

@@ -97,11 +97,22 @@ void HDRMainWindow::SetOpenFileDialogRunner(OpenFileDialogRunner runner) { s_Ope
 
 bool HDRMainWindow::newProject()
 {
+    if (!MayDiscardProject())
+        return false;
+    DiscardProject();
+    return true;
+}
+
+bool HDRMainWindow::MayDiscardProject()
+{
     // Unsaved changes of a loaded series: the user may save them first or keep the
     // project (cancel).
-    if (m_pExposureSeries && MP_UI_GetAskForSaveProjectMode() != 0 && saveProjectAct && saveProjectAct->isEnabled() &&
-        askToSaveProject(true) == -1)
-        return false;
+    return !(m_pExposureSeries && MP_UI_GetAskForSaveProjectMode() != 0 && saveProjectAct &&
+             saveProjectAct->isEnabled() && askToSaveProject(true) == -1);
+}
+
+void HDRMainWindow::DiscardProject()
+{
     if (m_pSaveResultServices == m_pSaveServicesOfSeries)
         m_pSaveResultServices = nullptr;
     delete m_pExposureSeries;
@@ -124,7 +135,6 @@ bool HDRMainWindow::newProject()
     if (saveProjectAct)
         saveProjectAct->setEnabled(false);
     updateWindowTitle();
-    return true;
 }
 
 void HDRMainWindow::loadExposureLatitudeFromAction(QStringList FilePaths, bool bForceNewProject)
@@ -151,9 +161,11 @@ void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject)
         ShowFilterPluginModeInformation(1);
         return;
     }
-    if (bForceNewProject && m_pExposureSeries && !newProject())
-        return;
     if (FilePath.isEmpty()) {
+        // Ask, choose, then discard: the current series stays until a file is chosen.
+        const bool replace = bForceNewProject && m_pExposureSeries;
+        if (replace && !MayDiscardProject())
+            return;
         QString filter = fileFilterFromSettings();
         const QString folder = StartFolder(HDROptionsWindow::ePathSingle);
         const QString caption = tr("Einzelbild laden");
@@ -165,6 +177,10 @@ void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject)
             RememberFolderOf(FilePath);
         if (FilePath.isEmpty())
             return;
+        if (replace)
+            DiscardProject();
+    } else if (bForceNewProject && m_pExposureSeries && !newProject()) {
+        return;
     }
     HDRCountUsage(QStringLiteral("m_iSingleImagesLoaded"), 1);
     loadExposureLatitude(QStringList{FilePath}, bForceNewProject);
@@ -172,9 +188,11 @@ void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject)
 
 void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewProject)
 {
-    if (bForceNewProject && m_pExposureSeries && !newProject())
-        return;
     if (FilePaths.isEmpty()) {
+        // Ask, choose, then discard: the current series stays until files are chosen.
+        const bool replace = bForceNewProject && m_pExposureSeries;
+        if (replace && !MayDiscardProject())
+            return;
         QString filter = fileFilterFromSettings();
         const QString folder = StartFolder(HDROptionsWindow::ePathSeries);
         const QString caption = tr("Belichtungsreihe laden");
@@ -184,11 +202,15 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         fileFilterToSettings(filter);
         if (FilePaths.isEmpty())
             return;
+        if (replace)
+            DiscardProject();
         if (PreferencesPath(HDROptionsWindow::ePathSeries).isEmpty())
             RememberFolderOf(FilePaths.first());
         HDRCountUsage(QStringLiteral("m_iExposureSeriesLoaded"), 1);
         HDRCountUsage(QStringLiteral("m_iExposureSeriesImagesLoaded"), int(FilePaths.size()));
         HDRCountUsage(QStringLiteral("m_iSeriesHighestImageAmount"), int(FilePaths.size()));
+    } else if (bForceNewProject && m_pExposureSeries && !newProject()) {
+        return;
     }
     const int limit = CExposureSeries::MaxExposures;
     if (FilePaths.size() > limit) {

@@ -40,21 +40,26 @@ public:
     }
     // The preview's tool-bar controls and painting. The geometry commands, weight
     // painting, the effect panel's point of interest and the depth-map group have no
-    // window side: the window offers none of these commands, so their calls end here.
+    // window side in this version: a geometry button says so (by its tool tip's text),
+    // the other calls end here.
     QAction* PaintSizeAction(bool plus) override
     {
         return plus ? m_pWindow->paintSizePlusAct : m_pWindow->paintSizeMinusAct;
     }
-    void ImageCrop() override {}
-    void Mirror() override {}
-    void Flip() override {}
-    void RotateLeft() override {}
-    void RotateRight() override {}
+    void ImageCrop() override { NotAvailable("Belichtungsreihe zuschneiden"); }
+    void Mirror() override { NotAvailable("horizontal spiegeln"); }
+    void Flip() override { NotAvailable("vertikal spiegeln"); }
+    void RotateLeft() override { NotAvailable("90 Grad nach links drehen"); }
+    void RotateRight() override { NotAvailable("90 Grad nach rechts drehen"); }
     void WeightDrawEnded(const QVarLengthArray<QPoint>&, float, float) override {}
     void UpdateRadarLabel(float, float) override {}
     void SetDepthmapGroupboxVisible(bool) override {}
 
 private:
+    void NotAvailable(const char* buttonText)
+    {
+        m_pWindow->ShowNotAvailable(QCoreApplication::translate("HDRImagePreview", buttonText));
+    }
     HDRMainWindow* m_pWindow;
 };
 

@@ -18,12 +18,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
 
 #include <cmath>
 
@@ -46,8 +49,49 @@ const SSaveFormat s_saveFormats[] = {
     {"TIFF 32-Bit (*.tif32 *.tif)", 5}, {"Portable Floatmap 32-Bit (*.pfm)", 6},
 };
 
-// The endings in code order; every match writes its code, so ".tif32" ends on 5.
-const char* const s_codeEndings[10] = {".tif", ".jpg", ".tiff", ".hdr", ".exr", ".tif32", ".pfm", ".png", ".jp2", ".ppm"};
+// The writer's type of each code, in code order.
+const CImageWriter::EFileType s_codeTypes[10] = {
+    CImageWriter::eTIF8, CImageWriter::eJPG,  CImageWriter::eTIFF16, CImageWriter::eHDR,  CImageWriter::eEXR,
+    CImageWriter::eTIF32, CImageWriter::ePFM, CImageWriter::ePNG16, CImageWriter::eJP2, CImageWriter::ePPM};
+
+bool IsTiffType(CImageWriter::EFileType type)
+{
+    return type == CImageWriter::eTIF8 || type == CImageWriter::eTIFF16 || type == CImageWriter::eTIF32;
+}
+
+// The type and file of a name from the save dialog with the filter chosen there. A name
+// without an ending gets the chosen type's first ending; where the name's ending is one the
+// TIFF types share (".tif", ".tiff") and a TIFF type was chosen, the chosen one decides; any
+// other known ending decides by itself. Unknown endings stay unknown (the writer says so).
+struct SSaveTarget
+{
+    CImageWriter::EFileType type = CImageWriter::eUNKNOWN;
+    QString path;
+};
+
+SSaveTarget SaveTargetOf(const QString& path, const QString& chosenFilter)
+{
+    const SSaveFormat* chosen = nullptr;
+    for (const SSaveFormat& f : s_saveFormats)
+        if (chosenFilter == QLatin1String(f.filter))
+            chosen = &f;
+    SSaveTarget target;
+    target.path = path;
+    const QString name = QFileInfo(path).fileName();
+    if (chosen && !name.contains(QLatin1Char('.'))) {
+        // "(*.exr)": the first pattern's ending.
+        const QString filter = QString::fromLatin1(chosen->filter);
+        const qsizetype star = filter.indexOf(QLatin1String("(*"));
+        const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), star + 2);
+        target.path += filter.mid(star + 2, end - star - 2);
+    }
+    target.type = CImageWriter::TypeFromName(target.path);
+    if (chosen && IsTiffType(target.type) && IsTiffType(s_codeTypes[chosen->code]) &&
+        target.type != CImageWriter::eTIF32)
+        target.type = s_codeTypes[chosen->code];
+    target.path = CImageWriter::WrittenName(target.path);
+    return target;
+}
 
 QString LastSaveFormatIni() { return Helper::GetUserFolder() + "/lastsaveformat.ini"; }
 QString LastFileFilterIni() { return Helper::GetUserFolder() + "/lastfilefilter.ini"; }
@@ -173,6 +217,7 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     }
 
     SCropResult cropResult;
+    SSaveTarget target;
     if (FilePath.isEmpty()) {
         if (services->IsPostProcessingPanelVisible()) {
             cropResult = services->ShowCropWindow();
@@ -185,6 +230,7 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         for (const SSaveFormat& f : s_saveFormats)
             if (f.code == remembered)
                 selected = QString::fromLatin1(f.filter);
+        QString chosen = selected;
         const QString resultsFolder = ResultsFolderOfPreferences();
         const QString startFolder = resultsFolder.isEmpty() ? RememberedDialogFolder() : resultsFolder;
         QString defaultName = services->MergedFileName();
@@ -192,24 +238,27 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
             defaultName = tr("MyImage");
         const QString title = tr("Ergebnisbild speichern");
         const QString startPath = startFolder + "/" + defaultName;
-        if (s_SaveFileDialogRunner) {
-            FilePath = s_SaveFileDialogRunner(this, title, startPath, SaveResultFilterList(), selected);
-        } else {
-            FilePath = QFileDialog::getSaveFileName(this, title, startPath, SaveResultFilterList(),
-                                                    selected.isEmpty() ? nullptr : &selected);
-        }
+        if (s_SaveFileDialogRunner)
+            FilePath = s_SaveFileDialogRunner(this, title, startPath, SaveResultFilterList(), &chosen);
+        else
+            FilePath = QFileDialog::getSaveFileName(this, title, startPath, SaveResultFilterList(), &chosen);
         if (!FilePath.isEmpty() && resultsFolder.isEmpty() && !bSendTo)
             RememberDialogFolder(FilePath);
         if (FilePath.isEmpty()) {
             services->RestoreAfterSave();
             return;
         }
+        target = SaveTargetOf(FilePath, chosen);
+    } else {
+        // A name given without the dialog (send-to, hand-over): its ending alone decides.
+        target.type = CImageWriter::TypeFromName(FilePath);
+        target.path = CImageWriter::WrittenName(FilePath);
     }
 
     if (!bSendTo) {
         QSettings s(LastSaveFormatIni(), QSettings::IniFormat);
         for (unsigned code = 0; code < 10; ++code)
-            if (FilePath.endsWith(QLatin1String(s_codeEndings[code]), Qt::CaseSensitive))
+            if (s_codeTypes[code] == target.type)
                 s.setValue("lastSavedFormat", code);
     }
 
@@ -237,16 +286,25 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     const SCropData* cropData = nullptr;
     if (cropResult.CropData.bUsed || !cropResult.CropData.strText.isEmpty())
         cropData = &cropResult.CropData;
+    bool saved = false;
     {
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(4, false);
         HDRProgressThread::AddMessage(4, tr("Speichern wird vorbereitet."), 0);
         HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
-        if (buffer)
-            SaveImageFile(FilePath, buffer, 100, hdrStage, width, height, services->MasterFileName(), cropData);
-        else
+        if (!buffer) {
             HDRProgressThread::AddMessage(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        } else if (target.type == CImageWriter::eUNKNOWN) {
+            // The writer names the file and says that its ending is unknown.
+            SaveImageFile(target.path, buffer, 100, hdrStage, width, height, services->MasterFileName(), cropData);
+        } else {
+            CImageWriter writer(WriterContext(m_pSaveResultServices));
+            saved = writer.SaveImageFileAs(target.type, target.path, target.path, buffer, 100, hdrStage, width, height,
+                                           services->MasterFileName(), cropData);
+        }
     }
+    if (saved)
+        statusBar()->showMessage(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(target.path)), 5000);
     if (toggledPreview)
         services->TogglePreviewMode();
     services->RestoreAfterSave();

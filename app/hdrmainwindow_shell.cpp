@@ -42,6 +42,39 @@ void HDRMainWindow::SetMessageBoxRunner(MessageBoxRunner runner) { s_MessageBoxR
 
 int HDRMainWindow::RunMessageBox(QMessageBox& box) { return s_MessageBoxRunner ? s_MessageBoxRunner(box) : box.exec(); }
 
+void HDRMainWindow::ShowNotAvailable(const QString& command)
+{
+    QString name = command;
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1String("...")))
+        name.chop(3);
+    HDRMessageBox box(this, QMessageBox::Information, tr("Info"),
+                      tr("„%1“ ist in dieser Version nicht verfügbar.").arg(name.trimmed()), QString(), tr("Ok"));
+    box.setModal(true);
+    RunMessageBox(box);
+}
+
+// The commands whose windows this version does not have say so in one line instead of
+// doing nothing; a checkable one keeps its check state.
+void HDRMainWindow::ConnectUnavailableCommands()
+{
+    QAction* const commands[] = {historyShowAct,       exportExposureSeriesAct, openProjectAct,
+                                 saveProjectAct,       saveProjectAsAct,        showInfoAct,
+                                 showExifAct,          showHistogramMenuAct,    showHistogramAct,
+                                 benchmarkAct,         propertiesAct,           setUndoAct,
+                                 timelineWindowAct,    sendResultImageToNo1Act, sendResultImageToNo2Act,
+                                 sendResultImageToNo3Act, sendResultImageToNo4Act};
+    for (QAction* action : commands) {
+        if (!action)
+            continue;
+        connect(action, &QAction::triggered, this, [this, action](bool checked) {
+            if (action->isCheckable())
+                action->setChecked(!checked);
+            ShowNotAvailable(action->text());
+        });
+    }
+}
+
 QString HDRMainWindow::RecoveryProjectPath()
 {
     return Helper::GetUserFolder() + QStringLiteral("/Recover") + QStringLiteral(".hdrProject");
@@ -126,7 +159,13 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         connect(exposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
         connect(batchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
         connect(batchProcessingHDR32Act, &QAction::triggered, this, &HDRMainWindow::batchProcessingHDR32);
-        connect(rawDevelopmentAct, &QAction::triggered, this, [this] { rawDevelopment(); });
+        connect(rawDevelopmentAct, &QAction::triggered, this, [this] {
+            if (HasRawDevelopmentDialog())
+                rawDevelopment();
+            else
+                ShowNotAvailable(rawDevelopmentAct->text());
+        });
+        ConnectUnavailableCommands();
         connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
         connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
     });

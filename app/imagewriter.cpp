@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <sys/mman.h>
@@ -59,7 +60,8 @@ struct BitmapDeleter
 };
 using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
 
-bool EndsWith(const QString& name, const char* ending) { return name.endsWith(QLatin1String(ending), Qt::CaseSensitive); }
+// Endings are compared without case: "x.JPG" is as much a JPEG as "x.jpg".
+bool EndsWith(const QString& name, const char* ending) { return name.endsWith(QLatin1String(ending), Qt::CaseInsensitive); }
 
 // The text that starts writing a file, per type.
 const char* FamilyText(CImageWriter::EFileType type)
@@ -95,11 +97,72 @@ void ReportNoMemory(bool withProgress)
         Report(text, 2);
 }
 
+// The image library writes through these calls into a file that replaces the
+// destination only once it is complete (see CImageWriter::SaveBitmap). A write or seek
+// that fails is remembered, and the library is let finish as if it had succeeded: not
+// every encoder passes such a failure on (and one waits forever for a write that makes
+// no progress); the file is thrown away afterwards.
+struct SSaveFileHandle
+{
+    QSaveFile file;
+    bool failed = false;
+    explicit SSaveFileHandle(const QString& name) : file(name) {}
+};
+
+unsigned DLL_CALLCONV SaveFileRead(void*, unsigned, unsigned, fi_handle) { return 0; }
+
+unsigned DLL_CALLCONV SaveFileWrite(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* h = static_cast<SSaveFileHandle*>(handle);
+    const qint64 bytes = qint64(size) * qint64(count);
+    if (!h->failed && h->file.write(static_cast<const char*>(buffer), bytes) != bytes)
+        h->failed = true;
+    return count;
+}
+
+int DLL_CALLCONV SaveFileSeek(fi_handle handle, long offset, int origin)
+{
+    auto* h = static_cast<SSaveFileHandle*>(handle);
+    if (h->failed)
+        return 0;
+    const qint64 base = origin == SEEK_CUR ? h->file.pos() : origin == SEEK_END ? h->file.size() : 0;
+    if (base + offset < 0 || !h->file.seek(base + offset))
+        h->failed = true;
+    return 0;
+}
+
+long DLL_CALLCONV SaveFileTell(fi_handle handle) { return long(static_cast<SSaveFileHandle*>(handle)->file.pos()); }
+
+} // namespace
+
+// The library's writer goes into a temporary file in the destination's folder; only when
+// every byte was written, flushed and the file closed without error does it take the
+// destination's name. On any failure the temporary file is removed and a file that stood
+// under the name before is left as it was: a full disk never costs the user the old file.
+bool CImageWriter::SaveBitmap(int format, FIBITMAP* bitmap, const QString& fileName, int flags)
+{
+    // Unbuffered: every write reaches the system at once, so its failure is seen where it
+    // happens (a buffered file loses a failed flush behind later writes).
+    SSaveFileHandle handle(fileName);
+    if (!handle.file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    FreeImageIO io{SaveFileRead, SaveFileWrite, SaveFileSeek, SaveFileTell};
+    const bool written =
+        FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, &io, static_cast<fi_handle>(&handle), flags);
+    if (!written || handle.failed || !handle.file.flush() || handle.file.error() != QFileDevice::NoError) {
+        handle.file.cancelWriting();
+        return false;
+    }
+    return handle.file.commit();
+}
+
+namespace {
+
 // Saves and reports the outcome; a failed save is never reported as saved.
 bool SaveAndReport(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& writtenName,
                    const QString& reportedName, int flags)
 {
-    const bool saved = FreeImage_Save(format, bitmap, CImageWriter::FileSystemName(writtenName).constData(), flags);
+    const bool saved = CImageWriter::SaveBitmap(format, bitmap, writtenName, flags);
     if (saved)
         Report(Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Speichern erfolgreich")), 0, 1.0f);
     else
@@ -1081,9 +1144,9 @@ CImageWriter::EFileType CImageWriter::TypeFromName(const QString& n)
     {
         const char* ending;
         EFileType type;
-    } four[] = {{".tif", eTIF8}, {".pn8", ePNG8}, {".jpg", eJPG}, {".png", ePNG16}, {".jp2", eJP2},
-                {".ppm", ePPM},  {".hdr", eHDR},  {".exr", eEXR}, {".pfm", ePFM}};
-    for (const auto& e : four)
+    } endings[] = {{".tif", eTIF8}, {".pn8", ePNG8}, {".jpg", eJPG},  {".jpeg", eJPG}, {".jpe", eJPG}, {".png", ePNG16},
+                   {".jp2", eJP2},  {".ppm", ePPM},  {".hdr", eHDR}, {".exr", eEXR},   {".pfm", ePFM}};
+    for (const auto& e : endings)
         if (EndsWith(n, e.ending))
             return e.type;
     return eUNKNOWN;
@@ -1185,8 +1248,21 @@ bool CImageWriter::SaveImageFile(const QString& fileName, const uint16_t* pictur
                                  bool hdrFromSeries, int width, int height, const QString& masterFileName,
                                  const SCropData* cropData)
 {
-    MP_ClearBuffer();
     const EFileType type = TypeFromName(fileName);
+    if (type == eUNKNOWN) {
+        MP_ClearBuffer();
+        Report(Tr("Unbekannte Dateiendung, nichts gespeichert:") + " " + fileName, 2);
+        return false;
+    }
+    return SaveImageFileAs(type, fileName, WrittenName(fileName), picture, jpegQuality, hdrFromSeries, width, height,
+                           masterFileName, cropData);
+}
+
+bool CImageWriter::SaveImageFileAs(EFileType type, const QString& fileName, const QString& writtenName,
+                                   const uint16_t* picture, int jpegQuality, bool hdrFromSeries, int width, int height,
+                                   const QString& masterFileName, const SCropData* cropData)
+{
+    MP_ClearBuffer();
     if (type == eUNKNOWN || !picture || width < 1 || height < 1)
         return false;
 
@@ -1204,7 +1280,6 @@ bool CImageWriter::SaveImageFile(const QString& fileName, const uint16_t* pictur
     Bitmap master;
     if (type != ePPM && type != ePFM && type != eEXR && type != eHDR)
         master.reset(LoadMaster(masterFileName));
-    const QString writtenName = WrittenName(fileName);
     const SImageWriterPreferences& prefs = m_Context.prefs;
     bool saved = false;
 
@@ -1364,7 +1439,7 @@ bool CImageWriter::ExportExposureFile(const QString& fileName, const uint16_t* i
         }
     }
     CopyMetadata(bitmap.get(), master.get(), true);
-    const bool saved = FreeImage_Save(FIF_TIFF, bitmap.get(), FileSystemName(fileName).constData(), TIFF_NONE);
+    const bool saved = SaveBitmap(FIF_TIFF, bitmap.get(), fileName, TIFF_NONE);
     if (!saved)
         Report(Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + " " + fileName + " " +
                    Tr(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden")),
@@ -1376,11 +1451,11 @@ bool CImageWriter::SaveJpgImageFileSimple(const QString& fileName, const uint16_
                                           int height)
 {
     MP_ClearBuffer();
-    if (!EndsWith(fileName, ".jpg") || !picture || width < 1 || height < 1)
+    if (TypeFromName(fileName) != eJPG || !picture || width < 1 || height < 1)
         return false;
     CStoreBitmap bitmap(FIT_BITMAP, width, height, 24);
     if (!bitmap)
         return false;
     FillBitmap8(bitmap.get(), picture, width, height);
-    return FreeImage_Save(FIF_JPEG, bitmap.get(), FileSystemName(fileName).constData(), flags);
+    return SaveBitmap(FIF_JPEG, bitmap.get(), fileName, flags);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // CImageWriter: turns a picture held in memory (RGB48, row 0 at the top) into an
-// image file whose ending chooses the type: ".tif", ".pn8" (an 8-bit PNG written
-// under ".png") and ".jpg" in 8 bits; ".tiff", ".png", ".jp2" and ".ppm" in 16 bits;
-// ".hdr", ".exr", ".tif32" (a float TIFF written under ".tif") and ".pfm" in float.
+// image file whose ending (compared without case) chooses the type: ".tif", ".pn8" (an
+// 8-bit PNG written under ".png") and ".jpg" (also ".jpeg", ".jpe") in 8 bits; ".tiff",
+// ".png", ".jp2" and ".ppm" in 16 bits; ".hdr", ".exr", ".tif32" (a float TIFF written
+// under ".tif") and ".pfm" in float. A file is written whole or not at all: it goes into
+// a temporary file beside the destination and takes its name only when complete.
 // On the way it crops and captions the picture, copies the metadata of the master
 // exposure's file, sets the resolution, writes the program's IPTC tags and, for
 // 8- and 16-bit TIFF and JPEG, a thumbnail. Every step is reported in category 4
@@ -75,17 +77,27 @@ public:
 
     explicit CImageWriter(SImageWriterContext context = SImageWriterContext());
 
-    // The type chosen by the name's ending (case-sensitive), eUNKNOWN for any other ending.
+    // The type chosen by the name's ending, compared without case (".jpeg" and ".jpe" are
+    // JPEG too); eUNKNOWN for any other ending.
     static EFileType TypeFromName(const QString& fileName);
-    // The name the file is written under: ".pn8" and ".tif32" become ".png" and ".tif".
+    // The name the file is written under: the endings ".pn8" and ".tif32" become ".png" and ".tif".
     static QString WrittenName(const QString& fileName);
     // The bytes of a path as the file system expects them (umlauts included).
     static QByteArray FileSystemName(const QString& fileName);
 
-    // Writes the picture; true when the file was written. A name with an unknown ending
-    // writes nothing, reports nothing and gives false.
+    // Writes the picture in the type its name's ending chooses; true when the whole file was
+    // written. A name with an unknown ending writes nothing and is reported as an error.
     bool SaveImageFile(const QString& fileName, const uint16_t* picture, int jpegQuality, bool hdrFromSeries,
                        int width, int height, const QString& masterFileName, const SCropData* cropData);
+    // The same in a given type, whatever the name's ending (the save dialog's choice):
+    // reported under fileName, written to writtenName.
+    bool SaveImageFileAs(EFileType type, const QString& fileName, const QString& writtenName, const uint16_t* picture,
+                         int jpegQuality, bool hdrFromSeries, int width, int height, const QString& masterFileName,
+                         const SCropData* cropData);
+    // The image library's writer of the format into a temporary file beside fileName, which
+    // replaces fileName only when it was written, flushed and closed without error; on a
+    // failure the temporary file is removed and an older file of that name stays as it was.
+    static bool SaveBitmap(int format, FIBITMAP* bitmap, const QString& fileName, int flags);
     // Writes a float RGB bitmap as ".hdr", ".exr", ".tif32" (always LZW) or ".pfm";
     // the bitmap stays the caller's. No metadata.
     bool SaveImageFileFromFiBitmap(const QString& fileName, int width, int height, FIBITMAP* bitmap);

@@ -15,6 +15,10 @@
 
 #include <QColor>
 #include <QDir>
+#include <QEvent>
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QFile>
 #include <QPixmap>
 #include <QSettings>
@@ -176,6 +180,56 @@ void InitialiseComputationCore(const QString& texturesFolder)
     std::cout << UNDERSCORES << std::endl << "OpenCL initialisation finished" << std::endl;
 }
 
+QPixmap SplashPicture(const QString& imagesFolder)
+{
+    QPixmap picture(imagesFolder + QStringLiteral("startuppro.png"));
+    if (!picture.isNull())
+        return picture;
+    // Without the installed picture the splash screen draws its own: a dark card with
+    // the program's name, so that something is on the screen while the program starts.
+    picture = QPixmap(520, 300);
+    QPainter painter(&picture);
+    QLinearGradient background(0, 0, 0, 300);
+    background.setColorAt(0.0, QColor(58, 64, 76));
+    background.setColorAt(1.0, QColor(18, 20, 26));
+    painter.fillRect(picture.rect(), background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 520, 0);
+    band.setColorAt(0.0, QColor(40, 90, 170));
+    band.setColorAt(0.5, QColor(250, 200, 80));
+    band.setColorAt(1.0, QColor(220, 80, 50));
+    painter.fillRect(QRect(0, 196, 520, 4), band);
+    QFont title = painter.font();
+    title.setPointSize(26);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.setPen(QColor(236, 236, 232));
+    painter.drawText(QRect(0, 70, 520, 60), Qt::AlignCenter, QCoreApplication::translate("Program", "VERSION_NAME"));
+    QFont version = painter.font();
+    version.setPointSize(11);
+    version.setBold(false);
+    painter.setFont(version);
+    painter.setPen(QColor(180, 184, 192));
+    painter.drawText(QRect(0, 130, 520, 30), Qt::AlignCenter,
+                     QStringLiteral("%1.%2.%3").arg(iVERSION_MAJOR).arg(iVERSION_MINOR).arg(iVERSION_BUILD));
+    return picture;
+}
+
+CFirstPaintLog::CFirstPaintLog(QWidget* window, double startTime) : m_pWindow(window), m_dStartTime(startTime)
+{
+    window->installEventFilter(this);
+}
+
+bool CFirstPaintLog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pWindow && event->type() == QEvent::Paint && !m_bLogged) {
+        m_bLogged = true;
+        m_pWindow->removeEventFilter(this);
+        std::cout << "First-Paint-Time: " << int(MP_UI_CalcTimeDifference(m_dStartTime)) << " ms" << std::endl;
+    }
+    return false;
+}
+
 int LumentisMain(int argc, char** argv)
 {
     const double startTime = MP_UI_GetActualTime();
@@ -209,11 +263,13 @@ int LumentisMain(int argc, char** argv)
     application->installTranslator(&options->m_Translator);
     std::cout << std::endl;
 
-    auto splashPicture = std::make_unique<QPixmap>(Helper::GetImagesFolder() + QStringLiteral("startuppro.png"));
+    auto splashPicture = std::make_unique<QPixmap>(SplashPicture(Helper::GetImagesFolder()));
     auto splash = std::make_unique<QSplashScreen>(*splashPicture);
     splash->show();
     splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + QStringLiteral("\r\n"),
                         Qt::AlignHCenter | Qt::AlignBottom, QColor(255, 255, 255, 255));
+    // On the screen now, before the core and the window are built.
+    splash->repaint();
     // A document the application was started with arrives now as the pending file.
     QCoreApplication::processEvents();
 
@@ -236,9 +292,12 @@ int LumentisMain(int argc, char** argv)
 
     auto mainWindow = std::make_unique<HDRMainWindow>(pendingFile);
 
-    // The splash screen stays for 2500 ms after the window is built, then gives way to it.
-    QTimer::singleShot(2500, splash.get(), &QWidget::close);
-    QTimer::singleShot(2500, mainWindow.get(), &QWidget::show);
+    // The window is shown as soon as it is built, and the splash screen gives way to it
+    // once it is on the screen: nothing keeps the user waiting once the work is done.
+    // Its first paint is logged, measured from the start of the process.
+    CFirstPaintLog firstPaint(mainWindow.get(), startTime);
+    QTimer::singleShot(0, mainWindow.get(), &QWidget::show);
+    QTimer::singleShot(0, splash.get(), [&splash, &mainWindow] { splash->finish(mainWindow.get()); });
 
     // A request of the desktop to end the program closes the window as "Beenden" does.
     CTerminationWatcher terminationWatcher;

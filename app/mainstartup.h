@@ -5,11 +5,16 @@
 
 #include <FreeImage.h>
 
+#include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
 #include <fstream>
 #include <streambuf>
+
+class QEvent;
+class QWidget;
 
 // The start-up log (startup.log in the user folder) and standard output's own
 // buffer while the log is active.
@@ -47,5 +52,23 @@ QString InstanceKey();
 
 // Initialises the computation core in CPU mode and logs the calculation modes.
 void InitialiseComputationCore(const QString& texturesFolder);
+
+// The splash screen's picture: "startuppro.png" of the images folder, or a drawn card
+// with the program's name when the file is missing.
+QPixmap SplashPicture(const QString& imagesFolder);
+
+// Prints "First-Paint-Time: <ms> ms" once, when the window is painted for the first time;
+// the milliseconds count from startTime (the core's clock at the start of main).
+class CFirstPaintLog : public QObject
+{
+public:
+    CFirstPaintLog(QWidget* window, double startTime);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_pWindow;
+    double m_dStartTime;
+    bool m_bLogged = false;
+};
 
 int LumentisMain(int argc, char** argv);

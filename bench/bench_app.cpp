@@ -18,13 +18,18 @@
 #include <FreeImage.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -252,6 +257,99 @@ void BM_StepDisplay(benchmark::State& state)
     }
 }
 
+// --- Start of the program to the first paint of its main window ----------------------------
+// The built program, started as a new user starts it (an empty home folder), until it prints
+// the first paint of its window; beside it, the reference: the same program's shortest run,
+// the initialise-and-exit form (process start, application object, two INI files, exit).
+
+struct SStartRun
+{
+    double wallMs = 0.0;      // spawn to the first-paint line read
+    int firstPaintMs = 0;     // the program's own figure (from the start of main)
+    QString longestStep;      // the longest timed step of startup.log
+    int longestStepMs = 0;
+};
+std::vector<SStartRun> s_StartRuns;
+
+// Starts the built program in the given (empty) home folder, as a new user would.
+void StartProgram(QProcess& process, const QTemporaryDir& home, const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(LUMENTIS_APP_EXECUTABLE), arguments);
+}
+
+SStartRun StartUntilFirstPaint(bool& ok)
+{
+    SStartRun run;
+    QTemporaryDir home(QDir::tempPath() + "/lumentis-bench-start-XXXXXX");
+    QProcess process;
+    const auto start = std::chrono::steady_clock::now();
+    StartProgram(process, home, {});
+    QByteArray out;
+    while (process.state() != QProcess::NotRunning && !out.contains("First-Paint-Time: ")) {
+        process.waitForReadyRead(5);
+        out += process.readAllStandardOutput();
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60))
+            break;
+    }
+    run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ok = out.contains("First-Paint-Time: ");
+    process.terminate();
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    const qsizetype at = out.indexOf("First-Paint-Time: ");
+    if (at >= 0)
+        run.firstPaintMs = out.mid(at + 18, out.indexOf(" ms", at) - at - 18).toInt();
+    // The timed steps of the window's construction: "<ms> ms - <name>".
+    QFile log(home.path() + "/HDR Lumentis 5 Pro/startup.log");
+    if (log.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : log.readAll().split('\n')) {
+            const qsizetype dash = line.indexOf(" ms - ");
+            bool number = false;
+            const int ms = dash > 0 ? line.left(dash).toInt(&number) : 0;
+            if (number && ms > run.longestStepMs && !line.endsWith("MainWindow Init")) {
+                run.longestStepMs = ms;
+                run.longestStep = QString::fromLatin1(line.mid(dash + 6));
+            }
+        }
+    return run;
+}
+
+void BM_StartToFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        bool ok = false;
+        const SStartRun run = StartUntilFirstPaint(ok);
+        if (!ok) {
+            state.SkipWithError("no first paint");
+            return;
+        }
+        state.SetIterationTime(run.wallMs / 1000.0);
+        s_StartRuns.push_back(run);
+    }
+}
+
+void BM_ReferenceProcessStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QTemporaryDir home(QDir::tempPath() + "/lumentis-bench-start-XXXXXX");
+        QProcess process;
+        const auto start = std::chrono::steady_clock::now();
+        StartProgram(process, home, {QStringLiteral("-InitializeAndExit")});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            state.SkipWithError("the program did not end");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+#define START(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseManualTime()
+START(BM_ReferenceProcessStart);
+START(BM_StartToFirstPaint);
+
 #define STEP(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime()
 STEP(BM_ReferenceDecode);
 // The road's median over seven loads: one slow load on the shared machine, or the
@@ -295,6 +393,17 @@ int main(int argc, char** argv)
                     total, r.mergeStart - r.start, r.mergeEnd - r.mergeStart, r.shown - r.mergeEnd);
         std::printf("  share after loading and preparing (same run): %.2f %%\n",
                     100.0 * (r.shown - r.mergeStart) / total);
+    }
+    if (!s_StartRuns.empty()) {
+        std::sort(s_StartRuns.begin(), s_StartRuns.end(),
+                  [](const SStartRun& a, const SStartRun& b) { return a.wallMs < b.wallMs; });
+        const SStartRun& r = s_StartRuns[s_StartRuns.size() / 2];
+        std::printf("\nStart to first paint of the main window (median of %zu starts in an empty home folder): "
+                    "%.0f ms wall, %d ms by the program's own clock (from main)\n",
+                    s_StartRuns.size(), ms("BM_StartToFirstPaint"), r.firstPaintMs);
+        std::printf("  reference, the program's initialise-and-exit start: %.0f ms; longest construction step: "
+                    "%s (%d ms)\n",
+                    ms("BM_ReferenceProcessStart"), r.longestStep.toLatin1().constData(), r.longestStepMs);
     }
     if (road > 0.0) {
         std::printf("\nLoad command to first preview: %.0f ms (5 x %d x %d JPEG, alignment off)\n", road, kWidth,

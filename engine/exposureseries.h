@@ -128,9 +128,11 @@ public:
     // (strength 0.5, normal blend, full opacity) and its preview rebuilt from it.
     void OptimizeBWPoint();
 
-    // Writes `length` bytes to the file (truncating it), compressed with qCompress at
-    // the core's compression level while buffer compression is on. True when the file
-    // could not be written in full (not opened, not compressed or a short write).
+    // Writes `length` bytes to the file, compressed with qCompress at the core's
+    // compression level while buffer compression is on, through a temporary file that
+    // replaces it only when complete. True when the file could not be written in full
+    // (not opened, not compressed, a short write or a failed flush or close); an older
+    // file of that name then stays as it was.
     static bool SaveDataBuffer(const char* data, unsigned length, const QString& path);
     // Reads the file, uncompressing it while buffer compression is on, and copies at
     // most `length` bytes into data. A missing, unreadable or short file leaves the

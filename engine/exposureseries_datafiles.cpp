@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSaveFile>
 
 #include <cstring>
 
@@ -15,8 +16,12 @@ bool CExposureSeries::SaveDataBuffer(const char* data, unsigned length, const QS
 {
     if (!data && length)
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written into a temporary file beside the destination, which takes its name only
+    // when every byte was written, flushed and the file closed without error; otherwise
+    // the temporary file goes and an older file of that name stays as it was.
+    // Unbuffered: a write that does not reach the disk in full says so at once.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true;
     qint64 written;
     qint64 expected;
@@ -31,7 +36,11 @@ bool CExposureSeries::SaveDataBuffer(const char* data, unsigned length, const QS
         expected = qint64(length);
         written = length ? file.write(data, qint64(length)) : 0;
     }
-    return written != expected;
+    if (written != expected || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return true;
+    }
+    return !file.commit();
 }
 
 void CExposureSeries::LoadDataBuffer(char* data, unsigned length, const QString& path)

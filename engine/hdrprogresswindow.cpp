@@ -12,6 +12,9 @@
 #include <QDeadlineTimer>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QLabel>
 #include <QMutexLocker>
 #include <QProgressBar>
@@ -189,18 +192,27 @@ HDRProgressWindow::HDRProgressWindow()
     barRow->addWidget(m_pWaitLabel);
 
     const QString buttonSheet = ReplaceStyleCodes(QString::fromLatin1(s_buttonSheet));
+    // A button shows its icon; where the icon theme has none, its text instead, so that
+    // it never stands there blank.
+    const auto iconOrText = [](QPushButton* button, const char* icon, const QString& text) {
+        const QIcon picture = QIcon::fromTheme(QLatin1String(icon));
+        if (picture.isNull()) {
+            button->setText(text);
+            button->setMinimumSize(34, 34);
+        } else {
+            button->setIcon(picture);
+            button->setFixedSize(34, 34);
+        }
+        button->setToolTip(QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"));
+    };
     m_pContinueButton = new QPushButton(this);
-    m_pContinueButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressContinue")));
-    m_pContinueButton->setFixedSize(34, 34);
-    m_pContinueButton->setToolTip(QStringLiteral("<H3><p>") + tr("Fortfahren") + QStringLiteral("</p></H3><p></p>"));
+    iconOrText(m_pContinueButton, "ProgressContinue", tr("Fortfahren"));
     m_pContinueButton->setStyleSheet(buttonSheet);
     m_pContinueButton->hide();
     barRow->addWidget(m_pContinueButton);
 
     m_pCancelButton = new QPushButton(this);
-    m_pCancelButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressStop")));
-    m_pCancelButton->setFixedSize(34, 34);
-    m_pCancelButton->setToolTip(QStringLiteral("<H3><p>") + tr("Abbrechen") + QStringLiteral("</p></H3><p></p>"));
+    iconOrText(m_pCancelButton, "ProgressStop", tr("Abbrechen"));
     m_pCancelButton->setStyleSheet(buttonSheet);
     m_pCancelButton->setEnabled(false);
     m_pCancelButton->hide();
@@ -290,7 +302,15 @@ void HDRProgressWindow::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void HDRProgressWindow::paintEvent(QPaintEvent*) {}
+// The window's own background and frame as its style sheet gives them (a plain QWidget
+// subclass draws no style-sheet background by itself).
+void HDRProgressWindow::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
 
 void HDRProgressWindow::moveEvent(QMoveEvent* event)
 {

@@ -122,8 +122,10 @@ HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
     setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
     if (!yesText.isEmpty())
         m_pYesButton = addButton(yesText, QMessageBox::YesRole);
-    m_pNoButton = addButton(noText, QMessageBox::NoRole);
-    setDefaultButton(m_pNoButton);
+    // A box with one answer shows one button: an empty second text adds no blank button.
+    if (!noText.isEmpty() || !m_pYesButton)
+        m_pNoButton = addButton(noText, QMessageBox::NoRole);
+    setDefaultButton(m_pNoButton ? m_pNoButton : m_pYesButton);
 }
 
 HDRMessageBox::~HDRMessageBox() = default;

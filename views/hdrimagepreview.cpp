@@ -138,7 +138,9 @@ void _QScrollArea::mouseDoubleClickEvent(QMouseEvent* event)
 
 void _QScrollArea::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_bPaintMode && !QApplication::overrideCursor()) {
+    // Only a drag pans: the picture's label tracks the pointer, so moves without a
+    // pressed button arrive here too and must leave the view where it is.
+    if (!m_bPaintMode && m_bPressed && (event->buttons() & Qt::LeftButton) && !QApplication::overrideCursor()) {
         const QPoint pos = event->position().toPoint();
         const qint32 dx = m_PressPos.x() - pos.x();
         const qint32 dy = m_PressPos.y() - pos.y();
@@ -512,12 +514,17 @@ void HDRImagePreview::SetPixmap(const QPixmap& pixmap)
     const QSize labelBefore = m_pPreviewLabel->size();
     const int scrollX = m_pScrollArea->horizontalScrollBar()->value();
     const int scrollY = m_pScrollArea->verticalScrollBar()->value();
+    const bool newSize = pixmap.size() != m_PixmapSize;
     m_PixmapSize = pixmap.size();
     m_pPreviewLabel->setPixmap(pixmap);
     for (int i = 0; i < 3; ++i)
         m_FrameColor[i] = IExposure::sm_pbBackgroundColor[i];
     updateFrameColor(m_bAmbient);
-    resizeLabel(false);
+    // In fit mode a picture of another size (a new series) is fitted as a whole.
+    if (newSize && m_pFitToScreenButton->isChecked())
+        fitToScreenClicked();
+    else
+        resizeLabel(false);
     if (m_pPreviewLabel->size() == labelBefore) {
         m_pScrollArea->horizontalScrollBar()->setValue(scrollX);
         m_pScrollArea->verticalScrollBar()->setValue(scrollY);
@@ -530,6 +537,7 @@ void HDRImagePreview::Clear()
 {
     m_pPreviewLabel->clear();
     m_pPreviewLabel->adjustSize();
+    m_PixmapSize = QSize();
     m_pZoomSlider->SetToCenterValue();
     m_pFitToScreenButton->setChecked(false);
     m_pWeightSlider->SetToCenterValue();

@@ -829,6 +829,20 @@ std::map<std::string, Draw> Icons()
         Line(p, QPointF(16, 2), QPointF(16, 30), OUTLINE, 0.8);
         Line(p, QPointF(2, 16), QPointF(30, 16), OUTLINE, 0.8);
     };
+    // --- the progress window's buttons and its waiting sign
+    icons["ProgressContinue"] = [](QPainter& p) {
+        Disc(p, QPointF(16, 16), 13, GREEN);
+        Polygon(p, {QPointF(12, 9), QPointF(23, 16), QPointF(12, 23)}, PAPER);
+    };
+    icons["ProgressStop"] = [](QPainter& p) {
+        Disc(p, QPointF(16, 16), 13, RED);
+        Rect(p, QRectF(10.5, 10.5, 11, 11), PAPER, 1.5);
+    };
+    icons["ProgressWait"] = [](QPainter& p) {
+        Disc(p, QPointF(16, 16), 13, STEEL);
+        Line(p, QPointF(16, 16), QPointF(16, 7.5), OUTLINE, 2.5);
+        Line(p, QPointF(16, 16), QPointF(22, 19), OUTLINE, 2.5);
+    };
     icons["MergeSliderZero"] = [](QPainter& p) { Disc(p, QPointF(16, 16), 11, QColor(127, 127, 127)); };
     icons["MergeSliderRGB"] = [](QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -1903,4 +1903,19 @@
         <translation>Dateiformat wird nicht unterstützt</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Unbekannte Dateiendung, nichts gespeichert:</source>
+        <translation>Unbekannte Dateiendung, nichts gespeichert:</translation>
+    </message>
+    <message>
+        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
+        <translation>„%1“ ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+</context>
 </TS>

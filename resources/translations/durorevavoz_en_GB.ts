@@ -1903,4 +1903,19 @@
         <translation>File format is not supported</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Unbekannte Dateiendung, nichts gespeichert:</source>
+        <translation>Unknown file extension, nothing saved:</translation>
+    </message>
+    <message>
+        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
+        <translation>‘%1’ is not available in this version.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1903,4 +1903,19 @@
         <translation>Formato de archivo no compatible</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Unbekannte Dateiendung, nichts gespeichert:</source>
+        <translation>Extensión de archivo desconocida, no se ha guardado nada:</translation>
+    </message>
+    <message>
+        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
+        <translation>«%1» no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1903,4 +1903,19 @@
         <translation>Format de fichier non pris en charge</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Unbekannte Dateiendung, nichts gespeichert:</source>
+        <translation>Extension de fichier inconnue, rien n&apos;a été enregistré :</translation>
+    </message>
+    <message>
+        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
+        <translation>« %1 » n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+</context>
 </TS>

@@ -1903,4 +1903,19 @@
         <translation>Formato di file non supportato</translation>
     </message>
 </context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Unbekannte Dateiendung, nichts gespeichert:</source>
+        <translation>Estensione del file sconosciuta, nulla è stato salvato:</translation>
+    </message>
+    <message>
+        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
+        <translation>«%1» non è disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+</context>
 </TS>

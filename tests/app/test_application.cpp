@@ -153,16 +153,22 @@ TEST(Application, EscapedExceptionIsExplainedAndEndsTheLoopWithFailure)
         int exitCode;
         const char* headline;
         bool errorLine;
+        bool workOpen; // "Projekt speichern unter..." is offered
     };
     const Case cases[] = {
         {CThrower::eTHROW_GENERAL, HDRApplication::iEXIT_FATAL_ERROR, "Ein schwerwiegender Fehler ist aufgetreten",
-         false},
+         false, false},
         {CThrower::eTHROW_MEMORY, HDRApplication::iEXIT_OUT_OF_MEMORY,
-         "Ein schwerwiegender Speicherfehler ist aufgetreten", true},
+         "Ein schwerwiegender Speicherfehler ist aufgetreten", true, false},
+        {CThrower::eTHROW_GENERAL, HDRApplication::iEXIT_FATAL_ERROR, "Ein schwerwiegender Fehler ist aufgetreten",
+         false, true},
+        {CThrower::eTHROW_MEMORY, HDRApplication::iEXIT_OUT_OF_MEMORY,
+         "Ein schwerwiegender Speicherfehler ist aufgetreten", true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.headline);
+        SCOPED_TRACE(std::string(c.headline) + (c.workOpen ? ", work open" : ""));
         HDRMainWindow window{QString()};
+        window.saveProjectAsAct->setEnabled(c.workOpen);
         QStringList texts;
         QStringList titles;
         HDRApplication::SetFatalMessagePresenter([&](QMessageBox& box) {
@@ -192,7 +198,8 @@ TEST(Application, EscapedExceptionIsExplainedAndEndsTheLoopWithFailure)
                                       App()->SystemDescription() + QStringLiteral("\r\n\r\n") + c.headline +
                                       QStringLiteral("\r\n\r\n");
         EXPECT_TRUE(texts.first().startsWith(expectedStart)) << texts.first().toStdString();
-        // Nothing was open, so nothing was saved and the recovery sentence is missing.
+        // This version writes no project file, with work open or not: no recovery
+        // project is promised and none is there.
         EXPECT_FALSE(texts.first().contains(QStringLiteral("Projektdatei wurde gespeichert")));
         EXPECT_FALSE(QFile::exists(HDRMainWindow::RecoveryProjectPath()));
         if (c.errorLine) {

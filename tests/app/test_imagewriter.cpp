@@ -3,6 +3,7 @@
 
 #include "app/imagewriter.h"
 #include "imagewriter_support.h"
+#include "disk_full_support.h"
 
 #include "core/MP_calc.h"
 #include "tools/cropdata.h"
@@ -14,11 +15,25 @@
 #include "engine/foundation_folders.h"
 #include <algorithm>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cmath>
 
 namespace {
+
+void WriterWriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray WriterReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class ImageWriter : public ::testing::Test
 {
@@ -109,17 +124,117 @@ TEST_F(ImageWriter, EveryEndingReadsBackWithItsTypeDepthAndUpright)
     }
 }
 
-TEST_F(ImageWriter, OtherEndingsWriteNothingAndReportNothing)
+TEST_F(ImageWriter, EndingsAreComparedWithoutCase)
 {
     Picture pic = GradientPicture(16, 8);
+    struct Case
+    {
+        const char* name;
+        const char* written;
+        FREE_IMAGE_FORMAT format;
+        FREE_IMAGE_TYPE type;
+    };
+    const Case cases[] = {
+        {"a.TIF", "a.TIF", FIF_TIFF, FIT_BITMAP},  {"b.Jpg", "b.Jpg", FIF_JPEG, FIT_BITMAP},
+        {"c.JPG", "c.JPG", FIF_JPEG, FIT_BITMAP},  {"d.jpeg", "d.jpeg", FIF_JPEG, FIT_BITMAP},
+        {"e.JPE", "e.JPE", FIF_JPEG, FIT_BITMAP},  {"f.PN8", "f.png", FIF_PNG, FIT_BITMAP},
+        {"g.Tiff", "g.Tiff", FIF_TIFF, FIT_RGB16}, {"h.EXR", "h.EXR", FIF_EXR, FIT_RGBF},
+        {"i.TIF32", "i.tif", FIF_TIFF, FIT_RGBF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImageWriter writer;
+        EXPECT_TRUE(writer.SaveImageFile(Path(c.name), pic.data(), 100, false, 16, 8, QString(), nullptr));
+        EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(Path(c.written)).constData(), 0), c.format);
+        BitmapPtr back = LoadBack(Path(c.written));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(FreeImage_GetImageType(back.get()), c.type);
+    }
+}
+
+TEST_F(ImageWriter, UnknownEndingsWriteNothingAndSaySoNamingTheFile)
+{
+    Picture pic = GradientPicture(16, 8);
+    const char* const names[] = {"a.bmp", "a.tif.bak", "a"};
     ChannelSpy spy;
-    for (const char* name : {"a.TIF", "a.Jpg", "a.jpeg", "a.bmp", "a.tif.bak", "a", "a.PN8"}) {
+    QStringList expected;
+    for (const char* name : names) {
         SCOPED_TRACE(name);
         CImageWriter writer;
         EXPECT_FALSE(writer.SaveImageFile(Path(name), pic.data(), 100, false, 16, 8, QString(), nullptr));
+        expected << "Unbekannte Dateiendung, nichts gespeichert: " + Path(name);
     }
+    spy.End();
     EXPECT_TRUE(QDir(m_Dir.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(spy.Messages().empty());
+    EXPECT_EQ(spy.Texts(2), expected);
+    EXPECT_TRUE(spy.Texts(0).isEmpty());
+}
+
+// A full disk: every type, a save that fails after its first bytes (large picture) and one
+// that cannot write a byte (small picture), over an older file of the same name. The save reports failure, never success, and leaves the
+// old file byte for byte and no temporary file behind.
+TEST_F(ImageWriter, FullDiskFailsTheSaveAndKeepsTheOldFile)
+{
+    const char* const names[] = {"r.tif", "r.pn8", "r.jpg", "r.tiff", "r.png16.png", "r.jp2",
+                                 "r.ppm", "r.hdr", "r.exr", "r.tif32", "r.pfm"};
+    struct Size
+    {
+        int width, height;
+        rlim_t limit;
+    };
+    const Size sizes[] = {{400, 300, 4096}, {8, 6, 0}};
+    const QByteArray old = QByteArray("the user's older file, ").repeated(40);
+    for (const Size& size : sizes) {
+        // Noise: no type packs it into the few bytes the disk still takes.
+        Picture pic = GradientPicture(size.width, size.height);
+        uint32_t seed = 7;
+        for (uint16_t& v : pic.px) {
+            seed = seed * 1664525u + 1013904223u;
+            v = uint16_t(seed >> 16);
+        }
+        for (const char* name : names) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(size.width));
+            QDir(m_Dir.path()).removeRecursively();
+            QDir().mkpath(m_Dir.path());
+            const QString written = Path(CImageWriter::WrittenName(name));
+            WriterWriteBytes(written, old);
+            ChannelSpy spy;
+            bool saved = true;
+            {
+                CDiskFullAfter full(size.limit);
+                ASSERT_TRUE(full.Active());
+                CImageWriter writer;
+                saved = writer.SaveImageFile(Path(name), pic.data(), 100, false, size.width, size.height, QString(),
+                                             nullptr);
+            }
+            spy.End();
+            EXPECT_FALSE(saved);
+            EXPECT_FALSE(spy.Texts(0).contains("Speichern erfolgreich"));
+            EXPECT_EQ(spy.Texts(2), QStringList{"Dateifehler: " + Path(name) + " konnte nicht erstellt werden"});
+            EXPECT_EQ(WriterReadBytes(written), old);
+            EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files), QStringList{QFileInfo(written).fileName()});
+        }
+    }
+}
+
+TEST_F(ImageWriter, ASuccessfulSaveReplacesTheOldFileWhole)
+{
+    Picture pic = GradientPicture(64, 32);
+    QStringList saved;
+    for (const char* name : {"n.jpg", "n.tiff", "n.exr"}) {
+        SCOPED_TRACE(name);
+        const QString path = Path(name);
+        WriterWriteBytes(path, QByteArray(300000, 'x')); // longer than the new file
+        CImageWriter writer;
+        ASSERT_TRUE(writer.SaveImageFile(path, pic.data(), 100, false, 64, 32, QString(), nullptr));
+        BitmapPtr back = LoadBack(path);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(FreeImage_GetWidth(back.get()), 64u);
+        EXPECT_LT(QFileInfo(path).size(), 300000);
+        saved << name;
+        saved.sort();
+        EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files, QDir::Name), saved); // no temporary file left
+    }
 }
 
 TEST_F(ImageWriter, Pn8ReplacesEveryPn8OfThePathAndReportsTheGivenName)

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -100,6 +101,16 @@ protected:
         window->loadExposureLatitude(HouseFiles(), true);
         return window->ExposureSeries();
     }
+    // The files of the loaded series (a single picture comes with synthetic exposures).
+    QStringList LoadedFiles() const
+    {
+        QStringList files;
+        if (const CExposureSeries* series = window->ExposureSeries())
+            for (const CExposure* e : series->m_vecExposures)
+                if (!e->m_bSynthetic)
+                    files << e->m_strFilePath;
+        return files;
+    }
     bool InStartState() const
     {
         return window->ExposureSeries() == nullptr && window->ImagePreview()->IsCleared() &&
@@ -168,25 +179,37 @@ TEST_F(LoadCommands, BrowserAndBatchWindowOpenInTheirModesAndLoadTheChoice)
 
 TEST_F(LoadCommands, BrowserClosedWithoutAChoiceStartsANewProject)
 {
-    struct Case {
-        const char* name;
-        bool runner; // false: no batch window at all
-    };
-    for (const Case& c : {Case{"closed", true}, Case{"no batch window", false}}) {
-        ASSERT_NE(LoadHouse(), nullptr) << c.name;
+    ASSERT_NE(LoadHouse(), nullptr);
+    answer = QStringLiteral("Nein");
+    boxTexts.clear();
+    HDRMainWindow::SetBatchWindowRunner([](QWidget*, int, int, QVector<SExposure>*, QStringList*) {});
+    window->exposureSeriesBrowse();
+    EXPECT_TRUE(InStartState());
+    EXPECT_EQ(boxTexts.size(), 1); // the save question
+}
+
+TEST_F(LoadCommands, WithoutABatchWindowTheCommandsSaySoAndKeepTheSeries)
+{
+    using Command = void (HDRMainWindow::*)();
+    const std::pair<const char*, Command> commands[] = {{"browser", &HDRMainWindow::exposureSeriesBrowse},
+                                                        {"batch", &HDRMainWindow::batchProcessing},
+                                                        {"batch 32", &HDRMainWindow::batchProcessingHDR32}};
+    CExposureSeries* series = LoadHouse();
+    ASSERT_NE(series, nullptr);
+    HDRMainWindow::SetBatchWindowRunner({});
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
         answer = QStringLiteral("Nein");
         boxTexts.clear();
-        if (c.runner)
-            HDRMainWindow::SetBatchWindowRunner([](QWidget*, int, int, QVector<SExposure>*, QStringList*) {});
-        else
-            HDRMainWindow::SetBatchWindowRunner({});
-        window->exposureSeriesBrowse();
-        EXPECT_TRUE(InStartState()) << c.name;
-        // The save question; without a batch window also the notice that says so.
-        EXPECT_EQ(boxTexts.size(), c.runner ? 1 : 2) << c.name;
-        if (!c.runner && boxTexts.size() == 2) {
-            EXPECT_TRUE(boxTexts[1].contains(QStringLiteral("nicht verfügbar")));
-        }
+        rawShown = 0;
+        (window.get()->*command)();
+        // Only the notice: no save question, no options dialog, the series untouched.
+        ASSERT_EQ(boxTexts.size(), 1);
+        EXPECT_TRUE(boxTexts[0].contains(QStringLiteral("nicht verfügbar")));
+        EXPECT_EQ(rawShown, 0);
+        EXPECT_EQ(window->ExposureSeries(), series);
+        EXPECT_FALSE(window->ImagePreview()->IsCleared());
+        EXPECT_TRUE(window->saveProjectAct->isEnabled());
     }
 }
 
@@ -212,12 +235,17 @@ TEST_F(LoadCommands, BatchChoiceIsDroppedWhenTheOptionsAreLeft)
 
 TEST_F(LoadCommands, SaveQuestionKeepsTheSeriesWhenCancelled)
 {
+    // Ask, choose, then discard: whatever the answer, a file dialog left without a choice
+    // leaves the series as it was. "Ja" cannot save a project in this version: the user
+    // is told so and the series stays.
     struct Case {
         const char* answer;
-        bool keeps;
+        int dialogs;        // file dialogs opened
+        int notices;        // "not available" notices after the question
     };
-    const Case cases[] = {{"Abbrechen", true}, {"Nein", false}, {"", false}, {"Ja", true}};
+    const Case cases[] = {{"Abbrechen", 0, 0}, {"Nein", 1, 0}, {"", 1, 0}, {"Ja", 0, 1}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
         CExposureSeries* series = LoadHouse();
         ASSERT_NE(series, nullptr);
         ASSERT_TRUE(window->saveProjectAct->isEnabled()); // merged: unsaved changes
@@ -226,17 +254,66 @@ TEST_F(LoadCommands, SaveQuestionKeepsTheSeriesWhenCancelled)
         filesAsked = 0;
         dialogFiles.clear();
         window->loadExposureLatitudeFromAction();
-        ASSERT_EQ(boxTexts.size(), 1) << c.answer;
+        ASSERT_EQ(boxTexts.size(), 1 + c.notices);
         EXPECT_EQ(boxTexts[0], QStringLiteral("WarnungProjekt nicht gespeichert. Speichern?"));
+        if (c.notices) {
+            EXPECT_TRUE(boxTexts[1].contains(QStringLiteral("Projekt speichern")));
+            EXPECT_TRUE(boxTexts[1].contains(QStringLiteral("nicht verfügbar")));
+        }
+        EXPECT_EQ(filesAsked, c.dialogs);
+        EXPECT_EQ(window->ExposureSeries(), series);
+        EXPECT_FALSE(window->ImagePreview()->IsCleared());
+        EXPECT_TRUE(window->saveProjectAct->isEnabled());
+    }
+
+    // "Nein" and a choice: the old series goes only now, the chosen files are loaded,
+    // and the question is not asked twice.
+    ASSERT_NE(window->ExposureSeries(), nullptr);
+    answer = QStringLiteral("Nein");
+    boxTexts.clear();
+    dialogFiles = {HouseFiles()[0]};
+    window->loadExposureLatitudeFromAction();
+    EXPECT_EQ(boxTexts.size(), 1);
+    ASSERT_NE(window->ExposureSeries(), nullptr);
+    EXPECT_EQ(LoadedFiles(), QStringList{HouseFiles()[0]});
+
+    // The single-picture command in the same order.
+    window->saveProjectAct->setEnabled(true);
+    CExposureSeries* single = window->ExposureSeries();
+    QString chosen;
+    HDRMainWindow::SetOpenFileDialogRunner([&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+        ++filesAsked;
+        return chosen;
+    });
+    filesAsked = 0;
+    boxTexts.clear();
+    window->loadImageFromAction();
+    EXPECT_EQ(filesAsked, 1);
+    EXPECT_EQ(window->ExposureSeries(), single);
+    chosen = HouseFiles()[1];
+    window->loadImageFromAction();
+    EXPECT_EQ(boxTexts.size(), 2); // one question per command
+    ASSERT_NE(window->ExposureSeries(), nullptr);
+    EXPECT_EQ(LoadedFiles(), QStringList{HouseFiles()[1]});
+    HDRMainWindow::SetOpenFileDialogRunner({});
+}
+
+TEST_F(LoadCommands, NewProjectAsksAndHonoursTheAnswer)
+{
+    struct Case {
+        const char* answer;
+        bool keeps;
+    };
+    for (const Case& c : {Case{"Abbrechen", true}, Case{"Nein", false}, Case{"Ja", true}}) {
+        SCOPED_TRACE(c.answer);
+        CExposureSeries* series = LoadHouse();
+        ASSERT_NE(series, nullptr);
+        answer = QString::fromLatin1(c.answer);
+        EXPECT_EQ(window->newProject(), !c.keeps);
         if (c.keeps) {
-            // Cancelled, or a save that could not be made: the work stays, nothing is asked.
-            EXPECT_EQ(window->ExposureSeries(), series) << c.answer;
-            EXPECT_EQ(filesAsked, 0) << c.answer;
-            EXPECT_FALSE(window->ImagePreview()->IsCleared()) << c.answer;
+            EXPECT_EQ(window->ExposureSeries(), series);
         } else {
-            // Reset first, then the dialog was cancelled: the start state.
-            EXPECT_EQ(filesAsked, 1) << c.answer;
-            EXPECT_TRUE(InStartState()) << c.answer;
+            EXPECT_TRUE(InStartState());
         }
         window->saveProjectAct->setEnabled(false);
         EXPECT_TRUE(window->newProject());
@@ -534,5 +611,98 @@ TEST_F(LoadCommands, HouseWithTheDefaultOptionsShowsLitExposures)
         ASSERT_FALSE(preview.isNull()) << e->m_strFileName.toStdString();
         EXPECT_EQ(preview.size(), QSize(series->m_iWidthPrev, series->m_iHeightPrev));
         EXPECT_GT(LitShare(preview), 0.3) << e->m_strFileName.toStdString();
+    }
+}
+
+TEST_F(LoadCommands, HouseSavedInFourWaysReopensWithItsTypeAndDepth)
+{
+    // Load the house, save through the save command as the user types the names in the
+    // dialog (with the type chosen there), and open each file again.
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char* typed;
+        const char* chosen;
+        const char* written;
+        FREE_IMAGE_FORMAT format;
+        FREE_IMAGE_TYPE type;
+        unsigned bpp;
+    };
+    const Case cases[] = {
+        {"x.JPG", "Jpeg 8-Bit (*.jpg)", "x.JPG", FIF_JPEG, FIT_BITMAP, 24},
+        {"x.jpeg", "Jpeg 8-Bit (*.jpg)", "x.jpeg", FIF_JPEG, FIT_BITMAP, 24},
+        {"x.tif", "TIFF 16-Bit (*.tiff)", "x.tif", FIF_TIFF, FIT_RGB16, 48},
+        {"x", "Open EXR (*.exr)", "x.exr", FIF_EXR, FIT_RGBF, 96},
+    };
+    QString typed, chosen;
+    HDRMainWindow::SetSaveFileDialogRunner(
+        [&](QWidget*, const QString&, const QString&, const QString&, QString* selected) {
+            *selected = chosen;
+            return typed;
+        });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        answer = QStringLiteral("Nein"); // no save of the project, no recalculation in full size
+        ASSERT_NE(LoadHouse(), nullptr);
+        int w = 0, h = 0;
+        ASSERT_NE(window->GetActualHDRBuffer(&w, &h), nullptr);
+        typed = dir.filePath(c.typed);
+        chosen = c.chosen;
+        window->saveResultImage();
+        const QString written = dir.filePath(c.written);
+        EXPECT_EQ(FreeImage_GetFileType(QFile::encodeName(written).constData(), 0), c.format);
+        FIBITMAP* back = FreeImage_Load(c.format, QFile::encodeName(written).constData(), 0);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(FreeImage_GetImageType(back), c.type);
+        EXPECT_EQ(FreeImage_GetBPP(back), c.bpp);
+        EXPECT_EQ(int(FreeImage_GetWidth(back)), w);
+        EXPECT_EQ(int(FreeImage_GetHeight(back)), h);
+        FreeImage_Unload(back);
+        // The program opens it again as a picture of its own.
+        window->loadExposureLatitude({written}, true);
+        ASSERT_NE(window->ExposureSeries(), nullptr);
+        EXPECT_EQ(LoadedFiles(), QStringList{written});
+    }
+    HDRMainWindow::SetSaveFileDialogRunner({});
+}
+
+TEST_F(LoadCommands, CommandsWithoutTheirWindowsSaySoInOneLine)
+{
+    ASSERT_NE(LoadHouse(), nullptr);
+    window->saveProjectAct->setEnabled(false); // no save question on the way
+    QAction* const actions[] = {window->historyShowAct,       window->exportExposureSeriesAct,
+                                window->openProjectAct,       window->saveProjectAsAct,
+                                window->showInfoAct,          window->showExifAct,
+                                window->showHistogramMenuAct, window->showHistogramAct,
+                                window->benchmarkAct,         window->propertiesAct,
+                                window->setUndoAct,           window->timelineWindowAct,
+                                window->rawDevelopmentAct,    window->sendResultImageToNo1Act};
+    for (QAction* action : actions) {
+        ASSERT_NE(action, nullptr);
+        SCOPED_TRACE(action->text().toStdString());
+        action->setEnabled(true);
+        const bool checked = action->isChecked();
+        boxTexts.clear();
+        CExposureSeries* series = window->ExposureSeries();
+        if (action == window->rawDevelopmentAct)
+            HDRMainWindow::SetRawDevelopmentRunner({}); // no options dialog in this version
+        action->trigger();
+        ASSERT_EQ(boxTexts.size(), 1);
+        QString name = action->text();
+        name.remove('&');
+        if (name.endsWith("..."))
+            name.chop(3);
+        EXPECT_EQ(boxTexts[0], "„" + name + "“ ist in dieser Version nicht verfügbar.");
+        EXPECT_EQ(action->isChecked(), checked);
+        EXPECT_EQ(window->ExposureSeries(), series);
+    }
+    // The geometry buttons of the preview's tool bar.
+    for (QPushButton* button : {window->ImagePreview()->MirrorButton(), window->ImagePreview()->FlipButton(),
+                                window->ImagePreview()->RotateLeftButton(), window->ImagePreview()->RotateRightButton()}) {
+        boxTexts.clear();
+        button->setEnabled(true);
+        button->click();
+        ASSERT_EQ(boxTexts.size(), 1);
+        EXPECT_TRUE(boxTexts[0].endsWith("ist in dieser Version nicht verfügbar.")) << boxTexts[0].toStdString();
     }
 }

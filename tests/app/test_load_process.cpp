@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QSet>
 #include <QImage>
@@ -474,4 +475,55 @@ TEST_F(LoadProcess, SingleImageLoadsAsASeriesOfOne)
     window->loadImage(QString(), false);
     HDRMainWindow::SetOpenFileDialogRunner({});
     EXPECT_EQ(window->ExposureSeries(), series);
+}
+
+TEST_F(LoadProcess, LoadErrorWindowShowsItsButtonAndPaintsItsFrame)
+{
+    // A file that is no picture: the load ends with an error, and the progress window
+    // waits for "Fortfahren". Its button shows a text or an icon, and the window is
+    // painted (on xvfb the screen is captured as the user sees it).
+    QTemporaryDir dir;
+    const QString bad = dir.path() + "/damaged.jpg";
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\xff\xd8\xff\xe0 this is not a picture").repeated(10));
+    }
+    window->show();
+    QApplication::processEvents();
+    bool seen = false;
+    QImage shot;
+    QString buttonText;
+    bool buttonIcon = false;
+    std::function<void()> look = [&] {
+        HDRProgressThread* channel = HDRProgressThread::instance();
+        HDRProgressWindow* progress = channel ? channel->Window() : nullptr;
+        if (!progress || !progress->ContinueButton()->isVisible()) {
+            QTimer::singleShot(50, look);
+            return;
+        }
+        seen = true;
+        buttonText = progress->ContinueButton()->text();
+        buttonIcon = !progress->ContinueButton()->icon().isNull();
+        QApplication::processEvents();
+        const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+        shot = (onScreen ? QGuiApplication::primaryScreen()->grabWindow(0) : progress->grab()).toImage();
+        const QString path = qEnvironmentVariable("LUMENTIS_SCREENSHOT_ERROR");
+        if (!path.isEmpty()) {
+            EXPECT_TRUE(shot.save(path, "PNG"));
+        }
+        progress->ContinueButton()->click();
+    };
+    QTimer::singleShot(50, look);
+    window->loadExposureLatitude({bad}, true);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(!buttonText.isEmpty() || buttonIcon);
+    ASSERT_FALSE(shot.isNull());
+    // Not a black rectangle: the window's frame, log and bar have their colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 10);
+    EXPECT_EQ(window->ExposureSeries(), nullptr);
 }

@@ -13,12 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -86,9 +88,11 @@ protected:
             return 0;
         });
         HDRMainWindow::SetSaveFileDialogRunner([this](QWidget*, const QString& title, const QString& start,
-                                                      const QString& filters, const QString& selected) {
-            m_DialogCalls << QStringList{title, start, selected};
+                                                      const QString& filters, QString* selected) {
+            m_DialogCalls << QStringList{title, start, *selected};
             EXPECT_EQ(filters, HDRMainWindow::SaveResultFilterList());
+            if (!m_sChosenFilter.isEmpty())
+                *selected = m_sChosenFilter;
             return m_sDialogAnswer;
         });
         m_pWindow = std::make_unique<HDRMainWindow>(QString());
@@ -115,6 +119,7 @@ protected:
     QStringList m_Questions;
     bool m_bAnswerYes = true;
     QString m_sDialogAnswer;
+    QString m_sChosenFilter; // empty: the user keeps the preselected filter
     QList<QStringList> m_DialogCalls;
 };
 
@@ -329,6 +334,85 @@ TEST_F(SaveResult, LoadDialogsRememberTheirFilter)
     HDRMainWindow::fileFilterToSettings("PNG (*.png)");
     EXPECT_EQ(HDRMainWindow::fileFilterFromSettings(), "PNG (*.png)");
     QFile::remove(Helper::GetUserFolder() + "/lastfilefilter.ini");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SaveResult, EndingsWithoutCaseAndTheChosenTypeDecideWhatIsWritten)
+{
+    m_bAnswerYes = false;
+    struct Case
+    {
+        const char* typed;
+        const char* chosen;
+        const char* written;
+        FREE_IMAGE_FORMAT format;
+        FREE_IMAGE_TYPE type;
+        unsigned bpp;
+    };
+    const Case cases[] = {
+        {"a.JPG", "Jpeg 8-Bit (*.jpg)", "a.JPG", FIF_JPEG, FIT_BITMAP, 24},
+        {"b.Jpg", "TIF 8-Bit (*.tif)", "b.Jpg", FIF_JPEG, FIT_BITMAP, 24},
+        {"c.jpeg", "Jpeg 8-Bit (*.jpg)", "c.jpeg", FIF_JPEG, FIT_BITMAP, 24},
+        {"d.jpe", "Jpeg 8-Bit (*.jpg)", "d.jpe", FIF_JPEG, FIT_BITMAP, 24},
+        // ".tif" and ".tiff" are shared by the TIFF types: the chosen one decides.
+        {"e.tif", "TIFF 16-Bit (*.tiff)", "e.tif", FIF_TIFF, FIT_RGB16, 48},
+        {"f.tif", "TIFF 32-Bit (*.tif32 *.tif)", "f.tif", FIF_TIFF, FIT_RGBF, 96},
+        {"g.tiff", "TIF 8-Bit (*.tif)", "g.tiff", FIF_TIFF, FIT_BITMAP, 24},
+        {"h.TIF", "TIFF 16-Bit (*.tiff)", "h.TIF", FIF_TIFF, FIT_RGB16, 48},
+        // Another family's ending decides by itself.
+        {"i.tif", "Jpeg 8-Bit (*.jpg)", "i.tif", FIF_TIFF, FIT_BITMAP, 24},
+        {"j.tif32", "TIF 8-Bit (*.tif)", "j.tif", FIF_TIFF, FIT_RGBF, 96},
+        // No ending: the chosen type's.
+        {"k", "Open EXR (*.exr)", "k.exr", FIF_EXR, FIT_RGBF, 96},
+        {"l", "TIFF 32-Bit (*.tif32 *.tif)", "l.tif", FIF_TIFF, FIT_RGBF, 96},
+        {"m", "PNG 16-Bit (*.png)", "m.png", FIF_PNG, FIT_RGB16, 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_sDialogAnswer = Path(c.typed);
+        m_sChosenFilter = c.chosen;
+        m_pWindow->saveResultImage();
+        const QByteArray written = QFile::encodeName(Path(c.written));
+        EXPECT_EQ(FreeImage_GetFileType(written.constData(), 0), c.format);
+        BitmapPtr back = LoadBack(Path(c.written));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(FreeImage_GetImageType(back.get()), c.type);
+        EXPECT_EQ(FreeImage_GetBPP(back.get()), c.bpp);
+        // The status bar names the file for a few seconds.
+        EXPECT_TRUE(m_pWindow->statusBar()->currentMessage().contains(Path(c.written)))
+            << m_pWindow->statusBar()->currentMessage().toStdString();
+    }
+}
+
+TEST_F(SaveResult, UnknownEndingIsNamedAndNothingIsWritten)
+{
+    m_bAnswerYes = false;
+    for (const char* typed : {"x.bmp", "x.tif.bak"}) {
+        SCOPED_TRACE(typed);
+        m_pWindow->statusBar()->clearMessage();
+        m_sDialogAnswer = Path(typed);
+        m_sChosenFilter = "Jpeg 8-Bit (*.jpg)";
+        ChannelSpy spy;
+        m_pWindow->saveResultImage();
+        spy.End();
+        EXPECT_EQ(spy.Texts(2), QStringList{"Unbekannte Dateiendung, nichts gespeichert: " + Path(typed)});
+        EXPECT_TRUE(m_pWindow->statusBar()->currentMessage().isEmpty());
+    }
+    EXPECT_TRUE(QDir(m_Dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(SaveResult, AFailedSaveLeavesTheStatusBarSilent)
+{
+    m_bAnswerYes = false;
+    m_sDialogAnswer = Path("missing-folder/r.jpg");
+    ChannelSpy spy;
+    m_pWindow->saveResultImage();
+    spy.End();
+    EXPECT_EQ(spy.Texts(2).size(), 1);
+    EXPECT_TRUE(m_pWindow->statusBar()->currentMessage().isEmpty());
 }
 
 } // namespace

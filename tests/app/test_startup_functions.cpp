@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -114,4 +117,28 @@ TEST(StartupFunctions, ImageLibraryMessagesArePrintedFramed)
     EXPECT_EQ(CaptureStdout([] { FreeImageErrorHandler(FIF_PNG, "broken chunk"); }),
               "\n*** PNG Format\nbroken chunk\n ***\n");
     EXPECT_EQ(CaptureStdout([] { FreeImageErrorHandler(FIF_UNKNOWN, "no format"); }), "\n*** no format\n ***\n");
+}
+
+TEST(StartupFunctions, SplashHasAPictureEvenWithoutTheInstalledFile)
+{
+    QTemporaryDir dir;
+    // No picture in the folder: a drawn card, not an empty (invisible) splash screen.
+    const QPixmap drawn = SplashPicture(dir.path() + "/");
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_GE(drawn.width(), 300);
+    EXPECT_GE(drawn.height(), 200);
+    const QImage image = drawn.toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 20); // a gradient with lettering, not one flat colour
+
+    // The installed picture is taken as it is.
+    QPixmap installed(40, 30);
+    installed.fill(Qt::green);
+    ASSERT_TRUE(installed.save(dir.path() + "/startuppro.png"));
+    const QPixmap loaded = SplashPicture(dir.path() + "/");
+    EXPECT_EQ(loaded.size(), QSize(40, 30));
+    EXPECT_EQ(loaded.toImage().pixel(5, 5), QColor(Qt::green).rgb());
 }

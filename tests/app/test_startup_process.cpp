@@ -167,3 +167,30 @@ TEST(StartupProcess, AnyOtherFirstArgumentSkipsPluginIniAndStartsNormally)
     // The path is not interpreted: no document reaches the window.
     EXPECT_TRUE(run.ReadUserFile("startup.log").contains("Argc: 2 Argv: \n"));
 }
+
+TEST(StartupProcess, WindowIsShownWhenBuiltAndItsFirstPaintIsLogged)
+{
+    SRun run;
+    ASSERT_TRUE(run.home.isValid());
+    run.Start({});
+    QByteArray out;
+    QElapsedTimer timer;
+    timer.start();
+    while (!out.contains("First-Paint-Time: ") && timer.elapsed() < 60000 &&
+           run.process.state() == QProcess::Running) {
+        run.process.waitForReadyRead(100);
+        out += run.process.readAllStandardOutput();
+    }
+    ::kill(pid_t(run.process.processId()), SIGTERM);
+    ASSERT_TRUE(run.process.waitForFinished(30000));
+    out += run.process.readAllStandardOutput();
+    // The window was painted, its time counted from the start of the process, and
+    // the line came after the start-up was complete.
+    const qsizetype paint = out.indexOf("First-Paint-Time: ");
+    ASSERT_GE(paint, 0) << out.constData();
+    EXPECT_GT(paint, out.indexOf("Startup-Time: "));
+    bool number = false;
+    const QByteArray value = out.mid(paint + 18, out.indexOf(" ms", paint) - paint - 18);
+    EXPECT_GT(value.toInt(&number), 0);
+    EXPECT_TRUE(number) << value.constData();
+}

@@ -358,3 +358,26 @@ TEST(ProgressChannel, NextWindowOpensWhereTheLastWasMoved)
 }
 
 } // namespace
+
+TEST(ProgressChannel, WindowPaintsItsBackgroundAndEveryButtonShowsTextOrIcon)
+{
+    // Without the application's icon theme the buttons show their texts.
+    HDRProgressWindow window;
+    window.EnableContinueButton();
+    window.EnableCancelButton(false);
+    for (QPushButton* button : {window.ContinueButton(), window.CancelButton()}) {
+        EXPECT_TRUE(!button->text().isEmpty() || !button->icon().isNull()) << button->toolTip().toStdString();
+        EXPECT_GE(button->sizeHint().width(), button->fontMetrics().horizontalAdvance(button->text()));
+    }
+    EXPECT_EQ(window.ContinueButton()->text(), "Fortfahren");
+    EXPECT_EQ(window.CancelButton()->text(), "Abbrechen");
+
+    // The window's own area is painted in the style's background (#3c3c3c), not left black.
+    window.setStyleSheet(HDRProgressWindow::ReplaceStyleCodes("QWidget { background-color: #STYLE_BACKGROUND; }"));
+    window.show();
+    QApplication::processEvents();
+    const QImage image = window.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(QColor(image.pixel(2, image.height() / 2)), QColor(0x3c, 0x3c, 0x3c));
+    window.hide();
+}

@@ -143,6 +143,29 @@ TEST(MessageBox, NoIsDefaultUnlessYesIsMadeStandard)
     EXPECT_FALSE(both.YesClicked());
 }
 
+TEST(MessageBox, EveryButtonShowsItsText)
+{
+    // A box given one answer shows that one button and no blank second one.
+    struct Case
+    {
+        const char* yes;
+        const char* no;
+        QStringList texts;
+    };
+    const Case cases[] = {{"Ok", "", {"Ok"}}, {"", "Ok", {"Ok"}}, {"Ja", "Nein", {"Ja", "Nein"}}};
+    for (const Case& c : cases) {
+        HDRMessageBox box(nullptr, QMessageBox::Information, "Titel", "Text", c.yes, c.no);
+        QStringList texts;
+        for (QAbstractButton* b : box.buttons())
+            texts << b->text();
+        texts.sort();
+        QStringList expected = c.texts;
+        expected.sort();
+        EXPECT_EQ(texts, expected) << c.yes << "/" << c.no;
+        EXPECT_NE(box.defaultButton(), nullptr);
+    }
+}
+
 TEST(InputDialog, WidenedLabelAndTexts)
 {
     HDRInputDialog dialog(nullptr, "Titel", "Name:", "Vorgabe", "OK", "Abbrechen");

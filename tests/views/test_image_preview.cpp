@@ -259,6 +259,42 @@ TEST(ImagePreview, NewPictureKeepsZoomAndScrollOnlyAtTheSameSize)
     EXPECT_TRUE(f.preview->IsCleared());
 }
 
+TEST(ImagePreview, NewSeriesIsFittedAfterAnotherPictureAndPannedThroughThePicture)
+{
+    // A landscape picture at 1:1, then a new series: the window clears the preview and
+    // asks for the fit before the new (portrait) picture arrives. The new picture is
+    // then fitted as a whole, not at the zoom computed for the old one.
+    PreviewFixture f;
+    f.SetPicture(4000, 3000);
+    f.preview->actualSizeClicked();
+    f.preview->Clear();
+    f.preview->FitToScreen();
+    f.SetPicture(1200, 3600);
+    QWidget* label = f.preview->ScrollArea()->widget();
+    EXPECT_TRUE(f.preview->IsFitMode());
+    EXPECT_LE(label->height(), 600);
+    EXPECT_GE(label->height(), 540); // whole percent steps of the zoom
+    EXPECT_EQ(f.V()->maximum(), 0);
+
+    // At 1:1 the picture is larger than the view: a drag on the picture itself pans it,
+    // and moving the pointer without a button pressed does not.
+    f.preview->actualSizeClicked();
+    QApplication::processEvents();
+    ASSERT_GT(f.V()->maximum(), 0);
+    f.preview->MoveToPosition(0.5f, 0.5f);
+    const int before = f.V()->value();
+    const QPoint start = label->mapFrom(f.preview->ScrollArea()->viewport(), QPoint(500, 300));
+    SendMouse(label, QEvent::MouseMove, start + QPoint(0, 40), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(f.V()->value(), before);
+    SendMouse(label, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(label, QEvent::MouseMove, start - QPoint(0, 30), Qt::NoButton, Qt::LeftButton);
+    SendMouse(label, QEvent::MouseButtonRelease, start - QPoint(0, 30), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(f.V()->value(), before + 30);
+    const int after = f.V()->value();
+    SendMouse(label, QEvent::MouseMove, start + QPoint(0, 50), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(f.V()->value(), after);
+}
+
 TEST(ImagePreview, RightButtonShowsTheSourceWhileHeld)
 {
     SwapHost host;
