@@ -150,8 +150,13 @@ void HDRMainWindow::synExposureValueChanged(CExposure* pExposure, f32 fExposureV
             } else {
                 pExposure->ReExpose(fExposureValue);
                 // The synthetic exposures follow the master before the merge reads them.
-                if (pExposure == series->m_pMaster)
+                // Their average luminance is taken with the luminance weights the merge
+                // derives from the new master, or the first merge after the change would
+                // weigh them with stale averages and the next merge give another picture.
+                if (pExposure == series->m_pMaster) {
+                    series->CreateLuminanceRGBFromMaster();
                     series->UpdateSynthetics();
+                }
             }
             if (RealTime())
                 merged = series->HDR(false, MergeSettingsFor(*series));

@@ -1217,7 +1217,9 @@ FIBITMAP* CImageWriter::LoadMaster(const QString& masterFileName) const
     int flags = format == FIF_RAW ? RAW_PREVIEW : 0;
     if (FreeImage_FIFSupportsNoPixels(format))
         flags |= FIF_LOAD_NOPIXELS;
-    FIBITMAP* master = FreeImage_Load(format, path.constData(), flags);
+    // The source file is outside input: its EXIF and EXR header are checked before
+    // the library reads them, as on loading.
+    FIBITMAP* master = DecodeImageFileChecked(format, path, flags, nullptr);
     if (master && MP_UI_GetShowExecuteKernelOutput()) {
         Helper::LogLine(QStringLiteral("Load Master to CloneMetaData: ") + masterFileName);
         const FIICCPROFILE* icc = FreeImage_GetICCProfile(master);

@@ -282,7 +282,7 @@ TEST_F(Languages, ChosenLanguageSpeaksInTheWindowsAfterTheNextStart)
         window.SetSaveResultServices(&series);
         QString title, start;
         HDRMainWindow::SetSaveFileDialogRunner(
-            [&](QWidget*, const QString& t, const QString& s, const QString&, const QString&) {
+            [&](QWidget*, const QString& t, const QString& s, const QString&, QString*) {
                 title = t;
                 start = s;
                 return QString();
