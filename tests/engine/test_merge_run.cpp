@@ -8,6 +8,7 @@
 #include "engine/rawdevelopmentoptions.h"
 
 #include "listener_support.h"
+#include "tests/support/merge_support.h"
 
 #include <gtest/gtest.h>
 
@@ -62,18 +63,10 @@ protected:
     O options;
     void SetUp() override
     {
-        static bool started = false;
-        if (!started) {
-            MP_UI_Init("", QThread::idealThreadCount());
-            started = true;
-        }
+        StartCoreOnce();
         options.disableAllGroupboxStates();
         g_pRAWDevelopment = &options;
-        MP_UI_SetShowExecuteKernelOutput(0);
-        MP_UI_SetLoadedIsHDRMode(0);
-        MP_UI_SetPanoramaMode(0);
-        MP_UI_SetPainterPanoramaMode(0);
-        MP_UI_SetHeatmapMode(0);
+        SetPlainMergeModes();
         ASSERT_EQ(CExposureSeries::Listener(), nullptr);
         ASSERT_EQ(IExposure::Listener(), nullptr);
         IExposure::SetPreviewSwitch(true);

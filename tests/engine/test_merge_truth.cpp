@@ -11,6 +11,7 @@
 #include "engine/exposureseries.h"
 #include "engine/hdrmergesettings.h"
 #include "engine/rawdevelopmentoptions.h"
+#include "tests/support/merge_support.h"
 
 #include <gtest/gtest.h>
 
@@ -129,18 +130,10 @@ protected:
     O options;
     void SetUp() override
     {
-        static bool started = false;
-        if (!started) {
-            MP_UI_Init("", QThread::idealThreadCount());
-            started = true;
-        }
+        StartCoreOnce();
         options.disableAllGroupboxStates();
         g_pRAWDevelopment = &options;
-        MP_UI_SetShowExecuteKernelOutput(0);
-        MP_UI_SetLoadedIsHDRMode(0);
-        MP_UI_SetPanoramaMode(0);
-        MP_UI_SetPainterPanoramaMode(0);
-        MP_UI_SetHeatmapMode(0);
+        SetPlainMergeModes();
         IExposure::SetPreviewSwitch(true);
     }
     void TearDown() override

@@ -7,6 +7,7 @@
 #include "engine/exposureseries.h"
 #include "engine/hdrprogresswindow.h"
 #include "texture_support.h"
+#include "tests/support/merge_support.h"
 
 #include <gtest/gtest.h>
 
@@ -149,11 +150,7 @@ protected:
     CAlignmentOperations savedOperations;
     void SetUp() override
     {
-        static bool started = false;
-        if (!started) {
-            MP_UI_Init("", QThread::idealThreadCount());
-            started = true;
-        }
+        StartCoreOnce();
         MP_UI_SetShowExecuteKernelOutput(0);
         MP_UI_SetPreviewSize(0.1f);
         savedOperations = CAlignmentThread::sm_Operations;

@@ -14,6 +14,7 @@
 #include "engine/rawdevelopmentoptions.h"
 
 #include "listener_support.h"
+#include "tests/support/merge_support.h"
 
 #include <gtest/gtest.h>
 
@@ -302,14 +303,8 @@ protected:
     O options;
     void SetUp() override
     {
-        static bool started = false;
-        if (!started) {
-            MP_UI_Init("", QThread::idealThreadCount());
-            started = true;
-        }
-        MP_UI_SetShowExecuteKernelOutput(0);
-        MP_UI_SetLoadedIsHDRMode(0);
-        MP_UI_SetPanoramaMode(0);
+        StartCoreOnce();
+        SetPlainMergeModes();
         IExposure::SetPreviewSwitch(true);
         options.SetDefaultValues();
         g_pRAWDevelopment = &options;

@@ -8,6 +8,7 @@
 #include "tests/support/scene_support.h"
 
 #include "listener_support.h"
+#include "tests/support/merge_support.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,6 @@ namespace {
 using O = HDRRAWDevelopmentOptions;
 using Picture = std::vector<uint16_t>;
 
-void startCoreOnce()
-{
-    static bool started = false;
-    if (!started) {
-        MP_UI_Init(nullptr, QThread::idealThreadCount());
-        started = true;
-    }
-}
-
 
 class SeriesPreparation : public ::testing::Test
 {
@@ -43,7 +35,7 @@ protected:
 
     void SetUp() override
     {
-        startCoreOnce();
+        StartCoreOnce();
         MP_UI_SetShowExecuteKernelOutput(0);
         factorBefore = MP_UI_GetPreviewScalingFactor();
         options.disableAllGroupboxStates();
