@@ -13,6 +13,7 @@
 #include "core/MP_calc_blur.h"
 
 #include "core/MP_calc_blur_cols.h"
+#include "core/MP_calc_memory.h"
 #include "core/MP_calc_blur_kinds.h"
 #include "core/MP_calc_blur_plane.h"
 #include "core/MP_calc_blur_radii.h"
@@ -116,18 +117,9 @@ bool runPassesMT(const Radii& radii, int W, int H, const void* src, void* dst, v
 // The intermediate image of the multi-threaded members. Fresh pages cost more
 // than the blur itself (every first touch is a page fault), so the block is kept
 // and reused while it is large enough; only one thread drives these members.
-void* s_intermediate = nullptr;
-size_t s_intermediateSize = 0;
+MP_KeptBlock s_intermediate;
 
-void* intermediateImage(size_t bytes)
-{
-    if (s_intermediate && s_intermediateSize >= bytes)
-        return s_intermediate;
-    free(s_intermediate);
-    s_intermediate = malloc(bytes);
-    s_intermediateSize = s_intermediate ? bytes : 0;
-    return s_intermediate;
-}
+void* intermediateImage(size_t bytes) { return s_intermediate.get(bytes); }
 
 template <class K>
 int blurMT(Radii radii, int W, int H, void* src, void* dst)
@@ -178,9 +170,7 @@ int MP_SetBlurInstructionLimit(int limit) { return instructionLimit.exchange(MP_
 void MP_ReleaseBlurBuffer()
 {
     MP_CoreLock lock;
-    free(s_intermediate);
-    s_intermediate = nullptr;
-    s_intermediateSize = 0;
+    s_intermediate.release();
     releaseStripWork();
 }
 

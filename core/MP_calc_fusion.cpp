@@ -757,18 +757,9 @@ constexpr int kEdgeShareOne = 256;
 // of a fresh picture-sized block's pages costs more than the passes over it, so the
 // block is kept and reused while it is large enough, as the blur keeps its
 // intermediate image; the core lock lets one thread at a time use it.
-void* s_edgePlanes = nullptr;
-size_t s_edgePlanesSize = 0;
+MP_KeptBlock s_edgePlanes{MP_AllocLarge};
 
-void* edgePlanes(size_t bytes)
-{
-    if (s_edgePlanes && s_edgePlanesSize >= bytes)
-        return s_edgePlanes;
-    free(s_edgePlanes);
-    s_edgePlanes = MP_AllocLarge(bytes);
-    s_edgePlanesSize = s_edgePlanes ? bytes : 0;
-    return s_edgePlanes;
-}
+void* edgePlanes(size_t bytes) { return s_edgePlanes.get(bytes); }
 
 } // namespace
 

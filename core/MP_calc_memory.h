@@ -48,6 +48,33 @@ struct MP_Owned
     }
 };
 
+// A picture-sized scratch block kept between runs and reused while it is large
+// enough: the first touch of a fresh block's pages costs more than the passes over
+// it. One driving thread at a time (the core lock) may use a block.
+struct MP_KeptBlock
+{
+    void* (*allocate)(size_t) = malloc;
+    void* p = nullptr;
+    size_t size = 0;
+    // The block, grown to at least `bytes`; null (and nothing kept) when it cannot be had.
+    void* get(size_t bytes)
+    {
+        if (p && size >= bytes)
+            return p;
+        free(p);
+        p = allocate(bytes);
+        size = p ? bytes : 0;
+        return p;
+    }
+    // Frees the block.
+    void release()
+    {
+        free(p);
+        p = nullptr;
+        size = 0;
+    }
+};
+
 // width x height x bytesPerPixel in bytes, or 0 when it does not fit into 64 bits
 // or a size_t (or bytesPerPixel is not positive).
 inline uint64_t MP_PlaneBytes(int width, int height, int bytesPerPixel)
