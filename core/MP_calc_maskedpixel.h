@@ -109,50 +109,63 @@ struct MP_ScaleMapped
     static MP_float3 pixel(const uint16_t* s) { return {channel(s[0]), channel(s[1]), channel(s[2])}; }
 };
 
-// The full pixel task over rows [first, end): per pixel the scaled source v,
-// the mask weight m (a pixel with m <= 0 gets v back), the effect
-// `effect(x, y, v)` (three channels, 0..1 scale), layer blend and opacity, the
-// mix with v by m and the truncating write-back.
+// The full pixel task on pixels [x0, x1) of row y (mask row `mask` read when
+// `geometry`): per pixel the scaled source v, the mask weight m (a pixel with
+// m <= 0 gets v back), the effect `effect(x, y, v)` (three channels, 0..1
+// scale), layer blend and opacity, the mix with v by m and the truncating
+// write-back.
+template <class Scale, class Effect>
+inline void MP_FrameFullPixels(const MP_FramePass& f, bool geometry, const MP_GeometryRow& mask, int y, int x0,
+                               int x1, Effect&& effect)
+{
+    const uint16_t* s = f.srcRow(y) + 3 * size_t(x0);
+    uint16_t* d = f.dstRow(y) + 3 * size_t(x0);
+    for (int x = x0; x < x1; ++x, s += 3, d += 3) {
+        const MP_float3 v = Scale::pixel(s);
+        const float m = MP_MaskWeight(geometry, mask, x);
+        if (m <= 0.0f) {
+            MP_StoreSourcePixel(d, v.x, v.y, v.z);
+            continue;
+        }
+        const MP_float3 e = effect(x, y, v);
+        MP_StoreLayeredPixel(d, f.layer.blendmode, f.layer.opacity, v.x, v.y, v.z, e.x, e.y, e.z, m);
+    }
+}
+
+// The full pixel task over rows [first, end): MP_FrameFullPixels on every row.
 template <class Scale = MP_ScaleUnit, class Effect>
 inline void MP_FrameFullRows(const MP_FramePass& f, const MP_Params* params, int first, int end, Effect&& effect)
 {
     const bool geometry = params->geometry_needed != 0;
-    const int mode = f.layer.blendmode;
-    const float opacity = f.layer.opacity;
     MP_GeometryRow mask;
     for (int y = first; y < end; ++y) {
-        const uint16_t* s = f.srcRow(y);
-        uint16_t* d = f.dstRow(y);
         if (geometry)
             MP_calcGeometryRow(y, params, &mask);
-        for (int x = 0; x < f.width; ++x, s += 3, d += 3) {
-            const MP_float3 v = Scale::pixel(s);
-            const float m = MP_MaskWeight(geometry, mask, x);
-            if (m <= 0.0f) {
-                MP_StoreSourcePixel(d, v.x, v.y, v.z);
-                continue;
-            }
-            const MP_float3 e = effect(x, y, v);
-            MP_StoreLayeredPixel(d, mode, opacity, v.x, v.y, v.z, e.x, e.y, e.z, m);
-        }
+        MP_FrameFullPixels<Scale>(f, geometry, mask, y, 0, f.width, effect);
     }
 }
 
-// The reduced task over rows [first, end) for effects that compute on the
+// The reduced task on pixels [x0, x1) of row y for effects that compute on the
 // scaled channels: the effect on v, written back truncated (limited to 0..1).
+template <class Scale, class Effect>
+inline void MP_FrameReducedPixels(const MP_FramePass& f, int y, int x0, int x1, Effect&& effect)
+{
+    const uint16_t* s = f.srcRow(y) + 3 * size_t(x0);
+    uint16_t* d = f.dstRow(y) + 3 * size_t(x0);
+    for (int x = x0; x < x1; ++x, s += 3, d += 3) {
+        const MP_float3 e = effect(x, y, Scale::pixel(s));
+        d[0] = MP_StoreUnit(e.x);
+        d[1] = MP_StoreUnit(e.y);
+        d[2] = MP_StoreUnit(e.z);
+    }
+}
+
+// The reduced task over rows [first, end).
 template <class Scale = MP_ScaleUnit, class Effect>
 inline void MP_FrameReducedRows(const MP_FramePass& f, int first, int end, Effect&& effect)
 {
-    for (int y = first; y < end; ++y) {
-        const uint16_t* s = f.srcRow(y);
-        uint16_t* d = f.dstRow(y);
-        for (int x = 0; x < f.width; ++x, s += 3, d += 3) {
-            const MP_float3 e = effect(x, y, Scale::pixel(s));
-            d[0] = MP_StoreUnit(e.x);
-            d[1] = MP_StoreUnit(e.y);
-            d[2] = MP_StoreUnit(e.z);
-        }
-    }
+    for (int y = first; y < end; ++y)
+        MP_FrameReducedPixels<Scale>(f, y, 0, f.width, effect);
 }
 
 // The pixel pass of an effect: the full task when the layer or the mask needs

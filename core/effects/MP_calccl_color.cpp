@@ -5,6 +5,7 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_tables.h"
@@ -43,21 +44,101 @@ struct ColorIntensityTaskVariables
 ColorIntensityTaskVariables IntensityTaskParamsV;
 TaskFuncParams IntensityTaskParams;
 
+// The gradation on one pixel: each channel times its gain at the pixel's
+// luminance index, on the 0..1 scale (full task, limited to 1) or on the 16-bit
+// values (reduced task, truncated and limited to 65535).
+struct GradationStep
+{
+    const float* gain[3];
+    float lumr, lumg, lumb;
+
+    GradationStep(const ColorGradationTaskVariables& v, const MP_Params* p)
+        : gain{v.gain[0], v.gain[1], v.gain[2]}, lumr(p->lumr), lumg(p->lumg), lumb(p->lumb)
+    {
+    }
+    float luminance(float r, float g, float b) const { return lumr * r + lumg * g + lumb * b; }
+    MP_PIXEL_LANES __m256 luminance(const MP_Lanes3& s) const
+    {
+        return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(lumr), s.r), _mm256_mul_ps(MP_Set8(lumg), s.g)),
+                             _mm256_mul_ps(MP_Set8(lumb), s.b));
+    }
+
+    MP_float3 operator()(int, int, const MP_float3& s) const
+    {
+        const int n = MP_UnitIndex(luminance(s.x, s.y, s.z));
+        return {MP_min(1.0f, s.x * gain[0][n]), MP_min(1.0f, s.y * gain[1][n]), MP_min(1.0f, s.z * gain[2][n])};
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& s, const MP_LanePlace&) const
+    {
+        const __m256i n = MP_UnitIndex8(luminance(s));
+        const __m256 one = MP_Set8(1.0f);
+        e = {MP_Min8(one, _mm256_mul_ps(s.r, MP_Gather8(gain[0], n))),
+             MP_Min8(one, _mm256_mul_ps(s.g, MP_Gather8(gain[1], n))),
+             MP_Min8(one, _mm256_mul_ps(s.b, MP_Gather8(gain[2], n)))};
+    }
+
+    // The reduced task's raw step.
+    void pixel(uint16_t* d, const uint16_t* s, int, int) const
+    {
+        const float r = s[0], g = s[1], b = s[2];
+        const int n = MP_ScaledIndex(luminance(r, g, b));
+        const float c[3] = {r * gain[0][n], g * gain[1][n], b * gain[2][n]};
+        for (int k = 0; k < 3; ++k)
+            d[k] = c[k] > 65535.0f ? uint16_t(65535) : uint16_t(int(c[k]));
+    }
+    MP_PIXEL_LANES static __m256i store(__m256 c)
+    {
+        return MP_SelectInt8(_mm256_cmp_ps(c, MP_Set8(65535.0f), _CMP_GT_OQ), _mm256_set1_epi32(65535),
+                             _mm256_cvttps_epi32(c));
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace&) const
+    {
+        const __m256i n = MP_Limit8(luminance(s));
+        d = {store(_mm256_mul_ps(s.r, MP_Gather8(gain[0], n))), store(_mm256_mul_ps(s.g, MP_Gather8(gain[1], n))),
+             store(_mm256_mul_ps(s.b, MP_Gather8(gain[2], n)))};
+    }
+};
+
 // The intensity step on channels mapped into 0.001..1: each channel through the
 // log curve, renormalised to the former channel sum, then mixed with the pixel
 // by the mask curve at its luminance.
-inline MP_float3 intensityPixel(const MP_float3& v, const MP_Params* p)
+struct IntensityStep
 {
-    const float tr = MP_temp_table[MP_UnitIndex(v.x)];
-    const float tg = MP_temp_table[MP_UnitIndex(v.y)];
-    const float tb = MP_temp_table[MP_UnitIndex(v.z)];
-    const float sum = tr + tg + tb;
-    const float h = sum > 0.0f ? (v.x + v.y + v.z) / sum : 1.0f;
-    const float w = MP_temp2_table[MP_UnitIndex(p->lumr * v.x + p->lumg * v.y + p->lumb * v.z)];
-    const float keep = 1.0f - w;
-    return {v.x * keep + MP_min(1.0f, h * tr) * w, v.y * keep + MP_min(1.0f, h * tg) * w,
-            v.z * keep + MP_min(1.0f, h * tb) * w};
-}
+    float lumr, lumg, lumb;
+
+    explicit IntensityStep(const MP_Params* p) : lumr(p->lumr), lumg(p->lumg), lumb(p->lumb) {}
+
+    MP_float3 operator()(int, int, const MP_float3& v) const
+    {
+        const float tr = MP_temp_table[MP_UnitIndex(v.x)];
+        const float tg = MP_temp_table[MP_UnitIndex(v.y)];
+        const float tb = MP_temp_table[MP_UnitIndex(v.z)];
+        const float sum = tr + tg + tb;
+        const float h = sum > 0.0f ? (v.x + v.y + v.z) / sum : 1.0f;
+        const float w = MP_temp2_table[MP_UnitIndex(lumr * v.x + lumg * v.y + lumb * v.z)];
+        const float keep = 1.0f - w;
+        return {v.x * keep + MP_min(1.0f, h * tr) * w, v.y * keep + MP_min(1.0f, h * tg) * w,
+                v.z * keep + MP_min(1.0f, h * tb) * w};
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& v, const MP_LanePlace&) const
+    {
+        const __m256 tr = MP_Gather8(MP_temp_table, MP_UnitIndex8(v.r));
+        const __m256 tg = MP_Gather8(MP_temp_table, MP_UnitIndex8(v.g));
+        const __m256 tb = MP_Gather8(MP_temp_table, MP_UnitIndex8(v.b));
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(tr, tg), tb);
+        const __m256 h = MP_Select8(_mm256_cmp_ps(sum, _mm256_setzero_ps(), _CMP_GT_OQ),
+                                    _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(v.r, v.g), v.b), sum), MP_Set8(1.0f));
+        const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(lumr), v.r), _mm256_mul_ps(MP_Set8(lumg), v.g)),
+                                         _mm256_mul_ps(MP_Set8(lumb), v.b));
+        const __m256 w = MP_Gather8(MP_temp2_table, MP_UnitIndex8(lum));
+        const __m256 keep = _mm256_sub_ps(MP_Set8(1.0f), w);
+        e = {mix(v.r, tr, h, w, keep), mix(v.g, tg, h, w, keep), mix(v.b, tb, h, w, keep)};
+    }
+    MP_PIXEL_LANES static __m256 mix(__m256 c, __m256 t, __m256 h, __m256 w, __m256 keep)
+    {
+        return _mm256_add_ps(_mm256_mul_ps(c, keep), _mm256_mul_ps(MP_Min8(MP_Set8(1.0f), _mm256_mul_ps(h, t)), w));
+    }
+};
 
 } // namespace
 
@@ -82,31 +163,13 @@ void MP_Task_calcPixelColorGradation(TaskFuncParams t)
 {
     const ColorGradationTaskVariables& v = *MP_TaskVariables<ColorGradationTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    const float* gr = v.gain[0];
-    const float* gg = v.gain[1];
-    const float* gb = v.gain[2];
-    MP_FrameFullRows(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), [&](int, int, const MP_float3& s) {
-        const int n = MP_UnitIndex(p->lumr * s.x + p->lumg * s.y + p->lumb * s.z);
-        return MP_float3{MP_min(1.0f, s.x * gr[n]), MP_min(1.0f, s.y * gg[n]), MP_min(1.0f, s.z * gb[n])};
-    });
+    MP_FrameFullRowsLanes(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GradationStep(v, p));
 }
 
 void MP_Task_calcPixelColorGradationReduced(TaskFuncParams t)
 {
     const ColorGradationTaskVariables& v = *MP_TaskVariables<ColorGradationTaskVariables>(t);
-    const MP_Params* p = MP_TaskKernelParams(t);
-    const float* gain[3] = {v.gain[0], v.gain[1], v.gain[2]};
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        for (int x = 0; x < v.frame.width; ++x, s += 3, d += 3) {
-            const float r = s[0], g = s[1], b = s[2];
-            const int n = MP_ScaledIndex(p->lumr * r + p->lumg * g + p->lumb * b);
-            const float c[3] = {r * gain[0][n], g * gain[1][n], b * gain[2][n]};
-            for (int k = 0; k < 3; ++k)
-                d[k] = c[k] > 65535.0f ? uint16_t(65535) : uint16_t(int(c[k]));
-        }
-    }
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GradationStep(v, MP_TaskKernelParams(t)));
 }
 
 int MP_calcPixelColorGradation(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -156,16 +219,14 @@ void MP_Task_calcPixelColorIntensity(TaskFuncParams t)
 {
     const ColorIntensityTaskVariables& v = *MP_TaskVariables<ColorIntensityTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    MP_FrameFullRows<MP_ScaleMapped>(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                                     [&](int, int, const MP_float3& s) { return intensityPixel(s, p); });
+    MP_FrameFullRowsLanes<MP_ScaleMapped>(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), IntensityStep(p));
 }
 
 void MP_Task_calcPixelColorIntensityReduced(TaskFuncParams t)
 {
     const ColorIntensityTaskVariables& v = *MP_TaskVariables<ColorIntensityTaskVariables>(t);
-    const MP_Params* p = MP_TaskKernelParams(t);
-    MP_FrameReducedRows<MP_ScaleMapped>(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                                        [&](int, int, const MP_float3& s) { return intensityPixel(s, p); });
+    MP_FrameReducedRowsLanes<MP_ScaleMapped>(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                                             IntensityStep(MP_TaskKernelParams(t)));
 }
 
 int MP_calcPixelColorIntensity(int width, int height, void* src, void* dst, int, int, MP_Params* params)

@@ -7,6 +7,8 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
+#include "core/MP_calc_memory.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
@@ -39,12 +41,32 @@ struct TiltLine
         const float u = ((x - x1) * dx + (y - y1) * dy) * h;
         const float ax = x - x1 - u * dx;
         const float ay = y - y1 - u * dy;
-        const float d2 = ax * ax + ay * ay;
+        return ofDistance(ax * ax + ay * ay);
+    }
+    float ofDistance(float d2) const
+    {
         if (exponent > 0.0f && d2 >= 1.0f)
             return 1.0f;
         if (exponent == 1.0f)
             return d2;
         return powf(d2, exponent);
+    }
+    // The weights of eight points (x, y); the power, where it is needed, by powf.
+    MP_PIXEL_LANES __m256 weight(__m256 x, float y) const
+    {
+        const __m256 rx = _mm256_sub_ps(x, MP_Set8(x1));
+        const float ry = y - y1;
+        const __m256 u = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(rx, MP_Set8(dx)), MP_Set8(ry * dy)), MP_Set8(h));
+        const __m256 ax = _mm256_sub_ps(rx, _mm256_mul_ps(u, MP_Set8(dx)));
+        const __m256 ay = _mm256_sub_ps(MP_Set8(ry), _mm256_mul_ps(u, MP_Set8(dy)));
+        const __m256 d2 = _mm256_add_ps(_mm256_mul_ps(ax, ax), _mm256_mul_ps(ay, ay));
+        if (exponent == 1.0f)
+            return MP_Select8(_mm256_cmp_ps(d2, MP_Set8(1.0f), _CMP_GE_OQ), MP_Set8(1.0f), d2);
+        alignas(32) float w[8];
+        _mm256_store_ps(w, d2);
+        for (float& k : w)
+            k = ofDistance(k);
+        return _mm256_load_ps(w);
     }
 };
 
@@ -53,7 +75,9 @@ struct TiltGammaTaskVariables
     MP_FramePass frame;
     float gamma;
     TiltLine line;
+    const float* columns; // the reduced task's x / width of each column, summed step by step
 };
+MP_KeptBlock TiltColumns;
 TiltGammaTaskVariables TiltTaskParamsV;
 TaskFuncParams TiltTaskParams;
 
@@ -122,6 +146,7 @@ struct CenterLightTaskVariables
     CentreShape shape;
     float cm; // exponent change at the centre
     float ce; // exponent change at distance 1
+    const MP_PowTables* pow;
 };
 CenterLightTaskVariables CenterTaskParamsV;
 TaskFuncParams CenterTaskParams;
@@ -143,6 +168,181 @@ inline MP_float3 centrePower(const MP_float3& s, float e)
         return s; // powf(v, 1) is v
     return {powf(s.x, e), powf(s.y, e), powf(s.z, e)};
 }
+
+// The shape offset ex of eight columns at x / width.
+MP_PIXEL_LANES inline __m256 centreOffsetX(const CentreShape& shape, __m256 column, float width)
+{
+    return _mm256_mul_ps(_mm256_sub_ps(_mm256_div_ps(column, MP_Set8(width)), MP_Set8(shape.px)), MP_Set8(shape.kx));
+}
+
+// The brightness gradient's full step: the curve mixed in by the line's weight.
+struct TiltStep
+{
+    const TiltGammaTaskVariables& v;
+    float w, h;
+
+    MP_float3 operator()(int x, int y, const MP_float3& s) const
+    {
+        float F = v.line.weight(float(x) / w, float(y) / h);
+        if (F > 1.0f)
+            F = 1.0f;
+        const float keep = 1.0f - F;
+        return MP_float3{F * MP_temp_table[MP_UnitIndex(s.x)] + s.x * keep,
+                         F * MP_temp_table[MP_UnitIndex(s.y)] + s.y * keep,
+                         F * MP_temp_table[MP_UnitIndex(s.z)] + s.z * keep};
+    }
+    MP_PIXEL_LANES static __m256 mix(__m256 F, __m256 keep, __m256 s)
+    {
+        return _mm256_add_ps(_mm256_mul_ps(F, MP_Gather8(MP_temp_table, MP_UnitIndex8(s))), _mm256_mul_ps(s, keep));
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        __m256 F = v.line.weight(_mm256_div_ps(at.column, MP_Set8(w)), float(at.y) / h);
+        F = MP_Select8(_mm256_cmp_ps(F, MP_Set8(1.0f), _CMP_GT_OQ), MP_Set8(1.0f), F);
+        const __m256 keep = _mm256_sub_ps(MP_Set8(1.0f), F);
+        e = {mix(F, keep, s.r), mix(F, keep, s.g), mix(F, keep, s.b)};
+    }
+};
+
+// The brightness gradient's reduced step: the fixed-point curve mixed in by the
+// line's weight in 14 bits.
+struct TiltRawStep
+{
+    const TiltGammaTaskVariables& v;
+    float h;
+
+    static int weight14(float F) { return F > 1.0f ? 16384 : (F > 0.0f ? int(F * 16384.0f) : 0); }
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const int weight = weight14(v.line.weight(v.columns[x], float(y) / h));
+        const int keep = 16384 - weight;
+        for (int k = 0; k < 3; ++k)
+            d[k] = uint16_t((keep * int(s[k]) + weight * MP_itemp_table[s[k]]) >> 14);
+    }
+    MP_PIXEL_LANES static __m256i mix(__m256i weight, __m256i keep, __m256 s)
+    {
+        const __m256i c = _mm256_cvttps_epi32(s);
+        const __m256i curve = _mm256_i32gather_epi32(MP_itemp_table, c, 4);
+        return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(keep, c), _mm256_mullo_epi32(weight, curve)), 14);
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        const __m256 F = v.line.weight(_mm256_loadu_ps(v.columns + at.x), float(at.y) / h);
+        const __m256i inside = MP_SelectInt8(_mm256_cmp_ps(F, _mm256_setzero_ps(), _CMP_GT_OQ),
+                                             _mm256_cvttps_epi32(_mm256_mul_ps(F, MP_Set8(16384.0f))),
+                                             _mm256_setzero_si256());
+        const __m256i weight =
+            MP_SelectInt8(_mm256_cmp_ps(F, MP_Set8(1.0f), _CMP_GT_OQ), _mm256_set1_epi32(16384), inside);
+        const __m256i keep = _mm256_sub_epi32(_mm256_set1_epi32(16384), weight);
+        d = {mix(weight, keep, s.r), mix(weight, keep, s.g), mix(weight, keep, s.b)};
+    }
+};
+
+// The vignette on eight pixels p (0..1 scale in the full task, 16-bit scale in
+// the reduced one) at shape offsets ex, ey: vignettePixel on the lanes.
+MP_PIXEL_LANES inline void vignetteLanes(MP_Lanes3& out, const VignetteTaskVariables& v, const MP_Params* p, __m256 ex,
+                                         float ey, const MP_Lanes3& px)
+{
+    const __m256 r =
+        _mm256_sqrt_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ex, ex), MP_Set8(ey * ey)), MP_Set8(v.D * v.D)));
+    const __m256i index = _mm256_and_si256(MP_UnitIndex8(_mm256_div_ps(MP_Set8(v.D), r)),
+                                           _mm256_castps_si256(_mm256_cmp_ps(r, _mm256_setzero_ps(), _CMP_GT_OQ)));
+    const __m256 F = MP_Gather8(MP_temp_table, index);
+    MP_Lanes3 t = px;
+    if (v.tinted) {
+        const __m256 J = MP_Clamp8(_mm256_mul_ps(_mm256_sub_ps(F, MP_Set8(0.25f)), MP_Set8(2.0f)), 0.0f, 1.0f);
+        const __m256 Y = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(MP_Set8(p->lumr), px.r), _mm256_mul_ps(MP_Set8(p->lumg), px.g)),
+            _mm256_mul_ps(MP_Set8(p->lumb), px.b));
+        const __m256 keepY = _mm256_mul_ps(_mm256_sub_ps(MP_Set8(1.0f), J), Y);
+        t = {_mm256_add_ps(_mm256_mul_ps(J, px.r), _mm256_mul_ps(keepY, MP_Set8(v.tint[0]))),
+             _mm256_add_ps(_mm256_mul_ps(J, px.g), _mm256_mul_ps(keepY, MP_Set8(v.tint[1]))),
+             _mm256_add_ps(_mm256_mul_ps(J, px.b), _mm256_mul_ps(keepY, MP_Set8(v.tint[2])))};
+    }
+    const __m256 f = v.c > 0.0f ? _mm256_div_ps(MP_Set8(1.0f), F) : F;
+    const __m256 own = MP_Set8(1.0f - v.s);
+    const __m256 s = MP_Set8(v.s);
+    out = {_mm256_add_ps(_mm256_mul_ps(px.r, own), _mm256_mul_ps(_mm256_mul_ps(t.r, s), f)),
+           _mm256_add_ps(_mm256_mul_ps(px.g, own), _mm256_mul_ps(_mm256_mul_ps(t.g, s), f)),
+           _mm256_add_ps(_mm256_mul_ps(px.b, own), _mm256_mul_ps(_mm256_mul_ps(t.b, s), f))};
+}
+
+struct VignetteStep
+{
+    const VignetteTaskVariables& v;
+    const MP_Params* p;
+    float w, h;
+
+    MP_float3 operator()(int x, int y, const MP_float3& s) const
+    {
+        return vignettePixel(v, p, v.shape.ex(float(x) / w), v.shape.ey(float(y) / h), s);
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        vignetteLanes(e, v, p, centreOffsetX(v.shape, at.column, w), v.shape.ey(float(at.y) / h), s);
+    }
+
+    // The reduced task's raw step: on the 16-bit values, at least 1.
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const MP_float3 px{float(MP_imax(1, s[0])), float(MP_imax(1, s[1])), float(MP_imax(1, s[2]))};
+        const MP_float3 e = vignettePixel(v, p, v.shape.ex(float(x) / w), v.shape.ey(float(y) / h), px);
+        d[0] = MP_Store16(e.x);
+        d[1] = MP_Store16(e.y);
+        d[2] = MP_Store16(e.z);
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        const __m256 one = MP_Set8(1.0f);
+        const MP_Lanes3 px{_mm256_max_ps(s.r, one), _mm256_max_ps(s.g, one), _mm256_max_ps(s.b, one)};
+        MP_Lanes3 e;
+        vignetteLanes(e, v, p, centreOffsetX(v.shape, at.column, w), v.shape.ey(float(at.y) / h), px);
+        d = {MP_Limit8(e.r), MP_Limit8(e.g), MP_Limit8(e.b)};
+    }
+};
+
+// Centre light: each channel to the power of the exponent at its place, on
+// the lanes within powf's bytes (MP_PowBracket8).
+struct CentreLightStep
+{
+    const CenterLightTaskVariables& v;
+    float w, h;
+
+    MP_float3 operator()(int x, int y, const MP_float3& s) const
+    {
+        return centrePower(s, centreExponent(v, v.shape.ex(float(x) / w), v.shape.ey(float(y) / h)));
+    }
+    MP_PIXEL_LANES __m256 exponent(const MP_LanePlace& at) const
+    {
+        const __m256 ex = centreOffsetX(v.shape, at.column, w);
+        const float ey = v.shape.ey(float(at.y) / h);
+        const __m256 one = MP_Set8(1.0f), half = MP_Set8(0.5f);
+        const __m256 dist = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(ex, ex), MP_Set8(ey * ey)));
+        const __m256 A = _mm256_sub_ps(one, _mm256_sub_ps(_mm256_mul_ps(MP_Set8(2.0f), dist), half));
+        const __m256 inner =
+            _mm256_sub_ps(one, _mm256_mul_ps(MP_Clamp8(_mm256_sub_ps(A, half), 0.0f, 1.0f), MP_Set8(v.cm)));
+        const __m256 b = _mm256_add_ps(
+            _mm256_mul_ps(MP_Clamp8(_mm256_sub_ps(one, _mm256_add_ps(A, half)), 0.0f, 1.0f), MP_Set8(v.ce)), one);
+        const __m256 outer = _mm256_mul_ps(_mm256_mul_ps(b, b), b);
+        return MP_Select8(_mm256_cmp_ps(A, half, _CMP_GT_OQ), inner, outer);
+    }
+    MP_PIXEL_LANES int lanesBracketed(MP_Lanes3& e, MP_Lanes3 (&around)[2], const MP_Lanes3& s,
+                                      const MP_LanePlace& at) const
+    {
+        const __m256 p = exponent(at);
+        __m256 a[2];
+        int again = MP_PowBracket8(*v.pow, at.raw.r, s.r, p, e.r, a);
+        for (int i = 0; i < 2; ++i)
+            around[i].r = a[i];
+        again |= MP_PowBracket8(*v.pow, at.raw.g, s.g, p, e.g, a);
+        for (int i = 0; i < 2; ++i)
+            around[i].g = a[i];
+        again |= MP_PowBracket8(*v.pow, at.raw.b, s.b, p, e.b, a);
+        for (int i = 0; i < 2; ++i)
+            around[i].b = a[i];
+        return again;
+    }
+};
 
 } // namespace
 
@@ -173,37 +373,14 @@ void MP_TaskPre165535_calcPixelTiltGamma(TaskFuncParams t)
 void MP_Task_calcPixelTiltGamma(TaskFuncParams t)
 {
     const TiltGammaTaskVariables& v = *MP_TaskVariables<TiltGammaTaskVariables>(t);
-    const float w = float(v.frame.width), h = float(v.frame.height);
-    MP_FrameFullRows(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                     [&](int x, int y, const MP_float3& s) {
-                         float F = v.line.weight(float(x) / w, float(y) / h);
-                         if (F > 1.0f)
-                             F = 1.0f;
-                         const float keep = 1.0f - F;
-                         return MP_float3{F * MP_temp_table[MP_UnitIndex(s.x)] + s.x * keep,
-                                          F * MP_temp_table[MP_UnitIndex(s.y)] + s.y * keep,
-                                          F * MP_temp_table[MP_UnitIndex(s.z)] + s.z * keep};
-                     });
+    MP_FrameFullRowsLanes(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                          TiltStep{v, float(v.frame.width), float(v.frame.height)});
 }
 
 void MP_Task_calcPixelTiltGammaReduced(TaskFuncParams t)
 {
     const TiltGammaTaskVariables& v = *MP_TaskVariables<TiltGammaTaskVariables>(t);
-    const float step = 1.0f / float(v.frame.width);
-    const float h = float(v.frame.height);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        const float fy = float(y) / h;
-        float fx = 0.0f;
-        for (int x = 0; x < v.frame.width; ++x, s += 3, d += 3, fx += step) {
-            const float F = v.line.weight(fx, fy);
-            const int weight = F > 1.0f ? 16384 : (F > 0.0f ? int(F * 16384.0f) : 0);
-            const int keep = 16384 - weight;
-            for (int k = 0; k < 3; ++k)
-                d[k] = uint16_t((keep * int(s[k]) + weight * MP_itemp_table[s[k]]) >> 14);
-        }
-    }
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), TiltRawStep{v, float(v.frame.height)});
 }
 
 int MP_calcPixelTiltGamma(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -218,6 +395,17 @@ int MP_calcPixelTiltGamma(int width, int height, void* src, void* dst, int, int,
 
     // The path chooses the table: floats for the full task, fixed point for the reduced one.
     const bool full = v.frame.layer.needsFullPath(*params);
+    if (!full) {
+        // x / width of each column as the reduced task has always summed it, step by step.
+        float* columns = static_cast<float*>(TiltColumns.get(size_t(MP_imax(width, 1)) * sizeof(float)));
+        if (!columns)
+            return -1;
+        const float step = 1.0f / float(width);
+        float fx = 0.0f;
+        for (int x = 0; x < width; ++x, fx += step)
+            columns[x] = fx;
+        v.columns = columns;
+    }
     MP_RunTablePass(full ? MP_TaskPre1_calcPixelTiltGamma : MP_TaskPre165535_calcPixelTiltGamma, TiltTaskParams);
     MP_RunFramePixelPass(MP_Task_calcPixelTiltGamma, MP_Task_calcPixelTiltGammaReduced, v.frame.layer, *params,
                          TiltTaskParams, height, 8);
@@ -237,29 +425,15 @@ void MP_Task_calcPixelVignette(TaskFuncParams t)
 {
     const VignetteTaskVariables& v = *MP_TaskVariables<VignetteTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    const float w = float(v.frame.width), h = float(v.frame.height);
-    MP_FrameFullRows(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), [&](int x, int y, const MP_float3& s) {
-        return vignettePixel(v, p, v.shape.ex(float(x) / w), v.shape.ey(float(y) / h), s);
-    });
+    MP_FrameFullRowsLanes(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                          VignetteStep{v, p, float(v.frame.width), float(v.frame.height)});
 }
 
 void MP_Task_calcPixelVignetteReduced(TaskFuncParams t)
 {
     const VignetteTaskVariables& v = *MP_TaskVariables<VignetteTaskVariables>(t);
-    const MP_Params* p = MP_TaskKernelParams(t);
-    const float w = float(v.frame.width), h = float(v.frame.height);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        const float ey = v.shape.ey(float(y) / h);
-        for (int x = 0; x < v.frame.width; ++x, s += 3, d += 3) {
-            const MP_float3 px{float(MP_imax(1, s[0])), float(MP_imax(1, s[1])), float(MP_imax(1, s[2]))};
-            const MP_float3 e = vignettePixel(v, p, v.shape.ex(float(x) / w), ey, px);
-            d[0] = MP_Store16(e.x);
-            d[1] = MP_Store16(e.y);
-            d[2] = MP_Store16(e.z);
-        }
-    }
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                         VignetteStep{v, MP_TaskKernelParams(t), float(v.frame.width), float(v.frame.height)});
 }
 
 int MP_calcPixelVignette(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -291,26 +465,24 @@ int MP_calcPixelVignette(int width, int height, void* src, void* dst, int, int, 
 void MP_Task_calcPixelCenterLight(TaskFuncParams t)
 {
     const CenterLightTaskVariables& v = *MP_TaskVariables<CenterLightTaskVariables>(t);
-    const float w = float(v.frame.width), h = float(v.frame.height);
-    MP_FrameFullRows(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                     [&](int x, int y, const MP_float3& s) {
-                         return centrePower(s, centreExponent(v, v.shape.ex(float(x) / w), v.shape.ey(float(y) / h)));
-                     });
+    MP_FrameFullRowsLanes(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                          CentreLightStep{v, float(v.frame.width), float(v.frame.height)});
 }
 
 void MP_Task_calcPixelCenterLightReduced(TaskFuncParams t)
 {
     const CenterLightTaskVariables& v = *MP_TaskVariables<CenterLightTaskVariables>(t);
-    const float w = float(v.frame.width), h = float(v.frame.height);
-    MP_FrameReducedRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), [&](int x, int y, const MP_float3& s) {
-        return centrePower(s, centreExponent(v, v.shape.ex(float(x) / w), v.shape.ey(float(y) / h)));
-    });
+    MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                             CentreLightStep{v, float(v.frame.width), float(v.frame.height)});
 }
 
 int MP_calcPixelCenterLight(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
     MP_CoreLock lock;
     CenterLightTaskVariables& v = CenterTaskParamsV;
+    v.pow = MP_GetPowTables();
+    if (!v.pow)
+        return -1;
     v.cm = 2.0f * params->p[0][0] - 1.0f;
     v.ce = (1.0f - params->p[1][0]) * 2.0f - 1.0f;
     v.shape.set(width, height, params->p[2][0], params->p[3]);

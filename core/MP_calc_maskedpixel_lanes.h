@@ -1,0 +1,586 @@
+#pragma once
+// The effect frame on eight pixels at a time (AVX2, chosen at run time; the
+// build itself assumes SSE2 only). Every lane takes the single-precision steps
+// of the scalar frame in MP_calc_maskedpixel.h in the same order (the build
+// contracts no multiply-add), so both give the same bytes; the pixels of a
+// row left over after its last group of eight go through the scalar frame.
+//
+// An effect written on the lanes is one step object with both forms:
+//     MP_float3 operator()(int x, int y, const MP_float3& v) const;     // one pixel, as the scalar frame calls it
+//     MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& v, const MP_LanePlace& at) const;
+// For a reduced task with its own arithmetic on the 16-bit values, a raw step:
+//     void pixel(uint16_t* d, const uint16_t* s, int x, int y) const;  // one pixel
+//     MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const;
+// where s holds the 16-bit values as floats and the low 16 bits of d are stored.
+// A step whose lanes are not exactly its scalar form (a power computed on the
+// lanes instead of by powf) gives instead, per channel, its nearest value and
+// the values the scalar form may have given around it:
+//     MP_PIXEL_LANES int lanesBracketed(MP_Lanes3& e, MP_Lanes3 (&around)[2], const MP_Lanes3& v,
+//                                       const MP_LanePlace& at) const;
+// returning the pixels (bit k: pixel x + k) it cannot bracket. The frame stores
+// a channel only where all three values give the same bytes; every other pixel
+// is written again through the scalar step.
+
+#include "core/MP_calc_cpu.h"
+#include "core/MP_calc_maskedpixel.h"
+
+#include <atomic>
+#include <concepts>
+#include <immintrin.h>
+
+#define MP_PIXEL_LANES __attribute__((target("avx2")))
+#define MP_PIXEL_LANES_ENTRY __attribute__((target("avx2"), flatten))
+
+// Highest instruction set of the frame's passes: 0 the scalar frame, 2 AVX2
+// where the processor has it. Both give the same bytes; tests switch to
+// compare them. Returns the former limit.
+inline std::atomic<int> MP_pixelLaneLimit{2};
+inline int MP_SetPixelLaneLimit(int limit) { return MP_pixelLaneLimit.exchange(limit); }
+inline bool MP_PixelLanesAvailable() { return MP_pixelLaneLimit.load(std::memory_order_relaxed) >= 2 && MP_CpuHasAvx2(); }
+
+// Three channels of eight pixels, as floats and as 32-bit integers.
+struct MP_Lanes3
+{
+    __m256 r, g, b;
+};
+struct MP_LanesInt3
+{
+    __m256i r, g, b;
+};
+
+// Where the eight pixels lie: row y, columns x .. x + 7 (as floats in
+// `column`), and their 16-bit channel values (as floats).
+struct MP_LanePlace
+{
+    int x, y;
+    __m256 column;
+    const MP_Lanes3& raw;
+};
+
+// --- Loads and stores -----------------------------------------------------------------------
+
+// Byte shuffles between eight interleaved RGB48 pixels (three 16-byte vectors
+// of eight values each) and three vectors of eight channel values.
+struct alignas(16) MP_PixelShuffles
+{
+    int8_t split[3][3][16]; // [channel][vector of the pixels]
+    int8_t join[3][3][16];  // [vector of the pixels][channel]
+};
+constexpr MP_PixelShuffles MP_MakePixelShuffles()
+{
+    MP_PixelShuffles t{};
+    for (int a = 0; a < 3; ++a)
+        for (int q = 0; q < 3; ++q)
+            for (int j = 0; j < 16; ++j)
+                t.split[a][q][j] = t.join[q][a][j] = int8_t(-128);
+    for (int k = 0; k < 8; ++k)
+        for (int c = 0; c < 3; ++c) {
+            const int value = 3 * k + c; // pixel k, channel c among the 24 values
+            const int q = value / 8, slot = value % 8;
+            t.split[c][q][2 * k] = int8_t(2 * slot);
+            t.split[c][q][2 * k + 1] = int8_t(2 * slot + 1);
+            t.join[q][c][2 * slot] = int8_t(2 * k);
+            t.join[q][c][2 * slot + 1] = int8_t(2 * k + 1);
+        }
+    return t;
+}
+inline constexpr MP_PixelShuffles MP_pixelShuffles = MP_MakePixelShuffles();
+
+MP_PIXEL_LANES inline __m128i MP_ShuffleMask(const int8_t* m)
+{
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(m));
+}
+
+// The 16-bit channel values of pixels s[0..7] as floats (exact).
+MP_PIXEL_LANES inline void MP_LoadPixels8(MP_Lanes3& v, const uint16_t* s)
+{
+    const __m128i p[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16))};
+    __m256* out[3] = {&v.r, &v.g, &v.b};
+    for (int c = 0; c < 3; ++c) {
+        const __m128i h = _mm_or_si128(
+            _mm_or_si128(_mm_shuffle_epi8(p[0], MP_ShuffleMask(MP_pixelShuffles.split[c][0])),
+                         _mm_shuffle_epi8(p[1], MP_ShuffleMask(MP_pixelShuffles.split[c][1]))),
+            _mm_shuffle_epi8(p[2], MP_ShuffleMask(MP_pixelShuffles.split[c][2])));
+        *out[c] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h));
+    }
+}
+
+// Stores the low 16 bits of each lane as pixels d[0..7].
+MP_PIXEL_LANES inline void MP_StorePixels8(uint16_t* d, const MP_LanesInt3& v)
+{
+    const __m256i low = _mm256_set1_epi32(0xFFFF);
+    const __m256i* in[3] = {&v.r, &v.g, &v.b};
+    __m128i h[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m256i x = _mm256_and_si256(*in[c], low);
+        h[c] = _mm_packus_epi32(_mm256_castsi256_si128(x), _mm256_extracti128_si256(x, 1));
+    }
+    for (int q = 0; q < 3; ++q) {
+        const __m128i o = _mm_or_si128(
+            _mm_or_si128(_mm_shuffle_epi8(h[0], MP_ShuffleMask(MP_pixelShuffles.join[q][0])),
+                         _mm_shuffle_epi8(h[1], MP_ShuffleMask(MP_pixelShuffles.join[q][1]))),
+            _mm_shuffle_epi8(h[2], MP_ShuffleMask(MP_pixelShuffles.join[q][2])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8 * q), o);
+    }
+}
+
+// --- Lane forms of the scalar helpers ---------------------------------------------------------
+
+MP_PIXEL_LANES inline __m256 MP_Set8(float x) { return _mm256_set1_ps(x); }
+
+// a <= b ? a : b and a >= b ? a : b, as MP_min and MP_max (b where either is no number).
+MP_PIXEL_LANES inline __m256 MP_Min8(__m256 a, __m256 b)
+{
+    return _mm256_blendv_ps(b, a, _mm256_cmp_ps(a, b, _CMP_LE_OQ));
+}
+MP_PIXEL_LANES inline __m256 MP_Max8(__m256 a, __m256 b)
+{
+    return _mm256_blendv_ps(b, a, _mm256_cmp_ps(a, b, _CMP_GE_OQ));
+}
+// MP_clamp: x < lo ? lo : MP_min(hi, x).
+MP_PIXEL_LANES inline __m256 MP_Clamp8(__m256 x, float lo, float hi)
+{
+    return _mm256_blendv_ps(MP_Min8(MP_Set8(hi), x), MP_Set8(lo), _mm256_cmp_ps(x, MP_Set8(lo), _CMP_LT_OQ));
+}
+// c ? a : b per lane.
+MP_PIXEL_LANES inline __m256 MP_Select8(__m256 c, __m256 a, __m256 b) { return _mm256_blendv_ps(b, a, c); }
+MP_PIXEL_LANES inline __m256i MP_SelectInt8(__m256 c, __m256i a, __m256i b)
+{
+    return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(b), _mm256_castsi256_ps(a), c));
+}
+
+// x > 0 ? (x < top ? int(x) : top) : 0, on the value x as given: MP_Store16 (top
+// 65535), and MP_ScaledIndex.
+MP_PIXEL_LANES inline __m256i MP_Limit8(__m256 x)
+{
+    const __m256i t = _mm256_cvttps_epi32(x);
+    const __m256 inside = _mm256_cmp_ps(x, MP_Set8(65535.0f), _CMP_LT_OQ);
+    const __m256i limited = MP_SelectInt8(inside, t, _mm256_set1_epi32(65535));
+    return _mm256_and_si256(limited, _mm256_castps_si256(_mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_GT_OQ)));
+}
+// MP_UnitIndex: the same on 65535 v.
+MP_PIXEL_LANES inline __m256i MP_UnitIndex8(__m256 v) { return MP_Limit8(_mm256_mul_ps(MP_Set8(65535.0f), v)); }
+// MP_StoreUnit: v > 0 ? (v < 1 ? int(65535 v) : 65535) : 0.
+MP_PIXEL_LANES inline __m256i MP_StoreUnit8(__m256 v)
+{
+    const __m256i t = _mm256_cvttps_epi32(_mm256_mul_ps(MP_Set8(65535.0f), v));
+    const __m256 inside = _mm256_cmp_ps(v, MP_Set8(1.0f), _CMP_LT_OQ);
+    const __m256i limited = MP_SelectInt8(inside, t, _mm256_set1_epi32(65535));
+    return _mm256_and_si256(limited, _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ)));
+}
+MP_PIXEL_LANES inline MP_LanesInt3 MP_StoreUnit8(const MP_Lanes3& v)
+{
+    return {MP_StoreUnit8(v.r), MP_StoreUnit8(v.g), MP_StoreUnit8(v.b)};
+}
+// Eight entries of a float table.
+MP_PIXEL_LANES inline __m256 MP_Gather8(const float* table, __m256i index)
+{
+    return _mm256_i32gather_ps(table, index, 4);
+}
+
+// --- Input scalings -------------------------------------------------------------------------
+
+struct MP_ScaleUnitLanes
+{
+    using Scalar = MP_ScaleUnit;
+    MP_PIXEL_LANES static void lanes(MP_Lanes3& v, const MP_Lanes3& s)
+    {
+        const __m256 u = MP_Set8(MP_UNIT);
+        v = {_mm256_mul_ps(s.r, u), _mm256_mul_ps(s.g, u), _mm256_mul_ps(s.b, u)};
+    }
+};
+struct MP_ScaleMappedLanes
+{
+    using Scalar = MP_ScaleMapped;
+    MP_PIXEL_LANES static __m256 channel(__m256 c)
+    {
+        return _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(c, MP_Set8(MP_UNIT)), MP_Set8(0.999f)), MP_Set8(0.001f));
+    }
+    MP_PIXEL_LANES static void lanes(MP_Lanes3& v, const MP_Lanes3& s) { v = {channel(s.r), channel(s.g), channel(s.b)}; }
+};
+template <class Scale>
+struct MP_LaneScaleOf;
+template <>
+struct MP_LaneScaleOf<MP_ScaleUnit>
+{
+    using type = MP_ScaleUnitLanes;
+};
+template <>
+struct MP_LaneScaleOf<MP_ScaleMapped>
+{
+    using type = MP_ScaleMappedLanes;
+};
+
+// --- Layer blend on the lanes -----------------------------------------------------------------
+
+// The blend modes with a lane form: normal (0), lighten, darken, multiply,
+// average, screen, soft light and add. Other modes run the scalar frame.
+inline bool MP_LayerLanesSupported(int mode)
+{
+    switch (mode) {
+    case 0: case 1: case 2: case 3: case 4: case 9: case 12: case 16: return true;
+    default: return false;
+    }
+}
+
+// MP_layerSoftLight on the lanes.
+MP_PIXEL_LANES inline __m256 MP_SoftLight8(__m256 s, __m256 e)
+{
+    const __m256 ep = MP_Max8(e, _mm256_setzero_ps());
+    const __m256 t = _mm256_sub_ps(_mm256_mul_ps(MP_Set8(2.0f), s), MP_Set8(1.0f));
+    const __m256 dark = _mm256_add_ps(ep, _mm256_mul_ps(t, _mm256_sub_ps(ep, _mm256_mul_ps(ep, ep))));
+    const __m256 light = _mm256_add_ps(ep, _mm256_mul_ps(t, _mm256_sub_ps(_mm256_sqrt_ps(ep), ep)));
+    return MP_Select8(_mm256_cmp_ps(s, MP_Set8(0.5f), _CMP_LE_OQ), dark, light);
+}
+
+// One channel of MP_calcLayerMethod for a supported mode, no number -> 0.
+MP_PIXEL_LANES inline __m256 MP_LayerChannel8(int mode, __m256 s, __m256 e)
+{
+    __m256 c;
+    switch (mode) {
+    case 1: c = MP_Max8(s, e); break;
+    case 2: c = MP_Min8(s, e); break;
+    case 3: c = _mm256_mul_ps(s, e); break;
+    case 4: c = _mm256_mul_ps(_mm256_add_ps(e, s), MP_Set8(0.5f)); break;
+    case 9:
+        c = _mm256_sub_ps(MP_Set8(1.0f), _mm256_mul_ps(_mm256_sub_ps(MP_Set8(1.0f), s), _mm256_sub_ps(MP_Set8(1.0f), e)));
+        break;
+    case 12: c = MP_SoftLight8(s, e); break;
+    case 16: c = _mm256_add_ps(e, s); break;
+    default: return e;
+    }
+    const __m256 magnitude = _mm256_andnot_ps(MP_Set8(-0.0f), c);
+    return _mm256_and_ps(c, _mm256_cmp_ps(magnitude, MP_Set8(INFINITY), _CMP_LT_OQ));
+}
+
+// MP_layerClamp: 0..1, no number -> 0.
+MP_PIXEL_LANES inline __m256 MP_LayerClamp8(__m256 x)
+{
+    const __m256 below = MP_Select8(_mm256_cmp_ps(x, MP_Set8(1.0f), _CMP_LT_OQ), x, MP_Set8(1.0f));
+    return _mm256_and_ps(below, _mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_GT_OQ));
+}
+
+// MP_calcLayerMethodOpacity of one channel: blend mode, opacity, clamp.
+MP_PIXEL_LANES inline __m256 MP_LayerOpacity8(int mode, float opacity, __m256 s, __m256 e)
+{
+    __m256 c = mode > 0 ? MP_LayerChannel8(mode, s, e) : e;
+    if (opacity < 1.0f)
+        c = _mm256_add_ps(_mm256_mul_ps(c, MP_Set8(opacity)), _mm256_mul_ps(s, MP_Set8(1.0f - opacity)));
+    return MP_LayerClamp8(c);
+}
+
+// --- Powers on the lanes ---------------------------------------------------------------------
+//
+// powf(x, p) for the 65536 inputs x = c / 65535 of the effects' scale (c the
+// 16-bit channel, x = c * MP_UNIT in single precision), computed as exp(p ln x)
+// in double precision: ln x from a table, e^t through 2^(j/32) and a short
+// polynomial (relative error below 1e-13, a millionth of a float's last place),
+// rounded to float. powf's result lies within 0.82 units in the last place of
+// the exact power, so it is this nearest float or, where the power lies well
+// towards one of them, that neighbour. MP_PowBracket8 gives the nearest float
+// and the neighbours powf may give; the frame stores a value only where they
+// all give the same bytes.
+
+// ln(c * MP_UNIT) for c = 0..65535 (entry 0 is never read), and 2^(j/32).
+struct MP_PowTables
+{
+    double ln[65536];
+    double exp2[32];
+};
+// Filled on first use (under the core lock, as the drivers run); null when it
+// cannot be allocated.
+const MP_PowTables* MP_GetPowTables();
+
+// The mask of a gather that reads all four lanes.
+MP_PIXEL_LANES inline __m256d MP_AllLanes4() { return _mm256_castsi256_pd(_mm256_set1_epi64x(-1)); }
+
+// e^t for t in [-700, 700] (limited to it).
+MP_PIXEL_LANES inline __m256d MP_Exp4(__m256d t, const double* exp2)
+{
+    t = _mm256_max_pd(_mm256_min_pd(t, _mm256_set1_pd(700.0)), _mm256_set1_pd(-700.0));
+    const __m256d k = _mm256_round_pd(_mm256_mul_pd(t, _mm256_set1_pd(32.0 * 1.4426950408889634074)),
+                                      _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    // t - k ln2 / 32 in two steps (the high part has zeros enough to take k exactly).
+    const __m256d r =
+        _mm256_sub_pd(_mm256_sub_pd(t, _mm256_mul_pd(k, _mm256_set1_pd(6.93147180369123816490e-01 / 32.0))),
+                      _mm256_mul_pd(k, _mm256_set1_pd(1.90821492927058770002e-10 / 32.0)));
+    // e^r for |r| <= ln 2 / 64: the Taylor polynomial to r^6 / 720.
+    __m256d e = _mm256_set1_pd(1.0 / 720.0);
+    for (double c : {1.0 / 120.0, 1.0 / 24.0, 1.0 / 6.0, 0.5, 1.0, 1.0})
+        e = _mm256_add_pd(_mm256_mul_pd(e, r), _mm256_set1_pd(c));
+    // k + 32768 = 32 (n + 1024) + j (k found through the 2^52 + 2^51 rounding
+    // constant): 2^(j/32) from the table, 2^n into the exponent field.
+    const __m256d magic = _mm256_set1_pd(6755399441055744.0);
+    const __m256i kb = _mm256_add_epi64(
+        _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(k, magic)), _mm256_castpd_si256(magic)),
+        _mm256_set1_epi64x(32768));
+    const __m256d fraction = _mm256_mask_i64gather_pd(_mm256_setzero_pd(), exp2,
+                                                      _mm256_and_si256(kb, _mm256_set1_epi64x(31)), MP_AllLanes4(), 8);
+    const __m256i scale = _mm256_slli_epi64(_mm256_sub_epi64(_mm256_srli_epi64(kb, 5), _mm256_set1_epi64x(1)), 52);
+    return _mm256_mul_pd(_mm256_mul_pd(e, fraction), _mm256_castsi256_pd(scale));
+}
+
+// The floats n steps of the last place below (limited at 0) or above each
+// lane of a non-negative x.
+MP_PIXEL_LANES inline __m256 MP_FloatSteps8(__m256 x, int n)
+{
+    const __m256i bits = _mm256_add_epi32(_mm256_castps_si256(x), _mm256_set1_epi32(n));
+    return _mm256_castsi256_ps(n < 0 ? _mm256_max_epi32(bits, _mm256_setzero_si256()) : bits);
+}
+
+// powf(x, p) on the lanes for x = c * MP_UNIT (`raw` holds c as floats):
+// `nearest` and the floats below and above it that powf may give instead
+// (`nearest` itself where it may not). Exact
+// where powf is exact: c = 0 with p > 0 gives 0, p = 1 gives x. Returns the
+// lanes it cannot bracket (c = 0 with p <= 0, p no finite number), whose values
+// the caller takes from powf.
+MP_PIXEL_LANES inline int MP_PowBracket8(const MP_PowTables& tables, __m256 raw, __m256 x, __m256 p,
+                                         __m256& nearest, __m256 (&around)[2])
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 black = _mm256_cmp_ps(raw, zero, _CMP_EQ_OQ);
+    const __m256 isZero = _mm256_and_ps(black, _mm256_cmp_ps(p, zero, _CMP_GT_OQ));
+    const __m256 identity = _mm256_cmp_ps(p, MP_Set8(1.0f), _CMP_EQ_OQ);
+    const __m256 exact = _mm256_or_ps(isZero, identity);
+    const __m256 finite = _mm256_cmp_ps(_mm256_andnot_ps(MP_Set8(-0.0f), p), MP_Set8(INFINITY), _CMP_LT_OQ);
+    const __m256 fine = _mm256_or_ps(exact, _mm256_andnot_ps(black, finite));
+    // Lanes outside the power's domain compute with p = 0 (their values are replaced).
+    const __m256 safeP = _mm256_and_ps(finite, p);
+    const __m256i c = _mm256_cvttps_epi32(raw);
+    const __m256d lnLo =
+        _mm256_mask_i32gather_pd(_mm256_setzero_pd(), tables.ln, _mm256_castsi256_si128(c), MP_AllLanes4(), 8);
+    const __m256d lnHi =
+        _mm256_mask_i32gather_pd(_mm256_setzero_pd(), tables.ln, _mm256_extracti128_si256(c, 1), MP_AllLanes4(), 8);
+    const __m256d lo = MP_Exp4(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(safeP)), lnLo), tables.exp2);
+    const __m256d hi = MP_Exp4(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(safeP, 1)), lnHi), tables.exp2);
+    const __m256 power = _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
+    // How far the power lies from its float, in single precision (the
+    // comparisons below have margin enough for that rounding).
+    const __m256 gap = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(hi, _mm256_cvtps_pd(_mm256_extractf128_ps(power, 1)))),
+                                       _mm256_cvtpd_ps(_mm256_sub_pd(lo, _mm256_cvtps_pd(_mm256_castps256_ps128(power)))));
+    const __m256 up = MP_FloatSteps8(power, 1), down = MP_FloatSteps8(power, -1);
+    const __m256 near = MP_Select8(identity, x, _mm256_andnot_ps(isZero, power));
+    nearest = near;
+    // powf is less than 0.82 steps from the exact power: a neighbour of the
+    // nearest float is one of its possible results only when the power lies more
+    // than 0.18 steps towards it (taken from 0.1 on).
+    const __m256 towardsUp = _mm256_cmp_ps(gap, _mm256_mul_ps(MP_Set8(0.1f), _mm256_sub_ps(up, power)), _CMP_GT_OQ);
+    const __m256 towardsDown =
+        _mm256_cmp_ps(_mm256_sub_ps(_mm256_setzero_ps(), gap), _mm256_mul_ps(MP_Set8(0.1f), _mm256_sub_ps(power, down)),
+                      _CMP_GT_OQ);
+    around[0] = MP_Select8(_mm256_andnot_ps(exact, towardsDown), down, near);
+    around[1] = MP_Select8(_mm256_andnot_ps(exact, towardsUp), up, near);
+    return ~_mm256_movemask_ps(fine) & 0xFF;
+}
+
+// --- Steps that bracket their value ---------------------------------------------------------
+
+template <class Step>
+concept MP_BracketedStep = requires(const Step& s, MP_Lanes3& e, MP_Lanes3 (&around)[2], const MP_Lanes3& v,
+                                    const MP_LanePlace& at) {
+    { s.lanesBracketed(e, around, v, at) } -> std::convertible_to<int>;
+};
+
+// Pixels (bit k: lane k) where a and b differ in any channel.
+MP_PIXEL_LANES inline int MP_DifferentPixels8(const MP_LanesInt3& a, const MP_LanesInt3& b)
+{
+    const __m256i same = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(a.r, b.r), _mm256_cmpeq_epi32(a.g, b.g)),
+                                          _mm256_cmpeq_epi32(a.b, b.b));
+    return ~_mm256_movemask_ps(_mm256_castsi256_ps(same)) & 0xFF;
+}
+
+// Stores a group of eight pixels, but pixels `again` (bit k: pixel k) through
+// `redo(k)`, the scalar step, which reads the source before the group is
+// written (src and dst may be one buffer).
+template <class Redo>
+MP_PIXEL_LANES inline void MP_StoreGroup8(uint16_t* d, const MP_LanesInt3& out, int again, Redo&& redo)
+{
+    if (!again) {
+        MP_StorePixels8(d, out);
+        return;
+    }
+    uint16_t lanes[24];
+    MP_StorePixels8(lanes, out);
+    for (int k = 0; k < 8; ++k) {
+        if (again >> k & 1) {
+            redo(k);
+        } else {
+            d[3 * k] = lanes[3 * k];
+            d[3 * k + 1] = lanes[3 * k + 1];
+            d[3 * k + 2] = lanes[3 * k + 2];
+        }
+    }
+}
+
+// --- The frame's rows -----------------------------------------------------------------------
+
+// The tail of the full task on the lanes: layer blend and opacity of the effect
+// e over the source v, the mix with v by the mask weight m where 0 < m < 1, the
+// truncating store, and v itself where m <= 0.
+MP_PIXEL_LANES inline __m256i MP_FrameTailChannel8(int mode, float opacity, __m256 sv, __m256 ev, __m256 m)
+{
+    __m256 o = MP_LayerOpacity8(mode, opacity, sv, ev);
+    const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(sv, _mm256_sub_ps(MP_Set8(1.0f), m)), _mm256_mul_ps(o, m));
+    o = MP_Select8(_mm256_cmp_ps(m, MP_Set8(1.0f), _CMP_LT_OQ), mixed, o);
+    const __m256i source = _mm256_cvttps_epi32(_mm256_mul_ps(MP_Set8(65535.0f), sv));
+    return MP_SelectInt8(_mm256_cmp_ps(m, _mm256_setzero_ps(), _CMP_LE_OQ), source, MP_StoreUnit8(o));
+}
+MP_PIXEL_LANES inline MP_LanesInt3 MP_FrameTail8(int mode, float opacity, const MP_Lanes3& v, const MP_Lanes3& e,
+                                                 __m256 m)
+{
+    return {MP_FrameTailChannel8(mode, opacity, v.r, e.r, m), MP_FrameTailChannel8(mode, opacity, v.g, e.g, m),
+            MP_FrameTailChannel8(mode, opacity, v.b, e.b, m)};
+}
+
+// MP_FrameFullRows on the lanes: the mask weights of each group of eight are
+// read per pixel (a group the mask leaves out entirely keeps its source without
+// the effect), the rest runs on the lanes.
+template <class Scale, class Step>
+MP_PIXEL_LANES_ENTRY void MP_FrameFullRowsAvx2(const MP_FramePass& f, const MP_Params* params, int first, int end,
+                                               const Step& step)
+{
+    using Lanes = typename MP_LaneScaleOf<Scale>::type;
+    const bool geometry = params->geometry_needed != 0;
+    const int mode = f.layer.blendmode;
+    const float opacity = f.layer.opacity;
+    const int groups = f.width & ~7;
+    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    MP_GeometryRow mask;
+    alignas(32) float weight[8];
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = f.srcRow(y);
+        uint16_t* d = f.dstRow(y);
+        if (geometry)
+            MP_calcGeometryRow(y, params, &mask);
+        for (int x = 0; x < groups; x += 8, s += 24, d += 24) {
+            __m256 m = MP_Set8(1.0f);
+            if (geometry) {
+                bool any = false;
+                for (int k = 0; k < 8; ++k) {
+                    weight[k] = MP_calcGeometryRowOpacity(mask, x + k);
+                    any = any || weight[k] > 0.0f;
+                }
+                m = _mm256_load_ps(weight);
+                if (!any) { // all eight keep their source: no effect to compute
+                    MP_Lanes3 raw, v;
+                    MP_LoadPixels8(raw, s);
+                    Lanes::lanes(v, raw);
+                    MP_StorePixels8(d, MP_FrameTail8(mode, opacity, v, v, m));
+                    continue;
+                }
+            }
+            MP_Lanes3 raw, v, e;
+            MP_LoadPixels8(raw, s);
+            Lanes::lanes(v, raw);
+            const MP_LanePlace at{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw};
+            MP_LanesInt3 out;
+            int again = 0;
+            if constexpr (MP_BracketedStep<Step>) {
+                MP_Lanes3 around[2];
+                again = step.lanesBracketed(e, around, v, at);
+                out = MP_FrameTail8(mode, opacity, v, e, m);
+                for (const MP_Lanes3& a : around)
+                    again |= MP_DifferentPixels8(out, MP_FrameTail8(mode, opacity, v, a, m));
+            } else {
+                step.lanes(e, v, at);
+                out = MP_FrameTail8(mode, opacity, v, e, m);
+            }
+            MP_StoreGroup8(d, out, again,
+                           [&](int k) { MP_FrameFullPixels<Scale>(f, geometry, mask, y, x + k, x + k + 1, step); });
+        }
+        MP_FrameFullPixels<Scale>(f, geometry, mask, y, groups, f.width, step);
+    }
+}
+
+// MP_FrameReducedRows on the lanes.
+template <class Scale, class Step>
+MP_PIXEL_LANES_ENTRY void MP_FrameReducedRowsAvx2(const MP_FramePass& f, int first, int end, const Step& step)
+{
+    using Lanes = typename MP_LaneScaleOf<Scale>::type;
+    const int groups = f.width & ~7;
+    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = f.srcRow(y);
+        uint16_t* d = f.dstRow(y);
+        for (int x = 0; x < groups; x += 8, s += 24, d += 24) {
+            MP_Lanes3 raw, v, e;
+            MP_LoadPixels8(raw, s);
+            Lanes::lanes(v, raw);
+            const MP_LanePlace at{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw};
+            int again = 0;
+            if constexpr (MP_BracketedStep<Step>) {
+                MP_Lanes3 around[2];
+                again = step.lanesBracketed(e, around, v, at);
+                for (const MP_Lanes3& a : around)
+                    again |= MP_DifferentPixels8(MP_StoreUnit8(e), MP_StoreUnit8(a));
+            } else {
+                step.lanes(e, v, at);
+            }
+            MP_StoreGroup8(d, MP_StoreUnit8(e), again,
+                           [&](int k) { MP_FrameReducedPixels<Scale>(f, y, x + k, x + k + 1, step); });
+        }
+        MP_FrameReducedPixels<Scale>(f, y, groups, f.width, step);
+    }
+}
+
+// A reduced task with a raw step (its own arithmetic on the 16-bit values) on the lanes.
+template <class Step>
+MP_PIXEL_LANES_ENTRY void MP_FrameRawRowsAvx2(const MP_FramePass& f, int first, int end, const Step& step)
+{
+    const int groups = f.width & ~7;
+    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = f.srcRow(y);
+        uint16_t* d = f.dstRow(y);
+        for (int x = 0; x < groups; x += 8, s += 24, d += 24) {
+            MP_Lanes3 raw;
+            MP_LanesInt3 out;
+            MP_LoadPixels8(raw, s);
+            step.lanes(out, raw, MP_LanePlace{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw});
+            MP_StorePixels8(d, out);
+        }
+        for (int x = groups; x < f.width; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+    }
+}
+
+// --- Entry points ---------------------------------------------------------------------------
+
+// The full task over rows [first, end) with a lane step: on the lanes where the
+// processor and the blend mode allow it, else MP_FrameFullRows.
+template <class Scale = MP_ScaleUnit, class Step>
+inline void MP_FrameFullRowsLanes(const MP_FramePass& f, const MP_Params* params, int first, int end, const Step& step)
+{
+    if (MP_PixelLanesAvailable() && MP_LayerLanesSupported(f.layer.blendmode))
+        MP_FrameFullRowsAvx2<Scale>(f, params, first, end, step);
+    else
+        MP_FrameFullRows<Scale>(f, params, first, end, step);
+}
+
+// The reduced task over rows [first, end) with a lane step.
+template <class Scale = MP_ScaleUnit, class Step>
+inline void MP_FrameReducedRowsLanes(const MP_FramePass& f, int first, int end, const Step& step)
+{
+    if (MP_PixelLanesAvailable())
+        MP_FrameReducedRowsAvx2<Scale>(f, first, end, step);
+    else
+        MP_FrameReducedRows<Scale>(f, first, end, step);
+}
+
+// A reduced task with a raw step over rows [first, end).
+template <class Step>
+inline void MP_FrameRawRowsLanes(const MP_FramePass& f, int first, int end, const Step& step)
+{
+    if (MP_PixelLanesAvailable()) {
+        MP_FrameRawRowsAvx2(f, first, end, step);
+        return;
+    }
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = f.srcRow(y);
+        uint16_t* d = f.dstRow(y);
+        for (int x = 0; x < f.width; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+    }
+}

@@ -1,0 +1,253 @@
+// The effect frame on eight pixels at a time against its scalar form: every
+// effect on the lanes gives the scalar bytes (odd widths, row tails, masks on
+// and off, every blend mode the lanes take and one they leave to the scalar
+// frame, in place), and the power on the lanes gives powf's bytes over every
+// 16-bit input.
+
+#include "core/MP_calc_cpu.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
+
+#include "core_fixture.h"
+#include "driver_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Settings that reach the effects' branches: gains above 1 and an all-zero
+// curve, a weak and a strong intensity, a soft and a hard gradient line, a
+// darkening tinted and a brightening untinted vignette, centre light falling
+// and rising (and at its identity).
+void lanesGradationRising(MP_Params& p)
+{
+    const float y[3][6] = {{0.0f, 0.5f, 0.7f, 0.8f, 0.95f, 1.0f},
+                           {0.0f, 0.1f, 0.2f, 0.45f, 0.7f, 1.0f},
+                           {0.1f, 0.3f, 0.4f, 0.6f, 0.75f, 0.9f}};
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 6; ++k) {
+            p.p[c][2 * k] = 0.2f * float(k);
+            p.p[c][2 * k + 1] = y[c][k];
+        }
+}
+void lanesGradationZero(MP_Params& p)
+{
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 6; ++k)
+            p.p[c][2 * k] = 0.2f * float(k);
+}
+void lanesIntensityWeak(MP_Params& p)
+{
+    p.p[0][0] = 0.2f;
+    for (int k = 0; k < 6; ++k) {
+        p.p[1][2 * k] = 0.2f * float(k);
+        p.p[1][2 * k + 1] = 0.2f * float(k);
+    }
+}
+void lanesIntensityStrong(MP_Params& p)
+{
+    p.p[0][0] = 0.9f;
+    for (int k = 0; k < 6; ++k) {
+        p.p[1][2 * k] = 0.2f * float(k);
+        p.p[1][2 * k + 1] = 1.0f;
+    }
+}
+void lanesTiltSoft(MP_Params& p) // softness 0.3: the weight takes powf
+{
+    p.p[0][0] = 0.2f;
+    p.p[1][0] = 0.3f;
+    const float line[4] = {0.1f, 0.2f, 0.9f, 0.7f};
+    std::copy(line, line + 4, p.p[2]);
+}
+void lanesTiltSquare(MP_Params& p) // softness 0.5: the squared distance itself
+{
+    p.p[0][0] = 0.8f;
+    p.p[1][0] = 0.5f;
+    const float line[4] = {0.2f, 0.9f, 0.6f, 0.1f};
+    std::copy(line, line + 4, p.p[2]);
+}
+void lanesVignetteTinted(MP_Params& p)
+{
+    p.p[0][0] = 0.2f;
+    p.p[1][0] = 0.3f;
+    p.p[2][0] = 0.7f;
+    p.p[3][0] = 0.4f;
+    p.p[3][1] = 0.6f;
+    p.p[4][2] = 1.0f;
+    p.p[4][3] = 0.7f;
+    p.p[4][4] = 0.4f;
+}
+void lanesVignetteBright(MP_Params& p)
+{
+    p.p[0][0] = 0.85f;
+    p.p[1][0] = 0.05f;
+    p.p[2][0] = 0.0f;
+    p.p[3][0] = p.p[3][1] = 0.5f;
+    p.p[4][2] = p.p[4][3] = p.p[4][4] = 1.0f;
+}
+void lanesCentreFalling(MP_Params& p)
+{
+    p.p[0][0] = 0.9f;
+    p.p[1][0] = 0.1f;
+    p.p[2][0] = 0.3f;
+    p.p[3][0] = 0.35f;
+    p.p[3][1] = 0.6f;
+}
+void lanesCentreRising(MP_Params& p)
+{
+    p.p[0][0] = 0.2f;
+    p.p[1][0] = 0.8f;
+    p.p[2][0] = 1.0f;
+    p.p[3][0] = p.p[3][1] = 0.5f;
+}
+void lanesCentreIdentity(MP_Params& p)
+{
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = p.p[3][1] = 0.5f;
+}
+
+const drivercheck::Driver kLaneDrivers[] = {
+    {"MP_calcPixelColorGradation", 3, 4, lanesGradationRising},
+    {"MP_calcPixelColorGradation", 3, 4, lanesGradationZero},
+    {"MP_calcPixelColorIntensity", 2, 3, lanesIntensityWeak, true},
+    {"MP_calcPixelColorIntensity", 2, 3, lanesIntensityStrong, true},
+    {"MP_calcPixelTiltGamma", 3, 4, lanesTiltSoft},
+    {"MP_calcPixelTiltGamma", 3, 4, lanesTiltSquare},
+    {"MP_calcPixelVignette", 5, 6, lanesVignetteTinted},
+    {"MP_calcPixelVignette", 5, 6, lanesVignetteBright},
+    {"MP_calcPixelCenterLight", 4, 5, lanesCentreFalling},
+    {"MP_calcPixelCenterLight", 4, 5, lanesCentreRising},
+    {"MP_calcPixelCenterLight", 4, 5, lanesCentreIdentity},
+};
+
+class EffectLanesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { startCore(); }
+    void SetUp() override
+    {
+        if (!MP_CpuHasAvx2())
+            GTEST_SKIP() << "no AVX2 on this processor: the scalar frame is the only one";
+    }
+    void TearDown() override { MP_SetPixelLaneLimit(2); }
+};
+
+// The driver's bytes with the lanes allowed (2) or not (0).
+std::vector<uint16_t> lanesRun(int limit, const drivercheck::Driver& d, const MP_Params& p,
+                               const std::vector<uint16_t>& src, int w, int h, bool inPlace)
+{
+    MP_SetPixelLaneLimit(limit);
+    return drivercheck::Run(d, p, src, w, h, inPlace);
+}
+
+TEST_F(EffectLanesTest, EveryEffectOnTheLanesGivesTheScalarBytes)
+{
+    // Blend modes: those with a lane form, and difference (7), which the lanes
+    // leave to the scalar frame.
+    const int modes[] = {0, 1, 2, 3, 4, 9, 12, 16, 7};
+    const int widths[] = {5, 37, 61};
+    for (const drivercheck::Driver& d : kLaneDrivers)
+        for (int w : widths) {
+            const int h = 11;
+            const auto src = drivercheck::Picture(w, h, unsigned(w));
+            for (int mode : modes)
+                for (float opacity : {100.0f, 50.0f})
+                    for (bool mask : {false, true}) {
+                        MP_Params p = drivercheck::BaseParams();
+                        d.fill(p);
+                        drivercheck::SetLayer(p, d, float(mode), opacity);
+                        if (mask)
+                            drivercheck::SetFourShapeMask(p.p[d.maskSlot]);
+                        const bool inPlace = w == 37;
+                        const auto scalar = lanesRun(0, d, p, src, w, h, inPlace);
+                        const auto lanes = lanesRun(2, d, p, src, w, h, inPlace);
+                        ASSERT_EQ(scalar.size(), src.size());
+                        EXPECT_TRUE(lanes == scalar) << d.kernel << " width " << w << " mode " << mode << " at "
+                                                     << opacity << " %" << (mask ? " with mask" : "");
+                    }
+        }
+}
+
+// Powers of the 65536 inputs c / 65535 (on the effects' single-precision
+// scale) at one exponent, on the lanes: the nearest value, the neighbours
+// powf may give instead and the lanes left to powf.
+struct LanesPowers
+{
+    float nearest[8];
+    float around[2][8];
+    int again;
+};
+
+__attribute__((target("avx2"))) LanesPowers lanesPowers(const MP_PowTables& tables, int c, const float* x, float p)
+{
+    LanesPowers r;
+    __m256 nearest, around[2];
+    const __m256 raw = _mm256_add_ps(_mm256_set1_ps(float(c)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    r.again = MP_PowBracket8(tables, raw, _mm256_loadu_ps(x), _mm256_set1_ps(p), nearest, around);
+    _mm256_storeu_ps(r.nearest, nearest);
+    for (int i = 0; i < 2; ++i)
+        _mm256_storeu_ps(r.around[i], around[i]);
+    return r;
+}
+
+uint32_t lanesBits(float f)
+{
+    uint32_t b;
+    memcpy(&b, &f, 4);
+    return b;
+}
+
+TEST_F(EffectLanesTest, LanePowerBracketsPowfOverEveryInput)
+{
+    // Exponents of centre light's range (0 .. 8) with odd fractions, 1 (exact),
+    // and ones outside it that leave lanes to powf (0, negative, no number).
+    std::vector<float> exponents;
+    for (int i = 1; i <= 160; ++i)
+        exponents.push_back(float(i) * 0.0501f);
+    for (float e : {1.0f, 0.5f, 2.0f, 3.0f, 1e-6f, 1.0000001f, 0.9999999f, 0.0f, -0.7f, NAN, INFINITY})
+        exponents.push_back(e);
+    std::vector<float> inputs(65536);
+    for (int c = 0; c < 65536; ++c)
+        inputs[c] = float(c) * MP_UNIT;
+
+    const MP_PowTables* tables = MP_GetPowTables();
+    ASSERT_NE(tables, nullptr);
+    long notBracketed = 0, otherBytes = 0, leftToPowf = 0, bytesDiffer = 0;
+    for (float e : exponents)
+        for (int c = 0; c < 65536; c += 8) {
+            const LanesPowers r = lanesPowers(*tables, c, &inputs[c], e);
+            for (int k = 0; k < 8; ++k) {
+                if (r.again >> k & 1) {
+                    ++leftToPowf;
+                    continue;
+                }
+                const float want = powf(inputs[c + k], e);
+                // powf's float is the nearest one or a neighbour given ...
+                bool found = lanesBits(r.nearest[k]) == lanesBits(want);
+                for (int i = 0; i < 2; ++i)
+                    found = found || lanesBits(r.around[i][k]) == lanesBits(want);
+                notBracketed += !found;
+                // ... and where they all store the same bytes, those are powf's.
+                const uint16_t stored = MP_StoreUnit(r.nearest[k]);
+                bool same = true;
+                for (int i = 0; i < 2; ++i)
+                    same = same && MP_StoreUnit(r.around[i][k]) == stored;
+                bytesDiffer += !same;
+                otherBytes += same && stored != MP_StoreUnit(want);
+            }
+        }
+    EXPECT_EQ(notBracketed, 0);
+    EXPECT_EQ(otherBytes, 0);
+    // Only the exponents outside the domain (0 with input 0, negative with
+    // input 0, no number) leave lanes to powf; of the rest, fewer than one in
+    // 200 need it for their bytes.
+    EXPECT_EQ(leftToPowf, 2L * 65536 + 1);
+    EXPECT_LT(bytesDiffer, long(exponents.size()) * 65536 / 200);
+}
+
+} // namespace
