@@ -25,6 +25,8 @@
 #include "core/MP_calc_maskedpixel.h"
 
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <concepts>
 #include <immintrin.h>
 
@@ -414,6 +416,48 @@ MP_PIXEL_LANES inline void MP_StoreGroup8(uint16_t* d, const MP_LanesInt3& out, 
     }
 }
 
+// --- The mask on the lanes -------------------------------------------------------------------
+
+// MP_geometryListMax on columns x .. x + 7: the strongest profile value of the
+// listed shapes that cover each column, or -1. Only the columns a shape spans
+// read its tables.
+MP_PIXEL_LANES inline __m256 MP_GeometryListMax8(const MP_GeometryList& list, int x)
+{
+    const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i sign = _mm256_set1_epi32(INT32_MIN);
+    const __m256i one = _mm256_set1_epi32(MP_GEO_ONE);
+    __m256 best = MP_Set8(-1.0f);
+    for (int i = 0; i < list.count; ++i) {
+        if (int64_t(x) + 7 < list.first[i] || int64_t(x) >= int64_t(list.first[i]) + list.span[i])
+            continue; // the shape spans none of the eight columns
+        // uint32(x - first) < span, as a signed comparison of the flipped values.
+        const __m256i rel = _mm256_xor_si256(_mm256_sub_epi32(columns, _mm256_set1_epi32(list.first[i])), sign);
+        const __m256i inside = _mm256_cmpgt_epi32(_mm256_xor_si256(_mm256_set1_epi32(int32_t(list.span[i])), sign), rel);
+        const __m256i c = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), list.columns[i],
+                                                      _mm256_add_epi32(columns, columns), inside, 4);
+        const __m256i s = _mm256_add_epi32(c, _mm256_set1_epi32(list.row[i]));
+        const __m256i covered =
+            _mm256_and_si256(inside, _mm256_and_si256(_mm256_cmpgt_epi32(one, c), _mm256_cmpgt_epi32(one, s)));
+        const __m256 v = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), list.profile[i], _mm256_srai_epi32(s, 14),
+                                                  _mm256_castsi256_ps(covered), 4);
+        best = MP_Select8(_mm256_and_ps(_mm256_castsi256_ps(covered), _mm256_cmp_ps(v, best, _CMP_GT_OQ)), v, best);
+    }
+    return best;
+}
+
+// MP_calcGeometryRowOpacity on columns x .. x + 7.
+MP_PIXEL_LANES inline __m256 MP_GeometryRowOpacity8(const MP_GeometryRow& row, int x)
+{
+    __m256 add = MP_GeometryListMax8(row.add, x);
+    add = MP_Select8(_mm256_cmp_ps(add, _mm256_setzero_ps(), _CMP_LT_OQ), MP_Set8(row.uncovered), add);
+    if (row.sub.count > 0) {
+        const __m256 sub = MP_GeometryListMax8(row.sub, x);
+        add = MP_Select8(_mm256_cmp_ps(sub, _mm256_setzero_ps(), _CMP_GE_OQ), _mm256_sub_ps(add, sub), add);
+    }
+    const __m256 limited = MP_Select8(_mm256_cmp_ps(add, MP_Set8(1.0f), _CMP_LT_OQ), add, MP_Set8(1.0f));
+    return _mm256_andnot_ps(_mm256_cmp_ps(add, MP_Set8(0.0025f), _CMP_LT_OQ), limited);
+}
+
 // --- The frame's rows -----------------------------------------------------------------------
 
 // The tail of the full task on the lanes: layer blend and opacity of the effect
@@ -448,7 +492,6 @@ MP_PIXEL_LANES_ENTRY void MP_FrameFullRowsAvx2(const MP_FramePass& f, const MP_P
     const int groups = f.width & ~7;
     const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
     MP_GeometryRow mask;
-    alignas(32) float weight[8];
     for (int y = first; y < end; ++y) {
         const uint16_t* s = f.srcRow(y);
         uint16_t* d = f.dstRow(y);
@@ -457,13 +500,9 @@ MP_PIXEL_LANES_ENTRY void MP_FrameFullRowsAvx2(const MP_FramePass& f, const MP_P
         for (int x = 0; x < groups; x += 8, s += 24, d += 24) {
             __m256 m = MP_Set8(1.0f);
             if (geometry) {
-                bool any = false;
-                for (int k = 0; k < 8; ++k) {
-                    weight[k] = MP_calcGeometryRowOpacity(mask, x + k);
-                    any = any || weight[k] > 0.0f;
-                }
-                m = _mm256_load_ps(weight);
-                if (!any) { // all eight keep their source: no effect to compute
+                m = MP_GeometryRowOpacity8(mask, x);
+                if (_mm256_movemask_ps(_mm256_cmp_ps(m, _mm256_setzero_ps(), _CMP_GT_OQ)) == 0) {
+                    // All eight keep their source: no effect to compute.
                     MP_Lanes3 raw, v;
                     MP_LoadPixels8(raw, s);
                     Lanes::lanes(v, raw);
