@@ -4,13 +4,14 @@
 // of the kernel shape (half-widths from lx) is sampled, each sample weighing
 //     q = localexp[dy][dx] x MP_temp4_table[65536 + m - k]   (m its luminance),
 // and the walk sums Q = sum q, P = sum q x m and, for veiling glare, the
-// weighted source channels. Rows stay on the loop step's grid and are clipped
+// weighted source channels (from planes of one channel each, so that the
+// lanes load them like the luminance). Rows stay on the loop step's grid and are clipped
 // at the picture; columns are clipped on the grid, or wrapped around in
 // panorama mode through a column map.
 //
 // A row is walked in three parts: the borders pixel by pixel with the column
-// tests, the interior (every offset inside the row) eight pixels at a time in
-// AVX2 lanes where the processor has them. Each lane adds its samples in the
+// tests, the interior (every offset inside the row) sixteen or eight pixels at
+// a time in AVX2 lanes where the processor has them. Each lane adds its samples in the
 // order of the one-pixel walk, so both give the same sums to the bit.
 
 #include "core/MP_calc_luttables.h"
@@ -36,7 +37,7 @@ struct MP_RangeWalk
     int reach = 1;    // the largest column half-width read (localexp is filled up to it)
     const int16_t* lx = nullptr;      // half-widths of the parameter block, entry 500 + dy
     const uint16_t* lum = nullptr;    // luminance plane, width x height
-    const uint16_t* rgb = nullptr;    // source colours (summed when not null)
+    const uint16_t* planes[3] = {};   // source red, green and blue planes (veiling glare)
     const int32_t* pancols = nullptr; // panorama column map (MP_FillPanoramaColumns), or null
 
     // The half-width of row offset dy, kept inside the filled part of localexp.

@@ -209,7 +209,7 @@ struct RangeBuffers
 
 // The walk of a run over luminance plane L and the spatial weights it reads.
 void prepareWalk(RangeTaskVariables& v, const RangeBuffers& buffers, const MP_RangeRadius& range, int width,
-                 int height, const uint16_t* L, const uint16_t* rgb, MP_Params* params)
+                 int height, const uint16_t* L, const uint16_t* planes, MP_Params* params)
 {
     MP_RangeWalk& w = v.walk;
     w.width = width;
@@ -220,7 +220,9 @@ void prepareWalk(RangeTaskVariables& v, const RangeBuffers& buffers, const MP_Ra
     w.reach = MP_imax(range.radius, MP_RangeWalk::largestHalfWidth(params->lx, range.radius));
     w.lx = params->lx;
     w.lum = L;
-    w.rgb = rgb;
+    const size_t plane = size_t(width) * size_t(height);
+    for (int c = 0; c < 3; ++c)
+        w.planes[c] = planes ? planes + size_t(c) * plane : nullptr;
     w.pancols = buffers.pancols;
     v.rowSums = const_cast<MP_TaskScratch*>(&buffers.rowSums);
     v.radius = range.radius;
@@ -331,8 +333,8 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
     return 0;
 }
 
-// The luminance plane of veiling glare and local contour: the luminance
-// weights of the block on the source (no colour map).
+// The luminance plane of local contour: the luminance weights of the block on
+// the source (no colour map).
 void luminancePass(const void* src, uint16_t* L, int width, int height, MP_Params* params)
 {
     MP_LumMaskTaskVars& m = RangeMaskParamsV;
@@ -348,19 +350,22 @@ void luminancePass(const void* src, uint16_t* L, int width, int height, MP_Param
 // geometry, luminance plane, spatial weights, tables and the pixel pass from
 // src into `out`.
 void runRangeEffect(int width, int height, void* srcv, void* out, uint16_t* L, const RangeBuffers& buffers,
-                    const uint16_t* rgb, MP_Params* params, MP_TaskFunc table, MP_TaskFunc full,
+                    uint16_t* planes, MP_Params* params, MP_TaskFunc table, MP_TaskFunc full,
                     MP_TaskFunc reduced)
 {
     RangeTaskVariables& v = RangeTaskParamsV;
     const MP_RangeRadius range = MP_RangeRadius::decode(*params);
     MP_calcPrepareGeometry(width, height, 4, params);
-    luminancePass(srcv, L, width, height, params);
-    prepareWalk(v, buffers, range, width, height, L, rgb, params);
+    prepareWalk(v, buffers, range, width, height, L, planes, params);
+    v.frame.set(width, height, srcv, out, params->p[3]);
     v.curve = params->p[2];
     RangeTaskParams = MP_TaskParams(params, &v);
+    if (planes)
+        MP_RunRowPass(MP_TaskPre2_calcPixelVeilingGlare, RangeTaskParams, height);
+    else
+        luminancePass(srcv, L, width, height, params);
     spatialPass(MP_TaskPre3_calcPixelLocalContrast, range.radius);
     MP_RunTablePass(table, RangeTaskParams);
-    v.frame.set(width, height, srcv, out, params->p[3]);
     MP_RunFramePixelPass(full, reduced, v.frame.layer, *params, RangeTaskParams, height, 1);
 }
 
@@ -446,6 +451,28 @@ void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t)
                 const float n = float(s[c]) * f;
                 d[c] = n > 65535.0f ? uint16_t(65535) : uint16_t(int(n));
             }
+        }
+    }
+}
+
+void MP_TaskPre2_calcPixelVeilingGlare(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const int wr = int(16384.0f * p->lumr), wg = int(16384.0f * p->lumg), wb = int(16384.0f * p->lumb);
+    const int width = v.frame.width;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * size_t(width);
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* L = const_cast<uint16_t*>(v.walk.lum) + row;
+        uint16_t* r = const_cast<uint16_t*>(v.walk.planes[0]) + row;
+        uint16_t* g = const_cast<uint16_t*>(v.walk.planes[1]) + row;
+        uint16_t* b = const_cast<uint16_t*>(v.walk.planes[2]) + row;
+        for (int x = 0; x < width; ++x, s += 3) {
+            L[x] = uint16_t((wr * s[0] + wg * s[1] + wb * s[2]) >> 14);
+            r[x] = s[0];
+            g[x] = s[1];
+            b[x] = s[2];
         }
     }
 }
@@ -570,18 +597,20 @@ int MP_calcPixelVeilingGlare(int width, int height, void* src, void* dst, int, i
     if (rgbBytes == 0 || planeBytes == 0)
         return -1;
     // The pixel tasks read the neighbours' source colours: the result is staged.
-    MP_Owned lumOwned;
+    // The walk reads the colours from one plane per channel.
+    MP_Owned lumOwned, planesOwned;
     RangeBuffers buffers;
     uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(planeBytes)));
-    void* staged = L ? MP_UpdateBuffer(rgbBytes) : nullptr;
-    if (!L || !staged || !buffers.allocate(width))
+    uint16_t* planes = static_cast<uint16_t*>(planesOwned.p = MP_AllocLarge(size_t(rgbBytes)));
+    void* staged = L && planes ? MP_UpdateBuffer(rgbBytes) : nullptr;
+    if (!L || !planes || !staged || !buffers.allocate(width))
         return -1;
 
     RangeTaskVariables& v = RangeTaskParamsV;
     v.e = params->p[1][0];
     v.exponent = 1.0f + v.e * -0.5f;
     const MP_PassWatch watch;
-    runRangeEffect(width, height, src, staged, L, buffers, static_cast<const uint16_t*>(src), params,
+    runRangeEffect(width, height, src, staged, L, buffers, planes, params,
                    MP_TaskPre1_calcPixelVeilingGlare, MP_Task_calcPixelVeilingGlare,
                    MP_Task_calcPixelVeilingGlareReduced_split);
     // A cancelled pass left stale rows in the scratch buffer: dst then keeps its own.

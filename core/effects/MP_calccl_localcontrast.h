@@ -42,6 +42,8 @@ void MP_Task_calcPixelLocalContrast(TaskFuncParams t);
 void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t);
 
 void MP_TaskPre1_calcPixelVeilingGlare(TaskFuncParams t);
+// Rows: the luminance plane and one plane per source channel.
+void MP_TaskPre2_calcPixelVeilingGlare(TaskFuncParams t);
 void MP_Task_calcPixelVeilingGlare(TaskFuncParams t);
 void MP_Task_calcPixelVeilingGlareReduced_split(TaskFuncParams t);
 
