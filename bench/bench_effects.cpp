@@ -176,12 +176,16 @@ EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, CenterLight_Full, 4, true));
 
 } // namespace
 
+// The neighbourhood effects (end of the file).
+bool RangeEffectsSameBytes();
+void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
+
 int main(int argc, char** argv)
 {
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
     benchmark::Initialize(&argc, argv);
-    if (!sameBytesOnAnyThreadCount()) {
+    if (!sameBytesOnAnyThreadCount() || !RangeEffectsSameBytes()) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -207,7 +211,183 @@ int main(int argc, char** argv)
                        name, path + 1, get(b), get(b) / floor, cpu(b), cpu(b) / floorCpu,
                        path[1] == 'R' ? "1.5" : "3");
         }
+    PrintRangeEffectRatios(reporter, floor, floorCpu);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
+}
+
+// --- Neighbourhood effects ---------------------------------------------------------------------
+// Local contrast (at its defaults, r = 250 at full size, and at r = 500), the
+// mask variant, veiling glare, local contour and the light tuner at their
+// catalogue defaults, on the same picture beside the same memory floor, with
+// the run's kernel shape and loop step as the kernel entry sets them. Targets:
+// each at most 50 x the floor, local contrast at r = 500 at most 1.3 x its
+// default, the mask variant at most 1.1 x local contrast; beside them the peer
+// tool pfstmo_durand02 (when installed), which local contrast must beat 3 x.
+
+namespace {
+
+struct RangeEffect
+{
+    const char* name;
+    const char* kernel;
+    float shapeScale; // kernel size = scale x radius slider
+    void (*fill)(MP_Params&);
+};
+
+void rangeFlatCurve(float* slot)
+{
+    for (int k = 0; k < 6; ++k) {
+        slot[2 * k] = 0.2f * float(k);
+        slot[2 * k + 1] = 1.0f;
+    }
+}
+
+const RangeEffect kRangeEffects[] = {
+    {"LocalContrast", "MP_calcPixelLocalContrast", 500.0f,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.5f;
+         rangeFlatCurve(p.p[2]);
+         p.p[3][1] = 100.0f;
+     }},
+    {"LocalContrastR500", "MP_calcPixelLocalContrast", 500.0f,
+     [](MP_Params& p) {
+         p.p[0][0] = 1.0f;
+         p.p[1][0] = 0.5f;
+         rangeFlatCurve(p.p[2]);
+         p.p[3][1] = 100.0f;
+     }},
+    {"MaskLocalContrast", "MP_calcPixelMaskLocalContrast", 500.0f,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = 0.5f;
+         p.p[3][0] = 0.2f;
+         p.p[4][0] = 0.5f;
+         rangeFlatCurve(p.p[7]);
+         p.p[8][1] = 100.0f;
+     }},
+    {"VeilingGlare", "MP_calcPixelVeilingGlare", 500.0f,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.75f;
+         p.p[1][0] = 0.6f;
+         rangeFlatCurve(p.p[2]);
+         p.p[3][1] = 100.0f;
+     }},
+    {"LocalContour", "MP_calcPixelLocalContour", 500.0f,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.75f;
+         rangeFlatCurve(p.p[2]);
+         p.p[3][1] = 100.0f;
+     }},
+    {"LightTuner", "MP_calcPixelLightTuner", 50.0f,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = p.p[2][1] = 0.4f;
+         p.p[3][1] = 100.0f;
+     }},
+};
+
+MP_Params rangeParams(const RangeEffect& e)
+{
+    MP_Params p;
+    memset(&p, 0, sizeof p);
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 17.5f; // the kernel entry's multiplier at sample rate 1
+    p.kernel_exponent = 4.0f;
+    e.fill(p);
+    MP_setKernelSuperquadricTable(MP_imax(1, int(e.shapeScale * p.p[0][0])), &p);
+    return p;
+}
+
+int runRangeEffect(const RangeEffect& e, const std::vector<uint16_t>& src, std::vector<uint16_t>& dst)
+{
+    MP_Params p = rangeParams(e);
+    return MP_FindKernelDriver(e.kernel)(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p);
+}
+
+void BM_RangeEffect(benchmark::State& state, int index)
+{
+    const RangeEffect& e = kRangeEffects[index];
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst(src.size());
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        if (runRangeEffect(e, src, dst) != 0)
+            state.SkipWithError("driver failed");
+        benchmark::DoNotOptimize(dst.data());
+    }
+    SetCpuCounter(state, cpu);
+}
+
+void BM_PeerDurand(benchmark::State& state)
+{
+    static const std::string path = WritePfsPicture(picture(), W, H, "/tmp/lumentis-bench-effects.pfs");
+    RunPeerTool(state, "pfstmo_durand02", path, int64_t(W) * H);
+}
+
+#define RANGE_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true)
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_RangeEffect, LocalContrast, 0));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_RangeEffect, LocalContrastR500, 1));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_RangeEffect, MaskLocalContrast, 2));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_RangeEffect, VeilingGlare, 3));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_RangeEffect, LocalContour, 4));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_RangeEffect, LightTuner, 5));
+RANGE_BENCH(BENCHMARK(BM_PeerDurand));
+
+} // namespace
+
+// One thread and all cores must give the same bytes before anything is timed.
+bool RangeEffectsSameBytes()
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> one(src.size()), all(src.size());
+    const int cores = MP_UI_GetIdealThreadCount();
+    bool same = true;
+    for (const RangeEffect& e : kRangeEffects) {
+        MP_UI_SetIdealThreadCount(1);
+        runRangeEffect(e, src, one);
+        MP_UI_SetIdealThreadCount(cores);
+        runRangeEffect(e, src, all);
+        printf("%-28s 1 thread vs %d: %s\n", e.kernel, cores,
+               one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
+        same = same && one == all && one != src;
+    }
+    return same;
+}
+
+void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu)
+{
+    const auto get = [&](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? 0.0 : it->second;
+    };
+    std::map<std::string, double> ms;
+    for (const RangeEffect& e : kRangeEffects) {
+        const std::string b = std::string("BM_RangeEffect/") + e.name;
+        const double real = get(reporter.ms, b), cpu = get(reporter.cpuMs, b);
+        ms[e.name] = real;
+        if (floor > 0 && floorCpu > 0 && real > 0)
+            printf("%-18s %8.1f ms = %5.1fx floor real, %9.1f ms = %5.1fx floor CPU (target <= 50)\n", e.name, real,
+                   real / floor, cpu, cpu / floorCpu);
+    }
+    const double lc = ms["LocalContrast"];
+    if (lc > 0) {
+        printf("local contrast r = 500 / r = 250: %.2f (target <= 1.3)\n", ms["LocalContrastR500"] / lc);
+        printf("mask variant / local contrast:     %.2f (target <= 1.1)\n", ms["MaskLocalContrast"] / lc);
+        const double peer = get(reporter.ms, "BM_PeerDurand");
+        if (peer > 0)
+            printf("pfstmo_durand02 %.1f ms = %.2fx local contrast (target >= 3)\n", peer, peer / lc);
+        else
+            printf("pfstmo_durand02 not timed (not installed)\n");
+    }
 }

@@ -12,6 +12,8 @@
 #include "core/MP_calc_tm_iter.h"
 #include "core/effects/MP_calccl_color.h"
 #include "core/effects/MP_calccl_gradation.h"
+#include "core/effects/MP_calccl_lighttuner.h"
+#include "core/effects/MP_calccl_localcontrast.h"
 #include "core/effects/MP_calccl_ornament.h"
 #include "core/effects/MP_calccl_vignette.h"
 
@@ -180,9 +182,9 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelLightBorder", 3, 1.0f, 9, 7, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelLightPaint", 3, 1.0f, 6, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelLightShadow", 1, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_LIGHTSHADOW, G_NONE},
-    {"MP_calcPixelLightTuner", 2, 1.0f, 4, -1, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelLocalContour", 3, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_HALF_1_3, G_NONE},
-    {"MP_calcPixelLocalContrast", 1, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_QUARTER_1_3, G_NONE},
+    {"MP_calcPixelLightTuner", 2, 1.0f, 4, -1, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelLightTuner},
+    {"MP_calcPixelLocalContour", 3, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_HALF_1_3, G_NONE, MP_calcPixelLocalContour},
+    {"MP_calcPixelLocalContrast", 1, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_QUARTER_1_3, G_NONE, MP_calcPixelLocalContrast},
     {"MP_calcPixelLocalWhitebalance", 2, 1.0f, 3, -1, S_500RS, 0, C_ALWAYS, nullptr, E_STRENGTH_1_2, G_NONE},
     {"MP_calcPixelLogColorGradation", 2, 1.0f, 4, 0, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelLogGradationLagrange", 2, 1.0f, 2, 0, S_0, 0, C_ALWAYS, nullptr, E_IDENTITYCURVE, G_NONE},
@@ -193,7 +195,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelManualRGBpoint", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelMaskDeNoiseLumHD", 1, 1.0f, 9, 7, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelMaskHDLumSharpen", 1, 1.0f, 9, 7, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelMaskLocalContrast", 1, 1.0f, 9, 2, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelMaskLocalContrast", 1, 1.0f, 9, 2, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelMaskLocalContrast},
     {"MP_calcPixelMoon", 3, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelMotiv", 3, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelNegative", 2, 1.0f, 1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -298,7 +300,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelTwirl", 3, 1.0f, 5, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelUHDLumSharpen", 3, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_UHD},
     {"MP_calcPixelUnderWater", 3, 1.0f, 2, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelVeilingGlare", 2, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelVeilingGlare", 2, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelVeilingGlare},
     {"MP_calcPixelVerMirror", 2, 1.0f, 3, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelVignette", 1, 1.0f, 6, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelVignette},
     {"MP_calcPixelWarp", 3, 1.0f, 5, 3, S_500RS, R_NOSCALING | R_FULLSIZE, C_NEVER, nullptr, E_ALWAYS, G_NONE},

@@ -71,7 +71,12 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
     }
 }
 
-void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t)
+namespace {
+
+// The detail measure; local contrast divides the 3 x 3 sum by 9, the masked
+// variant multiplies it by 0.11111111.
+template <bool DivideByNine>
+void detailRows(TaskFuncParams t)
 {
     const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
     const int W = v.width, H = v.height;
@@ -94,7 +99,7 @@ void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t)
                 int sum = 0;
                 for (int i = 0; i < 9; ++i)
                     sum += n[i];
-                const float mu = float(sum) * 0.11111111f;
+                const float mu = DivideByNine ? float(sum) / 9.0f : float(sum) * 0.11111111f;
                 float s = 0.0f;
                 for (int i = 0; i < 9; ++i) {
                     const float d = mu - float(n[i]);
@@ -120,6 +125,11 @@ void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t)
         }
     }
 }
+
+} // namespace
+
+void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t) { detailRows<false>(t); }
+void MP_TaskPreDetf323x3_calcPixelLocalContrast(TaskFuncParams t) { detailRows<true>(t); }
 
 void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams t)
 {

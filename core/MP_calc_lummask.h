@@ -33,6 +33,8 @@ struct MP_LumMaskTaskVars
 void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t);
 // Rows: detail measure of the luminance picture into the mask.
 void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t);
+// The same measure with the 3 x 3 mean as the sum divided by 9 (local contrast).
+void MP_TaskPreDetf323x3_calcPixelLocalContrast(TaskFuncParams t);
 // Rows: smallest and largest non-zero mask value into slot (low half of word 2).
 void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams t);
 // Rows: stretches the mask between the combined minimum and maximum (0..65532).

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -160,4 +163,103 @@ TEST_F(PostProcessingTest, FilmTypeVignetteChangesThePicture)
     EXPECT_LT(mean(out, w - 10, h - 10), 0.8 * mean(merged, w - 10, h - 10));
     EXPECT_NEAR(mean(out, w / 2 - 5, h / 2 - 5), mean(merged, w / 2 - 5, h / 2 - 5),
                 0.05 * mean(merged, w / 2 - 5, h / 2 - 5));
+}
+
+namespace {
+
+// Luminance standard deviation and mean of the 16 x 16 blocks of a picture.
+struct ClarityBlock
+{
+    double mean, spread;
+};
+std::vector<ClarityBlock> clarityBlocks(const std::vector<unsigned short>& p, int w, int h)
+{
+    std::vector<ClarityBlock> blocks;
+    for (int by = 0; by + 16 <= h; by += 16)
+        for (int bx = 0; bx + 16 <= w; bx += 16) {
+            double s = 0.0, s2 = 0.0;
+            for (int y = by; y < by + 16; ++y)
+                for (int x = bx; x < bx + 16; ++x) {
+                    const unsigned short* px = &p[(size_t(y) * size_t(w) + size_t(x)) * 3];
+                    const double l = 0.299 * px[0] + 0.587 * px[1] + 0.114 * px[2];
+                    s += l;
+                    s2 += l * l;
+                }
+            const double mean = s / 256.0;
+            blocks.push_back({mean, std::sqrt(std::max(0.0, s2 / 256.0 - mean * mean))});
+        }
+    return blocks;
+}
+
+} // namespace
+
+// The optimiser's clarity entry runs local contrast in pass 2: on the merged
+// house it now changes the picture.
+TEST_F(PostProcessingTest, OptimiserClarityChangesTheMergedHouse)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned short> merged = MergedHouse(w, h);
+    ASSERT_FALSE(merged.empty());
+    SPostProcessingPanelSettings& p = CPostProcessing::s_PanelSettings;
+    for (int k = 0; k < 5; ++k)
+        p.optimizer[k].bOn = k == SPostProcessingPanelSettings::eContrast;
+    CPostProcessing pp;
+    pp.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w, h), false);
+    std::vector<unsigned short> buffer = merged;
+    pp.ProcessOptimizerPass2(unsigned(w), unsigned(h), false, buffer.data(), QSize(w, h));
+    EXPECT_NE(buffer, merged);
+}
+
+// Local contrast at its catalogue defaults on the merged house: textured areas
+// get a larger local luminance spread, while the flattest areas (the sky) stay
+// within a few levels.
+TEST_F(PostProcessingTest, LocalContrastRaisesTextureAndKeepsTheSky)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned short> merged = MergedHouse(w, h);
+    ASSERT_FALSE(merged.empty());
+    MP_Params params;
+    memset(&params, 0, sizeof params);
+    params.lumr = 0.299f;
+    params.lumg = 0.587f;
+    params.lumb = 0.114f;
+    params.previewscalingfactor = 1.0f;
+    params.unit_kernel_multiplier = 1.0f;
+    params.loopstep = 1;
+    params.cpu_loopstep_mulitplier = 17.5f;
+    params.kernel_exponent = 4.0f;
+    params.p[0][0] = 0.5f;
+    params.p[1][0] = 0.5f;
+    for (int k = 0; k < 6; ++k) {
+        params.p[2][2 * k] = 0.2f * float(k);
+        params.p[2][2 * k + 1] = 1.0f;
+    }
+    params.p[3][1] = 100.0f;
+    MP_setKernelSuperquadricTable(int(500.0f * params.p[0][0]), &params);
+    std::vector<unsigned short> out(merged.size());
+    ASSERT_EQ(MP_FindKernelDriver("MP_calcPixelLocalContrast")(w, h, const_cast<unsigned short*>(merged.data()),
+                                                               out.data(), 6, 6, &params),
+              0);
+
+    const std::vector<ClarityBlock> before = clarityBlocks(merged, w, h), after = clarityBlocks(out, w, h);
+    std::vector<double> spreads;
+    for (const ClarityBlock& b : before)
+        spreads.push_back(b.spread);
+    std::vector<double> sorted = spreads;
+    std::sort(sorted.begin(), sorted.end());
+    const double textured = sorted[sorted.size() * 3 / 4], flat = sorted[sorted.size() / 20];
+    double gain = 0.0;
+    int texturedBlocks = 0;
+    double worstFlatShift = 0.0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i].spread >= textured) {
+            gain += after[i].spread / before[i].spread;
+            ++texturedBlocks;
+        }
+        if (before[i].spread <= flat && before[i].mean > 32768.0)
+            worstFlatShift = std::max(worstFlatShift, std::fabs(after[i].mean - before[i].mean));
+    }
+    ASSERT_GT(texturedBlocks, 0);
+    EXPECT_GT(gain / texturedBlocks, 1.05);
+    EXPECT_LT(worstFlatShift, 4.0 * 257.0);
 }

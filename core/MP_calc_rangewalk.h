@@ -1,0 +1,78 @@
+#pragma once
+// The edge-preserving neighbourhood walk of local contrast, veiling glare and
+// local contour: around a pixel of centre luminance k every u-th row and column
+// of the kernel shape (half-widths from lx) is sampled, each sample weighing
+//     q = localexp[dy][dx] x MP_temp4_table[65536 + m - k]   (m its luminance),
+// and the walk sums Q = sum q, P = sum q x m and, for veiling glare, the
+// weighted source channels (from planes of one channel each, so that the
+// lanes load them like the luminance). Rows stay on the loop step's grid and are clipped
+// at the picture; columns are clipped on the grid, or wrapped around in
+// panorama mode through a column map.
+//
+// A row is walked in three parts: the borders pixel by pixel with the column
+// tests, the interior (every offset inside the row) sixteen or eight pixels at
+// a time in AVX2 lanes where the processor has them. Each lane adds its samples in the
+// order of the one-pixel walk, so both give the same sums to the bit.
+
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_types.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Offsets of localexp and lx run from -500 to 500.
+#define MP_RANGEWALK_MAX_RADIUS 500
+
+struct MP_RangeSums
+{
+    float Q, P, R, G, B;
+};
+
+struct MP_RangeWalk
+{
+    int width = 0;
+    int height = 0;
+    int radius = 1;   // row reach, at most 500
+    int loopstep = 1; // between sampled rows and columns, at least 1
+    int reach = 1;    // the largest column half-width read (localexp is filled up to it)
+    const int16_t* lx = nullptr;      // half-widths of the parameter block, entry 500 + dy
+    const uint16_t* lum = nullptr;    // luminance plane, width x height
+    const uint16_t* planes[3] = {};   // source red, green and blue planes (veiling glare)
+    const int32_t* pancols = nullptr; // panorama column map (MP_FillPanoramaColumns), or null
+
+    // The half-width of row offset dy, kept inside the filled part of localexp.
+    int halfWidth(int dy) const
+    {
+        const int h = lx[MP_RANGEWALK_MAX_RADIUS + dy];
+        return h < 0 ? 0 : (h > reach ? reach : h);
+    }
+    // The largest half-width over the row offsets -radius..radius, at most 500:
+    // the columns of localexp a run must fill.
+    static int largestHalfWidth(const int16_t* lx, int radius);
+};
+
+// Entries of the panorama column map: offsets from -501 to width + 500.
+inline size_t MP_PanoramaColumnCount(int width) { return size_t(width) + 2 * (MP_RANGEWALK_MAX_RADIUS + 1); }
+// Entry 501 + x + o is the column offset o from column x reads: a true modulo
+// of the width, so even a half-width beyond the picture's width stays inside.
+void MP_FillPanoramaColumns(int32_t* map, int width);
+
+// Spatial weights of the walk: localexp[500 + dy][500 + dx] =
+// MP_exp_table[min((int)((dx^2 + dy^2) x k), 65535)] for the rows dy of
+// [first, end) - radius and the columns -reach..reach.
+void MP_FillRangeWalkSpatialRows(int first, int end, int radius, int reach, float k);
+
+// The sums of the walk around one pixel (k its centre luminance).
+template <bool Colours>
+void MP_RangeWalkPixel(const MP_RangeWalk& w, int x, int y, int k, MP_RangeSums& s);
+
+// The sums of every pixel of row y into out[0..width).
+template <bool Colours>
+void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out);
+
+// Highest instruction set the walk may use: 0 the one-pixel walk everywhere,
+// 2 AVX2 lanes in the interior (when the processor has them). Returns the
+// previous limit. Every level gives the same sums.
+int MP_SetRangeWalkInstructionLimit(int limit);
+// Whether the walks use AVX2 lanes now (the limit allows them and the processor has them).
+bool MP_RangeWalkLanes();

@@ -1,0 +1,639 @@
+// Local contrast, its mask variant, veiling glare and local contour on the
+// effect frame, over the edge-preserving neighbourhood walk.
+
+#include "core/effects/MP_calccl_localcontrast.h"
+
+#include "core/MP_calc_blur.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_lummask.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_postfusion.h"
+#include "core/MP_calc_rangewalk.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// What the tasks of the four drivers read (one driver runs at a time).
+struct RangeTaskVariables
+{
+    MP_FramePass frame;
+    MP_RangeWalk walk;
+    MP_TaskScratch* rowSums = nullptr; // one row of MP_RangeSums per running task
+    const float* curve = nullptr;      // the mask curve's spline slot
+    // Spatial pass.
+    int radius = 1;
+    int reach = 1;
+    float k = 0.0f;
+    // Local contrast.
+    const uint16_t* mask = nullptr; // detail mask D
+    float w = 0.0f;                 // contrast weight
+    float w65535 = 0.0f;            // w x 65535 (reduced task)
+    // Veiling glare: strength and the exponent of its curve.
+    float e = 0.0f;
+    float exponent = 1.0f;
+    // Local contour: 20 x strength.
+    float gain = 0.0f;
+};
+RangeTaskVariables RangeTaskParamsV;
+TaskFuncParams RangeTaskParams;
+MP_LumMaskTaskVars RangeMaskParamsV;
+
+// Mask curve and range weights for the entries of a table task.
+void curveAndRangeWeights(const RangeTaskVariables& v, int first, int end)
+{
+    MP_cubicSplineTableFromSlot(first, end, MP_temp2_table, v.curve);
+    for (int i = first; i < end; ++i) {
+        const float r = 1.0f / (float(i) * MP_UNIT + 0.01f);
+        MP_temp4_table[65536 + i] = r;
+        MP_temp4_table[65535 - i] = r;
+    }
+}
+
+void contrastTable(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    curveAndRangeWeights(v, first, end);
+    for (int i = first; i < end; ++i) {
+        const float x = float(i) * MP_UNIT;
+        MP_temp3_table[i] = powf(x, 4.0f * x + 1.0f);
+    }
+}
+
+// Row sums of the task's rows, claimed for the task's run.
+struct RowSums
+{
+    MP_TaskScratch* scratch;
+    MP_RangeSums* sums;
+    explicit RowSums(MP_TaskScratch* s) : scratch(s), sums(static_cast<MP_RangeSums*>(s->claim())) {}
+    ~RowSums() { scratch->release(sums); }
+    RowSums(const RowSums&) = delete;
+    RowSums& operator=(const RowSums&) = delete;
+};
+
+// The full task of a range effect: each row walked, then the frame's tail with
+// `effect(v, sums, centre luminance, x)`.
+template <bool Colours, class Effect>
+void fullRows(TaskFuncParams t, Effect&& effect)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    RowSums rows(v.rowSums);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        MP_RangeWalkRow<Colours>(v.walk, y, rows.sums);
+        const uint16_t* lum = v.walk.lum + size_t(y) * size_t(v.frame.width);
+        MP_FrameFullRows(v.frame, params, y, y + 1, [&](int x, int, const MP_float3& s) {
+            return effect(s, rows.sums[x], int(lum[x]), x, y);
+        });
+    }
+}
+
+// --- Local contrast -----------------------------------------------------------------------
+
+struct LocalContrastSettings
+{
+    MP_RangeRadius range;
+    float w;     // contrast weight
+    float det;   // detail exponent input
+    float b;     // mask smoothing kernel
+    float a;     // luminance addition
+    bool invert; // mask variant: invert the stretched mask
+    int show;    // mask variant: display amount, 1/16384
+    int curveSlot, layerSlot, maskSlot;
+
+    static LocalContrastSettings decode(const MP_Params& p, bool maskVariant)
+    {
+        LocalContrastSettings s;
+        s.range = MP_RangeRadius::decode(p);
+        s.w = MP_LocalContrastWeight(p.p[1][0]);
+        if (maskVariant) {
+            s.det = p.p[2][0];
+            s.b = 50.0f * p.p[3][0] * p.previewscalingfactor;
+            const float l = p.p[4][0] - 0.5f;
+            s.a = MP_sign(l) * ((l * 2.0f) * (l * 2.0f));
+            s.invert = int(0.4f + p.p[5][0]) != 0;
+            s.show = int(16384.0f * p.p[6][0]);
+            s.curveSlot = 7, s.layerSlot = 8, s.maskSlot = 9;
+        } else {
+            s.det = 0.8f;
+            s.b = 20.0f * p.previewscalingfactor;
+            s.a = 0.0f;
+            s.invert = false;
+            s.show = 0;
+            s.curveSlot = 2, s.layerSlot = 3, s.maskSlot = 4;
+        }
+        return s;
+    }
+};
+
+void progress(float f) { C_AddMessage(_category, f * _progressdelta + _progressstart); }
+
+// The min-max denoise of the whole source into the copy, with the fixed
+// settings of the mask's preparation; false when it could not run.
+bool denoisedCopy(int width, int height, void* src, uint16_t* copy, int srcBytes, int dstBytes,
+                  const MP_Params& params)
+{
+    static MP_Params block; // large: not on the stack; one driver at a time
+    block = params;
+    block.p[0][0] = 0.5f;
+    for (int k = 0; k < 6; ++k) {
+        block.p[1][2 * k] = 0.2f * float(k);
+        block.p[1][2 * k + 1] = 1.0f;
+    }
+    block.p[2][0] = 0.0f;
+    block.p[2][1] = 100.0f;
+    memset(block.p[3], 0, sizeof block.p[3]);
+    _progressdelta /= 10.0f;
+    const int status = MP_calcPixelDeNoiseMinMax(width, height, src, copy, srcBytes, dstBytes, &block);
+    _progressdelta *= 10.0f;
+    MP_ClearBuffer();
+    return status == 0;
+}
+
+// The minimum-maximum pass and the stretch of D between the results.
+void stretchMask(MP_LumMaskTaskVars& m, MP_Params* params, int height)
+{
+    MP_RunMaskMinMaxPass(&m, params);
+    MP_RunRowPass(MP_TaskPreDetNorm_calcPixelMask, MP_TaskParams(params, &m), height);
+}
+
+// Smooths D in place: wrapped around in panorama mode, clipped otherwise.
+void smoothMask(uint16_t* D, int width, int height, float b)
+{
+    const int passes = MP_LocalContrastSmoothPasses(b);
+    if (passes == 0)
+        return;
+    if (MP_UI_GetPanoramaMode() != 0) {
+        static MP_Params block; // the wrapped blur takes kernel and passes from a block
+        memset(&block, 0, sizeof block);
+        block.p[0][0] = float(int(b));
+        block.p[1][0] = float(passes);
+        MP_BlurUnsignedShortBufferNoClip(width, height, D, D, 0, 2, &block);
+    } else {
+        MP_MT_BlurUnsignedShortBufferKernelSize(int(b), passes, width, height, D, D, 0, 2);
+    }
+}
+
+// Planes and maps every range driver holds for its pixel pass.
+struct RangeBuffers
+{
+    MP_TaskScratch rowSums;
+    MP_Owned panorama;
+    const int32_t* pancols = nullptr;
+
+    // The row sums of N tasks and, in panorama mode, the column map.
+    bool allocate(int width)
+    {
+        if (!rowSums.allocate(MP_idealThreadCount, size_t(width) * sizeof(MP_RangeSums)))
+            return false;
+        if (MP_UI_GetPanoramaMode() == 0)
+            return true;
+        int32_t* map = static_cast<int32_t*>(panorama.p = malloc(MP_PanoramaColumnCount(width) * sizeof(int32_t)));
+        if (!map)
+            return false;
+        MP_FillPanoramaColumns(map, width);
+        pancols = map;
+        return true;
+    }
+};
+
+// The walk of a run over luminance plane L and the spatial weights it reads.
+void prepareWalk(RangeTaskVariables& v, const RangeBuffers& buffers, const MP_RangeRadius& range, int width,
+                 int height, const uint16_t* L, const uint16_t* planes, MP_Params* params)
+{
+    MP_RangeWalk& w = v.walk;
+    w.width = width;
+    w.height = height;
+    w.radius = range.radius;
+    w.loopstep = range.loopstep;
+    // Every half-width the walk reads gets its weights from this run.
+    w.reach = MP_imax(range.radius, MP_RangeWalk::largestHalfWidth(params->lx, range.radius));
+    w.lx = params->lx;
+    w.lum = L;
+    const size_t plane = size_t(width) * size_t(height);
+    for (int c = 0; c < 3; ++c)
+        w.planes[c] = planes ? planes + size_t(c) * plane : nullptr;
+    w.pancols = buffers.pancols;
+    v.rowSums = const_cast<MP_TaskScratch*>(&buffers.rowSums);
+    v.radius = range.radius;
+    v.reach = w.reach;
+    v.k = range.k;
+}
+
+void spatialPass(MP_TaskFunc task, int radius)
+{
+    MP_Split split;
+    split.count = 2 * radius + 1;
+    split.tasks = MP_idealThreadCount;
+    MP_RunSplitPass(task, RangeTaskParams, split);
+}
+
+void clearVariables()
+{
+    RangeTaskParamsV = RangeTaskVariables{};
+    RangeMaskParamsV = MP_LumMaskTaskVars{};
+}
+
+int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes, int dstBytes, MP_Params* params,
+                     bool maskVariant)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const LocalContrastSettings s = LocalContrastSettings::decode(*params, maskVariant);
+    const uint64_t rgbBytes = MP_PlaneBytes(width, height, 6), planeBytes = MP_PlaneBytes(width, height, 2);
+    if (rgbBytes == 0 || planeBytes == 0)
+        return -1;
+
+    // Detail mask, denoised copy, the optional colour map and the pass's rows.
+    MP_Owned maskOwned, copyOwned, mapOwned, lumOwned;
+    RangeBuffers buffers;
+    uint16_t* D = static_cast<uint16_t*>(maskOwned.p = MP_AllocLarge(size_t(planeBytes)));
+    uint16_t* copy = static_cast<uint16_t*>(copyOwned.p = MP_AllocLarge(size_t(rgbBytes)));
+    uint16_t* colmap = nullptr;
+    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) // without it the luminance weights serve
+        colmap = static_cast<uint16_t*>(mapOwned.p = MP_AllocLarge(size_t(rgbBytes)));
+    if (!D || !copy || !buffers.allocate(width))
+        return -1;
+    if (!denoisedCopy(width, height, srcv, copy, srcBytes, dstBytes, *params))
+        return -1;
+    uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(planeBytes)));
+    if (!L)
+        return -1;
+    if (colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+        MP_calcTMcalcColmap(copy, colmap, width, height, srcBytes, dstBytes, params->p[0][0]);
+
+    RangeTaskVariables& v = RangeTaskParamsV;
+    v.curve = params->p[s.curveSlot];
+    RangeTaskParams = MP_TaskParams(params, &v);
+    MP_RunTablePass(maskVariant ? MP_TaskPre1_calcPixelMaskLocalContrast : MP_TaskPre1_calcPixelLocalContrast,
+                    RangeTaskParams);
+
+    // The detail mask from the denoised luminance.
+    MP_LumMaskTaskVars& m = RangeMaskParamsV;
+    m = MP_LumMaskTaskVars{};
+    m.width = width;
+    m.height = height;
+    m.lumSource = copy;
+    m.colourMap = colmap;
+    m.lumPicture = L;
+    m.mask = D;
+    m.q = s.det;
+    m.e = s.a;
+    m.h = s.w;
+    const TaskFuncParams maskTask = MP_TaskParams(params, &m);
+    MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, maskTask, height);
+    copyOwned.release();
+    m.lumSource = nullptr;
+    progress(0.2f);
+    MP_RunRowPass(maskVariant ? MP_TaskPreDetf323x3_calcPixelMask : MP_TaskPreDetf323x3_calcPixelLocalContrast,
+                  maskTask, height);
+    stretchMask(m, params, height);
+    progress(0.4f);
+    smoothMask(D, width, height, s.b);
+    progress(0.45f);
+    stretchMask(m, params, height);
+    if (s.invert)
+        MP_RunRowPass(MP_TaskPreDetInvert_calcPixelMask, maskTask, height);
+
+    prepareWalk(v, buffers, s.range, width, height, L, nullptr, params);
+    spatialPass(MP_TaskPre3_calcPixelLocalContrast, s.range.radius);
+    progress(0.5f);
+
+    MP_calcPrepareGeometry(width, height, s.maskSlot, params);
+    _progressstart += 0.5f * _progressdelta;
+    _progressdelta *= 0.5f;
+
+    v.frame.set(width, height, srcv, dstv, params->p[s.layerSlot]);
+    v.mask = D;
+    v.w = s.w;
+    v.w65535 = s.w * 65535.0f;
+    RangeTaskParams = MP_TaskParams(params, &v);
+    MP_RunFramePixelPass(MP_Task_calcPixelLocalContrast, MP_Task_calcPixelLocalContrastReduced_split, v.frame.layer,
+                         *params, RangeTaskParams, height, 1);
+
+    // The mask over the result, weighted by the mask curve.
+    if (s.show > 2) {
+        m.displayStrength = s.show;
+        m.geometrySlot = s.maskSlot;
+        m.dst = static_cast<uint16_t*>(dstv);
+        MP_RunRowPass(MP_TaskPreDetShow_calcPixelMask, maskTask, height);
+    }
+    clearVariables();
+    return 0;
+}
+
+// The luminance plane of local contour: the luminance weights of the block on
+// the source (no colour map).
+void luminancePass(const void* src, uint16_t* L, int width, int height, MP_Params* params)
+{
+    MP_LumMaskTaskVars& m = RangeMaskParamsV;
+    m = MP_LumMaskTaskVars{};
+    m.width = width;
+    m.height = height;
+    m.lumSource = static_cast<const uint16_t*>(src);
+    m.lumPicture = L;
+    MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, MP_TaskParams(params, &m), height);
+}
+
+// The shared steps of veiling glare and local contour after their buffers:
+// geometry, luminance plane, spatial weights, tables and the pixel pass from
+// src into `out`.
+void runRangeEffect(int width, int height, void* srcv, void* out, uint16_t* L, const RangeBuffers& buffers,
+                    uint16_t* planes, MP_Params* params, MP_TaskFunc table, MP_TaskFunc full,
+                    MP_TaskFunc reduced)
+{
+    RangeTaskVariables& v = RangeTaskParamsV;
+    const MP_RangeRadius range = MP_RangeRadius::decode(*params);
+    MP_calcPrepareGeometry(width, height, 4, params);
+    prepareWalk(v, buffers, range, width, height, L, planes, params);
+    v.frame.set(width, height, srcv, out, params->p[3]);
+    v.curve = params->p[2];
+    RangeTaskParams = MP_TaskParams(params, &v);
+    if (planes)
+        MP_RunRowPass(MP_TaskPre2_calcPixelVeilingGlare, RangeTaskParams, height);
+    else
+        luminancePass(srcv, L, width, height, params);
+    spatialPass(MP_TaskPre3_calcPixelLocalContrast, range.radius);
+    MP_RunTablePass(table, RangeTaskParams);
+    MP_RunFramePixelPass(full, reduced, v.frame.layer, *params, RangeTaskParams, height, 1);
+}
+
+} // namespace
+
+MP_RangeRadius MP_RangeRadius::decode(const MP_Params& params)
+{
+    MP_RangeRadius n;
+    const float raw = 500.0f * params.p[0][0] * params.previewscalingfactor * params.unit_kernel_multiplier;
+    // localexp and lx hold the offsets up to 500.
+    int r = raw > 0.0f ? int(MP_min(raw, float(MP_RANGEWALK_MAX_RADIUS))) : 0;
+    n.loopstep = MP_imax(1, MP_calcLoopstep(params.loopstep, r, &params));
+    r -= r % n.loopstep;
+    n.radius = r < 1 ? 1 : r;
+    n.k = 65535.0f / float(n.radius * (n.radius + n.radius));
+    return n;
+}
+
+float MP_LocalContrastWeight(float strength)
+{
+    const float s = strength - 0.25f;
+    const float S = s > 0.0f ? 2.0f * (0.75f * powf(s / 0.75f, 0.75f)) : s;
+    return 5.0f * S;
+}
+
+int MP_LocalContrastSmoothPasses(float b)
+{
+    if (!(b >= 1.0f))
+        return 0;
+    return b <= 1.0f ? 1 : 2;
+}
+
+// --- Tasks ----------------------------------------------------------------------------------
+
+void MP_TaskPre1_calcPixelLocalContrast(TaskFuncParams t) { contrastTable(t); }
+void MP_TaskPre1_calcPixelMaskLocalContrast(TaskFuncParams t) { contrastTable(t); }
+
+void MP_TaskPre3_calcPixelLocalContrast(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    MP_FillRangeWalkSpatialRows(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.radius, v.reach, v.k);
+}
+
+void MP_Task_calcPixelLocalContrast(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const size_t width = size_t(v.frame.width);
+    fullRows<false>(t, [&](const MP_float3& s, const MP_RangeSums& sums, int G, int x, int y) {
+        return MP_LocalContrastPixel(s, G, v.mask[size_t(y) * width + size_t(x)], sums.Q, sums.P, v.w);
+    });
+}
+
+void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const int width = v.frame.width;
+    RowSums rows(v.rowSums);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        MP_RangeWalkRow<false>(v.walk, y, rows.sums);
+        const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
+        const uint16_t* mask = v.mask + size_t(y) * size_t(width);
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* d = v.frame.dstRow(y);
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            const int D = mask[x];
+            if (D <= 255) {
+                d[0] = s[0], d[1] = s[1], d[2] = s[2];
+                continue;
+            }
+            const MP_RangeSums& sums = rows.sums[x];
+            const int G = lum[x];
+            const float Wc = float(G);
+            float lifted = Wc; // no sample: unchanged luminance
+            if (sums.Q > 0.0f) {
+                const float mean = sums.P / sums.Q;
+                const int i = int(Wc - mean);
+                const float c = v.w65535 * MP_temp3_table[abs(i) & 0xFFFF];
+                lifted = mean > Wc ? Wc - c : Wc + c;
+            }
+            const float K = float(D) * MP_temp2_table[G] * MP_UNIT;
+            const float f = MP_max(0.0f, (1.0f - K) + lifted / (Wc + 65.536f) * K);
+            for (int c = 0; c < 3; ++c) {
+                const float n = float(s[c]) * f;
+                d[c] = n > 65535.0f ? uint16_t(65535) : uint16_t(int(n));
+            }
+        }
+    }
+}
+
+void MP_TaskPre2_calcPixelVeilingGlare(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const int wr = int(16384.0f * p->lumr), wg = int(16384.0f * p->lumg), wb = int(16384.0f * p->lumb);
+    const int width = v.frame.width;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * size_t(width);
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* L = const_cast<uint16_t*>(v.walk.lum) + row;
+        uint16_t* r = const_cast<uint16_t*>(v.walk.planes[0]) + row;
+        uint16_t* g = const_cast<uint16_t*>(v.walk.planes[1]) + row;
+        uint16_t* b = const_cast<uint16_t*>(v.walk.planes[2]) + row;
+        for (int x = 0; x < width; ++x, s += 3) {
+            L[x] = uint16_t((wr * s[0] + wg * s[1] + wb * s[2]) >> 14);
+            r[x] = s[0];
+            g[x] = s[1];
+            b[x] = s[2];
+        }
+    }
+}
+
+void MP_TaskPre1_calcPixelVeilingGlare(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    curveAndRangeWeights(v, first, end);
+    for (int i = first; i < end; ++i)
+        MP_temp_table[i] = powf(float(i) * MP_UNIT, v.exponent);
+}
+
+void MP_Task_calcPixelVeilingGlare(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const float e = v.e, keepE = 1.0f - e;
+    fullRows<true>(t, [&](const MP_float3& s, const MP_RangeSums& sums, int G, int, int) {
+        const float K = MP_temp2_table[G];
+        const float keep = 1.0f - K;
+        const float scale = sums.Q > 0.0f ? MP_UNIT / sums.Q : 0.0f;
+        const auto channel = [&](float c, float S) {
+            const float mu = sums.Q > 0.0f ? scale * S : c; // no sample: no push
+            const float n = mu > c ? c - MP_temp_table[MP_ScaledIndex((mu - c) * 65535.0f)]
+                                   : c + MP_temp_table[MP_ScaledIndex((c - mu) * 65535.0f)];
+            return c * keep + K * MP_clamp(e * n + keepE * c, 0.0f, 1.0f);
+        };
+        return MP_float3{channel(s.x, sums.R), channel(s.y, sums.G), channel(s.z, sums.B)};
+    });
+}
+
+void MP_Task_calcPixelVeilingGlareReduced_split(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const int width = v.frame.width;
+    const float e = v.e, keepE = 1.0f - e;
+    RowSums rows(v.rowSums);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        MP_RangeWalkRow<true>(v.walk, y, rows.sums);
+        const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* d = v.frame.dstRow(y);
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            const MP_RangeSums& sums = rows.sums[x];
+            const float K = MP_temp2_table[lum[x]];
+            const float keep = 1.0f - K;
+            const float inverse = sums.Q > 0.0f ? 1.0f / sums.Q : 0.0f;
+            const float S[3] = {sums.R, sums.G, sums.B};
+            for (int c = 0; c < 3; ++c) {
+                const float V = float(s[c]);
+                const float mu = sums.Q > 0.0f ? inverse * S[c] : V;
+                const float n = mu > V ? V - 65535.0f * MP_temp_table[MP_ScaledIndex(mu - V)]
+                                       : V + 65535.0f * MP_temp_table[MP_ScaledIndex(V - mu)];
+                const float x2 = MP_clamp(e * n + keepE * V, 0.0f, 65535.0f);
+                d[c] = MP_Store16(V * keep + x2 * K);
+            }
+        }
+    }
+}
+
+void MP_TaskPre1_calcPixelLocalContour(TaskFuncParams t)
+{
+    curveAndRangeWeights(*MP_TaskVariables<RangeTaskVariables>(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
+}
+
+
+void MP_Task_calcPixelLocalContour(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    fullRows<false>(t, [&](const MP_float3& s, const MP_RangeSums& sums, int G, int, int) {
+        const float mu = sums.Q > 0.0f ? MP_UNIT * sums.P / sums.Q : float(G) * MP_UNIT;
+        const float delta = fabsf(float(G) * MP_UNIT - mu);
+        const float g = 1.0f - (1.0f - v.gain * delta);
+        return MP_LocalContourPixel(s, g, MP_temp2_table[G]);
+    });
+}
+
+void MP_Task_calcPixelLocalContourReduced_split(TaskFuncParams t)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const int width = v.frame.width;
+    RowSums rows(v.rowSums);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        MP_RangeWalkRow<false>(v.walk, y, rows.sums);
+        const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* d = v.frame.dstRow(y);
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            const MP_RangeSums& sums = rows.sums[x];
+            const int G = lum[x];
+            const float delta =
+                sums.Q > 0.0f ? fabsf(float(G) * MP_UNIT + (-MP_UNIT * sums.P) / sums.Q) : 0.0f;
+            const float g = 1.0f - (1.0f - v.gain * delta);
+            const MP_float3 e = MP_LocalContourPixel(MP_ScaleUnit::pixel(s), g, MP_temp2_table[G]);
+            d[0] = MP_StoreUnit(e.x);
+            d[1] = MP_StoreUnit(e.y);
+            d[2] = MP_StoreUnit(e.z);
+        }
+    }
+}
+
+// --- Drivers --------------------------------------------------------------------------------
+
+int MP_calcPixelLocalContrast(int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                              int dstBytesPerPixel, MP_Params* params)
+{
+    return runLocalContrast(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params, false);
+}
+
+int MP_calcPixelMaskLocalContrast(int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                                  int dstBytesPerPixel, MP_Params* params)
+{
+    return runLocalContrast(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params, true);
+}
+
+int MP_calcPixelVeilingGlare(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const uint64_t rgbBytes = MP_PlaneBytes(width, height, 6), planeBytes = MP_PlaneBytes(width, height, 2);
+    if (rgbBytes == 0 || planeBytes == 0)
+        return -1;
+    // The pixel tasks read the neighbours' source colours: the result is staged.
+    // The walk reads the colours from one plane per channel.
+    MP_Owned lumOwned, planesOwned;
+    RangeBuffers buffers;
+    uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(planeBytes)));
+    uint16_t* planes = static_cast<uint16_t*>(planesOwned.p = MP_AllocLarge(size_t(rgbBytes)));
+    void* staged = L && planes ? MP_UpdateBuffer(rgbBytes) : nullptr;
+    if (!L || !planes || !staged || !buffers.allocate(width))
+        return -1;
+
+    RangeTaskVariables& v = RangeTaskParamsV;
+    v.e = params->p[1][0];
+    v.exponent = 1.0f + v.e * -0.5f;
+    const MP_PassWatch watch;
+    runRangeEffect(width, height, src, staged, L, buffers, planes, params,
+                   MP_TaskPre1_calcPixelVeilingGlare, MP_Task_calcPixelVeilingGlare,
+                   MP_Task_calcPixelVeilingGlareReduced_split);
+    // A cancelled pass left stale rows in the scratch buffer: dst then keeps its own.
+    if (watch.complete())
+        memcpy(dst, staged, size_t(rgbBytes));
+    clearVariables();
+    return 0;
+}
+
+int MP_calcPixelLocalContour(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const uint64_t planeBytes = MP_PlaneBytes(width, height, 2);
+    RangeBuffers buffers;
+    uint16_t* L = planeBytes ? static_cast<uint16_t*>(MP_UpdateBuffer(planeBytes)) : nullptr;
+    if (!L || !buffers.allocate(width))
+        return -1;
+
+    RangeTaskParamsV.gain = 20.0f * ((params->p[1][0] - 0.5f) * 3.0f);
+    runRangeEffect(width, height, src, dst, L, buffers, nullptr, params, MP_TaskPre1_calcPixelLocalContour,
+                   MP_Task_calcPixelLocalContour, MP_Task_calcPixelLocalContourReduced_split);
+    clearVariables();
+    return 0;
+}
