@@ -14,10 +14,18 @@
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_rows3_simd.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+std::atomic<int> MP_rows3::instructionLimit{2};
+
+int MP_SetNeighbourhoodInstructionLimit(int limit)
+{
+    return MP_rows3::instructionLimit.exchange(MP_iclamp(limit, 0, 2));
+}
 
 namespace {
 
@@ -188,6 +196,111 @@ void averageSpan(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const
     }
 }
 
+#if defined(MP_ROWS3_WIDE)
+// Window sums of 8 pixels at column x (columns x - 1 .. x + 8 inside the row):
+// the 24 interleaved channel sums over the three rows and three columns.
+MP_ROWS3_AVX2 inline void windowSums24(const uint16_t* up, const uint16_t* mid, const uint16_t* down, int x,
+                                       __m256i& s0, __m256i& s1, __m256i& s2)
+{
+    s0 = s1 = s2 = _mm256_setzero_si256();
+    for (const uint16_t* row : {up, mid, down})
+        for (int offset = -3; offset <= 3; offset += 3) {
+            __m256i a0, a1, a2;
+            MP_rows3::load24(row + 3 * x + offset, a0, a1, a2);
+            s0 = _mm256_add_epi32(s0, a0);
+            s1 = _mm256_add_epi32(s1, a1);
+            s2 = _mm256_add_epi32(s2, a2);
+        }
+}
+
+// Neighbour luminances of `count` pixels from column x0 of a row.
+MP_ROWS3_AVX2 void lumColumnsAvx2(const uint16_t* row, int x0, int count, const LumWeights& lw, uint32_t* out)
+{
+    const __m256i wr = _mm256_set1_epi32(int32_t(lw.r)), wg = _mm256_set1_epi32(int32_t(lw.g)),
+                  wb = _mm256_set1_epi32(int32_t(lw.b));
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        __m256i a0, a1, a2, r, g, b;
+        MP_rows3::load24(row + 3 * (x0 + k), a0, a1, a2);
+        MP_rows3::split(a0, a1, a2, r, g, b);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, r), _mm256_mullo_epi32(wg, g)),
+                                             _mm256_mullo_epi32(wb, b));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_srli_epi32(sum, 14));
+    }
+    for (; k < count; ++k)
+        out[k] = lw.of(row + 3 * (x0 + k));
+}
+
+// Difference weights of 8 centres against the neighbour luminances at `at`.
+MP_ROWS3_AVX2 inline __m256 differenceWeights8(const __m256i& Lc, const uint32_t* at, const __m256i& low16)
+{
+    const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i idx = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, ln)), low16);
+    return _mm256_i32gather_ps(MP_temp_table, idx, 4);
+}
+
+// The reduced rule on columns [x0, x1) of a row whose columns all have both
+// neighbours (1 <= x0, x1 <= width - 1), eight at a time; returns the first
+// column left to the scalar rule.
+MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const LumWeights& lw, const WindowRows& rows, int x0, int x1,
+                                     uint16_t* out)
+{
+    using namespace MP_rows3;
+    uint32_t lu[kSpan + 2], lm[kSpan + 2], ld[kSpan + 2];
+    const __m256 unit = _mm256_set1_ps(MP_UNIT), one = _mm256_set1_ps(1.0f), top = _mm256_set1_ps(65535.0f);
+    const __m256 zero = _mm256_setzero_ps(), lumr = _mm256_set1_ps(p->lumr), lumg = _mm256_set1_ps(p->lumg),
+                 lumb = _mm256_set1_ps(p->lumb), ninth = _mm256_set1_ps(kNinth),
+                 ninthUnit = _mm256_set1_ps(kNinthUnit);
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    int x = x0;
+    while (x + 8 <= x1) {
+        const int n = MP_imin(kSpan, (x1 - x) & ~7); // whole blocks of 8
+        lumColumnsAvx2(rows.up, x - 1, n + 2, lw, lu);
+        lumColumnsAvx2(rows.mid, x - 1, n + 2, lw, lm);
+        lumColumnsAvx2(rows.down, x - 1, n + 2, lw, ld);
+        for (int i = 0; i < n; i += 8, x += 8) {
+            __m256i c0, c1, c2, R, G, B;
+            load24(rows.mid + 3 * x, c0, c1, c2);
+            split(c0, c1, c2, R, G, B);
+            const __m256 r = _mm256_mul_ps(toFloat(R), unit), g = _mm256_mul_ps(toFloat(G), unit),
+                         b = _mm256_mul_ps(toFloat(B), unit);
+            const __m256 y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, r), _mm256_mul_ps(lumg, g)),
+                                           _mm256_mul_ps(lumb, b));
+            const __m256i Lc = _mm256_cvttps_epi32(
+                _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(top, y), zero), top));
+            // Top row, left and right, bottom row: the order of the sum.
+            __m256 w = _mm256_add_ps(differenceWeights8(Lc, lu + i, low16), differenceWeights8(Lc, lu + i + 1, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, lu + i + 2, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, lm + i, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, lm + i + 2, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, ld + i, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, ld + i + 1, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, ld + i + 2, low16));
+            const __m256 J = _mm256_mul_ps(w, ninth);
+            const __m256 k = _mm256_mul_ps(_mm256_sub_ps(one, J), ninthUnit);
+            const __m256 m = _mm256_i32gather_ps(MP_temp2_table, Lc, 4);
+            const __m256 keep = _mm256_sub_ps(one, m);
+            __m256 J3[3], k3[3], m3[3], keep3[3];
+            spread(J, J3[0], J3[1], J3[2]);
+            spread(k, k3[0], k3[1], k3[2]);
+            spread(m, m3[0], m3[1], m3[2]);
+            spread(keep, keep3[0], keep3[1], keep3[2]);
+            __m256i S[3];
+            windowSums24(rows.up, rows.mid, rows.down, x, S[0], S[1], S[2]);
+            const __m256i C[3] = {c0, c1, c2};
+            __m256 e[3];
+            for (int q = 0; q < 3; ++q) {
+                const __m256 v = _mm256_mul_ps(toFloat(C[q]), unit);
+                const __m256 mean = _mm256_add_ps(_mm256_mul_ps(v, J3[q]), _mm256_mul_ps(toFloat(S[q]), k3[q]));
+                e[q] = _mm256_mul_ps(top, _mm256_add_ps(_mm256_mul_ps(v, keep3[q]), _mm256_mul_ps(mean, m3[q])));
+            }
+            store24(out + 3 * x, e[0], e[1], e[2]);
+        }
+    }
+    return x;
+}
+#endif
+
 // --- Averaging sub-step -------------------------------------------------------------------
 
 struct SubAverageTaskVariables
@@ -240,6 +353,14 @@ struct SubAverageMix
 // or right edge left out. Panorama mode: columns wrap, a row beyond the top or
 // bottom left out. `mask` (null: none) gives each pixel's opacity; at 0 the
 // source pixel is kept.
+void subAverageScalar(const SubAverageTaskVariables& v, const SubAverageMix& mix, bool panorama, const uint16_t* up,
+                      const uint16_t* mid, const uint16_t* down, int rowsIn, uint16_t* out, int from, int to,
+                      const MP_GeometryRow* mask);
+#if defined(MP_ROWS3_WIDE)
+MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t* up, const uint16_t* mid,
+                                        const uint16_t* down, uint16_t* out, int x0, int x1);
+#endif
+
 void subAverageRow(const SubAverageTaskVariables& v, const SubAverageMix& mix, bool panorama, int y,
                    const MP_GeometryRow* mask)
 {
@@ -258,9 +379,26 @@ void subAverageRow(const SubAverageTaskVariables& v, const SubAverageMix& mix, b
     const int rowsIn = 1 + (up != nullptr) + (down != nullptr);
     uint16_t* out = v.out + size_t(y) * row;
 
+    int start = 0;
+#if defined(MP_ROWS3_WIDE)
+    if (!mask && rowsIn == 3 && width >= 3 && MP_rows3::useAvx2() && mix.M >= 0 && mix.M <= 32768 &&
+        mix.lw.r + mix.lw.g + mix.lw.b <= 16384u) {
+        subAverageScalar(v, mix, panorama, up, mid, down, rowsIn, out, 0, 1, nullptr);
+        start = subAverageColumnsAvx2(mix, up, mid, down, out, 1, width - 1);
+    }
+#endif
+    subAverageScalar(v, mix, panorama, up, mid, down, rowsIn, out, start, width, mask);
+}
+
+// The sub-step's rule on columns [from, to) of a row, by spans of columns.
+void subAverageScalar(const SubAverageTaskVariables& v, const SubAverageMix& mix, bool panorama, const uint16_t* up,
+                      const uint16_t* mid, const uint16_t* down, int rowsIn, uint16_t* out, int from, int to,
+                      const MP_GeometryRow* mask)
+{
+    const int width = v.width;
     int32_t cs[3][kSpan + 2];
-    for (int x0 = 0; x0 < width; x0 += kSpan) {
-        const int x1 = MP_imin(width, x0 + kSpan);
+    for (int x0 = from; x0 < to; x0 += kSpan) {
+        const int x1 = MP_imin(to, x0 + kSpan);
         const int n = x1 - x0;
         // Column sums of columns x0 - 1 .. x1 over the rows that count.
         for (int k = 0; k < n + 2; ++k) {
@@ -316,6 +454,72 @@ void subAverageRow(const SubAverageTaskVariables& v, const SubAverageMix& mix, b
     }
 }
 
+#if defined(MP_ROWS3_WIDE)
+// The weighted channel sum of 4 windows over 9 x 16384, floored: exact in
+// double precision (integers below 2^36, a quotient never rounded across a
+// whole number), as the 64-bit integer rule gives it.
+MP_ROWS3_AVX2 inline __m128i windowMeanLum4(const __m128i& r, const __m128i& g, const __m128i& b, const __m256d& wr,
+                                            const __m256d& wg, const __m256d& wb, const __m256d& span)
+{
+    const __m256d X = _mm256_add_pd(
+        _mm256_add_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(r), wr), _mm256_mul_pd(_mm256_cvtepi32_pd(g), wg)),
+        _mm256_mul_pd(_mm256_cvtepi32_pd(b), wb));
+    return _mm256_cvttpd_epi32(_mm256_div_pd(X, span));
+}
+
+// The reduced sub-step on columns [x0, x1) of a row of full windows (three
+// rows, columns with both neighbours: n = 9), eight at a time, for luminance
+// weights of at most 1 in sum and a mix of 0..2 (the sums then fit 32 bits);
+// returns the first column left to the scalar rule.
+MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t* up, const uint16_t* mid,
+                                        const uint16_t* down, uint16_t* out, int x0, int x1)
+{
+    using namespace MP_rows3;
+    const __m256i wr = _mm256_set1_epi32(int32_t(mix.lw.r)), wg = _mm256_set1_epi32(int32_t(mix.lw.g)),
+                  wb = _mm256_set1_epi32(int32_t(mix.lw.b));
+    const __m256d wrd = _mm256_set1_pd(double(mix.lw.r)), wgd = _mm256_set1_pd(double(mix.lw.g)),
+                  wbd = _mm256_set1_pd(double(mix.lw.b)), span = _mm256_set1_pd(9.0 * 16384.0);
+    const __m256i M = _mm256_set1_epi32(int32_t(mix.M)), keepM = _mm256_set1_epi32(int32_t(16384 - mix.M));
+    const float inv = 1.0f / 9.0f;
+    const __m256 nine = _mm256_set1_ps(9.0f), invV = _mm256_set1_ps(inv), unit = _mm256_set1_ps(MP_UNIT),
+                 one = _mm256_set1_ps(1.0f), invS1 = _mm256_set1_ps(inv * mix.s1),
+                 ownS1 = _mm256_set1_ps(1.0f - mix.s1), s0 = _mm256_set1_ps(mix.s0),
+                 ownS0 = _mm256_set1_ps(1.0f - mix.s0);
+    int x = x0;
+    for (; x + 8 <= x1; x += 8) {
+        __m256i S[3], C[3], R, G, B, SR, SG, SB;
+        windowSums24(up, mid, down, x, S[0], S[1], S[2]);
+        load24(mid + 3 * x, C[0], C[1], C[2]);
+        split(C[0], C[1], C[2], R, G, B);
+        split(S[0], S[1], S[2], SR, SG, SB);
+        const __m256i Lc = _mm256_srli_epi32(
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, R), _mm256_mullo_epi32(wg, G)),
+                             _mm256_mullo_epi32(wb, B)),
+            14);
+        const __m256i Lm = _mm256_set_m128i(
+            windowMeanLum4(_mm256_extracti128_si256(SR, 1), _mm256_extracti128_si256(SG, 1),
+                           _mm256_extracti128_si256(SB, 1), wrd, wgd, wbd, span),
+            windowMeanLum4(_mm256_castsi256_si128(SR), _mm256_castsi256_si128(SG), _mm256_castsi256_si128(SB), wrd,
+                           wgd, wbd, span));
+        const __m256i Lb =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(Lm, M), _mm256_mullo_epi32(Lc, keepM)), 14);
+        const __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(Lb), nine));
+        const __m256 d = _mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(Lc, q)));
+        const __m256 e = _mm256_mul_ps(_mm256_mul_ps(d, invV), unit);
+        const __m256 ownE = _mm256_sub_ps(one, e);
+        const __m256 a = _mm256_mul_ps(_mm256_mul_ps(invS1, ownE), s0);
+        const __m256 b = _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(ownS1, ownE), e), s0), ownS0);
+        __m256 A[3], Bw[3], r[3];
+        spread(a, A[0], A[1], A[2]);
+        spread(b, Bw[0], Bw[1], Bw[2]);
+        for (int k = 0; k < 3; ++k)
+            r[k] = _mm256_add_ps(_mm256_mul_ps(toFloat(S[k]), A[k]), _mm256_mul_ps(toFloat(C[k]), Bw[k]));
+        store24(out + 3 * x, r[0], r[1], r[2]);
+    }
+    return x;
+}
+#endif
+
 } // namespace
 
 // --- Averaging denoise --------------------------------------------------------------------
@@ -349,11 +553,20 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
     const MP_Params* p = MP_TaskKernelParams(t);
     const LumWeights lw = LumWeights::of(p);
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const int width = v.frame.width;
+    const bool wide = MP_rows3::useAvx2() && width >= 3;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const WindowRows rows = clampedRows(v.frame, y);
         uint16_t* out = v.frame.dstRow(y);
-        for (int x0 = 0; x0 < v.frame.width; x0 += kSpan)
-            averageSpan(v, p, lw, panorama, rows, x0, MP_imin(v.frame.width, x0 + kSpan), out + 3 * x0);
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (wide) {
+            averageSpan(v, p, lw, panorama, rows, 0, 1, out);
+            x = averageColumnsAvx2(p, lw, rows, 1, width - 1, out);
+        }
+#endif
+        for (; x < width; x += kSpan)
+            averageSpan(v, p, lw, panorama, rows, x, MP_imin(width, x + kSpan), out + 3 * x);
     }
 }
 

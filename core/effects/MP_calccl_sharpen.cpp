@@ -9,6 +9,7 @@
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_rows3_simd.h"
 
 namespace {
 
@@ -76,6 +77,75 @@ void neighbourhoodBounds(const SubSharpenTaskVariables& v, bool panorama, int y,
     }
 }
 
+// The reduced rule on columns [x0, x1) of row y.
+void subSharpenColumns(const SubSharpenTaskVariables& v, const SubSharpenGain& gain, bool panorama, int y, int x0,
+                       int x1)
+{
+    int32_t mn[kSpan], mx[kSpan];
+    const uint16_t* lum = v.lum + size_t(y) * size_t(v.width);
+    for (int a = x0; a < x1; a += kSpan) {
+        const int b = MP_imin(x1, a + kSpan);
+        neighbourhoodBounds(v, panorama, y, a, b, mn, mx);
+        const size_t at = (size_t(y) * size_t(v.width) + size_t(a)) * 3;
+        const uint16_t* s = v.src + at;
+        uint16_t* d = v.dst + at;
+        for (int i = 0; i < b - a; ++i, s += 3, d += 3) {
+            const float f = gain(lum[a + i], mn[i], mx[i]);
+            const uint16_t r = s[0], g = s[1], bl = s[2]; // read before the write: src may be dst
+            d[0] = MP_Store16(float(r) * f);
+            d[1] = MP_Store16(float(g) * f);
+            d[2] = MP_Store16(float(bl) * f);
+        }
+    }
+}
+
+#if defined(MP_ROWS3_WIDE)
+// The reduced rule on columns [x0, x1) of row y, eight at a time, for columns
+// with both neighbours (1 <= x0, x1 <= width - 1) and a mix of 0..2 (the sums
+// fit 32 bits); returns the first column left to the scalar rule.
+MP_ROWS3_AVX2 int subSharpenColumnsAvx2(const SubSharpenTaskVariables& v, const SubSharpenGain& gain, int y, int x0,
+                                        int x1)
+{
+    using namespace MP_rows3;
+    const size_t w = size_t(v.width);
+    const uint16_t* up = v.lum + size_t(MP_imax(y - 1, 0)) * w;
+    const uint16_t* mid = v.lum + size_t(y) * w;
+    const uint16_t* down = v.lum + size_t(MP_imin(y + 1, v.height - 1)) * w;
+    const __m256i keep = _mm256_set1_epi32(int32_t(16384 - gain.f)), f = _mm256_set1_epi32(int32_t(gain.f));
+    const __m256 halfUnit = _mm256_set1_ps(kHalfUnit), unit = _mm256_set1_ps(MP_UNIT);
+    const __m256 own = _mm256_set1_ps(1.0f - gain.c), c = _mm256_set1_ps(gain.c);
+    const __m256 half = _mm256_set1_ps(0.5f), milli = _mm256_set1_ps(0.001f);
+    const auto at = [](const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }; // SSE2
+    int x = x0;
+    for (; x + 8 <= x1; x += 8) {
+        __m128i mn = _mm_min_epu16(_mm_min_epu16(at(up + x - 1), at(up + x)), at(up + x + 1));
+        __m128i mx = _mm_max_epu16(_mm_max_epu16(at(up + x - 1), at(up + x)), at(up + x + 1));
+        mn = _mm_min_epu16(mn, _mm_min_epu16(_mm_min_epu16(at(mid + x - 1), at(mid + x)), at(mid + x + 1)));
+        mx = _mm_max_epu16(mx, _mm_max_epu16(_mm_max_epu16(at(mid + x - 1), at(mid + x)), at(mid + x + 1)));
+        mn = _mm_min_epu16(mn, _mm_min_epu16(_mm_min_epu16(at(down + x - 1), at(down + x)), at(down + x + 1)));
+        mx = _mm_max_epu16(mx, _mm_max_epu16(_mm_max_epu16(at(down + x - 1), at(down + x)), at(down + x + 1)));
+        const __m256i l16 = _mm256_cvtepu16_epi32(at(mid + x));
+        const __m256i base = _mm256_mullo_epi32(keep, l16);
+        const __m256 lo = _mm256_mul_ps(
+            toFloat(_mm256_add_epi32(base, _mm256_mullo_epi32(f, _mm256_cvtepu16_epi32(mn)))), halfUnit);
+        const __m256 hi = _mm256_mul_ps(
+            toFloat(_mm256_add_epi32(base, _mm256_mullo_epi32(f, _mm256_cvtepu16_epi32(mx)))), halfUnit);
+        const __m256 l = _mm256_mul_ps(toFloat(l16), unit);
+        const __m256 ratio = _mm256_div_ps(_mm256_sub_ps(l, lo), _mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(hi, half), lo),
+                                                                          _mm256_add_ps(l, milli)));
+        const __m256 factor = _mm256_add_ps(own, _mm256_mul_ps(c, ratio));
+        __m256 f0, f1, f2;
+        spread(factor, f0, f1, f2);
+        const size_t o = (size_t(y) * w + size_t(x)) * 3;
+        __m256i a0, a1, a2;
+        load24(v.src + o, a0, a1, a2);
+        store24(v.dst + o, _mm256_mul_ps(toFloat(a0), f0), _mm256_mul_ps(toFloat(a1), f1),
+                _mm256_mul_ps(toFloat(a2), f2));
+    }
+    return x;
+}
+#endif
+
 } // namespace
 
 void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams t)
@@ -100,23 +170,18 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams t)
     const SubSharpenTaskVariables& v = *MP_TaskVariables<SubSharpenTaskVariables>(t);
     const SubSharpenGain gain = SubSharpenGain::of(v);
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
-    int32_t mn[kSpan], mx[kSpan];
+    // The eight-pixel rows hold their sums in 32 bits: for mixes of 0..2.
+    const bool wide = MP_rows3::useAvx2() && gain.f >= 0 && gain.f <= 32768 && v.width >= 3;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* lum = v.lum + size_t(y) * size_t(v.width);
-        for (int x0 = 0; x0 < v.width; x0 += kSpan) {
-            const int x1 = MP_imin(v.width, x0 + kSpan);
-            neighbourhoodBounds(v, panorama, y, x0, x1, mn, mx);
-            const size_t at = (size_t(y) * size_t(v.width) + size_t(x0)) * 3;
-            const uint16_t* s = v.src + at;
-            uint16_t* d = v.dst + at;
-            for (int i = 0; i < x1 - x0; ++i, s += 3, d += 3) {
-                const float f = gain(lum[x0 + i], mn[i], mx[i]);
-                const uint16_t r = s[0], g = s[1], b = s[2]; // read before the write: src may be dst
-                d[0] = MP_Store16(float(r) * f);
-                d[1] = MP_Store16(float(g) * f);
-                d[2] = MP_Store16(float(b) * f);
-            }
+        if (!wide) {
+            subSharpenColumns(v, gain, panorama, y, 0, v.width);
+            continue;
         }
+#if defined(MP_ROWS3_WIDE)
+        subSharpenColumns(v, gain, panorama, y, 0, 1);
+        const int done = subSharpenColumnsAvx2(v, gain, y, 1, v.width - 1);
+        subSharpenColumns(v, gain, panorama, y, done, v.width);
+#endif
     }
 }
 

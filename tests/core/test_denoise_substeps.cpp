@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -503,4 +504,35 @@ TEST_F(DenoiseSubstepTest, ProgressAfterEveryFourthOrEighthChunk)
         EXPECT_EQ(reports, expected) << c.kernel;
     }
     _category = -1;
+}
+
+// The eight-pixel AVX2 rows give the bytes of the plain rows, on odd widths,
+// in both modes, at mixes inside and outside their range.
+TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
+{
+    struct Case
+    {
+        const char* kernel;
+        float first, second;
+    } cases[] = {{"MP_calcPixelSubSharpen", 0.8f, 0.7f},        {"MP_calcPixelSubSharpen", 0.5f, 1.9f},
+                 {"MP_calcPixelSubSharpen", 0.5f, 2.5f},        {"MP_calcPixelSubDeNoiseAverage", 0.9f, 0.4f},
+                 {"MP_calcPixelSubDeNoiseAverage", 1.0f, 1.43f}, {"MP_calcPixelSubDeNoiseAverage", 1.0f, 2.5f},
+                 {"MP_calcPixelDeNoiseAverage", 0.3f, 0.0f},     {"MP_calcPixelDeNoiseAverage", 1.0f, 0.0f}};
+    const int sizes[][2] = {{3, 4}, {17, 5}, {267, 6}, {1001, 3}};
+    for (const Case& c : cases)
+        for (const auto& size : sizes)
+            for (bool panorama : {false, true}) {
+                MP_UI_SetPanoramaMode(panorama ? 1 : 0);
+                const SubPicture pic = subNoisy(size[0], size[1], unsigned(size[0] * 7 + size[1]));
+                MP_Params p = substepParams(c.first, c.second);
+                if (std::string(c.kernel) == "MP_calcPixelDeNoiseAverage")
+                    averageFill(p, c.first, kRisingCurve);
+                const int before = MP_SetNeighbourhoodInstructionLimit(0);
+                const auto plain = substepRun(c.kernel, p, pic);
+                MP_SetNeighbourhoodInstructionLimit(2);
+                const auto wide = substepRun(c.kernel, p, pic);
+                MP_SetNeighbourhoodInstructionLimit(before);
+                EXPECT_EQ(plain, wide) << c.kernel << " " << c.second << " " << size[0] << "x" << size[1] << " "
+                                       << panorama;
+            }
 }
