@@ -197,20 +197,33 @@ void averageSpan(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const
 }
 
 #if defined(MP_ROWS3_WIDE)
-// Window sums of 8 pixels at column x (columns x - 1 .. x + 8 inside the row):
-// the 24 interleaved channel sums over the three rows and three columns.
-MP_ROWS3_AVX2 inline void windowSums24(const uint16_t* up, const uint16_t* mid, const uint16_t* down, int x,
-                                       __m256i& s0, __m256i& s1, __m256i& s2)
+// Column sums over the three rows of `count` pixels from column x0, as
+// interleaved channel values: cs[3k + c] for column x0 + k and channel c.
+MP_ROWS3_AVX2 void columnSumsAvx2(const uint16_t* up, const uint16_t* mid, const uint16_t* down, int x0, int count,
+                                  int32_t* cs)
 {
-    s0 = s1 = s2 = _mm256_setzero_si256();
-    for (const uint16_t* row : {up, mid, down})
-        for (int offset = -3; offset <= 3; offset += 3) {
-            __m256i a0, a1, a2;
-            MP_rows3::load24(row + 3 * x + offset, a0, a1, a2);
-            s0 = _mm256_add_epi32(s0, a0);
-            s1 = _mm256_add_epi32(s1, a1);
-            s2 = _mm256_add_epi32(s2, a2);
-        }
+    const int values = 3 * count;
+    const size_t o = size_t(x0) * 3;
+    const auto at = [](const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }; // SSE2
+    int j = 0;
+    for (; j + 8 <= values; j += 8) {
+        const __m256i sum = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_cvtepu16_epi32(at(up + o + j)), _mm256_cvtepu16_epi32(at(mid + o + j))),
+            _mm256_cvtepu16_epi32(at(down + o + j)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cs + j), sum);
+    }
+    for (; j < values; ++j)
+        cs[j] = int32_t(up[o + j]) + mid[o + j] + down[o + j];
+}
+
+// Window sums of the 8 pixels whose left column is at cs (column sums as
+// above): the 24 interleaved channel sums of their three columns.
+MP_ROWS3_AVX2 inline __m256i load8(const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+MP_ROWS3_AVX2 inline void windowSums24(const int32_t* cs, __m256i& s0, __m256i& s1, __m256i& s2)
+{
+    s0 = _mm256_add_epi32(_mm256_add_epi32(load8(cs), load8(cs + 3)), load8(cs + 6));
+    s1 = _mm256_add_epi32(_mm256_add_epi32(load8(cs + 8), load8(cs + 11)), load8(cs + 14));
+    s2 = _mm256_add_epi32(_mm256_add_epi32(load8(cs + 16), load8(cs + 19)), load8(cs + 22));
 }
 
 // Neighbour luminances of `count` pixels from column x0 of a row.
@@ -247,6 +260,7 @@ MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const LumWeights& lw, c
 {
     using namespace MP_rows3;
     uint32_t lu[kSpan + 2], lm[kSpan + 2], ld[kSpan + 2];
+    int32_t cs[3 * (kSpan + 2)];
     const __m256 unit = _mm256_set1_ps(MP_UNIT), one = _mm256_set1_ps(1.0f), top = _mm256_set1_ps(65535.0f);
     const __m256 zero = _mm256_setzero_ps(), lumr = _mm256_set1_ps(p->lumr), lumg = _mm256_set1_ps(p->lumg),
                  lumb = _mm256_set1_ps(p->lumb), ninth = _mm256_set1_ps(kNinth),
@@ -258,6 +272,7 @@ MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const LumWeights& lw, c
         lumColumnsAvx2(rows.up, x - 1, n + 2, lw, lu);
         lumColumnsAvx2(rows.mid, x - 1, n + 2, lw, lm);
         lumColumnsAvx2(rows.down, x - 1, n + 2, lw, ld);
+        columnSumsAvx2(rows.up, rows.mid, rows.down, x - 1, n + 2, cs);
         for (int i = 0; i < n; i += 8, x += 8) {
             __m256i c0, c1, c2, R, G, B;
             load24(rows.mid + 3 * x, c0, c1, c2);
@@ -286,7 +301,7 @@ MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const LumWeights& lw, c
             spread(m, m3[0], m3[1], m3[2]);
             spread(keep, keep3[0], keep3[1], keep3[2]);
             __m256i S[3];
-            windowSums24(rows.up, rows.mid, rows.down, x, S[0], S[1], S[2]);
+            windowSums24(cs + 3 * i, S[0], S[1], S[2]);
             const __m256i C[3] = {c0, c1, c2};
             __m256 e[3];
             for (int q = 0; q < 3; ++q) {
@@ -485,10 +500,15 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
                  one = _mm256_set1_ps(1.0f), invS1 = _mm256_set1_ps(inv * mix.s1),
                  ownS1 = _mm256_set1_ps(1.0f - mix.s1), s0 = _mm256_set1_ps(mix.s0),
                  ownS0 = _mm256_set1_ps(1.0f - mix.s0);
+    int32_t cs[3 * (kSpan + 2)];
     int x = x0;
-    for (; x + 8 <= x1; x += 8) {
+    for (int i = kSpan; x + 8 <= x1; x += 8, i += 8) {
+        if (i + 8 > kSpan) { // the next span's column sums
+            columnSumsAvx2(up, mid, down, x - 1, MP_imin(kSpan, (x1 - x) & ~7) + 2, cs);
+            i = 0;
+        }
         __m256i S[3], C[3], R, G, B, SR, SG, SB;
-        windowSums24(up, mid, down, x, S[0], S[1], S[2]);
+        windowSums24(cs + 3 * i, S[0], S[1], S[2]);
         load24(mid + 3 * x, C[0], C[1], C[2]);
         split(C[0], C[1], C[2], R, G, B);
         split(S[0], S[1], S[2], SR, SG, SB);
