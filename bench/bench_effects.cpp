@@ -128,9 +128,9 @@ int runEffect(const Effect& e, bool full, const std::vector<uint16_t>& src, std:
     return MP_FindKernelDriver(e.kernel)(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p);
 }
 
-void BM_Effect(benchmark::State& state, int index, bool full)
+// Times one effect on one path, src into a second buffer.
+void timeEffect(benchmark::State& state, const Effect& e, bool full)
 {
-    const Effect& e = kEffects[index];
     const std::vector<uint16_t>& src = picture();
     std::vector<uint16_t> dst(src.size());
     const double cpu = ProcessCpuMs();
@@ -142,24 +142,31 @@ void BM_Effect(benchmark::State& state, int index, bool full)
     SetCpuCounter(state, cpu);
 }
 
+void BM_Effect(benchmark::State& state, int index, bool full) { timeEffect(state, kEffects[index], full); }
+
+// Whether one effect on one path gives the same bytes on one thread as on all
+// cores (and changes the picture); `one` and `all` are buffers of its size.
+bool sameBytesOnAnyThreadCount(const Effect& e, bool full, std::vector<uint16_t>& one, std::vector<uint16_t>& all)
+{
+    const std::vector<uint16_t>& src = picture();
+    const int cores = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(1);
+    runEffect(e, full, src, one);
+    MP_UI_SetIdealThreadCount(cores);
+    runEffect(e, full, src, all);
+    printf("%-28s %-7s 1 thread vs %d: %s\n", e.kernel, full ? "full" : "reduced", cores,
+           one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
+    return one == all && one != src;
+}
+
 // One thread and all cores must give the same bytes, before anything is timed.
 bool sameBytesOnAnyThreadCount()
 {
-    const std::vector<uint16_t>& src = picture();
-    std::vector<uint16_t> one(src.size()), all(src.size());
-    const int cores = MP_UI_GetIdealThreadCount();
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
     bool same = true;
     for (const Effect& e : kEffects)
-        for (bool full : {false, true}) {
-            MP_UI_SetIdealThreadCount(1);
-            runEffect(e, full, src, one);
-            MP_UI_SetIdealThreadCount(cores);
-            runEffect(e, full, src, all);
-            const bool ok = one == all && one != src;
-            printf("%-28s %-7s 1 thread vs %d: %s\n", e.kernel, full ? "full" : "reduced", cores,
-                   one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
-            same = same && ok;
-        }
+        for (bool full : {false, true})
+            same = sameBytesOnAnyThreadCount(e, full, one, all) && same;
     return same;
 }
 
@@ -255,40 +262,16 @@ const Effect kSubStepEffects[] = {
 // Which of them have a full path worth timing (the sub-steps' is the mask alone).
 constexpr bool kSubStepFull[] = {false, false, true};
 
-void BM_SubStep(benchmark::State& state, int index, bool full)
-{
-    const Effect& e = kSubStepEffects[index];
-    const std::vector<uint16_t>& src = picture();
-    std::vector<uint16_t> dst(src.size());
-    const double cpu = ProcessCpuMs();
-    for (auto _ : state) {
-        if (runEffect(e, full, src, dst) != 0)
-            state.SkipWithError("driver failed");
-        benchmark::DoNotOptimize(dst.data());
-    }
-    SetCpuCounter(state, cpu);
-}
+void BM_SubStep(benchmark::State& state, int index, bool full) { timeEffect(state, kSubStepEffects[index], full); }
 
 bool SubStepsSameBytesOnAnyThreadCount()
 {
-    const std::vector<uint16_t>& src = picture();
-    std::vector<uint16_t> one(src.size()), all(src.size());
-    const int cores = MP_UI_GetIdealThreadCount();
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
     bool same = true;
     for (int i = 0; i < int(std::size(kSubStepEffects)); ++i)
-        for (bool full : {false, true}) {
-            if (full && !kSubStepFull[i])
-                continue;
-            const Effect& e = kSubStepEffects[i];
-            MP_UI_SetIdealThreadCount(1);
-            runEffect(e, full, src, one);
-            MP_UI_SetIdealThreadCount(cores);
-            runEffect(e, full, src, all);
-            const bool ok = one == all && one != src;
-            printf("%-28s %-7s 1 thread vs %d: %s\n", e.kernel, full ? "full" : "reduced", cores,
-                   one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
-            same = same && ok;
-        }
+        for (bool full : {false, true})
+            if (!full || kSubStepFull[i])
+                same = sameBytesOnAnyThreadCount(kSubStepEffects[i], full, one, all) && same;
     return same;
 }
 
