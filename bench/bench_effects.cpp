@@ -7,8 +7,10 @@
 // Before timing, each effect on each path must give the same bytes on one
 // thread as on all cores. The ratios are printed after the table.
 
+#include "bench_chains.h"
 #include "bench_support.h"
 #include "core/MP_calc.h"
+#include "engine/postprocessing.h"
 
 #include <FreeImage.h>
 #include <QThread>
@@ -126,9 +128,9 @@ int runEffect(const Effect& e, bool full, const std::vector<uint16_t>& src, std:
     return MP_FindKernelDriver(e.kernel)(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p);
 }
 
-void BM_Effect(benchmark::State& state, int index, bool full)
+// Times one effect on one path, src into a second buffer.
+void timeEffect(benchmark::State& state, const Effect& e, bool full)
 {
-    const Effect& e = kEffects[index];
     const std::vector<uint16_t>& src = picture();
     std::vector<uint16_t> dst(src.size());
     const double cpu = ProcessCpuMs();
@@ -140,24 +142,31 @@ void BM_Effect(benchmark::State& state, int index, bool full)
     SetCpuCounter(state, cpu);
 }
 
+void BM_Effect(benchmark::State& state, int index, bool full) { timeEffect(state, kEffects[index], full); }
+
+// Whether one effect on one path gives the same bytes on one thread as on all
+// cores (and changes the picture); `one` and `all` are buffers of its size.
+bool sameBytesOnAnyThreadCount(const Effect& e, bool full, std::vector<uint16_t>& one, std::vector<uint16_t>& all)
+{
+    const std::vector<uint16_t>& src = picture();
+    const int cores = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(1);
+    runEffect(e, full, src, one);
+    MP_UI_SetIdealThreadCount(cores);
+    runEffect(e, full, src, all);
+    printf("%-28s %-7s 1 thread vs %d: %s\n", e.kernel, full ? "full" : "reduced", cores,
+           one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
+    return one == all && one != src;
+}
+
 // One thread and all cores must give the same bytes, before anything is timed.
 bool sameBytesOnAnyThreadCount()
 {
-    const std::vector<uint16_t>& src = picture();
-    std::vector<uint16_t> one(src.size()), all(src.size());
-    const int cores = MP_UI_GetIdealThreadCount();
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
     bool same = true;
     for (const Effect& e : kEffects)
-        for (bool full : {false, true}) {
-            MP_UI_SetIdealThreadCount(1);
-            runEffect(e, full, src, one);
-            MP_UI_SetIdealThreadCount(cores);
-            runEffect(e, full, src, all);
-            const bool ok = one == all && one != src;
-            printf("%-28s %-7s 1 thread vs %d: %s\n", e.kernel, full ? "full" : "reduced", cores,
-                   one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
-            same = same && ok;
-        }
+        for (bool full : {false, true})
+            same = sameBytesOnAnyThreadCount(e, full, one, all) && same;
     return same;
 }
 
@@ -174,6 +183,10 @@ EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, Vignette_Full, 3, true));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, CenterLight_Reduced, 4, false));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, CenterLight_Full, 4, true));
 
+// The tone-mapping sub-steps and the averaging denoise (at the end of the file).
+bool SubStepsSameBytesOnAnyThreadCount();
+void PrintSubStepRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
+
 } // namespace
 
 // The neighbourhood effects (end of the file).
@@ -185,7 +198,7 @@ int main(int argc, char** argv)
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
     benchmark::Initialize(&argc, argv);
-    if (!sameBytesOnAnyThreadCount() || !RangeEffectsSameBytes()) {
+    if (!sameBytesOnAnyThreadCount() || !RangeEffectsSameBytes() || !SubStepsSameBytesOnAnyThreadCount()) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -212,6 +225,7 @@ int main(int argc, char** argv)
                        path[1] == 'R' ? "1.5" : "3");
         }
     PrintRangeEffectRatios(reporter, floor, floorCpu);
+    PrintSubStepRatios(reporter, floor, floorCpu);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -391,3 +405,115 @@ void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, dou
             printf("pfstmo_durand02 not timed (not installed)\n");
     }
 }
+
+// --- The tone-mapping sub-steps and the averaging denoise ----------------------------------
+// 3 x 3 neighbourhood passes, src into a second buffer, target <= 3 x floor
+// each: one sharpen sub-step, one averaging sub-step (reduced path, as the
+// tone-mapping run calls them), the averaging denoise ("Entrauschen") on both
+// paths. Beside them, the mean-log tone mapping of the processing run with 5
+// rounds of sub-steps and with none, in place on the work buffer.
+
+namespace {
+
+void fillFlatCurve(float* slot)
+{
+    const float one[6] = {1, 1, 1, 1, 1, 1};
+    fillSpline(slot, one);
+}
+
+// Sub-steps: no layer group (slot 3 is left unread), the mask in slot 2.
+const Effect kSubStepEffects[] = {
+    {"MP_calcPixelSubSharpen", 3, 2,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.6f;
+         p.p[1][0] = 0.5f;
+     }},
+    {"MP_calcPixelSubDeNoiseAverage", 3, 2,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.6f;
+         p.p[1][0] = 0.5f;
+     }},
+    {"MP_calcPixelDeNoiseAverage", 2, 3,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.1f;
+         fillFlatCurve(p.p[1]);
+     }},
+};
+// Which of them have a full path worth timing (the sub-steps' is the mask alone).
+constexpr bool kSubStepFull[] = {false, false, true};
+
+void BM_SubStep(benchmark::State& state, int index, bool full) { timeEffect(state, kSubStepEffects[index], full); }
+
+bool SubStepsSameBytesOnAnyThreadCount()
+{
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
+    bool same = true;
+    for (int i = 0; i < int(std::size(kSubStepEffects)); ++i)
+        for (bool full : {false, true})
+            if (!full || kSubStepFull[i])
+                same = sameBytesOnAnyThreadCount(kSubStepEffects[i], full, one, all) && same;
+    return same;
+}
+
+// The mean-log tone mapping of the processing run with its detail sliders up,
+// so that the rounds sharpen and average.
+CPostProcessing& detailedToneMapping()
+{
+    static CPostProcessing pp = [] {
+        CPostProcessing c = toneMappingChain();
+        c.Operators()[0].groups[3].values[0] = 0.4f;
+        c.Operators()[0].groups[4].values[0] = 0.6f;
+        return c;
+    }();
+    return pp;
+}
+
+void BM_ToneMappingRounds(benchmark::State& state, int rounds)
+{
+    CPostProcessing::s_PanelSettings.bPanelPresent = false; // the operator and its rounds only
+    MP_UI_SetTM3dIterations(rounds);
+    CPostProcessing& pp = detailedToneMapping();
+    const QSize size(W, H);
+    const double cpu = ProcessCpuMs();
+    double setupCpu = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = ProcessCpuMs();
+        pp.InitBuffer(picture().data(), size, size, false);
+        setupCpu += ProcessCpuMs() - before;
+        state.ResumeTiming();
+        pp.Process(W, H, false);
+        benchmark::DoNotOptimize(CPostProcessing::GetBuffer());
+    }
+    SetCpuCounter(state, cpu + setupCpu);
+    MP_UI_SetTM3dIterations(0);
+}
+
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStep, SubSharpen_Reduced, 0, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStep, SubDeNoiseAverage_Reduced, 1, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStep, DeNoiseAverage_Reduced, 2, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStep, DeNoiseAverage_Full, 2, true));
+BENCHMARK_CAPTURE(BM_ToneMappingRounds, 0, 0)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_ToneMappingRounds, 5, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+void PrintSubStepRatios(const MedianCpuReporter& reporter, double floor, double floorCpu)
+{
+    const auto at = [](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? 0.0 : it->second;
+    };
+    for (const char* name : {"SubSharpen_Reduced", "SubDeNoiseAverage_Reduced", "DeNoiseAverage_Reduced",
+                             "DeNoiseAverage_Full"}) {
+        const std::string b = std::string("BM_SubStep/") + name;
+        const double ms = at(reporter.ms, b), cpuMs = at(reporter.cpuMs, b);
+        if (floor > 0 && floorCpu > 0 && ms > 0)
+            printf("%-26s %7.2f ms = %5.2fx floor real, %7.2f ms = %5.2fx floor CPU (target <= 3)\n", name, ms,
+                   ms / floor, cpuMs, cpuMs / floorCpu);
+    }
+    const double none = at(reporter.ms, "BM_ToneMappingRounds/0"), five = at(reporter.ms, "BM_ToneMappingRounds/5");
+    if (none > 0 && five > 0)
+        printf("tone mapping, 0 rounds %7.2f ms, 5 rounds %7.2f ms: %.2fx (%.2f ms a round of two sub-steps)\n", none,
+               five, five / none, (five - none) / 5.0);
+}
+
+} // namespace

@@ -11,10 +11,12 @@
 #include "core/MP_calc_tm.h"
 #include "core/MP_calc_tm_iter.h"
 #include "core/effects/MP_calccl_color.h"
+#include "core/effects/MP_calccl_denoise.h"
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_lighttuner.h"
 #include "core/effects/MP_calccl_localcontrast.h"
 #include "core/effects/MP_calccl_ornament.h"
+#include "core/effects/MP_calccl_sharpen.h"
 #include "core/effects/MP_calccl_vignette.h"
 
 #include <algorithm>
@@ -87,7 +89,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelComicPaint", 2, 1.0f, 6, -1, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelCubify", 3, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDaytime", 3, 1.0f, 3, 1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelDeNoiseAverage", 2, 1.0f, 3, 1, S_2, R_NOSCALING, C_ALWAYS, nullptr, E_STRENGTH_0_2, G_NONE},
+    {"MP_calcPixelDeNoiseAverage", 2, 1.0f, 3, 1, S_2, R_NOSCALING, C_ALWAYS, nullptr, E_STRENGTH_0_2, G_NONE, MP_calcPixelDeNoiseAverage},
     {"MP_calcPixelDeNoiseBanding", 1, 1.0f, 4, 2, S_500RS, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDeNoiseColor", 2, 1.0f, 4, 2, S_50R3S, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDeNoiseFlatten", 3, 1.0f, 4, 2, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -273,8 +275,8 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelStyleLowKey", 3, 1.0f, 5, -1, S_500S, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelStyleOrton", 3, 1.0f, 4, -1, S_100S, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelStyleZidoze", 3, 1.0f, 5, -1, S_500S, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelSubDeNoiseAverage", 3, 1.0f, -1, -1, S_2, R_NOSCALING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelSubSharpen", 3, 1.0f, -1, -1, S_1, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelSubDeNoiseAverage", 3, 1.0f, -1, -1, S_2, R_NOSCALING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelSubDeNoiseAverage},
+    {"MP_calcPixelSubSharpen", 3, 1.0f, -1, -1, S_1, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelSubSharpen},
     {"MP_calcPixelSyntheticExposePicture", 3, 1.0f, -1, -1, S_0, 0, C_FLAG, &forceCPU_MP_calcPixelSyntheticExposePicture, E_ALWAYS, G_NONE},
     {"MP_calcPixelTMconstgradlum", 3, 0.9f, 7, 5, S_500RS, R_TONEMAPPING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelTMconstgradlum},
     {"MP_calcPixelTMfattal", 3, 0.9f, 7, 5, S_500RS, R_TONEMAPPING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelTMfattal},

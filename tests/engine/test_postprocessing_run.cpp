@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -765,4 +766,39 @@ TEST_F(PostProcessingTest, RealChainProcessesTheMergedHouseTheSameOnAnyThreadCou
     pp.Process(unsigned(w), unsigned(h), true);
     EXPECT_EQ(pp.CreatePixmap(false, true).size(), QSize(w / 4, h / 4));
     EXPECT_EQ(progressOf(5).back(), 1.0f);
+}
+
+// Rounds of the sharpen and averaging sub-steps after a tone-mapping operator
+// change the merged house, and its highlights stay bright: no result wraps.
+TEST_F(PostProcessingTest, ToneMappingIterationsRefineTheMergedHouseWithoutWrappedHighlights)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned short> merged = MergedHouse(w, h);
+    ASSERT_FALSE(merged.empty());
+    CPostProcessing::s_PanelSettings.bPanelPresent = false;
+    CPostProcessing pp = houseChain();
+    pp.Operators().resize(1); // the tone mapping alone
+    pp.Operators()[0].groups[3].values[0] = 0.4f; // the detail sliders give the sub-steps their strength
+    pp.Operators()[0].groups[4].values[0] = 0.7f;
+    std::vector<std::vector<unsigned short>> results;
+    for (int iterations : {0, 5}) {
+        MP_UI_SetTM3dIterations(iterations);
+        pp.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w, h), false);
+        pp.Process(unsigned(w), unsigned(h), false);
+        const unsigned short* out = CPostProcessing::GetBuffer();
+        results.emplace_back(out, out + merged.size());
+    }
+    MP_UI_SetTM3dIterations(0);
+    EXPECT_NE(results[0], results[1]);
+    // The brightest tenth of the range of the run without rounds.
+    const unsigned short top = *std::max_element(results[0].begin(), results[0].end());
+    size_t bright = 0, wrapped = 0;
+    for (size_t i = 0; i < merged.size(); ++i)
+        if (results[0][i] >= top - top / 10) {
+            ++bright;
+            wrapped += results[1][i] < top / 4;
+        }
+    EXPECT_GT(top, 30000);
+    EXPECT_GT(bright, 100u);
+    EXPECT_EQ(wrapped, 0u);
 }

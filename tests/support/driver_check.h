@@ -13,7 +13,8 @@
 // where fillVignette(MP_Params&) sets the effect's own slots to a setting that
 // changes the picture (the check sets the layer and mask slots itself). Drivers
 // that map their input into 0.001..1 set `mappedInput`; drivers that must run
-// in place (they read dst) set `inPlaceOnly`.
+// in place (they read dst) set `inPlaceOnly`; drivers whose masked-out pixels
+// keep their source bytes as they are (no scaling) set `rawSource`.
 
 #include "core/MP_calc.h"
 #include "core/MP_calc_dispatch.h"
@@ -38,6 +39,7 @@ struct Driver
     bool mappedInput = false;  // the source is mapped into 0.001..1 before the tail
     bool inPlaceOnly = false;  // the driver reads its picture from dst
     int width = 37;
+    bool rawSource = false;    // a pixel of mask opacity 0 keeps its source bytes
 };
 
 inline int AllCores() { return std::max(2, QThread::idealThreadCount()); }
@@ -197,7 +199,7 @@ inline void ExpectMaskOpacityZeroWritesTheScaledSource(const Driver& d)
     ASSERT_EQ(out.size(), src.size());
     size_t wrong = 0;
     for (size_t i = 0; i < src.size(); ++i)
-        wrong += out[i] != ScaledSource(src[i], d.mappedInput);
+        wrong += out[i] != (d.rawSource ? src[i] : ScaledSource(src[i], d.mappedInput));
     EXPECT_EQ(wrong, 0u) << d.kernel;
 }
 

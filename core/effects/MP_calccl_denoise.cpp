@@ -1,0 +1,668 @@
+// The averaging denoise and the averaging sub-step on the effect frame. Both
+// read a 3 x 3 window of src and write their rows of the scratch buffer; the
+// driver copies the scratch buffer into dst once every row is done. A row is
+// worked in spans of columns: the window's column figures (luminances, channel
+// sums) first, then the pixels from them, so that each source value is read
+// and reduced once per output row.
+
+#include "core/effects/MP_calccl_denoise.h"
+
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_rows3_simd.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+std::atomic<int> MP_rows3::instructionLimit{2};
+
+int MP_SetNeighbourhoodInstructionLimit(int limit)
+{
+    return MP_rows3::instructionLimit.exchange(MP_iclamp(limit, 0, 2));
+}
+
+namespace {
+
+constexpr int kSpan = 256;           // columns per span
+constexpr int kCurveSlot = 1;        // averaging denoise: the mask curve
+constexpr int kLayerSlot = 2;        // averaging denoise: the layer group
+constexpr int kMaskSlot = 3;         // averaging denoise: the selective mask
+constexpr int kSubMaskSlot = 2;      // sub-step: the selective mask
+constexpr float kNinth = 0.11111111f;
+constexpr float kNinthUnit = 1.6954469e-06f; // 1 / (9 x 65535)
+
+// The neighbour luminance of both: 14-bit integer weights of 16383 (not
+// 16384), each limited to 0..16383 so that three products fit 32 bits unsigned.
+struct LumWeights
+{
+    uint32_t r, g, b;
+    static LumWeights of(const MP_Params* p)
+    {
+        const auto w = [](float v) { return uint32_t(MP_clamp(v * 16383.0f, 0.0f, 16383.0f)); };
+        return {w(p->lumr), w(p->lumg), w(p->lumb)};
+    }
+    uint32_t of(const uint16_t* s) const { return (r * s[0] + g * s[1] + b * s[2]) >> 14; }
+};
+
+// Rows above and below with the rows clamped to the picture.
+struct WindowRows
+{
+    const uint16_t* up;
+    const uint16_t* mid;
+    const uint16_t* down;
+};
+inline WindowRows clampedRows(const MP_FramePass& f, int y)
+{
+    return {f.srcRow(MP_imax(y - 1, 0)), f.srcRow(y), f.srcRow(MP_imin(y + 1, f.height - 1))};
+}
+
+// Parallel copy of the staged rows into dst; it runs whatever a cancel request
+// says, as the pass before it ran whole.
+struct StageCopy
+{
+    const uint16_t* from;
+    uint16_t* to;
+    size_t rowValues;
+};
+StageCopy StageCopyParamsV;
+
+void copyStagedRows(TaskFuncParams t)
+{
+    const StageCopy& v = *MP_TaskVariables<StageCopy>(t);
+    const size_t first = size_t(MP_RangeFirst(t.w[1])), end = size_t(MP_RangeEnd(t.w[1]));
+    memcpy(v.to + first * v.rowValues, v.from + first * v.rowValues, (end - first) * v.rowValues * sizeof(uint16_t));
+}
+
+// The frame's cancel rule for a staging driver: dst receives the staged rows
+// only when the pass ran whole, else it keeps its own.
+void copyStageIntoDst(const MP_PassWatch& watch, const uint16_t* stage, void* dst, int width, int height)
+{
+    if (!watch.complete() || stage == dst)
+        return;
+    MP_MustFinish finish;
+    StageCopyParamsV = {stage, static_cast<uint16_t*>(dst), size_t(width) * 3};
+    MP_RunRowPass(copyStagedRows, MP_TaskParams(nullptr, &StageCopyParamsV), height);
+}
+
+// --- Averaging denoise --------------------------------------------------------------------
+
+struct DeNoiseAverageTaskVariables
+{
+    MP_FramePass frame; // dst: the scratch buffer
+    float s;
+};
+DeNoiseAverageTaskVariables AverageTaskParamsV;
+TaskFuncParams AverageTaskParams;
+
+// Column left and right of x: clamped, or wrapped in panorama mode.
+inline int leftColumn(int x, int width, bool panorama) { return x > 0 ? x - 1 : (panorama ? width - 1 : 0); }
+inline int rightColumn(int x, int width, bool panorama)
+{
+    return x + 1 < width ? x + 1 : (panorama ? 0 : width - 1);
+}
+
+// Weight of a neighbour by its luminance difference to the centre (the
+// difference taken to its low 16 bits).
+inline float differenceWeight(int centre, uint32_t neighbour)
+{
+    return MP_temp_table[uint32_t(std::abs(centre - int(neighbour))) & 0xFFFFu];
+}
+
+// Centre luminance of the averaging denoise: the float rule on scaled channels.
+inline int centreLuminance(const MP_Params* p, float r, float g, float b)
+{
+    return MP_UnitIndex(p->lumr * r + p->lumg * g + p->lumb * b);
+}
+
+// The mix of one pixel: J the mean of the eight difference weights, the
+// pixel kept by J and the window mean by 1 - J, laid over the pixel by the
+// mask curve m at the centre luminance.
+struct AverageMix
+{
+    float J, k, m, keep;
+    static AverageMix of(float weightSum, int centre)
+    {
+        AverageMix a;
+        a.J = weightSum * kNinth;
+        a.k = (1.0f - a.J) * kNinthUnit;
+        a.m = MP_temp2_table[centre];
+        a.keep = 1.0f - a.m;
+        return a;
+    }
+    float channel(float v, int32_t sum) const { return v * keep + (v * J + float(sum) * k) * m; }
+};
+
+// The effect of one pixel (x, y), v its scaled channels: the full task's form.
+MP_float3 averagePixel(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const LumWeights& lw,
+                       bool panorama, int x, int y, const MP_float3& c)
+{
+    const WindowRows rows = clampedRows(v.frame, y);
+    const int cols[3] = {leftColumn(x, v.frame.width, panorama), x, rightColumn(x, v.frame.width, panorama)};
+    const int Lc = centreLuminance(p, c.x, c.y, c.z);
+    float w = 0.0f;
+    int32_t S[3] = {0, 0, 0};
+    const uint16_t* rowOf[3] = {rows.up, rows.mid, rows.down};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const uint16_t* q = rowOf[j] + 3 * cols[i];
+            for (int ch = 0; ch < 3; ++ch)
+                S[ch] += q[ch];
+            if (j != 1 || i != 1)
+                w += differenceWeight(Lc, lw.of(q)); // top row, left and right, bottom row
+        }
+    const AverageMix a = AverageMix::of(w, Lc);
+    return {a.channel(c.x, S[0]), a.channel(c.y, S[1]), a.channel(c.z, S[2])};
+}
+
+// Reduced rows of columns [x0, x1): column figures, then the pixels.
+void averageSpan(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const LumWeights& lw, bool panorama,
+                 const WindowRows& rows, int x0, int x1, uint16_t* out)
+{
+    const int n = x1 - x0;
+    const int width = v.frame.width;
+    uint32_t lu[kSpan + 2], lm[kSpan + 2], ld[kSpan + 2];
+    int32_t sr[kSpan + 2], sg[kSpan + 2], sb[kSpan + 2];
+    for (int k = 0; k < n + 2; ++k) {
+        const int x = k == 0 ? leftColumn(x0, width, panorama)
+                             : (k == n + 1 ? rightColumn(x1 - 1, width, panorama) : x0 + k - 1);
+        const uint16_t* a = rows.up + 3 * x;
+        const uint16_t* b = rows.mid + 3 * x;
+        const uint16_t* c = rows.down + 3 * x;
+        lu[k] = lw.of(a);
+        lm[k] = lw.of(b);
+        ld[k] = lw.of(c);
+        sr[k] = int32_t(a[0]) + b[0] + c[0];
+        sg[k] = int32_t(a[1]) + b[1] + c[1];
+        sb[k] = int32_t(a[2]) + b[2] + c[2];
+    }
+    const uint16_t* s = rows.mid + 3 * x0;
+    for (int i = 0; i < n; ++i, s += 3, out += 3) {
+        const float r = s[0] * MP_UNIT, g = s[1] * MP_UNIT, b = s[2] * MP_UNIT;
+        const int Lc = centreLuminance(p, r, g, b);
+        const float w = differenceWeight(Lc, lu[i]) + differenceWeight(Lc, lu[i + 1]) +
+                        differenceWeight(Lc, lu[i + 2]) + differenceWeight(Lc, lm[i]) +
+                        differenceWeight(Lc, lm[i + 2]) + differenceWeight(Lc, ld[i]) +
+                        differenceWeight(Lc, ld[i + 1]) + differenceWeight(Lc, ld[i + 2]);
+        const AverageMix a = AverageMix::of(w, Lc);
+        out[0] = MP_StoreUnit(a.channel(r, sr[i] + sr[i + 1] + sr[i + 2]));
+        out[1] = MP_StoreUnit(a.channel(g, sg[i] + sg[i + 1] + sg[i + 2]));
+        out[2] = MP_StoreUnit(a.channel(b, sb[i] + sb[i + 1] + sb[i + 2]));
+    }
+}
+
+#if defined(MP_ROWS3_WIDE)
+// Column sums over the three rows of `count` pixels from column x0, as
+// interleaved channel values: cs[3k + c] for column x0 + k and channel c.
+MP_ROWS3_AVX2 void columnSumsAvx2(const uint16_t* up, const uint16_t* mid, const uint16_t* down, int x0, int count,
+                                  int32_t* cs)
+{
+    const int values = 3 * count;
+    const size_t o = size_t(x0) * 3;
+    const auto at = [](const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }; // SSE2
+    int j = 0;
+    for (; j + 8 <= values; j += 8) {
+        const __m256i sum = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_cvtepu16_epi32(at(up + o + j)), _mm256_cvtepu16_epi32(at(mid + o + j))),
+            _mm256_cvtepu16_epi32(at(down + o + j)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cs + j), sum);
+    }
+    for (; j < values; ++j)
+        cs[j] = int32_t(up[o + j]) + mid[o + j] + down[o + j];
+}
+
+// Window sums of the 8 pixels whose left column is at cs (column sums as
+// above): the 24 interleaved channel sums of their three columns.
+MP_ROWS3_AVX2 inline __m256i load8(const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+MP_ROWS3_AVX2 inline void windowSums24(const int32_t* cs, __m256i& s0, __m256i& s1, __m256i& s2)
+{
+    s0 = _mm256_add_epi32(_mm256_add_epi32(load8(cs), load8(cs + 3)), load8(cs + 6));
+    s1 = _mm256_add_epi32(_mm256_add_epi32(load8(cs + 8), load8(cs + 11)), load8(cs + 14));
+    s2 = _mm256_add_epi32(_mm256_add_epi32(load8(cs + 16), load8(cs + 19)), load8(cs + 22));
+}
+
+// Neighbour luminances of `count` pixels from column x0 of a row.
+MP_ROWS3_AVX2 void lumColumnsAvx2(const uint16_t* row, int x0, int count, const LumWeights& lw, uint32_t* out)
+{
+    const __m256i wr = _mm256_set1_epi32(int32_t(lw.r)), wg = _mm256_set1_epi32(int32_t(lw.g)),
+                  wb = _mm256_set1_epi32(int32_t(lw.b));
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        __m256i a0, a1, a2, r, g, b;
+        MP_rows3::load24(row + 3 * (x0 + k), a0, a1, a2);
+        MP_rows3::split(a0, a1, a2, r, g, b);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, r), _mm256_mullo_epi32(wg, g)),
+                                             _mm256_mullo_epi32(wb, b));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_srli_epi32(sum, 14));
+    }
+    for (; k < count; ++k)
+        out[k] = lw.of(row + 3 * (x0 + k));
+}
+
+// Difference weights of 8 centres against the neighbour luminances at `at`.
+MP_ROWS3_AVX2 inline __m256 differenceWeights8(const __m256i& Lc, const uint32_t* at, const __m256i& low16)
+{
+    const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i idx = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, ln)), low16);
+    return _mm256_i32gather_ps(MP_temp_table, idx, 4);
+}
+
+// The reduced rule on columns [x0, x1) of a row whose columns all have both
+// neighbours (1 <= x0, x1 <= width - 1), eight at a time; returns the first
+// column left to the scalar rule.
+MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const LumWeights& lw, const WindowRows& rows, int x0, int x1,
+                                     uint16_t* out)
+{
+    using namespace MP_rows3;
+    uint32_t lu[kSpan + 2], lm[kSpan + 2], ld[kSpan + 2];
+    int32_t cs[3 * (kSpan + 2)];
+    const __m256 unit = _mm256_set1_ps(MP_UNIT), one = _mm256_set1_ps(1.0f), top = _mm256_set1_ps(65535.0f);
+    const __m256 zero = _mm256_setzero_ps(), lumr = _mm256_set1_ps(p->lumr), lumg = _mm256_set1_ps(p->lumg),
+                 lumb = _mm256_set1_ps(p->lumb), ninth = _mm256_set1_ps(kNinth),
+                 ninthUnit = _mm256_set1_ps(kNinthUnit);
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    int x = x0;
+    while (x + 8 <= x1) {
+        const int n = MP_imin(kSpan, (x1 - x) & ~7); // whole blocks of 8
+        lumColumnsAvx2(rows.up, x - 1, n + 2, lw, lu);
+        lumColumnsAvx2(rows.mid, x - 1, n + 2, lw, lm);
+        lumColumnsAvx2(rows.down, x - 1, n + 2, lw, ld);
+        columnSumsAvx2(rows.up, rows.mid, rows.down, x - 1, n + 2, cs);
+        for (int i = 0; i < n; i += 8, x += 8) {
+            __m256i c0, c1, c2, R, G, B;
+            load24(rows.mid + 3 * x, c0, c1, c2);
+            split(c0, c1, c2, R, G, B);
+            const __m256 r = _mm256_mul_ps(toFloat(R), unit), g = _mm256_mul_ps(toFloat(G), unit),
+                         b = _mm256_mul_ps(toFloat(B), unit);
+            const __m256 y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, r), _mm256_mul_ps(lumg, g)),
+                                           _mm256_mul_ps(lumb, b));
+            const __m256i Lc = _mm256_cvttps_epi32(
+                _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(top, y), zero), top));
+            // Top row, left and right, bottom row: the order of the sum.
+            __m256 w = _mm256_add_ps(differenceWeights8(Lc, lu + i, low16), differenceWeights8(Lc, lu + i + 1, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, lu + i + 2, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, lm + i, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, lm + i + 2, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, ld + i, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, ld + i + 1, low16));
+            w = _mm256_add_ps(w, differenceWeights8(Lc, ld + i + 2, low16));
+            const __m256 J = _mm256_mul_ps(w, ninth);
+            const __m256 k = _mm256_mul_ps(_mm256_sub_ps(one, J), ninthUnit);
+            const __m256 m = _mm256_i32gather_ps(MP_temp2_table, Lc, 4);
+            const __m256 keep = _mm256_sub_ps(one, m);
+            __m256 J3[3], k3[3], m3[3], keep3[3];
+            spread(J, J3[0], J3[1], J3[2]);
+            spread(k, k3[0], k3[1], k3[2]);
+            spread(m, m3[0], m3[1], m3[2]);
+            spread(keep, keep3[0], keep3[1], keep3[2]);
+            __m256i S[3];
+            windowSums24(cs + 3 * i, S[0], S[1], S[2]);
+            const __m256i C[3] = {c0, c1, c2};
+            __m256 e[3];
+            for (int q = 0; q < 3; ++q) {
+                const __m256 v = _mm256_mul_ps(toFloat(C[q]), unit);
+                const __m256 mean = _mm256_add_ps(_mm256_mul_ps(v, J3[q]), _mm256_mul_ps(toFloat(S[q]), k3[q]));
+                e[q] = _mm256_mul_ps(top, _mm256_add_ps(_mm256_mul_ps(v, keep3[q]), _mm256_mul_ps(mean, m3[q])));
+            }
+            store24(out + 3 * x, e[0], e[1], e[2]);
+        }
+    }
+    return x;
+}
+#endif
+
+// --- Averaging sub-step -------------------------------------------------------------------
+
+struct SubAverageTaskVariables
+{
+    int width = 0;
+    int height = 0;
+    const uint16_t* src = nullptr;
+    uint16_t* out = nullptr; // the scratch buffer
+    float s0 = 0.0f;         // strength
+    float s1 = 0.0f;         // mix
+};
+SubAverageTaskVariables SubAverageTaskParamsV;
+TaskFuncParams SubAverageTaskParams;
+
+// The sub-step's fixed-point constants and weights of one task.
+struct SubAverageMix
+{
+    LumWeights lw;
+    int64_t M;    // trunc(s1 x 16384)
+    float s0, s1;
+
+    static SubAverageMix of(const SubAverageTaskVariables& v, const MP_Params* p)
+    {
+        // A mix far outside any round's value is limited before the conversion.
+        return {LumWeights::of(p), int64_t(MP_clamp(v.s1 * 16384.0f, -1073741824.0f, 1073741824.0f)), v.s0, v.s1};
+    }
+
+    // The result of the centre channels c[] for the window sums S[] of n pixels,
+    // limited to 0..65535: from 15 rounds on the centre weight turns negative and
+    // a result may leave the range, which must not wrap.
+    template <int Fixed>
+    void pixel(const uint16_t* c, const int32_t S[3], int dynamicN, float out[3]) const
+    {
+        const int64_t n = Fixed > 0 ? Fixed : dynamicN;
+        const int64_t Lc = int64_t(lw.of(c));
+        const int64_t Lm = ((int64_t(lw.r) * S[0] + int64_t(lw.g) * S[1] + int64_t(lw.b) * S[2]) / n) >> 14;
+        const int64_t Lb = (Lm * M + Lc * (16384 - M)) >> 14;
+        const int64_t d = Lc - Lb / n;
+        const float inv = 1.0f / float(n);
+        const float e = (float(d < 0 ? -d : d) * inv) * MP_UNIT;
+        const float a = ((inv * s1) * (1.0f - e)) * s0;
+        const float b = ((1.0f - s1) * (1.0f - e) + e) * s0 + (1.0f - s0);
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = MP_clamp(float(S[ch]) * a + float(c[ch]) * b, 0.0f, 65535.0f);
+    }
+};
+
+// One row of the sub-step: its window sums by the border rule, then the pixels.
+// Normal mode: rows clamped (edge rows count twice), a column beyond the left
+// or right edge left out. Panorama mode: columns wrap, a row beyond the top or
+// bottom left out. `mask` (null: none) gives each pixel's opacity; at 0 the
+// source pixel is kept.
+void subAverageScalar(const SubAverageTaskVariables& v, const SubAverageMix& mix, bool panorama, const uint16_t* up,
+                      const uint16_t* mid, const uint16_t* down, int rowsIn, uint16_t* out, int from, int to,
+                      const MP_GeometryRow* mask);
+#if defined(MP_ROWS3_WIDE)
+MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t* up, const uint16_t* mid,
+                                        const uint16_t* down, uint16_t* out, int x0, int x1);
+#endif
+
+void subAverageRow(const SubAverageTaskVariables& v, const SubAverageMix& mix, bool panorama, int y,
+                   const MP_GeometryRow* mask)
+{
+    const int width = v.width;
+    const size_t row = size_t(width) * 3;
+    const uint16_t* mid = v.src + size_t(y) * row;
+    const uint16_t* up = nullptr;
+    const uint16_t* down = nullptr;
+    if (!panorama) {
+        up = v.src + size_t(MP_imax(y - 1, 0)) * row;
+        down = v.src + size_t(MP_imin(y + 1, v.height - 1)) * row;
+    } else {
+        up = y > 0 ? mid - row : nullptr;
+        down = y + 1 < v.height ? mid + row : nullptr;
+    }
+    const int rowsIn = 1 + (up != nullptr) + (down != nullptr);
+    uint16_t* out = v.out + size_t(y) * row;
+
+    int start = 0;
+#if defined(MP_ROWS3_WIDE)
+    if (!mask && rowsIn == 3 && width >= 3 && MP_rows3::useAvx2() && mix.M >= 0 && mix.M <= 32768 &&
+        mix.lw.r + mix.lw.g + mix.lw.b <= 16384u) {
+        subAverageScalar(v, mix, panorama, up, mid, down, rowsIn, out, 0, 1, nullptr);
+        start = subAverageColumnsAvx2(mix, up, mid, down, out, 1, width - 1);
+    }
+#endif
+    subAverageScalar(v, mix, panorama, up, mid, down, rowsIn, out, start, width, mask);
+}
+
+// The sub-step's rule on columns [from, to) of a row, by spans of columns.
+void subAverageScalar(const SubAverageTaskVariables& v, const SubAverageMix& mix, bool panorama, const uint16_t* up,
+                      const uint16_t* mid, const uint16_t* down, int rowsIn, uint16_t* out, int from, int to,
+                      const MP_GeometryRow* mask)
+{
+    const int width = v.width;
+    int32_t cs[3][kSpan + 2];
+    for (int x0 = from; x0 < to; x0 += kSpan) {
+        const int x1 = MP_imin(to, x0 + kSpan);
+        const int n = x1 - x0;
+        // Column sums of columns x0 - 1 .. x1 over the rows that count.
+        for (int k = 0; k < n + 2; ++k) {
+            int x = x0 + k - 1;
+            if (x < 0 || x >= width)
+                x = panorama ? (x < 0 ? width - 1 : 0) : MP_imin(MP_imax(x, 0), width - 1);
+            const uint16_t* m = mid + 3 * x;
+            int32_t r = m[0], g = m[1], b = m[2];
+            if (up) {
+                r += up[3 * x];
+                g += up[3 * x + 1];
+                b += up[3 * x + 2];
+            }
+            if (down) {
+                r += down[3 * x];
+                g += down[3 * x + 1];
+                b += down[3 * x + 2];
+            }
+            cs[0][k] = r;
+            cs[1][k] = g;
+            cs[2][k] = b;
+        }
+        const uint16_t* s = mid + 3 * x0;
+        uint16_t* o = out + 3 * x0;
+        for (int i = 0; i < n; ++i, s += 3, o += 3) {
+            const int x = x0 + i;
+            const float opacity = mask ? MP_calcGeometryRowOpacity(*mask, x) : 1.0f;
+            if (opacity <= 0.0f) {
+                o[0] = s[0];
+                o[1] = s[1];
+                o[2] = s[2];
+                continue;
+            }
+            const bool left = panorama || x > 0;
+            const bool right = panorama || x + 1 < width;
+            int32_t S[3];
+            for (int ch = 0; ch < 3; ++ch)
+                S[ch] = cs[ch][i + 1] + (left ? cs[ch][i] : 0) + (right ? cs[ch][i + 2] : 0);
+            const int count = rowsIn * (1 + left + right);
+            float r[3];
+            if (count == 9)
+                mix.pixel<9>(s, S, 9, r);
+            else
+                mix.pixel<0>(s, S, count, r);
+            if (opacity < 1.0f) {
+                const MP_float3 b = MP_calcGeometryMethodBlend(s[0], s[1], s[2], r[0], r[1], r[2], opacity);
+                r[0] = b.x, r[1] = b.y, r[2] = b.z;
+            }
+            o[0] = uint16_t(int(r[0]));
+            o[1] = uint16_t(int(r[1]));
+            o[2] = uint16_t(int(r[2]));
+        }
+    }
+}
+
+#if defined(MP_ROWS3_WIDE)
+// The weighted channel sum of 4 windows over 9 x 16384, floored: exact in
+// double precision (integers below 2^36, a quotient never rounded across a
+// whole number), as the 64-bit integer rule gives it.
+MP_ROWS3_AVX2 inline __m128i windowMeanLum4(const __m128i& r, const __m128i& g, const __m128i& b, const __m256d& wr,
+                                            const __m256d& wg, const __m256d& wb, const __m256d& span)
+{
+    const __m256d X = _mm256_add_pd(
+        _mm256_add_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(r), wr), _mm256_mul_pd(_mm256_cvtepi32_pd(g), wg)),
+        _mm256_mul_pd(_mm256_cvtepi32_pd(b), wb));
+    return _mm256_cvttpd_epi32(_mm256_div_pd(X, span));
+}
+
+// The reduced sub-step on columns [x0, x1) of a row of full windows (three
+// rows, columns with both neighbours: n = 9), eight at a time, for luminance
+// weights of at most 1 in sum and a mix of 0..2 (the sums then fit 32 bits);
+// returns the first column left to the scalar rule.
+MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t* up, const uint16_t* mid,
+                                        const uint16_t* down, uint16_t* out, int x0, int x1)
+{
+    using namespace MP_rows3;
+    const __m256i wr = _mm256_set1_epi32(int32_t(mix.lw.r)), wg = _mm256_set1_epi32(int32_t(mix.lw.g)),
+                  wb = _mm256_set1_epi32(int32_t(mix.lw.b));
+    const __m256d wrd = _mm256_set1_pd(double(mix.lw.r)), wgd = _mm256_set1_pd(double(mix.lw.g)),
+                  wbd = _mm256_set1_pd(double(mix.lw.b)), span = _mm256_set1_pd(9.0 * 16384.0);
+    const __m256i M = _mm256_set1_epi32(int32_t(mix.M)), keepM = _mm256_set1_epi32(int32_t(16384 - mix.M));
+    const float inv = 1.0f / 9.0f;
+    const __m256 nine = _mm256_set1_ps(9.0f), invV = _mm256_set1_ps(inv), unit = _mm256_set1_ps(MP_UNIT),
+                 one = _mm256_set1_ps(1.0f), invS1 = _mm256_set1_ps(inv * mix.s1),
+                 ownS1 = _mm256_set1_ps(1.0f - mix.s1), s0 = _mm256_set1_ps(mix.s0),
+                 ownS0 = _mm256_set1_ps(1.0f - mix.s0);
+    int32_t cs[3 * (kSpan + 2)];
+    int x = x0;
+    for (int i = kSpan; x + 8 <= x1; x += 8, i += 8) {
+        if (i + 8 > kSpan) { // the next span's column sums
+            columnSumsAvx2(up, mid, down, x - 1, MP_imin(kSpan, (x1 - x) & ~7) + 2, cs);
+            i = 0;
+        }
+        __m256i S[3], C[3], R, G, B, SR, SG, SB;
+        windowSums24(cs + 3 * i, S[0], S[1], S[2]);
+        load24(mid + 3 * x, C[0], C[1], C[2]);
+        split(C[0], C[1], C[2], R, G, B);
+        split(S[0], S[1], S[2], SR, SG, SB);
+        const __m256i Lc = _mm256_srli_epi32(
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, R), _mm256_mullo_epi32(wg, G)),
+                             _mm256_mullo_epi32(wb, B)),
+            14);
+        const __m256i Lm = _mm256_set_m128i(
+            windowMeanLum4(_mm256_extracti128_si256(SR, 1), _mm256_extracti128_si256(SG, 1),
+                           _mm256_extracti128_si256(SB, 1), wrd, wgd, wbd, span),
+            windowMeanLum4(_mm256_castsi256_si128(SR), _mm256_castsi256_si128(SG), _mm256_castsi256_si128(SB), wrd,
+                           wgd, wbd, span));
+        const __m256i Lb =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(Lm, M), _mm256_mullo_epi32(Lc, keepM)), 14);
+        const __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(Lb), nine));
+        const __m256 d = _mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(Lc, q)));
+        const __m256 e = _mm256_mul_ps(_mm256_mul_ps(d, invV), unit);
+        const __m256 ownE = _mm256_sub_ps(one, e);
+        const __m256 a = _mm256_mul_ps(_mm256_mul_ps(invS1, ownE), s0);
+        const __m256 b = _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(ownS1, ownE), e), s0), ownS0);
+        __m256 A[3], Bw[3], r[3];
+        spread(a, A[0], A[1], A[2]);
+        spread(b, Bw[0], Bw[1], Bw[2]);
+        for (int k = 0; k < 3; ++k)
+            r[k] = _mm256_add_ps(_mm256_mul_ps(toFloat(S[k]), A[k]), _mm256_mul_ps(toFloat(C[k]), Bw[k]));
+        store24(out + 3 * x, r[0], r[1], r[2]);
+    }
+    return x;
+}
+#endif
+
+} // namespace
+
+// --- Averaging denoise --------------------------------------------------------------------
+
+void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams t)
+{
+    const float exponent = MP_TaskVariables<DeNoiseAverageTaskVariables>(t)->s + 0.005f;
+    for (int i = MP_RangeFirst(t.w[1]); i < MP_RangeEnd(t.w[1]); ++i)
+        MP_temp_table[i] = i == 0 ? 0.0f : powf(float(i) * MP_UNIT, exponent);
+}
+
+void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams t)
+{
+    MP_cubicSplineTableFromSlot(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), MP_temp2_table,
+                                MP_TaskKernelParams(t)->p[kCurveSlot]);
+}
+
+void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
+{
+    const DeNoiseAverageTaskVariables& v = *MP_TaskVariables<DeNoiseAverageTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const LumWeights lw = LumWeights::of(p);
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    MP_FrameFullRows(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                     [&](int x, int y, const MP_float3& c) { return averagePixel(v, p, lw, panorama, x, y, c); });
+}
+
+void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
+{
+    const DeNoiseAverageTaskVariables& v = *MP_TaskVariables<DeNoiseAverageTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const LumWeights lw = LumWeights::of(p);
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const int width = v.frame.width;
+    const bool wide = MP_rows3::useAvx2() && width >= 3;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const WindowRows rows = clampedRows(v.frame, y);
+        uint16_t* out = v.frame.dstRow(y);
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (wide) {
+            averageSpan(v, p, lw, panorama, rows, 0, 1, out);
+            x = averageColumnsAvx2(p, lw, rows, 1, width - 1, out);
+        }
+#endif
+        for (; x < width; x += kSpan)
+            averageSpan(v, p, lw, panorama, rows, x, MP_imin(width, x + kSpan), out + 3 * x);
+    }
+}
+
+int MP_calcPixelDeNoiseAverage(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    uint16_t* stage = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 6));
+    if (!stage)
+        return -1;
+    MP_calcPrepareGeometry(width, height, kMaskSlot, params);
+
+    DeNoiseAverageTaskVariables& v = AverageTaskParamsV;
+    v.s = params->p[0][0];
+    v.frame.set(width, height, src, stage, params->p[kLayerSlot]);
+    AverageTaskParams = MP_TaskParams(params, &v);
+
+    MP_RunTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, AverageTaskParams);
+    MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseAverage, AverageTaskParams);
+    const MP_PassWatch watch;
+    MP_RunFramePixelPass(MP_Task_calcPixelDeNoiseAverage, MP_Task_calcPixelDeNoiseAverageReduced, v.frame.layer,
+                         *params, AverageTaskParams, height, 4);
+    copyStageIntoDst(watch, stage, dst, width, height);
+    v.frame.src = nullptr;
+    v.frame.dst = nullptr;
+    return 0;
+}
+
+// --- Averaging sub-step -------------------------------------------------------------------
+
+void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
+{
+    const SubAverageTaskVariables& v = *MP_TaskVariables<SubAverageTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const SubAverageMix mix = SubAverageMix::of(v, p);
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const bool geometry = p->geometry_needed != 0;
+    MP_GeometryRow mask;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        if (geometry)
+            MP_calcGeometryRow(y, p, &mask);
+        subAverageRow(v, mix, panorama, y, geometry ? &mask : nullptr);
+    }
+}
+
+void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
+{
+    const SubAverageTaskVariables& v = *MP_TaskVariables<SubAverageTaskVariables>(t);
+    const SubAverageMix mix = SubAverageMix::of(v, MP_TaskKernelParams(t));
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        subAverageRow(v, mix, panorama, y, nullptr);
+}
+
+int MP_calcPixelSubDeNoiseAverage(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    MP_calcPrepareGeometry(width, height, kSubMaskSlot, params);
+    uint16_t* stage = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 6));
+    if (!stage)
+        return -1;
+
+    SubAverageTaskVariables& v = SubAverageTaskParamsV;
+    v.width = width;
+    v.height = height;
+    v.src = static_cast<const uint16_t*>(src);
+    v.out = stage;
+    v.s0 = params->p[0][0];
+    v.s1 = params->p[1][0];
+    SubAverageTaskParams = MP_TaskParams(params, &v);
+
+    const MP_PassWatch watch;
+    MP_RunChunkedPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
+                                              : MP_Task_calcPixelSubDeNoiseAverageReduced,
+                      SubAverageTaskParams, height, 8);
+    copyStageIntoDst(watch, stage, dst, width, height);
+    v.src = nullptr;
+    v.out = nullptr;
+    return 0;
+}

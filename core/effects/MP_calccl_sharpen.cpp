@@ -1,0 +1,282 @@
+// The sharpening sub-step on the effect frame: a luminance plane in a row
+// pass, then the pixels, each from its own source pixel and the plane's 3 x 3
+// neighbourhood, written straight into dst.
+
+#include "core/effects/MP_calccl_sharpen.h"
+
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_rows3_simd.h"
+
+namespace {
+
+constexpr int kSpan = 256;      // columns per span
+constexpr int kMaskSlot = 2;
+constexpr float kHalfUnit = 4.656684e-10f; // 1 / (32768 x 65535)
+
+struct SubSharpenTaskVariables
+{
+    int width = 0;
+    int height = 0;
+    const uint16_t* src = nullptr;
+    uint16_t* dst = nullptr;
+    uint16_t* lum = nullptr; // the luminance plane, in the scratch buffer
+    float c = 0.0f;          // strength
+    float a = 0.0f;          // mix
+};
+SubSharpenTaskVariables SubSharpenTaskParamsV;
+TaskFuncParams SubSharpenTaskParams;
+
+// The gain of one pixel of plane luminance v whose neighbourhood spans mn..mx:
+// the pixel's luminance against the bounds pulled towards it by the mix.
+struct SubSharpenGain
+{
+    int64_t f; // int(16384 x a)
+    float c;
+
+    static SubSharpenGain of(const SubSharpenTaskVariables& v)
+    {
+        // A mix far outside any round's value is limited before the conversion.
+        return {int64_t(MP_clamp(v.a * 16384.0f, -1073741824.0f, 1073741824.0f)), v.c};
+    }
+    float operator()(int32_t v, int32_t mn, int32_t mx) const
+    {
+        const float lo = float((16384 - f) * v + f * mn) * kHalfUnit;
+        const float hi = float((16384 - f) * v + f * mx) * kHalfUnit;
+        const float l = float(v) * MP_UNIT;
+        return (1.0f - c) + c * ((l - lo) / (((hi + 0.5f) - lo) * (l + 0.001f)));
+    }
+};
+
+// Smallest and largest plane value of the 3 x 3 neighbourhoods of columns
+// [x0, x1) of row y: rows clamped; columns clamped (a missing column left out
+// comes to the same) or wrapped in panorama mode.
+void neighbourhoodBounds(const SubSharpenTaskVariables& v, bool panorama, int y, int x0, int x1, int32_t* mn,
+                         int32_t* mx)
+{
+    const size_t w = size_t(v.width);
+    const uint16_t* up = v.lum + size_t(MP_imax(y - 1, 0)) * w;
+    const uint16_t* mid = v.lum + size_t(y) * w;
+    const uint16_t* down = v.lum + size_t(MP_imin(y + 1, v.height - 1)) * w;
+    const int n = x1 - x0;
+    int32_t colMin[kSpan + 2], colMax[kSpan + 2];
+    for (int k = 0; k < n + 2; ++k) {
+        int x = x0 + k - 1;
+        if (x < 0 || x >= v.width)
+            x = panorama ? (x < 0 ? v.width - 1 : 0) : MP_imin(MP_imax(x, 0), v.width - 1);
+        const int32_t a = up[x], b = mid[x], c = down[x];
+        colMin[k] = MP_imin(MP_imin(a, b), c);
+        colMax[k] = MP_imax(MP_imax(a, b), c);
+    }
+    for (int i = 0; i < n; ++i) {
+        mn[i] = MP_imin(MP_imin(colMin[i], colMin[i + 1]), colMin[i + 2]);
+        mx[i] = MP_imax(MP_imax(colMax[i], colMax[i + 1]), colMax[i + 2]);
+    }
+}
+
+// The reduced rule on columns [x0, x1) of row y.
+void subSharpenColumns(const SubSharpenTaskVariables& v, const SubSharpenGain& gain, bool panorama, int y, int x0,
+                       int x1)
+{
+    int32_t mn[kSpan], mx[kSpan];
+    const uint16_t* lum = v.lum + size_t(y) * size_t(v.width);
+    for (int a = x0; a < x1; a += kSpan) {
+        const int b = MP_imin(x1, a + kSpan);
+        neighbourhoodBounds(v, panorama, y, a, b, mn, mx);
+        const size_t at = (size_t(y) * size_t(v.width) + size_t(a)) * 3;
+        const uint16_t* s = v.src + at;
+        uint16_t* d = v.dst + at;
+        for (int i = 0; i < b - a; ++i, s += 3, d += 3) {
+            const float f = gain(lum[a + i], mn[i], mx[i]);
+            const uint16_t r = s[0], g = s[1], bl = s[2]; // read before the write: src may be dst
+            d[0] = MP_Store16(float(r) * f);
+            d[1] = MP_Store16(float(g) * f);
+            d[2] = MP_Store16(float(bl) * f);
+        }
+    }
+}
+
+#if defined(MP_ROWS3_WIDE)
+// Plane values of a row, eight at a time; returns the first column left to the
+// scalar rule.
+MP_ROWS3_AVX2 int lumPlaneAvx2(const uint16_t* s, uint16_t* l, int width, uint32_t wr, uint32_t wg, uint32_t wb)
+{
+    const __m256i r = _mm256_set1_epi32(int32_t(wr)), g = _mm256_set1_epi32(int32_t(wg)),
+                  b = _mm256_set1_epi32(int32_t(wb)), top = _mm256_set1_epi32(65535);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        __m256i a0, a1, a2, R, G, B;
+        MP_rows3::load24(s + 3 * x, a0, a1, a2);
+        MP_rows3::split(a0, a1, a2, R, G, B);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(r, R), _mm256_mullo_epi32(g, G)),
+                                             _mm256_mullo_epi32(b, B));
+        const __m256i value = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(value, value), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(l + x), _mm256_castsi256_si128(packed));
+    }
+    return x;
+}
+
+// The reduced rule on columns [x0, x1) of row y, eight at a time, for columns
+// with both neighbours (1 <= x0, x1 <= width - 1) and a mix of 0..2 (the sums
+// fit 32 bits); returns the first column left to the scalar rule.
+MP_ROWS3_AVX2 int subSharpenColumnsAvx2(const SubSharpenTaskVariables& v, const SubSharpenGain& gain, int y, int x0,
+                                        int x1)
+{
+    using namespace MP_rows3;
+    const size_t w = size_t(v.width);
+    const uint16_t* up = v.lum + size_t(MP_imax(y - 1, 0)) * w;
+    const uint16_t* mid = v.lum + size_t(y) * w;
+    const uint16_t* down = v.lum + size_t(MP_imin(y + 1, v.height - 1)) * w;
+    const __m256i keep = _mm256_set1_epi32(int32_t(16384 - gain.f)), f = _mm256_set1_epi32(int32_t(gain.f));
+    const __m256 halfUnit = _mm256_set1_ps(kHalfUnit), unit = _mm256_set1_ps(MP_UNIT);
+    const __m256 own = _mm256_set1_ps(1.0f - gain.c), c = _mm256_set1_ps(gain.c);
+    const __m256 half = _mm256_set1_ps(0.5f), milli = _mm256_set1_ps(0.001f);
+    const auto at = [](const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }; // SSE2
+    int x = x0;
+    for (; x + 8 <= x1; x += 8) {
+        __m128i mn = _mm_min_epu16(_mm_min_epu16(at(up + x - 1), at(up + x)), at(up + x + 1));
+        __m128i mx = _mm_max_epu16(_mm_max_epu16(at(up + x - 1), at(up + x)), at(up + x + 1));
+        mn = _mm_min_epu16(mn, _mm_min_epu16(_mm_min_epu16(at(mid + x - 1), at(mid + x)), at(mid + x + 1)));
+        mx = _mm_max_epu16(mx, _mm_max_epu16(_mm_max_epu16(at(mid + x - 1), at(mid + x)), at(mid + x + 1)));
+        mn = _mm_min_epu16(mn, _mm_min_epu16(_mm_min_epu16(at(down + x - 1), at(down + x)), at(down + x + 1)));
+        mx = _mm_max_epu16(mx, _mm_max_epu16(_mm_max_epu16(at(down + x - 1), at(down + x)), at(down + x + 1)));
+        const __m256i l16 = _mm256_cvtepu16_epi32(at(mid + x));
+        const __m256i base = _mm256_mullo_epi32(keep, l16);
+        const __m256 lo = _mm256_mul_ps(
+            toFloat(_mm256_add_epi32(base, _mm256_mullo_epi32(f, _mm256_cvtepu16_epi32(mn)))), halfUnit);
+        const __m256 hi = _mm256_mul_ps(
+            toFloat(_mm256_add_epi32(base, _mm256_mullo_epi32(f, _mm256_cvtepu16_epi32(mx)))), halfUnit);
+        const __m256 l = _mm256_mul_ps(toFloat(l16), unit);
+        const __m256 ratio = _mm256_div_ps(_mm256_sub_ps(l, lo), _mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(hi, half), lo),
+                                                                          _mm256_add_ps(l, milli)));
+        const __m256 factor = _mm256_add_ps(own, _mm256_mul_ps(c, ratio));
+        __m256 f0, f1, f2;
+        spread(factor, f0, f1, f2);
+        const size_t o = (size_t(y) * w + size_t(x)) * 3;
+        __m256i a0, a1, a2;
+        load24(v.src + o, a0, a1, a2);
+        store24(v.dst + o, _mm256_mul_ps(toFloat(a0), f0), _mm256_mul_ps(toFloat(a1), f1),
+                _mm256_mul_ps(toFloat(a2), f2));
+    }
+    return x;
+}
+#endif
+
+} // namespace
+
+void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams t)
+{
+    const SubSharpenTaskVariables& v = *MP_TaskVariables<SubSharpenTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    // Weights limited to 0..1 so that the three products fit 32 bits unsigned.
+    const auto weight = [](float w) { return uint32_t(int(MP_clamp(w, 0.0f, 1.0f) * 16384.0f)); };
+    const uint32_t wr = weight(p->lumr), wg = weight(p->lumg), wb = weight(p->lumb);
+    const bool wide = MP_rows3::useAvx2();
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.src + size_t(y) * size_t(v.width) * 3;
+        uint16_t* l = v.lum + size_t(y) * size_t(v.width);
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (wide)
+            x = lumPlaneAvx2(s, l, v.width, wr, wg, wb);
+#endif
+        for (s += 3 * x; x < v.width; ++x, s += 3) {
+            const uint32_t value = (wr * s[0] + wg * s[1] + wb * s[2]) >> 14;
+            l[x] = uint16_t(value < 65535u ? value : 65535u);
+        }
+    }
+}
+
+void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams t)
+{
+    const SubSharpenTaskVariables& v = *MP_TaskVariables<SubSharpenTaskVariables>(t);
+    const SubSharpenGain gain = SubSharpenGain::of(v);
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    // The eight-pixel rows hold their sums in 32 bits: for mixes of 0..2.
+    const bool wide = MP_rows3::useAvx2() && gain.f >= 0 && gain.f <= 32768 && v.width >= 3;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        if (!wide) {
+            subSharpenColumns(v, gain, panorama, y, 0, v.width);
+            continue;
+        }
+#if defined(MP_ROWS3_WIDE)
+        subSharpenColumns(v, gain, panorama, y, 0, 1);
+        const int done = subSharpenColumnsAvx2(v, gain, y, 1, v.width - 1);
+        subSharpenColumns(v, gain, panorama, y, done, v.width);
+#endif
+    }
+}
+
+void MP_Task_calcPixelSubSharpen(TaskFuncParams t)
+{
+    const SubSharpenTaskVariables& v = *MP_TaskVariables<SubSharpenTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const SubSharpenGain gain = SubSharpenGain::of(v);
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const bool geometry = p->geometry_needed != 0;
+    MP_GeometryRow mask;
+    int32_t mn[kSpan], mx[kSpan];
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        if (geometry)
+            MP_calcGeometryRow(y, p, &mask);
+        const uint16_t* lum = v.lum + size_t(y) * size_t(v.width);
+        for (int x0 = 0; x0 < v.width; x0 += kSpan) {
+            const int x1 = MP_imin(v.width, x0 + kSpan);
+            neighbourhoodBounds(v, panorama, y, x0, x1, mn, mx);
+            const size_t at = (size_t(y) * size_t(v.width) + size_t(x0)) * 3;
+            const uint16_t* s = v.src + at;
+            uint16_t* d = v.dst + at;
+            for (int i = 0; i < x1 - x0; ++i, s += 3, d += 3) {
+                const float w = MP_MaskWeight(geometry, mask, x0 + i);
+                const float r = s[0], g = s[1], b = s[2];
+                if (w <= 0.0f) {
+                    d[0] = s[0], d[1] = s[1], d[2] = s[2];
+                    continue;
+                }
+                const float f = gain(lum[x0 + i], mn[i], mx[i]);
+                MP_float3 o{MP_clamp(r * f, 0.0f, 65535.0f), MP_clamp(g * f, 0.0f, 65535.0f),
+                            MP_clamp(b * f, 0.0f, 65535.0f)};
+                if (w < 1.0f)
+                    o = MP_calcGeometryMethodBlend(r, g, b, o.x, o.y, o.z, w);
+                d[0] = uint16_t(int(o.x));
+                d[1] = uint16_t(int(o.y));
+                d[2] = uint16_t(int(o.z));
+            }
+        }
+    }
+}
+
+int MP_calcPixelSubSharpen(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    MP_calcPrepareGeometry(width, height, kMaskSlot, params);
+    uint16_t* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
+    if (!lum)
+        return -1;
+
+    SubSharpenTaskVariables& v = SubSharpenTaskParamsV;
+    v.width = width;
+    v.height = height;
+    v.src = static_cast<const uint16_t*>(src);
+    v.dst = static_cast<uint16_t*>(dst);
+    v.lum = lum;
+    v.c = params->p[0][0];
+    v.a = params->p[1][0];
+    SubSharpenTaskParams = MP_TaskParams(params, &v);
+
+    // The pixels read the whole plane: a plane cut short by a cancel request
+    // leaves the picture as it is.
+    const MP_PassWatch watch;
+    MP_RunRowPass(MP_TaskPre2_calcPixelSubSharpen, SubSharpenTaskParams, height);
+    if (watch.complete())
+        MP_RunChunkedPass(params->geometry_needed ? MP_Task_calcPixelSubSharpen : MP_Task_calcPixelSubSharpenReduced,
+                          SubSharpenTaskParams, height, 8);
+    v.src = nullptr;
+    v.dst = nullptr;
+    v.lum = nullptr;
+    return 0;
+}
