@@ -146,6 +146,9 @@ public:
     QString AddonGetPresetPrefix(int slot) const;
     // The slot's entry; the reset entry outside 0..127.
     const sAddon& AddonEntry(int slot) const;
+    // Where a file an add-on file list names lies now: the list's path taken relative
+    // to "Addons/" and resolved in this user folder; empty when it is outside "Addons/".
+    QString AddonInstalledPath(const QString& recorded) const;
 
     // --- image files: writer, result save, printing (hdrmainwindow_saveresult.cpp) -------
     // The writer's calls (see app/imagewriter.h); true when the file was written.

@@ -2,11 +2,14 @@
 
 #include "app/hdrmainwindow.h"
 
+#include "engine/foundation_folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <iostream>
 
 namespace
@@ -17,7 +20,43 @@ QString AddonFileListPath(const QString& packagePath)
 {
     return packagePath.left(packagePath.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".ini");
 }
+
+// The list's "Amount", limited to the number of keys it holds: entries beyond them
+// have no keys, and a huge number written into the file must not stall the start.
+int AddonListAmount(const QSettings& list)
+{
+    return std::min<int>(list.value(QStringLiteral("Amount")).toInt(), int(list.childKeys().size()));
+}
+
+// True when `path` lies inside `folder` (both cleaned, absolute) after following links.
+bool LiesInside(const QString& path, const QString& folder)
+{
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString canonicalPath = QFileInfo(path).canonicalFilePath();
+    // A file that does not exist has no canonical path; its cleaned path decides.
+    const QString resolved = canonicalPath.isEmpty() ? QDir::cleanPath(path) : canonicalPath;
+    const QString base = (canonicalFolder.isEmpty() ? QDir::cleanPath(folder) : canonicalFolder) + QLatin1Char('/');
+    return resolved.startsWith(base);
+}
 } // namespace
+
+QString HDRMainWindow::AddonInstalledPath(const QString& recorded) const
+{
+    // The lists record full paths under the user folder's "Addons/" as they were at
+    // the import; the part after "<user folder name>/Addons/" names the file wherever
+    // the home folder is now.
+    const QString marker = QLatin1Char('/') + Helper::GetUserFolderName() + QStringLiteral("/Addons/");
+    const qsizetype at = recorded.lastIndexOf(marker);
+    if (at < 0)
+        return QString();
+    const QString relative = QDir::cleanPath(recorded.mid(at + marker.size()));
+    if (relative.isEmpty() || relative == QLatin1String(".") || relative.startsWith(QLatin1String("../")) ||
+        relative == QLatin1String("..") || QDir::isAbsolutePath(relative))
+        return QString();
+    const QString addons = m_sUserFolder + QStringLiteral("Addons");
+    const QString path = addons + QLatin1Char('/') + relative;
+    return LiesInside(path, addons) ? path : QString();
+}
 
 void HDRMainWindow::AddonLoadToStructure(const QString& path, sAddon* entry)
 {
@@ -73,7 +112,7 @@ void HDRMainWindow::AddonLoadAllInformation()
             entry.status = 1;
         } else {
             QSettings list(AddonFileListPath(packagePath), QSettings::IniFormat);
-            const int amount = list.value(QStringLiteral("Amount")).toInt();
+            const int amount = AddonListAmount(list);
             if (list.contains(QStringLiteral("Amount")) && amount > 0) {
                 entry.status = 0;
                 entry.valid = true;
@@ -82,7 +121,17 @@ void HDRMainWindow::AddonLoadAllInformation()
                         continue;
                     const QString path = list.value(QStringLiteral("name%1").arg(k)).toString();
                     const qint32 recorded = qint32(list.value(QStringLiteral("size%1").arg(k)).toLongLong());
-                    QFile file(path);
+                    // Only files inside "Addons/" are measured; a list that names
+                    // anything else refuses its add-on.
+                    const QString installed = AddonInstalledPath(path);
+                    if (installed.isEmpty()) {
+                        entry.valid = false;
+                        entry.status = 2;
+                        std::cout << " Addon File " << path.toLocal8Bit().constData()
+                                  << " -> outside the Addons folder" << std::endl;
+                        break;
+                    }
+                    QFile file(installed);
                     const qint32 actual = file.open(QIODevice::ReadOnly) ? qint32(file.size()) : 0;
                     if (recorded != actual) {
                         entry.valid = false;
@@ -107,7 +156,15 @@ bool HDRMainWindow::AddonIsValid(int slot) const
 
 QString HDRMainWindow::AddonGetXmlName(int slot) const
 {
-    return slot >= 0 && slot < iADDON_SLOTS ? m_Addons[slot].ppxml : QString();
+    if (slot < 0 || slot >= iADDON_SLOTS)
+        return QString();
+    // The name is opened inside "Addons/xml/": a name with a folder part would reach
+    // out of it, and is answered as no name at all.
+    const QString& name = m_Addons[slot].ppxml;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..") ||
+        name == QLatin1String("."))
+        return QString();
+    return name;
 }
 
 QString HDRMainWindow::AddonGetPresetPrefix(int slot) const
@@ -136,9 +193,9 @@ void HDRMainWindow::AddonCleanupFiles()
         QSettings list(addons + listName, QSettings::IniFormat);
         if (!list.contains(QStringLiteral("Amount")))
             continue;
-        const int amount = list.value(QStringLiteral("Amount")).toInt();
+        const int amount = AddonListAmount(list);
         for (int k = 0; k < amount; ++k) {
-            const QString name = list.value(QStringLiteral("name%1").arg(k)).toString();
+            const QString name = AddonInstalledPath(list.value(QStringLiteral("name%1").arg(k)).toString());
             if (!name.isEmpty())
                 candidates.removeAll(name);
         }

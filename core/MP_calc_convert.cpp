@@ -99,9 +99,7 @@ void MP_task_ConvertRGB48toRGB888(TaskFuncParams t)
     const size_t count = size_t(v.width) * 3;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* in = v.src + size_t(y) * count;
-        uint8_t* out = static_cast<uint8_t*>(v.dst) + size_t(y) * count;
-        for (size_t i = 0; i < count; ++i)
-            out[i] = uint8_t(in[i] >> 8);
+        MP_ConvertRGB48toRGB888Values(in, static_cast<uint8_t*>(v.dst) + size_t(y) * count, count);
     }
 }
 

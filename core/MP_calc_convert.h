@@ -3,6 +3,7 @@
 // overlays, RGB48 to and from the image library's bitmaps (stored bottom-up: bitmap
 // scanline i is image row height - 1 - i), and the luminance weights of a picture.
 
+#include <cstddef>
 #include <cstdint>
 
 struct FIBITMAP;
@@ -10,6 +11,14 @@ struct FIBITMAP;
 // Alpha 255 and the high byte of each channel. Nothing for a null pointer or an empty size.
 void MP_UI_ConvertRGB48toARGB8888(int width, int height, const uint16_t* src, uint32_t* dst);
 void MP_UI_ConvertRGB48toRGB888(int width, int height, const uint16_t* src, uint8_t* dst);
+// The step of MP_UI_ConvertRGB48toRGB888 on `count` values: each destination byte is
+// the high byte of its 16-bit source value. For callers that convert inside tasks of
+// their own.
+inline void MP_ConvertRGB48toRGB888Values(const uint16_t* src, uint8_t* dst, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        dst[i] = uint8_t(src[i] >> 8);
+}
 
 // Renders the rectangle [left, right) x [top, bottom) of a 16-bit grey picture through a
 // 256-entry gamma palette (in MP_itemp_table) tinted by red, green, blue (0..256) into an

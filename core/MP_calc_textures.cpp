@@ -69,6 +69,17 @@ void MP_UI_FreeTextureData(int id)
     MP_textureItemsize[id] = 0;
 }
 
+void MP_UI_ReplaceTextureData(int id, int width, int height, void* data, int bytesPerTexel, int kind)
+{
+    if (!validId(id))
+        return;
+    MP_UI_FreeTextureData(id);
+    if (!data)
+        return;
+    MP_UI_SetTextureData(id, width, height, data, bytesPerTexel);
+    MP_textureTyp[id] = kind;
+}
+
 void MP_UI_FreeTexturesData()
 {
     for (int i = 0; i < MP_MAX_TEXTURES; ++i) {

@@ -18,6 +18,9 @@ int MP_UI_GetTextureNeeded(int id);
 void MP_UI_AllocTextureData(int id, int width, int height, int bytesPerTexel, int kind);
 void MP_UI_SetTextureData(int id, int width, int height, void* data, int bytesPerTexel);
 void MP_UI_FreeTextureData(int id);
+// Frees the slot's previous block and hands it `data` with all its facts; the slot owns
+// `data` from then on. Lets a loader fill the new block before the old one goes.
+void MP_UI_ReplaceTextureData(int id, int width, int height, void* data, int bytesPerTexel, int kind);
 void MP_UI_FreeTexturesData();
 void* MP_UI_GetTexturePointer(int id);
 int MP_UI_GetTextureSizeX(int id);

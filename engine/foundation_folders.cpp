@@ -6,6 +6,15 @@
 namespace Helper
 {
 
+namespace
+{
+QString& TexturesFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
 QString GetUserFolderName()
 {
     return QStringLiteral("HDR Lumentis 5 Pro");
@@ -30,7 +39,15 @@ QString GetSettingsFolder()
 
 QString GetTexturesFolder()
 {
+    const QString& folder = TexturesFolderOverride();
+    if (!folder.isEmpty())
+        return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     return GetFolderBesideApplication(QCoreApplication::applicationDirPath(), QStringLiteral("textures"));
+}
+
+void SetTexturesFolder(const QString& folder)
+{
+    TexturesFolderOverride() = folder;
 }
 
 QString GetTranslationsFolder()

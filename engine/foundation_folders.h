@@ -16,6 +16,9 @@ QString GetFolderBesideApplication(const QString& applicationFolder, const QStri
 // The folders beside the running application, each ending in "/".
 QString GetSettingsFolder();
 QString GetTexturesFolder();
+// Points GetTexturesFolder at another folder (tests and benchmarks bring their own
+// texture files); an empty text returns to the folder beside the application.
+void SetTexturesFolder(const QString& folder);
 QString GetTranslationsFolder();
 QString GetImagesFolder();
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -20,6 +23,16 @@ void WriteFileList(const QString& package, const QString& body)
 {
     WriteTextFile(AddonsFolder() + package.left(package.lastIndexOf('.')) + ".ini", ("[General]\n" + body).toUtf8());
 }
+// Slot i holds the i-th case (the cases are in name order): its acceptance and status.
+template <typename Cases>
+void ExpectAddonSlots(const HDRMainWindow& w, const Cases& cases)
+{
+    for (int slot = 0; slot < int(std::size(cases)); ++slot) {
+        SCOPED_TRACE(cases[slot].file);
+        EXPECT_EQ(w.AddonIsValid(slot), cases[slot].valid);
+        EXPECT_EQ(w.AddonEntry(slot).status, cases[slot].status);
+    }
+}
 } // namespace
 
 TEST(Addons, AcceptanceFollowsFamilyVersionAndInstalledFileSizes)
@@ -27,6 +40,7 @@ TEST(Addons, AcceptanceFollowsFamilyVersionAndInstalledFileSizes)
     QDir(AddonsFolder()).removeRecursively();
     const QString texture = AddonsFolder() + "textures/tex.dat";
     WriteTextFile(texture, "12345");
+    WriteTextFile(AddonsFolder() + "settings/pp_preset_1.ini", "[General]\nchanged=by the user\n");
     const QString listOk = QStringLiteral("Amount=1\nname0=%1\nsize0=5\nchecksize0=true\n").arg(texture);
 
     struct Case {
@@ -48,8 +62,17 @@ TEST(Addons, AcceptanceFollowsFamilyVersionAndInstalledFileSizes)
          false, 2},
         {"h_unchecked.praddon", "name=Unchecked\nfamily=0\nmajorversion=5\nminorversion=0\nbuildversion=0\n",
          QStringLiteral("Amount=1\nname0=%1\nsize0=9\nchecksize0=false\n").arg(texture), true, 0},
+        // A preset the list does not ask to check may have changed its size; the
+        // checked texture beside it still matches.
+        {"h_preset.praddon", "name=Preset\nfamily=0\nmajorversion=5\nminorversion=0\nbuildversion=0\n",
+         QStringLiteral("Amount=2\nname0=%1\nsize0=2\nchecksize0=false\nname1=%2\nsize1=5\nchecksize1=true\n")
+             .arg(AddonsFolder() + "settings/pp_preset_1.ini", texture),
+         true, 0},
         // A version so large that it would wrap in 32 bits is still too new.
         {"i_huge.praddon", "name=Huge\nfamily=0\nmajorversion=300\nminorversion=0\nbuildversion=0\n", listOk, false, 1},
+        // A list whose count is far beyond the entries it holds is read for its entries only.
+        {"j_amount.praddon", "name=Amount\nfamily=0\nmajorversion=5\nminorversion=0\nbuildversion=0\n",
+         QStringLiteral("Amount=2000000000\nname0=%1\nsize0=5\nchecksize0=true\n").arg(texture), true, 0},
     };
     for (const Case& c : cases) {
         WritePackage(c.file, c.keys);
@@ -59,11 +82,7 @@ TEST(Addons, AcceptanceFollowsFamilyVersionAndInstalledFileSizes)
 
     CCoutCapture capture;
     HDRMainWindow w{QString()};
-    for (int slot = 0; slot < int(std::size(cases)); ++slot) {
-        SCOPED_TRACE(cases[slot].file);
-        EXPECT_EQ(w.AddonIsValid(slot), cases[slot].valid);
-        EXPECT_EQ(w.AddonEntry(slot).status, cases[slot].status);
-    }
+    ExpectAddonSlots(w, cases);
     EXPECT_TRUE(capture.Contains(" Addon 'Exact' accepted\n"));
     EXPECT_TRUE(capture.Contains(" Addon 'NoList' rejected\n"));
     EXPECT_TRUE(capture.Contains(" Addon File " + texture.toStdString() + " -> wrong size: 9/5\n"));
@@ -84,10 +103,12 @@ TEST(Addons, TableAnswersOnlyForItsSlots)
     EXPECT_EQ(w.AddonGetPresetPrefix(0), QStringLiteral("pp_only_"));
     EXPECT_TRUE(w.AddonEntry(0).textures_2d);
     EXPECT_EQ(w.AddonEntry(0).addonversion, -1);
-    for (int slot : {-1, 1, 127, 128}) {
+    for (int slot : {-5, -1, 1, 127, 128}) {
         EXPECT_FALSE(w.AddonIsValid(slot)) << slot;
         EXPECT_TRUE(w.AddonGetXmlName(slot).isEmpty()) << slot;
         EXPECT_TRUE(w.AddonGetPresetPrefix(slot).isEmpty()) << slot;
+        EXPECT_TRUE(w.AddonEntry(slot).name.isEmpty()) << slot;
+        EXPECT_EQ(w.AddonEntry(slot).family, -1) << slot;
     }
     QDir(AddonsFolder()).removeRecursively();
 }
@@ -113,5 +134,98 @@ TEST(Addons, StartRemovesFilesNoAddonNamesAndEmptyFolders)
     EXPECT_FALSE(QDir(AddonsFolder() + "textures").exists());
     EXPECT_FALSE(QDir(AddonsFolder() + "xml").exists());
     EXPECT_TRUE(QDir(AddonsFolder() + "settings").exists());
+    QDir(AddonsFolder()).removeRecursively();
+}
+
+TEST(Addons, OnlyTheFirst128PackagesInNameOrderAreRead)
+{
+    QDir(AddonsFolder()).removeRecursively();
+    // Upper- and lower-case names: the order is by character code ("B" before "a").
+    std::vector<std::string> names;
+    for (int i = 0; i < 130; ++i) {
+        const std::string name = (i % 3 == 0 ? "a" : i % 3 == 1 ? "B" : "_") + std::to_string(1000 + (i * 37) % 130);
+        names.push_back(name);
+        WritePackage(QString::fromStdString(name) + ".praddon",
+                     QStringLiteral("name=%1\nfamily=0\nmajorversion=5\nminorversion=0\nbuildversion=0\n")
+                         .arg(QString::fromStdString(name)));
+    }
+    std::sort(names.begin(), names.end());
+
+    CCoutCapture capture;
+    HDRMainWindow w{QString()};
+    for (int slot = 0; slot < 128; ++slot)
+        EXPECT_EQ(w.AddonEntry(slot).name.toStdString(), names[size_t(slot)]) << slot;
+    for (size_t last = 128; last < 130; ++last)
+        EXPECT_FALSE(capture.Contains(" Addon '" + names[last] + "'")) << names[last];
+    EXPECT_TRUE(capture.Contains(" Addon '" + names[127] + "' rejected\n"));
+    QDir(AddonsFolder()).removeRecursively();
+}
+
+// The lists record full paths as they were at the import: a file is measured where it
+// lies now under "Addons/", and a path that leads anywhere else refuses the add-on.
+TEST(Addons, ListedFilesAreMeasuredOnlyInsideTheAddonsFolder)
+{
+    QDir(AddonsFolder()).removeRecursively();
+    const QString texture = AddonsFolder() + "textures/tex.dat";
+    WriteTextFile(texture, "12345");
+    const QString outside = UserFolderPath() + "/outside.ini";
+    WriteTextFile(outside, "12345");
+    QFile::link(outside, AddonsFolder() + "textures/link.dat");
+    const QString movedHome = QStringLiteral("/home/earlier-user/HDR Lumentis 5 Pro/Addons/");
+
+    struct Case {
+        const char* file;
+        QString listed;
+        bool valid;
+        int status;
+    };
+    const Case cases[] = {
+        {"a_moved.praddon", movedHome + "textures/tex.dat", true, 0},
+        {"b_here.praddon", texture, true, 0},
+        {"c_outside.praddon", outside, false, 2},
+        {"d_climbs.praddon", AddonsFolder() + "../outside.ini", false, 2},
+        {"e_link.praddon", AddonsFolder() + "textures/link.dat", false, 2},
+        {"f_relative.praddon", QStringLiteral("textures/tex.dat"), false, 2},
+    };
+    for (const Case& c : cases) {
+        WritePackage(c.file, "name=N\nfamily=0\nmajorversion=5\nminorversion=0\nbuildversion=0\n");
+        WriteFileList(c.file, QStringLiteral("Amount=1\nname0=%1\nsize0=5\nchecksize0=true\n").arg(c.listed));
+    }
+
+    CCoutCapture capture;
+    HDRMainWindow w{QString()};
+    ExpectAddonSlots(w, cases);
+    EXPECT_TRUE(capture.Contains(" Addon File " + outside.toStdString() + " -> outside the Addons folder\n"));
+    // The clean-up found the texture under the moved path and kept it; the link out of
+    // the folder is no add-on file, so the clean-up removed it (the link, not its target).
+    EXPECT_TRUE(QFile::exists(texture));
+    EXPECT_EQ(w.AddonInstalledPath(movedHome + "textures/tex.dat"), texture);
+    EXPECT_FALSE(QFileInfo::exists(AddonsFolder() + "textures/link.dat"));
+    EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_EQ(capture.Text().find("wrong size"), capture.Text().rfind("wrong size"));
+    EXPECT_TRUE(capture.Contains("textures/link.dat -> wrong size: 5/0\n"));
+    // A link that leads out of the folder is never measured through.
+    QFile::link(outside, AddonsFolder() + "textures/link.dat");
+    EXPECT_TRUE(w.AddonInstalledPath(movedHome + "textures/link.dat").isEmpty());
+    QDir(AddonsFolder()).removeRecursively();
+    QFile::remove(outside);
+}
+
+TEST(Addons, EffectDefinitionNameWithAFolderPartIsNoName)
+{
+    QDir(AddonsFolder()).removeRecursively();
+    const char* names[] = {"plain.xml", "../options.ini", "xml/inner.xml", "..", "a\\b.xml"};
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        const QString file = QStringLiteral("p%1.praddon").arg(i);
+        WritePackage(file, QStringLiteral("name=N\nfamily=0\nmajorversion=5\nminorversion=0\nbuildversion=0\nppxml=%1\n")
+                               .arg(QString::fromLatin1(names[i]).replace("\\", "\\\\")));
+        WriteFileList(file, "Amount=1\nname0=x\n");
+    }
+    HDRMainWindow w{QString()};
+    EXPECT_EQ(w.AddonGetXmlName(0), QStringLiteral("plain.xml"));
+    for (int slot = 1; slot < int(std::size(names)); ++slot) {
+        EXPECT_TRUE(w.AddonIsValid(slot)) << names[slot];
+        EXPECT_TRUE(w.AddonGetXmlName(slot).isEmpty()) << names[slot];
+    }
     QDir(AddonsFolder()).removeRecursively();
 }

@@ -126,4 +126,30 @@ TEST_F(TextureTable, LoaderReplacesASlotWithAnEightBitBlockKeepingItsKind)
     EXPECT_EQ(MP_UI_GetTextureMemory(), double(w * h * 3));
 }
 
+// A new block takes the slot with all its facts and the earlier block goes; an id
+// outside the table takes nothing (the caller keeps its block), and a null block
+// leaves the slot empty.
+TEST_F(TextureTable, ReplacingASlotHandsOverTheNewBlockWithItsFacts)
+{
+    MP_UI_AllocTextureData(7, 4, 4, 6, 0);
+    auto* block = static_cast<uint8_t*>(malloc(5 * 2 * 3));
+    MP_UI_ReplaceTextureData(7, 5, 2, block, 3, 3);
+    EXPECT_EQ(MP_UI_GetTexturePointer(7), block);
+    EXPECT_EQ(MP_UI_GetTextureSizeX(7), 5);
+    EXPECT_EQ(MP_UI_GetTextureSizeY(7), 2);
+    EXPECT_EQ(MP_UI_GetTextureItemsize(7), 3);
+    EXPECT_EQ(MP_UI_GetTextureTyp(7), 3);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 30.0);
+
+    auto* outside = static_cast<uint8_t*>(malloc(6));
+    MP_UI_ReplaceTextureData(1024, 1, 1, outside, 6, 0);
+    MP_UI_ReplaceTextureData(-1, 1, 1, outside, 6, 0);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 30.0);
+    free(outside);
+
+    MP_UI_ReplaceTextureData(7, 5, 2, nullptr, 3, 1);
+    EXPECT_EQ(MP_UI_GetTexturePointer(7), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureSizeX(7), -1);
+}
+
 } // namespace
