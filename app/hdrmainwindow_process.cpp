@@ -107,6 +107,13 @@ public:
         if (HDRImagePreview* preview = m_pWindow->ImagePreview())
             preview->PreviewModeButton()->toggle();
     }
+    // The float file types get the series fused into float afresh, not the 16-bit
+    // picture converted.
+    bool FuseSeriesIntoFloat(FIBITMAP* rgbfBitmap) override
+    {
+        CExposureSeries* s = m_pWindow->ExposureSeries();
+        return s && s->FuseIntoFloatBitmap(rgbfBitmap);
+    }
 
 private:
     HDRMainWindow* m_pWindow;

@@ -9,9 +9,15 @@
 // 3, 5 and 9 exposures made from the upscaled test photograph, discrete and with the
 // integral multiplier 31, with the process's peak memory; beside it enfuse fusing the
 // same 5 exposures written as 16-bit TIFF files, and the ratio of the two.
+//
+// The float fusion of the float file types on the record of a merged 5-exposure series,
+// discrete and integral x31, beside the RGB48 fusion bands of the merge run on the same
+// record (after checking that 1 thread and all cores give the same float bytes), and
+// the stacking of a picture beside the picture copy.
 
 #include "bench_support.h"
 #include "core/MP_calc.h"
+#include "engine/alignmentthreads.h"
 #include "engine/exposureseries.h"
 
 #include <benchmark/benchmark.h>
@@ -339,6 +345,132 @@ void BM_Enfuse5(benchmark::State& state)
                                                   benchmark::Counter::kIsRate);
 }
 
+// --- Float fusion and stacking ------------------------------------------------------------------
+
+struct FloatFusionBench
+{
+    std::unique_ptr<CExposureSeries> series;
+    MP_HDRFUSION_DATA record;
+    std::vector<uint16_t> result;
+    FIBITMAP* bitmap = nullptr;
+    bool ready = false;
+};
+FloatFusionBench& floatFusion()
+{
+    static FloatFusionBench b;
+    if (b.series || basePhotograph().empty())
+        return b;
+    b.series = makeSeries(5);
+    if (!b.series)
+        return b;
+    IExposure::SetPreviewSwitch(false);
+    b.series->m_MergeSettings.fusionMethod = 0;
+    b.series->HDR(true); // the weight maps of a merge, normalised and smoothed
+    memset(&b.record, 0, sizeof b.record);
+    b.record.width = kWidth;
+    b.record.height = kHeight;
+    b.record.sigmoid = b.series->m_MergeSettings.dynamic;
+    int n = 0;
+    for (CExposure* e : b.series->m_vecExposures) {
+        b.record.image[n] = e->m_pBuffer;
+        b.record.weightmap[n] = e->m_pAWeightMap;
+        b.record.manualweightmap[n] = e->m_pMWeightMap;
+        if (e->m_bMaster)
+            b.record.master = e->m_pBuffer;
+        ++n;
+    }
+    b.result.resize(size_t(kWidth) * kHeight * 3);
+    b.record.result = b.result.data();
+    b.bitmap = FreeImage_AllocateT(FIT_RGBF, kWidth, kHeight);
+    b.ready = b.bitmap != nullptr;
+    return b;
+}
+
+// The float bytes of rows [0, rows) on `threads` threads.
+std::vector<float> floatBytes(int threads, int rows)
+{
+    FloatFusionBench& b = floatFusion();
+    MP_UI_SetIdealThreadCount(threads);
+    b.series->FuseIntoFloatBitmap(b.bitmap);
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    std::vector<float> v;
+    for (int y = 0; y < rows; ++y) {
+        const float* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(b.bitmap, kHeight - 1 - y));
+        v.insert(v.end(), line, line + size_t(kWidth) * 3);
+    }
+    return v;
+}
+
+// The RGB48 fusion as the merge run bands it: 2 rounds (8 from multiplier 1 on) of 32 jobs.
+void runFusionBands(MP_HDRFUSION_DATA* record)
+{
+    const int rounds = MP_UI_GetIntegralHDRMultiplier() >= 1.0f ? 8 : 2;
+    int start = 0;
+    for (int r = 0; r < rounds; ++r) {
+        CAlignmentScheduler scheduler(32);
+        for (int k = 1; k <= 32; ++k) {
+            const int end = MP_imin(kHeight, int(float(r) / float(rounds) * float(kHeight) +
+                                                 float(k) * float(kHeight) / (32.0f * float(rounds))));
+            CAlignmentThread* job = scheduler.Enqueue(eHDR_FUSION);
+            job->m_pHDRData = record;
+            job->m_iRowStart = start;
+            job->m_iRowEnd = end;
+            start = MP_imax(start, end);
+        }
+        scheduler.Process();
+    }
+}
+
+void BM_FusionRGB48(benchmark::State& state, float multiplier, const char* name)
+{
+    FloatFusionBench& b = floatFusion();
+    if (!b.ready) {
+        state.SkipWithError("no series (run from the source root)");
+        return;
+    }
+    MP_UI_SetIntegralHDRMultiplier(multiplier);
+    timeRuns(state, name, nullptr, [&] { runFusionBands(&b.record); });
+}
+
+void BM_FusionFloat(benchmark::State& state, float multiplier, const char* name, const char* reference)
+{
+    FloatFusionBench& b = floatFusion();
+    if (!b.ready) {
+        state.SkipWithError("no series (run from the source root)");
+        return;
+    }
+    MP_UI_SetIntegralHDRMultiplier(multiplier);
+    IExposure::SetPreviewSwitch(false);
+    if (!b.series->FuseIntoFloatBitmap(b.bitmap)) {
+        state.SkipWithError("the float fusion did not run");
+        return;
+    }
+    // Before timing: 1 thread and all cores give the same bytes (x31 on its first 512 rows).
+    const int rows = multiplier > 1.0f ? 512 : kHeight;
+    if (floatBytes(1, rows) != floatBytes(QThread::idealThreadCount(), rows)) {
+        state.SkipWithError("1 thread and all cores differ");
+        return;
+    }
+    timeRuns(state, name, reference, [&] { b.series->FuseIntoFloatBitmap(b.bitmap); });
+}
+
+void BM_Stacking(benchmark::State& state)
+{
+    std::vector<int32_t> stack(size_t(kWidth) * kHeight * 3, 0);
+    std::vector<int32_t> single(stack.size(), 0);
+    MP_UI_SetIdealThreadCount(1);
+    MP_UI_calcAddToStack(kWidth, kHeight, single.data(), pictures().src.data());
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    std::vector<int32_t> all(stack.size(), 0);
+    MP_UI_calcAddToStack(kWidth, kHeight, all.data(), pictures().src.data());
+    if (single != all) {
+        state.SkipWithError("1 thread and all cores differ");
+        return;
+    }
+    timeRuns(state, "stacking", "reference picture copy",
+             [&] { MP_UI_calcAddToStack(kWidth, kHeight, stack.data(), pictures().src.data()); });
+}
+
 const char* const kOperators[] = {"MP_calcPixelHDRaverage",        "MP_calcPixelFastHDRentropy",
                                   "MP_calcPixelFastHDRmaxentropy", "MP_calcPixelFastHDRabsdist",
                                   "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRdistance",
@@ -395,6 +527,29 @@ int main(int argc, char** argv)
             ->UseRealTime()
             ->Iterations(1)
             ->Repetitions(m.repetitions);
+    benchmark::RegisterBenchmark("BM_Stacking", BM_Stacking)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_FusionRGB48_discrete", BM_FusionRGB48, 0.0f, "RGB48 fusion bands discrete")
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(3);
+    benchmark::RegisterBenchmark("BM_FusionFloat_discrete", BM_FusionFloat, 0.0f, "float fusion discrete",
+                                 "RGB48 fusion bands discrete")
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(3);
+    benchmark::RegisterBenchmark("BM_FusionRGB48_x31", BM_FusionRGB48, 31.0f, "RGB48 fusion bands x31")
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(2);
+    benchmark::RegisterBenchmark("BM_FusionFloat_x31", BM_FusionFloat, 31.0f, "float fusion x31",
+                                 "RGB48 fusion bands x31")
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(2);
     benchmark::RegisterBenchmark("enfuse 5 exposures", BM_Enfuse5)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()

@@ -40,6 +40,7 @@
 #include "core/MP_calc_hdr_detail.h"
 #include "core/MP_calc_postfusion.h"
 #include "core/MP_calc_fusion.h"
+#include "core/MP_calc_fusion_float.h"
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_color.h"
 #include "core/effects/MP_calccl_vignette.h"

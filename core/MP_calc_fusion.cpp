@@ -10,7 +10,9 @@
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
 #include "core/MP_calc_fusion.h"
+#include "core/MP_calc_fusion_shared.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -232,74 +234,7 @@ inline float tableMetric(int metric, float r, float g, float b)
     }
 }
 
-// Spline regime of the integral fusion. What depends only on the band is worked out
-// once per call: the knots x_i = i / (n + 1), the factors of the natural spline's
-// tridiagonal system that depend on the knots alone, and for every sample j its
-// segment k and its offset t_j - x_k, with t_j summed up in single precision as the
-// spline table sums it. Per pixel only the coefficients of the five series remain
-// to be solved, and the samples are taken 4, 8 or 16 pixels at a time, each lane taking
-// the single-precision steps of its pixel alone, so the bytes are those of the
-// per-pixel spline tables.
-struct SplineBand
-{
-    static constexpr int kMaxPoints = MP_HDR_MAX_EXPOSURES + 2;
-    static constexpr int kMaxSamples = 1825;
-    int points = 0;  // knots, n + 2 (1-based below, as the spline is written)
-    int samples = 0; // S
-    float x[kMaxPoints + 2];
-    float h[kMaxPoints + 2];    // x[i + 1] - x[i]
-    float span[kMaxPoints + 2]; // x[i + 1] - x[i - 1]
-    float hh[kMaxPoints + 2];   // h[i] * h[i - 1]
-    float l[kMaxPoints + 2];
-    float mu[kMaxPoints + 2];
-    float h3[kMaxPoints + 2];   // 3 h[i]
-    float u[kMaxSamples + 1];
-    int first[kMaxPoints + 2];  // first sample of segment k; first[points + 1] = S
-
-    void build(int n, int sampleCount)
-    {
-        points = n + 2;
-        samples = sampleCount;
-        const int N = points;
-        for (int i = 1; i <= N; ++i)
-            x[i] = float(i - 1) / float(n + 1);
-        for (int i = 1; i <= N - 1; ++i)
-            h[i] = x[i + 1] - x[i];
-        for (int i = 2; i <= N - 1; ++i) {
-            span[i] = x[i + 1] - x[i - 1];
-            hh[i] = h[i] * h[i - 1];
-        }
-        l[1] = 1.0f;
-        mu[1] = 0.0f;
-        for (int i = 2; i <= N - 1; ++i) {
-            l[i] = 2.0f * (x[i + 1] - x[i - 1]) - h[i - 1] * mu[i - 1];
-            if (l[i] == 0.0f)
-                l[i] = 0.001f;
-            mu[i] = h[i] / l[i];
-        }
-        for (int j = 1; j <= N - 1; ++j) {
-            if (h[j] == 0.0f)
-                h[j] = 0.001f;
-            h3[j] = 3.0f * h[j];
-        }
-        // The samples t_j = t_(j-1) + 1 / S from 0, each in the last segment whose
-        // knot it has reached.
-        const float dt = (1.0f / float(samples)) * (1.0f - 0.0f);
-        float t = 0.0f;
-        int k = 1;
-        for (int i = 1; i <= N + 1; ++i)
-            first[i] = samples;
-        first[1] = 0;
-        for (int j = 0; j < samples; ++j) {
-            while (k < N && t >= x[k + 1]) {
-                ++k;
-                first[k] = j;
-            }
-            u[j] = t - x[k];
-            t += dt;
-        }
-    }
-};
+using SplineBand = MP_FusionSplineBand;
 
 // The lane widths of the spline regime: the same single-precision steps on 4, 8 or
 // 16 pixels at a time (SSE2, AVX2, AVX-512), so every width gives the same bytes.
@@ -608,6 +543,14 @@ void normalizeSumRow(uint16_t* const* maps, int n, size_t row, int width, int32_
 }
 
 } // namespace
+
+int MP_FusionIncludedExposures(const MP_HDRFUSION_DATA* data, int* members) { return includedExposures(data, members); }
+
+void MP_FusionSplineRow(int metric, const MP_FusionSplineBand& band, int n, const uint16_t* const* images,
+                        const int32_t* v, size_t w, size_t row, float* acc)
+{
+    splineRow(metric, band, n, images, v, w, row, acc);
+}
 
 int MP_SetFusionInstructionLimit(int limit)
 {
@@ -974,29 +917,80 @@ void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end)
         } else if (regime == Metric) {
             const float unit = 1.0f / 65535.0f;
             for (size_t x = 0; x < w; ++x) {
-                float total = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+                MP_WeightedColour colour;
                 for (int j = 0; j < n; ++j) {
                     const uint16_t* p = data->image[members[j]] + (row + x) * 3;
                     const float cr = float(p[0]) * unit, cg = float(p[1]) * unit, cb = float(p[2]) * unit;
-                    const float wj = float(v[size_t(j) * w + x]) * tableMetric(metric, cr, cg, cb);
-                    total += wj;
-                    r += wj * cr;
-                    g += wj * cg;
-                    b += wj * cb;
+                    colour.add(float(v[size_t(j) * w + x]) * tableMetric(metric, cr, cg, cb), cr, cg, cb);
                 }
-                if (total > 0.0f) {
-                    r /= total;
-                    g /= total;
-                    b /= total;
-                }
-                acc[3 * x] = r;
-                acc[3 * x + 1] = g;
-                acc[3 * x + 2] = b;
+                colour.storeMean(acc + 3 * x);
             }
         } else {
             splineRow(metric, band, n, images, v, w, row, acc);
         }
         writeCurveRow(acc, out, width, sg, stats);
+    }
+    free(v);
+    free(acc);
+    publishStats(stats);
+    if (flag != 0)
+        MP_UI_SetIsHDRLuminanceBalanceNeeded(1);
+}
+
+void MP_UI_calcHDRfusion(MP_HDRFUSION_DATA* data, int first, int end)
+{
+    if (!data || !data->result || first >= end)
+        return;
+    const Sigmoid sg = sigmoidOf(data->sigmoid);
+    int members[MP_HDR_MAX_EXPOSURES];
+    const int n = includedExposures(data, members);
+    const size_t w = size_t(data->width);
+    auto* v = static_cast<int32_t*>(malloc(size_t(n + 1) * w * sizeof(int32_t)));
+    auto* acc = static_cast<int32_t*>(malloc(3 * w * sizeof(int32_t)));
+    if (!v || !acc) {
+        free(v);
+        free(acc);
+        return;
+    }
+    int32_t* inv = v + size_t(n) * w;
+    FusionStats stats;
+    int flag = 0;
+    for (int y = first; y < end; ++y) {
+        const size_t row = size_t(y) * w;
+        memset(acc, 0, 3 * w * sizeof(int32_t));
+        memset(inv, 0, w * sizeof(int32_t));
+        for (int j = 0; j < n; ++j) {
+            const uint16_t* a = data->weightmap[members[j]] + row;
+            const int16_t* m = data->manualweightmap[members[j]] + row;
+            int32_t* vj = v + size_t(j) * w;
+            for (size_t x = 0; x < w; ++x) {
+                const int32_t t = MP_mwtemp_table[int(m[x]) + 32768];
+                flag |= t;
+                vj[x] = MP_imax(32, int32_t(a[x]) + 2 * t);
+                inv[x] += vj[x];
+            }
+        }
+        if (n > 0)
+            for (size_t x = 0; x < w; ++x)
+                inv[x] = (1 << 30) / inv[x];
+        for (int j = 0; j < n; ++j) {
+            const uint16_t* p = data->image[members[j]] + row * 3;
+            const int32_t* vj = v + size_t(j) * w;
+            for (size_t x = 0; x < w; ++x) {
+                const int32_t f = ((inv[x] >> 1) * (vj[x] >> 1)) >> 15;
+                for (int c = 0; c < 3; ++c)
+                    acc[3 * x + size_t(c)] += int32_t(p[3 * x + size_t(c)]) * f;
+            }
+        }
+        uint16_t* out = data->result + row * 3;
+        for (size_t i = 0; i < 3 * w; ++i) {
+            const float input = float(acc[i]) * 5.0f * (1.0f / 268435456.0f) - 5.0f;
+            const float s = 1.0f / (1.0f + sg.m * std::exp(-sg.k * input));
+            stats.add(s);
+            // Limited to the 16-bit range: a curve value past either end must not wrap.
+            const float value = (s - sg.low) * sg.scale;
+            out[i] = value < 0.0f ? 0 : (value > 65535.0f ? 65535 : uint16_t(int(value)));
+        }
     }
     free(v);
     free(acc);
@@ -1026,6 +1020,17 @@ double MP_UI_calcHDRDynamik(MP_HDRFUSION_DATA*, float* low, float* high)
 
 // --- Luminance map --------------------------------------------------------------------------
 
+void MP_BuildFalseColourTable(const float (&colours)[6][3], uint16_t (&table)[256][3])
+{
+    for (int i = 0; i < 256; ++i) {
+        const float t = float(i) / 256.0f * 5.0f;
+        const int j = int(t);
+        const float f = t - float(j);
+        for (int c = 0; c < 3; ++c)
+            table[i][c] = uint16_t(int(((1.0f - f) * colours[j][c] + f * colours[j + 1][c]) * 65535.0f));
+    }
+}
+
 void MP_UI_calcHDRLuminanceMap(MP_HDRFUSION_DATA* data, int first, int end)
 {
     if (!data || !data->result || first >= end)
@@ -1041,13 +1046,7 @@ void MP_UI_calcHDRLuminanceMap(MP_HDRFUSION_DATA* data, int first, int end)
     }
     static const float colours[6][3] = {{1, 0, 1}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
     uint16_t table[256][3];
-    for (int i = 0; i < 256; ++i) {
-        const float t = float(i) / 256.0f * 5.0f;
-        const int j = int(t);
-        const float f = t - float(j);
-        for (int c = 0; c < 3; ++c)
-            table[i][c] = uint16_t(int(((1.0f - f) * colours[j][c] + f * colours[j + 1][c]) * 65535.0f));
-    }
+    MP_BuildFalseColourTable(colours, table);
     const int32_t scale = 65536 / n;
     for (int y = first; y < end; ++y) {
         const size_t row = size_t(y) * w * 3;
@@ -1088,24 +1087,38 @@ void MP_task_CalcDeGhostSumManualWeights(TaskFuncParams t)
     const BalanceTaskVariables& tv = *MP_TaskVariables<BalanceTaskVariables>(t);
     const size_t w = size_t(tv.width);
     const MP_HDRFUSION_DATA* d = tv.data;
+    const int16_t* maps[MP_HDR_MAX_EXPOSURES];
+    int count = 0;
+    for (int j = 0; j < MP_HDR_MAX_EXPOSURES; ++j)
+        if (d->manualweightmap[j])
+            maps[count++] = d->manualweightmap[j];
+    // The amount of one pixel from its manual weights' table offsets.
+    const auto amountOf = [&](size_t at) {
+        int32_t positive = 0, negative = 0;
+        for (int j = 0; j < count; ++j) {
+            const int32_t v = MP_mwtemp_table[int(maps[j][at]) + 32768];
+            if (v >= 0) {
+                if (v > positive)
+                    positive = v;
+            } else {
+                negative += (-v) >> 1;
+            }
+        }
+        const int32_t a = MP_imin(negative, 32767) - positive;
+        return int16_t(a > 0 ? a : 0);
+    };
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const size_t row = size_t(y) * w;
-        for (size_t x = 0; x < w; ++x) {
-            int32_t positive = 0, negative = 0;
-            for (int j = 0; j < MP_HDR_MAX_EXPOSURES; ++j) {
-                if (!d->manualweightmap[j])
-                    continue;
-                const int32_t v = MP_mwtemp_table[int(d->manualweightmap[j][row + x]) + 32768];
-                if (v >= 0) {
-                    if (v > positive)
-                        positive = v;
-                } else {
-                    negative += (-v) >> 1;
-                }
-            }
-            const int32_t a = MP_imin(negative, 32767) - positive;
-            tv.amount[row + x] = int16_t(a > 0 ? a : 0);
+        bool uniform = true;
+        for (int j = 0; j < count && uniform; ++j)
+            uniform = uniformRow(maps[j] + row, w);
+        if (uniform && w > 0) {
+            // No strokes in this row of any map (the usual case): one amount for all of it.
+            std::fill(tv.amount + row, tv.amount + row + w, amountOf(row));
+            continue;
         }
+        for (size_t x = 0; x < w; ++x)
+            tv.amount[row + x] = amountOf(row + x);
     }
 }
 
@@ -1134,6 +1147,22 @@ void MP_task_CalcDeGhostLuminanceBalance(TaskFuncParams t)
     }
 }
 
+int MP_CalcManualWeightBalanceMap(MP_HDRFUSION_DATA* data, int width, int height, int16_t* amount)
+{
+    MP_CoreLock lock;
+    TaskParamsV = {data, width, height, amount};
+    MP_RunChunkedPass(MP_task_CalcDeGhostSumManualWeights, MP_TaskParams(nullptr, &TaskParamsV), height, 0);
+    const int radius = int(float(MP_imax(width, height)) / 10.0f);
+    if (MP_UI_GetPainterPanoramaMode() == 1) {
+        MP_Params blur;
+        memset(&blur, 0, sizeof(blur));
+        blur.p[0][0] = float(MP_imax(width, height)) / 10.0f;
+        blur.p[1][0] = 1.0f;
+        return MP_BlurSignedShortBufferNoClip(width, height, amount, amount, 2, 2, &blur);
+    }
+    return MP_MT_BlurSignedShortBufferKernelSize(radius, 1, width, height, amount, amount, 2, 2);
+}
+
 int MP_CalcDeGhostLuminanceBalance(MP_HDRFUSION_DATA* data, int width, int height)
 {
     if (!data || !data->master || !data->result || width < 1 || height < 1)
@@ -1142,19 +1171,9 @@ int MP_CalcDeGhostLuminanceBalance(MP_HDRFUSION_DATA* data, int width, int heigh
     auto* amount = static_cast<int16_t*>(malloc(size_t(width) * size_t(height) * sizeof(int16_t)));
     if (!amount)
         return -1;
+    MP_CalcManualWeightBalanceMap(data, width, height, amount);
     TaskParamsV = {data, width, height, amount};
     TaskFuncParams base = MP_TaskParams(nullptr, &TaskParamsV);
-    MP_RunChunkedPass(MP_task_CalcDeGhostSumManualWeights, base, height, 0);
-    const int radius = int(float(MP_imax(width, height)) / 10.0f);
-    if (MP_UI_GetPainterPanoramaMode() == 1) {
-        MP_Params blur;
-        memset(&blur, 0, sizeof(blur));
-        blur.p[0][0] = float(MP_imax(width, height)) / 10.0f;
-        blur.p[1][0] = 1.0f;
-        MP_BlurSignedShortBufferNoClip(width, height, amount, amount, 2, 2, &blur);
-    } else {
-        MP_MT_BlurSignedShortBufferKernelSize(radius, 1, width, height, amount, amount, 2, 2);
-    }
     MP_RunChunkedPass(MP_task_CalcDeGhostLuminanceBalance, base, height, 0);
     free(amount);
     return 0;

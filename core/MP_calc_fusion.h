@@ -74,6 +74,11 @@ void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end);
 // code paths. Returns the previous limit.
 int MP_SetFusionInstructionLimit(int limit);
 
+// The weighted mean of the rows with integer accumulators for every number of
+// exposures and multiplier, through the dynamic curve into `result` (0..65535).
+// Updates the fusion statistics and the luminance-balance flag as the integral fusion.
+void MP_UI_calcHDRfusion(MP_HDRFUSION_DATA* data, int first, int end);
+
 // The metric factor of a colour (0..1 channels) for the spline regime.
 float MP_calcHDRfusionMetricValue(int metric, float r, float g, float b);
 // Steepness k, shift m and the curve's values at inputs 0 and 1 for a slider value.

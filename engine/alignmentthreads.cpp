@@ -29,6 +29,7 @@ CAlignmentOperations defaultOperations()
     o.calcHDRfusionIntegral = MP_UI_calcHDRfusionIntegral;
     o.normalizeWeightmaps = MP_UI_normalizeWeightmaps;
     o.calcHDRLuminanceMap = MP_UI_calcHDRLuminanceMap;
+    o.calcDepthMapFusion = MP_UI_calcDepthMapFusion;
     o.calcDeGhost = MP_CalcDeGhost;
     o.optimizeSingleExpose = MP_UI_OptimizeSingleExpose;
     o.brushSmooth = MP_UI_BrushSmooth;

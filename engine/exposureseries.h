@@ -18,6 +18,7 @@
 
 class CExposureSeries;
 class ISeriesListener;
+struct MP_HDRFUSION_DATA;
 
 // One image to add: the file, and what loading it gives.
 struct SExposure
@@ -113,6 +114,14 @@ public:
     bool HDR(bool force, const HDRMergeSettings& settings);
     // The same with the series' own record as it stands. The second argument is not read.
     bool HDR(bool force, bool unused = false);
+    // Fuses the active exposures with the weight maps of the last merge into the
+    // FIT_RGBF bitmap at the size the preview switch selects (progress category 4).
+    // False without a master, for a bitmap of another type or size, or when the
+    // fusion could not run (the bitmap is then as it was).
+    bool FuseIntoFloatBitmap(FIBITMAP* bitmap);
+    // Turns the one-value-per-pixel depth map into an RGB48 picture stretched to the
+    // full range, blurred first by `amount` of the smaller side when above 0.
+    void PrepareDepthMap(float amount);
     // Sets the core's luminance weights from the master exposure or the preferences.
     void CreateLuminanceRGBFromMaster();
     // The fusion settings of the last merge handed in by a caller (the operator panel's).
@@ -217,6 +226,9 @@ public:
     SState m_State;
 
 private:
+    // Fills the record's slots with the active exposures at preview or full size in
+    // series order, and the master when it is active; their number.
+    int FillFusionSlots(MP_HDRFUSION_DATA& record, bool preview) const;
     // The hand-overs to merge and preparation of loaded exposures.
     void RunMerge(bool force);
     void RunAlignment();

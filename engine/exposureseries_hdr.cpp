@@ -122,6 +122,105 @@ bool SmoothKeepingEdges(MP_HDRFUSION_DATA& record, int n, int width, int height,
 
 } // namespace
 
+int CExposureSeries::FillFusionSlots(MP_HDRFUSION_DATA& record, bool preview) const
+{
+    int n = 0;
+    for (CExposure* e : m_vecExposures) {
+        if (!e->m_bActive || n >= MP_HDR_MAX_EXPOSURES)
+            continue;
+        record.image[n] = preview ? e->m_pBufferPrev : e->m_pBuffer;
+        record.weightmap[n] = preview ? e->m_pAWeightMapPrev : e->m_pAWeightMap;
+        record.manualweightmap[n] = preview ? e->m_pMWeightMapPrev : e->m_pMWeightMap;
+        record.synthetic[n] = e->m_bSynthetic ? 1 : 0;
+        record.globalweight[n] = e->m_fGlobalWeight;
+        record.averageluminance[n] = e->m_fAvgLuminance;
+        if (e->m_bMaster)
+            record.master = record.image[n];
+        ++n;
+    }
+    return n;
+}
+
+bool CExposureSeries::FuseIntoFloatBitmap(FIBITMAP* bitmap)
+{
+    const bool preview = IExposure::PreviewSwitch();
+    const int width = preview ? m_iWidthPrev : m_iWidth;
+    const int height = preview ? m_iHeightPrev : m_iHeight;
+    if (!bitmap || width < 1 || height < 1 || FreeImage_GetImageType(bitmap) != FIT_RGBF ||
+        int(FreeImage_GetWidth(bitmap)) != width || int(FreeImage_GetHeight(bitmap)) != height)
+        return false;
+    MP_HDRFUSION_DATA record;
+    std::memset(&record, 0, sizeof(record));
+    record.width = width;
+    record.height = height;
+    record.sigmoid = MP_clamp(m_MergeSettings.dynamic, 0.0f, 1.0f);
+    record.hdrbitmap = bitmap;
+    FillFusionSlots(record, preview);
+    // The flagged master, also when it takes no part in the merge.
+    if (!record.master)
+        for (const CExposure* e : m_vecExposures)
+            if (e->m_bMaster)
+                record.master = preview ? e->m_pBufferPrev : e->m_pBuffer;
+    if (!record.master)
+        return false;
+    return MP_UI_calcHDRfusionIntegralf32toFiBitmap(&record, 0, height, 4) == 0;
+}
+
+void CExposureSeries::PrepareDepthMap(float amount)
+{
+    if (!m_pDepthMap || m_iDepthMapWidth < 1 || m_iDepthMapHeight < 1)
+        return;
+    const int W = m_iDepthMapWidth;
+    const int H = m_iDepthMapHeight;
+    // The sample rate and exponent are process-wide: no other kernel may run while
+    // they are changed, and they come back whatever happens. The map is changed in
+    // place, so its stretch runs whatever a cancel request says.
+    MP_CoreLock lock;
+    MP_MustFinish finish;
+    struct SKernelSettings
+    {
+        float sampleRate = MP_UI_GetKernelSampleRate();
+        float exponent = MP_UI_GetKernelExponent();
+        ~SKernelSettings()
+        {
+            MP_UI_SetKernelSampleRate(sampleRate);
+            MP_UI_SetKernelExponent(exponent);
+        }
+    } restore;
+    MP_UI_SetKernelSampleRate(1.0f);
+    MP_UI_SetKernelExponent(2.0f);
+
+    MP_Params params;
+    std::memset(&params, 0, sizeof(params));
+    params.previewscalingfactor = MP_UI_GetPreviewScalingFactorFromResolution(W, H, W, H);
+    MP_UI_GetLuminanzConvRGB(&params.lumr, &params.lumg, &params.lumb);
+    params.kernel_exponent = 2.0f;
+    params.loopstep = MP_UI_GetLoopstep();
+    if (amount > 0.0f) {
+        const float size = float(MP_imin(W, H)) * amount;
+        MP_MT_BlurUnsignedShortBufferKernelSize(int(size), 2, W, H, m_pDepthMap, m_pDepthMap, 2, 2);
+        params.p[0][0] = size;
+        params.p[1][0] = 2.0f;
+    }
+    // One value per pixel to three, from the last pixel back so that no value is
+    // overwritten before it is copied.
+    uint16_t smallest = 65535, largest = 0;
+    for (size_t i = size_t(W) * size_t(H); i-- > 0;) {
+        const uint16_t value = m_pDepthMap[i];
+        smallest = MP_min(smallest, value);
+        largest = MP_max(largest, value);
+        m_pDepthMap[3 * i] = value;
+        m_pDepthMap[3 * i + 1] = value;
+        m_pDepthMap[3 * i + 2] = value;
+    }
+    params.lummin = float(smallest) / 65535.0f;
+    params.lummax = float(largest) / 65535.0f;
+    OpenCLManager::getInstance()->executeKernel("MP_calcPixelbwpoint", unsigned(W), unsigned(H),
+                                                reinterpret_cast<float*>(m_pDepthMap),
+                                                reinterpret_cast<float*>(m_pDepthMap), 6, 6, &params, -1, 0.0f, 0.0f,
+                                                true, true);
+}
+
 void CExposureSeries::CreateLuminanceRGBFromMaster()
 {
     const CExposure* master = nullptr;
@@ -229,20 +328,7 @@ bool CExposureSeries::HDR(bool force, bool)
         record.height = height;
         record.previewscalingfactor = preview ? MP_UI_GetPreviewScalingFactor() : 1.0f;
         record.sigmoid = MP_clamp(m_MergeSettings.dynamic, 0.0f, 1.0f);
-        int n = 0;
-        for (CExposure* e : m_vecExposures) {
-            if (!e->m_bActive || n >= MP_HDR_MAX_EXPOSURES)
-                continue;
-            record.image[n] = preview ? e->m_pBufferPrev : e->m_pBuffer;
-            record.weightmap[n] = preview ? e->m_pAWeightMapPrev : e->m_pAWeightMap;
-            record.manualweightmap[n] = preview ? e->m_pMWeightMapPrev : e->m_pMWeightMap;
-            record.synthetic[n] = e->m_bSynthetic ? 1 : 0;
-            record.globalweight[n] = e->m_fGlobalWeight;
-            record.averageluminance[n] = e->m_fAvgLuminance;
-            if (e->m_bMaster)
-                record.master = record.image[n];
-            ++n;
-        }
+        const int n = FillFusionSlots(record, preview);
         if (!record.master && n > 0) {
             // Reference without an active master: the last darker-than-middle exposure.
             int chosen = -1, slot = 0;

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 inline void startCore()
@@ -76,6 +77,21 @@ inline std::vector<uint16_t> expectKernelWritesEveryPixel(const char* name, cons
             }
     }
     return first;
+}
+
+// Zero-fills a series record of w x h and links the exposures' buffers into its slots.
+inline void linkFusionRecord(MP_HDRFUSION_DATA& data, int w, int h, std::vector<std::vector<uint16_t>>& images,
+                             std::vector<std::vector<uint16_t>>& weights, std::vector<std::vector<int16_t>>& manual)
+{
+    std::memset(&data, 0, sizeof(data));
+    data.width = w;
+    data.height = h;
+    for (size_t i = 0; i < images.size(); ++i) {
+        data.image[i] = images[i].data();
+        data.weightmap[i] = weights[i].data();
+        data.manualweightmap[i] = manual[i].data();
+    }
+    data.sigmoid = 0.5f;
 }
 
 // Runs `run` with the core set to `threads` threads and restores the count.

@@ -37,17 +37,9 @@ struct TestSeries
     }
     void link()
     {
-        std::memset(&data, 0, sizeof(data));
-        data.width = width;
-        data.height = height;
-        for (size_t i = 0; i < images.size(); ++i) {
-            data.image[i] = images[i].data();
-            data.weightmap[i] = weights[i].data();
-            data.manualweightmap[i] = manual[i].data();
-        }
+        linkFusionRecord(data, width, height, images, weights, manual);
         data.master = master.data();
         data.result = result.data();
-        data.sigmoid = 0.5f;
     }
 };
 

@@ -1,8 +1,11 @@
 // The merge run: loaded brackets merge at preview and full size, the change test,
 // the single-exposure operator, the fallback for unusable kernel names, the
-// progress marks, and monotone results of every weighting operator on real brackets.
+// progress marks, and monotone results of every weighting operator on real brackets;
+// the last merge fused into a float bitmap, the series' depth map prepared for display,
+// and the depth-map job of the job threads.
 
 #include "core/MP_calc.h"
+#include "engine/alignmentthreads.h"
 #include "engine/exposureseries.h"
 #include "engine/hdrprogresswindow.h"
 #include "engine/rawdevelopmentoptions.h"
@@ -12,13 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -55,6 +63,22 @@ QStringList operatorKernels()
     for (auto it = re.globalMatch(text); it.hasNext();)
         names << it.next().captured(1);
     return names;
+}
+
+struct SeriesFloatBitmapDeleter
+{
+    void operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
+};
+using SeriesFloatBitmap = std::unique_ptr<FIBITMAP, SeriesFloatBitmapDeleter>;
+
+// The depth map of the series: W x H grey values with room for three per pixel.
+void setSeriesDepthMap(CExposureSeries& s, int w, int h, const std::vector<uint16_t>& values)
+{
+    free(s.m_pDepthMap);
+    s.m_pDepthMap = static_cast<unsigned short*>(malloc(size_t(w) * h * 3 * sizeof(uint16_t)));
+    std::memcpy(s.m_pDepthMap, values.data(), values.size() * sizeof(uint16_t));
+    s.m_iDepthMapWidth = w;
+    s.m_iDepthMapHeight = h;
 }
 
 class MergeRun : public ::testing::Test
@@ -403,3 +427,114 @@ TEST_F(MergeRun, EveryOperatorMergesTheRealBracketsMonotonically)
 }
 
 } // namespace
+
+TEST_F(MergeRun, FusesTheLastMergeIntoAFloatBitmapOfItsSize)
+{
+    CExposureSeries s;
+    load(s);
+    ASSERT_EQ(s.m_vecExposures.size(), 3);
+    ASSERT_TRUE(s.HDR(true));
+    const int w = s.m_iWidthPrev, h = s.m_iHeightPrev;
+
+    SeriesFloatBitmap good(FreeImage_AllocateT(FIT_RGBF, w, h));
+    ASSERT_TRUE(s.FuseIntoFloatBitmap(good.get()));
+    // A real fusion: every value finite, the means spread from 0 to 1 (gamma applied).
+    double lo = 1e9, hi = -1e9;
+    for (int y = 0; y < h; ++y) {
+        const float* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(good.get(), y));
+        for (int x = 0; x < w; ++x) {
+            ASSERT_TRUE(std::isfinite(row[3 * x]));
+            const double mean = (row[3 * x] + row[3 * x + 1] + row[3 * x + 2]) / 3.0;
+            lo = std::min(lo, mean);
+            hi = std::max(hi, mean);
+        }
+    }
+    EXPECT_LT(lo, 0.01);
+    EXPECT_GT(hi, 0.2);
+
+    // Refused: another size, another type, no master.
+    SeriesFloatBitmap full(FreeImage_AllocateT(FIT_RGBF, w + 1, h));
+    SeriesFloatBitmap rgb16(FreeImage_AllocateT(FIT_RGB16, w, h));
+    EXPECT_FALSE(s.FuseIntoFloatBitmap(full.get()));
+    EXPECT_FALSE(s.FuseIntoFloatBitmap(rgb16.get()));
+    EXPECT_FALSE(s.FuseIntoFloatBitmap(nullptr));
+    for (CExposure* e : s.m_vecExposures)
+        e->m_bMaster = false;
+    EXPECT_FALSE(s.FuseIntoFloatBitmap(good.get()));
+}
+
+TEST_F(MergeRun, PreparedDepthMapIsGreyRGB48StretchedToTheFullRange)
+{
+    const int w = 9, h = 4;
+    std::vector<uint16_t> ramp(size_t(w) * h);
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = uint16_t(10000 + 1000 * i);
+    struct Case
+    {
+        const char* name;
+        std::vector<uint16_t> values;
+    };
+    const Case cases[] = {{"ramp", ramp}, {"one value", std::vector<uint16_t>(ramp.size(), 20000)}};
+    for (const Case& c : cases) {
+        CExposureSeries s;
+        setSeriesDepthMap(s, w, h, c.values);
+        MP_UI_SetKernelSampleRate(0.25f);
+        MP_UI_SetKernelExponent(3.0f);
+        s.PrepareDepthMap(0.0f);
+        EXPECT_EQ(MP_UI_GetKernelSampleRate(), 0.25f) << c.name;
+        EXPECT_EQ(MP_UI_GetKernelExponent(), 3.0f) << c.name;
+        const uint16_t lo = *std::min_element(c.values.begin(), c.values.end());
+        const uint16_t hi = *std::max_element(c.values.begin(), c.values.end());
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            // The stretch of the black-and-white-point kernel: (v - lo) / (hi - lo), and
+            // the factor 1 when every value is the same.
+            const double k = hi > lo ? 1.0 / ((hi - lo) / 65535.0) : 1.0;
+            const double expected = std::clamp((c.values[i] / 65535.0 - lo / 65535.0) * k, 0.0, 1.0) * 65535.0;
+            for (int ch = 0; ch < 3; ++ch)
+                ASSERT_NEAR(s.m_pDepthMap[3 * i + size_t(ch)], expected, 2.0) << c.name << " pixel " << i;
+        }
+    }
+    // Smoothing first: a single bright pixel spreads to its neighbours.
+    std::vector<uint16_t> spike(size_t(w) * h, 0);
+    spike[size_t(2) * w + 4] = 65535;
+    CExposureSeries s;
+    setSeriesDepthMap(s, w, h, spike);
+    s.PrepareDepthMap(0.5f);
+    EXPECT_GT(s.m_pDepthMap[3 * (size_t(2) * w + 5)], 0);
+    EXPECT_EQ(s.m_pDepthMap[3 * (size_t(2) * w + 5)], s.m_pDepthMap[3 * (size_t(2) * w + 5) + 2]);
+    // A series without a depth map has nothing to prepare.
+    CExposureSeries none;
+    none.PrepareDepthMap(0.3f);
+    EXPECT_EQ(none.m_pDepthMap, nullptr);
+}
+
+TEST_F(MergeRun, DepthMapJobWritesItsBand)
+{
+    const int w = 7, h = 10;
+    std::vector<uint16_t> image(size_t(w) * h * 3, 1000), result(image.size()), depth(size_t(w) * h, 0x1234);
+    std::vector<uint16_t> weights[2] = {std::vector<uint16_t>(size_t(w) * h, 500),
+                                        std::vector<uint16_t>(size_t(w) * h, 400)};
+    std::vector<int16_t> manual(size_t(w) * h, 0);
+    MP_HDRFUSION_DATA record;
+    std::memset(&record, 0, sizeof(record));
+    record.width = w;
+    record.height = h;
+    for (int j = 0; j < 2; ++j) {
+        record.image[j] = image.data();
+        record.weightmap[j] = weights[j].data();
+        record.manualweightmap[j] = manual.data();
+    }
+    record.result = result.data();
+    record.depthmap = depth.data();
+    CAlignmentScheduler scheduler(32);
+    CAlignmentThread* job = scheduler.Enqueue(eDEPTHMAP_FUSION);
+    job->m_pHDRData = &record;
+    job->m_iRowStart = 3;
+    job->m_iRowEnd = 6;
+    job->m_iFlag = 1; // inverted
+    scheduler.Process();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            // The first exposure weighs most: 65535, inverted 0.
+            ASSERT_EQ(depth[size_t(y) * w + x], y >= 3 && y < 6 ? 0 : 0x1234) << y;
+}
