@@ -536,3 +536,21 @@ TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
                                        << panorama;
             }
 }
+
+// The run's twenty rounds (sharpen, then average, one more sharpen at the
+// end) spread an isolated bright pixel over its neighbours, and it stays bright.
+TEST_F(DenoiseSubstepTest, TwentyRoundsKeepAnIsolatedBrightPixelBright)
+{
+    const int n = 20;
+    const float F = float(n) * (float(n - 2) / -18.0f + 1.7f);
+    for (float s0 : {0.3f, 0.6f, 1.0f}) {
+        SubPicture pic = subSpot(9, 9, 3000, 60000);
+        for (int j = 1; j <= n; ++j) {
+            pic.px = substepRun("MP_calcPixelSubSharpen", substepParams(s0, float(j) / F), pic);
+            pic.px = substepRun("MP_calcPixelSubDeNoiseAverage", substepParams(s0, float(j) / F), pic);
+        }
+        pic.px = substepRun("MP_calcPixelSubSharpen", substepParams(s0, float(n) / F), pic);
+        for (uint16_t c : pixelOf(pic.px, 9, 4, 4))
+            EXPECT_GT(c, 4 * 3000) << s0;
+    }
+}
