@@ -331,6 +331,22 @@ void BM_ShowFullSizeResult(benchmark::State& state)
     QApplication::processEvents();
 }
 
+// The display conversion and pixmap of the same picture alone, without the window:
+// how much of the showing is the conversion itself.
+void BM_FullSizePixmapOnly(benchmark::State& state)
+{
+    SFullSize& s = fullSize();
+    if (!s.rgb16) {
+        state.SkipWithError("no full-size picture");
+        return;
+    }
+    CExposureSeries* series = fixture().window->ExposureSeries();
+    for (auto _ : state) {
+        QPixmap pixmap = series->CreatePixmap(-1, -1);
+        benchmark::DoNotOptimize(pixmap);
+    }
+}
+
 // --- Start of the program to the first paint of its main window ----------------------------
 // The built program, started as a new user starts it (an empty home folder), until it prints
 // the first paint of its window; beside it, the reference: the same program's shortest run,
@@ -437,6 +453,7 @@ STEP(BM_StepDisplay);
 #define SHOW(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->UseRealTime()
 SHOW(BM_ReferenceConvertTo24Bits);
 SHOW(BM_ShowFullSizeResult);
+SHOW(BM_FullSizePixmapOnly);
 
 } // namespace
 
