@@ -9,7 +9,6 @@
 
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
-#include "engine/hdrprogresswindow.h"
 #include "engine/postprocessing.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdrexifdockwidget.h"
@@ -313,11 +312,9 @@ void HDRMainWindow::showHeatmapClicked()
     // The operator panel has no depth-map group in this version: only the picture follows.
     if (!m_pExposureSeries)
         return;
-    {
-        HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
-        m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, MergeSettingsFor(*m_pExposureSeries));
-    }
+    // The state is cleared, so the plain merge runs again with the new overlay.
+    m_pExposureSeries->HasStateChanged(true);
+    MergeSeries(false);
     updateExposureDisplay(IsHDRStage() || (showFullscreenAct && showFullscreenAct->isChecked()), true, true);
 }
 

@@ -357,3 +357,28 @@ TEST_F(WindowDisplay, RealSeriesShowTheMastersMetadataAndAHistogram)
         EXPECT_GT(drawn, histogram.width()) << c.name;
     }
 }
+
+TEST_F(WindowDisplay, OverlayButtonsRedrawTheShownPicture)
+{
+    CExposureSeries* series = LoadThree();
+    ASSERT_NE(series, nullptr);
+    const QImage merged = Shown();
+    // The luminance map merges the series again and shows it; switched off, the plain
+    // picture comes back.
+    MP_UI_SetHeatmapMode(1);
+    window->showHeatmapClicked();
+    const QImage heatmap = Shown();
+    EXPECT_NE(heatmap, merged);
+    EXPECT_EQ(heatmap, series->CreatePixmap(-1, -1).toImage());
+    MP_UI_SetHeatmapMode(0);
+    window->showHeatmapClicked();
+    EXPECT_EQ(Shown(), merged);
+
+    // In the HDR stage the clipped-pixel switch keeps the displayed exposure.
+    CExposure* bright = series->m_vecExposures[2];
+    window->displayExposureColour(bright);
+    const QImage colour = Shown();
+    window->showLimitsClicked();
+    EXPECT_EQ(window->DisplayedExposure(), bright);
+    EXPECT_EQ(Shown(), colour);
+}
