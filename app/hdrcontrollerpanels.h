@@ -65,6 +65,10 @@ public:
     virtual void UpdateHistogramOf(CExposure* exposure) { (void)exposure; }
     virtual void ShowExifOf(CExposure* exposure) { (void)exposure; }
 
+    // --- timeline dock
+    // No undo point is selected any more (HDRTimelineDockWidget::SetAllUnselected).
+    virtual void ClearTimelineSelection() {}
+
     // --- preview overlays and weight painting
     virtual void EndPaintMode() {}
     // The clipped-pixel button is offered, the luminance map switched off and its button hidden.

@@ -59,6 +59,10 @@ struct HDRMergeSettings;
 class CPostProcessing;
 class HDRImagePreview;
 class HDRPresetGroupBox;
+class HDRExifDockwidget;
+class HDRHistogramDockWidget;
+class HDRInfoDockWidget;
+class IExposure;
 typedef float f32;
 struct SExposure;
 class HDRMainWindow;
@@ -266,6 +270,9 @@ public:
     void MergeRunStarted();
     // The project changed: saving offered, one more change counted, title renewed.
     void ProjectChanged();
+    // A change the preview counted (its refresh button enabled): the project changed,
+    // and from the third change on the timeline's selection is cleared.
+    void PreviewChangeCounted();
     void updateExposureDisplay(bool keepDisplayedExposure, bool refreshPicture, bool panelFlag);
     // The current chain's main run at the current size, shown in the preview.
     void runCurrentPostProcessing(bool showPixmap);
@@ -289,6 +296,69 @@ public slots:
     void operatorUpdatedForced();
     void activateExposure(CExposure* pExposure, bool bActive);
     void editExposureLatitude();
+
+    // --- what the preview and the information docks show: series image, an exposure's
+    //     colour image or weight map, histograms, EXIF, help text and start screen
+    //     (hdrmainwindow_display.cpp) ---------------------------------------------------
+public:
+    // Draws the histogram of the image (or, without one and with `result`, of the
+    // current chain's result) at w x h (both negative: the image's display size) into
+    // the histogram dock (`dock`) or the main preview; the tool-bar action gets the
+    // same at 32 x 28 as its icon.
+    void updateHistogramDisplay(IExposure* image, bool result, int width, int height, bool dock);
+    // The dock's histogram of the displayed exposure (the series image when null).
+    void UpdateDockHistogramOf(IExposure* image);
+    // The dock's histogram of the current chain's result.
+    void UpdateDockHistogramFromResult();
+    void ShowExifOf(CExposure* exposure);
+    CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
+    bool IsDisplayedExposureColour() const { return m_bDisplayedExposureColour; }
+    HDRExifDockwidget* ExifDock() const { return m_pExifDock; }
+    HDRHistogramDockWidget* HistogramDock() const { return m_pHistogramDock; }
+    HDRInfoDockWidget* InfoDock() const { return m_pInfoDockWidget; }
+    HDRInfoDockWidget* StartScreen() const { return m_pInfoDockWidgetStart; }
+    // The start page: the translated start text with its pictures and home-page link.
+    QString StartText() const;
+    // A series is shown: the help dock takes its place (fixed size, as its action is
+    // checked) and the start screen goes. Back to the start screen on a new project.
+    void ShowInformationDocksForSeries();
+    void ShowStartScreen();
+
+public slots:
+    void showHistogram();
+    void updateHistogram();
+    void showResultImage();
+    void displayExposureWeightmap(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void showHeatmapClicked();
+    void showLimitsClicked();
+    void showInfoClicked();
+    void infoDockClosed();
+    void showExifClicked();
+    void exifDockClosed();
+    void showHistogramClicked();
+    void histogramDockClosed();
+
+private:
+    void CreateInformationDocks();
+    void CreateStartScreenDocks();
+    // The series image the preview shows in the HDR stage: the weighted composite while
+    // weight painting runs, else the merged picture.
+    QPixmap SeriesPicture();
+    // The picture of one exposure: its colour image or its weight map.
+    static QPixmap ExposurePicture(CExposure* exposure, bool colour);
+    // Shows one exposure's colour image or weight map, or the series image again when
+    // that picture of it is shown already.
+    void DisplayExposure(CExposure* exposure, bool colour);
+    // The picture under the chain changed: recompute it and the tile previews.
+    void RecomputeChainAfterPictureChange();
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    // The controller's way to the docks this window has (installed unless a host of
+    // all panels replaces it).
+    IHDRControllerPanels* m_pWindowDocks = nullptr;
 
     // --- series browser, batch window, exposure panel commands, development options
     //     before a load, the save question, effect textures and history entries
@@ -385,7 +455,8 @@ private:
     //     the chain runs for preset tiles (hdrmainwindow_controller.cpp) ---------------------
 public:
     // The docks and panels the controller keeps in step (null: none of them exists).
-    void SetControllerPanels(IHDRControllerPanels* panels) { m_pControllerPanels = panels; }
+    // Null gives the controller back the window's own docks.
+    void SetControllerPanels(IHDRControllerPanels* panels) { m_pControllerPanels = panels ? panels : m_pWindowDocks; }
     IHDRControllerPanels* ControllerPanels() const { return m_pControllerPanels; }
     void UpdateCompareWindow();
     // The series' pixels changed: merge again and recompute the current chain.

@@ -103,8 +103,12 @@ void HDRMainWindow::geometryClicked()
     }
     const bool hdrStage = IsHDRStage();
     updateExposureDisplay(hdrStage, true, true);
-    if (hdrStage)
-        return;
+    if (!hdrStage)
+        RecomputeChainAfterPictureChange();
+}
+
+void HDRMainWindow::RecomputeChainAfterPictureChange()
+{
     // The picture changed under the chain: recompute it even with real-time mode off,
     // so the stage does not keep showing the merged picture with nothing to refresh.
     ForceCurrentPostProcessing();

@@ -132,6 +132,7 @@ void HDRMainWindow::DiscardProject()
     if (toolBarImage)
         toolBarImage->hide();
     updateExposureDisplay(false, true, false);
+    ShowStartScreen();
     if (saveProjectAct)
         saveProjectAct->setEnabled(false);
     updateWindowTitle();
@@ -310,6 +311,7 @@ void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessing)
         if (action)
             action->setEnabled(true);
     setupToolBar(true);
+    ShowInformationDocksForSeries();
     SetSaveResultServices(m_pSaveServicesOfSeries);
     if (!m_bTexturesLoaded)
         LoadAllTextures();

@@ -19,6 +19,7 @@
 #include "views/hdrimagepreview.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
@@ -33,7 +34,7 @@ public:
     explicit CPreviewHost(HDRMainWindow* window) : m_pWindow(window) {}
     QPixmap GetSourceImage() override { return m_pWindow->GetSourceImage(); }
     QPixmap GetResultImage() override { return m_pWindow->GetResultImage(); }
-    void PreviewChangeCounted() override { m_pWindow->ProjectChanged(); }
+    void PreviewChangeCounted() override { m_pWindow->PreviewChangeCounted(); }
     bool ShownSeriesSize(int* width, int* height) override
     {
         return m_pWindow->GetActualHDRBuffer(width, height) != nullptr;
@@ -259,6 +260,15 @@ void HDRMainWindow::ProjectChanged()
         saveProjectAct->setEnabled(true);
     ++m_iChangeCounter;
     updateWindowTitle();
+}
+
+void HDRMainWindow::PreviewChangeCounted()
+{
+    ProjectChanged();
+    // From the third change after a new project on, the timeline no longer shows the
+    // state of a selected undo point.
+    if (m_iChangeCounter > 2 && m_pControllerPanels)
+        m_pControllerPanels->ClearTimelineSelection();
 }
 
 void HDRMainWindow::FitToScreenOnFirstCalculation()
@@ -556,6 +566,7 @@ void HDRMainWindow::editExposureLatitude()
 
 void HDRMainWindow::updateExposureDisplay(bool keepDisplayedExposure, bool refreshPicture, bool panelFlag)
 {
+    // The exposure panel's own display of the series follows with that panel.
     Q_UNUSED(panelFlag);
     QAction* const pictureActions[] = {rawModuleAct,        editExposureLatitudeAct,      saveResultImageAct,
                                        sendResultImageToLumentisAct, sendResultImageToAct, exportExposureSeriesAct,
@@ -565,20 +576,35 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayedExposure, bool refre
     if (!loaded) {
         if (m_pImagePreview)
             m_pImagePreview->Clear();
+        if (m_pControllerPanels)
+            m_pControllerPanels->ResetExposureLabelHighlights();
         for (QAction* action : pictureActions)
             if (action)
                 action->setEnabled(false);
+        if (toolBarPaint)
+            toolBarPaint->hide();
+        if (showHistogramAct)
+            showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm"), QIcon()));
         m_pDisplayedExposure = nullptr;
         return;
     }
     if (keepDisplayedExposure && m_pDisplayedExposure) {
-        if (refreshPicture && m_pImagePreview)
-            m_pImagePreview->SetPixmap(m_bDisplayedExposureColour ? m_pDisplayedExposure->CreatePixmap(-1, -1)
-                                                                  : m_pDisplayedExposure->CreatePixmapFromWeightmap(-1, -1));
+        if (refreshPicture) {
+            if (m_pImagePreview)
+                m_pImagePreview->SetPixmap(ExposurePicture(m_pDisplayedExposure, m_bDisplayedExposureColour));
+            // The colour image leaves the histogram as it is.
+            if (!m_bDisplayedExposureColour)
+                UpdateDockHistogramOf(m_pDisplayedExposure);
+        }
     } else {
-        if (refreshPicture && m_pImagePreview)
-            m_pImagePreview->SetPixmap(m_pExposureSeries->CreatePixmap(-1, -1));
+        if (refreshPicture) {
+            if (m_pImagePreview)
+                m_pImagePreview->SetPixmap(SeriesPicture());
+            UpdateDockHistogramOf(m_pExposureSeries);
+        }
         m_pDisplayedExposure = nullptr;
+        if (m_pControllerPanels)
+            m_pControllerPanels->ResetExposureLabelHighlights();
     }
     for (QAction* action : pictureActions)
         if (action)
@@ -587,10 +613,9 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayedExposure, bool refre
 
 void HDRMainWindow::CreatePixmap(QPixmap& pixmap, unsigned short const* buffer, int width, int height) const
 {
-    if (!buffer || width <= 0 || height <= 0) {
-        pixmap = QPixmap();
+    // Nothing to convert: the pixmap keeps what it holds.
+    if (!buffer || width <= 0 || height <= 0)
         return;
-    }
     pixmap = IExposure::CreatePixmap(const_cast<unsigned short*>(buffer), unsigned(width), unsigned(height),
                                      unsigned(width), unsigned(height));
 }

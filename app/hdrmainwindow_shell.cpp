@@ -9,6 +9,9 @@
 #include "gui/hdrdialogs.h"
 #include "panels/hdroperatordockwidget.h"
 #include "views/hdrimagepreview.h"
+#include "windows/hdrexifdockwidget.h"
+#include "windows/hdrhistogramdockwidget.h"
+#include "windows/hdrinfodockwidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -59,9 +62,8 @@ void HDRMainWindow::ShowNotAvailable(const QString& command)
 void HDRMainWindow::ConnectUnavailableCommands()
 {
     QAction* const commands[] = {historyShowAct,       exportExposureSeriesAct, openProjectAct,
-                                 saveProjectAct,       saveProjectAsAct,        showInfoAct,
-                                 showExifAct,          showHistogramMenuAct,    showHistogramAct,
-                                 benchmarkAct,         propertiesAct,           setUndoAct,
+                                 saveProjectAct,       saveProjectAsAct,        benchmarkAct,
+                                 propertiesAct,        setUndoAct,
                                  timelineWindowAct,    sendResultImageToNo1Act, sendResultImageToNo2Act,
                                  sendResultImageToNo3Act, sendResultImageToNo4Act};
     for (QAction* action : commands) {
@@ -139,8 +141,10 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         dock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
         dock->hide();
     });
+    CreateInformationDocks();
 
     TimedStep(" ms - createStartScreen", [this] { setDefaultWelcomeTextWithBackground(); });
+    CreateStartScreenDocks();
 
     TimedStep(" ms - createImagePreview", [this] {
         m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
@@ -152,6 +156,8 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         connect(m_pImagePreview->RealTimeModeButton(), &QPushButton::toggled, this,
                 &HDRMainWindow::realTimeModeToggled);
         connect(m_pImagePreview->RefreshButton(), &QPushButton::clicked, this, &HDRMainWindow::refreshClicked);
+        connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+        connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
         connect(loadExposureLatitudeAct, &QAction::triggered, this, [this] { loadExposureLatitudeFromAction(); });
         connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
@@ -236,6 +242,10 @@ void HDRMainWindow::AskForRecoveryProject(QString* pendingFile)
 HDRMainWindow::~HDRMainWindow()
 {
     UninstallProcessingServices();
+    if (m_pControllerPanels == m_pWindowDocks)
+        m_pControllerPanels = nullptr;
+    delete m_pWindowDocks;
+    m_pWindowDocks = nullptr;
     if (HDRProgressWindow::s_pStyleCodeReplacer == ReplaceProgressStyleCodes)
         HDRProgressWindow::s_pStyleCodeReplacer = nullptr;
     if (HDRShellServices::Get() == this)
@@ -296,12 +306,36 @@ void HDRMainWindow::restoreDefaultWindowState()
 
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, toolBarPaint);
+
+    // The information docks: EXIF and histogram float side by side near the lower left
+    // corner, the help text sits at the bottom, the start screen at the top.
+    m_pExifDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
+    m_pExifDock->setVisible(showExifAct->isChecked());
+    m_pExifDock->resize(0, 0);
+    m_pHistogramDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
+    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+    m_pInfoDockWidget->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    showInfoAct->setChecked(false);
+    m_pInfoDockWidget->setVisible(false);
+    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
+    m_pInfoDockWidgetStart->setFloating(false);
+    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    const QPoint p = frameGeometry().topLeft();
+    const int h = height();
+    m_pExifDock->move(p.x() + 120, p.y() + h - m_pExifDock->height() - 40);
+    m_pHistogramDock->move(p.x() + m_pExifDock->width() + 170, p.y() + h - m_pHistogramDock->height() - 40);
 }
 
 void HDRMainWindow::hideAllSubWindows()
 {
     toolBarPaint->hide();
     toolBarImage->hide();
+    m_pExifDock->hide();
+    m_pHistogramDock->hide();
 }
 
 void HDRMainWindow::frameColorClicked(bool checked)
@@ -320,6 +354,7 @@ void HDRMainWindow::SetShowInfoActChecked(bool checked)
     const bool blocked = showInfoAct->blockSignals(true);
     showInfoAct->setChecked(checked);
     showInfoAct->blockSignals(blocked);
+    showInfoClicked();
 }
 
 void HDRMainWindow::showInfoClickedExternal(bool show)
@@ -337,8 +372,16 @@ void HDRMainWindow::SetPreviewRadiusText(const QString& text)
         m_pImagePreview->SetRadiusText(text);
 }
 
-QString HDRMainWindow::InfoDockHtml() const { return QString(); }
+QString HDRMainWindow::InfoDockHtml() const { return m_pInfoDockWidget ? m_pInfoDockWidget->Text() : QString(); }
 
-void HDRMainWindow::SetInfoDockVisible(bool) {}
+void HDRMainWindow::SetInfoDockVisible(bool visible)
+{
+    if (m_pInfoDockWidget)
+        m_pInfoDockWidget->setVisible(visible);
+}
 
-void HDRMainWindow::UpdateInfoDockText(const QString&) {}
+void HDRMainWindow::UpdateInfoDockText(const QString& html)
+{
+    if (m_pInfoDockWidget)
+        m_pInfoDockWidget->UpdateText(html);
+}

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -257,6 +258,95 @@ void BM_StepDisplay(benchmark::State& state)
     }
 }
 
+// --- A full-size result shown in the window --------------------------------------------------
+// The merged series at 6000 x 4000 shown as the controller shows it after every merge
+// (updateExposureDisplay: display conversion, pixmap, dock histogram and tool-bar icon),
+// beside the image library turning the same 48-bit picture into a 24-bit bitmap.
+
+struct SFullSize
+{
+    bool ready = false;
+    FIBITMAP* rgb16 = nullptr; // the merged picture as the library's 48-bit bitmap
+};
+SFullSize& fullSize()
+{
+    static SFullSize s;
+    if (s.ready)
+        return s;
+    s.ready = true;
+    Fixture& f = fixture();
+    COptions::getInstance()->m_bPreviewMode = false;
+    IExposure::SetPreviewSwitch(false);
+    f.window->loadExposureLatitude(f.files, true);
+    CExposureSeries* series = f.window->ExposureSeries();
+    if (!series || series->GetActualWidth() != kWidth || series->GetActualHeight() != kHeight) {
+        std::printf("full-size series not merged: nothing to show\n");
+        return s;
+    }
+    // The display conversion splits rows over the cores: one thread must give the same picture.
+    const int cores = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(1);
+    const QImage single = series->CreatePixmap(-1, -1).toImage();
+    MP_UI_SetIdealThreadCount(cores);
+    const QImage all = series->CreatePixmap(-1, -1).toImage();
+    std::printf("display picture %dx%d, 1 thread vs %d: %s\n", all.width(), all.height(), cores,
+                single == all ? "identical" : "DIFFERENT");
+    s.rgb16 = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
+    const unsigned short* merged = series->GetActualBuffer();
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(s.rgb16, kHeight - 1 - y));
+        const unsigned short* in = merged + size_t(y) * kWidth * 3;
+        for (int x = 0; x < kWidth; ++x)
+            row[x] = FIRGB16{in[x * 3], in[x * 3 + 1], in[x * 3 + 2]};
+    }
+    return s;
+}
+
+void BM_ReferenceConvertTo24Bits(benchmark::State& state)
+{
+    SFullSize& s = fullSize();
+    if (!s.rgb16) {
+        state.SkipWithError("no full-size picture");
+        return;
+    }
+    for (auto _ : state) {
+        FIBITMAP* rgb24 = FreeImage_ConvertTo24Bits(s.rgb16);
+        benchmark::DoNotOptimize(FreeImage_GetBits(rgb24));
+        state.PauseTiming();
+        FreeImage_Unload(rgb24);
+        state.ResumeTiming();
+    }
+}
+
+void BM_ShowFullSizeResult(benchmark::State& state)
+{
+    SFullSize& s = fullSize();
+    if (!s.rgb16) {
+        state.SkipWithError("no full-size picture");
+        return;
+    }
+    Fixture& f = fixture();
+    for (auto _ : state)
+        f.window->updateExposureDisplay(false, true, false);
+    QApplication::processEvents();
+}
+
+// The display conversion and pixmap of the same picture alone, without the window:
+// how much of the showing is the conversion itself.
+void BM_FullSizePixmapOnly(benchmark::State& state)
+{
+    SFullSize& s = fullSize();
+    if (!s.rgb16) {
+        state.SkipWithError("no full-size picture");
+        return;
+    }
+    CExposureSeries* series = fixture().window->ExposureSeries();
+    for (auto _ : state) {
+        QPixmap pixmap = series->CreatePixmap(-1, -1);
+        benchmark::DoNotOptimize(pixmap);
+    }
+}
+
 // --- Start of the program to the first paint of its main window ----------------------------
 // The built program, started as a new user starts it (an empty home folder), until it prints
 // the first paint of its window; beside it, the reference: the same program's shortest run,
@@ -360,6 +450,10 @@ STEP(BM_StepDecode);
 STEP(BM_StepDecodePrepare);
 STEP(BM_StepMergePreview);
 STEP(BM_StepDisplay);
+#define SHOW(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->UseRealTime()
+SHOW(BM_ReferenceConvertTo24Bits);
+SHOW(BM_ShowFullSizeResult);
+SHOW(BM_FullSizePixmapOnly);
 
 } // namespace
 
@@ -381,6 +475,10 @@ int main(int argc, char** argv)
     const double check = ms("BM_StepCheck"), decode = ms("BM_StepDecode");
     const double prepare = ms("BM_StepDecodePrepare") - decode;
     const double merge = ms("BM_StepMergePreview"), display = ms("BM_StepDisplay");
+    const double convert = ms("BM_ReferenceConvertTo24Bits"), shown = ms("BM_ShowFullSizeResult");
+    if (convert > 0.0 && shown > 0.0)
+        std::printf("\nFull-size result shown: %.1f ms, the image library's ConvertTo24Bits %.1f ms: %.2fx\n", shown,
+                    convert, shown / convert);
     if (!s_Roads.empty()) {
         // The run of median length, split by its own time stamps.
         std::sort(s_Roads.begin(), s_Roads.end(), [](const SRoadTimes& a, const SRoadTimes& b) {

@@ -177,6 +177,14 @@
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
     </message>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>EXIF-Daten beschädigt</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>Datei ist beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>HDRApplication</name>
@@ -199,6 +207,60 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>GPS auf Google Maps öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>GPS-Position des Masterbildes auf einer Karte im Browser öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Luminanzkurve anzeigen</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Rotkanal anzeigen</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Grünkanal anzeigen</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Blaukanal anzeigen</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>kumulativ</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Histogramm kumulativ anzeigen</translation>
     </message>
 </context>
 <context>
@@ -888,6 +950,38 @@
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithmen</translation>
+    </message>
+    <message>
+        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
+        <translation>„%1“ ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif-Informationen</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR-Histogramm</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>HDR Lumentis Start</source>
+        <translation>Laden Sie eine Belichtungsreihe oder ein einzelnes Bild, um zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Zur Homepage</source>
+        <translation>Zur Homepage</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1888,10 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Die neu geladene Bilddatei hat nicht die passende Auflösung</translation>
     </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Dateiformat wird nicht unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>IProject</name>
@@ -1876,46 +1974,6 @@
     <message>
         <source>zurücksetzen</source>
         <translation>zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>HDR Algorithmen</source>
-        <translation>HDR Algorithmen</translation>
-    </message>
-</context>
-<context>
-    <name>CLoadThread</name>
-    <message>
-        <source>EXIF-Daten beschädigt</source>
-        <translation>EXIF-Daten beschädigt</translation>
-    </message>
-    <message>
-        <source>Datei ist beschädigt</source>
-        <translation>Datei ist beschädigt</translation>
-    </message>
-</context>
-<context>
-    <name>IExposure</name>
-    <message>
-        <source>Dateiformat wird nicht unterstützt</source>
-        <translation>Dateiformat wird nicht unterstützt</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Unbekannte Dateiendung, nichts gespeichert:</source>
-        <translation>Unbekannte Dateiendung, nichts gespeichert:</translation>
-    </message>
-    <message>
-        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
-        <translation>„%1“ ist in dieser Version nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Gespeichert: %1</source>
-        <translation>Gespeichert: %1</translation>
     </message>
 </context>
 </TS>

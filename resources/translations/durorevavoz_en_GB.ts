@@ -177,6 +177,14 @@
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
     </message>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>EXIF data damaged</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>File is damaged</translation>
+    </message>
 </context>
 <context>
     <name>HDRApplication</name>
@@ -199,6 +207,60 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>A project file has been saved - this project will be loaded automatically the next time the program starts normally.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Open GPS position on the map</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Opens the GPS position of the master image on a web map</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Show the luminance curve</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Show the red channel</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Show the green channel</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Show the blue channel</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Show the cumulative histogram</translation>
     </message>
 </context>
 <context>
@@ -888,6 +950,38 @@
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Not enough memory available for cropping.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithms</translation>
+    </message>
+    <message>
+        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
+        <translation>‘%1’ is not available in this version.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>EXIF information</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>HDR Lumentis Start</source>
+        <translation>Load an exposure series or a single image to begin.</translation>
+    </message>
+    <message>
+        <source>Zur Homepage</source>
+        <translation>Visit the homepage</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1888,10 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>The reloaded image file does not have the matching resolution</translation>
     </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>File format is not supported</translation>
+    </message>
 </context>
 <context>
     <name>IProject</name>
@@ -1876,46 +1974,6 @@
     <message>
         <source>zurücksetzen</source>
         <translation>Reset</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>HDR Algorithmen</source>
-        <translation>HDR Algorithms</translation>
-    </message>
-</context>
-<context>
-    <name>CLoadThread</name>
-    <message>
-        <source>EXIF-Daten beschädigt</source>
-        <translation>EXIF data damaged</translation>
-    </message>
-    <message>
-        <source>Datei ist beschädigt</source>
-        <translation>File is damaged</translation>
-    </message>
-</context>
-<context>
-    <name>IExposure</name>
-    <message>
-        <source>Dateiformat wird nicht unterstützt</source>
-        <translation>File format is not supported</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Unbekannte Dateiendung, nichts gespeichert:</source>
-        <translation>Unknown file extension, nothing saved:</translation>
-    </message>
-    <message>
-        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
-        <translation>‘%1’ is not available in this version.</translation>
-    </message>
-    <message>
-        <source>Gespeichert: %1</source>
-        <translation>Saved: %1</translation>
     </message>
 </context>
 </TS>

@@ -177,6 +177,14 @@
         <source>Datei ist kein Bild</source>
         <translation>El archivo no es una imagen</translation>
     </message>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>Datos EXIF dañados</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>El archivo está dañado</translation>
+    </message>
 </context>
 <context>
     <name>HDRApplication</name>
@@ -199,6 +207,60 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Se ha guardado un archivo de proyecto - este proyecto se cargará automáticamente en el próximo inicio normal del programa.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Abrir la posición GPS en el mapa</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Abre la posición GPS de la imagen maestra en un mapa web</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Mostrar la curva de luminancia</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Mostrar el canal rojo</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Mostrar el canal verde</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Mostrar el canal azul</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>acumulativo</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Mostrar el histograma acumulado</translation>
     </message>
 </context>
 <context>
@@ -888,6 +950,38 @@
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>No hay suficiente memoria para el recorte.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algoritmos HDR</translation>
+    </message>
+    <message>
+        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
+        <translation>«%1» no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Información EXIF</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Histograma HDR</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>HDR Lumentis Start</source>
+        <translation>Cargue una serie de exposiciones o una sola imagen para empezar.</translation>
+    </message>
+    <message>
+        <source>Zur Homepage</source>
+        <translation>Ir a la página de inicio</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1888,10 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>El archivo de imagen recargado no tiene la resolución correspondiente</translation>
     </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Formato de archivo no compatible</translation>
+    </message>
 </context>
 <context>
     <name>IProject</name>
@@ -1876,46 +1974,6 @@
     <message>
         <source>zurücksetzen</source>
         <translation>Restablecer</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>HDR Algorithmen</source>
-        <translation>Algoritmos HDR</translation>
-    </message>
-</context>
-<context>
-    <name>CLoadThread</name>
-    <message>
-        <source>EXIF-Daten beschädigt</source>
-        <translation>Datos EXIF dañados</translation>
-    </message>
-    <message>
-        <source>Datei ist beschädigt</source>
-        <translation>El archivo está dañado</translation>
-    </message>
-</context>
-<context>
-    <name>IExposure</name>
-    <message>
-        <source>Dateiformat wird nicht unterstützt</source>
-        <translation>Formato de archivo no compatible</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Unbekannte Dateiendung, nichts gespeichert:</source>
-        <translation>Extensión de archivo desconocida, no se ha guardado nada:</translation>
-    </message>
-    <message>
-        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
-        <translation>«%1» no está disponible en esta versión.</translation>
-    </message>
-    <message>
-        <source>Gespeichert: %1</source>
-        <translation>Guardado: %1</translation>
     </message>
 </context>
 </TS>

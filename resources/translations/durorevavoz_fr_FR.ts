@@ -177,6 +177,14 @@
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n&apos;est pas une image</translation>
     </message>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>Données EXIF endommagées</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>Le fichier est endommagé</translation>
+    </message>
 </context>
 <context>
     <name>HDRApplication</name>
@@ -199,6 +207,60 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Ouvrir la position GPS sur la carte</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Ouvre la position GPS de l&apos;image maître sur une carte web</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Afficher la courbe de luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Afficher le canal rouge</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Afficher le canal vert</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Afficher le canal bleu</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Afficher l&apos;histogramme cumulé</translation>
     </message>
 </context>
 <context>
@@ -888,6 +950,38 @@
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Mémoire insuffisante pour le recadrage.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
+        <translation>« %1 » n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Informations EXIF</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Histogramme HDR</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>HDR Lumentis Start</source>
+        <translation>Chargez une série d&apos;expositions ou une image unique pour commencer.</translation>
+    </message>
+    <message>
+        <source>Zur Homepage</source>
+        <translation>Vers la page d&apos;accueil</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1888,10 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Le fichier image rechargé n&apos;a pas la résolution correspondante</translation>
     </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Format de fichier non pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>IProject</name>
@@ -1876,46 +1974,6 @@
     <message>
         <source>zurücksetzen</source>
         <translation>Réinitialiser</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>HDR Algorithmen</source>
-        <translation>Algorithmes HDR</translation>
-    </message>
-</context>
-<context>
-    <name>CLoadThread</name>
-    <message>
-        <source>EXIF-Daten beschädigt</source>
-        <translation>Données EXIF endommagées</translation>
-    </message>
-    <message>
-        <source>Datei ist beschädigt</source>
-        <translation>Le fichier est endommagé</translation>
-    </message>
-</context>
-<context>
-    <name>IExposure</name>
-    <message>
-        <source>Dateiformat wird nicht unterstützt</source>
-        <translation>Format de fichier non pris en charge</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Unbekannte Dateiendung, nichts gespeichert:</source>
-        <translation>Extension de fichier inconnue, rien n&apos;a été enregistré :</translation>
-    </message>
-    <message>
-        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
-        <translation>« %1 » n&apos;est pas disponible dans cette version.</translation>
-    </message>
-    <message>
-        <source>Gespeichert: %1</source>
-        <translation>Enregistré : %1</translation>
     </message>
 </context>
 </TS>

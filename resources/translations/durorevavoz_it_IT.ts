@@ -177,6 +177,14 @@
         <source>Datei ist kein Bild</source>
         <translation>Il file non è un&apos;immagine</translation>
     </message>
+    <message>
+        <source>EXIF-Daten beschädigt</source>
+        <translation>Dati EXIF danneggiati</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt</source>
+        <translation>Il file è danneggiato</translation>
+    </message>
 </context>
 <context>
     <name>HDRApplication</name>
@@ -199,6 +207,60 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>È stato salvato un file di progetto - questo progetto verrà caricato automaticamente al prossimo avvio regolare del programma.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Apri la posizione GPS sulla mappa</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Apre la posizione GPS dell&apos;immagine principale su una mappa web</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanza</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Mostra la curva della luminanza</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Mostra il canale rosso</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Mostra il canale verde</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Mostra il canale blu</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulativo</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Mostra l&apos;istogramma cumulativo</translation>
     </message>
 </context>
 <context>
@@ -888,6 +950,38 @@
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
         <translation>Memoria insufficiente per il ritaglio.</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algoritmi HDR</translation>
+    </message>
+    <message>
+        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
+        <translation>«%1» non è disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Informazioni EXIF</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Istogramma HDR</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>HDR Lumentis Start</source>
+        <translation>Carica una serie di esposizioni o una singola immagine per iniziare.</translation>
+    </message>
+    <message>
+        <source>Zur Homepage</source>
+        <translation>Vai alla homepage</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1888,10 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Il file immagine ricaricato non ha la risoluzione corrispondente</translation>
     </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt</source>
+        <translation>Formato di file non supportato</translation>
+    </message>
 </context>
 <context>
     <name>IProject</name>
@@ -1876,46 +1974,6 @@
     <message>
         <source>zurücksetzen</source>
         <translation>Ripristina</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>HDR Algorithmen</source>
-        <translation>Algoritmi HDR</translation>
-    </message>
-</context>
-<context>
-    <name>CLoadThread</name>
-    <message>
-        <source>EXIF-Daten beschädigt</source>
-        <translation>Dati EXIF danneggiati</translation>
-    </message>
-    <message>
-        <source>Datei ist beschädigt</source>
-        <translation>Il file è danneggiato</translation>
-    </message>
-</context>
-<context>
-    <name>IExposure</name>
-    <message>
-        <source>Dateiformat wird nicht unterstützt</source>
-        <translation>Formato di file non supportato</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Unbekannte Dateiendung, nichts gespeichert:</source>
-        <translation>Estensione del file sconosciuta, nulla è stato salvato:</translation>
-    </message>
-    <message>
-        <source>„%1“ ist in dieser Version nicht verfügbar.</source>
-        <translation>«%1» non è disponibile in questa versione.</translation>
-    </message>
-    <message>
-        <source>Gespeichert: %1</source>
-        <translation>Salvato: %1</translation>
     </message>
 </context>
 </TS>

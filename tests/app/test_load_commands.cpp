@@ -672,8 +672,6 @@ TEST_F(LoadCommands, CommandsWithoutTheirWindowsSaySoInOneLine)
     window->saveProjectAct->setEnabled(false); // no save question on the way
     QAction* const actions[] = {window->historyShowAct,       window->exportExposureSeriesAct,
                                 window->openProjectAct,       window->saveProjectAsAct,
-                                window->showInfoAct,          window->showExifAct,
-                                window->showHistogramMenuAct, window->showHistogramAct,
                                 window->benchmarkAct,         window->propertiesAct,
                                 window->setUndoAct,           window->timelineWindowAct,
                                 window->rawDevelopmentAct,    window->sendResultImageToNo1Act};

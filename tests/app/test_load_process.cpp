@@ -14,6 +14,9 @@
 #include "gui/hdrslider.h"
 #include "gui/options.h"
 #include "views/hdrimagepreview.h"
+#include "windows/hdrexifdockwidget.h"
+#include "windows/hdrhistogramdockwidget.h"
+#include "windows/hdrinfodockwidget.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +422,21 @@ TEST_F(LoadProcess, WindowWithTheMergedHouseIsCaptured)
     EXPECT_GE(window->toolBarImage->x(), window->toolBar->geometry().right());
     EXPECT_GE(window->toolBar->height(), window->toolBar->iconSize().height());
     EXPECT_TRUE(window->toolBarBreak(window->toolBarPaint));
+    // The EXIF, histogram and help docks opened by their commands.
+    for (QAction* action : {window->showExifAct, window->showHistogramAct, window->showInfoAct}) {
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+    }
+    window->UpdateInfoDockText(QStringLiteral("<h3>Belichtungsreihe</h3><p>OldHouse1.jpg (+2)</p>"));
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(window->ExifDock()),
+                              static_cast<QDockWidget*>(window->HistogramDock()),
+                              static_cast<QDockWidget*>(window->InfoDock())})
+        EXPECT_TRUE(dock->isVisible()) << dock->objectName().toStdString();
+    EXPECT_FALSE(window->StartScreen()->isVisible());
     // On a real display (xvfb) the screen as the user sees it; offscreen the window.
     const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPixmap shot = onScreen ? QGuiApplication::primaryScreen()->grabWindow(0) : window->grab();
