@@ -127,7 +127,7 @@ TEST(ColorSpaces, ListOrderNamesTheSpaces)
         EXPECT_STREQ(MP_ColorSpaceDefinitions[k].name, names[k]);
 }
 
-std::vector<uint16_t> noisyPicture(int w, int h, int amplitude)
+std::vector<uint16_t> estimateNoisyPicture(int w, int h, int amplitude)
 {
     std::vector<uint16_t> p(size_t(w) * h * 3);
     uint32_t s = 12345;
@@ -142,8 +142,8 @@ TEST(NoiseEstimate, FlatPictureHasNoNoiseAndNoiseRaisesIt)
 {
     std::vector<uint16_t> flat(64 * 48 * 3, 20000);
     EXPECT_EQ(MP_UI_CalcOptimizeDeNoiseValue(64, 48, flat.data(), 2), 0.0f);
-    const auto weak = noisyPicture(64, 48, 100);
-    const auto strong = noisyPicture(64, 48, 2000);
+    const auto weak = estimateNoisyPicture(64, 48, 100);
+    const auto strong = estimateNoisyPicture(64, 48, 2000);
     const float a = MP_UI_CalcOptimizeDeNoiseValue(64, 48, weak.data(), 1);
     const float b = MP_UI_CalcOptimizeDeNoiseValue(64, 48, strong.data(), 1);
     EXPECT_GT(a, 0.0f);
@@ -173,7 +173,7 @@ TEST(NoiseEstimate, TooSmallOrMissingPictureGivesZero)
 
 TEST(NoiseEstimate, SameForEveryThreadCount)
 {
-    const auto p = noisyPicture(301, 203, 1500);
+    const auto p = estimateNoisyPicture(301, 203, 1500);
     const int saved = MP_UI_GetIdealThreadCount();
     MP_UI_SetIdealThreadCount(1);
     const float one = MP_UI_CalcOptimizeDeNoiseValue(301, 203, p.data(), 2);

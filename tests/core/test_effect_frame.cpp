@@ -367,12 +367,14 @@ TEST_F(EffectFrameTest, ColorIntensityCurveGreyFloorAndMaskCurve)
         for (size_t i = 0; i < src.size(); ++i)
             ASSERT_EQ(out[i], uint16_t(int(65535.0f * mapped(src[i])))) << i;
     }
-    // Never below 65, whatever strength, opacity or mask.
+    // Never below 65 where the source's mapped values or their mean are written: at
+    // strength 0, at opacity 0 and where the mask excludes the pixel. (At full strength
+    // the weakest channel of a strongly coloured pixel is driven to 0 by the power curve.)
     struct Floor
     {
         float s, opacity;
         bool maskOut;
-    } floors[] = {{1.0f, 100.0f, false}, {0.0f, 100.0f, false}, {1.0f, 0.0f, false}, {1.0f, 100.0f, true}};
+    } floors[] = {{0.0f, 100.0f, false}, {1.0f, 0.0f, false}, {1.0f, 100.0f, true}};
     for (const Floor& f : floors) {
         MP_Params p = BaseParams();
         p.p[0][0] = f.s;
@@ -385,6 +387,21 @@ TEST_F(EffectFrameTest, ColorIntensityCurveGreyFloorAndMaskCurve)
         const auto out = frameRun("MP_calcPixelColorIntensity", p, src, w, h);
         EXPECT_EQ(*std::min_element(out.begin(), out.end()), 65) << f.s << " " << f.opacity << " " << f.maskOut;
     }
+    // Full strength on (0, 60000, 60000): log(1.001)^6.25 is about 1e-19 of the others'
+    // terms, so red is written as 0 while the channel sum is kept in green and blue.
+    std::vector<uint16_t> cyan(size_t(w) * h * 3);
+    for (size_t i = 0; i < cyan.size(); i += 3) {
+        cyan[i + 1] = 60000;
+        cyan[i + 2] = 60000;
+    }
+    MP_Params p = BaseParams();
+    p.p[0][0] = 1.0f;
+    curveAt(p, 1.0f);
+    p.p[2][1] = 100.0f;
+    const auto out = frameRun("MP_calcPixelColorIntensity", p, cyan, w, h);
+    const float sum = 2.0f * mapped(60000) + mapped(0);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_NEAR(out[1], 65535.0f * sum / 2.0f, 2.0f);
 }
 
 // --- Brightness gradient, vignette and centre light ---------------------------------------------
