@@ -247,63 +247,24 @@ struct RangeEffect
     const char* name;
     const char* kernel;
     float shapeScale; // kernel size = scale x radius slider
-    void (*fill)(MP_Params&);
+    float radius, strength;
+    int curveSlot, layerSlot; // the mask curve (set flat at 1; -1: none) and the layer group
+    void (*more)(MP_Params&); // further sliders at their defaults, or null
 };
 
-void rangeFlatCurve(float* slot)
-{
-    for (int k = 0; k < 6; ++k) {
-        slot[2 * k] = 0.2f * float(k);
-        slot[2 * k + 1] = 1.0f;
-    }
-}
-
 const RangeEffect kRangeEffects[] = {
-    {"LocalContrast", "MP_calcPixelLocalContrast", 500.0f,
+    {"LocalContrast", "MP_calcPixelLocalContrast", 500.0f, 0.5f, 0.5f, 2, 3, nullptr},
+    {"LocalContrastR500", "MP_calcPixelLocalContrast", 500.0f, 1.0f, 0.5f, 2, 3, nullptr},
+    {"MaskLocalContrast", "MP_calcPixelMaskLocalContrast", 500.0f, 0.5f, 0.5f, 7, 8,
      [](MP_Params& p) {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
-         rangeFlatCurve(p.p[2]);
-         p.p[3][1] = 100.0f;
+         p.p[2][0] = 0.5f; // details
+         p.p[3][0] = 0.2f; // mask smoothing
+         p.p[4][0] = 0.5f; // luminance addition
      }},
-    {"LocalContrastR500", "MP_calcPixelLocalContrast", 500.0f,
-     [](MP_Params& p) {
-         p.p[0][0] = 1.0f;
-         p.p[1][0] = 0.5f;
-         rangeFlatCurve(p.p[2]);
-         p.p[3][1] = 100.0f;
-     }},
-    {"MaskLocalContrast", "MP_calcPixelMaskLocalContrast", 500.0f,
-     [](MP_Params& p) {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
-         p.p[2][0] = 0.5f;
-         p.p[3][0] = 0.2f;
-         p.p[4][0] = 0.5f;
-         rangeFlatCurve(p.p[7]);
-         p.p[8][1] = 100.0f;
-     }},
-    {"VeilingGlare", "MP_calcPixelVeilingGlare", 500.0f,
-     [](MP_Params& p) {
-         p.p[0][0] = 0.75f;
-         p.p[1][0] = 0.6f;
-         rangeFlatCurve(p.p[2]);
-         p.p[3][1] = 100.0f;
-     }},
-    {"LocalContour", "MP_calcPixelLocalContour", 500.0f,
-     [](MP_Params& p) {
-         p.p[0][0] = 0.2f;
-         p.p[1][0] = 0.75f;
-         rangeFlatCurve(p.p[2]);
-         p.p[3][1] = 100.0f;
-     }},
-    {"LightTuner", "MP_calcPixelLightTuner", 50.0f,
-     [](MP_Params& p) {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
-         p.p[2][0] = p.p[2][1] = 0.4f;
-         p.p[3][1] = 100.0f;
-     }},
+    {"VeilingGlare", "MP_calcPixelVeilingGlare", 500.0f, 0.75f, 0.6f, 2, 3, nullptr},
+    {"LocalContour", "MP_calcPixelLocalContour", 500.0f, 0.2f, 0.75f, 2, 3, nullptr},
+    {"LightTuner", "MP_calcPixelLightTuner", 50.0f, 0.5f, 0.5f, -1, 3,
+     [](MP_Params& p) { p.p[2][0] = p.p[2][1] = 0.4f; }},
 };
 
 MP_Params rangeParams(const RangeEffect& e)
@@ -318,7 +279,16 @@ MP_Params rangeParams(const RangeEffect& e)
     p.loopstep = 1;
     p.cpu_loopstep_mulitplier = 17.5f; // the kernel entry's multiplier at sample rate 1
     p.kernel_exponent = 4.0f;
-    e.fill(p);
+    p.p[0][0] = e.radius;
+    p.p[1][0] = e.strength;
+    if (e.curveSlot >= 0)
+        for (int k = 0; k < 6; ++k) {
+            p.p[e.curveSlot][2 * k] = 0.2f * float(k);
+            p.p[e.curveSlot][2 * k + 1] = 1.0f;
+        }
+    p.p[e.layerSlot][1] = 100.0f;
+    if (e.more)
+        e.more(p);
     MP_setKernelSuperquadricTable(MP_imax(1, int(e.shapeScale * p.p[0][0])), &p);
     return p;
 }

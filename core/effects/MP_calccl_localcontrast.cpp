@@ -98,6 +98,25 @@ void fullRows(TaskFuncParams t, Effect&& effect)
     }
 }
 
+// The reduced task of a range effect: each row walked, then
+// `pixel(source, destination, sums, centre luminance, plane index)` per pixel.
+template <bool Colours, class Pixel>
+void reducedRows(TaskFuncParams t, Pixel&& pixel)
+{
+    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
+    const int width = v.frame.width;
+    RowSums rows(v.rowSums);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        MP_RangeWalkRow<Colours>(v.walk, y, rows.sums);
+        const size_t row = size_t(y) * size_t(width);
+        const uint16_t* lum = v.walk.lum + row;
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* d = v.frame.dstRow(y);
+        for (int x = 0; x < width; ++x, s += 3, d += 3)
+            pixel(s, d, rows.sums[x], int(lum[x]), row + size_t(x));
+    }
+}
+
 // --- Local contrast -----------------------------------------------------------------------
 
 struct LocalContrastSettings
@@ -421,38 +440,27 @@ void MP_Task_calcPixelLocalContrast(TaskFuncParams t)
 void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t)
 {
     const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
-    const int width = v.frame.width;
-    RowSums rows(v.rowSums);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        MP_RangeWalkRow<false>(v.walk, y, rows.sums);
-        const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
-        const uint16_t* mask = v.mask + size_t(y) * size_t(width);
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        for (int x = 0; x < width; ++x, s += 3, d += 3) {
-            const int D = mask[x];
-            if (D <= 255) {
-                d[0] = s[0], d[1] = s[1], d[2] = s[2];
-                continue;
-            }
-            const MP_RangeSums& sums = rows.sums[x];
-            const int G = lum[x];
-            const float Wc = float(G);
-            float lifted = Wc; // no sample: unchanged luminance
-            if (sums.Q > 0.0f) {
-                const float mean = sums.P / sums.Q;
-                const int i = int(Wc - mean);
-                const float c = v.w65535 * MP_temp3_table[abs(i) & 0xFFFF];
-                lifted = mean > Wc ? Wc - c : Wc + c;
-            }
-            const float K = float(D) * MP_temp2_table[G] * MP_UNIT;
-            const float f = MP_max(0.0f, (1.0f - K) + lifted / (Wc + 65.536f) * K);
-            for (int c = 0; c < 3; ++c) {
-                const float n = float(s[c]) * f;
-                d[c] = n > 65535.0f ? uint16_t(65535) : uint16_t(int(n));
-            }
+    reducedRows<false>(t, [&](const uint16_t* s, uint16_t* d, const MP_RangeSums& sums, int G, size_t at) {
+        const int D = v.mask[at];
+        if (D <= 255) {
+            d[0] = s[0], d[1] = s[1], d[2] = s[2];
+            return;
         }
-    }
+        const float Wc = float(G);
+        float lifted = Wc; // no sample: unchanged luminance
+        if (sums.Q > 0.0f) {
+            const float mean = sums.P / sums.Q;
+            const int i = int(Wc - mean);
+            const float c = v.w65535 * MP_temp3_table[abs(i) & 0xFFFF];
+            lifted = mean > Wc ? Wc - c : Wc + c;
+        }
+        const float K = float(D) * MP_temp2_table[G] * MP_UNIT;
+        const float f = MP_max(0.0f, (1.0f - K) + lifted / (Wc + 65.536f) * K);
+        for (int c = 0; c < 3; ++c) {
+            const float n = float(s[c]) * f;
+            d[c] = n > 65535.0f ? uint16_t(65535) : uint16_t(int(n));
+        }
+    });
 }
 
 void MP_TaskPre2_calcPixelVeilingGlare(TaskFuncParams t)
@@ -507,30 +515,21 @@ void MP_Task_calcPixelVeilingGlare(TaskFuncParams t)
 void MP_Task_calcPixelVeilingGlareReduced_split(TaskFuncParams t)
 {
     const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
-    const int width = v.frame.width;
     const float e = v.e, keepE = 1.0f - e;
-    RowSums rows(v.rowSums);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        MP_RangeWalkRow<true>(v.walk, y, rows.sums);
-        const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        for (int x = 0; x < width; ++x, s += 3, d += 3) {
-            const MP_RangeSums& sums = rows.sums[x];
-            const float K = MP_temp2_table[lum[x]];
-            const float keep = 1.0f - K;
-            const float inverse = sums.Q > 0.0f ? 1.0f / sums.Q : 0.0f;
-            const float S[3] = {sums.R, sums.G, sums.B};
-            for (int c = 0; c < 3; ++c) {
-                const float V = float(s[c]);
-                const float mu = sums.Q > 0.0f ? inverse * S[c] : V;
-                const float n = mu > V ? V - 65535.0f * MP_temp_table[MP_ScaledIndex(mu - V)]
-                                       : V + 65535.0f * MP_temp_table[MP_ScaledIndex(V - mu)];
-                const float x2 = MP_clamp(e * n + keepE * V, 0.0f, 65535.0f);
-                d[c] = MP_Store16(V * keep + x2 * K);
-            }
+    reducedRows<true>(t, [&](const uint16_t* s, uint16_t* d, const MP_RangeSums& sums, int G, size_t) {
+        const float K = MP_temp2_table[G];
+        const float keep = 1.0f - K;
+        const float inverse = sums.Q > 0.0f ? 1.0f / sums.Q : 0.0f;
+        const float S[3] = {sums.R, sums.G, sums.B};
+        for (int c = 0; c < 3; ++c) {
+            const float V = float(s[c]);
+            const float mu = sums.Q > 0.0f ? inverse * S[c] : V; // no sample: no push
+            const float n = mu > V ? V - 65535.0f * MP_temp_table[MP_ScaledIndex(mu - V)]
+                                   : V + 65535.0f * MP_temp_table[MP_ScaledIndex(V - mu)];
+            const float x = MP_clamp(e * n + keepE * V, 0.0f, 65535.0f);
+            d[c] = MP_Store16(V * keep + x * K);
         }
-    }
+    });
 }
 
 void MP_TaskPre1_calcPixelLocalContour(TaskFuncParams t)
@@ -553,25 +552,14 @@ void MP_Task_calcPixelLocalContour(TaskFuncParams t)
 void MP_Task_calcPixelLocalContourReduced_split(TaskFuncParams t)
 {
     const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
-    const int width = v.frame.width;
-    RowSums rows(v.rowSums);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        MP_RangeWalkRow<false>(v.walk, y, rows.sums);
-        const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        for (int x = 0; x < width; ++x, s += 3, d += 3) {
-            const MP_RangeSums& sums = rows.sums[x];
-            const int G = lum[x];
-            const float delta =
-                sums.Q > 0.0f ? fabsf(float(G) * MP_UNIT + (-MP_UNIT * sums.P) / sums.Q) : 0.0f;
-            const float g = 1.0f - (1.0f - v.gain * delta);
-            const MP_float3 e = MP_LocalContourPixel(MP_ScaleUnit::pixel(s), g, MP_temp2_table[G]);
-            d[0] = MP_StoreUnit(e.x);
-            d[1] = MP_StoreUnit(e.y);
-            d[2] = MP_StoreUnit(e.z);
-        }
-    }
+    reducedRows<false>(t, [&](const uint16_t* s, uint16_t* d, const MP_RangeSums& sums, int G, size_t) {
+        const float delta = sums.Q > 0.0f ? fabsf(float(G) * MP_UNIT + (-MP_UNIT * sums.P) / sums.Q) : 0.0f;
+        const float g = 1.0f - (1.0f - v.gain * delta);
+        const MP_float3 e = MP_LocalContourPixel(MP_ScaleUnit::pixel(s), g, MP_temp2_table[G]);
+        d[0] = MP_StoreUnit(e.x);
+        d[1] = MP_StoreUnit(e.y);
+        d[2] = MP_StoreUnit(e.z);
+    });
 }
 
 // --- Drivers --------------------------------------------------------------------------------
