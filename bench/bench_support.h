@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,19 @@ inline bool LoadUpscaledPhotograph(std::vector<uint16_t>& rgb48, int width, int 
         if (b)
             FreeImage_Unload(b);
     return ok;
+}
+
+// The photograph at width x height, or reproducible noise when it cannot be loaded.
+inline std::vector<uint16_t> UpscaledPhotographOrNoise(int width, int height)
+{
+    std::vector<uint16_t> v;
+    if (!LoadUpscaledPhotograph(v, width, height)) {
+        v.resize(size_t(width) * height * 3);
+        std::mt19937 gen(1);
+        for (auto& x : v)
+            x = uint16_t(gen());
+    }
+    return v;
 }
 
 // The picture as a PFS stream (CIE XYZ floats) for the peer tone-mapping tools; "" on failure.

@@ -51,3 +51,6 @@
 #include "core/MP_calc_brush.h"
 #include "core/MP_calc_deghost.h"
 #include "core/MP_calc_optimize.h"
+#include "core/MP_calc_calibration.h"
+#include "core/MP_calc_structure.h"
+#include "core/MP_calc_colorconvert.h"

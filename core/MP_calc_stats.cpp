@@ -88,6 +88,35 @@ float MP_UI_GetAverageLuminanceFull(const uint16_t* buffer, float width, float h
     return MP_clamp(total / (float(w) * float(h)), 0.0f, 1.0f);
 }
 
+void MP_UI_GetAverageRGBFull(const uint16_t* buffer, float* red, float* green, float* blue, float width,
+                             float height)
+{
+    const int w = int(width);
+    const int h = int(height);
+    float mean[3] = {0.0f, 0.0f, 0.0f};
+    if (buffer && w > 0 && h > 0) {
+        // Exact 64-bit sums, so the mean does not depend on the picture size.
+        uint64_t sum[3] = {0, 0, 0};
+        for (int y = 0; y < h; ++y) {
+            const uint16_t* p = buffer + size_t(y) * size_t(w) * 3;
+            for (int x = 0; x < w; ++x, p += 3) {
+                sum[0] += p[0];
+                sum[1] += p[1];
+                sum[2] += p[2];
+            }
+        }
+        const double pixels = double(w) * double(h);
+        for (int c = 0; c < 3; ++c)
+            mean[c] = MP_clamp(float(double(sum[c]) / pixels / 65535.0), 0.0f, 1.0f);
+    }
+    if (red)
+        *red = mean[0];
+    if (green)
+        *green = mean[1];
+    if (blue)
+        *blue = mean[2];
+}
+
 void MP_UI_GetMinMaxLuminance(const uint16_t* buffer, float* minimum, float* maximum, float width, float height)
 {
     const int w = int(width);

@@ -8,6 +8,10 @@
 float MP_UI_GetAverageLuminance(const uint16_t* buffer, float width, float height);
 // Mean luminance 0..1 of all pixels; 0 for a null buffer.
 float MP_UI_GetAverageLuminanceFull(const uint16_t* buffer, float width, float height);
+// Mean red, green and blue 0..1 of all pixels (0 for a null buffer or an empty
+// picture); null outputs are skipped.
+void MP_UI_GetAverageRGBFull(const uint16_t* buffer, float* red, float* green, float* blue, float width,
+                             float height);
 void MP_UI_GetMinMaxLuminance(const uint16_t* buffer, float* minimum, float* maximum, float width, float height);
 // White values for the white balance: the colour of light of `temperature` kelvin, or
 // for a negative temperature the squared mean colour of the picture.

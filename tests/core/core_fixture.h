@@ -4,10 +4,12 @@
 
 #include "core/MP_calc.h"
 
+#include <FreeImage.h>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 inline void startCore()
@@ -34,6 +36,22 @@ inline std::vector<uint16_t> noisyPicture(int width, int height, uint32_t seed =
                 p[(size_t(y) * width + x) * 3 + c] = uint16_t(base + int(s >> 22));
             }
     return p;
+}
+
+// The OldHouse2 photograph of the test set (1080 x 720) as RGB48, rows top down;
+// empty when it cannot be loaded.
+inline std::vector<uint16_t> oldHousePhotograph(int& width, int& height)
+{
+    const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/OldHouse2.jpg";
+    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), 0);
+    if (!bitmap)
+        return {};
+    width = int(FreeImage_GetWidth(bitmap));
+    height = int(FreeImage_GetHeight(bitmap));
+    std::vector<uint16_t> rgb48(size_t(width) * height * 3);
+    MP_own_FreeImage_frombitmap(width, height, bitmap, int(FreeImage_GetPitch(bitmap)), rgb48.data());
+    FreeImage_Unload(bitmap);
+    return rgb48;
 }
 
 inline std::vector<uint16_t> constantPicture(int width, int height, uint16_t r, uint16_t g, uint16_t b)

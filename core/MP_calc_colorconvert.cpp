@@ -1,0 +1,313 @@
+// HSL blend, channel conversions and grey conversion of RGB48 pictures.
+
+#include "core/MP_calc_colorconvert.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
+
+namespace {
+
+struct ColorConvertTaskVariables
+{
+    int width;
+    uint16_t* picture; // the picture changed in place, or the target
+    const uint16_t* other; // the picture read beside it
+    uint16_t* output;
+    float mix;
+    float exponent;
+    float weights[3];
+    float scale; // grey conversion: 1 / weight sum, or 1
+};
+
+ColorConvertTaskVariables s_vars;
+
+constexpr float kInv = 1.0f / 65535.0f;
+
+// The store of a mixed HSL result, limited to 0..65535.
+inline uint16_t storeUnit(float out)
+{
+    if (out > 1.0f)
+        return 65535;
+    return out > 0.0f ? uint16_t(int(out * 65535.0f)) : 0;
+}
+
+template <typename Row>
+void forRows(TaskFuncParams t, Row row)
+{
+    const ColorConvertTaskVariables& v = *MP_TaskVariables<ColorConvertTaskVariables>(t);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t at = size_t(y) * size_t(v.width) * 3;
+        row(v, at);
+    }
+}
+
+// Every pixel of the task's rows, changed in place.
+template <typename Pixel>
+void forPixelsInPlace(TaskFuncParams t, Pixel pixel)
+{
+    forRows(t, [pixel](const ColorConvertTaskVariables& v, size_t at) {
+        uint16_t* p = v.picture + at;
+        for (int x = 0; x < v.width; ++x, p += 3)
+            pixel(v, p);
+    });
+}
+
+// --- HSL blend -------------------------------------------------------------------------------
+
+// Variant 0: hue and saturation of the picture, the target's green as value.
+void MP_task_HslBlend(TaskFuncParams t)
+{
+    forRows(t, [](const ColorConvertTaskVariables& v, size_t at) {
+        const uint16_t* P = v.other + at;
+        uint16_t* T = v.picture + at;
+        const float c = v.mix, keep = 1.0f - v.mix;
+        for (int x = 0; x < v.width; ++x, P += 3, T += 3) {
+            const float R = P[0] * kInv, G = P[1] * kInv, B = P[2] * kInv;
+            const float mx = MP_max(R, MP_max(G, B)), mn = MP_min(R, MP_min(G, B));
+            float chroma = mx - mn;
+            if (chroma <= 0.0f)
+                chroma = 0.001f;
+            float S = 0.0f, H = 0.0f;
+            if (mx != 0.0f) {
+                S = chroma / mx;
+                float h;
+                if (R == mx)
+                    h = (G - B) / chroma;
+                else if (G == mx)
+                    h = (B - R) / chroma + 2.0f;
+                else
+                    h = (R - G) / chroma + 4.0f;
+                H = 60.0f * h;
+                if (H < 0.0f)
+                    H += 360.0f;
+            }
+            S = MP_clamp(S, 0.001f, 1.0f);
+            if (H < 0.0f)
+                H += 360.0f;
+            if (H >= 360.0f)
+                H -= 360.0f;
+            const float V = MP_clamp(T[1] * kInv, 0.0f, 1.0f);
+            const float sector = H * 0.016666666f;
+            const int i = int(floorf(sector));
+            const float f = sector - float(i);
+            const float p = V * (1.0f - S), q = V * (1.0f - S * f), tt = V * (1.0f - S * (1.0f - f));
+            float X[3];
+            switch (i) {
+            case 0: X[0] = V, X[1] = tt, X[2] = p; break;
+            case 1: X[0] = q, X[1] = V, X[2] = p; break;
+            case 2: X[0] = p, X[1] = V, X[2] = tt; break;
+            case 3: X[0] = p, X[1] = q, X[2] = V; break;
+            case 4: X[0] = tt, X[1] = p, X[2] = V; break;
+            default: X[0] = V, X[1] = p, X[2] = q; break;
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                T[ch] = storeUnit(X[ch] * c + (T[ch] * kInv) * keep);
+        }
+    });
+}
+
+// Variants 1..4: the picture scaled by a brightness factor of target and picture.
+template <int Type>
+void hslScaled(TaskFuncParams t)
+{
+    forRows(t, [](const ColorConvertTaskVariables& v, size_t at) {
+        const uint16_t* P = v.other + at;
+        uint16_t* T = v.picture + at;
+        const float c = v.mix, keep = 1.0f - v.mix;
+        for (int x = 0; x < v.width; ++x, P += 3, T += 3) {
+            const float pr = P[0] * kInv, pg = P[1] * kInv, pb = P[2] * kInv;
+            const float tr = T[0] * kInv, tg = T[1] * kInv, tb = T[2] * kInv;
+            float f;
+            if (Type == 1)
+                f = MP_max(0.001f, tg) / MP_max(0.001f, (pr + pg + pb) / 3.0f);
+            else if (Type == 2)
+                f = MP_max(0.001f, tg) / MP_max(0.001f, 0.2126f * pr + 0.7152f * pg + 0.0722f * pb);
+            else if (Type == 3)
+                f = (tr * tr + tg * tg + tb * tb) / MP_max(0.001f, pr * pr + pg * pg + pb * pb);
+            else
+                f = MP_sqrt(tr * tr + tg * tg + tb * tb) / MP_max(0.001f, MP_sqrt(pr * pr + pg * pg + pb * pb));
+            T[0] = storeUnit(pr * f * c + tr * keep);
+            T[1] = storeUnit(pg * f * c + tg * keep);
+            T[2] = storeUnit(pb * f * c + tb * keep);
+        }
+    });
+}
+
+void MP_task_HslBlend2(TaskFuncParams t) { hslScaled<1>(t); }
+void MP_task_HslBlend3(TaskFuncParams t) { hslScaled<2>(t); }
+void MP_task_HslBlend4(TaskFuncParams t) { hslScaled<3>(t); }
+void MP_task_HslBlend5(TaskFuncParams t) { hslScaled<4>(t); }
+
+// --- Channel conversions --------------------------------------------------------------------
+
+void MP_task_ChannelConvertLuminance(TaskFuncParams t)
+{
+    forPixelsInPlace(t, [](const ColorConvertTaskVariables& v, uint16_t* p) {
+        const float l = float(p[0]) * v.weights[0] + float(p[1]) * v.weights[1] + float(p[2]) * v.weights[2];
+        p[0] = p[1] = p[2] = l >= 65535.0f ? 65535 : (l > 0.0f ? uint16_t(int(l)) : 0);
+    });
+}
+
+template <int Channel>
+void copyChannel(TaskFuncParams t)
+{
+    forPixelsInPlace(t, [](const ColorConvertTaskVariables&, uint16_t* p) { p[0] = p[1] = p[2] = p[Channel]; });
+}
+
+void MP_task_ChannelConvertRedLuminance(TaskFuncParams t) { copyChannel<0>(t); }
+void MP_task_ChannelConvertGreenLuminance(TaskFuncParams t) { copyChannel<1>(t); }
+void MP_task_ChannelConvertBlueLuminance(TaskFuncParams t) { copyChannel<2>(t); }
+
+void MP_task_ChannelConvertColorMap(TaskFuncParams t)
+{
+    forPixelsInPlace(t, [](const ColorConvertTaskVariables&, uint16_t* p) { MP_ColorDirection(p[0], p[1], p[2], p); });
+}
+
+void MP_TaskPre_ChannelConvertDifference(TaskFuncParams t)
+{
+    const ColorConvertTaskVariables& v = *MP_TaskVariables<ColorConvertTaskVariables>(t);
+    for (int j = MP_RangeFirst(t.w[1]); j < MP_RangeEnd(t.w[1]); ++j)
+        MP_itemp_table[j] = int32_t(MP_pow(float(j) / 65535.0f, v.exponent) * 65535.0f);
+}
+
+void MP_task_ChannelConvertDifference(TaskFuncParams t)
+{
+    forRows(t, [](const ColorConvertTaskVariables& v, size_t at) {
+        uint16_t* p = v.picture + at;
+        const uint16_t* o = v.other + at;
+        for (int i = 0; i < v.width * 3; ++i) {
+            const int d = int(o[i]) - int(p[i]);
+            const int shaped = d < 0 ? -MP_itemp_table[-d] : MP_itemp_table[d];
+            p[i] = uint16_t(MP_iclamp(32767 + (shaped >> 1), 0, 65535));
+        }
+    });
+}
+
+// --- Grey conversion ------------------------------------------------------------------------
+
+const float s_filterWheel[6][3] = {
+    {1.0f, 0.1f, 0.1f}, // red
+    {1.0f, 1.0f, 0.1f}, // yellow
+    {0.1f, 1.0f, 0.1f}, // green
+    {0.1f, 1.0f, 1.0f}, // cyan
+    {0.1f, 0.1f, 1.0f}, // blue
+    {1.0f, 0.1f, 1.0f}, // magenta
+};
+
+void MP_task_calcGreyConversion(TaskFuncParams t)
+{
+    forRows(t, [](const ColorConvertTaskVariables& v, size_t at) {
+        const uint16_t* p = v.other + at;
+        uint16_t* out = v.output + at;
+        const float wr = v.weights[0], wg = v.weights[1], wb = v.weights[2];
+        for (int x = 0; x < v.width; ++x, p += 3, out += 3) {
+            const float grey = (float(p[0]) * wr + float(p[1]) * wg + float(p[2]) * wb) * v.scale;
+            out[0] = out[1] = out[2] = grey < 0.0f ? 0 : (grey > 65535.0f ? 65535 : uint16_t(int(grey)));
+        }
+    });
+}
+
+bool validSize(int width, int height) { return width > 0 && height > 0; }
+
+int runRows(MP_TaskFunc task, int width, int height)
+{
+    s_vars.width = width;
+    MP_RunRowPass(task, MP_TaskParams(nullptr, &s_vars), height);
+    return 0;
+}
+
+int convertInPlace(MP_TaskFunc task, uint16_t* picture, int width, int height)
+{
+    MP_MustFinish finish;
+    MP_CoreLock lock;
+    if (!picture || !validSize(width, height))
+        return -1;
+    s_vars.picture = picture;
+    return runRows(task, width, height);
+}
+
+} // namespace
+
+int MP_UI_HslBlend(int width, int height, const uint16_t* picture, uint16_t* target, int type, float mix)
+{
+    static const MP_TaskFunc tasks[5] = {MP_task_HslBlend, MP_task_HslBlend2, MP_task_HslBlend3, MP_task_HslBlend4,
+                                         MP_task_HslBlend5};
+    MP_MustFinish finish;
+    MP_CoreLock lock;
+    if (!picture || !target || !validSize(width, height) || type < 0 || type > 4)
+        return -1;
+    s_vars.other = picture;
+    s_vars.picture = target;
+    s_vars.mix = mix;
+    return runRows(tasks[type], width, height);
+}
+
+int MP_UI_ChannelConvertLuminance(uint16_t* picture, int width, int height)
+{
+    MP_CoreLock lock;
+    MP_UI_GetLuminanzConvRGB(&s_vars.weights[0], &s_vars.weights[1], &s_vars.weights[2]);
+    return convertInPlace(MP_task_ChannelConvertLuminance, picture, width, height);
+}
+
+int MP_UI_ChannelConvertRedLuminance(uint16_t* picture, int width, int height)
+{
+    return convertInPlace(MP_task_ChannelConvertRedLuminance, picture, width, height);
+}
+
+int MP_UI_ChannelConvertGreenLuminance(uint16_t* picture, int width, int height)
+{
+    return convertInPlace(MP_task_ChannelConvertGreenLuminance, picture, width, height);
+}
+
+int MP_UI_ChannelConvertBlueLuminance(uint16_t* picture, int width, int height)
+{
+    return convertInPlace(MP_task_ChannelConvertBlueLuminance, picture, width, height);
+}
+
+int MP_UI_ChannelConvertColorMap(uint16_t* picture, int width, int height)
+{
+    return convertInPlace(MP_task_ChannelConvertColorMap, picture, width, height);
+}
+
+int MP_UI_ChannelConvertDifference(uint16_t* picture, const uint16_t* other, int width, int height, float contrast)
+{
+    MP_MustFinish finish;
+    MP_CoreLock lock;
+    if (!picture || !other || !validSize(width, height))
+        return -1;
+    // From a contrast of 4/3 on the exponent is 0 or below and entry 0 of the
+    // table would no longer be 0.
+    s_vars.exponent = 1.0f - 0.75f * MP_min(contrast, 1.3f);
+    MP_RunTablePass(MP_TaskPre_ChannelConvertDifference, MP_TaskParams(nullptr, &s_vars));
+    s_vars.picture = picture;
+    s_vars.other = other;
+    return runRows(MP_task_ChannelConvertDifference, width, height);
+}
+
+int MP_UI_calcGreyConversion(const uint16_t* picture, uint16_t* output, int width, int height, float position,
+                             float strength)
+{
+    MP_MustFinish finish;
+    MP_CoreLock lock;
+    if (!picture || !output || !validSize(width, height))
+        return -1;
+    // The position modulo 6, negative positions included.
+    const float whole = position == position && fabsf(position) < 1e30f ? floorf(position) : 0.0f;
+    const float t = position == position && fabsf(position) < 1e30f ? position - whole : 0.0f;
+    int j = int(fmodf(whole, 6.0f));
+    if (j < 0)
+        j += 6;
+    const int j2 = (j + 1) % 6;
+    float sum = 0.0f;
+    for (int c = 0; c < 3; ++c) {
+        s_vars.weights[c] =
+            ((1.0f - t) * s_filterWheel[j][c] + t * s_filterWheel[j2][c]) * strength + (1.0f - strength) * 0.5f;
+        sum += s_vars.weights[c];
+    }
+    s_vars.scale = sum > 0.0f ? 1.0f / sum : 1.0f;
+    s_vars.other = picture;
+    s_vars.output = output;
+    return runRows(MP_task_calcGreyConversion, width, height);
+}

@@ -1,0 +1,561 @@
+// Scene-structure detection, its masks and the blends through them.
+
+#include "core/MP_calc_colorconvert.h"
+#include "core/MP_calc_blur.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_structure.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_types.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct StructureTaskVariables
+{
+    int width;
+    int height;
+    const uint16_t* picture;
+    uint16_t* target;
+    uint16_t* structure;
+    int16_t* masks[4];
+    int fixedWeights[4]; // blend: 14-bit mask weights; show: nothing
+    float maskScale[4];  // show: weight / (32767 x 255) x 65536
+    int colors[4];
+    int intensity;       // uniform blend, 13-bit
+};
+
+StructureTaskVariables s_vars;
+
+// --- Structure buffer --------------------------------------------------------------------------
+
+inline int luma(const uint16_t* p) { return (p[0] + 2 * p[1] + p[2]) >> 2; }
+
+void MP_task_calcStructureBuffer(TaskFuncParams t)
+{
+    const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
+    const int w = v.width;
+    const size_t stride = size_t(w) * 3;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        // Neighbours wrap around the edges in both directions.
+        const uint16_t* up = v.picture + size_t((y + v.height - 1) % v.height) * stride;
+        const uint16_t* row = v.picture + size_t(y) * stride;
+        const uint16_t* down = v.picture + size_t((y + 1) % v.height) * stride;
+        uint16_t* out = v.structure + size_t(y) * size_t(w) * 5;
+        for (int x = 0; x < w; ++x, out += 5) {
+            const size_t l = size_t((x + w - 1) % w) * 3, c = size_t(x) * 3, r = size_t((x + 1) % w) * 3;
+            const int Y = luma(row + c);
+            const int S = 2 * (abs(luma(up + c) - Y) + abs(luma(down + c) - Y) + abs(luma(row + l) - Y) +
+                               abs(luma(row + r) - Y)) +
+                          abs(luma(up + l) - Y) + abs(luma(up + r) - Y) + abs(luma(down + l) - Y) +
+                          abs(luma(down + r) - Y);
+            const float detail = MP_sqrt(float(S) * 1.27158512e-06f) * 65535.0f;
+            out[0] = uint16_t(Y);
+            out[1] = detail >= 65535.0f ? 65535 : uint16_t(int(detail));
+            MP_ColorDirection(row[c], row[c + 1], row[c + 2], out + 2);
+        }
+    }
+}
+
+// --- Detectors ---------------------------------------------------------------------------------
+
+// m(x; c, w) = 1 - |c - x| / w.
+struct Membership
+{
+    float c, w;
+};
+inline float membership(float x, Membership m) { return 1.0f - MP_fabs(m.c - x) / m.w; }
+
+constexpr float k255(int k) { return float(k) / 255.0f; }
+
+struct Reference
+{
+    float r, g, b;
+};
+constexpr Reference V1{k255(144), k255(190), k255(55)}, V2{k255(148), k255(174), k255(114)},
+    V3{k255(154), k255(164), k255(122)}, S1{k255(109), k255(144), k255(180)}, S2{k255(10), k255(121), k255(222)},
+    S3{k255(2), k255(58), k255(241)}, N1{k255(147), k255(147), k255(147)}, N2{k255(139), k255(147), k255(156)},
+    W1{k255(188), k255(134), k255(107)}, W2{k255(245), k255(67), k255(34)}, F1{k255(254), k255(23), k255(14)},
+    F2{k255(207), k255(150), k255(2)}, F3{k255(151), k255(83), k255(188)}, F4{k255(180), k255(160), k255(86)},
+    F5{k255(215), k255(116), k255(75)}, B1{k255(160), k255(149), k255(132)}, B2{k255(190), k255(135), k255(105)},
+    B3{k255(165), k255(160), k255(113)};
+
+// Luminance and detail memberships; a factor is the largest of its memberships.
+constexpr Membership kHalf{0.5f, 0.5f};
+constexpr Membership kOneMinus{0.0f, 1.0f}; // 1 - x for x in 0..1
+constexpr Membership centred(float c) { return {c, 1.0f - c}; }
+
+struct Factor
+{
+    Membership m[3];
+    int count;
+};
+inline float factor(float x, const Factor& f)
+{
+    float best = membership(x, f.m[0]);
+    for (int i = 1; i < f.count; ++i)
+        best = MP_max(best, membership(x, f.m[i]));
+    return best;
+}
+constexpr Factor one(Membership a) { return {{a, a, a}, 1}; }
+
+struct ClassReference
+{
+    Reference colour;
+    Factor luminance;
+};
+
+enum class Gate { None, Green, Blue, Red, Sand, Grey10, Grey15, Grey15BlueOverRed, NotGrey10, Blue12 };
+// Shapes of the similarity; a negative shape counts as 0, so a dark pixel far from
+// every reference cannot score through a negative luminance factor.
+enum class Shape { Plain, Soft, Firm, Strict };
+
+struct SceneClass
+{
+    Gate gate;
+    Shape shape;
+    Factor detail;
+    ClassReference refs[5];
+    int count;
+};
+
+inline bool grey(float r, float g, float b, float t)
+{
+    return MP_fabs(r - g) < t && MP_fabs(r - b) < t && MP_fabs(g - b) < t;
+}
+
+inline bool gateOpen(Gate gate, float r, float g, float b)
+{
+    switch (gate) {
+    case Gate::None: return true;
+    case Gate::Green: return g > 0.8f * r && g > b;
+    case Gate::Blue: return b > r && b > g;
+    case Gate::Red: return r > g && r > b;
+    case Gate::Sand: return r > 0.95f * g && r > b;
+    case Gate::Grey10: return grey(r, g, b, 0.1f);
+    case Gate::Grey15: return grey(r, g, b, 0.15f);
+    case Gate::Grey15BlueOverRed: return grey(r, g, b, 0.15f) && b > r;
+    case Gate::NotGrey10: return !grey(r, g, b, 0.1f);
+    case Gate::Blue12: return b > 1.2f * r && b > 1.2f * g;
+    }
+    return false;
+}
+
+inline float shaped(Shape shape, float sim)
+{
+    float s = sim;
+    switch (shape) {
+    case Shape::Plain: break;
+    case Shape::Soft: s = (sim - 0.25f) / 0.75f; break;
+    case Shape::Firm: s = (sim - 0.5f) * 2.0f; break;
+    case Shape::Strict: s = (sim - 0.75f) * 4.0f; break;
+    }
+    return MP_max(0.0f, s);
+}
+
+// Similarity of the direction to a reference colour: 1 - |difference| / sqrt 2.
+inline float similarity(float r, float g, float b, const Reference& ref)
+{
+    const float dr = r - ref.r, dg = g - ref.g, db = b - ref.b;
+    return 1.0f - 0.70710677f * MP_sqrt(dr * dr + dg * dg + db * db);
+}
+
+float classValue(const SceneClass& k, float L, float D, float r, float g, float b)
+{
+    if (!gateOpen(k.gate, r, g, b))
+        return 0.0f;
+    const float detail = factor(D, k.detail);
+    float best = 0.0f;
+    for (int i = 0; i < k.count; ++i) {
+        const ClassReference& ref = k.refs[i];
+        best = MP_max(best, shaped(k.shape, similarity(r, g, b, ref.colour)) * factor(L, ref.luminance) * detail);
+    }
+    return best;
+}
+
+constexpr Factor kLumHalf = one(kHalf);
+constexpr Factor kLumNeutral{{kHalf, {0.8f, 0.8f}, kHalf}, 2};
+constexpr ClassReference kSky[3] = {{S1, kLumHalf}, {S2, kLumHalf}, {S3, kLumHalf}};
+constexpr ClassReference kGreen[3] = {{V1, kLumHalf}, {V2, kLumHalf}, {V3, kLumHalf}};
+
+constexpr SceneClass skyClass(Gate gate, Factor detail)
+{
+    return {gate, Shape::Plain, detail, {kSky[0], kSky[1], kSky[2]}, 3};
+}
+constexpr SceneClass greenClass(Shape shape, Factor detail)
+{
+    return {Gate::Green, shape, detail, {kGreen[0], kGreen[1], kGreen[2]}, 3};
+}
+constexpr SceneClass skyOrWhiteClass()
+{
+    return {Gate::None, Shape::Plain, one(centred(0.05f)),
+            {kSky[0], kSky[1], kSky[2], {N1, one(centred(0.9f))}}, 4};
+}
+constexpr SceneClass wallClass()
+{
+    return {Gate::Red, Shape::Plain, one(centred(0.15f)),
+            {{W1, one(centred(0.7f))}, {W1, one(centred(0.6f))}, {W2, kLumHalf}}, 3};
+}
+
+// Classes 1..3 of the scene types 1..7 (the rest goes to mask 4).
+const SceneClass s_scenes[7][3] = {
+    // 1 landscape: vegetation, sky, neutral
+    {greenClass(Shape::Firm, one(centred(0.15f))), skyClass(Gate::Blue, one(centred(0.05f))),
+     {Gate::Grey10, Shape::Soft, one(centred(0.1f)), {{N1, kLumNeutral}, {N2, kLumNeutral}}, 2}},
+    // 2 old town: sky, walls, neutral
+    {skyClass(Gate::Blue, one(centred(0.05f))), wallClass(),
+     {Gate::Grey10,
+      Shape::Soft,
+      one(kOneMinus),
+      {{N1, {{{0.9f, 0.9f}, kHalf, {0.7f, 0.7f}}, 3}}},
+      1}},
+    // 3 beach: sand, sky, neutral
+    {{Gate::Sand,
+      Shape::Strict,
+      one(centred(0.15f)),
+      {{B1, one(centred(0.7f))}, {B2, kLumHalf}, {B3, one(centred(0.8f))}},
+      3},
+     skyClass(Gate::Blue, one(centred(0.05f))),
+     {Gate::Grey15BlueOverRed,
+      Shape::Soft,
+      {{centred(0.3f), centred(0.1f), centred(0.1f)}, 2},
+      {{N1, kLumNeutral}, {N2, kLumNeutral}},
+      2}},
+    // 4 flowers: sky, blossoms, leaves
+    {skyClass(Gate::Blue, one(centred(0.05f))),
+     {Gate::NotGrey10,
+      Shape::Plain,
+      one(centred(0.1f)),
+      {{F1, kLumHalf}, {F2, one(centred(0.6f))}, {F3, kLumHalf}, {F4, kLumHalf}},
+      4},
+     greenClass(Shape::Plain, one(kOneMinus))},
+    // 5 forest: foliage, blossoms, sky and white
+    {{Gate::Green,
+      Shape::Plain,
+      one(kOneMinus),
+      {{V1, kLumHalf}, {V1, one({0.2f, 0.8f})}, {V2, kLumHalf}, {V3, kLumHalf}, {F4, one(centred(0.6f))}},
+      5},
+     {Gate::NotGrey10,
+      Shape::Plain,
+      one(centred(0.1f)),
+      {{F1, kLumHalf}, {F2, one(centred(0.6f))}, {F5, one({0.4f, 0.6f})}},
+      3},
+     skyOrWhiteClass()},
+    // 6 desert: sand and rock, vegetation, sky and white
+    {wallClass(), greenClass(Shape::Firm, one(centred(0.15f))), skyOrWhiteClass()},
+    // 7 snowy mountains: snow and rock, sky, vegetation
+    {{Gate::Grey15,
+      Shape::Soft,
+      one(centred(0.1f)),
+      {{N1, {{{0.3f, 0.7f}, kHalf, {0.8f, 0.8f}}, 3}}, {N2, {{{0.3f, 0.7f}, kHalf, {0.8f, 0.8f}}, 3}}},
+      2},
+     skyClass(Gate::Blue12, one(kOneMinus)), greenClass(Shape::Strict, one(kOneMinus))},
+};
+
+// Mask k of three class values: set when it reaches 0.05 and no other is larger.
+inline bool wins(float k, float a, float b) { return k >= 0.05f && k >= a && k >= b; }
+
+struct PixelQuantities
+{
+    float L, D, r, g, b;
+};
+inline PixelQuantities quantities(const uint16_t* s)
+{
+    return {s[0] / 65535.0f, s[1] / 65535.0f, s[2] / 65535.0f, s[3] / 65535.0f, s[4] / 65535.0f};
+}
+
+// Every pixel of the task's rows: `values` gives the three class values of its
+// quantities; scene types set exactly one mask (4 for the rest), measures each
+// winning mask of 1..3 and never mask 4.
+template <bool Scene, typename Values>
+void detectorTask(TaskFuncParams t, Values values)
+{
+    const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * size_t(v.width);
+        const uint16_t* s = v.structure + row * 5;
+        for (int x = 0; x < v.width; ++x, s += 5) {
+            float K[3];
+            values(quantities(s), K);
+            bool set[4] = {wins(K[0], K[1], K[2]), wins(K[1], K[0], K[2]), wins(K[2], K[0], K[1]), false};
+            if (Scene) {
+                // The first winner only.
+                set[1] = set[1] && !set[0];
+                set[2] = set[2] && !set[0] && !set[1];
+                set[3] = !set[0] && !set[1] && !set[2];
+            }
+            for (int k = 0; k < 4; ++k)
+                v.masks[k][row + size_t(x)] = set[k] ? 32767 : 0;
+        }
+    }
+}
+
+template <int Type>
+void sceneTask(TaskFuncParams t)
+{
+    const SceneClass* classes = s_scenes[Type - 1];
+    detectorTask<true>(t, [classes](const PixelQuantities& q, float* K) {
+        for (int k = 0; k < 3; ++k)
+            K[k] = classValue(classes[k], q.L, q.D, q.r, q.g, q.b);
+    });
+}
+
+template <int Type>
+void measureTask(TaskFuncParams t)
+{
+    detectorTask<false>(t, [](const PixelQuantities& q, float* K) {
+        if (Type == 8) {
+            const float f = 1.0f / (q.L + 0.001f);
+            K[0] = membership(q.D, {0.2f, 0.8f}) * f;
+            K[1] = membership(q.D, {0.1f, 0.9f}) * f;
+            K[2] = membership(q.D, {0.05f, 0.95f}) * f;
+        } else if (Type == 9) {
+            const float l = q.L + 0.001f;
+            K[0] = membership(l, {0.75f, 0.75f});
+            K[1] = membership(l, {0.4f, 0.6f});
+            K[2] = membership(l, {0.15f, 0.85f});
+        } else {
+            const float neutral = k255(147);
+            const float dr = q.r - neutral, dg = q.g - neutral, db = q.b - neutral;
+            const float sat = MP_sqrt(dr * dr + dg * dg + db * db) / 1.4142135f;
+            K[0] = membership(sat, {0.24f, 0.76f});
+            K[1] = membership(sat, {0.12f, 0.88f});
+            K[2] = membership(sat, {0.06f, 0.94f});
+        }
+    });
+}
+
+void MP_task_calcStructureDetection_Landscape(TaskFuncParams t) { sceneTask<1>(t); }
+void MP_task_calcStructureDetection_Altstadt(TaskFuncParams t) { sceneTask<2>(t); }
+void MP_task_calcStructureDetection_Beach(TaskFuncParams t) { sceneTask<3>(t); }
+void MP_task_calcStructureDetection_Blumen(TaskFuncParams t) { sceneTask<4>(t); }
+void MP_task_calcStructureDetection_Wald(TaskFuncParams t) { sceneTask<5>(t); }
+void MP_task_calcStructureDetection_Wuste(TaskFuncParams t) { sceneTask<6>(t); }
+void MP_task_calcStructureDetection_Schneeberg(TaskFuncParams t) { sceneTask<7>(t); }
+void MP_task_calcStructureDetection_Sharpness(TaskFuncParams t) { measureTask<8>(t); }
+void MP_task_calcStructureDetection_Luminance(TaskFuncParams t) { measureTask<9>(t); }
+void MP_task_calcStructureDetection_Saturation(TaskFuncParams t) { measureTask<10>(t); }
+
+// Smooths mask k (the task's index) in place; the blur runs its own tasks.
+void MP_task_blurStructureDetection(TaskFuncParams t)
+{
+    const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
+    int16_t* mask = v.masks[MP_RangeFirst(t.w[1])];
+    const MP_Params* params = MP_TaskKernelParams(t);
+    if (MP_UI_GetPanoramaMode())
+        MP_BlurSignedShortBufferNoClip(v.width, v.height, mask, mask, 2, 2, params);
+    else
+        MP_BlurSignedShortBuffer(v.width, v.height, mask, mask, 2, 2, params);
+}
+
+// --- Pictures of the masks and blends -------------------------------------------------------------
+
+void MP_task_showStructureDetection(TaskFuncParams t)
+{
+    const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * size_t(v.width);
+        uint16_t* out = v.target + row * 3;
+        for (int x = 0; x < v.width; ++x, out += 3) {
+            int64_t F[4];
+            for (int k = 0; k < 4; ++k)
+                F[k] = int64_t(float(uint16_t(v.masks[k][row + size_t(x)])) * v.maskScale[k]);
+            for (int c = 0; c < 3; ++c) {
+                const int shift = 16 - 8 * c;
+                int64_t sum = 0;
+                for (int k = 0; k < 4; ++k)
+                    sum += int64_t((v.colors[k] >> shift) & 0xFF) * F[k];
+                out[c] = uint16_t(sum > 65535 ? 65535 : (sum < 0 ? 0 : sum));
+            }
+        }
+    }
+}
+
+inline uint16_t clampStore(int64_t x) { return uint16_t(x < 0 ? 0 : (x > 65535 ? 65535 : x)); }
+
+void MP_task_blendStructureDetection(TaskFuncParams t)
+{
+    const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * size_t(v.width);
+        const uint16_t* p = v.picture + row * 3;
+        uint16_t* out = v.target + row * 3;
+        for (int x = 0; x < v.width; ++x, p += 3, out += 3) {
+            int64_t M = 0;
+            for (int k = 0; k < 4; ++k)
+                M += int64_t(v.fixedWeights[k]) * uint16_t(v.masks[k][row + size_t(x)]);
+            M = M >> 15;
+            if (M > 32767)
+                M = 32767;
+            for (int c = 0; c < 3; ++c)
+                out[c] = clampStore((int64_t(p[c]) * (16384 - M) + int64_t(out[c]) * M) >> 14);
+        }
+    }
+}
+
+void MP_task_blendBufferIntensity(TaskFuncParams t)
+{
+    const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
+    const int64_t K = v.intensity;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t at = size_t(y) * size_t(v.width) * 3;
+        const uint16_t* p = v.picture + at;
+        uint16_t* out = v.target + at;
+        for (int i = 0; i < v.width * 3; ++i)
+            out[i] = clampStore(p[i] + ((K * (int64_t(out[i]) - p[i])) >> 13));
+    }
+}
+
+bool validSize(int width, int height) { return width > 0 && height > 0; }
+
+void setMasks(const int16_t* m1, const int16_t* m2, const int16_t* m3, const int16_t* m4)
+{
+    s_vars.masks[0] = const_cast<int16_t*>(m1);
+    s_vars.masks[1] = const_cast<int16_t*>(m2);
+    s_vars.masks[2] = const_cast<int16_t*>(m3);
+    s_vars.masks[3] = const_cast<int16_t*>(m4);
+}
+
+// One structure value per pixel copied into the three channels of the output
+// (three consecutive values for the directions).
+int showStructurePart(uint16_t* output, int width, int height, const uint16_t* structure, int first, bool direction)
+{
+    if (!output || !structure || !validSize(width, height))
+        return -1;
+    const size_t pixels = size_t(width) * size_t(height);
+    for (size_t i = 0; i < pixels; ++i)
+        for (int c = 0; c < 3; ++c)
+            output[i * 3 + size_t(c)] = structure[i * 5 + size_t(first + (direction ? c : 0))];
+    return 0;
+}
+
+} // namespace
+
+int MP_calcStructureBuffer(const uint16_t* picture, int width, int height, uint16_t* structure)
+{
+    MP_MustFinish finish;
+    MP_CoreLock lock;
+    if (!picture || !structure || !validSize(width, height))
+        return -1;
+    s_vars.width = width;
+    s_vars.height = height;
+    s_vars.picture = picture;
+    s_vars.structure = structure;
+    MP_RunRowPass(MP_task_calcStructureBuffer, MP_TaskParams(nullptr, &s_vars), height);
+    return 0;
+}
+
+int MP_calcStructureDetection(int type, const uint16_t* picture, const uint16_t*, int width, int height,
+                              int16_t* mask1, float smoothing, int16_t* mask2, int16_t* mask3, int16_t* mask4)
+{
+    static const MP_TaskFunc detectors[10] = {
+        MP_task_calcStructureDetection_Landscape, MP_task_calcStructureDetection_Altstadt,
+        MP_task_calcStructureDetection_Beach,     MP_task_calcStructureDetection_Blumen,
+        MP_task_calcStructureDetection_Wald,      MP_task_calcStructureDetection_Wuste,
+        MP_task_calcStructureDetection_Schneeberg, MP_task_calcStructureDetection_Sharpness,
+        MP_task_calcStructureDetection_Luminance, MP_task_calcStructureDetection_Saturation};
+    MP_MustFinish finish;
+    MP_CoreLock lock;
+    if (!picture || !mask1 || !mask2 || !mask3 || !mask4 || !validSize(width, height))
+        return -1;
+    int16_t* masks[4] = {mask1, mask2, mask3, mask4};
+    const size_t pixels = size_t(width) * size_t(height);
+    uint16_t* structure = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(pixels) * 5 * sizeof(uint16_t)));
+    if (!structure) {
+        // Stale masks of an earlier picture would pass for a result.
+        for (int16_t* m : masks)
+            memset(m, 0, pixels * sizeof(int16_t));
+        MP_ClearBuffer();
+        return -1;
+    }
+    MP_calcStructureBuffer(picture, width, height, structure);
+    setMasks(mask1, mask2, mask3, mask4);
+    s_vars.width = width;
+    s_vars.height = height;
+    s_vars.structure = structure;
+    // The detectors write every pixel of all four masks.
+    if (type >= 1 && type <= 10)
+        MP_RunRowPass(detectors[type - 1], MP_TaskParams(nullptr, &s_vars), height);
+    else
+        for (int16_t* m : masks)
+            memset(m, 0, pixels * sizeof(int16_t));
+    MP_Params params{};
+    const float s = MP_max(0.0f, smoothing);
+    params.p[0][0] = float(MP_imax(width, height)) * 0.48f * (MP_pow(s, 1.5f) * 0.5f);
+    params.p[1][0] = 2.0f;
+    MP_RunIndexedPass(MP_task_blurStructureDetection, MP_TaskParams(&params, &s_vars), 4);
+    MP_ClearBuffer();
+    return 0;
+}
+
+int MP_showStructureDetection(const uint16_t*, uint16_t* output, int width, int height, const int16_t* mask1,
+                              const int16_t* mask2, const int16_t* mask3, const int16_t* mask4, float weight1,
+                              float weight2, float weight3, float weight4, int color1, int color2, int color3,
+                              int color4)
+{
+    MP_MustFinish finish;
+    MP_CoreLock lock;
+    if (!output || !mask1 || !mask2 || !mask3 || !mask4 || !validSize(width, height))
+        return -1;
+    setMasks(mask1, mask2, mask3, mask4);
+    const float weights[4] = {weight1, weight2, weight3, weight4};
+    const int colors[4] = {color1, color2, color3, color4};
+    for (int k = 0; k < 4; ++k) {
+        s_vars.maskScale[k] = (weights[k] * 1.19680436e-07f) * 65536.0f;
+        s_vars.colors[k] = colors[k];
+    }
+    s_vars.width = width;
+    s_vars.target = output;
+    MP_RunRowPass(MP_task_showStructureDetection, MP_TaskParams(nullptr, &s_vars), height);
+    return 0;
+}
+
+int MP_blendStructureDetection(const uint16_t* picture, uint16_t* target, int width, int height,
+                               const int16_t* mask1, const int16_t* mask2, const int16_t* mask3,
+                               const int16_t* mask4, float weight1, float weight2, float weight3, float weight4)
+{
+    MP_MustFinish finish;
+    MP_CoreLock lock;
+    if (!picture || !target || !mask1 || !mask2 || !mask3 || !mask4 || !validSize(width, height))
+        return -1;
+    setMasks(mask1, mask2, mask3, mask4);
+    const float weights[4] = {weight1, weight2, weight3, weight4};
+    for (int k = 0; k < 4; ++k)
+        s_vars.fixedWeights[k] = int(16384.0f * weights[k]);
+    s_vars.width = width;
+    s_vars.picture = picture;
+    s_vars.target = target;
+    MP_RunRowPass(MP_task_blendStructureDetection, MP_TaskParams(nullptr, &s_vars), height);
+    return 0;
+}
+
+int MP_blendBufferIntensity(const uint16_t* picture, uint16_t* target, int width, int height, float intensity)
+{
+    MP_MustFinish finish;
+    MP_CoreLock lock;
+    if (!picture || !target || !validSize(width, height))
+        return -1;
+    s_vars.intensity = int(8192.0f * intensity);
+    s_vars.width = width;
+    s_vars.picture = picture;
+    s_vars.target = target;
+    MP_RunRowPass(MP_task_blendBufferIntensity, MP_TaskParams(nullptr, &s_vars), height);
+    return 0;
+}
+
+int MP_showStructureChrominance(const void*, uint16_t* output, int width, int height, const uint16_t* structure)
+{
+    return showStructurePart(output, width, height, structure, 2, true);
+}
+
+int MP_showStructureDetail(const void*, uint16_t* output, int width, int height, const uint16_t* structure)
+{
+    return showStructurePart(output, width, height, structure, 1, false);
+}
+
+int MP_showStructureLuminance(const void*, uint16_t* output, int width, int height, const uint16_t* structure)
+{
+    return showStructurePart(output, width, height, structure, 0, false);
+}
