@@ -98,7 +98,8 @@ const Effect kEffects[] = {
      }},
 };
 
-MP_Params effectParams(const Effect& e, bool full)
+// A block with the run's usual fields and everything else 0.
+MP_Params baseParams()
 {
     MP_Params p;
     memset(&p, 0, sizeof p);
@@ -108,6 +109,12 @@ MP_Params effectParams(const Effect& e, bool full)
     p.previewscalingfactor = 1.0f;
     p.unit_kernel_multiplier = 1.0f;
     p.cpu_loopstep_mulitplier = 1.0f;
+    return p;
+}
+
+MP_Params effectParams(const Effect& e, bool full)
+{
+    MP_Params p = baseParams();
     e.fill(p);
     p.p[e.layerSlot][0] = full ? 12.0f : 0.0f;
     p.p[e.layerSlot][1] = full ? 50.0f : 100.0f;
@@ -269,13 +276,7 @@ const RangeEffect kRangeEffects[] = {
 
 MP_Params rangeParams(const RangeEffect& e)
 {
-    MP_Params p;
-    memset(&p, 0, sizeof p);
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 1.0f;
+    MP_Params p = baseParams();
     p.loopstep = 1;
     p.cpu_loopstep_mulitplier = 17.5f; // the kernel entry's multiplier at sample rate 1
     p.kernel_exponent = 4.0f;

@@ -296,35 +296,63 @@ ExrLayout exrLayout(const QByteArray& file)
 
 } // namespace
 
-SJpegSegment FindJpegExifSegment(const QByteArray& file, qsizetype after)
+namespace {
+
+// Walks a JPEG file's marker segments up to its first scan. `segment(at, total)` sees
+// each segment with a length (total counts the marker too) and ends the walk by
+// answering true. Answers the offset just past the first scan's header, or -1 when the
+// walk ended otherwise: stopped by `segment`, at the end of the picture, or on a
+// malformed structure.
+template <typename Segment>
+qsizetype walkJpegHeader(const uchar* data, qsizetype size, Segment segment)
 {
-    const auto* data = reinterpret_cast<const uchar*>(file.constData());
-    const qsizetype size = file.size();
     if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
-        return {};
+        return -1;
     qsizetype at = 2;
     while (at + 4 <= size) {
         if (data[at] != 0xFF)
-            return {};
+            return -1;
         const uchar marker = data[at + 1];
         if (marker == 0xFF) { // fill byte
             ++at;
             continue;
         }
-        if (marker == 0xDA || marker == 0xD9) // first scan or end of picture
-            return {};
+        if (marker == 0xD9) // end of picture
+            return -1;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a length
             at += 2;
             continue;
         }
         const qsizetype length = readBigEndian16(data + at + 2);
         if (length < 2 || length > size - at - 2)
-            return {};
-        if (at > after && isExifSegment(data + at, length + 2))
-            return {at, length + 2};
+            return -1;
+        if (marker == 0xDA) // the first scan's header
+            return at + 2 + length;
+        if (segment(at, length + 2))
+            return -1;
         at += 2 + length;
     }
-    return {};
+    return -1;
+}
+
+} // namespace
+
+SJpegSegment FindJpegExifSegment(const QByteArray& file, qsizetype after)
+{
+    const auto* data = reinterpret_cast<const uchar*>(file.constData());
+    SJpegSegment found;
+    walkJpegHeader(data, file.size(), [&](qsizetype at, qsizetype total) {
+        if (at <= after || !isExifSegment(data + at, total))
+            return false;
+        found = {at, total};
+        return true;
+    });
+    return found;
+}
+
+qsizetype JpegHeaderLength(const uchar* data, qsizetype size)
+{
+    return walkJpegHeader(data, size, [](qsizetype, qsizetype) { return false; });
 }
 
 bool IsExifStructureSound(const char* tiff, qsizetype size)

@@ -20,6 +20,10 @@ struct SJpegSegment
 // (finding none) at a segment whose length runs past the file.
 SJpegSegment FindJpegExifSegment(const QByteArray& file, qsizetype after = -1);
 
+// Length of a JPEG file's part before its compressed data: the marker segments up to and
+// including the first scan's header; -1 for a structure that does not reach a scan.
+qsizetype JpegHeaderLength(const uchar* data, qsizetype size);
+
 // True when the TIFF structure of an EXIF block (the bytes after "Exif\0\0") holds
 // together: a byte order mark and the number 42; every directory the image library
 // follows (the main directory and the ones after it, the EXIF, GPS and

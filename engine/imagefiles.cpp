@@ -48,7 +48,22 @@ FIBITMAP* decodeJpeg(const QByteArray& name, int flags, SImageDecodeNotes& notes
     QFile file(QFile::decodeName(name));
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    // A read for the metadata alone needs only the segments before the compressed data:
+    // a large file is then not read whole, and the stream ends after the scan's header.
+    if (flags & FIF_LOAD_NOPIXELS) {
+        const qint64 size = file.size();
+        if (uchar* data = size > 0 ? file.map(0, size) : nullptr) {
+            const qsizetype header = JpegHeaderLength(data, size);
+            if (header > 0) {
+                bytes = QByteArray(reinterpret_cast<const char*>(data), header);
+                bytes.append("\xFF\xD9", 2);
+            }
+            file.unmap(data);
+        }
+    }
+    if (bytes.isEmpty())
+        bytes = file.readAll();
     file.close();
     // Every malformed EXIF block is cut out; the sound ones stay.
     for (SJpegSegment segment = FindJpegExifSegment(bytes); segment.start >= 0;

@@ -154,6 +154,50 @@ TEST(ImageFileChecks, JpegSegmentsAreFoundAndCutOut)
     EXPECT_EQ(JpegWithoutSegment(withExif, segment), jpeg);
 }
 
+// A read for the metadata alone takes the segments up to the first scan's header; the
+// file's EXIF reaches the bitmap as from a whole read.
+TEST(ImageFileChecks, MetadataReadStopsAtTheFirstScan)
+{
+    const QByteArray sound = damagedTiff(damagedLe16(1) + damagedEntry(0x013B, 2, 3, 0x00006261) + damagedLe32(0));
+    const QByteArray file = damagedWithExif(damagedJpeg(), sound);
+    const auto* data = reinterpret_cast<const uchar*>(file.constData());
+    const qsizetype scan = file.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(scan, 0);
+    const qsizetype scanHeader = 2 + (qsizetype(data[scan + 2]) << 8 | data[scan + 3]);
+    EXPECT_EQ(JpegHeaderLength(data, file.size()), scan + scanHeader);
+    EXPECT_EQ(JpegHeaderLength(data, scan + scanHeader - 1), -1); // cut inside the scan's header
+    EXPECT_EQ(JpegHeaderLength(data + 1, file.size() - 1), -1);   // no start marker
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sound.jpg");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    FIBITMAP* bitmap = DecodeImageFileChecked(FIF_JPEG, QFile::encodeName(path), FIF_LOAD_NOPIXELS, nullptr);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_FALSE(FreeImage_HasPixels(bitmap));
+    EXPECT_EQ(FreeImage_GetWidth(bitmap), 40u);
+    FITAG* tag = nullptr;
+    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Artist", &tag));
+    EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), "ab");
+    FreeImage_Unload(bitmap);
+
+    // A camera file: every metadata model holds what the library's own whole read gives.
+    const QByteArray camera = QFile::encodeName(QString(LUMENTIS_TESTDATA) + "/synth-goldengate-ghost5/frame_02_ev+0.0.jpg");
+    FIBITMAP* header = DecodeImageFileChecked(FIF_JPEG, camera, FIF_LOAD_NOPIXELS, nullptr);
+    FIBITMAP* whole = FreeImage_Load(FIF_JPEG, camera.constData(), FIF_LOAD_NOPIXELS);
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_GT(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, whole), 0u);
+    for (FREE_IMAGE_MDMODEL model : {FIMD_COMMENTS, FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_MAKERNOTE,
+                                     FIMD_EXIF_INTEROP, FIMD_IPTC, FIMD_XMP, FIMD_EXIF_RAW})
+        EXPECT_EQ(FreeImage_GetMetadataCount(model, header), FreeImage_GetMetadataCount(model, whole)) << model;
+    EXPECT_EQ(FreeImage_GetWidth(header), FreeImage_GetWidth(whole));
+    FreeImage_Unload(header);
+    FreeImage_Unload(whole);
+}
+
 TEST(ImageFileChecks, ExrHeaderMustFitTheFile)
 {
     const QByteArray exr = damagedExr();
