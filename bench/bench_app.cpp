@@ -459,12 +459,7 @@ SHOW(BM_FullSizePixmapOnly);
 
 int main(int argc, char** argv)
 {
-    // As the application does: the heap on large pages.
-    MP_RestartWithLargePageHeap("/proc/self/exe", argv);
-    if (!getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QTemporaryDir home(QDir::tempPath() + "/lumentis-bench-home-XXXXXX");
-    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+    const auto home = StartLikeTheApplication(argv);
     QApplication app(argc, argv);
     COptions::getInstance()->m_bPreviewMode = true;
     benchmark::Initialize(&argc, argv);

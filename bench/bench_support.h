@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -193,4 +196,17 @@ inline void BM_MemoryFloor(benchmark::State& state, std::vector<uint16_t>& (*get
         benchmark::DoNotOptimize(other.data());
     }
     SetCpuCounter(state, cpu);
+}
+
+// A benchmark of the window starts as the application does (the heap on large pages)
+// and, unless told otherwise, offscreen in a home folder of its own, so that no user's
+// settings are read or written. The folder lives as long as the returned object.
+inline std::unique_ptr<QTemporaryDir> StartLikeTheApplication(char** argv)
+{
+    MP_RestartWithLargePageHeap("/proc/self/exe", argv);
+    if (!getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    auto home = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/lumentis-bench-home-XXXXXX");
+    setenv("HOME", home->path().toLocal8Bit().constData(), 1);
+    return home;
 }
