@@ -5,6 +5,7 @@
 #include "app/hdrcontrollerpanels.h"
 #include "app/hdrmainwindow.h"
 #include "app_test_support.h"
+#include "window_test_support.h"
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/postprocessing.h"
@@ -60,17 +61,12 @@ struct DisplayTimelinePanels : IHDRControllerPanels
     void ClearTimelineSelection() override { ++cleared; }
 };
 
-class WindowDisplay : public ::testing::Test
+class WindowDisplay : public CWindowTestSettings
 {
 protected:
-    static void SetUpTestSuite() { MP_UI_Init("", 4); }
     void SetUp() override
     {
-        rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pAlignmentGroupBox, false);
-        g_pRAWDevelopment = &rawOptions;
-        MP_UI_SetAskForSaveProjectMode(0);
-        COptions::getInstance()->m_bPreviewMode = true;
-        COptions::getInstance()->m_bAutoRecalculation = true;
+        CWindowTestSettings::SetUp();
         HDRMainWindow::SetMessageBoxRunner([](QMessageBox&) { return 0; });
         window = std::make_unique<HDRMainWindow>(QString());
     }
@@ -79,8 +75,7 @@ protected:
         window.reset();
         HDRMainWindow::SetMessageBoxRunner({});
         CPostProcessing::DeleteBuffer();
-        g_pRAWDevelopment = nullptr;
-        MP_UI_SetAskForSaveProjectMode(1);
+        CWindowTestSettings::TearDown();
     }
     CExposureSeries* LoadThree()
     {
@@ -94,7 +89,6 @@ protected:
     QImage DockHistogram() const { return window->HistogramDock()->PictureLabel()->pixmap().toImage(); }
 
     QTemporaryDir dir;
-    HDRRAWDevelopmentOptions rawOptions;
     std::unique_ptr<HDRMainWindow> window;
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/hdrmainwindow.h"
 #include "app_test_support.h"
+#include "window_test_support.h"
 #include "chain_support.h"
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
@@ -138,19 +139,12 @@ QImage Picture(HDRImagePreview* preview)
     return pixmap.toImage();
 }
 
-class LoadProcess : public ::testing::Test
+class LoadProcess : public CWindowTestSettings
 {
 protected:
-    static void SetUpTestSuite() { MP_UI_Init("", 4); }
     void SetUp() override
     {
-        // Alignment off: the exposures' previews are made while they are prepared.
-        rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pAlignmentGroupBox, false);
-        g_pRAWDevelopment = &rawOptions;
-        // Loads replace the loaded series without a save question.
-        MP_UI_SetAskForSaveProjectMode(0);
-        COptions::getInstance()->m_bPreviewMode = true;
-        COptions::getInstance()->m_bAutoRecalculation = true;
+        CWindowTestSettings::SetUp();
         window = std::make_unique<HDRMainWindow>(QString());
     }
     void TearDown() override
@@ -158,10 +152,8 @@ protected:
         window.reset();
         CPostProcessing::DeleteBuffer();
         COptions::getInstance()->m_bPreviewMode = true;
-        g_pRAWDevelopment = nullptr;
-        MP_UI_SetAskForSaveProjectMode(1);
+        CWindowTestSettings::TearDown();
     }
-    HDRRAWDevelopmentOptions rawOptions;
     std::unique_ptr<HDRMainWindow> window;
 };
 

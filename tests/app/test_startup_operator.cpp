@@ -8,6 +8,7 @@
 #include "engine/rawdevelopmentoptions.h"
 #include "gui/options.h"
 #include "panels/hdroperatordockwidget.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +18,20 @@
 
 namespace {
 
-class StartupOperator : public ::testing::Test
+class StartupOperator : public CWindowTestSettings
 {
 protected:
-    static void SetUpTestSuite() { MP_UI_Init("", 4); }
     void SetUp() override
     {
-        rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pAlignmentGroupBox, false);
-        g_pRAWDevelopment = &rawOptions;
-        MP_UI_SetAskForSaveProjectMode(0);
-        COptions::getInstance()->m_bPreviewMode = true;
-        COptions::getInstance()->m_bAutoRecalculation = true;
+        CWindowTestSettings::SetUp();
         HDRMainWindow::SetMessageBoxRunner([](QMessageBox&) { return 0; });
     }
     void TearDown() override
     {
         HDRMainWindow::SetOpenFilesDialogRunner({});
         HDRMainWindow::SetMessageBoxRunner({});
-        g_pRAWDevelopment = nullptr;
-        MP_UI_SetAskForSaveProjectMode(1);
+        CWindowTestSettings::TearDown();
     }
-    HDRRAWDevelopmentOptions rawOptions;
 };
 
 } // namespace

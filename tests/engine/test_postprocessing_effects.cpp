@@ -2,6 +2,7 @@
 // gradation, colour intensity, brightness gradient, vignette and centre light,
 // read back and run on the merged house, and the film type's vignette.
 
+#include "driver_check.h"
 #include "postprocessing_support.h"
 
 #include <QTemporaryDir>
@@ -218,13 +219,7 @@ TEST_F(PostProcessingTest, LocalContrastRaisesTextureAndKeepsTheSky)
     int w = 0, h = 0;
     const std::vector<unsigned short> merged = MergedHouse(w, h);
     ASSERT_FALSE(merged.empty());
-    MP_Params params;
-    memset(&params, 0, sizeof params);
-    params.lumr = 0.299f;
-    params.lumg = 0.587f;
-    params.lumb = 0.114f;
-    params.previewscalingfactor = 1.0f;
-    params.unit_kernel_multiplier = 1.0f;
+    MP_Params params = drivercheck::BaseParams();
     params.loopstep = 1;
     params.cpu_loopstep_mulitplier = 17.5f;
     params.kernel_exponent = 4.0f;
