@@ -103,8 +103,13 @@ bool HDRApplication::eventFilter(QObject* o, QEvent* e)
     // deletes, paints, focus changes and window management go on, or the
     // progress reports and the pixmap requests of the running mode would wait
     // for ever.
-    if (!IsUserInputEvent(e->type()) || !IsInputBlocked())
+    if (!IsUserInputEvent(e->type()) || !IsInputBlocked()) {
+        // The main window's rules: tool tips, the wheel on plain combo boxes, Escape
+        // leaving its hide-interface mode.
+        if (g_pHDRMainWindow && g_pHDRMainWindow->eventFilter(o, e))
+            return true;
         return base;
+    }
     if (e->type() == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
             return base;

@@ -47,6 +47,8 @@ public:
     virtual void SetCurrentPostProcessing(CPostProcessing* chain) { (void)chain; }
     virtual void UpdateRadarLabel(float x, float y) { (void)x; (void)y; }
     virtual void RefreshGeometryPainter() {}
+    // Locks or frees the effect panel's magnifier (the window's magnifierLock shortcut).
+    virtual void OnRadarLock() {}
 
     // --- HDR operator and exposure panels
     virtual void UpdateHDRContrastLabel() {}

@@ -24,6 +24,7 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QPixmap>
+#include <QRect>
 #include <QVector>
 #include <QWaitCondition>
 #include <QString>
@@ -43,6 +44,7 @@ class QCloseEvent;
 class QMenu;
 class QMessageBox;
 class QPushButton;
+class QShortcut;
 class QShowEvent;
 class QToolBar;
 class QWidget;
@@ -55,6 +57,8 @@ class CComboBox;
 
 class CExposure;
 class CExposureSeries;
+class CShortcutHelper;
+class HDRDockWidget;
 struct HDRMergeSettings;
 class CPostProcessing;
 class HDRImagePreview;
@@ -96,6 +100,10 @@ public:
 
     // --- shell ----------------------------------------------------------------------
     void updateWindowTitle();
+    // The pieces of the title: the document part, and the whole title around it.
+    static QString DocumentTitlePart(bool filterPluginMode, const QString& projectPath, bool unsavedChanges,
+                                     bool hasSeries, const QString& masterPath, int exposureCount);
+    static QString ComposeWindowTitle(const QString& captionSuffix, const QString& document);
     void restoreDefaultWindowState();
     void hideAllSubWindows();
     const QString& UserFolder() const { return m_sUserFolder; }
@@ -475,6 +483,67 @@ private:
                          int height);
     void RedrawResultViews();
     IHDRControllerPanels* m_pControllerPanels = nullptr;
+
+    // --- keyboard shortcuts from shortcuts.ini (hdrmainwindow_shortcuts.cpp) ----------------
+public:
+    // Binds the shortcuts of the categories "Menu", "PaintToolBar" and "Other" once,
+    // during construction; the helper exists only during this call.
+    void createShortcuts();
+    // Sets the action's shortcut to the entry of the name; no entry leaves it as it is.
+    void setShortcut(QAction* action, const QString& name);
+    // The file createShortcuts reads: the installed one beside the program unless a
+    // test names another (empty: the installed one again).
+    static void SetShortcutFileName(const QString& fileName);
+    static QString ShortcutFileName();
+    // The window shortcuts of the "Other" section; null when the file gives no key.
+    QShortcut* zoomInShortcut = nullptr;
+    QShortcut* zoomOutShortcut = nullptr;
+    QShortcut* zoomActualSizeShortcut = nullptr;
+    QShortcut* magnifierLockShortcut = nullptr;
+
+private:
+    CShortcutHelper* m_pShortcutHelper = nullptr;
+
+    // --- window state in window.ini, the working docks, the hide-interface mode and the
+    //     application's event filter (hdrmainwindow_windowstate.cpp) ----------------------
+public:
+    // window.ini in the user folder.
+    static QString WindowIniPath();
+    // true: writes the arrangement to window.ini; false: restores what it holds.
+    void persistentWindowState(bool save);
+    // Shows the pair of working docks of `dock` and highlights that dock; nothing
+    // unless all four working docks exist.
+    void updateDockWidgets(EDockWidget dock);
+    // Takes one of the four working docks as the window's: its object name (the name
+    // window.ini stores it by) and its visibility reported to dockVisibilityChanged.
+    void SetWorkingDock(EDockWidget which, HDRDockWidget* dock);
+    HDRDockWidget* WorkingDock(EDockWidget which) const;
+    bool IsFullscreen() const;
+    void SetFullscreenTo(bool fullscreen);
+    void pushToFront();
+    // The application hands every event here once the window is built: tool tips off,
+    // the wheel kept from plain combo boxes, Escape leaving the hide-interface mode.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    void resetWindowState();
+    void dockVisibilityChanged(bool visible);
+    void highlightPostProcessingDockWidget();
+    void showFullscreenClicked();
+
+private:
+    // The eleven panels the hide-interface mode hides, in its order (null: absent).
+    std::array<QWidget*, 11> FullscreenPanels() const;
+    HDRDockWidget* m_pExposureSeriesDock = nullptr;
+    HDRDockWidget* m_pHDROperatorDock = nullptr;
+    HDRDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRDockWidget* m_pPostProcessingDockWidget = nullptr;
+    // What the hide-interface mode gives back when it is left.
+    QRect m_FullscreenGeometry;
+    bool m_bFullscreenWasMaximized = false;
+    std::array<bool, 11> m_FullscreenPanelVisible{};
+    // Set as the constructor's last step: from then on eventFilter filters.
+    bool m_bEventFilterInstalled = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

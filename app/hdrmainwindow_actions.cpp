@@ -100,6 +100,8 @@ void HDRMainWindow::createActions()
     connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
     restoreDefaultWindowStateAct =
         CreateAction(tr("Fenster zurücksetzen"), "ResetWindowPositions", false, false, true);
+    connect(restoreDefaultWindowStateAct, &QAction::triggered, this, &HDRMainWindow::resetWindowState);
+    connect(showFullscreenAct, &QAction::triggered, this, &HDRMainWindow::showFullscreenClicked);
 
     // Extras menu.
     batchProcessingAct = CreateAction(tr("Stapelverarbeitung (HDR + Tonemapping)..."), "batch", false, false, true);

@@ -58,11 +58,11 @@ HDRPresetTimerStopHelper::~HDRPresetTimerStopHelper()
 
 void HDRMainWindow::ShowWorkingDocks(EDockWidget dock)
 {
-    if (dock == eDOCK_NONE)
-        return;
+    // The host arranges the docks (the window's own host: updateDockWidgets).
     if (m_pControllerPanels)
         m_pControllerPanels->UpdateDockWidgets(int(dock));
-    // The post-processing action is checked exactly in the post-processing stage.
+    // The post-processing action is checked exactly in the post-processing stage, also
+    // while the window lacks a working dock.
     if (postProcessingAct)
         postProcessingAct->setChecked(dock == eDOCK_PRESETS || dock == eDOCK_POST_PROCESSING);
 }

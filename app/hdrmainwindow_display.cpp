@@ -14,8 +14,10 @@
 #include "windows/hdrexifdockwidget.h"
 #include "windows/hdrhistogramdockwidget.h"
 #include "windows/hdrinfodockwidget.h"
+#include "windows/hdrstatistic.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QIcon>
 #include <QPushButton>
 #include <QToolBar>
@@ -28,11 +30,32 @@ class CWindowDocks : public IHDRControllerPanels
 {
 public:
     explicit CWindowDocks(HDRMainWindow* window) : m_pWindow(window) {}
+    // The arrangement of the working docks; false while the window lacks one of them.
+    bool UpdateDockWidgets(int dock) override
+    {
+        for (int which = 1; which <= 4; ++which)
+            if (!m_pWindow->WorkingDock(HDRMainWindow::EDockWidget(which)))
+                return false;
+        m_pWindow->updateDockWidgets(HDRMainWindow::EDockWidget(dock));
+        return true;
+    }
+    int IsExposureDockVisible() override
+    {
+        const QDockWidget* dock = m_pWindow->WorkingDock(HDRMainWindow::eDOCK_EXPOSURE_SERIES);
+        return dock ? int(dock->isVisible()) : -1;
+    }
+    bool IsHDROperatorDockVisible() override { return Visible(HDRMainWindow::eDOCK_HDR_OPERATOR); }
+    bool IsPostProcessingDockVisible() override { return Visible(HDRMainWindow::eDOCK_POST_PROCESSING); }
     void UpdateHistogramFromResult() override { m_pWindow->UpdateDockHistogramFromResult(); }
     void UpdateHistogramOf(CExposure* exposure) override { m_pWindow->UpdateDockHistogramOf(exposure); }
     void ShowExifOf(CExposure* exposure) override { m_pWindow->ShowExifOf(exposure); }
 
 private:
+    bool Visible(HDRMainWindow::EDockWidget which) const
+    {
+        const QDockWidget* dock = m_pWindow->WorkingDock(which);
+        return dock && dock->isVisible();
+    }
     HDRMainWindow* m_pWindow;
 };
 
@@ -143,6 +166,8 @@ void HDRMainWindow::infoDockClosed() { showInfoAct->setChecked(false); }
 
 void HDRMainWindow::showExifClicked()
 {
+    if (showExifAct->isChecked())
+        HDRCountUsage(QStringLiteral("m_iExifViewed"), 1);
     if (m_pExifDock)
         m_pExifDock->setVisible(showExifAct->isChecked());
 }

@@ -12,9 +12,15 @@
 #include "windows/hdrexifdockwidget.h"
 #include "windows/hdrhistogramdockwidget.h"
 #include "windows/hdrinfodockwidget.h"
+#include "windows/hdroptionswindow.h"
+#include "windows/hdrstatistic.h"
+#include "engine/exposure.h"
+#include "engine/exposureseries.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +28,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QToolBar>
 
 #include <iostream>
@@ -31,6 +38,16 @@ HDRMainWindow* g_pHDRMainWindow = nullptr;
 namespace
 {
 HDRMainWindow::MessageBoxRunner s_MessageBoxRunner;
+
+// The preference "HDR-Algorithmen zurücksetzen": the dialog's box while it exists,
+// else what options.ini holds (on unless switched off there).
+bool ResetHDRAlgorithmOnNewProject()
+{
+    if (g_pOptionsWindow && g_pOptionsWindow->m_pResetHDRAlgorithmCheckBox)
+        return g_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->isChecked();
+    const QSettings settings(HDROptionsWindow::GetOptionsIniPath(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("automatics/m_pResetHDRAlgorithmCheckBox"), true).toBool();
+}
 
 const char* const pcVERSION_TEXT = "V5.52.02653";
 
@@ -138,8 +155,8 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     // operator and parameters from it (MergeSettingsFor), from the start on.
     TimedStep(" ms - createHDROperatorDock", [this] {
         auto* dock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this);
-        dock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
         dock->hide();
+        SetWorkingDock(eDOCK_HDR_OPERATOR, dock);
     });
     CreateInformationDocks();
 
@@ -175,6 +192,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
         connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
     });
+    TimedStep(" ms - createShortCuts", [this] { createShortcuts(); });
 
     // The file-dialog filters of the load, save and project commands.
     m_sFileFilterOpenImages =
@@ -200,6 +218,9 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
 
     updateWindowTitle();
     restoreDefaultWindowState();
+    // The default arrangement at start is no reset by the user.
+    HDRCountUsage(QStringLiteral("m_iWindowsResetted"), -1);
+    persistentWindowState(false);
     hideAllSubWindows();
 
     std::cout << int(MP_UI_CalcTimeDifference(m_dConstructionStart)) << " ms - MainWindow Init" << std::endl;
@@ -225,6 +246,9 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         }
     }
     // Qt 6 reads every 8-bit literal as UTF-8, so there is no codec to set.
+
+    // From here on the application hands its events to eventFilter.
+    m_bEventFilterInstalled = true;
 }
 
 void HDRMainWindow::AskForRecoveryProject(QString* pendingFile)
@@ -241,6 +265,13 @@ void HDRMainWindow::AskForRecoveryProject(QString* pendingFile)
 
 HDRMainWindow::~HDRMainWindow()
 {
+    m_bEventFilterInstalled = false;
+    // The docks outlive this part of the window while the base class deletes them: their
+    // last visibility changes must not reach dockVisibilityChanged.
+    for (HDRDockWidget* dock : {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
+                                m_pPostProcessingDockWidget})
+        if (dock)
+            disconnect(dock, nullptr, this, nullptr);
     UninstallProcessingServices();
     if (m_pControllerPanels == m_pWindowDocks)
         m_pControllerPanels = nullptr;
@@ -262,40 +293,102 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (showFullscreenAct && showFullscreenAct->isChecked())
-        showFullscreenAct->trigger();
+    // The arrangement is saved as the user left it, never the hide-interface one.
+    if (IsFullscreen())
+        SetFullscreenTo(false);
     HDRProgressThread::ForcedQuit();
+    persistentWindowState(true);
     event->accept();
     QMainWindow::closeEvent(event);
 }
 
 void HDRMainWindow::showEvent(QShowEvent* event) { QMainWindow::showEvent(event); }
 
-void HDRMainWindow::updateWindowTitle()
+QString HDRMainWindow::DocumentTitlePart(bool filterPluginMode, const QString& projectPath, bool unsavedChanges,
+                                        bool hasSeries, const QString& masterPath, int exposureCount)
 {
-    QString document;
-    if (!IsFilterPluginMode() && !m_sCurrentProjectPath.isEmpty())
-        document = QStringLiteral(" - ") + (saveProjectAct && saveProjectAct->isEnabled() ? QStringLiteral("*") : QString()) +
-                   m_sCurrentProjectPath;
+    // The project file (marked while it has unsaved changes), else the series by its
+    // master and the number of further exposures; nothing in filter-plug-in mode.
+    if (filterPluginMode)
+        return QString();
+    if (!projectPath.isEmpty())
+        return QStringLiteral(" - ") + (unsavedChanges ? QStringLiteral("*") : QString()) + projectPath;
+    if (!hasSeries)
+        return QString();
+    QString part = QStringLiteral(" - ") + masterPath;
+    if (exposureCount > 1)
+        part += QStringLiteral(" (+%1)").arg(exposureCount - 1);
+    return part;
+}
+
+QString HDRMainWindow::ComposeWindowTitle(const QString& captionSuffix, const QString& document)
+{
     QString title = QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
                         .arg(QCoreApplication::translate("Program", "VERSION_NAME"),
                              QCoreApplication::translate("Program", "VERSION_PRO"),
                              QStringLiteral("(") + tr("64-Bit") + QStringLiteral(")"), QString(),
-                             QLatin1String(pcVERSION_TEXT), QString(), m_sCaptionSuffix, document);
+                             QLatin1String(pcVERSION_TEXT), QString(), captionSuffix, document);
     for (int i = 0; i < 5; ++i)
         title.replace(QStringLiteral("  "), QStringLiteral(" "));
-    setWindowTitle(title);
+    return title;
+}
+
+void HDRMainWindow::updateWindowTitle()
+{
+    const CExposure* master = m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr;
+    const QString document =
+        DocumentTitlePart(IsFilterPluginMode(), m_sCurrentProjectPath, saveProjectAct && saveProjectAct->isEnabled(),
+                          m_pExposureSeries != nullptr, master ? master->m_strFilePath : QString(),
+                          m_pExposureSeries ? int(m_pExposureSeries->m_vecExposures.size()) : 0);
+    setWindowTitle(ComposeWindowTitle(m_sCaptionSuffix, document));
 }
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
+    HDRCountUsage(QStringLiteral("m_iWindowsResetted"), 1);
     toolBar->show();
     addToolBar(Qt::TopToolBarArea, toolBar);
     addToolBar(Qt::TopToolBarArea, toolBarImage);
 
+    // The working docks: exposures and presets on the left, operators and effects on the right.
+    const struct
+    {
+        QDockWidget* dock;
+        Qt::DockWidgetArea area;
+    } working[] = {{m_pHDROperatorDock, Qt::RightDockWidgetArea},
+                   {m_pExposureSeriesDock, Qt::LeftDockWidgetArea},
+                   {m_pPresetsDockWidget, Qt::LeftDockWidgetArea},
+                   {m_pPostProcessingDockWidget, Qt::RightDockWidgetArea}};
+    for (const auto& entry : working) {
+        if (entry.dock) {
+            entry.dock->setFloating(false);
+            addDockWidget(entry.area, entry.dock);
+        }
+    }
+    // The information docks: EXIF and histogram float, the help text sits at the
+    // bottom (hidden until asked for), the start screen at the top.
+    m_pExifDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
+    m_pExifDock->setVisible(showExifAct->isChecked());
+    m_pExifDock->resize(0, 0);
+    m_pHistogramDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
+    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+    m_pInfoDockWidget->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    showInfoAct->setChecked(false);
+    m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
+    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
+    m_pInfoDockWidgetStart->setFloating(false);
+    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+
     if (frameColorAct->isChecked())
         frameColorAct->toggle();
+    if (m_pImagePreview)
+        m_pImagePreview->AdditionalButton()->setChecked(false);
 
+    // 80 % of the primary screen, centred in its available area.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect geometry = screen->geometry();
         resize(int(geometry.width() * 0.8), int(geometry.height() * 0.8));
@@ -307,35 +400,58 @@ void HDRMainWindow::restoreDefaultWindowState()
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, toolBarPaint);
 
-    // The information docks: EXIF and histogram float side by side near the lower left
-    // corner, the help text sits at the bottom, the start screen at the top.
-    m_pExifDock->setFloating(true);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
-    m_pExifDock->setVisible(showExifAct->isChecked());
-    m_pExifDock->resize(0, 0);
-    m_pHistogramDock->setFloating(true);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
-    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
-    m_pInfoDockWidget->setFloating(false);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
-    showInfoAct->setChecked(false);
-    m_pInfoDockWidget->setVisible(false);
-    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
-    m_pInfoDockWidgetStart->setFloating(false);
-    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
-    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    // EXIF and histogram side by side near the lower left corner, 50 pixels apart.
     const QPoint p = frameGeometry().topLeft();
     const int h = height();
     m_pExifDock->move(p.x() + 120, p.y() + h - m_pExifDock->height() - 40);
     m_pHistogramDock->move(p.x() + m_pExifDock->width() + 170, p.y() + h - m_pHistogramDock->height() - 40);
+
+    // The compare and timeline docks, where the window has them.
+    if (auto* compare = findChild<QDockWidget*>(QStringLiteral("compare_window"), Qt::FindDirectChildrenOnly)) {
+        compare->setFloating(true);
+        addDockWidget(Qt::LeftDockWidgetArea, compare);
+        compare->setVisible(compareWindowAct->isChecked());
+        compare->move(p.x() + 120, p.y() + 40);
+    }
+    if (auto* timeline = findChild<QDockWidget*>(QStringLiteral("timeline_window"), Qt::FindDirectChildrenOnly)) {
+        timeline->setFloating(false);
+        addDockWidget(Qt::BottomDockWidgetArea, timeline);
+        timeline->setVisible(timelineWindowAct->isChecked());
+        timeline->move(p.x() + 120, p.y() + 40);
+        tabifyDockWidget(timeline, m_pInfoDockWidget);
+    }
 }
 
 void HDRMainWindow::hideAllSubWindows()
 {
     toolBarPaint->hide();
-    toolBarImage->hide();
+    if (m_pExposureSeriesDock) {
+        m_pExposureSeriesDock->raise();
+        m_pExposureSeriesDock->hide();
+    }
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->hide();
+    if (g_pHDROperatorDockWidget && ResetHDRAlgorithmOnNewProject()) {
+        const bool blocked = g_pHDROperatorDockWidget->blockSignals(true);
+        g_pHDROperatorDockWidget->ResetAllValues();
+        g_pHDROperatorDockWidget->blockSignals(blocked);
+    }
+    if (m_pPresetsDockWidget) {
+        m_pPresetsDockWidget->raise();
+        m_pPresetsDockWidget->hide();
+    }
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->hide();
+    // The chain belongs to its preset tile: only the window's reference goes.
+    m_pCurrentPostProcessing = nullptr;
     m_pExifDock->hide();
     m_pHistogramDock->hide();
+    if (m_pImagePreview)
+        m_pImagePreview->hide();
+    toolBarImage->hide();
+    for (const char* name : {"compare_window", "timeline_window"})
+        if (auto* dock = findChild<QDockWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            dock->hide();
 }
 
 void HDRMainWindow::frameColorClicked(bool checked)

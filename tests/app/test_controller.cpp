@@ -13,6 +13,7 @@
 #include "gui/hdrslider.h"
 #include "gui/options.h"
 #include "listener_support.h"
+#include "window_test_support.h"
 #include "views/hdrimagepreview.h"
 
 #include <gtest/gtest.h>
@@ -140,25 +141,6 @@ public:
 };
 CountingListener g_CountingListener;
 
-QString WriteJpeg(const QString& folder, const QString& name, int w, int h, float brightness)
-{
-    FIBITMAP* bitmap = FreeImage_Allocate(w, h, 24);
-    for (int y = 0; y < h; ++y) {
-        BYTE* row = FreeImage_GetScanLine(bitmap, y);
-        for (int x = 0; x < w; ++x) {
-            const float v = float(x + 2 * y) / float(w + 2 * h) * 255.0f * brightness;
-            const BYTE b = BYTE(v > 255.0f ? 255 : int(v));
-            row[x * 3 + FI_RGBA_RED] = b;
-            row[x * 3 + FI_RGBA_GREEN] = BYTE(b * 3 / 4);
-            row[x * 3 + FI_RGBA_BLUE] = BYTE(255 - b / 2);
-        }
-    }
-    const QString path = folder + "/" + name;
-    FreeImage_Save(FIF_JPEG, bitmap, path.toLocal8Bit().constData(), JPEG_QUALITYGOOD);
-    FreeImage_Unload(bitmap);
-    return path;
-}
-
 std::unique_ptr<CPostProcessing> SharpenChain()
 {
     auto chain = std::make_unique<CPostProcessing>();
@@ -231,9 +213,9 @@ protected:
     {
         const float previewSize = MP_UI_GetPreviewSize();
         MP_UI_SetPreviewSize(0.1f);
-        window->loadExposureLatitude({WriteJpeg(dir.path(), "dark.jpg", 640, 480, 0.4f),
-                                      WriteJpeg(dir.path(), "mid.jpg", 640, 480, 1.0f),
-                                      WriteJpeg(dir.path(), "bright.jpg", 640, 480, 2.2f)},
+        window->loadExposureLatitude({WindowTestWriteJpeg(dir.path(), "dark.jpg", 640, 480, 0.4f),
+                                      WindowTestWriteJpeg(dir.path(), "mid.jpg", 640, 480, 1.0f),
+                                      WindowTestWriteJpeg(dir.path(), "bright.jpg", 640, 480, 2.2f)},
                                      true);
         MP_UI_SetPreviewSize(previewSize);
         return window->ExposureSeries();
@@ -556,7 +538,7 @@ TEST_F(Controller, GlobalWeightKeepsThePresetOnlyWhenUnsetBefore)
 
 TEST_F(Controller, MasterExposureValueRederivesSyntheticsBeforeTheMerge)
 {
-    window->loadImage(WriteJpeg(dir.path(), "single.jpg", 640, 480, 1.0f), true);
+    window->loadImage(WindowTestWriteJpeg(dir.path(), "single.jpg", 640, 480, 1.0f), true);
     CExposureSeries* series = window->ExposureSeries();
     ASSERT_NE(series, nullptr);
     window->SetControllerPanels(&panels);
@@ -756,7 +738,7 @@ TEST_F(Controller, ResultImageShowsTheWeightColoursWhileWeightPaintingRuns)
 
 TEST_F(Controller, RawAdjustmentSkipsSyntheticsAndDerivesThemFromTheDevelopedMaster)
 {
-    window->loadImage(WriteJpeg(dir.path(), "single.jpg", 640, 480, 1.0f), true);
+    window->loadImage(WindowTestWriteJpeg(dir.path(), "single.jpg", 640, 480, 1.0f), true);
     CExposureSeries* series = window->ExposureSeries();
     ASSERT_NE(series, nullptr);
     ASSERT_GT(series->m_vecExposures.size(), 1);

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
+#include <QString>
+
 class CWindowTestSettings : public ::testing::Test
 {
 protected:
@@ -29,3 +33,24 @@ protected:
     }
     HDRRAWDevelopmentOptions rawOptions;
 };
+
+// A JPEG of w x h in `folder`: a diagonal gradient scaled by `brightness` (above 1
+// it clips), blue falling as red rises; its path.
+inline QString WindowTestWriteJpeg(const QString& folder, const QString& name, int w, int h, float brightness)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < w; ++x) {
+            const float v = float(x + 2 * y) / float(w + 2 * h) * 255.0f * brightness;
+            const BYTE b = BYTE(v > 255.0f ? 255 : int(v));
+            row[x * 3 + FI_RGBA_RED] = b;
+            row[x * 3 + FI_RGBA_GREEN] = BYTE(b * 3 / 4);
+            row[x * 3 + FI_RGBA_BLUE] = BYTE(255 - b / 2);
+        }
+    }
+    const QString path = folder + "/" + name;
+    FreeImage_Save(FIF_JPEG, bitmap, path.toLocal8Bit().constData(), JPEG_QUALITYGOOD);
+    FreeImage_Unload(bitmap);
+    return path;
+}
