@@ -75,6 +75,24 @@ inline uint32_t argbOf(float red, float green, float blue)
            uint32_t(int(255.0f * blue));
 }
 
+// Pixel (j, i) of the field shows the wheel's colour at (j / width, i / height),
+// turned into a display word by `word(red, green, blue)`.
+template <typename Word>
+int paintWheel(uint32_t* dst, int width, int height, int pitch, Word word)
+{
+    if (!dst)
+        return -2;
+    for (int i = 0; i < height; ++i) {
+        uint32_t* row = dst + size_t(i) * size_t(pitch);
+        for (int j = 0; j < width; ++j) {
+            float r, g, b;
+            MP_UI_PostoRGB(&r, &g, &b, float(j) / float(width), float(i) / float(height));
+            row[j] = word(r, g, b);
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void MP_UI_RGBtoPos(float* x, float* y, float red, float green, float blue)
@@ -96,34 +114,16 @@ void MP_UI_RGBtoPos(float* x, float* y, float red, float green, float blue)
 
 int MP_UI_argb_paintColorCircle(uint32_t* dst, int width, int height, int pitch)
 {
-    if (!dst)
-        return -2;
-    for (int i = 0; i < height; ++i) {
-        uint32_t* row = dst + size_t(i) * size_t(pitch);
-        for (int j = 0; j < width; ++j) {
-            float r, g, b;
-            MP_UI_PostoRGB(&r, &g, &b, float(j) / float(width), float(i) / float(height));
-            row[j] = argbOf(r, g, b);
-        }
-    }
-    return 0;
+    return paintWheel(dst, width, height, pitch, [](float r, float g, float b) { return argbOf(r, g, b); });
 }
 
 int MP_UI_argb_paintColorCircleGreyscale(uint32_t* dst, int width, int height, int pitch, float redWeight,
                                          float greenWeight, float blueWeight)
 {
-    if (!dst)
-        return -2;
-    for (int i = 0; i < height; ++i) {
-        uint32_t* row = dst + size_t(i) * size_t(pitch);
-        for (int j = 0; j < width; ++j) {
-            float r, g, b;
-            MP_UI_PostoRGB(&r, &g, &b, float(j) / float(width), float(i) / float(height));
-            // Weights that add up beyond 1 stay white instead of spilling into the
-            // neighbouring channel bits.
-            const float grey = std::clamp(redWeight * r + greenWeight * g + blueWeight * b, 0.0f, 1.0f);
-            row[j] = argbOf(grey, grey, grey);
-        }
-    }
-    return 0;
+    return paintWheel(dst, width, height, pitch, [=](float r, float g, float b) {
+        // Weights that add up beyond 1 stay white instead of spilling into the
+        // neighbouring channel bits.
+        const float grey = std::clamp(redWeight * r + greenWeight * g + blueWeight * b, 0.0f, 1.0f);
+        return argbOf(grey, grey, grey);
+    });
 }
