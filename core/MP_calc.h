@@ -20,6 +20,8 @@
 #include "core/MP_calc_stats.h"
 #include "core/MP_calc_draw.h"
 #include "core/MP_calc_colorwheel.h"
+#include "core/MP_calc_curves.h"
+#include "core/MP_calc_positionbox.h"
 #include "core/MP_calc_align.h"
 #include "core/MP_calc_mtb.h"
 #include "core/MP_calc_stencil.h"

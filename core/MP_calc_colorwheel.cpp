@@ -2,6 +2,7 @@
 
 #include "core/MP_calc_colorwheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 void MP_UI_PostoRGB(float* red, float* green, float* blue, float x, float y)
@@ -40,4 +41,89 @@ void MP_UI_PostoRGB(float* red, float* green, float* blue, float x, float y)
     *red = R;
     *green = G;
     *blue = B;
+}
+
+// --- Colour to position and the painted wheels ----------------------------------------------
+
+namespace {
+
+// One step of the colour search: the wheel's colour at grid point (m, k) of 256 x 256
+// replaces the best when its squared distance to the wanted colour is smaller.
+struct WheelSearch
+{
+    float red, green, blue;
+    float best = 1e8f;
+    float x = 0.5f, y = 0.5f;
+    void probe(int m, int k)
+    {
+        const float px = float(m) / 256.0f;
+        const float py = float(k) / 256.0f;
+        float r, g, b;
+        MP_UI_PostoRGB(&r, &g, &b, px, py);
+        const float d = (r - red) * (r - red) + (g - green) * (g - green) + (b - blue) * (b - blue);
+        if (d < best) {
+            best = d;
+            x = px;
+            y = py;
+        }
+    }
+};
+
+inline uint32_t argbOf(float red, float green, float blue)
+{
+    return 0xFF000000u | (uint32_t(int(255.0f * red)) << 16) | (uint32_t(int(255.0f * green)) << 8) |
+           uint32_t(int(255.0f * blue));
+}
+
+// Pixel (j, i) of the field shows the wheel's colour at (j / width, i / height),
+// turned into a display word by `word(red, green, blue)`.
+template <typename Word>
+int paintWheel(uint32_t* dst, int width, int height, int pitch, Word word)
+{
+    if (!dst)
+        return -2;
+    for (int i = 0; i < height; ++i) {
+        uint32_t* row = dst + size_t(i) * size_t(pitch);
+        for (int j = 0; j < width; ++j) {
+            float r, g, b;
+            MP_UI_PostoRGB(&r, &g, &b, float(j) / float(width), float(i) / float(height));
+            row[j] = word(r, g, b);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void MP_UI_RGBtoPos(float* x, float* y, float red, float green, float blue)
+{
+    WheelSearch s{red, green, blue};
+    for (int k = 0; k < 256; k += 4)
+        for (int m = 0; m < 256; m += 4)
+            s.probe(m, k);
+    const int bx = int(s.x * 256.0f);
+    const int by = int(s.y * 256.0f);
+    for (int k = std::max(0, by - 4); k <= std::min(255, by + 4); ++k)
+        for (int m = std::max(0, bx - 4); m <= std::min(255, bx + 4); ++m)
+            s.probe(m, k);
+    if (x)
+        *x = s.x;
+    if (y)
+        *y = s.y;
+}
+
+int MP_UI_argb_paintColorCircle(uint32_t* dst, int width, int height, int pitch)
+{
+    return paintWheel(dst, width, height, pitch, [](float r, float g, float b) { return argbOf(r, g, b); });
+}
+
+int MP_UI_argb_paintColorCircleGreyscale(uint32_t* dst, int width, int height, int pitch, float redWeight,
+                                         float greenWeight, float blueWeight)
+{
+    return paintWheel(dst, width, height, pitch, [=](float r, float g, float b) {
+        // Weights that add up beyond 1 stay white instead of spilling into the
+        // neighbouring channel bits.
+        const float grey = std::clamp(redWeight * r + greenWeight * g + blueWeight * b, 0.0f, 1.0f);
+        return argbOf(grey, grey, grey);
+    });
 }
