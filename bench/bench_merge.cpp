@@ -100,17 +100,6 @@ struct ReferenceVariables
 };
 ReferenceVariables TaskParamsV;
 
-void MP_Task_benchLuminance(TaskFuncParams t)
-{
-    const ReferenceVariables& v = *MP_TaskVariables<ReferenceVariables>(t);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.src + size_t(y) * kWidth * 3;
-        uint16_t* d = v.map + size_t(y) * kWidth;
-        for (int x = 0; x < kWidth; ++x, s += 3)
-            d[x] = uint16_t((s[0] * 3481u + s[1] * 11720u + s[2] * 1181u) >> 14);
-    }
-}
-
 void MP_Task_benchCopy(TaskFuncParams t)
 {
     const ReferenceVariables& v = *MP_TaskVariables<ReferenceVariables>(t);
@@ -127,7 +116,8 @@ void runReference(MP_TaskFunc task)
 
 void BM_Reference_Luminance(benchmark::State& state)
 {
-    timeRuns(state, "reference luminance pass", nullptr, [] { runReference(MP_Task_benchLuminance); });
+    timeRuns(state, "reference luminance pass", nullptr,
+             [] { RunLuminancePass(pictures().src.data(), pictures().map.data(), kWidth, kHeight); });
 }
 void BM_Reference_Copy(benchmark::State& state)
 {

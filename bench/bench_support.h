@@ -142,6 +142,37 @@ public:
     }
 };
 
+// --- The luminance pass ------------------------------------------------------------------
+
+struct LuminancePassRows
+{
+    const uint16_t* src;
+    uint16_t* dst;
+    int width;
+};
+inline LuminancePassRows g_luminancePassRows;
+
+inline void LuminancePassTask(TaskFuncParams t)
+{
+    const LuminancePassRows& v = *MP_TaskVariables<LuminancePassRows>(t);
+    const size_t w = size_t(v.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.src + size_t(y) * w * 3;
+        uint16_t* d = v.dst + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x, s += 3)
+            d[x] = uint16_t((s[0] * 3481u + s[1] * 11720u + s[2] * 1181u) >> 14);
+    }
+}
+
+// The reference of the weighting operators: a fixed-point luminance of every pixel
+// of the width x height RGB48 picture into a 16-bit plane, in the chunked row
+// ranges of the core's task pool, as the operators split their pixel passes.
+inline void RunLuminancePass(const uint16_t* src, uint16_t* dst, int width, int height)
+{
+    g_luminancePassRows = LuminancePassRows{src, dst, width};
+    MP_RunChunkedPass(LuminancePassTask, MP_TaskParams(nullptr, &g_luminancePassRows), height, 0);
+}
+
 // --- The memory floor ----------------------------------------------------------------------
 
 // CPU time of the whole process (all threads), in ms. When other work keeps

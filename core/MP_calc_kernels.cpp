@@ -2,6 +2,7 @@
 
 #include "core/MP_calc_kernels.h"
 
+#include "core/MP_calc_focusstack.h"
 #include "core/MP_calc_fusion.h"
 #include "core/MP_calc_hdr.h"
 #include "core/MP_calc_hdr_detail.h"
@@ -144,14 +145,14 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelHDLumSharpen", 1, 1.0f, 4, 2, S_80, 0, C_FLAG, &forceCPU_MP_calcPixelHDLumSharpen, E_ALWAYS, G_HD},
     {"MP_calcPixelHDRaverage", 3, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRaverage},
     {"MP_calcPixelHDRdetail", 3, 1.0f, -1, -1, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRdetail},
-    {"MP_calcPixelHDRfocusstacklin", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelHDRfocusstacklum", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelHDRfocusstackmce", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelHDRfocusstackmse", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelHDRfocusstackpyramidmce", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelHDRfocusstackpyramidmse", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelHDRfocusstackrgb", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelHDRfocusstackvar", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelHDRfocusstacklin", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRfocusstacklin},
+    {"MP_calcPixelHDRfocusstacklum", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRfocusstacklum},
+    {"MP_calcPixelHDRfocusstackmce", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRfocusstackmce},
+    {"MP_calcPixelHDRfocusstackmse", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRfocusstackmse},
+    {"MP_calcPixelHDRfocusstackpyramidmce", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRfocusstackpyramidmce},
+    {"MP_calcPixelHDRfocusstackpyramidmse", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRfocusstackpyramidmse},
+    {"MP_calcPixelHDRfocusstackrgb", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRfocusstackrgb},
+    {"MP_calcPixelHDRfocusstackvar", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRfocusstackvar},
     {"MP_calcPixelHDRlinBlurHorVer", 3, 1.0f, -1, -1, S_R, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRlinBlurHorVer},
     {"MP_calcPixelHDRlinear", 3, 1.0f, -1, -1, S_50RS, 0, C_FLAG, &forceCPU_MP_calcPixelHDRlinear, E_ALWAYS, G_NONE, MP_calcPixelHDRlinear},
     {"MP_calcPixelHDRloglinear", 3, 1.0f, -1, -1, S_50RS, 0, C_FLAG, &forceCPU_MP_calcPixelHDRloglinear, E_ALWAYS, G_NONE, MP_calcPixelHDRloglinear},

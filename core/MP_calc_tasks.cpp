@@ -187,10 +187,10 @@ void MP_RunRowPass(MP_TaskFunc function, TaskFuncParams base, int height, bool s
     MP_RunSplitPass(function, base, split);
 }
 
-void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, int cadence)
+void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, int cadence, int chunkCount)
 {
     const int n = MP_idealThreadCount;
-    const int chunks = MP_ChunkCount(height, n);
+    const int chunks = chunkCount > 0 ? chunkCount : MP_ChunkCount(height, n);
     int start = 0;
     for (int c = 0; c < chunks; ++c) {
         int end = start;

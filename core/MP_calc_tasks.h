@@ -90,8 +90,9 @@ void MP_RunTablePass(MP_TaskFunc function, TaskFuncParams base);
 void MP_RunRowPass(MP_TaskFunc function, TaskFuncParams base, int height, bool startEmpty = false);
 // Chunked pixel pass: max(1, height / (N*64)) chunks of N row ranges, a wait
 // after every chunk, and a progress report after chunks 0, cadence, 2*cadence, ...
-// (cadence 0: no reports).
-void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, int cadence);
+// (cadence 0: no reports). `chunks` above 0 sets the number of chunks instead
+// (drivers whose chunk rule differs); chunking changes progress, never bytes.
+void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, int cadence, int chunks = 0);
 // The report a whole-pass driver sends when it is done.
 void MP_ReportPassDone();
 

@@ -4,6 +4,7 @@
 #include "engine/exposureseries.h"
 
 #include "core/MP_calc.h"
+#include "core/MP_calc_detailremove.h"
 #include "engine/alignmentthreads.h"
 #include "engine/hdrprogresswindow.h"
 #include "engine/openclmanager.h"
@@ -289,6 +290,13 @@ bool CExposureSeries::HDR(bool force, bool)
     const bool focusStacking = !kernelName.isEmpty() && MP_UI_checkKernelIsFocusStacking(kernelName.constData());
 
     const int passes = IExposure::PreviewSwitch() ? 1 : 2;
+    // A run that cannot finish leaves the preview switch and the modes as it found them.
+    auto endWithoutResult = [&] {
+        IExposure::SetPreviewSwitch(passes == 1);
+        MP_UI_SetPanoramaMode(panoramaBefore);
+        MP_UI_SetIsCalculatingMode(0);
+        return false;
+    };
     for (int pass = 0; pass < passes; ++pass) {
         const bool preview = pass == 0;
         IExposure::SetPreviewSwitch(preview);
@@ -344,10 +352,7 @@ bool CExposureSeries::HDR(bool force, bool)
 
         if (!m_pBuffer && !m_pBufferPrev && !CreateBuffer()) {
             // CreateBuffer has posted its message to the progress channel.
-            IExposure::SetPreviewSwitch(passes == 1);
-            MP_UI_SetPanoramaMode(panoramaBefore);
-            MP_UI_SetIsCalculatingMode(0);
-            return false;
+            return endWithoutResult();
         }
         record.result = preview ? m_pBufferPrev : m_pBuffer;
 
@@ -369,21 +374,34 @@ bool CExposureSeries::HDR(bool force, bool)
         // Weight maps.
         report(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Gewichtungsmaps"), 0.01f);
         const float M = m_pMaster ? m_pMaster->m_fAvgLuminance : 1.0f;
-        if (detailRemove) {
-            // The detail-removal operators write all maps at once; without a driver
-            // for the name no maps are computed.
+        // The detail-removal operators write all maps at once. A name that only
+        // begins a detail name runs none of them: its maps are the average's.
+        const MP_DetailDriver detailDriver = detailRemove ? MP_FindDetailDriver(kernelName.constData()) : nullptr;
+        bool mapsMade = true;
+        if (detailDriver) {
+            const int classes = int(14.0f * record.p[1][0] + 2.0f);
+            const int radius = int(9.0f * record.p[0][0]);
+            const float strength = MP_pow(record.p[3][0], 0.62f);
+            mapsMade = detailDriver(&record, classes, radius, n, 3, strength, 0.01f, preview ? 0.0f : 0.5f) != -1;
         } else {
             const QByteArray kernel = WeightKernel(m_strHDRKernel, n);
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < n && mapsMade; ++i) {
                 params.p[2][0] = 0.75f * record.globalweight[i] + 0.25f;
                 float ev = M / ((record.averageluminance[i] + 1.0f) * 0.5f);
                 params.p[5][0] = ev < 0.1f ? 0.1f : ev;
-                OpenCLManager::getInstance()->executeKernel(
-                    kernel.constData(), unsigned(width), unsigned(height), reinterpret_cast<float*>(record.image[i]),
-                    reinterpret_cast<float*>(record.weightmap[i]), 6, 2, &params, 3,
-                    0.01f + float(i) * (0.5f - x) / float(n), 0.5f / float(n), true, true);
+                mapsMade = OpenCLManager::getInstance()->executeKernel(
+                               kernel.constData(), unsigned(width), unsigned(height),
+                               reinterpret_cast<float*>(record.image[i]), reinterpret_cast<float*>(record.weightmap[i]),
+                               6, 2, &params, 3, 0.01f + float(i) * (0.5f - x) / float(n), 0.5f / float(n), true,
+                               true) != -1;
                 reportValue(0.01f + float(i + 1) * (0.5f - x) / float(n));
             }
+        }
+        if (!mapsMade) {
+            // An operator without its working memory: the run ends as without a
+            // result buffer, instead of fusing maps an earlier run left.
+            SendOutOfMemMessage();
+            return endWithoutResult();
         }
 
         // Normalisation.

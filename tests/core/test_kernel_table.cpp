@@ -89,6 +89,13 @@ const Facts s_driverKernels[] = {
         {"MP_calcPixelbwpoint", 2, 1.0f, -1, -1, 0, 1, 0, 0, 1},
 };
 
+// The focus-stacking kernels run through the dispatcher too.
+const char* const s_focusKernels[] = {
+        "MP_calcPixelHDRfocusstacklin",        "MP_calcPixelHDRfocusstacklum", "MP_calcPixelHDRfocusstackmce",
+        "MP_calcPixelHDRfocusstackmse",        "MP_calcPixelHDRfocusstackpyramidmce",
+        "MP_calcPixelHDRfocusstackpyramidmse", "MP_calcPixelHDRfocusstackrgb", "MP_calcPixelHDRfocusstackvar",
+};
+
 TEST(KernelTable, EveryDriverRowRunsThroughTheDispatcher)
 {
     std::set<std::string> withDriver;
@@ -103,13 +110,17 @@ TEST(KernelTable, EveryDriverRowRunsThroughTheDispatcher)
     std::set<std::string> expected;
     for (const Facts& f : s_driverKernels)
         expected.insert(f.name);
+    for (const char* name : s_focusKernels)
+        expected.insert(name);
     EXPECT_EQ(withDriver, expected);
     // A unique beginning reaches the row's driver; an ambiguous one none.
     EXPECT_EQ(MP_FindKernelDriver("MP_calcPixelMandelb"), MP_FindKernelDriver("MP_calcPixelMandelbrot"));
     EXPECT_NE(MP_FindKernelDriver("MP_calcPixelMandelb"), nullptr);
     EXPECT_EQ(MP_FindKernelDriver("MP_calcPixelTMiter"), nullptr);
-    // A known kernel without a driver runs nothing.
+    // A known kernel without a driver runs nothing, nor does a detail-removal
+    // kernel: the merge run calls those for the whole series itself.
     EXPECT_EQ(MP_FindKernelDriver("MP_calcPixel3ddof"), nullptr);
+    EXPECT_EQ(MP_FindKernelDriver("MP_calcPixelDetailMedian"), nullptr);
 }
 
 TEST(KernelTable, RegistryFactsOfTheDriverKernels)

@@ -1,0 +1,697 @@
+// Detail-removal operators: agreement of the exposures per pixel, the majority
+// filter and the sorting helpers they use.
+
+#include "core/MP_calc_detailremove.h"
+
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+// --- Sorting helpers ---------------------------------------------------------------
+
+namespace {
+
+// The companions that travel with the keys: one array, or R, G, B and the index.
+struct OneCompanion
+{
+    int32_t* v;
+    void swap(int i, int j) const { std::swap(v[i], v[j]); }
+};
+struct FourCompanions
+{
+    int32_t *r, *g, *b, *v;
+    void swap(int i, int j) const
+    {
+        std::swap(r[i], r[j]);
+        std::swap(g[i], g[j]);
+        std::swap(b[i], b[j]);
+        std::swap(v[i], v[j]);
+    }
+};
+
+template <typename C>
+inline void swapEntries(int32_t* keys, const C& c, int i, int j)
+{
+    std::swap(keys[i], keys[j]);
+    c.swap(i, j);
+}
+
+// Hoare partition around keys[lo]: the scans from both ends swap what stands on
+// the wrong side until they cross; the pivot then moves to its final index.
+template <typename C>
+int partitionAtFirst(int32_t* keys, const C& c, int lo, int hi)
+{
+    const int32_t pivot = keys[lo];
+    int i = lo, j = hi + 1;
+    for (;;) {
+        while (keys[++i] < pivot)
+            if (i == hi)
+                break;
+        while (pivot < keys[--j])
+            if (j == lo)
+                break;
+        if (i >= j)
+            break;
+        swapEntries(keys, c, i, j);
+    }
+    swapEntries(keys, c, lo, j);
+    return j;
+}
+
+template <typename C>
+void quickSortAtFirst(int32_t* keys, const C& c, int lo, int hi)
+{
+    while (lo < hi) {
+        const int p = partitionAtFirst(keys, c, lo, hi);
+        quickSortAtFirst(keys, c, lo, p - 1);
+        lo = p + 1;
+    }
+}
+
+// Stable insertion of lo..end - 1: each key moves down past the greater ones.
+template <typename C>
+void insertionSortRange(int32_t* keys, const C& c, int lo, int end)
+{
+    for (int i = lo + 1; i < end; ++i)
+        for (int j = i; j > lo && keys[j - 1] > keys[j]; --j)
+            swapEntries(keys, c, j - 1, j);
+}
+
+// Hoare partition around the value at `mid`: afterwards lo..j hold keys not above
+// it and i..hi keys not below it, j < i.
+template <typename C>
+void partitionAround(int32_t* keys, const C& c, int lo, int hi, int mid, int& iOut, int& jOut)
+{
+    const int32_t pivot = keys[mid];
+    int i = lo, j = hi;
+    while (i <= j) {
+        while (keys[i] < pivot)
+            ++i;
+        while (keys[j] > pivot)
+            --j;
+        if (i <= j) {
+            swapEntries(keys, c, i, j);
+            ++i;
+            --j;
+        }
+    }
+    iOut = i;
+    jOut = j;
+}
+
+// Middle-pivot quicksort handing ranges of at most 16 keys to the insertion sort
+// (`small` 16), or sorting down to single keys (`small` 1).
+template <typename C>
+void quickSortMiddle(int32_t* keys, const C& c, int lo, int hi, int small)
+{
+    while (hi - lo >= small) {
+        int i, j;
+        partitionAround(keys, c, lo, hi, lo + (hi - lo) / 2, i, j);
+        quickSortMiddle(keys, c, lo, j, small);
+        lo = i;
+    }
+    if (small > 1)
+        insertionSortRange(keys, c, lo, hi + 1);
+}
+
+} // namespace
+
+int MP_partition(int32_t* keys, int32_t* values, int lo, int hi)
+{
+    return partitionAtFirst(keys, OneCompanion{values}, lo, hi);
+}
+void MP_quickSort(int32_t* keys, int32_t* values, int lo, int hi) { quickSortAtFirst(keys, OneCompanion{values}, lo, hi); }
+void MP_quickSortSingle(int32_t* keys, int32_t* values, int count)
+{
+    quickSortMiddle(keys, OneCompanion{values}, 0, count - 1, 1);
+}
+void MP_quickSortSingle2(int32_t* keys, int32_t* values, int lo, int hi)
+{
+    quickSortAtFirst(keys, OneCompanion{values}, lo, hi);
+}
+void MP_insertionSort(int32_t* keys, int32_t* values, int lo, int end)
+{
+    insertionSortRange(keys, OneCompanion{values}, lo, end);
+}
+void MP_quickSortInsertion(int32_t* keys, int32_t* values, int lo, int hi)
+{
+    quickSortMiddle(keys, OneCompanion{values}, lo, hi, 16);
+}
+int MP_partitionRGB(int32_t* keys, int32_t* r, int32_t* g, int32_t* b, int32_t* values, int lo, int hi)
+{
+    return partitionAtFirst(keys, FourCompanions{r, g, b, values}, lo, hi);
+}
+void MP_quickSortRGB(int32_t* keys, int32_t* r, int32_t* g, int32_t* b, int32_t* values, int lo, int hi)
+{
+    quickSortAtFirst(keys, FourCompanions{r, g, b, values}, lo, hi);
+}
+void MP_insertionSortRGB(int32_t* keys, int32_t* r, int32_t* g, int32_t* b, int32_t* values, int lo, int end)
+{
+    insertionSortRange(keys, FourCompanions{r, g, b, values}, lo, end);
+}
+void MP_quickSortInsertionRGB(int32_t* keys, int32_t* r, int32_t* g, int32_t* b, int32_t* values, int lo, int hi)
+{
+    quickSortMiddle(keys, FourCompanions{r, g, b, values}, lo, hi, 16);
+}
+
+// --- The operators -----------------------------------------------------------------
+
+namespace {
+
+constexpr int kSlots = 56;            // fixed per-pixel storage, one more than the record's slots
+constexpr int kThresholdStep = 208;   // T = m x k x 208
+constexpr uint16_t kChosen = 65535;
+constexpr int kMajority = 5 * 65535;  // 5 of the 9 neighbourhood positions chosen
+constexpr int kMaxRadius = MP_MAX_KERNEL_HEIGHT;
+
+enum Operator { O_MEDIAN, O_RGBMEDIAN, O_MULTIMEDIAN, O_BUBBLE, O_REVEAL };
+
+struct DetailTaskVariables
+{
+    MP_HDRFUSION_DATA* data;
+    int k, r, n;
+    float strength;
+    MP_TaskScratch* scratch; // per-task working arrays, allocated by the driver
+    const uint16_t* from; // majority pass: source and destination map and their size
+    uint16_t* to;
+    int mapWidth, mapHeight;
+};
+
+DetailTaskVariables TaskParamsV;
+TaskFuncParams TaskParams;
+
+// Column sums per operator: the luminance R + G + B alone, or R, G and B apart.
+int columnSumPlanes(Operator op) { return op == O_RGBMEDIAN || op == O_MULTIMEDIAN ? 3 : 1; }
+// Compressed means: luminance; luminance, R, G, B; or R, G, B.
+int meanPlanes(Operator op) { return op == O_RGBMEDIAN ? 4 : columnSumPlanes(op); }
+
+// Working arrays of one task, each n x width 32-bit values, exposure-major.
+struct TaskArrays
+{
+    int32_t* sums[3];
+    int32_t* means[4];
+};
+TaskArrays taskArrays(void* block, Operator op, int n, int width)
+{
+    TaskArrays a{};
+    int32_t* p = static_cast<int32_t*>(block);
+    const size_t plane = size_t(n) * size_t(width);
+    for (int c = 0; c < columnSumPlanes(op); ++c, p += plane)
+        a.sums[c] = p;
+    for (int c = 0; c < meanPlanes(op); ++c, p += plane)
+        a.means[c] = p;
+    return a;
+}
+size_t taskArrayBytes(Operator op, int n, int width)
+{
+    return size_t(columnSumPlanes(op) + meanPlanes(op)) * size_t(n) * size_t(width) * sizeof(int32_t);
+}
+
+// Adds (sign +1) or removes (-1) row y of the exposure to its column sums: of
+// R + G + B in one plane, or of R, G and B in three.
+inline void addRow(int32_t* const* sums, int planes, const uint16_t* image, int width, int y, int sign, size_t at)
+{
+    const uint16_t* s = image + size_t(y) * size_t(width) * 3;
+    if (planes == 1) {
+        int32_t* l = sums[0] + at;
+        for (int x = 0; x < width; ++x, s += 3)
+            l[x] += sign * (int32_t(s[0]) + int32_t(s[1]) + int32_t(s[2]));
+    } else {
+        int32_t* r = sums[0] + at;
+        int32_t* g = sums[1] + at;
+        int32_t* b = sums[2] + at;
+        for (int x = 0; x < width; ++x, s += 3) {
+            r[x] += sign * int32_t(s[0]);
+            g[x] += sign * int32_t(s[1]);
+            b[x] += sign * int32_t(s[2]);
+        }
+    }
+}
+
+// Compressed box means of one row from its column sums: a running sum of 2r + 1
+// column sums, the first and last repeated beyond the edges, divided by `divisor`
+// and looked up in the compression table.
+inline void meansOfRow(const int32_t* sums, int32_t* out, int width, int r, int64_t divisor)
+{
+    int64_t run = 0;
+    for (int dx = -r; dx <= r; ++dx)
+        run += sums[MP_iclamp(dx, 0, width - 1)];
+    for (int x = 0; x < width; ++x) {
+        out[x] = MP_itemp_table[MP_iclamp(int(run / divisor), 0, 65535)];
+        run += sums[MP_imin(x + r + 1, width - 1)] - sums[MP_imax(x - r, 0)];
+    }
+}
+// The luminance row of the RGB median: the three column sums added.
+inline void lumMeansOfRow(const int32_t* r, const int32_t* g, const int32_t* b, int32_t* out, int width, int rad,
+                          int64_t divisor)
+{
+    auto sum = [&](int x) { return int64_t(r[x]) + g[x] + b[x]; };
+    int64_t run = 0;
+    for (int dx = -rad; dx <= rad; ++dx)
+        run += sum(MP_iclamp(dx, 0, width - 1));
+    for (int x = 0; x < width; ++x) {
+        out[x] = MP_itemp_table[MP_iclamp(int(run / divisor), 0, 65535)];
+        run += sum(MP_imin(x + rad + 1, width - 1)) - sum(MP_imax(x - rad, 0));
+    }
+}
+
+// The best agreement group of n values sorted ascending: start and length.
+struct Group
+{
+    int start = 0, length = 1;
+};
+
+// Largest run of sorted values whose spread stays below T; of two equally long
+// runs the one with the strictly smaller spread, else the lower one. With
+// `rgb`, a value joins only when R, G and B stay below T too.
+inline Group groupAt(const int32_t* v, const int32_t* r, const int32_t* g, const int32_t* b, int n, int32_t T,
+                     bool rgb)
+{
+    Group best;
+    int32_t bestSpread = 0;
+    int start = 0;
+    int32_t loR = 0, hiR = 0, loG = 0, hiG = 0, loB = 0, hiB = 0;
+    if (rgb)
+        loR = hiR = r[0], loG = hiG = g[0], loB = hiB = b[0];
+    for (int i = 1; i < n; ++i) {
+        const int32_t spread = v[i] - v[start];
+        bool joins = spread < T;
+        if (rgb && joins) {
+            joins = std::max(hiR, r[i]) - std::min(loR, r[i]) < T && std::max(hiG, g[i]) - std::min(loG, g[i]) < T &&
+                    std::max(hiB, b[i]) - std::min(loB, b[i]) < T;
+        }
+        if (!joins) {
+            start = i;
+            if (rgb)
+                loR = hiR = r[i], loG = hiG = g[i], loB = hiB = b[i];
+            continue;
+        }
+        if (rgb) {
+            loR = std::min(loR, r[i]), hiR = std::max(hiR, r[i]);
+            loG = std::min(loG, g[i]), hiG = std::max(hiG, g[i]);
+            loB = std::min(loB, b[i]), hiB = std::max(hiB, b[i]);
+        }
+        const int length = i - start + 1;
+        if (length > best.length || (length == best.length && spread < bestSpread)) {
+            best.start = start;
+            best.length = length;
+            bestSpread = spread;
+        }
+    }
+    return best;
+}
+
+// The attempts T = m x k x 208, m = 1..k, until the group has two members.
+inline Group agreementGroup(const int32_t* v, const int32_t* r, const int32_t* g, const int32_t* b, int n, int k,
+                            bool rgb)
+{
+    Group best;
+    if (n < 2)
+        return best;
+    for (int m = 1; m <= k; ++m) {
+        best = groupAt(v, r, g, b, n, m * k * kThresholdStep, rgb);
+        if (best.length >= 2)
+            break;
+    }
+    return best;
+}
+
+// Sorts by splitting into the first n / 2 and the rest, insertion-sorting each half
+// and merging them (at equal values the second half's value first).
+inline void sortByHalves(int32_t* keys, int32_t* index, int n)
+{
+    const int half = n / 2;
+    MP_insertionSort(keys, index, 0, half);
+    MP_insertionSort(keys, index, half, n);
+    int32_t k[kSlots], ix[kSlots];
+    int a = 0, b = half, o = 0;
+    while (a < half && b < n) {
+        if (keys[b] <= keys[a])
+            k[o] = keys[b], ix[o++] = index[b++];
+        else
+            k[o] = keys[a], ix[o++] = index[a++];
+    }
+    while (a < half)
+        k[o] = keys[a], ix[o++] = index[a++];
+    while (b < n)
+        k[o] = keys[b], ix[o++] = index[b++];
+    memcpy(keys, k, sizeof(int32_t) * size_t(n));
+    memcpy(index, ix, sizeof(int32_t) * size_t(n));
+}
+
+// The reveal weight of a value outside the group lo..hi; the arithmetic shift
+// rounds towards minus infinity below the group. 65536 (a value 65521 or more
+// below) is stored as 65535.
+inline uint16_t revealWeight(int32_t v, int32_t lo, int32_t hi)
+{
+    int32_t d = 0;
+    if (v < lo)
+        d = (v - lo) >> 4;
+    else if (v > hi)
+        d = (v - hi) >> 4;
+    else
+        return 0;
+    return uint16_t(MP_imin((d * d) >> 8, 65535));
+}
+
+// The task frame: for every row of the range the compressed box means of every
+// exposure, then `pixel(x, y, arrays)` for every pixel of the row.
+template <Operator op, typename Pixel>
+void detailRows(const TaskFuncParams& t, Pixel pixel)
+{
+    const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    void* block = v.scratch->claim();
+    if (!block)
+        return; // no slot: its rows keep 0 in every map
+    const int width = v.data->width, height = v.data->height, r = v.r, n = v.n;
+    const int planes = columnSumPlanes(op);
+    const TaskArrays a = taskArrays(block, op, n, width);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    const int64_t box = int64_t(2 * r + 1) * int64_t(2 * r + 1);
+    const size_t plane = size_t(n) * size_t(width);
+    for (int c = 0; c < planes; ++c)
+        memset(a.sums[c], 0, plane * sizeof(int32_t));
+    for (int e = 0; e < n; ++e)
+        for (int dy = -r; dy <= r; ++dy)
+            addRow(a.sums, planes, v.data->image[e], width, MP_iclamp(first + dy, 0, height - 1), 1,
+                   size_t(e) * size_t(width));
+    for (int y = first; y < end; ++y) {
+        for (int e = 0; e < n; ++e) {
+            const size_t at = size_t(e) * size_t(width);
+            if (op == O_RGBMEDIAN) {
+                lumMeansOfRow(a.sums[0] + at, a.sums[1] + at, a.sums[2] + at, a.means[0] + at, width, r, 3 * box);
+                for (int c = 0; c < 3; ++c)
+                    meansOfRow(a.sums[c] + at, a.means[c + 1] + at, width, r, box);
+            } else {
+                for (int c = 0; c < planes; ++c)
+                    meansOfRow(a.sums[c] + at, a.means[c] + at, width, r, planes == 1 ? 3 * box : box);
+            }
+        }
+        for (int x = 0; x < width; ++x)
+            pixel(x, y, a);
+        if (y + 1 < end) {
+            for (int e = 0; e < n; ++e) {
+                const size_t at = size_t(e) * size_t(width);
+                addRow(a.sums, planes, v.data->image[e], width, MP_imin(y + r + 1, height - 1), 1, at);
+                addRow(a.sums, planes, v.data->image[e], width, MP_imax(y - r, 0), -1, at);
+            }
+        }
+    }
+    v.scratch->release(block);
+}
+
+inline uint16_t* mapAt(const DetailTaskVariables& v, int e, int x, int y)
+{
+    return v.data->weightmap[e] + size_t(y) * size_t(v.data->width) + size_t(x);
+}
+
+// The values of one plane at pixel x of every exposure, with their indices.
+inline void gather(const int32_t* means, int n, int width, int x, int32_t* keys, int32_t* index)
+{
+    for (int e = 0; e < n; ++e) {
+        keys[e] = means[size_t(e) * size_t(width) + size_t(x)];
+        index[e] = e;
+    }
+}
+
+} // namespace
+
+void MP_Task_calcPixelHDRDetailMedian(TaskFuncParams t)
+{
+    const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    detailRows<O_MEDIAN>(t, [&](int x, int y, const TaskArrays& a) {
+        int32_t keys[kSlots], index[kSlots];
+        gather(a.means[0], v.n, v.data->width, x, keys, index);
+        sortByHalves(keys, index, v.n);
+        const Group g = agreementGroup(keys, nullptr, nullptr, nullptr, v.n, v.k, false);
+        for (int i = g.start; i < g.start + g.length; ++i)
+            *mapAt(v, index[i], x, y) = kChosen;
+    });
+}
+
+void MP_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
+{
+    const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    const int width = v.data->width;
+    detailRows<O_RGBMEDIAN>(t, [&](int x, int y, const TaskArrays& a) {
+        int32_t keys[kSlots], r[kSlots], g[kSlots], b[kSlots], index[kSlots];
+        for (int e = 0; e < v.n; ++e) {
+            const size_t i = size_t(e) * size_t(width) + size_t(x);
+            keys[e] = a.means[0][i];
+            r[e] = a.means[1][i];
+            g[e] = a.means[2][i];
+            b[e] = a.means[3][i];
+            index[e] = e;
+        }
+        MP_quickSortInsertionRGB(keys, r, g, b, index, 0, v.n - 1);
+        const Group best = agreementGroup(keys, r, g, b, v.n, v.k, true);
+        for (int i = best.start; i < best.start + best.length; ++i)
+            *mapAt(v, index[i], x, y) = kChosen;
+    });
+}
+
+void MP_Task_calcPixelHDRDetailMultiMedian(TaskFuncParams t)
+{
+    const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    const int width = v.data->width;
+    detailRows<O_MULTIMEDIAN>(t, [&](int x, int y, const TaskArrays& a) {
+        int32_t keys[kSlots], index[kSlots];
+        for (int c = 0; c < 3; ++c) {
+            gather(a.means[c], v.n, width, x, keys, index);
+            sortByHalves(keys, index, v.n);
+            const Group g = agreementGroup(keys, nullptr, nullptr, nullptr, v.n, v.k, false);
+            for (int i = g.start; i < g.start + g.length; ++i)
+                ++*mapAt(v, index[i], x, y);
+        }
+    });
+    // A member of all three channels' groups is chosen.
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    for (int e = 0; e < v.n; ++e) {
+        uint16_t* m = v.data->weightmap[e] + size_t(first) * size_t(width);
+        for (size_t i = 0, count = size_t(end - first) * size_t(width); i < count; ++i)
+            m[i] = m[i] == 3 ? kChosen : 0;
+    }
+}
+
+void MP_Task_calcPixelHDRDetailLumBubble(TaskFuncParams t)
+{
+    const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    const int32_t closeBelow = (kThresholdStep * v.k) / 2;
+    detailRows<O_BUBBLE>(t, [&](int x, int y, const TaskArrays& a) {
+        int32_t keys[kSlots], index[kSlots], votes[kSlots] = {};
+        gather(a.means[0], v.n, v.data->width, x, keys, index);
+        for (int i = 0; i < v.n; ++i)
+            for (int j = i + 1; j < v.n; ++j)
+                if (std::abs(keys[i] - keys[j]) < closeBelow)
+                    ++votes[i], ++votes[j];
+        int32_t most = 0;
+        for (int i = 0; i < v.n; ++i)
+            most = std::max(most, votes[i]);
+        for (int i = 0; i < v.n; ++i)
+            if (votes[i] == most)
+                *mapAt(v, i, x, y) = kChosen;
+    });
+}
+
+void MP_Task_calcPixelHDRDetailRevealLum(TaskFuncParams t)
+{
+    const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    detailRows<O_REVEAL>(t, [&](int x, int y, const TaskArrays& a) {
+        int32_t keys[kSlots], index[kSlots];
+        gather(a.means[0], v.n, v.data->width, x, keys, index);
+        MP_quickSortInsertion(keys, index, 0, v.n - 1);
+        const Group g = agreementGroup(keys, nullptr, nullptr, nullptr, v.n, v.k, false);
+        const int32_t lo = keys[g.start], hi = keys[g.start + g.length - 1];
+        for (int i = 0; i < v.n; ++i)
+            if (i < g.start || i >= g.start + g.length)
+                *mapAt(v, index[i], x, y) = revealWeight(keys[i], lo, hi);
+    });
+}
+
+void MP_TaskErode_calcPixelHDRDetailMedian(TaskFuncParams t)
+{
+    const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    const int w = v.mapWidth, h = v.mapHeight;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* rows[3] = {v.from + size_t(MP_imax(y - 1, 0)) * size_t(w), v.from + size_t(y) * size_t(w),
+                                   v.from + size_t(MP_imin(y + 1, h - 1)) * size_t(w)};
+        uint16_t* d = v.to + size_t(y) * size_t(w);
+        auto column = [&](int x) { return int32_t(rows[0][x]) + rows[1][x] + rows[2][x]; };
+        int32_t left = column(0), mid = left;
+        for (int x = 0; x < w; ++x) {
+            const int32_t right = column(MP_imin(x + 1, w - 1));
+            d[x] = left + mid + right >= kMajority ? kChosen : 0;
+            left = mid;
+            mid = right;
+        }
+    }
+}
+
+// --- Compression table -------------------------------------------------------------
+
+void MP_TaskPre_calcDetailCompressionTable(TaskFuncParams t)
+{
+    const float h = -1.7f * MP_TaskVariables<DetailTaskVariables>(t)->strength;
+    constexpr float unit = 1.52590219e-05f;
+    constexpr float pi = 3.14159274f;
+    for (int i = MP_RangeFirst(t.w[1]); i < MP_RangeEnd(t.w[1]); ++i) {
+        const float s = 0.5f * sinf((2.0f * (float(i) * unit) - 1.0f) * pi * 0.5f) + 0.5f;
+        // h S + i (1 - h) / 65535, clamped to 0..1, in levels: the linear term taken
+        // in levels directly keeps strength 0 the identity (through 1/65535 and back
+        // 512 entries would lose a level).
+        const float v = h * s * 65535.0f + float(i) * (1.0f - h);
+        MP_itemp_table[i] = int32_t(MP_clamp(v, 0.0f, 65535.0f));
+    }
+}
+
+void MP_calcDetailCompressionTable(float strength)
+{
+    TaskParamsV.strength = strength;
+    TaskFuncParams t = MP_TaskParams(nullptr, &TaskParamsV);
+    t.w[1] = MP_PackRange(0, 65536);
+    C_AddTask(MP_TaskPre_calcDetailCompressionTable, t);
+    C_WaitTasks();
+}
+
+// --- Drivers -----------------------------------------------------------------------
+
+namespace {
+
+// The chunks of a pass: height / (64 N), doubled for the multi-median and bubble
+// pixel passes, and never fewer than 2.
+int detailChunks(int height, bool twice)
+{
+    const int n = MP_idealThreadCount;
+    const int c = twice ? int(2.0f * float(height) / float(64 * n)) : int(float(height) / float(64 * n));
+    return c <= 1 ? 2 : c;
+}
+
+int runDetail(Operator op, MP_TaskFunc task, MP_HDRFUSION_DATA* data, int k, int r, int n, int category,
+              float strength, float progressStart, float progressSpan)
+{
+    // Called by the merge run directly, not through the kernel entry.
+    MP_CoreLock lock;
+    if (!data || data->width < 1 || data->height < 1)
+        return 0;
+    n = MP_iclamp(n, 0, MP_HDR_MAX_EXPOSURES);
+    r = MP_iclamp(r, 0, kMaxRadius);
+    for (int e = 0; e < n; ++e)
+        if (!data->image[e] || !data->weightmap[e])
+            return -1;
+    const int width = data->width, height = data->height;
+    const bool selecting = op != O_REVEAL;
+    void* spare = selecting ? MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2) : nullptr;
+
+    // The tasks' working arrays, one slot per task that may run at once; without
+    // them nothing is cleared or written.
+    MP_TaskScratch scratch;
+    if (n > 0 && !scratch.allocate(MP_imax(1, MP_idealThreadCount), taskArrayBytes(op, n, width)))
+        return -1;
+
+    MP_calcDetailCompressionTable(strength);
+    for (int e = 0; e < n; ++e)
+        memset(data->weightmap[e], 0, size_t(width) * size_t(height) * sizeof(uint16_t));
+    if (n == 0)
+        return 0;
+
+    TaskParamsV.data = data;
+    TaskParamsV.k = k;
+    TaskParamsV.r = r;
+    TaskParamsV.n = n;
+    TaskParamsV.scratch = &scratch;
+    TaskParams = MP_TaskParams(nullptr, &TaskParamsV);
+
+    // The pixel pass reports after every chunk within the first 70 % of the span.
+    _category = category;
+    _progressstart = progressStart;
+    _progressdelta = progressSpan * 0.7f;
+    MP_RunChunkedPass(task, TaskParams, height, 1, detailChunks(height, op == O_MULTIMEDIAN || op == O_BUBBLE));
+
+    if (!selecting || !spare || r <= 0)
+        return 0;
+    uint16_t* buffer = static_cast<uint16_t*>(spare);
+    for (int e = 0; e < n; ++e) {
+        uint16_t* map = data->weightmap[e];
+        for (int pass = 0; pass < r; ++pass)
+            MP_DetailMajorityPass(pass % 2 == 0 ? map : buffer, pass % 2 == 0 ? buffer : map, width, height);
+        if (r % 2 == 1)
+            memcpy(map, buffer, size_t(width) * size_t(height) * sizeof(uint16_t));
+        if (e % 8 == 0 || e == n - 1)
+            C_AddMessage(category,
+                         progressStart + 0.7f * progressSpan + float(e + 1) / float(n) * 0.3f * progressSpan);
+    }
+    return 0;
+}
+
+} // namespace
+
+void MP_DetailMajorityPass(const uint16_t* from, uint16_t* to, int width, int height)
+{
+    MP_CoreLock lock;
+    DetailTaskVariables v{};
+    v.mapWidth = width;
+    v.mapHeight = height;
+    v.from = from;
+    v.to = to;
+    MP_RunChunkedPass(MP_TaskErode_calcPixelHDRDetailMedian, MP_TaskParams(nullptr, &v), height, 0,
+                      detailChunks(height, false));
+}
+
+int MP_calcPixelHDRDetailMultiMedian(MP_HDRFUSION_DATA* data, int k, int r, int n, int category, float strength,
+                                     float progressStart, float progressSpan)
+{
+    return runDetail(O_MULTIMEDIAN, MP_Task_calcPixelHDRDetailMultiMedian, data, k, r, n, category, strength,
+                     progressStart, progressSpan);
+}
+int MP_calcPixelHDRDetailMedian(MP_HDRFUSION_DATA* data, int k, int r, int n, int category, float strength,
+                                float progressStart, float progressSpan)
+{
+    return runDetail(O_MEDIAN, MP_Task_calcPixelHDRDetailMedian, data, k, r, n, category, strength, progressStart,
+                     progressSpan);
+}
+int MP_calcPixelHDRDetailRGBMedian(MP_HDRFUSION_DATA* data, int k, int r, int n, int category, float strength,
+                                   float progressStart, float progressSpan)
+{
+    return runDetail(O_RGBMEDIAN, MP_Task_calcPixelHDRDetailRGBMedian, data, k, r, n, category, strength,
+                     progressStart, progressSpan);
+}
+int MP_calcPixelHDRDetailLumBubble(MP_HDRFUSION_DATA* data, int k, int r, int n, int category, float strength,
+                                   float progressStart, float progressSpan)
+{
+    return runDetail(O_BUBBLE, MP_Task_calcPixelHDRDetailLumBubble, data, k, r, n, category, strength,
+                     progressStart, progressSpan);
+}
+int MP_calcPixelHDRDetailRevealLum(MP_HDRFUSION_DATA* data, int k, int r, int n, int category, float strength,
+                                   float progressStart, float progressSpan)
+{
+    return runDetail(O_REVEAL, MP_Task_calcPixelHDRDetailRevealLum, data, k, r, n, category, strength,
+                     progressStart, progressSpan);
+}
+
+MP_DetailDriver MP_FindDetailDriver(const char* name)
+{
+    struct Row
+    {
+        const char* name;
+        MP_DetailDriver driver;
+    };
+    // In the order the merge run compares them.
+    static const Row rows[] = {{"MP_calcPixelDetailMultiMedian", MP_calcPixelHDRDetailMultiMedian},
+                               {"MP_calcPixelDetailMedian", MP_calcPixelHDRDetailMedian},
+                               {"MP_calcPixelDetailRGBMedian", MP_calcPixelHDRDetailRGBMedian},
+                               {"MP_calcPixelDetailLumBubble", MP_calcPixelHDRDetailLumBubble},
+                               {"MP_calcPixelDetailCreateLUM", MP_calcPixelHDRDetailRevealLum}};
+    if (!name)
+        return nullptr;
+    for (const Row& row : rows)
+        if (strcmp(row.name, name) == 0)
+            return row.driver;
+    return nullptr;
+}
