@@ -113,15 +113,7 @@ int MP_UI_previewCompareViewCalcValues(int viewWidth, int viewHeight, int pictur
     MP_FitRect f;
     if (viewWidth > 0 && viewHeight > 0 && pictureWidth > 0 && pictureHeight > 0)
         f = MP_CalcFitRect(viewWidth, viewHeight, pictureWidth, pictureHeight);
-    const float w = float(MP_imax(viewWidth, 1)), h = float(MP_imax(viewHeight, 1));
-    if (left)
-        *left = float(f.x0) / w;
-    if (top)
-        *top = float(f.y0) / h;
-    if (right)
-        *right = float(f.x1) / w;
-    if (bottom)
-        *bottom = float(f.y1) / h;
+    MP_WriteRelativeFit(f, viewWidth, viewHeight, left, top, right, bottom);
     return 1;
 }
 

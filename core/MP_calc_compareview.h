@@ -3,6 +3,8 @@
 // the luminance levels between the handles of the luminance bar cross-hatched,
 // and the luminance bar itself. Display buffers are 0xAARRGGBB words, alpha 255.
 
+#include "core/MP_calc_types.h"
+
 #include <cstdint>
 
 // Where the picture lies in the view: the fitted rectangle relative to the view
@@ -28,3 +30,6 @@ int MP_UI_previewCompareViewLumMode(int viewWidth, int viewHeight, uint32_t* dst
 int MP_UI_previewCompareViewBarLumMode(int width, int height, uint32_t* dst, int markMode, int phase, float lo,
                                        float hi);
 
+
+// The view's row tasks, started only by MP_UI_previewCompareViewLumMode.
+void MP_task_previewCompareView(TaskFuncParams t);

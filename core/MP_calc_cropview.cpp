@@ -24,6 +24,8 @@ struct TaskParamsV
     int firstRow;
 } s_vars;
 
+} // namespace
+
 void MP_task_calcCropViewShadowedText(TaskFuncParams t)
 {
     const TaskParamsV& v = *MP_TaskVariables<TaskParamsV>(t);
@@ -61,6 +63,8 @@ void MP_task_calcCropViewShadowedText(TaskFuncParams t)
     }
 }
 
+namespace {
+
 struct CropTaskVariables
 {
     uint32_t* dst;
@@ -70,6 +74,8 @@ struct CropTaskVariables
     const uint16_t* picture;
     int left, top, right, bottom; // the frame's edges in view pixels
 } s_crop;
+
+} // namespace
 
 void MP_task_previewCropView(TaskFuncParams t)
 {
@@ -93,8 +99,6 @@ void MP_task_previewCropView(TaskFuncParams t)
         }
     }
 }
-
-} // namespace
 
 void MP_UI_calcCropViewShadowedText(uint16_t* image, const uint16_t* textMask, int imageWidth, int textWidth,
                                     int textHeight, int textLeft, int textRight, int textTop, int textBottom,
@@ -156,14 +160,6 @@ int MP_UI_previewCropView(int viewWidth, int viewHeight, uint32_t* dst, int pict
             MP_RunRowPass(MP_task_previewCropView, MP_TaskParams(nullptr, &v), f.height());
         }
     }
-    const float w = float(viewWidth), h = float(viewHeight);
-    if (left)
-        *left = float(f.x0) / w;
-    if (top)
-        *top = float(f.y0) / h;
-    if (right)
-        *right = float(f.x1) / w;
-    if (bottom)
-        *bottom = float(f.y1) / h;
+    MP_WriteRelativeFit(f, viewWidth, viewHeight, left, top, right, bottom);
     return 1;
 }

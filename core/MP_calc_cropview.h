@@ -3,6 +3,8 @@
 // of a cropped picture: a soft dark halo around the caption's pixels, drawn into the
 // picture before it is written.
 
+#include "core/MP_calc_types.h"
+
 #include <cstdint>
 
 // The picture (RGB48) fitted into the view (rows viewWidth pixels apart): inside
@@ -26,3 +28,7 @@ int MP_UI_previewCropView(int viewWidth, int viewHeight, uint32_t* dst, int pict
 void MP_UI_calcCropViewShadowedText(uint16_t* image, const uint16_t* textMask, int imageWidth, int textWidth,
                                     int textHeight, int textLeft, int textRight, int textTop, int textBottom,
                                     int areaLeft, int areaRight, int areaTop, int areaBottom);
+
+// The row tasks, started only by their drivers above.
+void MP_task_previewCropView(TaskFuncParams t);
+void MP_task_calcCropViewShadowedText(TaskFuncParams t);

@@ -65,5 +65,21 @@ inline void MP_FillLetterbox(uint32_t* dst, int pitch, int viewWidth, int viewHe
     }
 }
 
+// Writes the fitted rectangle relative to the view into each given output (left and
+// right over the width, top and bottom over the height).
+inline void MP_WriteRelativeFit(const MP_FitRect& f, int viewWidth, int viewHeight, float* left, float* top,
+                                float* right, float* bottom)
+{
+    const float w = float(MP_imax(viewWidth, 1)), h = float(MP_imax(viewHeight, 1));
+    if (left)
+        *left = float(f.x0) / w;
+    if (top)
+        *top = float(f.y0) / h;
+    if (right)
+        *right = float(f.x1) / w;
+    if (bottom)
+        *bottom = float(f.y1) / h;
+}
+
 inline uint32_t MP_OpaqueRGB(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 inline uint32_t MP_OpaqueGrey(uint32_t v) { return 0xFF000000u | (v << 16) | (v << 8) | v; }

@@ -3,6 +3,8 @@
 // shaped regions, the texture thumbnails, and the pixel grid of the preview's loupe.
 // Display buffers are 0xAARRGGBB words, alpha 255.
 
+#include "core/MP_calc_types.h"
+
 #include <cstdint>
 
 // Where the picture lies in the geometry painter's view, relative to the view
@@ -31,3 +33,7 @@ int MP_UI_previewTextureView(int viewWidth, int viewHeight, uint32_t* dst, int t
 // Calling thread only.
 void MP_UI_previewPixelGrid(int outputWidth, int outputHeight, int gridWidth, int gridHeight,
                             const uint32_t* grid, uint32_t* dst);
+
+// The views' row tasks, started only by their drivers above.
+void MP_task_previewGeometryView(TaskFuncParams t);
+void MP_task_previewTextureView(TaskFuncParams t);

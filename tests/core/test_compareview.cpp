@@ -13,6 +13,7 @@
 namespace {
 
 const uint32_t kCompareBg = 0xFF123456u;
+const int kCompareTextureId = 77;
 
 uint32_t compareRgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 
@@ -27,7 +28,7 @@ protected:
     void TearDown() override
     {
         MP_UI_SetBackgroundColor(m_background);
-        MP_UI_FreeTexturesData();
+        MP_UI_FreeTextureData(kCompareTextureId);
         prims::CoreTest::TearDown();
     }
     int m_background = 0;
@@ -73,7 +74,7 @@ TEST_F(CompareView, LetterboxBarsFollowTheAspectRatioInEveryFramedView)
         {"taller", 100, 50, 40, 40, 25, 0, 75, 50},    // width 40 x 50 / 40 = 50
         {"equal", 80, 60, 40, 30, 0, 0, 80, 60},
     };
-    const int textureId = 77;
+    const int textureId = kCompareTextureId;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto pic = compareConstant(c.pw, c.ph, 0x8000, 0x8000, 0x8000);

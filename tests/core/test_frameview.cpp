@@ -9,12 +9,14 @@
 
 namespace {
 
+const int kFrameTextureId = 5;
+
 class FrameView : public prims::CoreTest
 {
 protected:
     void TearDown() override
     {
-        MP_UI_FreeTexturesData();
+        MP_UI_FreeTextureData(kFrameTextureId);
         MP_UI_SetIsCalculatingMode(0);
         prims::CoreTest::TearDown();
     }
@@ -91,7 +93,7 @@ TEST_F(FrameView, GeometryViewDimsThePictureUnderTheGreyMask)
 
 TEST_F(FrameView, TextureViewShowsEachTypeAndTheKeyColourAsACheckerboard)
 {
-    const int id = 5, tw = 16, th = 16, vw = 32, vh = 32; // equal aspect: the whole view
+    const int id = kFrameTextureId, tw = 16, th = 16, vw = 32, vh = 32; // equal aspect: the whole view
     const auto fill16 = [&](int type, uint16_t r, uint16_t g, uint16_t b) {
         MP_UI_AllocTextureData(id, tw, th, 6, type);
         auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePointer(id));
