@@ -1,12 +1,16 @@
 // The display functions of the views, each beside a plain reference in the same run:
+//  - one frame of the compare view (1024 x 768 from two 6000 x 4000 pictures,
+//    luminance marking on) against FreeImage_Rescale (box filter) of one picture to
+//    1024 x 683 (target: at most a fifth of the rescale, and under 16 ms);
 //  - the position picker's box in spline mode, 262 x 196 from a 6000 x 4000 RGB48
 //    picture, against FreeImage_Rescale (FILTER_BILINEAR) of that picture to
 //    262 x 196 (target: the box in at most half the rescale's time).
-// The ratio is printed after the table, after a check that the box gives the same
+// The ratios are printed after the table, after checks that both give the same
 // bytes on one thread and on all cores.
 
 #include "bench_support.h"
 #include "core/MP_calc.h"
+#include "core/MP_calc_compareview.h"
 
 #include <FreeImage.h>
 #include <QThread>
@@ -82,7 +86,87 @@ void BM_FreeImageRescaleBilinear(benchmark::State& state)
     FreeImage_Unload(bitmap);
 }
 
+const int kViewW = 1024, kViewH = 768;
+
+struct ViewsFixture
+{
+    std::vector<uint16_t> first, second;
+    FIBITMAP* rgb16 = nullptr;
+    std::vector<uint32_t> view;
+    ViewsFixture()
+    {
+        first = viewsPicture();
+        // The second side: the same scene brighter, as a compared result would be.
+        second.resize(first.size());
+        for (size_t i = 0; i < first.size(); ++i)
+            second[i] = uint16_t(std::min(65535, int(first[i]) * 5 / 4));
+        rgb16 = FreeImage_AllocateT(FIT_RGB16, kViewsW, kViewsH);
+        for (int y = 0; y < kViewsH; ++y) {
+            FIRGB16* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(rgb16, kViewsH - 1 - y));
+            const uint16_t* s = &first[size_t(y) * kViewsW * 3];
+            for (int x = 0; x < kViewsW; ++x, s += 3)
+                row[x].red = s[0], row[x].green = s[1], row[x].blue = s[2];
+        }
+        view.resize(size_t(kViewW) * kViewH);
+    }
+    ~ViewsFixture() { FreeImage_Unload(rgb16); }
+};
+
+ViewsFixture& viewsFixture()
+{
+    static ViewsFixture f;
+    return f;
+}
+
+// One frame as the compare dock asks for it: a slanted divider, marking between the
+// handles (mode 2), colour, no gamma.
+void renderCompareFrame(ViewsFixture& f)
+{
+    MP_UI_previewCompareViewLumMode(kViewW, kViewH, f.view.data(), kViewsW, kViewsH, f.first.data(), 0.35f, 0.0f, 0.6f, 1.0f,
+                                    0.3f, 0.7f, f.second.data(), 0, 0, 0, 2, 1);
+}
+
+void BM_CompareView(benchmark::State& state)
+{
+    ViewsFixture& f = viewsFixture();
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        renderCompareFrame(f);
+        benchmark::DoNotOptimize(f.view.data());
+        benchmark::ClobberMemory();
+    }
+    SetCpuCounter(state, cpu);
+}
+
+// The same frame with both sides through the display gamma (its table is built per frame).
+void BM_CompareViewGamma(benchmark::State& state)
+{
+    ViewsFixture& f = viewsFixture();
+    for (auto _ : state) {
+        MP_UI_previewCompareViewLumMode(kViewW, kViewH, f.view.data(), kViewsW, kViewsH, f.first.data(), 0.35f, 0.0f, 0.6f,
+                                        1.0f, 0.3f, 0.7f, f.second.data(), 1, 1, 0, 2, 1);
+        benchmark::DoNotOptimize(f.view.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The reference: the image library shrinks one picture to the view's width (box filter).
+void BM_FreeImageRescaleBox(benchmark::State& state)
+{
+    ViewsFixture& f = viewsFixture();
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        FIBITMAP* small = FreeImage_Rescale(f.rgb16, kViewW, kViewW * kViewsH / kViewsW, FILTER_BOX);
+        benchmark::DoNotOptimize(small);
+        FreeImage_Unload(small);
+    }
+    SetCpuCounter(state, cpu);
+}
+
 #define VIEWS_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(9)->ReportAggregatesOnly(true)
+VIEWS_BENCH(BENCHMARK(BM_CompareView));
+VIEWS_BENCH(BENCHMARK(BM_CompareViewGamma));
+BENCHMARK(BM_FreeImageRescaleBox)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)->ReportAggregatesOnly(true);
 VIEWS_BENCH(BENCHMARK(BM_PositionBoxSpline));
 VIEWS_BENCH(BENCHMARK(BM_FreeImageRescaleBilinear));
 
@@ -98,6 +182,19 @@ bool positionBoxSameOnEveryThreadCount()
     return r1 == 0 && rn == 0 && one == all;
 }
 
+// The compare frame on one thread and on all cores: the same bytes.
+bool compareViewSameOnEveryThreadCount()
+{
+    ViewsFixture& f = viewsFixture();
+    const int threads = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(1);
+    renderCompareFrame(f);
+    const std::vector<uint32_t> one = f.view;
+    MP_UI_SetIdealThreadCount(threads);
+    renderCompareFrame(f);
+    return one == f.view;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,6 +202,8 @@ int main(int argc, char** argv)
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
     benchmark::Initialize(&argc, argv);
+    printf("compare view, 1 thread and %d threads: %s\n", MP_UI_GetIdealThreadCount(),
+           compareViewSameOnEveryThreadCount() ? "same bytes" : "DIFFERENT BYTES");
     printf("position box, 1 thread and %d threads: %s\n", MP_UI_GetIdealThreadCount(),
            positionBoxSameOnEveryThreadCount() ? "same bytes" : "DIFFERENT BYTES");
     MedianCpuReporter reporter;
@@ -114,6 +213,10 @@ int main(int argc, char** argv)
         return it == reporter.ms.end() ? 0.0 : it->second;
     };
     const double box = get("BM_PositionBoxSpline"), rescale = get("BM_FreeImageRescaleBilinear");
+    const double view = get("BM_CompareView"), boxRescale = get("BM_FreeImageRescaleBox");
+    if (view > 0 && boxRescale > 0)
+        printf("compare view frame %.2f ms / FreeImage box rescale %.2f ms = %.3f (target <= 0.2, and < 16 ms)\n",
+               view, boxRescale, view / boxRescale);
     if (box > 0 && rescale > 0)
         printf("position box (spline, 262 x 196 from 6000 x 4000) / FreeImage_Rescale bilinear: %.2f ms / %.2f ms = "
                "%.2fx (target <= 0.5)\n",

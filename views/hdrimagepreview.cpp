@@ -3,10 +3,12 @@
 #include "views/hdrimagepreview.h"
 
 #include "core/MP_calc.h"
+#include "core/MP_calc_frameview.h"
 #include "engine/exposure.h"
 #include "engine/exposureseries.h"
 #include "gui/GUI_ComboBox.h"
 #include "gui/hdrcursor.h"
+#include "gui/hdrpixmapcreator.h"
 #include "gui/hdrshellservices.h"
 #include "gui/hdrslider.h"
 #include "gui/options.h"
@@ -18,11 +20,18 @@
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 HDRImagePreview* g_pHDRImagePreview = nullptr;
 _QPreviewLabel* g_pPreviewImage = nullptr;
@@ -30,6 +39,15 @@ _QPreviewLabel* g_pPreviewImage = nullptr;
 namespace {
 
 HDRImagePreviewHost* s_pHost = nullptr;
+
+// The loupe: 7 x 7 picture pixels as cells of 15 x 15 pixels.
+const int s_loupeCells = 7;
+const int s_loupeRadius = 3;
+const int s_loupeSize = 105;
+// The position pickers' mode while a colour pipette is active.
+const int s_pipettePickingMode = 4;
+// The side of the core's brush cursor picture.
+const int s_brushSize = 129;
 
 // The rich tool tip by which a tool-bar control explains itself.
 QString ToolTipText(const QString& text)
@@ -139,8 +157,10 @@ void _QScrollArea::mouseDoubleClickEvent(QMouseEvent* event)
 void _QScrollArea::mouseMoveEvent(QMouseEvent* event)
 {
     // Only a drag pans: the picture's label tracks the pointer, so moves without a
-    // pressed button arrive here too and must leave the view where it is.
-    if (!m_bPaintMode && m_bPressed && (event->buttons() & Qt::LeftButton) && !QApplication::overrideCursor()) {
+    // pressed button arrive here too and must leave the view where it is. A drag with
+    // the right button (the source shown) pans as well and brings up the navigator.
+    if (!m_bPaintMode && m_bPressed && (event->buttons() & (Qt::LeftButton | Qt::RightButton)) &&
+        !QApplication::overrideCursor()) {
         const QPoint pos = event->position().toPoint();
         const qint32 dx = m_PressPos.x() - pos.x();
         const qint32 dy = m_PressPos.y() - pos.y();
@@ -158,11 +178,19 @@ void _QScrollArea::resizeEvent(QResizeEvent* event)
 
 // --- _QPreviewLabel ----------------------------------------------------------------------
 
-_QPreviewLabel::_QPreviewLabel(QWidget* parent) : QLabel(parent)
+_QPreviewLabel::_QPreviewLabel(QWidget* parent)
+    : QLabel(parent), m_pScrollArea(parent), m_FilmStripImage(QStringLiteral(":/images/Filmstreifen.png")),
+      m_HeatmapScaleImage(QStringLiteral(":/images/HeatMapSkala.png"))
 {
     m_PointList.reserve(1000);
     setAttribute(Qt::WA_MouseTracking);
+    // The loupe: a window of its own that floats beside the pointer.
+    m_pLoupeLabel = new QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    m_pLoupeLabel->setFixedSize(s_loupeSize, s_loupeSize);
+    m_pLoupeLabel->hide();
 }
+
+_QPreviewLabel::~_QPreviewLabel() { delete m_pLoupeLabel; }
 
 bool _QPreviewLabel::ShowsPicture() const { return !pixmap().isNull(); }
 
@@ -212,15 +240,342 @@ void _QPreviewLabel::mouseMoveEvent(QMouseEvent* event)
             if (event->buttons() & Qt::LeftButton)
                 m_PointList.append(event->position().toPoint());
             repaint();
+        } else if (PipetteActive()) {
+            UpdateLoupe(p, event->globalPosition().toPoint());
+        } else {
+            m_pLoupeLabel->hide();
         }
     }
     QLabel::mouseMoveEvent(event);
 }
 
+void _QPreviewLabel::enterEvent(QEnterEvent* event)
+{
+    m_bMouseInside = true;
+    if (!m_bPaintMode)
+        m_pLoupeLabel->setVisible(PipetteActive());
+    QWidget::enterEvent(event);
+}
+
 void _QPreviewLabel::leaveEvent(QEvent* event)
 {
+    m_bMouseInside = false;
     emit leaveSignal();
-    QLabel::leaveEvent(event);
+    if (!m_bPaintMode)
+        m_pLoupeLabel->hide();
+    QWidget::leaveEvent(event);
+}
+
+bool _QPreviewLabel::PipetteActive()
+{
+    return QApplication::overrideCursor() && s_pHost && s_pHost->PickingMode() == s_pipettePickingMode;
+}
+
+void _QPreviewLabel::UpdateLoupe(QPoint picturePoint, QPoint globalPos)
+{
+    const QPixmap picture = pixmap();
+    // The 7 x 7 block around the pointer, kept inside the picture.
+    const int cx = MP_iclamp(picturePoint.x(), s_loupeRadius, picture.width() - 1 - s_loupeRadius);
+    const int cy = MP_iclamp(picturePoint.y(), s_loupeRadius, picture.height() - 1 - s_loupeRadius);
+    const QImage block = picture.copy(cx - s_loupeRadius, cy - s_loupeRadius, s_loupeCells, s_loupeCells)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    std::unique_ptr<uint32_t[]> values(new (std::nothrow) uint32_t[s_loupeCells * s_loupeCells]());
+    std::unique_ptr<uint32_t[]> grid(new (std::nothrow) uint32_t[s_loupeSize * s_loupeSize]);
+    if (values && grid && !block.isNull()) {
+        for (int y = 0; y < s_loupeCells && y < block.height(); ++y)
+            for (int x = 0; x < s_loupeCells && x < block.width(); ++x)
+                values[size_t(y * s_loupeCells + x)] = block.pixel(x, y);
+        MP_UI_previewPixelGrid(s_loupeSize, s_loupeSize, s_loupeCells, s_loupeCells, values.get(), grid.get());
+        QImage image(reinterpret_cast<const uchar*>(grid.get()), s_loupeSize, s_loupeSize, s_loupeSize * 4,
+                     QImage::Format_ARGB32);
+        HDRPixmapCreator creator(&image);
+        m_pLoupeLabel->setPixmap(creator.m_Pixmap);
+    }
+    m_pLoupeLabel->move(globalPos + QPoint(10, 10));
+}
+
+// --- painting --------------------------------------------------------------------------------
+
+QString _QPreviewLabel::RemainingTimeText(float p, float t)
+{
+    if (!(p > 0.0f) || !(t > 0.0f))
+        return QString();
+    const int n = int(t * 1.1f / 1000.0f * (1.0f - p) / p) + 1;
+    const int m = n / 60, r = n % 60;
+    QString text = tr("verbleibende Berechnungszeit") + QStringLiteral(": ");
+    const QString seconds = QString::number(r) + QLatin1Char(' ') + tr("Sekunden");
+    if (m >= 2)
+        text += QString::number(m) + QLatin1Char(' ') + tr("Minuten") + QLatin1Char(' ') + seconds;
+    else if (m == 1)
+        text += QStringLiteral("1 ") + tr("Minute") + QLatin1Char(' ') + seconds;
+    else
+        text += seconds;
+    return text;
+}
+
+void _QPreviewLabel::PaintTextLine(QPainter& painter, const QString& text, int pointSize, QColor colour,
+                                   QPoint base, QPoint shadow, int line)
+{
+    static const int s_lineHeights[3] = {30, 72, 114};
+    const int e = MP_imax(0, m_pScrollArea->height() - height());
+    const int h = s_lineHeights[MP_iclamp(line, 1, 3) - 1];
+    const auto rectAt = [&](QPoint p) {
+        const QPoint topLeft = mapFromParent(p);
+        return QRect(topLeft, topLeft + QPoint(m_pScrollArea->width(), h + e));
+    };
+    painter.setFont(QFont(QStringLiteral("Arial"), pointSize));
+    painter.setPen(Qt::black);
+    painter.drawText(rectAt(shadow), Qt::AlignHCenter | Qt::AlignVCenter, text);
+    painter.setPen(colour);
+    painter.drawText(rectAt(base), Qt::AlignHCenter | Qt::AlignVCenter, text);
+}
+
+void _QPreviewLabel::paintEvent(QPaintEvent*)
+{
+    if (!ShowsPicture())
+        return;
+    const QPixmap picture = pixmap();
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, MP_UI_GetDisplayQualityMode() == 1);
+    painter.drawPixmap(QRect(0, 0, width(), height()), picture);
+    const float s = width() > 0 ? float(picture.width()) / float(width()) : 1.0f;
+
+    PaintRadiusGauge(painter, s);
+    PaintNavigator(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    // The brush's size in label pixels, from the series' full size.
+    float brushSize = -1.0f;
+    if (const CExposureSeries* series = g_pExposureSeries) {
+        brushSize = float(MP_max(series->m_iWidth, series->m_iHeight)) * 0.1f * 0.5f;
+        if (COptions::getInstance()->m_bPreviewMode)
+            brushSize *= MP_UI_GetPreviewScalingFactor();
+        brushSize = brushSize / s * m_fBrushSize / float(MP_imax(1, MP_UI_GetImageSizeMode()));
+    }
+    PaintFilmStrip(painter);
+    PaintHeatmapScale(painter);
+    PaintNotices(painter);
+    if (m_bPaintMode && brushSize >= 0.0f)
+        PaintBrush(painter, brushSize);
+}
+
+void _QPreviewLabel::PaintRadiusGauge(QPainter& painter, float s)
+{
+    const float radius = MP_UI_GetActualRadiusSize();
+    if (MP_UI_GetRadiusDisplayMode() == 0 || radius < 1.0f || !s_pHost || !s_pHost->EffectPanelVisible())
+        return;
+    const QPoint c = mapFromParent(QPoint(m_pScrollArea->width() / 2, m_pScrollArea->height() / 2));
+    const int cx = c.x(), cy = c.y();
+    float d = radius / s;
+    if (g_pHDRImagePreview && g_pHDRImagePreview->PreviewModeButton() &&
+        g_pHDRImagePreview->PreviewModeButton()->isChecked())
+        d *= MP_UI_GetPreviewScalingFactor();
+    const QColor light(255, 255, 192), dark(32, 32, 32);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen = painter.pen();
+    pen.setWidth(2);
+    pen.setStyle(Qt::DashLine);
+    // The radius, dashed, at 45 degrees.
+    const int g = int(d / 2.02f / 1.4142135f);
+    pen.setColor(dark);
+    painter.setPen(pen);
+    painter.drawLine(cx, cy + 1, cx + g, cy + 1 - g);
+    pen.setColor(light);
+    painter.setPen(pen);
+    painter.drawLine(cx, cy, cx + g, cy - g);
+    // The circle of the diameter.
+    pen.setStyle(Qt::SolidLine);
+    pen.setColor(dark);
+    painter.setPen(pen);
+    painter.drawEllipse(int(float(cx) + 1.0f - d / 2.0f), int(float(cy) + 1.0f - d / 2.0f), int(d), int(d));
+    pen.setColor(QColor(224, 224, 224));
+    painter.setPen(pen);
+    painter.drawEllipse(int(float(cx) - d / 2.0f), int(float(cy) - d / 2.0f), int(d), int(d));
+    // The scale bar below it, ticked at both ends and the middle.
+    pen.setWidth(1);
+    pen.setColor(Qt::white);
+    painter.setPen(pen);
+    const int y = int(float(cy) + d / 2.0f + 4.0f);
+    const int left = int(float(cx) - d / 2.0f), right = int(float(cx) + d / 2.0f);
+    painter.drawLine(left, y, right, y);
+    painter.drawLine(left, y, left, y - 5);
+    painter.drawLine(right, y, right, y - 5);
+    painter.drawLine(cx, y, cx, y - 3);
+    const auto caption = [&](QRect rect, const QString& text) {
+        painter.setPen(Qt::black);
+        painter.drawText(rect.translated(1, 1), Qt::AlignHCenter | Qt::AlignVCenter, text);
+        painter.setPen(light);
+        painter.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, text);
+    };
+    painter.setFont(QFont(QStringLiteral("Arial"), 10));
+    const int captionY = int(float(cy) + d / 2.0f - 17.0f);
+    caption(QRect(int(float(cx) - d / 2.0f - 20.0f), captionY, 40, 20), QStringLiteral("0"));
+    caption(QRect(int(float(cx) + d / 2.0f - 20.0f), captionY, 40, 20), QString::asprintf("%i", int(radius)));
+    painter.setFont(QFont(QStringLiteral("Arial"), 14));
+    const QString text = g_pHDRImagePreview ? g_pHDRImagePreview->RadiusText() : QString();
+    caption(QRect(cx - 50, int(float(cy) + d / 2.0f + 3.0f), 100, 20), text);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void _QPreviewLabel::PaintNavigator(QPainter& painter)
+{
+    const auto* area = qobject_cast<const _QScrollArea*>(m_pScrollArea);
+    const int wsa = m_pScrollArea->width(), hsa = m_pScrollArea->height();
+    const bool larger = width() > wsa || height() > hsa;
+    const bool shown = area && area->m_bPressed && larger &&
+                       (m_bNavigatorShown || area->m_bLeftButtonPress || area->m_iDragDistance2 > 24);
+    m_bNavigatorShown = shown;
+    if (!shown)
+        return;
+    const QPixmap picture = pixmap();
+    int w = MP_iclamp(int(float(wsa) * 0.35f), 0, picture.width());
+    int h = MP_iclamp(int(float(hsa) * 0.35f), 0, picture.height());
+    IExposure::GetScaledSize(w, h, unsigned(picture.width()), unsigned(picture.height()));
+    if (w <= 0 || h <= 0)
+        return;
+    const QPoint n = mapFromParent(QPoint(20, hsa - h - 20));
+    const int nx = n.x() < 0 ? 20 : n.x();
+    const int ny = n.y() > height() - h - 17 ? height() - h - 20 : n.y();
+    const QPixmap small = picture.scaled(2 * w, 2 * h, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(nx, ny, w, h, small);
+    QPen pen;
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setColor(QColor(31, 31, 31));
+    pen.setWidth(1);
+    painter.setPen(pen);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(QRect(nx, ny, w, h), QColor(0, 0, 0, 128));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawRect(QRect(QPoint(nx - 1, ny - 1), QPoint(nx - 1 + w, ny - 1 + h)));
+    // The visible part, undarkened and framed.
+    QPoint p0 = mapFromParent(QPoint(0, 0));
+    QPoint p1 = mapFromParent(QPoint(wsa, hsa));
+    p0 = QPoint(MP_imax(p0.x(), 0), MP_imax(p0.y(), 0));
+    p1 = QPoint(MP_imin(p1.x(), width()), MP_imin(p1.y(), height()));
+    const float lw = float(MP_imax(width(), 1)), lh = float(MP_imax(height(), 1));
+    const int x0 = int(float(p0.x()) / lw * float(w)), y0 = int(float(p0.y()) / lh * float(h));
+    const int x1 = int(float(p1.x()) / lw * float(w)), y1 = int(float(p1.y()) / lh * float(h));
+    pen.setColor(QColor(224, 224, 255));
+    pen.setWidth(2);
+    painter.setPen(pen);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawPixmap(QRect(nx + x0, ny + y0, x1 - x0, y1 - y0), small, QRect(x0, y0, x1 - x0, y1 - y0));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawRect(QRect(QPoint(nx + x0, ny + y0), QPoint(nx + x1 - 1, ny + y1 - 1)));
+}
+
+void _QPreviewLabel::PaintFilmStrip(QPainter& painter)
+{
+    if (MP_UI_GetAnimMode() == 0) {
+        m_iFilmStripOffset = 0;
+        return;
+    }
+    const int sw = m_FilmStripImage.width(), sh = m_FilmStripImage.height();
+    if (sw > 0) {
+        const int shift = m_iFilmStripOffset % sw;
+        for (int x = 0; x < sw + width(); x += sw) {
+            painter.drawImage(x - shift, 0, m_FilmStripImage);
+            painter.drawImage(x - shift, height() - sh, m_FilmStripImage);
+        }
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QString text = g_pHDRImagePreview ? g_pHDRImagePreview->DisplayText() : QString();
+    PaintTextLine(painter, text, 18, Qt::white, QPoint(-2, 28), QPoint(0, 30), 1);
+    PaintTextLine(painter, tr("Leertaste zum stoppen"), 12, QColor(255, 255, 192), QPoint(-2, 28), QPoint(0, 30), 2);
+    ++m_iFilmStripOffset;
+}
+
+void _QPreviewLabel::PaintHeatmapScale(QPainter& painter)
+{
+    if (MP_UI_GetHeatmapMode() == 0)
+        return;
+    int qx = m_pScrollArea->width(), qy = m_pScrollArea->height();
+    // The bottom-right corner of the visible part of a picture smaller than the area.
+    if (qx > width())
+        qx -= (qx - width()) / 2;
+    if (qy > height())
+        qy -= (qy - height()) / 2;
+    const QPoint q = mapFromParent(QPoint(qx, qy));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(q.x() - 20 - m_HeatmapScaleImage.width(), q.y() - 20 - m_HeatmapScaleImage.height(),
+                      m_HeatmapScaleImage);
+}
+
+void _QPreviewLabel::PaintNotices(QPainter& painter)
+{
+    const QPoint base(0, 30), shadow(2, 32);
+    const int block = MP_UI_GetBlockUserMode();
+    if (block > 0) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        PaintTextLine(painter, block == 1 ? tr("Geisterbild Optimierung wird durchgeführt") : QString(), 18,
+                      Qt::white, base, shadow, 1);
+    }
+    const int mode = MP_UI_GetShowPreviewGenerationMode();
+    if (mode <= 0)
+        return;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const float p = MP_UI_GetPreviewGenerationProgress();
+    const QString percent = QString::asprintf(" ... %3.0f%%", double(p * 100.0f));
+    QString first, second;
+    if (mode == 1) {
+        first = tr("Vorschaubilder werden erzeugt") + percent;
+        second = tr("Bitte einen Moment Geduld");
+    } else if (mode == 2) {
+        first = tr("Galerie wird erstellt") + percent;
+        second = tr("ESC zum abbrechen");
+    }
+    // Dots grow on both sides as the generation advances.
+    for (int i = 0, n = int(p * 10.0f); i < n; ++i)
+        second = QStringLiteral(". ") + second + QStringLiteral(" .");
+    PaintTextLine(painter, first, 18, Qt::white, base, shadow, 1);
+    PaintTextLine(painter, second, 12, QColor(255, 255, 192), base, shadow, 2);
+    const QString remaining = RemainingTimeText(p, MP_UI_GetPreviewGenerationProgressTime());
+    if (!remaining.isEmpty())
+        PaintTextLine(painter, remaining, 11, Qt::white, base, shadow, 3);
+}
+
+void _QPreviewLabel::PaintBrush(QPainter& painter, float b)
+{
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (MP_UI_BrushGenerateToBuffer(s_brushSize, s_brushSize, int(m_uiBrushRed), int(m_uiBrushGreen),
+                                    int(m_uiBrushBlue), m_fBrushOpacity) != 0 ||
+        !MP_Brush_buffer)
+        return;
+    // The core's cursor picture, wrapped without copying.
+    m_BrushImage = QImage(reinterpret_cast<const uchar*>(MP_Brush_buffer), s_brushSize, s_brushSize,
+                          s_brushSize * 4, QImage::Format_ARGB32);
+    const QRect source(0, 1, m_BrushImage.width(), m_BrushImage.height() - 1);
+    const bool panorama = MP_UI_GetPainterPanoramaMode() == 1;
+    const auto dab = [&](float x, float y) {
+        const QRect target(int(x - b / 2.0f), int(y - b / 2.0f), int(b), int(b));
+        painter.drawImage(target, m_BrushImage, source);
+        if (panorama) {
+            // Strokes wrap around the edges of a panorama.
+            painter.drawImage(target.translated(width(), 0), m_BrushImage, source);
+            painter.drawImage(target.translated(-width(), 0), m_BrushImage, source);
+        }
+    };
+    if (!m_PointList.isEmpty()) {
+        // One dab per point that moved at least 3 pixels along either axis.
+        QPoint last(-10, -10);
+        for (const QPoint& p : m_PointList) {
+            if (std::abs(p.x() - last.x()) < 3 && std::abs(p.y() - last.y()) < 3)
+                continue;
+            dab(float(p.x()), float(p.y()));
+            last = p;
+        }
+        return;
+    }
+    // The brush cursor at the pointer, three dabs deep.
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    for (int i = 0; i < 3; ++i)
+        dab(float(pointer.x()), float(pointer.y()));
 }
 
 void _QPreviewLabel::wheelEvent(QWheelEvent* event)

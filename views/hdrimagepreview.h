@@ -11,7 +11,9 @@
 // One instance, published in g_pHDRImagePreview (its label in g_pPreviewImage).
 // GUI thread only.
 
+#include <QColor>
 #include <QCursor>
+#include <QImage>
 #include <QLabel>
 #include <QList>
 #include <QPixmap>
@@ -25,6 +27,7 @@
 
 class HDRSlider;
 class QAction;
+class QPainter;
 class QPushButton;
 class QToolBar;
 
@@ -64,6 +67,13 @@ public:
     virtual void UpdateRadarLabel(float x, float y) = 0;
     // The depth-map group of the HDR operator panel.
     virtual void SetDepthmapGroupboxVisible(bool visible) = 0;
+
+    // --- Painting
+    // Whether the effect panel is visible: the radius gauge is drawn only then.
+    virtual bool EffectPanelVisible() { return false; }
+    // The position pickers' capture mode: 4 while a colour pipette is active (the
+    // loupe follows the pointer then), 0 for a position capture, -1 without one.
+    virtual int PickingMode() { return -1; }
 };
 
 class _QScrollArea : public QScrollArea
@@ -94,14 +104,25 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-// The image label: the picture scaled to the label's size. Turns wheel turns into
-// zoom requests at the picture pixel under the pointer; while weight painting is on
-// it collects the points of a stroke.
+// The image label: the picture scaled to the label's size with every overlay of the
+// preview drawn over it (radius gauge, navigator while dragging, film strip and
+// caption of a parameter animation, heat-map scale, de-ghosting notice, preview
+// generation progress, weight-painting brush). Turns wheel turns into zoom requests
+// at the picture pixel under the pointer, shows the pixel loupe while a colour
+// pipette is active, and while weight painting is on collects the points of a stroke.
 class _QPreviewLabel : public QLabel
 {
     Q_OBJECT
 public:
     explicit _QPreviewLabel(QWidget* parent);
+    ~_QPreviewLabel() override;
+
+    // The loupe window (a top-level label of 105 x 105 pixels).
+    QLabel* LoupeLabel() const { return m_pLoupeLabel; }
+    bool NavigatorShown() const { return m_bNavigatorShown; }
+    // The third line of the preview-generation overlay: the remaining time after
+    // progress p (0..1) in t milliseconds; empty when there is nothing to estimate.
+    static QString RemainingTimeText(float p, float t);
 
     bool m_bPaintMode = false;
     float m_fBrushSize = 1.0f;
@@ -123,12 +144,37 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool ShowsPicture() const;
     // A label point in pixels of the shown picture.
     QPoint PicturePoint(QPoint labelPoint) const;
+    // Whether a position picker's colour pipette is active (override cursor set).
+    static bool PipetteActive();
+    void UpdateLoupe(QPoint picturePoint, QPoint globalPos);
+    // The overlays of paintEvent, in drawing order; s = picture pixels per label pixel.
+    void PaintRadiusGauge(QPainter& painter, float s);
+    void PaintNavigator(QPainter& painter);
+    void PaintFilmStrip(QPainter& painter);
+    void PaintHeatmapScale(QPainter& painter);
+    void PaintNotices(QPainter& painter);
+    void PaintBrush(QPainter& painter, float brushSize);
+    // One overlay text line centred across the scroll area: its shadow first, then
+    // the text; `line` 1..3 sets its height below the top of the visible part.
+    void PaintTextLine(QPainter& painter, const QString& text, int pointSize, QColor colour, QPoint base,
+                       QPoint shadow, int line);
+
+    QWidget* m_pScrollArea = nullptr;
+    QLabel* m_pLoupeLabel = nullptr;
+    bool m_bMouseInside = false;
+    bool m_bNavigatorShown = false;
+    QImage m_BrushImage;
+    qint32 m_iFilmStripOffset = 0;
+    QImage m_FilmStripImage;
+    QImage m_HeatmapScaleImage;
 };
 
 class HDRImagePreview : public QWidget

@@ -1976,4 +1976,47 @@
         <translation>Restablecer</translation>
     </message>
 </context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>tiempo de cálculo restante</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>Leertaste zum stoppen</source>
+        <translation>Barra espaciadora para detener</translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Optimización antifantasmas en curso</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creando vistas previas</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Espere un momento, por favor</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creando galería</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC para cancelar</translation>
+    </message>
+</context>
 </TS>

@@ -1976,4 +1976,47 @@
         <translation>Ripristina</translation>
     </message>
 </context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>tempo di calcolo rimanente</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>Leertaste zum stoppen</source>
+        <translation>Barra spaziatrice per fermare</translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation>Ottimizzazione anti-fantasma in corso</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creazione delle anteprime</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Attendere un momento</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creazione della galleria</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC per annullare</translation>
+    </message>
+</context>
 </TS>

@@ -745,3 +745,251 @@ TEST(ImagePreview, LabelReportsThePixelUnderThePointerAndTurnsTheWheelIntoZoom)
     wheel(QPoint(21, 41), Qt::NoButton);
     EXPECT_EQ(f.preview->Zoom(), 242);
 }
+
+// --- Painting and overlays -------------------------------------------------------------------
+
+namespace {
+
+// A host for the painting tests: the effect panel's visibility and the pickers' mode.
+struct PaintHost : SwapHost
+{
+    bool EffectPanelVisible() override { return panelVisible; }
+    int PickingMode() override { return pickingMode; }
+    bool panelVisible = false;
+    int pickingMode = -1;
+};
+
+// What the label paints by itself, over a sentinel colour (no widget background).
+QImage PaintedLabel(QWidget* label)
+{
+    QImage image(label->size(), QImage::Format_ARGB32);
+    image.fill(0xFF0000FFu);
+    label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// Sets a core display setting for one scope.
+struct CoreSettingScope
+{
+    CoreSettingScope(void (*set)(int), int value) : m_set(set) { set(value); }
+    ~CoreSettingScope() { m_set(0); }
+    void (*m_set)(int);
+};
+
+} // namespace
+
+TEST(ImagePreviewPainting, WithoutAPictureNothingIsPaintedNotEvenTheOverlays)
+{
+    PreviewFixture f;
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    label->resize(200, 100);
+    CoreSettingScope block(MP_UI_SetBlockUserMode, 1);
+    CoreSettingScope heat(MP_UI_SetHeatmapMode, 1);
+    // Only the background the scroll area gives its widget, nothing of the label's own.
+    const QImage painted = PaintedLabel(label);
+    const QRgb background = label->autoFillBackground() ? label->palette().color(label->backgroundRole()).rgba()
+                                                        : 0xFF0000FFu;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            ASSERT_EQ(painted.pixel(x, y), background) << x << "," << y;
+}
+
+TEST(ImagePreviewPainting, NoticesAndProgressTextsFollowTheCoreModes)
+{
+    PreviewFixture f;
+    f.SetPicture(400, 300);
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    const QImage plain = PaintedLabel(label);
+    // The picture itself fills the label.
+    EXPECT_EQ(plain.pixel(5, 5), QColor(Qt::darkGray).rgb());
+    {
+        CoreSettingScope block(MP_UI_SetBlockUserMode, 1);
+        EXPECT_NE(PaintedLabel(label), plain); // the de-ghosting notice
+    }
+    {
+        CoreSettingScope block(MP_UI_SetBlockUserMode, 2);
+        EXPECT_EQ(PaintedLabel(label), plain); // an empty notice
+    }
+    {
+        CoreSettingScope heat(MP_UI_SetHeatmapMode, 1);
+        const QImage scale = PaintedLabel(label);
+        EXPECT_NE(scale, plain);
+        // The scale sits 20 pixels inside the bottom-right corner of the picture.
+        EXPECT_EQ(scale.pixel(400 - 21, 300 - 21), QImage(QStringLiteral(":/images/HeatMapSkala.png")).pixel(23, 159));
+        EXPECT_EQ(scale.pixel(400 - 19, 300 - 19), plain.pixel(400 - 19, 300 - 19));
+    }
+    {
+        CoreSettingScope generation(MP_UI_SetShowPreviewGenerationMode, 1);
+        MP_UI_SetPreviewGenerationProgress(0.5f);
+        MP_UI_SetPreviewGenerationProgressTime(10000.0f);
+        EXPECT_NE(PaintedLabel(label), plain);
+        MP_UI_SetPreviewGenerationProgress(0.0f);
+        MP_UI_SetPreviewGenerationProgressTime(0.0f);
+    }
+    {
+        CoreSettingScope anim(MP_UI_SetAnimMode, 1);
+        const QImage strip = PaintedLabel(label);
+        EXPECT_NE(strip, plain);
+        // The strip runs along the top and the bottom edge and moves one pixel per paint.
+        EXPECT_NE(strip.pixel(200, 0), plain.pixel(200, 0));
+        EXPECT_NE(strip.pixel(200, 299), plain.pixel(200, 299));
+        EXPECT_NE(PaintedLabel(label), strip);
+    }
+}
+
+// The remaining time of the preview generation: int(t x 1.1 / 1000 x (1 - p) / p) + 1 seconds.
+TEST(ImagePreviewPainting, RemainingGenerationTimeIsEstimatedFromTheProgress)
+{
+    struct Case
+    {
+        float p, t;
+        const char* text;
+    } cases[] = {
+        {0.5f, 10000.0f, "verbleibende Berechnungszeit: 12 Sekunden"},      // 11 + 1
+        {0.25f, 20000.0f, "verbleibende Berechnungszeit: 1 Minute 7 Sekunden"}, // 66 + 1
+        {0.125f, 80000.0f, "verbleibende Berechnungszeit: 10 Minuten 17 Sekunden"}, // 616 + 1
+        {0.0f, 10000.0f, ""},
+        {0.5f, 0.0f, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(_QPreviewLabel::RemainingTimeText(c.p, c.t), QString::fromUtf8(c.text)) << c.p << " " << c.t;
+}
+
+TEST(ImagePreviewPainting, RadiusGaugeOnlyWhileTheEffectPanelIsVisible)
+{
+    PaintHost host;
+    HostScope scope(&host);
+    PreviewFixture f;
+    f.SetPicture(400, 300);
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    const QImage plain = PaintedLabel(label);
+    MP_UI_SetActualRadiusSize(60.0f);
+    CoreSettingScope radius(MP_UI_SetRadiusDisplayMode, 1);
+    EXPECT_EQ(PaintedLabel(label), plain);
+    host.panelVisible = true;
+    const QImage gauge = PaintedLabel(label);
+    EXPECT_NE(gauge, plain);
+    // The circle of diameter 60 around the centre of the view, which is the picture's.
+    EXPECT_EQ(gauge.pixel(200, 150 + 40), plain.pixel(200, 150 + 40)); // outside the gauge and its bar
+    MP_UI_SetActualRadiusSize(0.5f);                                    // below one pixel: nothing
+    EXPECT_EQ(PaintedLabel(label), plain);
+    MP_UI_SetActualRadiusSize(0.0f);
+}
+
+// The navigator: while a press lasts on a picture larger than the view, at once for
+// the left button, after a drag of 5 pixels for the right one; never on a fitting picture.
+TEST(ImagePreviewPainting, NavigatorShowsWhileDraggingALargePicture)
+{
+    PreviewFixture f;
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    QWidget* viewport = f.preview->ScrollArea()->viewport();
+    struct Case
+    {
+        const char* what;
+        int w, h;
+        Qt::MouseButton button;
+        int dx, dy;
+        bool shown;
+    } cases[] = {
+        {"right, 4 pixels", 4000, 3000, Qt::RightButton, 4, 0, false},
+        {"right, 5 pixels", 4000, 3000, Qt::RightButton, 5, 0, true},
+        {"right, 3 + 4 pixels", 4000, 3000, Qt::RightButton, 3, 4, true},
+        {"left, no move", 4000, 3000, Qt::LeftButton, 0, 0, true},
+        {"left, wider only", 1200, 300, Qt::LeftButton, 0, 0, true},
+        {"left on a fitting picture", 400, 300, Qt::LeftButton, 0, 0, false},
+        {"right on a fitting picture", 400, 300, Qt::RightButton, 30, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.SetPicture(c.w, c.h);
+        f.preview->actualSizeClicked();
+        f.preview->MoveToPosition(0.5f, 0.5f);
+        QApplication::processEvents();
+        SendMouse(viewport, QEvent::MouseButtonPress, QPoint(500, 300), c.button, c.button);
+        if (c.dx || c.dy)
+            SendMouse(viewport, QEvent::MouseMove, QPoint(500 + c.dx, 300 + c.dy), Qt::NoButton, c.button);
+        const QImage during = PaintedLabel(label);
+        EXPECT_EQ(label->NavigatorShown(), c.shown);
+        SendMouse(viewport, QEvent::MouseButtonRelease, QPoint(500 + c.dx, 300 + c.dy), c.button, Qt::NoButton);
+        const QImage after = PaintedLabel(label);
+        EXPECT_FALSE(label->NavigatorShown()); // gone with the first paint after the release
+        EXPECT_EQ(during != after, c.shown);
+    }
+}
+
+// Dabs of a stroke: a point is skipped while it lies less than 3 pixels from the last
+// drawn one along both axes.
+TEST(ImagePreviewPainting, StrokeWithinTwoPixelsPaintsOneDab)
+{
+    PreviewFixture f;
+    f.SetPicture(400, 300);
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    CExposureSeries series;
+    series.m_iWidth = 400;
+    series.m_iHeight = 300;
+    const QImage plain = PaintedLabel(label);
+    f.preview->EnablePaintMode(true, QCursor(), 0.5f, 0.5f, 255, 0, 0);
+    const auto paintStroke = [&](std::initializer_list<QPoint> points) {
+        label->m_PointList.clear();
+        for (const QPoint& p : points)
+            label->m_PointList.append(p);
+        return PaintedLabel(label);
+    };
+    const QImage one = paintStroke({{100, 100}});
+    EXPECT_NE(one, plain); // a dab is visible...
+    EXPECT_EQ(paintStroke({{100, 100}, {101, 102}, {102, 101}, {98, 99}}), one);
+    EXPECT_NE(paintStroke({{100, 100}, {103, 100}}), one); // ... and a second one adds to it
+    EXPECT_NE(paintStroke({{100, 100}, {100, 97}}), one);
+    f.preview->EnablePaintMode(false, QCursor(), 1.0f, 1.0f, 0, 0, 0);
+}
+
+// The loupe follows the pointer while a colour pipette is active: the 7 x 7 pixels
+// around it, kept 3 pixels inside the picture at its edges.
+TEST(ImagePreviewPainting, LoupeShowsTheBlockAroundThePointerInsideThePicture)
+{
+    PaintHost host;
+    HostScope scope(&host);
+    PreviewFixture f;
+    QImage image(50, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x)
+            image.setPixel(x, y, qRgb(x * 5, y * 5, 100));
+    f.preview->SetPixmap(QPixmap::fromImage(image));
+    QApplication::processEvents();
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    QLabel* loupe = label->LoupeLabel();
+    ASSERT_NE(loupe, nullptr);
+    EXPECT_EQ(loupe->size(), QSize(105, 105));
+
+    const auto enter = [&] {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), label->mapToGlobal(QPointF(1, 1)));
+        QApplication::sendEvent(label, &e);
+    };
+    // Without the pipette the loupe stays hidden.
+    enter();
+    EXPECT_FALSE(loupe->isVisible());
+
+    host.pickingMode = 4;
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+    enter();
+    EXPECT_TRUE(loupe->isVisible());
+    struct Case
+    {
+        QPoint at;     // label point at 100 %
+        QPoint centre; // the picture pixel in the loupe's centre cell
+    } cases[] = {{{0, 0}, {3, 3}}, {{49, 39}, {46, 36}}, {{20, 1}, {20, 3}}, {{25, 20}, {25, 20}}};
+    for (const Case& c : cases) {
+        SendMouse(label, QEvent::MouseMove, c.at, Qt::NoButton, Qt::NoButton);
+        const QImage shown = loupe->pixmap().toImage();
+        ASSERT_EQ(shown.size(), QSize(105, 105));
+        EXPECT_EQ(shown.pixel(52, 52) & 0xFFFFFFu, image.pixel(c.centre) & 0xFFFFFFu) << c.at.x() << "," << c.at.y();
+        // The top-left cell shows the pixel 3 up and 3 left of the centre.
+        EXPECT_EQ(shown.pixel(7, 7) & 0xFFFFFFu, image.pixel(c.centre - QPoint(3, 3)) & 0xFFFFFFu);
+        EXPECT_EQ(shown.pixel(0, 0), 0xFFFFFFFFu); // the white frame
+        EXPECT_EQ(loupe->pos(), label->mapToGlobal(c.at) + QPoint(10, 10));
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    EXPECT_FALSE(loupe->isVisible());
+    QApplication::restoreOverrideCursor();
+}
