@@ -22,8 +22,9 @@ struct CalibrationTaskVariables
     int threshold;
     int lumR, lumG, lumB; // luminance weights on the 14-bit scale
     uint16_t* picture;
-    uint16_t* work;       // the repaired values of the marked pixels
-    uint16_t* defects;    // one word per pixel
+    uint16_t* work;       // the repaired values of the marked pixels, row after row
+    uint8_t* defects;     // one byte per pixel
+    int64_t* marked;      // per row: the marked pixels before it (height + 1 entries)
     const uint16_t* frame; // dark or flat frame
     float average;        // flat frame: mean luminance
     float strength;
@@ -40,6 +41,12 @@ struct CalibrationTaskVariables
 };
 
 CalibrationTaskVariables s_vars;
+
+// The dark-frame repair's defect map and the repaired values of its marked
+// pixels, kept between calls: the first touch of fresh picture-sized blocks
+// costs more than the passes over them.
+MP_KeptBlock s_darkFrameMap{MP_AllocLarge};
+MP_KeptBlock s_darkFrameWork{MP_AllocLarge};
 
 // --- Dark frame -------------------------------------------------------------------------------
 
@@ -62,15 +69,21 @@ void MP_taskpre_CalibrateDarkFrame(TaskFuncParams t)
         const uint16_t* row = v.frame + size_t(y) * stride;
         const uint16_t* up = v.frame + size_t(MP_imax(0, y - 1)) * stride;
         const uint16_t* down = v.frame + size_t(MP_imin(v.height - 1, y + 1)) * stride;
-        uint16_t* out = v.defects + size_t(y) * size_t(w);
+        uint8_t* out = v.defects + size_t(y) * size_t(w);
+        // The own channels first, then each pixel's mark from its row neighbours'.
+        int64_t marked = 0;
+        for (int x = 0; x < w; ++x)
+            out[x] = uint8_t(hotChannels(row + size_t(x) * 3, v.threshold));
         for (int x = 0; x < w; ++x) {
-            const unsigned own = hotChannels(row + size_t(x) * 3, v.threshold);
+            const unsigned own = out[x] & 7u;
             const unsigned near = hotChannels(up + size_t(x) * 3, v.threshold) |
-                                  hotChannels(down + size_t(x) * 3, v.threshold) |
-                                  hotChannels(row + size_t(MP_imax(0, x - 1)) * 3, v.threshold) |
-                                  hotChannels(row + size_t(MP_imin(w - 1, x + 1)) * 3, v.threshold);
-            out[x] = uint16_t(own | (own ? 0x10u : 0u) | (near << 4));
+                                  hotChannels(down + size_t(x) * 3, v.threshold) | (out[MP_imax(0, x - 1)] & 7u) |
+                                  (out[MP_imin(w - 1, x + 1)] & 7u);
+            const unsigned word = own | (own ? 0x10u : 0u) | (near << 4);
+            out[x] = uint8_t(word);
+            marked += (word & kRepair) ? 1 : 0;
         }
+        v.marked[y + 1] = marked;
     }
 }
 
@@ -85,7 +98,7 @@ struct WindowSums
     void addRow(const CalibrationTaskVariables& v, int row, int x0, int x1)
     {
         const uint16_t* p = v.picture + (size_t(row) * size_t(v.width) + size_t(x0)) * 3;
-        const uint16_t* m = v.defects + size_t(row) * size_t(v.width) + size_t(x0);
+        const uint8_t* m = v.defects + size_t(row) * size_t(v.width) + size_t(x0);
         for (int x = x0; x <= x1; ++x, p += 3, ++m)
             for (int c = 0; c < 3; ++c) {
                 all[c] += p[c];
@@ -117,9 +130,9 @@ void MP_task1_CalibrateDarkFrame(TaskFuncParams t)
     const size_t stride = size_t(w) * 3;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const int rows[3] = {MP_imax(0, y - 1), y, MP_imin(v.height - 1, y + 1)};
-        const uint16_t* marks = v.defects + size_t(y) * size_t(w);
+        const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         const uint16_t* src = v.picture + size_t(y) * stride;
-        uint16_t* out = v.work + size_t(y) * stride;
+        uint16_t* out = v.work + size_t(v.marked[y]) * 3;
         for (int x = 0; x < w; ++x) {
             if (!(marks[x] & kRepair))
                 continue;
@@ -137,7 +150,8 @@ void MP_task1_CalibrateDarkFrame(TaskFuncParams t)
                 else
                     mean[c] = sums.clean[c] / sums.n[c];
             }
-            blendRepair(v, src + size_t(x) * 3, mean, out + size_t(x) * 3);
+            blendRepair(v, src + size_t(x) * 3, mean, out);
+            out += 3;
         }
     }
 }
@@ -151,9 +165,9 @@ void MP_task2_CalibrateDarkFrame(TaskFuncParams t)
     const size_t stride = size_t(w) * 3;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const int y0 = MP_imax(0, y - r), y1 = MP_imin(v.height - 1, y + r);
-        const uint16_t* marks = v.defects + size_t(y) * size_t(w);
+        const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         const uint16_t* src = v.picture + size_t(y) * stride;
-        uint16_t* out = v.work + size_t(y) * stride;
+        uint16_t* out = v.work + size_t(v.marked[y]) * 3;
         for (int x = 0; x < w; ++x) {
             if (!(marks[x] & kRepair))
                 continue;
@@ -165,25 +179,31 @@ void MP_task2_CalibrateDarkFrame(TaskFuncParams t)
             int mean[3];
             for (int c = 0; c < 3; ++c)
                 mean[c] = int(sums.n[c] ? sums.clean[c] / sums.n[c] : sums.all[c] / pixels);
-            blendRepair(v, src + size_t(x) * 3, mean, out + size_t(x) * 3);
+            blendRepair(v, src + size_t(x) * 3, mean, out);
+            out += 3;
         }
     }
 }
 
 // The repaired values of the marked pixels go into the picture. Unmarked pixels
-// never change, so keeping the picture current and the new values beside it gives
-// the bytes of alternating between the picture and a full working copy.
+// never change, so keeping the picture current and the new values of the marked
+// pixels beside it (packed row after row) gives the bytes of alternating between
+// the picture and a full working copy.
 void MP_taskpost_CalibrateDarkFrame(TaskFuncParams t)
 {
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
     const int w = v.width;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* marks = v.defects + size_t(y) * size_t(w);
+        if (v.marked[y + 1] == v.marked[y])
+            continue;
+        const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         uint16_t* dst = v.picture + size_t(y) * size_t(w) * 3;
-        const uint16_t* src = v.work + size_t(y) * size_t(w) * 3;
+        const uint16_t* src = v.work + size_t(v.marked[y]) * 3;
         for (int x = 0; x < w; ++x)
-            if (marks[x] & kRepair)
-                memcpy(dst + size_t(x) * 3, src + size_t(x) * 3, 3 * sizeof(uint16_t));
+            if (marks[x] & kRepair) {
+                memcpy(dst + size_t(x) * 3, src, 3 * sizeof(uint16_t));
+                src += 3;
+            }
     }
 }
 
@@ -435,13 +455,12 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t* picture, const uint16_t* 
     const double start = MP_UI_GetActualTime();
     const int runs = MP_imax(1, iterations);
     int status = -1;
-    const uint64_t pictureBytes = MP_PlaneBytes(width, height, 6);
-    const uint64_t mapBytes = MP_PlaneBytes(width, height, 2);
-    if (picture && darkFrame && pictureBytes && mapBytes) {
-        MP_Owned work, defects;
-        work.p = MP_AllocLarge(size_t(pictureBytes));
-        defects.p = MP_AllocLarge(size_t(mapBytes));
-        if (work.p && defects.p) {
+    const uint64_t mapBytes = MP_PlaneBytes(width, height, 1);
+    if (picture && darkFrame && mapBytes) {
+        MP_Owned marked;
+        marked.p = malloc((size_t(height) + 1) * sizeof(int64_t));
+        uint8_t* defects = static_cast<uint8_t*>(s_darkFrameMap.get(size_t(mapBytes)));
+        if (marked.p && defects) {
             float lr, lg, lb;
             MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
             s_vars.width = width;
@@ -453,19 +472,27 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t* picture, const uint16_t* 
             s_vars.lumB = int(16384.0f * lb);
             s_vars.picture = picture;
             s_vars.frame = darkFrame;
-            s_vars.work = static_cast<uint16_t*>(work.p);
-            s_vars.defects = static_cast<uint16_t*>(defects.p);
+            s_vars.defects = defects;
+            s_vars.marked = static_cast<int64_t*>(marked.p);
             const TaskFuncParams base = MP_TaskParams(nullptr, &s_vars);
             MP_RunRowPass(MP_taskpre_CalibrateDarkFrame, base, height);
-            // The unrolled radius-1 path reads a second column; a picture one pixel
-            // wide takes the general path.
-            const MP_TaskFunc repair =
-                radius == 1 && width >= 2 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
-            for (int k = 0; k < runs; ++k) {
-                MP_RunRowPass(repair, base, height);
-                MP_RunRowPass(MP_taskpost_CalibrateDarkFrame, base, height);
+            // Each row's repaired values start after those of the rows above it.
+            s_vars.marked[0] = 0;
+            for (int y = 0; y < height; ++y)
+                s_vars.marked[y + 1] += s_vars.marked[y];
+            const uint64_t workBytes = uint64_t(s_vars.marked[height]) * 3 * sizeof(uint16_t);
+            s_vars.work = static_cast<uint16_t*>(s_darkFrameWork.get(workBytes ? size_t(workBytes) : 1));
+            if (s_vars.work) {
+                // The unrolled radius-1 path reads a second column; a picture one pixel
+                // wide takes the general path.
+                const MP_TaskFunc repair =
+                    radius == 1 && width >= 2 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
+                for (int k = 0; k < runs; ++k) {
+                    MP_RunRowPass(repair, base, height);
+                    MP_RunRowPass(MP_taskpost_CalibrateDarkFrame, base, height);
+                }
+                status = 0;
             }
-            status = 0;
         }
     }
     char line[160];
