@@ -33,30 +33,34 @@ StructureTaskVariables s_vars;
 
 inline int luma(const uint16_t* p) { return (p[0] + 2 * p[1] + p[2]) >> 2; }
 
+// The five structure values of pixels x0 .. x1 - 1 of row y into out, five per
+// pixel. Neighbours wrap around the edges in both directions.
+void structureRow(const StructureTaskVariables& v, int y, int x0, int x1, uint16_t* out)
+{
+    const int w = v.width;
+    const size_t stride = size_t(w) * 3;
+    const uint16_t* up = v.picture + size_t(y == 0 ? v.height - 1 : y - 1) * stride;
+    const uint16_t* row = v.picture + size_t(y) * stride;
+    const uint16_t* down = v.picture + size_t(y == v.height - 1 ? 0 : y + 1) * stride;
+    for (int x = x0; x < x1; ++x, out += 5) {
+        const size_t l = size_t(x == 0 ? w - 1 : x - 1) * 3, c = size_t(x) * 3, r = size_t(x == w - 1 ? 0 : x + 1) * 3;
+        const int Y = luma(row + c);
+        const int S = 2 * (abs(luma(up + c) - Y) + abs(luma(down + c) - Y) + abs(luma(row + l) - Y) +
+                           abs(luma(row + r) - Y)) +
+                      abs(luma(up + l) - Y) + abs(luma(up + r) - Y) + abs(luma(down + l) - Y) +
+                      abs(luma(down + r) - Y);
+        const float detail = MP_sqrt(float(S) * 1.27158512e-06f) * 65535.0f;
+        out[0] = uint16_t(Y);
+        out[1] = detail >= 65535.0f ? 65535 : uint16_t(int(detail));
+        MP_ColorDirection(row[c], row[c + 1], row[c + 2], out + 2);
+    }
+}
+
 void MP_task_calcStructureBuffer(TaskFuncParams t)
 {
     const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
-    const int w = v.width;
-    const size_t stride = size_t(w) * 3;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        // Neighbours wrap around the edges in both directions.
-        const uint16_t* up = v.picture + size_t((y + v.height - 1) % v.height) * stride;
-        const uint16_t* row = v.picture + size_t(y) * stride;
-        const uint16_t* down = v.picture + size_t((y + 1) % v.height) * stride;
-        uint16_t* out = v.structure + size_t(y) * size_t(w) * 5;
-        for (int x = 0; x < w; ++x, out += 5) {
-            const size_t l = size_t((x + w - 1) % w) * 3, c = size_t(x) * 3, r = size_t((x + 1) % w) * 3;
-            const int Y = luma(row + c);
-            const int S = 2 * (abs(luma(up + c) - Y) + abs(luma(down + c) - Y) + abs(luma(row + l) - Y) +
-                               abs(luma(row + r) - Y)) +
-                          abs(luma(up + l) - Y) + abs(luma(up + r) - Y) + abs(luma(down + l) - Y) +
-                          abs(luma(down + r) - Y);
-            const float detail = MP_sqrt(float(S) * 1.27158512e-06f) * 65535.0f;
-            out[0] = uint16_t(Y);
-            out[1] = detail >= 65535.0f ? 65535 : uint16_t(int(detail));
-            MP_ColorDirection(row[c], row[c + 1], row[c + 2], out + 2);
-        }
-    }
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        structureRow(v, y, 0, v.width, v.structure + size_t(y) * size_t(v.width) * 5);
 }
 
 // --- Detectors ---------------------------------------------------------------------------------
@@ -272,22 +276,30 @@ inline PixelQuantities quantities(const uint16_t* s)
 template <bool Scene, typename Values>
 void detectorTask(TaskFuncParams t, Values values)
 {
+    // The structure values of a piece of the row at a time, on the stack: the
+    // detectors need no picture-sized structure buffer.
+    constexpr int kPiece = 256;
+    uint16_t piece[kPiece * 5];
     const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const size_t row = size_t(y) * size_t(v.width);
-        const uint16_t* s = v.structure + row * 5;
-        for (int x = 0; x < v.width; ++x, s += 5) {
-            float K[3];
-            values(quantities(s), K);
-            bool set[4] = {wins(K[0], K[1], K[2]), wins(K[1], K[0], K[2]), wins(K[2], K[0], K[1]), false};
-            if (Scene) {
-                // The first winner only.
-                set[1] = set[1] && !set[0];
-                set[2] = set[2] && !set[0] && !set[1];
-                set[3] = !set[0] && !set[1] && !set[2];
+        for (int x0 = 0; x0 < v.width; x0 += kPiece) {
+            const int x1 = MP_imin(v.width, x0 + kPiece);
+            structureRow(v, y, x0, x1, piece);
+            const uint16_t* s = piece;
+            for (int x = x0; x < x1; ++x, s += 5) {
+                float K[3];
+                values(quantities(s), K);
+                bool set[4] = {wins(K[0], K[1], K[2]), wins(K[1], K[0], K[2]), wins(K[2], K[0], K[1]), false};
+                if (Scene) {
+                    // The first winner only.
+                    set[1] = set[1] && !set[0];
+                    set[2] = set[2] && !set[0] && !set[1];
+                    set[3] = !set[0] && !set[1] && !set[2];
+                }
+                for (int k = 0; k < 4; ++k)
+                    v.masks[k][row + size_t(x)] = set[k] ? 32767 : 0;
             }
-            for (int k = 0; k < 4; ++k)
-                v.masks[k][row + size_t(x)] = set[k] ? 32767 : 0;
         }
     }
 }
@@ -462,19 +474,10 @@ int MP_calcStructureDetection(int type, const uint16_t* picture, const uint16_t*
         return -1;
     int16_t* masks[4] = {mask1, mask2, mask3, mask4};
     const size_t pixels = size_t(width) * size_t(height);
-    uint16_t* structure = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(pixels) * 5 * sizeof(uint16_t)));
-    if (!structure) {
-        // Stale masks of an earlier picture would pass for a result.
-        for (int16_t* m : masks)
-            memset(m, 0, pixels * sizeof(int16_t));
-        MP_ClearBuffer();
-        return -1;
-    }
-    MP_calcStructureBuffer(picture, width, height, structure);
     setMasks(mask1, mask2, mask3, mask4);
     s_vars.width = width;
     s_vars.height = height;
-    s_vars.structure = structure;
+    s_vars.picture = picture;
     // The detectors write every pixel of all four masks.
     if (type >= 1 && type <= 10)
         MP_RunRowPass(detectors[type - 1], MP_TaskParams(nullptr, &s_vars), height);
@@ -486,7 +489,6 @@ int MP_calcStructureDetection(int type, const uint16_t* picture, const uint16_t*
     params.p[0][0] = float(MP_imax(width, height)) * 0.48f * (MP_pow(s, 1.5f) * 0.5f);
     params.p[1][0] = 2.0f;
     MP_RunIndexedPass(MP_task_blurStructureDetection, MP_TaskParams(&params, &s_vars), 4);
-    MP_ClearBuffer();
     return 0;
 }
 
