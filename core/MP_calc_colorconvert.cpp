@@ -108,6 +108,48 @@ void MP_task_HslBlend(TaskFuncParams t)
     });
 }
 
+#if defined(MP_ROWS3_WIDE)
+// r^2 + g^2 + b^2 of eight pixels.
+MP_ROWS3_AVX2 inline __m256 sumSq(const MP_PixelLanes& q)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(q.r, q.r), _mm256_mul_ps(q.g, q.g)), _mm256_mul_ps(q.b, q.b));
+}
+
+// Variants 1..4 on groups of eight pixels; returns the pixels done.
+template <int Type>
+MP_ROWS3_AVX2 int hslScaledLanes(const uint16_t* P, uint16_t* T, int width, float mix, float keep)
+{
+    const __m256 inv = _mm256_set1_ps(kInv), small = _mm256_set1_ps(0.001f), c = _mm256_set1_ps(mix),
+                 k = _mm256_set1_ps(keep);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_PixelLanes p = MP_LoadPixelLanes(P + size_t(x) * 3, inv);
+        const MP_PixelLanes t = MP_LoadPixelLanes(T + size_t(x) * 3, inv);
+        __m256 f;
+        if (Type == 1)
+            f = _mm256_div_ps(_mm256_max_ps(small, t.g),
+                              _mm256_max_ps(small, _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(p.r, p.g), p.b),
+                                                                 _mm256_set1_ps(3.0f))));
+        else if (Type == 2)
+            f = _mm256_div_ps(
+                _mm256_max_ps(small, t.g),
+                _mm256_max_ps(small, _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(0.2126f), p.r),
+                                                                 _mm256_mul_ps(_mm256_set1_ps(0.7152f), p.g)),
+                                                   _mm256_mul_ps(_mm256_set1_ps(0.0722f), p.b))));
+        else if (Type == 3)
+            f = _mm256_div_ps(sumSq(t), _mm256_max_ps(small, sumSq(p)));
+        else
+            f = _mm256_div_ps(_mm256_sqrt_ps(sumSq(t)), _mm256_max_ps(small, _mm256_sqrt_ps(sumSq(p))));
+        __m256 fv[3], out[3];
+        MP_rows3::spread(f, fv[0], fv[1], fv[2]);
+        for (int j = 0; j < 3; ++j)
+            out[j] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(p.v[j], fv[j]), c), _mm256_mul_ps(t.v[j], k));
+        MP_StoreUnit24(T + size_t(x) * 3, out);
+    }
+    return x;
+}
+#endif
+
 // Variants 1..4: the picture scaled by a brightness factor of target and picture.
 template <int Type>
 void hslScaled(TaskFuncParams t)
@@ -116,7 +158,14 @@ void hslScaled(TaskFuncParams t)
         const uint16_t* P = v.other + at;
         uint16_t* T = v.picture + at;
         const float c = v.mix, keep = 1.0f - v.mix;
-        for (int x = 0; x < v.width; ++x, P += 3, T += 3) {
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            x = hslScaledLanes<Type>(P, T, v.width, c, keep);
+        P += size_t(x) * 3;
+        T += size_t(x) * 3;
+#endif
+        for (; x < v.width; ++x, P += 3, T += 3) {
             const float pr = P[0] * kInv, pg = P[1] * kInv, pb = P[2] * kInv;
             const float tr = T[0] * kInv, tg = T[1] * kInv, tb = T[2] * kInv;
             float f;
@@ -160,9 +209,36 @@ void MP_task_ChannelConvertRedLuminance(TaskFuncParams t) { copyChannel<0>(t); }
 void MP_task_ChannelConvertGreenLuminance(TaskFuncParams t) { copyChannel<1>(t); }
 void MP_task_ChannelConvertBlueLuminance(TaskFuncParams t) { copyChannel<2>(t); }
 
+#if defined(MP_ROWS3_WIDE)
+// The colour map on groups of eight pixels; returns the pixels done.
+MP_ROWS3_AVX2 int colorMapLanes(uint16_t* p, int width)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8, p += 24) {
+        const MP_PixelLanes q = MP_LoadPixelLanes(p, _mm256_set1_ps(1.0f));
+        __m256 lit, scale[3], litv[3], out[3];
+        MP_rows3::spread(MP_ColorDirectionScale(q.r, q.g, q.b, lit), scale[0], scale[1], scale[2]);
+        MP_rows3::spread(lit, litv[0], litv[1], litv[2]);
+        for (int j = 0; j < 3; ++j)
+            out[j] = MP_ColorDirectionChannel(q.v[j], scale[j], litv[j]);
+        MP_rows3::store24(p, out[0], out[1], out[2]);
+    }
+    return x;
+}
+#endif
+
 void MP_task_ChannelConvertColorMap(TaskFuncParams t)
 {
-    forPixelsInPlace(t, [](const ColorConvertTaskVariables&, uint16_t* p) { MP_ColorDirection(p[0], p[1], p[2], p); });
+    forRows(t, [](const ColorConvertTaskVariables& v, size_t at) {
+        uint16_t* p = v.picture + at;
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            x = colorMapLanes(p, v.width);
+#endif
+        for (p += size_t(x) * 3; x < v.width; ++x, p += 3)
+            MP_ColorDirection(p[0], p[1], p[2], p);
+    });
 }
 
 void MP_TaskPre_ChannelConvertDifference(TaskFuncParams t)
