@@ -1,6 +1,7 @@
 // Dark-frame and flat-frame calibration and the sigma-clipped stack average.
 
 #include "core/MP_calc_calibration.h"
+#include "core/MP_calc_colorconvert.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_stats.h"
@@ -217,6 +218,57 @@ inline uint16_t storeGain(uint16_t c, float gain)
     return v > 0.0f ? uint16_t(int(v * 65535.0f)) : 0;
 }
 
+#if defined(MP_ROWS3_WIDE)
+// The flat-frame gains on groups of eight pixels (the per-pixel steps below in
+// the same order); return the pixels done.
+MP_ROWS3_AVX2 int flatFrameLanes(uint16_t* p, const uint16_t* f, int width, float top, float strength)
+{
+    const __m256 unit = _mm256_set1_ps(65535.0f), third = _mm256_set1_ps(0.33333334f),
+                 small = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
+    int x = 0;
+    for (; x + 8 <= width; x += 8, p += 24, f += 24) {
+        const MP_PixelLanes q = MP_LoadPixelLanes(f, one);
+        const __m256 F = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_div_ps(q.r, unit), third),
+                                                     _mm256_mul_ps(_mm256_div_ps(q.g, unit), third)),
+                                       _mm256_mul_ps(_mm256_div_ps(q.b, unit), third));
+        const __m256 D =
+            _mm256_blendv_ps(_mm256_add_ps(F, one), _mm256_set1_ps(1.001f), _mm256_cmp_ps(F, small, _CMP_LT_OQ));
+        const __m256 gain = _mm256_div_ps(_mm256_set1_ps(top), _mm256_sub_ps(D, _mm256_set1_ps(strength)));
+        const MP_PixelLanes c = MP_LoadPixelLanes(p, one);
+        __m256 g[3], out[3];
+        MP_rows3::spread(gain, g[0], g[1], g[2]);
+        for (int j = 0; j < 3; ++j)
+            out[j] = _mm256_mul_ps(_mm256_div_ps(c.v[j], unit), g[j]);
+        MP_StoreUnit24(p, out);
+    }
+    return x;
+}
+
+MP_ROWS3_AVX2 int flatFrameColoredLanes(uint16_t* p, const uint16_t* f, int width, const float* averageRGB)
+{
+    const __m256 unit = _mm256_set1_ps(65535.0f), small = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
+    // The channel means in the order of the 24 interleaved values.
+    __m256 average[3];
+    for (int k = 0; k < 3; ++k) {
+        alignas(32) float pattern[8];
+        for (int i = 0; i < 8; ++i)
+            pattern[i] = averageRGB[(8 * k + i) % 3];
+        average[k] = _mm256_load_ps(pattern);
+    }
+    int x = 0;
+    for (; x + 8 <= width; x += 8, p += 24, f += 24) {
+        const MP_PixelLanes q = MP_LoadPixelLanes(f, one);
+        const MP_PixelLanes c = MP_LoadPixelLanes(p, one);
+        __m256 out[3];
+        for (int j = 0; j < 3; ++j)
+            out[j] = _mm256_mul_ps(_mm256_div_ps(c.v[j], unit),
+                                   _mm256_div_ps(average[j], _mm256_max_ps(small, _mm256_div_ps(q.v[j], unit))));
+        MP_StoreUnit24(p, out);
+    }
+    return x;
+}
+#endif
+
 void MP_task_CalibrateFlatFrame(TaskFuncParams t)
 {
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
@@ -225,7 +277,12 @@ void MP_task_CalibrateFlatFrame(TaskFuncParams t)
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         uint16_t* p = v.picture + size_t(y) * size_t(v.width) * 3;
         const uint16_t* f = v.frame + size_t(y) * size_t(v.width) * 3;
-        for (int x = 0; x < v.width; ++x, p += 3, f += 3) {
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            x = flatFrameLanes(p, f, v.width, top, v.strength);
+#endif
+        for (p += size_t(x) * 3, f += size_t(x) * 3; x < v.width; ++x, p += 3, f += 3) {
             const float F = (float(f[0]) / 65535.0f) * third + (float(f[1]) / 65535.0f) * third +
                             (float(f[2]) / 65535.0f) * third;
             const float D = F < 0.001f ? 1.001f : F + 1.0f;
@@ -243,7 +300,12 @@ void MP_task_CalibrateFlatFrameColored(TaskFuncParams t)
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         uint16_t* p = v.picture + size_t(y) * size_t(v.width) * 3;
         const uint16_t* f = v.frame + size_t(y) * size_t(v.width) * 3;
-        for (int x = 0; x < v.width; ++x, p += 3, f += 3)
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            x = flatFrameColoredLanes(p, f, v.width, v.averageRGB);
+#endif
+        for (p += size_t(x) * 3, f += size_t(x) * 3; x < v.width; ++x, p += 3, f += 3)
             for (int c = 0; c < 3; ++c)
                 p[c] = storeGain(p[c], v.averageRGB[c] / MP_max(0.001f, float(f[c]) / 65535.0f));
     }

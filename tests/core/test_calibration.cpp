@@ -2,10 +2,12 @@
 // hand-worked windows, plain reference loops and the OldHouse photograph.
 
 #include "core_fixture.h"
+#include "core/effects/MP_calccl_denoise.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -573,5 +575,43 @@ TEST(SigmaClipping, NoisyCopiesOfThePhotographLoseTheTrail)
                 }
         EXPECT_EQ(crossed, 0) << "type " << type << ": trail samples left in the average";
         EXPECT_GT(firstTotals[0], 0);
+    }
+}
+
+// The eight-pixel groups of both flat frames give the bytes of the per-pixel
+// steps: odd widths, black and saturated flat-frame pixels among noise, on one
+// thread and on all cores.
+TEST(FlatFrame, PixelGroupsGiveThePerPixelBytes)
+{
+    startCore();
+    const int h = 6;
+    for (int w : {3, 21, 203}) {
+        const std::vector<uint16_t> picture = noisyPicture(w, h, 41);
+        std::vector<uint16_t> flat = noisyPicture(w, h, 42);
+        for (size_t k = 0; k < flat.size(); k += 5)
+            flat[k] = k % 2 ? 0 : 65535;
+        for (size_t k = 0; k < flat.size() / 3; k += 9)
+            flat[k * 3] = flat[k * 3 + 1] = flat[k * 3 + 2] = 20;
+        const std::function<void(std::vector<uint16_t>&)> runs[] = {
+            [&](std::vector<uint16_t>& p) { MP_UI_CalibrateFlatFrame(p.data(), flat.data(), w, h, 0.8f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_CalibrateFlatFrame(p.data(), flat.data(), w, h, 0.0f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_CalibrateFlatFrameColored(p.data(), flat.data(), w, h); },
+        };
+        int index = 0;
+        for (const auto& run : runs) {
+            testing::internal::CaptureStdout();
+            std::vector<uint16_t> perPixel = picture;
+            const int before = MP_SetNeighbourhoodInstructionLimit(0);
+            run(perPixel);
+            MP_SetNeighbourhoodInstructionLimit(before);
+            for (int threads : {1, allCores()}) {
+                std::vector<uint16_t> grouped = picture;
+                withThreads(threads, [&] { run(grouped); });
+                EXPECT_EQ(grouped, perPixel) << "flat frame " << index << " width " << w << " threads " << threads;
+            }
+            testing::internal::GetCapturedStdout();
+            EXPECT_NE(perPixel, picture) << "flat frame " << index;
+            ++index;
+        }
     }
 }
