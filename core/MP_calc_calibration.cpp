@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -351,10 +354,11 @@ inline void acceptColumn(const uint16_t* col, const int32_t* lo, const int32_t* 
                          int32_t* accepted, int n)
 {
     for (int j = 0; j < n; ++j) {
+        // Without branches, so that the loop runs on vectors.
         const int32_t x = col[j];
-        const bool in = x >= lo[j] && x <= hi[j];
-        acceptedSum[j] += in ? x : 0;
-        accepted[j] += in ? 1 : 0;
+        const int32_t in = int32_t(x >= lo[j]) & int32_t(x <= hi[j]);
+        acceptedSum[j] += x & -in;
+        accepted[j] += in;
     }
 }
 
@@ -394,8 +398,17 @@ void sigmaClipRow(const CalibrationTaskVariables& v, int bandRow, void* scratch,
             r.var[j] += d * d;
         }
     }
-    for (int j = 0; j < n; ++j)
-        r.var[j] = MP_sqrt(r.var[j] / float(count)); // from here on the spread s
+    // From here on the spread s. sqrtf on vectors where the build has SSE2: the
+    // same correctly rounded root, but the compiler keeps a library call (for
+    // errno) in a plain loop.
+    int j0 = 0;
+#if defined(__SSE2__)
+    const __m128 countVector = _mm_set1_ps(float(count));
+    for (; j0 + 4 <= n; j0 += 4)
+        _mm_storeu_ps(r.var + j0, _mm_sqrt_ps(_mm_div_ps(_mm_loadu_ps(r.var + j0), countVector)));
+#endif
+    for (int j = j0; j < n; ++j)
+        r.var[j] = MP_sqrt(r.var[j] / float(count));
     if (v.type >= 2) {
         // Each value's samples sorted ascending: odd-even transposition, count rounds.
         for (int round = 0; round < count; ++round)
@@ -452,10 +465,16 @@ void sigmaClipRow(const CalibrationTaskVariables& v, int bandRow, void* scratch,
         }
     }
     int32_t* out = v.result + size_t(v.first + bandRow) * size_t(n);
-    for (int j = 0; j < n; ++j)
-        out[j] = r.accepted[j] ? int32_t(double(r.acceptedSum[j]) / double(r.accepted[j])) : 0;
-    for (int j = 0; j < n; ++j)
-        rejected[j % 3] += count - r.accepted[j];
+    for (int j = 0; j < n; ++j) {
+        const int32_t accepted = r.accepted[j];
+        out[j] = int32_t(double(r.acceptedSum[j]) / double(accepted > 0 ? accepted : 1)) & -int32_t(accepted > 0);
+    }
+    int64_t left[3] = {0, 0, 0};
+    for (int j = 0; j < n; j += 3)
+        for (int c = 0; c < 3; ++c)
+            left[c] += count - r.accepted[j + c];
+    for (int c = 0; c < 3; ++c)
+        rejected[c] += left[c];
 }
 
 void MP_task_CalcSigmaClipping(TaskFuncParams t)
