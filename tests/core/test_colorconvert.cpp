@@ -298,13 +298,17 @@ TEST(ColorConvert, PixelGroupsGiveThePerPixelBytes)
     const int h = 7;
     for (int w : {5, 19, 301}) {
         std::vector<uint16_t> a = noisyPicture(w, h, 31), b = noisyPicture(w, h, 32);
-        const uint16_t specials[][3] = {{0, 0, 0}, {65535, 65535, 65535}, {1, 0, 0}, {0, 0, 65535}, {40000, 40000, 40000}};
-        for (size_t k = 0; k < a.size() / 3; k += 7)
+        const uint16_t specials[][3] = {{0, 0, 0},         {65535, 65535, 65535}, {1, 0, 0},
+                                        {0, 0, 65535},     {40000, 40000, 40000}, {50000, 50000, 1000},
+                                        {900, 30000, 30000}};
+        for (size_t k = 0; k < a.size() / 3; k += 5)
             for (int c = 0; c < 3; ++c) {
-                a[k * 3 + size_t(c)] = specials[k % 5][c];
-                b[(k + 3) % (a.size() / 3) * 3 + size_t(c)] = specials[(k + 2) % 5][c];
+                a[k * 3 + size_t(c)] = specials[k % 7][c];
+                b[(k + 3) % (a.size() / 3) * 3 + size_t(c)] = specials[(k + 2) % 7][c];
             }
         const std::function<void(std::vector<uint16_t>&)> runs[] = {
+            [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 0, 0.6f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 0, 1.0f); },
             [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 1, 0.6f); },
             [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 2, 1.0f); },
             [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 3, 0.7f); },
