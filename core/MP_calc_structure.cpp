@@ -387,14 +387,84 @@ void MP_task_showStructureDetection(TaskFuncParams t)
 
 inline uint16_t clampStore(int64_t x) { return uint16_t(x < 0 ? 0 : (x > 65535 ? 65535 : x)); }
 
+// Both blends as p + ((o - p) x M >> shift): (p x 2^shift + (o - p) x M) >> shift
+// gives the same, as p x 2^shift is a whole multiple. With M in -32768 .. 32767
+// the product stays inside 32 bits, so the AVX2 groups below work on 32-bit lanes.
+#if defined(MP_ROWS3_WIDE)
+// Eight 32-bit values limited to 0..65535 as eight 16-bit values at o.
+MP_ROWS3_AVX2 inline void storeClamped8(uint16_t* o, __m256i v)
+{
+    const __m256i packed = _mm256_packus_epi32(v, v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0xD8)));
+}
+
+// The blend of eight values: p + ((o - p) x m >> shift), limited to 0..65535.
+MP_ROWS3_AVX2 inline void blend8(const uint16_t* p, uint16_t* o, __m256i m, int shift)
+{
+    const __m256i a = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    const __m256i b = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(o)));
+    const __m256i d = _mm256_mullo_epi32(_mm256_sub_epi32(b, a), m);
+    storeClamped8(o, _mm256_add_epi32(a, _mm256_sra_epi32(d, _mm_cvtsi32_si128(shift))));
+}
+
+// The mask blend of pixels 0 .. width - 1 in groups of eight, for mask weights
+// 0..16384 (their weighted sum then fits 32 unsigned bits); returns the pixels done.
+MP_ROWS3_AVX2 int blendMasksLanes(const StructureTaskVariables& v, size_t row, const uint16_t* p, uint16_t* out)
+{
+    int x = 0;
+    for (; x + 8 <= v.width; x += 8) {
+        __m256i sum = _mm256_setzero_si256();
+        for (int k = 0; k < 4; ++k) {
+            const __m256i m = _mm256_cvtepu16_epi32(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.masks[k] + row + size_t(x))));
+            sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(m, _mm256_set1_epi32(v.fixedWeights[k])));
+        }
+        const __m256i M = _mm256_min_epu32(_mm256_srli_epi32(sum, 15), _mm256_set1_epi32(32767));
+        __m256 spread[3];
+        MP_rows3::spread(_mm256_castsi256_ps(M), spread[0], spread[1], spread[2]);
+        for (int j = 0; j < 3; ++j)
+            blend8(p + size_t(x) * 3 + size_t(j) * 8, out + size_t(x) * 3 + size_t(j) * 8,
+                   _mm256_castps_si256(spread[j]), 14);
+    }
+    return x;
+}
+
+// The uniform blend of values 0 .. n - 1 in groups of eight, |K| <= 32767; returns the values done.
+MP_ROWS3_AVX2 int blendUniformLanes(const uint16_t* p, uint16_t* out, int n, int K)
+{
+    const __m256i k = _mm256_set1_epi32(K);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        blend8(p + i, out + i, k, 13);
+    return i;
+}
+#endif
+
+// Whether the AVX2 groups may take the mask blend: mask weights 0..16384.
+bool masksFitLanes(const StructureTaskVariables& v)
+{
+    for (int k = 0; k < 4; ++k)
+        if (v.fixedWeights[k] < 0 || v.fixedWeights[k] > 16384)
+            return false;
+    return true;
+}
+
 void MP_task_blendStructureDetection(TaskFuncParams t)
 {
     const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
+#if defined(MP_ROWS3_WIDE)
+    const bool lanes = MP_rows3::useAvx2() && masksFitLanes(v);
+#endif
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const size_t row = size_t(y) * size_t(v.width);
         const uint16_t* p = v.picture + row * 3;
         uint16_t* out = v.target + row * 3;
-        for (int x = 0; x < v.width; ++x, p += 3, out += 3) {
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (lanes)
+            x = blendMasksLanes(v, row, p, out);
+#endif
+        for (p += size_t(x) * 3, out += size_t(x) * 3; x < v.width; ++x, p += 3, out += 3) {
             int64_t M = 0;
             for (int k = 0; k < 4; ++k)
                 M += int64_t(v.fixedWeights[k]) * uint16_t(v.masks[k][row + size_t(x)]);
@@ -415,7 +485,12 @@ void MP_task_blendBufferIntensity(TaskFuncParams t)
         const size_t at = size_t(y) * size_t(v.width) * 3;
         const uint16_t* p = v.picture + at;
         uint16_t* out = v.target + at;
-        for (int i = 0; i < v.width * 3; ++i)
+        int i = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2() && K >= -32767 && K <= 32767)
+            i = blendUniformLanes(p, out, v.width * 3, int(K));
+#endif
+        for (; i < v.width * 3; ++i)
             out[i] = clampStore(p[i] + ((K * (int64_t(out[i]) - p[i])) >> 13));
     }
 }
