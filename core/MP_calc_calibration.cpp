@@ -2,6 +2,7 @@
 
 #include "core/MP_calc_calibration.h"
 #include "core/MP_calc_colorconvert.h"
+#include "core/MP_calc_colorconvert_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_stats.h"

@@ -1,6 +1,7 @@
 // HSL blend, channel conversions and grey conversion of RGB48 pictures.
 
 #include "core/MP_calc_colorconvert.h"
+#include "core/MP_calc_colorconvert_lanes.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
@@ -329,12 +330,39 @@ void MP_TaskPre_ChannelConvertDifference(TaskFuncParams t)
         MP_itemp_table[j] = int32_t(MP_pow(float(j) / 65535.0f, v.exponent) * 65535.0f);
 }
 
+#if defined(MP_ROWS3_WIDE)
+// The difference of values 0 .. n - 1 in groups of eight, the shaped values
+// gathered from the table by the difference's size; returns the values done.
+MP_ROWS3_AVX2 int differenceLanes(uint16_t* p, const uint16_t* o, int n)
+{
+    const __m256i middle = _mm256_set1_epi32(32767);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i a = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+        const __m256i b = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i)));
+        const __m256i d = _mm256_sub_epi32(b, a);
+        // Entry 0 is 0, so the sign of a zero difference does not matter.
+        const __m256i shaped = _mm256_sign_epi32(_mm256_i32gather_epi32(MP_itemp_table, _mm256_abs_epi32(d), 4), d);
+        const __m256i packed = _mm256_packus_epi32(_mm256_add_epi32(middle, _mm256_srai_epi32(shaped, 1)),
+                                                   _mm256_setzero_si256());
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i),
+                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0xD8)));
+    }
+    return i;
+}
+#endif
+
 void MP_task_ChannelConvertDifference(TaskFuncParams t)
 {
     forRows(t, [](const ColorConvertTaskVariables& v, size_t at) {
         uint16_t* p = v.picture + at;
         const uint16_t* o = v.other + at;
-        for (int i = 0; i < v.width * 3; ++i) {
+        int i = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            i = differenceLanes(p, o, v.width * 3);
+#endif
+        for (; i < v.width * 3; ++i) {
             const int d = int(o[i]) - int(p[i]);
             const int shaped = d < 0 ? -MP_itemp_table[-d] : MP_itemp_table[d];
             p[i] = uint16_t(MP_iclamp(32767 + (shaped >> 1), 0, 65535));

@@ -1,6 +1,7 @@
 // Scene-structure detection, its masks and the blends through them.
 
 #include "core/MP_calc_colorconvert.h"
+#include "core/MP_calc_colorconvert_lanes.h"
 #include "core/MP_calc_blur.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_structure.h"

@@ -314,6 +314,9 @@ TEST(ColorConvert, PixelGroupsGiveThePerPixelBytes)
             [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 3, 0.7f); },
             [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 4, 1.3f); },
             [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertColorMap(p.data(), w, h); },
+            [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertDifference(p.data(), a.data(), w, h, 0.8f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertDifference(p.data(), a.data(), w, h, -3.0f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertDifference(p.data(), a.data(), w, h, 1.3f); },
         };
         int index = 0;
         for (const auto& run : runs) {
