@@ -65,6 +65,60 @@ inline unsigned hotChannels(const uint16_t* p, int t)
     return unsigned(p[0] > t) | (unsigned(p[1] > t) << 1) | (unsigned(p[2] > t) << 2);
 }
 
+#if defined(MP_ROWS3_WIDE)
+// hotChannels of eight pixels at p, in 32-bit lanes.
+MP_ROWS3_AVX2 inline __m256i hotLanes(const uint16_t* p, __m256i t)
+{
+    __m256i a0, a1, a2, r, g, b;
+    MP_rows3::load24(p, a0, a1, a2);
+    MP_rows3::split(a0, a1, a2, r, g, b);
+    return _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(_mm256_cmpgt_epi32(r, t), _mm256_set1_epi32(1)),
+                                           _mm256_and_si256(_mm256_cmpgt_epi32(g, t), _mm256_set1_epi32(2))),
+                           _mm256_and_si256(_mm256_cmpgt_epi32(b, t), _mm256_set1_epi32(4)));
+}
+
+// Eight defect bytes at m in 32-bit lanes, and back.
+MP_ROWS3_AVX2 inline __m256i loadMarks(const uint8_t* m)
+{
+    return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m)));
+}
+MP_ROWS3_AVX2 inline void storeMarks(uint8_t* m, __m256i v)
+{
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(v, v), _mm256_setzero_si256());
+    const uint32_t low = uint32_t(_mm256_extract_epi32(bytes, 0)), high = uint32_t(_mm256_extract_epi32(bytes, 4));
+    const uint64_t both = uint64_t(low) | (uint64_t(high) << 32);
+    memcpy(m, &both, sizeof both);
+}
+
+// The defect bytes of row `row` (between `up` and `down`) in groups of eight:
+// first the own channels of pixels 0 .. w - 1, then the marks of pixels 1 ..
+// (the left and right neighbours inside the row). Returns the pixels marked so
+// far through `marked` and the first pixel whose mark is still to be made.
+MP_ROWS3_AVX2 int darkMarksLanes(const uint16_t* row, const uint16_t* up, const uint16_t* down, uint8_t* out, int w,
+                                 int threshold, int firstOwnLeft, int64_t& marked)
+{
+    const __m256i t = _mm256_set1_epi32(threshold), seven = _mm256_set1_epi32(7), zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= w; x += 8)
+        storeMarks(out + x, hotLanes(row + size_t(x) * 3, t));
+    for (int rest = x; rest < w; ++rest)
+        out[rest] = uint8_t(hotChannels(row + size_t(rest) * 3, threshold));
+    for (x = firstOwnLeft; x + 9 <= w; x += 8) {
+        const __m256i own = _mm256_and_si256(loadMarks(out + x), seven);
+        const __m256i near = _mm256_or_si256(
+            _mm256_or_si256(hotLanes(up + size_t(x) * 3, t), hotLanes(down + size_t(x) * 3, t)),
+            _mm256_and_si256(_mm256_or_si256(loadMarks(out + x - 1), loadMarks(out + x + 1)), seven));
+        const __m256i word = _mm256_or_si256(
+            _mm256_or_si256(own, _mm256_and_si256(_mm256_cmpgt_epi32(own, zero), _mm256_set1_epi32(0x10))),
+            _mm256_slli_epi32(near, 4));
+        storeMarks(out + x, word);
+        const __m256i repair = _mm256_cmpgt_epi32(_mm256_and_si256(word, _mm256_set1_epi32(kRepair)), zero);
+        marked += __builtin_popcount(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(repair))));
+    }
+    return x;
+}
+#endif
+
 void MP_taskpre_CalibrateDarkFrame(TaskFuncParams t)
 {
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
@@ -75,11 +129,10 @@ void MP_taskpre_CalibrateDarkFrame(TaskFuncParams t)
         const uint16_t* up = v.frame + size_t(MP_imax(0, y - 1)) * stride;
         const uint16_t* down = v.frame + size_t(MP_imin(v.height - 1, y + 1)) * stride;
         uint8_t* out = v.defects + size_t(y) * size_t(w);
-        // The own channels first, then each pixel's mark from its row neighbours'.
+        // The own channels first, then each pixel's mark from its row neighbours'
+        // (their own bits stay in the low three bits of a finished mark).
         int64_t marked = 0;
-        for (int x = 0; x < w; ++x)
-            out[x] = uint8_t(hotChannels(row + size_t(x) * 3, v.threshold));
-        for (int x = 0; x < w; ++x) {
+        auto mark = [&](int x) {
             const unsigned own = out[x] & 7u;
             const unsigned near = hotChannels(up + size_t(x) * 3, v.threshold) |
                                   hotChannels(down + size_t(x) * 3, v.threshold) | (out[MP_imax(0, x - 1)] & 7u) |
@@ -87,7 +140,20 @@ void MP_taskpre_CalibrateDarkFrame(TaskFuncParams t)
             const unsigned word = own | (own ? 0x10u : 0u) | (near << 4);
             out[x] = uint8_t(word);
             marked += (word & kRepair) ? 1 : 0;
+        };
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2() && w >= 9) {
+            // Pixel 0 (its left neighbour is itself) goes alone, after the own bits.
+            x = darkMarksLanes(row, up, down, out, w, v.threshold, 1, marked);
+            mark(0);
         }
+        if (x == 0)
+#endif
+            for (int i = 0; i < w; ++i)
+                out[i] = uint8_t(hotChannels(row + size_t(i) * 3, v.threshold));
+        for (; x < w; ++x)
+            mark(x);
         v.marked[y + 1] = marked;
     }
 }

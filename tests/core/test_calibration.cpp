@@ -176,7 +176,7 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
         int w, h, radius, iterations, hot;
     } cases[] = {{37, 29, 1, 1, 60}, {37, 29, 1, 2, 60}, {37, 29, 1, 3, 200}, {37, 29, 3, 1, 60},
                  {37, 29, 2, 2, 200}, {1, 19, 1, 1, 6},  {2, 9, 1, 2, 5},     {9, 1, 1, 1, 3},
-                 {12, 8, 0, 1, 10}};
+                 {12, 8, 0, 1, 10},   {10, 6, 1, 1, 8},  {17, 5, 2, 1, 12}};
     for (const Case& c : cases) {
         const std::vector<uint16_t> original = noisyPicture(c.w, c.h, 21);
         const std::vector<uint16_t> dark = calibDarkFrame(c.w, c.h, c.hot, 99);
@@ -184,18 +184,22 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
             calibReferenceRepair(original, dark, c.w, c.h, c.radius, 1000, c.iterations);
         if (c.radius > 0) // radius 0: each pixel is its own mean
             ASSERT_NE(expected, original) << c.w << "x" << c.h;
-        for (int threads : {1, allCores()}) {
-            std::vector<uint16_t> picture = original;
-            testing::internal::CaptureStdout();
-            withThreads(threads, [&] {
-                EXPECT_EQ(MP_UI_CalibrateDarkFrame(c.iterations, picture.data(), dark.data(), c.w, c.h, c.radius,
-                                                   1000),
-                          0);
-            });
-            testing::internal::GetCapturedStdout();
-            EXPECT_EQ(picture, expected) << c.w << "x" << c.h << " radius " << c.radius << " iterations "
-                                         << c.iterations << " threads " << threads;
-        }
+        // Per pixel (limit 0) and in groups of eight pixels where the processor can.
+        for (int limit : {0, 2})
+            for (int threads : {1, allCores()}) {
+                std::vector<uint16_t> picture = original;
+                testing::internal::CaptureStdout();
+                const int before = MP_SetNeighbourhoodInstructionLimit(limit);
+                withThreads(threads, [&] {
+                    EXPECT_EQ(MP_UI_CalibrateDarkFrame(c.iterations, picture.data(), dark.data(), c.w, c.h,
+                                                       c.radius, 1000),
+                              0);
+                });
+                MP_SetNeighbourhoodInstructionLimit(before);
+                testing::internal::GetCapturedStdout();
+                EXPECT_EQ(picture, expected) << c.w << "x" << c.h << " radius " << c.radius << " iterations "
+                                             << c.iterations << " threads " << threads << " limit " << limit;
+            }
     }
 }
 
