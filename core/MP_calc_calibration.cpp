@@ -1,6 +1,8 @@
 // Dark-frame and flat-frame calibration and the sigma-clipped stack average.
 
 #include "core/MP_calc_calibration.h"
+#include "core/MP_calc_colorconvert.h"
+#include "core/MP_calc_colorconvert_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_stats.h"
@@ -11,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -22,8 +27,9 @@ struct CalibrationTaskVariables
     int threshold;
     int lumR, lumG, lumB; // luminance weights on the 14-bit scale
     uint16_t* picture;
-    uint16_t* work;       // the repaired values of the marked pixels
-    uint16_t* defects;    // one word per pixel
+    uint16_t* work;       // the repaired values of the marked pixels, row after row
+    uint8_t* defects;     // one byte per pixel
+    int64_t* marked;      // per row: the marked pixels before it (height + 1 entries)
     const uint16_t* frame; // dark or flat frame
     float average;        // flat frame: mean luminance
     float strength;
@@ -41,6 +47,12 @@ struct CalibrationTaskVariables
 
 CalibrationTaskVariables s_vars;
 
+// The dark-frame repair's defect map and the repaired values of its marked
+// pixels, kept between calls: the first touch of fresh picture-sized blocks
+// costs more than the passes over them.
+MP_KeptBlock s_darkFrameMap{MP_AllocLarge};
+MP_KeptBlock s_darkFrameWork{MP_AllocLarge};
+
 // --- Dark frame -------------------------------------------------------------------------------
 
 // Bits of the defect map: own channel above the threshold (with 0x10), and a
@@ -53,6 +65,60 @@ inline unsigned hotChannels(const uint16_t* p, int t)
     return unsigned(p[0] > t) | (unsigned(p[1] > t) << 1) | (unsigned(p[2] > t) << 2);
 }
 
+#if defined(MP_ROWS3_WIDE)
+// hotChannels of eight pixels at p, in 32-bit lanes.
+MP_ROWS3_AVX2 inline __m256i hotLanes(const uint16_t* p, __m256i t)
+{
+    __m256i a0, a1, a2, r, g, b;
+    MP_rows3::load24(p, a0, a1, a2);
+    MP_rows3::split(a0, a1, a2, r, g, b);
+    return _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(_mm256_cmpgt_epi32(r, t), _mm256_set1_epi32(1)),
+                                           _mm256_and_si256(_mm256_cmpgt_epi32(g, t), _mm256_set1_epi32(2))),
+                           _mm256_and_si256(_mm256_cmpgt_epi32(b, t), _mm256_set1_epi32(4)));
+}
+
+// Eight defect bytes at m in 32-bit lanes, and back.
+MP_ROWS3_AVX2 inline __m256i loadMarks(const uint8_t* m)
+{
+    return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m)));
+}
+MP_ROWS3_AVX2 inline void storeMarks(uint8_t* m, __m256i v)
+{
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(v, v), _mm256_setzero_si256());
+    const uint32_t low = uint32_t(_mm256_extract_epi32(bytes, 0)), high = uint32_t(_mm256_extract_epi32(bytes, 4));
+    const uint64_t both = uint64_t(low) | (uint64_t(high) << 32);
+    memcpy(m, &both, sizeof both);
+}
+
+// The defect bytes of row `row` (between `up` and `down`) in groups of eight:
+// first the own channels of pixels 0 .. w - 1, then the marks of pixels 1 ..
+// (the left and right neighbours inside the row). Returns the pixels marked so
+// far through `marked` and the first pixel whose mark is still to be made.
+MP_ROWS3_AVX2 int darkMarksLanes(const uint16_t* row, const uint16_t* up, const uint16_t* down, uint8_t* out, int w,
+                                 int threshold, int firstOwnLeft, int64_t& marked)
+{
+    const __m256i t = _mm256_set1_epi32(threshold), seven = _mm256_set1_epi32(7), zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= w; x += 8)
+        storeMarks(out + x, hotLanes(row + size_t(x) * 3, t));
+    for (int rest = x; rest < w; ++rest)
+        out[rest] = uint8_t(hotChannels(row + size_t(rest) * 3, threshold));
+    for (x = firstOwnLeft; x + 9 <= w; x += 8) {
+        const __m256i own = _mm256_and_si256(loadMarks(out + x), seven);
+        const __m256i near = _mm256_or_si256(
+            _mm256_or_si256(hotLanes(up + size_t(x) * 3, t), hotLanes(down + size_t(x) * 3, t)),
+            _mm256_and_si256(_mm256_or_si256(loadMarks(out + x - 1), loadMarks(out + x + 1)), seven));
+        const __m256i word = _mm256_or_si256(
+            _mm256_or_si256(own, _mm256_and_si256(_mm256_cmpgt_epi32(own, zero), _mm256_set1_epi32(0x10))),
+            _mm256_slli_epi32(near, 4));
+        storeMarks(out + x, word);
+        const __m256i repair = _mm256_cmpgt_epi32(_mm256_and_si256(word, _mm256_set1_epi32(kRepair)), zero);
+        marked += __builtin_popcount(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(repair))));
+    }
+    return x;
+}
+#endif
+
 void MP_taskpre_CalibrateDarkFrame(TaskFuncParams t)
 {
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
@@ -62,15 +128,33 @@ void MP_taskpre_CalibrateDarkFrame(TaskFuncParams t)
         const uint16_t* row = v.frame + size_t(y) * stride;
         const uint16_t* up = v.frame + size_t(MP_imax(0, y - 1)) * stride;
         const uint16_t* down = v.frame + size_t(MP_imin(v.height - 1, y + 1)) * stride;
-        uint16_t* out = v.defects + size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) {
-            const unsigned own = hotChannels(row + size_t(x) * 3, v.threshold);
+        uint8_t* out = v.defects + size_t(y) * size_t(w);
+        // The own channels first, then each pixel's mark from its row neighbours'
+        // (their own bits stay in the low three bits of a finished mark).
+        int64_t marked = 0;
+        auto mark = [&](int x) {
+            const unsigned own = out[x] & 7u;
             const unsigned near = hotChannels(up + size_t(x) * 3, v.threshold) |
-                                  hotChannels(down + size_t(x) * 3, v.threshold) |
-                                  hotChannels(row + size_t(MP_imax(0, x - 1)) * 3, v.threshold) |
-                                  hotChannels(row + size_t(MP_imin(w - 1, x + 1)) * 3, v.threshold);
-            out[x] = uint16_t(own | (own ? 0x10u : 0u) | (near << 4));
+                                  hotChannels(down + size_t(x) * 3, v.threshold) | (out[MP_imax(0, x - 1)] & 7u) |
+                                  (out[MP_imin(w - 1, x + 1)] & 7u);
+            const unsigned word = own | (own ? 0x10u : 0u) | (near << 4);
+            out[x] = uint8_t(word);
+            marked += (word & kRepair) ? 1 : 0;
+        };
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2() && w >= 9) {
+            // Pixel 0 (its left neighbour is itself) goes alone, after the own bits.
+            x = darkMarksLanes(row, up, down, out, w, v.threshold, 1, marked);
+            mark(0);
         }
+        if (x == 0)
+#endif
+            for (int i = 0; i < w; ++i)
+                out[i] = uint8_t(hotChannels(row + size_t(i) * 3, v.threshold));
+        for (; x < w; ++x)
+            mark(x);
+        v.marked[y + 1] = marked;
     }
 }
 
@@ -85,7 +169,7 @@ struct WindowSums
     void addRow(const CalibrationTaskVariables& v, int row, int x0, int x1)
     {
         const uint16_t* p = v.picture + (size_t(row) * size_t(v.width) + size_t(x0)) * 3;
-        const uint16_t* m = v.defects + size_t(row) * size_t(v.width) + size_t(x0);
+        const uint8_t* m = v.defects + size_t(row) * size_t(v.width) + size_t(x0);
         for (int x = x0; x <= x1; ++x, p += 3, ++m)
             for (int c = 0; c < 3; ++c) {
                 all[c] += p[c];
@@ -117,9 +201,9 @@ void MP_task1_CalibrateDarkFrame(TaskFuncParams t)
     const size_t stride = size_t(w) * 3;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const int rows[3] = {MP_imax(0, y - 1), y, MP_imin(v.height - 1, y + 1)};
-        const uint16_t* marks = v.defects + size_t(y) * size_t(w);
+        const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         const uint16_t* src = v.picture + size_t(y) * stride;
-        uint16_t* out = v.work + size_t(y) * stride;
+        uint16_t* out = v.work + size_t(v.marked[y]) * 3;
         for (int x = 0; x < w; ++x) {
             if (!(marks[x] & kRepair))
                 continue;
@@ -137,7 +221,8 @@ void MP_task1_CalibrateDarkFrame(TaskFuncParams t)
                 else
                     mean[c] = sums.clean[c] / sums.n[c];
             }
-            blendRepair(v, src + size_t(x) * 3, mean, out + size_t(x) * 3);
+            blendRepair(v, src + size_t(x) * 3, mean, out);
+            out += 3;
         }
     }
 }
@@ -151,9 +236,9 @@ void MP_task2_CalibrateDarkFrame(TaskFuncParams t)
     const size_t stride = size_t(w) * 3;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const int y0 = MP_imax(0, y - r), y1 = MP_imin(v.height - 1, y + r);
-        const uint16_t* marks = v.defects + size_t(y) * size_t(w);
+        const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         const uint16_t* src = v.picture + size_t(y) * stride;
-        uint16_t* out = v.work + size_t(y) * stride;
+        uint16_t* out = v.work + size_t(v.marked[y]) * 3;
         for (int x = 0; x < w; ++x) {
             if (!(marks[x] & kRepair))
                 continue;
@@ -165,25 +250,31 @@ void MP_task2_CalibrateDarkFrame(TaskFuncParams t)
             int mean[3];
             for (int c = 0; c < 3; ++c)
                 mean[c] = int(sums.n[c] ? sums.clean[c] / sums.n[c] : sums.all[c] / pixels);
-            blendRepair(v, src + size_t(x) * 3, mean, out + size_t(x) * 3);
+            blendRepair(v, src + size_t(x) * 3, mean, out);
+            out += 3;
         }
     }
 }
 
 // The repaired values of the marked pixels go into the picture. Unmarked pixels
-// never change, so keeping the picture current and the new values beside it gives
-// the bytes of alternating between the picture and a full working copy.
+// never change, so keeping the picture current and the new values of the marked
+// pixels beside it (packed row after row) gives the bytes of alternating between
+// the picture and a full working copy.
 void MP_taskpost_CalibrateDarkFrame(TaskFuncParams t)
 {
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
     const int w = v.width;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* marks = v.defects + size_t(y) * size_t(w);
+        if (v.marked[y + 1] == v.marked[y])
+            continue;
+        const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         uint16_t* dst = v.picture + size_t(y) * size_t(w) * 3;
-        const uint16_t* src = v.work + size_t(y) * size_t(w) * 3;
+        const uint16_t* src = v.work + size_t(v.marked[y]) * 3;
         for (int x = 0; x < w; ++x)
-            if (marks[x] & kRepair)
-                memcpy(dst + size_t(x) * 3, src + size_t(x) * 3, 3 * sizeof(uint16_t));
+            if (marks[x] & kRepair) {
+                memcpy(dst + size_t(x) * 3, src, 3 * sizeof(uint16_t));
+                src += 3;
+            }
     }
 }
 
@@ -197,6 +288,57 @@ inline uint16_t storeGain(uint16_t c, float gain)
     return v > 0.0f ? uint16_t(int(v * 65535.0f)) : 0;
 }
 
+#if defined(MP_ROWS3_WIDE)
+// The flat-frame gains on groups of eight pixels (the per-pixel steps below in
+// the same order); return the pixels done.
+MP_ROWS3_AVX2 int flatFrameLanes(uint16_t* p, const uint16_t* f, int width, float top, float strength)
+{
+    const __m256 unit = _mm256_set1_ps(65535.0f), third = _mm256_set1_ps(0.33333334f),
+                 small = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
+    int x = 0;
+    for (; x + 8 <= width; x += 8, p += 24, f += 24) {
+        const MP_PixelLanes q = MP_LoadPixelLanes(f, one);
+        const __m256 F = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_div_ps(q.r, unit), third),
+                                                     _mm256_mul_ps(_mm256_div_ps(q.g, unit), third)),
+                                       _mm256_mul_ps(_mm256_div_ps(q.b, unit), third));
+        const __m256 D =
+            _mm256_blendv_ps(_mm256_add_ps(F, one), _mm256_set1_ps(1.001f), _mm256_cmp_ps(F, small, _CMP_LT_OQ));
+        const __m256 gain = _mm256_div_ps(_mm256_set1_ps(top), _mm256_sub_ps(D, _mm256_set1_ps(strength)));
+        const MP_PixelLanes c = MP_LoadPixelLanes(p, one);
+        __m256 g[3], out[3];
+        MP_rows3::spread(gain, g[0], g[1], g[2]);
+        for (int j = 0; j < 3; ++j)
+            out[j] = _mm256_mul_ps(_mm256_div_ps(c.v[j], unit), g[j]);
+        MP_StoreUnit24(p, out);
+    }
+    return x;
+}
+
+MP_ROWS3_AVX2 int flatFrameColoredLanes(uint16_t* p, const uint16_t* f, int width, const float* averageRGB)
+{
+    const __m256 unit = _mm256_set1_ps(65535.0f), small = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
+    // The channel means in the order of the 24 interleaved values.
+    __m256 average[3];
+    for (int k = 0; k < 3; ++k) {
+        alignas(32) float pattern[8];
+        for (int i = 0; i < 8; ++i)
+            pattern[i] = averageRGB[(8 * k + i) % 3];
+        average[k] = _mm256_load_ps(pattern);
+    }
+    int x = 0;
+    for (; x + 8 <= width; x += 8, p += 24, f += 24) {
+        const MP_PixelLanes q = MP_LoadPixelLanes(f, one);
+        const MP_PixelLanes c = MP_LoadPixelLanes(p, one);
+        __m256 out[3];
+        for (int j = 0; j < 3; ++j)
+            out[j] = _mm256_mul_ps(_mm256_div_ps(c.v[j], unit),
+                                   _mm256_div_ps(average[j], _mm256_max_ps(small, _mm256_div_ps(q.v[j], unit))));
+        MP_StoreUnit24(p, out);
+    }
+    return x;
+}
+#endif
+
 void MP_task_CalibrateFlatFrame(TaskFuncParams t)
 {
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
@@ -205,7 +347,12 @@ void MP_task_CalibrateFlatFrame(TaskFuncParams t)
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         uint16_t* p = v.picture + size_t(y) * size_t(v.width) * 3;
         const uint16_t* f = v.frame + size_t(y) * size_t(v.width) * 3;
-        for (int x = 0; x < v.width; ++x, p += 3, f += 3) {
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            x = flatFrameLanes(p, f, v.width, top, v.strength);
+#endif
+        for (p += size_t(x) * 3, f += size_t(x) * 3; x < v.width; ++x, p += 3, f += 3) {
             const float F = (float(f[0]) / 65535.0f) * third + (float(f[1]) / 65535.0f) * third +
                             (float(f[2]) / 65535.0f) * third;
             const float D = F < 0.001f ? 1.001f : F + 1.0f;
@@ -223,7 +370,12 @@ void MP_task_CalibrateFlatFrameColored(TaskFuncParams t)
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         uint16_t* p = v.picture + size_t(y) * size_t(v.width) * 3;
         const uint16_t* f = v.frame + size_t(y) * size_t(v.width) * 3;
-        for (int x = 0; x < v.width; ++x, p += 3, f += 3)
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            x = flatFrameColoredLanes(p, f, v.width, v.averageRGB);
+#endif
+        for (p += size_t(x) * 3, f += size_t(x) * 3; x < v.width; ++x, p += 3, f += 3)
             for (int c = 0; c < 3; ++c)
                 p[c] = storeGain(p[c], v.averageRGB[c] / MP_max(0.001f, float(f[c]) / 65535.0f));
     }
@@ -269,10 +421,11 @@ inline void acceptColumn(const uint16_t* col, const int32_t* lo, const int32_t* 
                          int32_t* accepted, int n)
 {
     for (int j = 0; j < n; ++j) {
+        // Without branches, so that the loop runs on vectors.
         const int32_t x = col[j];
-        const bool in = x >= lo[j] && x <= hi[j];
-        acceptedSum[j] += in ? x : 0;
-        accepted[j] += in ? 1 : 0;
+        const int32_t in = int32_t(x >= lo[j]) & int32_t(x <= hi[j]);
+        acceptedSum[j] += x & -in;
+        accepted[j] += in;
     }
 }
 
@@ -312,8 +465,17 @@ void sigmaClipRow(const CalibrationTaskVariables& v, int bandRow, void* scratch,
             r.var[j] += d * d;
         }
     }
-    for (int j = 0; j < n; ++j)
-        r.var[j] = MP_sqrt(r.var[j] / float(count)); // from here on the spread s
+    // From here on the spread s. sqrtf on vectors where the build has SSE2: the
+    // same correctly rounded root, but the compiler keeps a library call (for
+    // errno) in a plain loop.
+    int j0 = 0;
+#if defined(__SSE2__)
+    const __m128 countVector = _mm_set1_ps(float(count));
+    for (; j0 + 4 <= n; j0 += 4)
+        _mm_storeu_ps(r.var + j0, _mm_sqrt_ps(_mm_div_ps(_mm_loadu_ps(r.var + j0), countVector)));
+#endif
+    for (int j = j0; j < n; ++j)
+        r.var[j] = MP_sqrt(r.var[j] / float(count));
     if (v.type >= 2) {
         // Each value's samples sorted ascending: odd-even transposition, count rounds.
         for (int round = 0; round < count; ++round)
@@ -370,10 +532,16 @@ void sigmaClipRow(const CalibrationTaskVariables& v, int bandRow, void* scratch,
         }
     }
     int32_t* out = v.result + size_t(v.first + bandRow) * size_t(n);
-    for (int j = 0; j < n; ++j)
-        out[j] = r.accepted[j] ? int32_t(double(r.acceptedSum[j]) / double(r.accepted[j])) : 0;
-    for (int j = 0; j < n; ++j)
-        rejected[j % 3] += count - r.accepted[j];
+    for (int j = 0; j < n; ++j) {
+        const int32_t accepted = r.accepted[j];
+        out[j] = int32_t(double(r.acceptedSum[j]) / double(accepted > 0 ? accepted : 1)) & -int32_t(accepted > 0);
+    }
+    int64_t left[3] = {0, 0, 0};
+    for (int j = 0; j < n; j += 3)
+        for (int c = 0; c < 3; ++c)
+            left[c] += count - r.accepted[j + c];
+    for (int c = 0; c < 3; ++c)
+        rejected[c] += left[c];
 }
 
 void MP_task_CalcSigmaClipping(TaskFuncParams t)
@@ -435,13 +603,12 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t* picture, const uint16_t* 
     const double start = MP_UI_GetActualTime();
     const int runs = MP_imax(1, iterations);
     int status = -1;
-    const uint64_t pictureBytes = MP_PlaneBytes(width, height, 6);
-    const uint64_t mapBytes = MP_PlaneBytes(width, height, 2);
-    if (picture && darkFrame && pictureBytes && mapBytes) {
-        MP_Owned work, defects;
-        work.p = MP_AllocLarge(size_t(pictureBytes));
-        defects.p = MP_AllocLarge(size_t(mapBytes));
-        if (work.p && defects.p) {
+    const uint64_t mapBytes = MP_PlaneBytes(width, height, 1);
+    if (picture && darkFrame && mapBytes) {
+        MP_Owned marked;
+        marked.p = malloc((size_t(height) + 1) * sizeof(int64_t));
+        uint8_t* defects = static_cast<uint8_t*>(s_darkFrameMap.get(size_t(mapBytes)));
+        if (marked.p && defects) {
             float lr, lg, lb;
             MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
             s_vars.width = width;
@@ -453,19 +620,27 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t* picture, const uint16_t* 
             s_vars.lumB = int(16384.0f * lb);
             s_vars.picture = picture;
             s_vars.frame = darkFrame;
-            s_vars.work = static_cast<uint16_t*>(work.p);
-            s_vars.defects = static_cast<uint16_t*>(defects.p);
+            s_vars.defects = defects;
+            s_vars.marked = static_cast<int64_t*>(marked.p);
             const TaskFuncParams base = MP_TaskParams(nullptr, &s_vars);
             MP_RunRowPass(MP_taskpre_CalibrateDarkFrame, base, height);
-            // The unrolled radius-1 path reads a second column; a picture one pixel
-            // wide takes the general path.
-            const MP_TaskFunc repair =
-                radius == 1 && width >= 2 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
-            for (int k = 0; k < runs; ++k) {
-                MP_RunRowPass(repair, base, height);
-                MP_RunRowPass(MP_taskpost_CalibrateDarkFrame, base, height);
+            // Each row's repaired values start after those of the rows above it.
+            s_vars.marked[0] = 0;
+            for (int y = 0; y < height; ++y)
+                s_vars.marked[y + 1] += s_vars.marked[y];
+            const uint64_t workBytes = uint64_t(s_vars.marked[height]) * 3 * sizeof(uint16_t);
+            s_vars.work = static_cast<uint16_t*>(s_darkFrameWork.get(workBytes ? size_t(workBytes) : 1));
+            if (s_vars.work) {
+                // The unrolled radius-1 path reads a second column; a picture one pixel
+                // wide takes the general path.
+                const MP_TaskFunc repair =
+                    radius == 1 && width >= 2 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
+                for (int k = 0; k < runs; ++k) {
+                    MP_RunRowPass(repair, base, height);
+                    MP_RunRowPass(MP_taskpost_CalibrateDarkFrame, base, height);
+                }
+                status = 0;
             }
-            status = 0;
         }
     }
     char line[160];

@@ -1,6 +1,7 @@
 // HSL blend, channel conversions and grey conversion of RGB48 pictures.
 
 #include "core/MP_calc_colorconvert.h"
+#include "core/MP_calc_colorconvert_lanes.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
@@ -56,6 +57,80 @@ void forPixelsInPlace(TaskFuncParams t, Pixel pixel)
 
 // --- HSL blend -------------------------------------------------------------------------------
 
+#if defined(MP_ROWS3_WIDE)
+// Three channel vectors of eight pixels as their 24 interleaved values.
+MP_ROWS3_AVX2 inline void joinChannels(__m256 r, __m256 g, __m256 b, __m256 (&v)[3])
+{
+    // Value k of group j is channel (8j + k) % 3 of pixel (8j + k) / 3.
+    const __m256i r0 = _mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2), g0 = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 2),
+                  b0 = _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 1, 1);
+    const __m256i r1 = _mm256_setr_epi32(3, 3, 3, 3, 4, 4, 4, 5), g1 = _mm256_setr_epi32(3, 3, 3, 3, 3, 4, 4, 4),
+                  b1 = _mm256_setr_epi32(2, 2, 2, 3, 3, 3, 4, 4);
+    const __m256i r2 = _mm256_setr_epi32(6, 6, 6, 6, 6, 7, 7, 7), g2 = _mm256_setr_epi32(5, 5, 5, 6, 6, 6, 7, 7),
+                  b2 = _mm256_setr_epi32(5, 5, 5, 5, 6, 6, 6, 7);
+    // Channel positions within a group: 0x49 the first, 0x92 the second, 0x24 the third
+    // of each triple, starting with red (group 0), blue (group 1) or green (group 2).
+    v[0] = _mm256_blend_ps(_mm256_blend_ps(_mm256_permutevar8x32_ps(r, r0), _mm256_permutevar8x32_ps(g, g0), 0x92),
+                           _mm256_permutevar8x32_ps(b, b0), 0x24);
+    v[1] = _mm256_blend_ps(_mm256_blend_ps(_mm256_permutevar8x32_ps(b, b1), _mm256_permutevar8x32_ps(r, r1), 0x92),
+                           _mm256_permutevar8x32_ps(g, g1), 0x24);
+    v[2] = _mm256_blend_ps(_mm256_blend_ps(_mm256_permutevar8x32_ps(g, g2), _mm256_permutevar8x32_ps(b, b2), 0x92),
+                           _mm256_permutevar8x32_ps(r, r2), 0x24);
+}
+
+// Variant 0 on groups of eight pixels: every branch of the per-pixel steps
+// computed and the taken one selected; returns the pixels done.
+MP_ROWS3_AVX2 int hslHueLanes(const uint16_t* P, uint16_t* T, int width, float mix, float keep)
+{
+    const __m256 inv = _mm256_set1_ps(kInv), zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f),
+                 small = _mm256_set1_ps(0.001f), full = _mm256_set1_ps(360.0f), c = _mm256_set1_ps(mix),
+                 k = _mm256_set1_ps(keep);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_PixelLanes p = MP_LoadPixelLanes(P + size_t(x) * 3, inv);
+        const MP_PixelLanes t = MP_LoadPixelLanes(T + size_t(x) * 3, inv);
+        const __m256 mx = _mm256_max_ps(p.r, _mm256_max_ps(p.g, p.b));
+        const __m256 mn = _mm256_min_ps(p.r, _mm256_min_ps(p.g, p.b));
+        __m256 chroma = _mm256_sub_ps(mx, mn);
+        chroma = _mm256_blendv_ps(chroma, small, _mm256_cmp_ps(chroma, zero, _CMP_LE_OQ));
+        const __m256 lit = _mm256_cmp_ps(mx, zero, _CMP_NEQ_UQ);
+        __m256 S = _mm256_blendv_ps(zero, _mm256_div_ps(chroma, mx), lit);
+        const __m256 hR = _mm256_div_ps(_mm256_sub_ps(p.g, p.b), chroma);
+        const __m256 hG = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(p.b, p.r), chroma), _mm256_set1_ps(2.0f));
+        const __m256 hB = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(p.r, p.g), chroma), _mm256_set1_ps(4.0f));
+        const __m256 h = _mm256_blendv_ps(_mm256_blendv_ps(hB, hG, _mm256_cmp_ps(p.g, mx, _CMP_EQ_OQ)), hR,
+                                          _mm256_cmp_ps(p.r, mx, _CMP_EQ_OQ));
+        __m256 H = _mm256_mul_ps(_mm256_set1_ps(60.0f), h);
+        H = _mm256_blendv_ps(H, _mm256_add_ps(H, full), _mm256_cmp_ps(H, zero, _CMP_LT_OQ));
+        H = _mm256_blendv_ps(zero, H, lit);
+        S = _mm256_blendv_ps(_mm256_min_ps(S, one), small, _mm256_cmp_ps(S, small, _CMP_LT_OQ));
+        H = _mm256_blendv_ps(H, _mm256_add_ps(H, full), _mm256_cmp_ps(H, zero, _CMP_LT_OQ));
+        H = _mm256_blendv_ps(H, _mm256_sub_ps(H, full), _mm256_cmp_ps(H, full, _CMP_GE_OQ));
+        const __m256 V = _mm256_blendv_ps(_mm256_min_ps(t.g, one), zero, _mm256_cmp_ps(t.g, zero, _CMP_LT_OQ));
+        const __m256 sector = _mm256_mul_ps(H, _mm256_set1_ps(0.016666666f));
+        const __m256 i = _mm256_floor_ps(sector);
+        const __m256 f = _mm256_sub_ps(sector, i);
+        const __m256 pp = _mm256_mul_ps(V, _mm256_sub_ps(one, S));
+        const __m256 q = _mm256_mul_ps(V, _mm256_sub_ps(one, _mm256_mul_ps(S, f)));
+        const __m256 tt = _mm256_mul_ps(V, _mm256_sub_ps(one, _mm256_mul_ps(S, _mm256_sub_ps(one, f))));
+        // Sectors 0..4, every other one as 5.
+        __m256 X[3] = {V, pp, q};
+        const __m256 cases[5][3] = {{V, tt, pp}, {q, V, pp}, {pp, V, tt}, {pp, q, V}, {tt, pp, V}};
+        for (int s = 0; s < 5; ++s) {
+            const __m256 here = _mm256_cmp_ps(i, _mm256_set1_ps(float(s)), _CMP_EQ_OQ);
+            for (int ch = 0; ch < 3; ++ch)
+                X[ch] = _mm256_blendv_ps(X[ch], cases[s][ch], here);
+        }
+        __m256 out[3];
+        joinChannels(_mm256_add_ps(_mm256_mul_ps(X[0], c), _mm256_mul_ps(t.r, k)),
+                     _mm256_add_ps(_mm256_mul_ps(X[1], c), _mm256_mul_ps(t.g, k)),
+                     _mm256_add_ps(_mm256_mul_ps(X[2], c), _mm256_mul_ps(t.b, k)), out);
+        MP_StoreUnit24(T + size_t(x) * 3, out);
+    }
+    return x;
+}
+#endif
+
 // Variant 0: hue and saturation of the picture, the target's green as value.
 void MP_task_HslBlend(TaskFuncParams t)
 {
@@ -63,7 +138,14 @@ void MP_task_HslBlend(TaskFuncParams t)
         const uint16_t* P = v.other + at;
         uint16_t* T = v.picture + at;
         const float c = v.mix, keep = 1.0f - v.mix;
-        for (int x = 0; x < v.width; ++x, P += 3, T += 3) {
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            x = hslHueLanes(P, T, v.width, c, keep);
+        P += size_t(x) * 3;
+        T += size_t(x) * 3;
+#endif
+        for (; x < v.width; ++x, P += 3, T += 3) {
             const float R = P[0] * kInv, G = P[1] * kInv, B = P[2] * kInv;
             const float mx = MP_max(R, MP_max(G, B)), mn = MP_min(R, MP_min(G, B));
             float chroma = mx - mn;
@@ -108,6 +190,48 @@ void MP_task_HslBlend(TaskFuncParams t)
     });
 }
 
+#if defined(MP_ROWS3_WIDE)
+// r^2 + g^2 + b^2 of eight pixels.
+MP_ROWS3_AVX2 inline __m256 sumSq(const MP_PixelLanes& q)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(q.r, q.r), _mm256_mul_ps(q.g, q.g)), _mm256_mul_ps(q.b, q.b));
+}
+
+// Variants 1..4 on groups of eight pixels; returns the pixels done.
+template <int Type>
+MP_ROWS3_AVX2 int hslScaledLanes(const uint16_t* P, uint16_t* T, int width, float mix, float keep)
+{
+    const __m256 inv = _mm256_set1_ps(kInv), small = _mm256_set1_ps(0.001f), c = _mm256_set1_ps(mix),
+                 k = _mm256_set1_ps(keep);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_PixelLanes p = MP_LoadPixelLanes(P + size_t(x) * 3, inv);
+        const MP_PixelLanes t = MP_LoadPixelLanes(T + size_t(x) * 3, inv);
+        __m256 f;
+        if (Type == 1)
+            f = _mm256_div_ps(_mm256_max_ps(small, t.g),
+                              _mm256_max_ps(small, _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(p.r, p.g), p.b),
+                                                                 _mm256_set1_ps(3.0f))));
+        else if (Type == 2)
+            f = _mm256_div_ps(
+                _mm256_max_ps(small, t.g),
+                _mm256_max_ps(small, _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(0.2126f), p.r),
+                                                                 _mm256_mul_ps(_mm256_set1_ps(0.7152f), p.g)),
+                                                   _mm256_mul_ps(_mm256_set1_ps(0.0722f), p.b))));
+        else if (Type == 3)
+            f = _mm256_div_ps(sumSq(t), _mm256_max_ps(small, sumSq(p)));
+        else
+            f = _mm256_div_ps(_mm256_sqrt_ps(sumSq(t)), _mm256_max_ps(small, _mm256_sqrt_ps(sumSq(p))));
+        __m256 fv[3], out[3];
+        MP_rows3::spread(f, fv[0], fv[1], fv[2]);
+        for (int j = 0; j < 3; ++j)
+            out[j] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(p.v[j], fv[j]), c), _mm256_mul_ps(t.v[j], k));
+        MP_StoreUnit24(T + size_t(x) * 3, out);
+    }
+    return x;
+}
+#endif
+
 // Variants 1..4: the picture scaled by a brightness factor of target and picture.
 template <int Type>
 void hslScaled(TaskFuncParams t)
@@ -116,7 +240,14 @@ void hslScaled(TaskFuncParams t)
         const uint16_t* P = v.other + at;
         uint16_t* T = v.picture + at;
         const float c = v.mix, keep = 1.0f - v.mix;
-        for (int x = 0; x < v.width; ++x, P += 3, T += 3) {
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            x = hslScaledLanes<Type>(P, T, v.width, c, keep);
+        P += size_t(x) * 3;
+        T += size_t(x) * 3;
+#endif
+        for (; x < v.width; ++x, P += 3, T += 3) {
             const float pr = P[0] * kInv, pg = P[1] * kInv, pb = P[2] * kInv;
             const float tr = T[0] * kInv, tg = T[1] * kInv, tb = T[2] * kInv;
             float f;
@@ -160,9 +291,36 @@ void MP_task_ChannelConvertRedLuminance(TaskFuncParams t) { copyChannel<0>(t); }
 void MP_task_ChannelConvertGreenLuminance(TaskFuncParams t) { copyChannel<1>(t); }
 void MP_task_ChannelConvertBlueLuminance(TaskFuncParams t) { copyChannel<2>(t); }
 
+#if defined(MP_ROWS3_WIDE)
+// The colour map on groups of eight pixels; returns the pixels done.
+MP_ROWS3_AVX2 int colorMapLanes(uint16_t* p, int width)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8, p += 24) {
+        const MP_PixelLanes q = MP_LoadPixelLanes(p, _mm256_set1_ps(1.0f));
+        __m256 lit, scale[3], litv[3], out[3];
+        MP_rows3::spread(MP_ColorDirectionScale(q.r, q.g, q.b, lit), scale[0], scale[1], scale[2]);
+        MP_rows3::spread(lit, litv[0], litv[1], litv[2]);
+        for (int j = 0; j < 3; ++j)
+            out[j] = MP_ColorDirectionChannel(q.v[j], scale[j], litv[j]);
+        MP_rows3::store24(p, out[0], out[1], out[2]);
+    }
+    return x;
+}
+#endif
+
 void MP_task_ChannelConvertColorMap(TaskFuncParams t)
 {
-    forPixelsInPlace(t, [](const ColorConvertTaskVariables&, uint16_t* p) { MP_ColorDirection(p[0], p[1], p[2], p); });
+    forRows(t, [](const ColorConvertTaskVariables& v, size_t at) {
+        uint16_t* p = v.picture + at;
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            x = colorMapLanes(p, v.width);
+#endif
+        for (p += size_t(x) * 3; x < v.width; ++x, p += 3)
+            MP_ColorDirection(p[0], p[1], p[2], p);
+    });
 }
 
 void MP_TaskPre_ChannelConvertDifference(TaskFuncParams t)
@@ -172,12 +330,39 @@ void MP_TaskPre_ChannelConvertDifference(TaskFuncParams t)
         MP_itemp_table[j] = int32_t(MP_pow(float(j) / 65535.0f, v.exponent) * 65535.0f);
 }
 
+#if defined(MP_ROWS3_WIDE)
+// The difference of values 0 .. n - 1 in groups of eight, the shaped values
+// gathered from the table by the difference's size; returns the values done.
+MP_ROWS3_AVX2 int differenceLanes(uint16_t* p, const uint16_t* o, int n)
+{
+    const __m256i middle = _mm256_set1_epi32(32767);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i a = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+        const __m256i b = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i)));
+        const __m256i d = _mm256_sub_epi32(b, a);
+        // Entry 0 is 0, so the sign of a zero difference does not matter.
+        const __m256i shaped = _mm256_sign_epi32(_mm256_i32gather_epi32(MP_itemp_table, _mm256_abs_epi32(d), 4), d);
+        const __m256i packed = _mm256_packus_epi32(_mm256_add_epi32(middle, _mm256_srai_epi32(shaped, 1)),
+                                                   _mm256_setzero_si256());
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i),
+                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0xD8)));
+    }
+    return i;
+}
+#endif
+
 void MP_task_ChannelConvertDifference(TaskFuncParams t)
 {
     forRows(t, [](const ColorConvertTaskVariables& v, size_t at) {
         uint16_t* p = v.picture + at;
         const uint16_t* o = v.other + at;
-        for (int i = 0; i < v.width * 3; ++i) {
+        int i = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            i = differenceLanes(p, o, v.width * 3);
+#endif
+        for (; i < v.width * 3; ++i) {
             const int d = int(o[i]) - int(p[i]);
             const int shaped = d < 0 ? -MP_itemp_table[-d] : MP_itemp_table[d];
             p[i] = uint16_t(MP_iclamp(32767 + (shaped >> 1), 0, 65535));

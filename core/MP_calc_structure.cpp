@@ -1,6 +1,7 @@
 // Scene-structure detection, its masks and the blends through them.
 
 #include "core/MP_calc_colorconvert.h"
+#include "core/MP_calc_colorconvert_lanes.h"
 #include "core/MP_calc_blur.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_structure.h"
@@ -33,30 +34,34 @@ StructureTaskVariables s_vars;
 
 inline int luma(const uint16_t* p) { return (p[0] + 2 * p[1] + p[2]) >> 2; }
 
+// The five structure values of pixels x0 .. x1 - 1 of row y into out, five per
+// pixel. Neighbours wrap around the edges in both directions.
+void structureRow(const StructureTaskVariables& v, int y, int x0, int x1, uint16_t* out)
+{
+    const int w = v.width;
+    const size_t stride = size_t(w) * 3;
+    const uint16_t* up = v.picture + size_t(y == 0 ? v.height - 1 : y - 1) * stride;
+    const uint16_t* row = v.picture + size_t(y) * stride;
+    const uint16_t* down = v.picture + size_t(y == v.height - 1 ? 0 : y + 1) * stride;
+    for (int x = x0; x < x1; ++x, out += 5) {
+        const size_t l = size_t(x == 0 ? w - 1 : x - 1) * 3, c = size_t(x) * 3, r = size_t(x == w - 1 ? 0 : x + 1) * 3;
+        const int Y = luma(row + c);
+        const int S = 2 * (abs(luma(up + c) - Y) + abs(luma(down + c) - Y) + abs(luma(row + l) - Y) +
+                           abs(luma(row + r) - Y)) +
+                      abs(luma(up + l) - Y) + abs(luma(up + r) - Y) + abs(luma(down + l) - Y) +
+                      abs(luma(down + r) - Y);
+        const float detail = MP_sqrt(float(S) * 1.27158512e-06f) * 65535.0f;
+        out[0] = uint16_t(Y);
+        out[1] = detail >= 65535.0f ? 65535 : uint16_t(int(detail));
+        MP_ColorDirection(row[c], row[c + 1], row[c + 2], out + 2);
+    }
+}
+
 void MP_task_calcStructureBuffer(TaskFuncParams t)
 {
     const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
-    const int w = v.width;
-    const size_t stride = size_t(w) * 3;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        // Neighbours wrap around the edges in both directions.
-        const uint16_t* up = v.picture + size_t((y + v.height - 1) % v.height) * stride;
-        const uint16_t* row = v.picture + size_t(y) * stride;
-        const uint16_t* down = v.picture + size_t((y + 1) % v.height) * stride;
-        uint16_t* out = v.structure + size_t(y) * size_t(w) * 5;
-        for (int x = 0; x < w; ++x, out += 5) {
-            const size_t l = size_t((x + w - 1) % w) * 3, c = size_t(x) * 3, r = size_t((x + 1) % w) * 3;
-            const int Y = luma(row + c);
-            const int S = 2 * (abs(luma(up + c) - Y) + abs(luma(down + c) - Y) + abs(luma(row + l) - Y) +
-                               abs(luma(row + r) - Y)) +
-                          abs(luma(up + l) - Y) + abs(luma(up + r) - Y) + abs(luma(down + l) - Y) +
-                          abs(luma(down + r) - Y);
-            const float detail = MP_sqrt(float(S) * 1.27158512e-06f) * 65535.0f;
-            out[0] = uint16_t(Y);
-            out[1] = detail >= 65535.0f ? 65535 : uint16_t(int(detail));
-            MP_ColorDirection(row[c], row[c + 1], row[c + 2], out + 2);
-        }
-    }
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        structureRow(v, y, 0, v.width, v.structure + size_t(y) * size_t(v.width) * 5);
 }
 
 // --- Detectors ---------------------------------------------------------------------------------
@@ -272,22 +277,30 @@ inline PixelQuantities quantities(const uint16_t* s)
 template <bool Scene, typename Values>
 void detectorTask(TaskFuncParams t, Values values)
 {
+    // The structure values of a piece of the row at a time, on the stack: the
+    // detectors need no picture-sized structure buffer.
+    constexpr int kPiece = 256;
+    uint16_t piece[kPiece * 5];
     const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const size_t row = size_t(y) * size_t(v.width);
-        const uint16_t* s = v.structure + row * 5;
-        for (int x = 0; x < v.width; ++x, s += 5) {
-            float K[3];
-            values(quantities(s), K);
-            bool set[4] = {wins(K[0], K[1], K[2]), wins(K[1], K[0], K[2]), wins(K[2], K[0], K[1]), false};
-            if (Scene) {
-                // The first winner only.
-                set[1] = set[1] && !set[0];
-                set[2] = set[2] && !set[0] && !set[1];
-                set[3] = !set[0] && !set[1] && !set[2];
+        for (int x0 = 0; x0 < v.width; x0 += kPiece) {
+            const int x1 = MP_imin(v.width, x0 + kPiece);
+            structureRow(v, y, x0, x1, piece);
+            const uint16_t* s = piece;
+            for (int x = x0; x < x1; ++x, s += 5) {
+                float K[3];
+                values(quantities(s), K);
+                bool set[4] = {wins(K[0], K[1], K[2]), wins(K[1], K[0], K[2]), wins(K[2], K[0], K[1]), false};
+                if (Scene) {
+                    // The first winner only.
+                    set[1] = set[1] && !set[0];
+                    set[2] = set[2] && !set[0] && !set[1];
+                    set[3] = !set[0] && !set[1] && !set[2];
+                }
+                for (int k = 0; k < 4; ++k)
+                    v.masks[k][row + size_t(x)] = set[k] ? 32767 : 0;
             }
-            for (int k = 0; k < 4; ++k)
-                v.masks[k][row + size_t(x)] = set[k] ? 32767 : 0;
         }
     }
 }
@@ -375,14 +388,84 @@ void MP_task_showStructureDetection(TaskFuncParams t)
 
 inline uint16_t clampStore(int64_t x) { return uint16_t(x < 0 ? 0 : (x > 65535 ? 65535 : x)); }
 
+// Both blends as p + ((o - p) x M >> shift): (p x 2^shift + (o - p) x M) >> shift
+// gives the same, as p x 2^shift is a whole multiple. With M in -32768 .. 32767
+// the product stays inside 32 bits, so the AVX2 groups below work on 32-bit lanes.
+#if defined(MP_ROWS3_WIDE)
+// Eight 32-bit values limited to 0..65535 as eight 16-bit values at o.
+MP_ROWS3_AVX2 inline void storeClamped8(uint16_t* o, __m256i v)
+{
+    const __m256i packed = _mm256_packus_epi32(v, v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0xD8)));
+}
+
+// The blend of eight values: p + ((o - p) x m >> shift), limited to 0..65535.
+MP_ROWS3_AVX2 inline void blend8(const uint16_t* p, uint16_t* o, __m256i m, int shift)
+{
+    const __m256i a = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    const __m256i b = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(o)));
+    const __m256i d = _mm256_mullo_epi32(_mm256_sub_epi32(b, a), m);
+    storeClamped8(o, _mm256_add_epi32(a, _mm256_sra_epi32(d, _mm_cvtsi32_si128(shift))));
+}
+
+// The mask blend of pixels 0 .. width - 1 in groups of eight, for mask weights
+// 0..16384 (their weighted sum then fits 32 unsigned bits); returns the pixels done.
+MP_ROWS3_AVX2 int blendMasksLanes(const StructureTaskVariables& v, size_t row, const uint16_t* p, uint16_t* out)
+{
+    int x = 0;
+    for (; x + 8 <= v.width; x += 8) {
+        __m256i sum = _mm256_setzero_si256();
+        for (int k = 0; k < 4; ++k) {
+            const __m256i m = _mm256_cvtepu16_epi32(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.masks[k] + row + size_t(x))));
+            sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(m, _mm256_set1_epi32(v.fixedWeights[k])));
+        }
+        const __m256i M = _mm256_min_epu32(_mm256_srli_epi32(sum, 15), _mm256_set1_epi32(32767));
+        __m256 spread[3];
+        MP_rows3::spread(_mm256_castsi256_ps(M), spread[0], spread[1], spread[2]);
+        for (int j = 0; j < 3; ++j)
+            blend8(p + size_t(x) * 3 + size_t(j) * 8, out + size_t(x) * 3 + size_t(j) * 8,
+                   _mm256_castps_si256(spread[j]), 14);
+    }
+    return x;
+}
+
+// The uniform blend of values 0 .. n - 1 in groups of eight, |K| <= 32767; returns the values done.
+MP_ROWS3_AVX2 int blendUniformLanes(const uint16_t* p, uint16_t* out, int n, int K)
+{
+    const __m256i k = _mm256_set1_epi32(K);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        blend8(p + i, out + i, k, 13);
+    return i;
+}
+#endif
+
+// Whether the AVX2 groups may take the mask blend: mask weights 0..16384.
+bool masksFitLanes(const StructureTaskVariables& v)
+{
+    for (int k = 0; k < 4; ++k)
+        if (v.fixedWeights[k] < 0 || v.fixedWeights[k] > 16384)
+            return false;
+    return true;
+}
+
 void MP_task_blendStructureDetection(TaskFuncParams t)
 {
     const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
+#if defined(MP_ROWS3_WIDE)
+    const bool lanes = MP_rows3::useAvx2() && masksFitLanes(v);
+#endif
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const size_t row = size_t(y) * size_t(v.width);
         const uint16_t* p = v.picture + row * 3;
         uint16_t* out = v.target + row * 3;
-        for (int x = 0; x < v.width; ++x, p += 3, out += 3) {
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (lanes)
+            x = blendMasksLanes(v, row, p, out);
+#endif
+        for (p += size_t(x) * 3, out += size_t(x) * 3; x < v.width; ++x, p += 3, out += 3) {
             int64_t M = 0;
             for (int k = 0; k < 4; ++k)
                 M += int64_t(v.fixedWeights[k]) * uint16_t(v.masks[k][row + size_t(x)]);
@@ -403,7 +486,12 @@ void MP_task_blendBufferIntensity(TaskFuncParams t)
         const size_t at = size_t(y) * size_t(v.width) * 3;
         const uint16_t* p = v.picture + at;
         uint16_t* out = v.target + at;
-        for (int i = 0; i < v.width * 3; ++i)
+        int i = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2() && K >= -32767 && K <= 32767)
+            i = blendUniformLanes(p, out, v.width * 3, int(K));
+#endif
+        for (; i < v.width * 3; ++i)
             out[i] = clampStore(p[i] + ((K * (int64_t(out[i]) - p[i])) >> 13));
     }
 }
@@ -462,19 +550,10 @@ int MP_calcStructureDetection(int type, const uint16_t* picture, const uint16_t*
         return -1;
     int16_t* masks[4] = {mask1, mask2, mask3, mask4};
     const size_t pixels = size_t(width) * size_t(height);
-    uint16_t* structure = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(pixels) * 5 * sizeof(uint16_t)));
-    if (!structure) {
-        // Stale masks of an earlier picture would pass for a result.
-        for (int16_t* m : masks)
-            memset(m, 0, pixels * sizeof(int16_t));
-        MP_ClearBuffer();
-        return -1;
-    }
-    MP_calcStructureBuffer(picture, width, height, structure);
     setMasks(mask1, mask2, mask3, mask4);
     s_vars.width = width;
     s_vars.height = height;
-    s_vars.structure = structure;
+    s_vars.picture = picture;
     // The detectors write every pixel of all four masks.
     if (type >= 1 && type <= 10)
         MP_RunRowPass(detectors[type - 1], MP_TaskParams(nullptr, &s_vars), height);
@@ -486,7 +565,6 @@ int MP_calcStructureDetection(int type, const uint16_t* picture, const uint16_t*
     params.p[0][0] = float(MP_imax(width, height)) * 0.48f * (MP_pow(s, 1.5f) * 0.5f);
     params.p[1][0] = 2.0f;
     MP_RunIndexedPass(MP_task_blurStructureDetection, MP_TaskParams(&params, &s_vars), 4);
-    MP_ClearBuffer();
     return 0;
 }
 

@@ -18,8 +18,8 @@ int MP_calcStructureBuffer(const uint16_t* picture, int width, int height, uint1
 // exactly one of masks 1..4 (4 for the rest); measures 8 sharpness, 9 luminance,
 // 10 saturation set none, one or several of masks 1..3. The masks are then
 // smoothed over a radius that grows with `smoothing` (0 keeps them hard; below 0
-// counts as 0). Another type leaves the masks at 0. -1 (masks zeroed) when the
-// structure buffer cannot be had.
+// counts as 0). Another type leaves the masks at 0. The detectors take the
+// structure values of each row as they go (no picture-sized structure buffer).
 int MP_calcStructureDetection(int type, const uint16_t* picture, const uint16_t* unused, int width, int height,
                               int16_t* mask1, float smoothing, int16_t* mask2, int16_t* mask3, int16_t* mask4);
 

@@ -2,10 +2,12 @@
 // hand-worked windows, plain reference loops and the OldHouse photograph.
 
 #include "core_fixture.h"
+#include "core/effects/MP_calccl_denoise.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -174,7 +176,7 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
         int w, h, radius, iterations, hot;
     } cases[] = {{37, 29, 1, 1, 60}, {37, 29, 1, 2, 60}, {37, 29, 1, 3, 200}, {37, 29, 3, 1, 60},
                  {37, 29, 2, 2, 200}, {1, 19, 1, 1, 6},  {2, 9, 1, 2, 5},     {9, 1, 1, 1, 3},
-                 {12, 8, 0, 1, 10}};
+                 {12, 8, 0, 1, 10},   {10, 6, 1, 1, 8},  {17, 5, 2, 1, 12}};
     for (const Case& c : cases) {
         const std::vector<uint16_t> original = noisyPicture(c.w, c.h, 21);
         const std::vector<uint16_t> dark = calibDarkFrame(c.w, c.h, c.hot, 99);
@@ -182,18 +184,22 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
             calibReferenceRepair(original, dark, c.w, c.h, c.radius, 1000, c.iterations);
         if (c.radius > 0) // radius 0: each pixel is its own mean
             ASSERT_NE(expected, original) << c.w << "x" << c.h;
-        for (int threads : {1, allCores()}) {
-            std::vector<uint16_t> picture = original;
-            testing::internal::CaptureStdout();
-            withThreads(threads, [&] {
-                EXPECT_EQ(MP_UI_CalibrateDarkFrame(c.iterations, picture.data(), dark.data(), c.w, c.h, c.radius,
-                                                   1000),
-                          0);
-            });
-            testing::internal::GetCapturedStdout();
-            EXPECT_EQ(picture, expected) << c.w << "x" << c.h << " radius " << c.radius << " iterations "
-                                         << c.iterations << " threads " << threads;
-        }
+        // Per pixel (limit 0) and in groups of eight pixels where the processor can.
+        for (int limit : {0, 2})
+            for (int threads : {1, allCores()}) {
+                std::vector<uint16_t> picture = original;
+                testing::internal::CaptureStdout();
+                const int before = MP_SetNeighbourhoodInstructionLimit(limit);
+                withThreads(threads, [&] {
+                    EXPECT_EQ(MP_UI_CalibrateDarkFrame(c.iterations, picture.data(), dark.data(), c.w, c.h,
+                                                       c.radius, 1000),
+                              0);
+                });
+                MP_SetNeighbourhoodInstructionLimit(before);
+                testing::internal::GetCapturedStdout();
+                EXPECT_EQ(picture, expected) << c.w << "x" << c.h << " radius " << c.radius << " iterations "
+                                             << c.iterations << " threads " << threads << " limit " << limit;
+            }
     }
 }
 
@@ -573,5 +579,43 @@ TEST(SigmaClipping, NoisyCopiesOfThePhotographLoseTheTrail)
                 }
         EXPECT_EQ(crossed, 0) << "type " << type << ": trail samples left in the average";
         EXPECT_GT(firstTotals[0], 0);
+    }
+}
+
+// The eight-pixel groups of both flat frames give the bytes of the per-pixel
+// steps: odd widths, black and saturated flat-frame pixels among noise, on one
+// thread and on all cores.
+TEST(FlatFrame, PixelGroupsGiveThePerPixelBytes)
+{
+    startCore();
+    const int h = 6;
+    for (int w : {3, 21, 203}) {
+        const std::vector<uint16_t> picture = noisyPicture(w, h, 41);
+        std::vector<uint16_t> flat = noisyPicture(w, h, 42);
+        for (size_t k = 0; k < flat.size(); k += 5)
+            flat[k] = k % 2 ? 0 : 65535;
+        for (size_t k = 0; k < flat.size() / 3; k += 9)
+            flat[k * 3] = flat[k * 3 + 1] = flat[k * 3 + 2] = 20;
+        const std::function<void(std::vector<uint16_t>&)> runs[] = {
+            [&](std::vector<uint16_t>& p) { MP_UI_CalibrateFlatFrame(p.data(), flat.data(), w, h, 0.8f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_CalibrateFlatFrame(p.data(), flat.data(), w, h, 0.0f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_CalibrateFlatFrameColored(p.data(), flat.data(), w, h); },
+        };
+        int index = 0;
+        for (const auto& run : runs) {
+            testing::internal::CaptureStdout();
+            std::vector<uint16_t> perPixel = picture;
+            const int before = MP_SetNeighbourhoodInstructionLimit(0);
+            run(perPixel);
+            MP_SetNeighbourhoodInstructionLimit(before);
+            for (int threads : {1, allCores()}) {
+                std::vector<uint16_t> grouped = picture;
+                withThreads(threads, [&] { run(grouped); });
+                EXPECT_EQ(grouped, perPixel) << "flat frame " << index << " width " << w << " threads " << threads;
+            }
+            testing::internal::GetCapturedStdout();
+            EXPECT_NE(perPixel, picture) << "flat frame " << index;
+            ++index;
+        }
     }
 }

@@ -2,6 +2,7 @@
 // worked out in double precision.
 
 #include "core_fixture.h"
+#include "core/effects/MP_calccl_denoise.h"
 
 #include <gtest/gtest.h>
 
@@ -285,5 +286,50 @@ TEST(ColorConvert, SameBytesOnOneThreadAndAllCores)
         EXPECT_EQ(one, all) << "conversion " << index;
         EXPECT_NE(one, b) << "conversion " << index;
         ++index;
+    }
+}
+
+// The eight-pixel groups give the bytes of the per-pixel steps: odd widths (the
+// last pixels of each row go through the per-pixel steps), black, saturated and
+// grey pixels among noise, on one thread and on all cores.
+TEST(ColorConvert, PixelGroupsGiveThePerPixelBytes)
+{
+    startCore();
+    const int h = 7;
+    for (int w : {5, 19, 301}) {
+        std::vector<uint16_t> a = noisyPicture(w, h, 31), b = noisyPicture(w, h, 32);
+        const uint16_t specials[][3] = {{0, 0, 0},         {65535, 65535, 65535}, {1, 0, 0},
+                                        {0, 0, 65535},     {40000, 40000, 40000}, {50000, 50000, 1000},
+                                        {900, 30000, 30000}};
+        for (size_t k = 0; k < a.size() / 3; k += 5)
+            for (int c = 0; c < 3; ++c) {
+                a[k * 3 + size_t(c)] = specials[k % 7][c];
+                b[(k + 3) % (a.size() / 3) * 3 + size_t(c)] = specials[(k + 2) % 7][c];
+            }
+        const std::function<void(std::vector<uint16_t>&)> runs[] = {
+            [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 0, 0.6f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 0, 1.0f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 1, 0.6f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 2, 1.0f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 3, 0.7f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_HslBlend(w, h, a.data(), p.data(), 4, 1.3f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertColorMap(p.data(), w, h); },
+            [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertDifference(p.data(), a.data(), w, h, 0.8f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertDifference(p.data(), a.data(), w, h, -3.0f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertDifference(p.data(), a.data(), w, h, 1.3f); },
+        };
+        int index = 0;
+        for (const auto& run : runs) {
+            std::vector<uint16_t> perPixel = b;
+            const int before = MP_SetNeighbourhoodInstructionLimit(0);
+            run(perPixel);
+            MP_SetNeighbourhoodInstructionLimit(before);
+            for (int threads : {1, allCores()}) {
+                std::vector<uint16_t> grouped = b;
+                withThreads(threads, [&] { run(grouped); });
+                EXPECT_EQ(grouped, perPixel) << "conversion " << index << " width " << w << " threads " << threads;
+            }
+            ++index;
+        }
     }
 }

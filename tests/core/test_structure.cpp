@@ -2,11 +2,13 @@
 // blends, on made pictures and on the OldHouse photograph.
 
 #include "core_fixture.h"
+#include "core/effects/MP_calccl_denoise.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -288,4 +290,57 @@ TEST(StructureMasks, SameBytesOnOneThreadAndAllCores)
         return s;
     };
     EXPECT_EQ(run(1), run(allCores()));
+}
+
+// The eight-pixel groups of both blends give the bytes of the per-pixel steps:
+// odd widths, masks with values below 0 (read as large) and at their top,
+// weights and intensities inside and outside what the groups take, on one
+// thread and on all cores.
+TEST(StructureMasks, BlendGroupsGiveThePerPixelBytes)
+{
+    startCore();
+    const int h = 5;
+    for (int w : {7, 23, 205}) {
+        const std::vector<uint16_t> picture = noisyPicture(w, h, 61), target = noisyPicture(w, h, 62);
+        const std::vector<uint16_t> noise = noisyPicture(w, h * 4, 63);
+        StructMasks masks(w, h);
+        size_t n = 0;
+        for (auto& m : masks.m)
+            for (int16_t& value : m) {
+                const uint16_t r = noise[n++];
+                value = int16_t(r % 5 == 0 ? 32767 : (r % 7 == 0 ? -1 - int(r % 300) : int(r & 0x7FFF)));
+            }
+        const std::function<void(std::vector<uint16_t>&)> runs[] = {
+            [&](std::vector<uint16_t>& o) {
+                MP_blendStructureDetection(picture.data(), o.data(), w, h, masks.m[0].data(), masks.m[1].data(),
+                                           masks.m[2].data(), masks.m[3].data(), 0.9f, 0.6f, 0.3f, 1.0f);
+            },
+            [&](std::vector<uint16_t>& o) {
+                MP_blendStructureDetection(picture.data(), o.data(), w, h, masks.m[0].data(), masks.m[1].data(),
+                                           masks.m[2].data(), masks.m[3].data(), 0.2f, 0.0f, 0.7f, 0.1f);
+            },
+            [&](std::vector<uint16_t>& o) {
+                MP_blendStructureDetection(picture.data(), o.data(), w, h, masks.m[0].data(), masks.m[1].data(),
+                                           masks.m[2].data(), masks.m[3].data(), 1.5f, -0.4f, 0.3f, 0.1f);
+            },
+            [&](std::vector<uint16_t>& o) { MP_blendBufferIntensity(picture.data(), o.data(), w, h, 0.37f); },
+            [&](std::vector<uint16_t>& o) { MP_blendBufferIntensity(picture.data(), o.data(), w, h, -2.5f); },
+            [&](std::vector<uint16_t>& o) { MP_blendBufferIntensity(picture.data(), o.data(), w, h, 3.99f); },
+            [&](std::vector<uint16_t>& o) { MP_blendBufferIntensity(picture.data(), o.data(), w, h, 7.0f); },
+        };
+        int index = 0;
+        for (const auto& run : runs) {
+            std::vector<uint16_t> perPixel = target;
+            const int before = MP_SetNeighbourhoodInstructionLimit(0);
+            run(perPixel);
+            MP_SetNeighbourhoodInstructionLimit(before);
+            for (int threads : {1, allCores()}) {
+                std::vector<uint16_t> grouped = target;
+                withThreads(threads, [&] { run(grouped); });
+                EXPECT_EQ(grouped, perPixel) << "blend " << index << " width " << w << " threads " << threads;
+            }
+            EXPECT_NE(perPixel, target) << "blend " << index;
+            ++index;
+        }
+    }
 }

@@ -1,0 +1,63 @@
+#pragma once
+// The colour conversions' steps on eight pixels at a time (AVX2, chosen at run
+// time through MP_rows3::useAvx2): loads, the unit store and the colour
+// direction, the same single-precision steps as the scalar forms in
+// MP_calc_colorconvert.h in the same order, so both give the same bytes.
+
+#include "core/effects/MP_calccl_rows3_simd.h"
+
+#include <cstdint>
+
+#if defined(MP_ROWS3_WIDE)
+// Eight pixels at a time (AVX2, chosen at run time through MP_rows3::useAvx2),
+// the same single-precision steps as the scalar forms in the same order.
+
+// The 24 interleaved values of 8 pixels at p as floats times `scale` (in value
+// order) and their channels (lane i: pixel i).
+struct MP_PixelLanes
+{
+    __m256 v[3];
+    __m256 r, g, b;
+};
+MP_ROWS3_AVX2 inline MP_PixelLanes MP_LoadPixelLanes(const uint16_t* p, __m256 scale)
+{
+    __m256i a[3], r, g, b;
+    MP_rows3::load24(p, a[0], a[1], a[2]);
+    MP_rows3::split(a[0], a[1], a[2], r, g, b);
+    MP_PixelLanes out;
+    for (int k = 0; k < 3; ++k)
+        out.v[k] = _mm256_mul_ps(MP_rows3::toFloat(a[k]), scale);
+    out.r = _mm256_mul_ps(MP_rows3::toFloat(r), scale);
+    out.g = _mm256_mul_ps(MP_rows3::toFloat(g), scale);
+    out.b = _mm256_mul_ps(MP_rows3::toFloat(b), scale);
+    return out;
+}
+
+// The store of a unit value: above 1 gives 65535, 0 or below (or no number) 0,
+// else the truncated value x 65535; 24 interleaved values at o.
+MP_ROWS3_AVX2 inline void MP_StoreUnit24(uint16_t* o, const __m256 (&v)[3])
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), top = _mm256_set1_ps(65535.0f);
+    __m256 s[3];
+    for (int k = 0; k < 3; ++k)
+        s[k] = _mm256_mul_ps(_mm256_min_ps(_mm256_max_ps(v[k], zero), one), top);
+    MP_rows3::store24(o, s[0], s[1], s[2]);
+}
+
+// MP_ColorDirection's factor 65535 / length of 8 pixels (channels as floats),
+// and where the pixel is not black.
+MP_ROWS3_AVX2 inline __m256 MP_ColorDirectionScale(__m256 r, __m256 g, __m256 b, __m256& lit)
+{
+    const __m256 lenSq = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, r), _mm256_mul_ps(g, g)), _mm256_mul_ps(b, b));
+    lit = _mm256_cmp_ps(lenSq, _mm256_setzero_ps(), _CMP_GT_OQ);
+    return _mm256_div_ps(_mm256_set1_ps(65535.0f), _mm256_sqrt_ps(lenSq));
+}
+
+// One direction channel: the value times the factor limited to 65535 and
+// truncated, 37836 where the pixel is black.
+MP_ROWS3_AVX2 inline __m256 MP_ColorDirectionChannel(__m256 value, __m256 scale, __m256 lit)
+{
+    const __m256 v = _mm256_min_ps(_mm256_mul_ps(value, scale), _mm256_set1_ps(65535.0f));
+    return _mm256_blendv_ps(_mm256_set1_ps(37836.0f), _mm256_round_ps(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC), lit);
+}
+#endif
