@@ -3,6 +3,7 @@
 
 #include "core/MP_calc_fusion_float.h"
 
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_fusion_shared.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_memory.h"
@@ -12,19 +13,27 @@
 
 #include <FreeImage.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
 enum class FloatRegime { Mean, Metric, Spline };
 
 // The scratch of one task: the exposures' weights (n rows of width), the inverse
-// weight sums and the accumulators (3 per column).
-size_t floatRowScratchFloats(int n, size_t w) { return size_t(n) * w + 4 * w; }
+// weight sums, the accumulators (3 per column) and the shares spread over the
+// channels (3 per column).
+size_t floatRowScratchFloats(int n, size_t w) { return size_t(n) * w + 7 * w; }
 
 struct FloatFusionTaskVariables
 {
@@ -33,10 +42,17 @@ struct FloatFusionTaskVariables
     int n;
     int members[MP_HDR_MAX_EXPOSURES];
     const uint16_t* images[MP_HDR_MAX_EXPOSURES];
+    // Every manual weight map of the record, as the balance map sums them.
+    int manualCount;
+    const int16_t* manual[MP_HDR_MAX_EXPOSURES];
     FloatRegime regime;
     int metric;
     const MP_FusionSplineBand* band;
-    const int16_t* balance; // null without a master: no balance
+    const int16_t* balance; // null: no balance (no master, or no exposure taken out)
+    // Without a balance map yet: rows note here whether their manual weights take an
+    // exposure out, which the map would then spread over the picture.
+    std::atomic<bool>* takenOut;
+    bool wide; // the rows' AVX2 forms
     float k, m;
     float* scratch;       // one block of floatRowScratchFloats per task slot
     size_t scratchFloats; // per slot
@@ -54,21 +70,299 @@ float* scanLine(FIBITMAP* bitmap, int height, int y)
 
 // Runs `task` over rows [first, end) in blocks that end at multiples of 128 rows,
 // each block split over the pool, and reports progress base + row / height * 0.4
-// before every block starting at such a row. Word 2 of a task holds its slot.
-void runFloatBlocks(MP_TaskFunc task, int first, int end, int height, int category, float base)
+// before every block starting at such a row. Word 2 of a task holds its slot. Stops
+// after a block once `stop` (when given) is set: returns false then, else true.
+bool runFloatBlocks(MP_TaskFunc task, int first, int end, int height, int category, float base,
+                    const std::atomic<bool>* stop = nullptr)
 {
     const TaskFuncParams params = MP_TaskParams(nullptr, &FloatFusionParamsV);
     for (int start = first; start < end;) {
-        const int stop = MP_imin(end, (start / 128 + 1) * 128);
+        const int block = MP_imin(end, (start / 128 + 1) * 128);
         if (start % 128 == 0)
             C_AddMessage(category, base + float(start) / float(height) * 0.4f);
         MP_Split split;
         split.first = start;
-        split.count = stop - start;
+        split.count = block - start;
         split.tasks = MP_idealThreadCount;
         MP_RunSplitPass(task, params, split, [](TaskFuncParams& t, int slot) { t.w[2] = uint64_t(slot); });
-        start = stop;
+        start = block;
+        if (stop && stop->load(std::memory_order_relaxed))
+            return false;
     }
+    return true;
+}
+
+// --- Row steps --------------------------------------------------------------------------------
+//
+// The weighted mean is plain C++ over whole rows, which the compiler turns into
+// vector code for the target it compiles for; it is compiled once for SSE2 and once
+// for AVX2. The curve and the gamma are one template over the lane type: a float,
+// or eight floats of AVX2. Every form takes the same single-precision operations in
+// the same order for every value (the build contracts no multiply-add), so all give
+// the same bytes; the AVX2 forms run where the processor has it.
+
+#if defined(__x86_64__) || defined(__i386__)
+#define MP_FLOAT_ROWS_WIDE 1
+#define MP_FLOAT_ROWS_AVX2 __attribute__((target("avx2")))
+#define MP_FLOAT_ROWS_AVX2_ENTRY __attribute__((target("avx2"), flatten))
+#endif
+
+// One value per lane: the operations the curve and the gamma take.
+struct ScalarLanes
+{
+    using F = float;
+    using I = int32_t;
+    using M = bool;
+    static constexpr size_t width = 1;
+    static F load(const float* p) { return *p; }
+    static void store(float* p, F v) { *p = v; }
+    static F set(float v) { return v; }
+    static F add(F a, F b) { return a + b; }
+    static F sub(F a, F b) { return a - b; }
+    static F mul(F a, F b) { return a * b; }
+    static F div(F a, F b) { return a / b; }
+    static M greater(F a, F b) { return a > b; }
+    static M less(F a, F b) { return a < b; }
+    static M atLeast(F a, F b) { return a >= b; }
+    static F select(M m, F a, F b) { return m ? a : b; }
+    static I bits(F v) { return std::bit_cast<int32_t>(v); }
+    static F fromBits(I v) { return std::bit_cast<float>(v); }
+    static I addi(I a, int32_t b) { return a + b; }
+    static I subi(I a, I b) { return a - b; }
+    static I selecti(M m, I a, I b) { return m ? a : b; }
+    static I shiftRight(I a, int n) { return a >> n; }
+    static I shiftLeft(I a, int n) { return int32_t(uint32_t(a) << n); }
+    static F toFloat(I v) { return float(v); }
+};
+
+#if defined(MP_FLOAT_ROWS_WIDE)
+struct Avx2Lanes
+{
+    using F = __m256;
+    using I = __m256i;
+    using M = __m256;
+    static constexpr size_t width = 8;
+    MP_FLOAT_ROWS_AVX2 static F load(const float* p) { return _mm256_loadu_ps(p); }
+    MP_FLOAT_ROWS_AVX2 static void store(float* p, F v) { _mm256_storeu_ps(p, v); }
+    MP_FLOAT_ROWS_AVX2 static F set(float v) { return _mm256_set1_ps(v); }
+    MP_FLOAT_ROWS_AVX2 static F add(F a, F b) { return _mm256_add_ps(a, b); }
+    MP_FLOAT_ROWS_AVX2 static F sub(F a, F b) { return _mm256_sub_ps(a, b); }
+    MP_FLOAT_ROWS_AVX2 static F mul(F a, F b) { return _mm256_mul_ps(a, b); }
+    MP_FLOAT_ROWS_AVX2 static F div(F a, F b) { return _mm256_div_ps(a, b); }
+    MP_FLOAT_ROWS_AVX2 static M greater(F a, F b) { return _mm256_cmp_ps(a, b, _CMP_GT_OQ); }
+    MP_FLOAT_ROWS_AVX2 static M less(F a, F b) { return _mm256_cmp_ps(a, b, _CMP_LT_OQ); }
+    MP_FLOAT_ROWS_AVX2 static M atLeast(F a, F b) { return _mm256_cmp_ps(a, b, _CMP_GE_OQ); }
+    MP_FLOAT_ROWS_AVX2 static F select(M m, F a, F b) { return _mm256_blendv_ps(b, a, m); }
+    MP_FLOAT_ROWS_AVX2 static I bits(F v) { return _mm256_castps_si256(v); }
+    MP_FLOAT_ROWS_AVX2 static F fromBits(I v) { return _mm256_castsi256_ps(v); }
+    MP_FLOAT_ROWS_AVX2 static I addi(I a, int32_t b) { return _mm256_add_epi32(a, _mm256_set1_epi32(b)); }
+    MP_FLOAT_ROWS_AVX2 static I subi(I a, I b) { return _mm256_sub_epi32(a, b); }
+    MP_FLOAT_ROWS_AVX2 static I selecti(M m, I a, I b) { return _mm256_blendv_epi8(b, a, _mm256_castps_si256(m)); }
+    MP_FLOAT_ROWS_AVX2 static I shiftRight(I a, int n) { return _mm256_srai_epi32(a, n); }
+    MP_FLOAT_ROWS_AVX2 static I shiftLeft(I a, int n) { return _mm256_slli_epi32(a, n); }
+    MP_FLOAT_ROWS_AVX2 static F toFloat(I v) { return _mm256_cvtepi32_ps(v); }
+};
+#endif
+
+// The templates below take AVX2 vectors by value only inside the AVX2 entries, which
+// inline them whole: no call passes such a vector between code of two targets (the
+// compiler's note on that ABI, given at the end of the file, does not apply).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// e^x within two units in the last place, from x = n ln 2 + r (|r| <= ln 2 / 2,
+// ln 2 in two parts so that n ln 2 is taken exactly), e^r by its Taylor polynomial
+// to r^7 / 5040 and 2^n as two powers of two (so that results beyond the float
+// range become infinity or fall gradually to 0, as expf's do).
+template <class L>
+[[gnu::always_inline]] inline typename L::F lanesExp(const typename L::F& value)
+{
+    // Limits beyond which every result is infinity or 0 (also for a value that is no number).
+    typename L::F x = L::select(L::greater(value, L::set(-104.0f)), value, L::set(-104.0f));
+    x = L::select(L::less(x, L::set(89.0f)), x, L::set(89.0f));
+    // n = x / ln 2 rounded to the nearest integer by adding 1.5 * 2^23: n sits in the
+    // low bits of the sum.
+    const typename L::F shifted = L::add(L::mul(x, L::set(1.44269504f)), L::set(12582912.0f));
+    const typename L::F nf = L::sub(shifted, L::set(12582912.0f));
+    const typename L::I n = L::addi(L::bits(shifted), -0x4b400000);
+    const typename L::F r =
+        L::sub(L::sub(x, L::mul(nf, L::set(0.693359375f))), L::mul(nf, L::set(-2.12194440e-4f)));
+    typename L::F p = L::set(1.0f / 5040.0f);
+    for (float c : {1.0f / 720.0f, 1.0f / 120.0f, 1.0f / 24.0f, 1.0f / 6.0f, 0.5f, 1.0f, 1.0f})
+        p = L::add(L::mul(p, r), L::set(c));
+    const typename L::I half = L::shiftRight(n, 1);
+    const typename L::F first = L::fromBits(L::shiftLeft(L::addi(half, 127), 23));
+    const typename L::F second = L::fromBits(L::shiftLeft(L::addi(L::subi(n, half), 127), 23));
+    return L::mul(L::mul(p, first), second);
+}
+
+// x^g for x >= 0 (0 for x = 0) and g > 0, as e^(g ln x): x = m 2^e with m in
+// [sqrt(1/2), sqrt(2)), ln m = 2 atanh(s) with s = (m - 1) / (m + 1) by its series to
+// s^9 / 9, e ln 2 in two parts. Relative error a few units in the last place times
+// |g ln x|, far below a float picture's steps.
+template <class L>
+[[gnu::always_inline]] inline typename L::F lanesPow(const typename L::F& x, const typename L::F& g)
+{
+    // Subnormal values first scaled by 2^23 into the normal range.
+    const typename L::M subnormal = L::less(x, L::set(1.17549435e-38f));
+    const typename L::F scaled = L::select(subnormal, L::mul(x, L::set(8388608.0f)), x);
+    const typename L::I bits = L::bits(scaled);
+    const typename L::I e = L::shiftRight(L::addi(bits, -0x3f3504f3), 23);
+    const typename L::F m = L::fromBits(L::subi(bits, L::shiftLeft(e, 23)));
+    const typename L::F s = L::div(L::sub(m, L::set(1.0f)), L::add(m, L::set(1.0f)));
+    const typename L::F s2 = L::mul(s, s);
+    typename L::F q = L::set(1.0f / 9.0f);
+    for (float c : {1.0f / 7.0f, 1.0f / 5.0f, 1.0f / 3.0f, 1.0f})
+        q = L::add(L::mul(q, s2), L::set(c));
+    const typename L::F ef = L::toFloat(L::selecti(subnormal, L::addi(e, -23), e));
+    const typename L::F ln = L::add(L::add(L::mul(L::mul(L::set(2.0f), s), q), L::mul(ef, L::set(-2.12194440e-4f))),
+                                    L::mul(ef, L::set(0.693359375f)));
+    const typename L::F power = lanesExp<L>(L::mul(g, ln));
+    return L::select(L::greater(x, L::set(0.0f)), power, L::set(0.0f));
+}
+
+// The dynamic curve s = 1 / (1 + m e^(-k (10 a - 5))) of `count` accumulators from
+// `first` on into the scan line; returns where it stopped (whole groups of lanes only).
+template <class L>
+[[gnu::always_inline]] inline size_t lanesCurve(const float* acc, float* out, size_t first, size_t count, float k, float m)
+{
+    const typename L::F negK = L::set(-k), one = L::set(1.0f), ten = L::set(10.0f), five = L::set(5.0f);
+    const typename L::F mm = L::set(m);
+    size_t i = first;
+    for (; i + L::width <= count; i += L::width) {
+        const typename L::F a = L::load(acc + i);
+        const typename L::F e = lanesExp<L>(L::mul(negK, L::sub(L::mul(ten, a), five)));
+        L::store(out + i, L::div(one, L::add(one, L::mul(mm, e))));
+    }
+    return i;
+}
+
+// The second pass on a scan line: stretched from the means' range, raised to the gamma.
+template <class L>
+[[gnu::always_inline]] inline size_t lanesNormalize(float* out, size_t first, size_t count, float minimum, float scale, float gamma)
+{
+    const typename L::F lo = L::set(minimum), sc = L::set(scale), g = L::set(gamma), zero = L::set(0.0f);
+    size_t i = first;
+    for (; i + L::width <= count; i += L::width) {
+        const typename L::F v = L::mul(L::sub(L::load(out + i), lo), sc);
+        L::store(out + i, lanesPow<L>(L::select(L::atLeast(zero, v), zero, v), g));
+    }
+    return i;
+}
+
+// The weighted mean of the exposures: the weights as fractions in place of their
+// integers, their sum's inverse, each exposure's share of a pixel spread over its
+// three channels, and the channels' sum of value / 65535 times share.
+[[gnu::always_inline]] inline void meanRowStep(const uint16_t* const* images, int n, size_t w, size_t row,
+                                               int32_t* weight, float* inverse, float* acc, float* spread)
+{
+    const float unit = 1.0f / 65535.0f;
+    auto* fraction = reinterpret_cast<float*>(weight);
+    for (size_t i = 0; i < size_t(n) * w; ++i)
+        fraction[i] = float(weight[i]) / 65535.0f;
+    for (size_t x = 0; x < w; ++x)
+        inverse[x] = 0.0f;
+    for (int j = 0; j < n; ++j)
+        for (size_t x = 0; x < w; ++x)
+            inverse[x] += fraction[size_t(j) * w + x];
+    // 1 / sum, 0 where the sum is 0 (as 1 / infinity: the choice comes before the
+    // division, so that the loop has no branch).
+    for (size_t x = 0; x < w; ++x)
+        inverse[x] = 1.0f / (inverse[x] > 0.0f ? inverse[x] : INFINITY);
+    for (int j = 0; j < n; ++j) {
+        const uint16_t* p = images[j] + row * 3;
+        const float* share = fraction + size_t(j) * w;
+        for (size_t x = 0; x < w; ++x) {
+            const float f = share[x] * inverse[x];
+            spread[3 * x] = f;
+            spread[3 * x + 1] = f;
+            spread[3 * x + 2] = f;
+        }
+        for (size_t i = 0; i < 3 * w; ++i)
+            acc[i] += float(p[i]) * unit * spread[i];
+    }
+}
+
+void meanRowPlain(const uint16_t* const* images, int n, size_t w, size_t row, int32_t* weight, float* inverse,
+                  float* acc, float* spread)
+{
+    meanRowStep(images, n, w, row, weight, inverse, acc, spread);
+}
+void curveRowPlain(const float* acc, float* out, size_t values, float k, float m)
+{
+    lanesCurve<ScalarLanes>(acc, out, 0, values, k, m);
+}
+void normalizeRowPlain(float* out, size_t values, float minimum, float scale, float gamma)
+{
+    lanesNormalize<ScalarLanes>(out, 0, values, minimum, scale, gamma);
+}
+
+#if defined(MP_FLOAT_ROWS_WIDE)
+MP_FLOAT_ROWS_AVX2_ENTRY void meanRowAvx2(const uint16_t* const* images, int n, size_t w, size_t row,
+                                          int32_t* weight, float* inverse, float* acc, float* spread)
+{
+    meanRowStep(images, n, w, row, weight, inverse, acc, spread);
+}
+MP_FLOAT_ROWS_AVX2_ENTRY void curveRowAvx2(const float* acc, float* out, size_t values, float k, float m)
+{
+    lanesCurve<ScalarLanes>(acc, out, lanesCurve<Avx2Lanes>(acc, out, 0, values, k, m), values, k, m);
+}
+MP_FLOAT_ROWS_AVX2_ENTRY void normalizeRowAvx2(float* out, size_t values, float minimum, float scale, float gamma)
+{
+    lanesNormalize<ScalarLanes>(out, lanesNormalize<Avx2Lanes>(out, 0, values, minimum, scale, gamma), values,
+                                minimum, scale, gamma);
+}
+#else
+#define meanRowAvx2 meanRowPlain
+#define curveRowAvx2 curveRowPlain
+#define normalizeRowAvx2 normalizeRowPlain
+#endif
+
+std::atomic<int> FloatFusionInstructionLimit{2};
+
+bool floatRowsWide()
+{
+#if defined(MP_FLOAT_ROWS_WIDE)
+    return FloatFusionInstructionLimit.load(std::memory_order_relaxed) >= 2 && MP_CpuHasAvx2();
+#else
+    return false;
+#endif
+}
+
+// --- The rows --------------------------------------------------------------------------------
+
+// Whether all w values of a manual weight row are the same (no strokes in it).
+bool sameManualRow(const int16_t* m, size_t w)
+{
+    int16_t differs = 0;
+    for (size_t x = 0; x < w; ++x)
+        differs |= int16_t(m[x] ^ m[0]);
+    return differs == 0;
+}
+
+// Whether the balance map's sum is above 0 anywhere in this row: the halves of the
+// negative table offsets add up to more than the largest positive one.
+bool rowTakesOut(const FloatFusionTaskVariables& v, size_t w, size_t row)
+{
+    const auto takesOut = [&](size_t at) {
+        int32_t positive = 0, negative = 0;
+        for (int j = 0; j < v.manualCount; ++j) {
+            const int32_t t = MP_mwtemp_table[int(v.manual[j][at]) + 32768];
+            if (t >= 0)
+                positive = MP_imax(positive, t);
+            else
+                negative += (-t) >> 1;
+        }
+        return MP_imin(negative, 32767) > positive;
+    };
+    bool uniform = true;
+    for (int j = 0; j < v.manualCount && uniform; ++j)
+        uniform = sameManualRow(v.manual[j] + row, w);
+    if (uniform)
+        return takesOut(row);
+    for (size_t x = 0; x < w; ++x)
+        if (takesOut(row + x))
+            return true;
+    return false;
 }
 
 // The one-row accumulators of the three regimes, before the balance and the curve.
@@ -79,6 +373,7 @@ void accumulateFloatRow(const FloatFusionTaskVariables& v, size_t w, size_t row,
     auto* weight = reinterpret_cast<int32_t*>(scratch);
     float* inverse = scratch + size_t(n) * w;
     float* acc = inverse + w;
+    float* spread = acc + 3 * w;
     memset(acc, 0, 3 * w * sizeof(float));
     if (n == 0)
         return;
@@ -87,7 +382,7 @@ void accumulateFloatRow(const FloatFusionTaskVariables& v, size_t w, size_t row,
         const uint16_t* a = d->weightmap[v.members[j]] + row;
         const int16_t* mw = d->manualweightmap[v.members[j]] + row;
         int32_t* wj = weight + size_t(j) * w;
-        if (std::all_of(mw, mw + w, [&](int16_t m) { return m == mw[0]; })) {
+        if (sameManualRow(mw, w)) {
             // No strokes in this row (the usual case): one offset for all of it.
             const int32_t offset = 2 * int32_t(MP_mwtemp_table[int(mw[0]) + 32768]);
             for (size_t x = 0; x < w; ++x)
@@ -97,35 +392,16 @@ void accumulateFloatRow(const FloatFusionTaskVariables& v, size_t w, size_t row,
         for (size_t x = 0; x < w; ++x)
             wj[x] = MP_imax(0, int32_t(a[x]) + 2 * int32_t(MP_mwtemp_table[int(mw[x]) + 32768]));
     }
-    const float unit = 1.0f / 65535.0f;
     if (v.regime == FloatRegime::Spline) {
         MP_FusionSplineRow(v.metric, *v.band, n, v.images, weight, w, row, acc);
         return;
     }
     if (v.regime == FloatRegime::Mean) {
-        // The weights as fractions in place of their integers, their sum's inverse, and
-        // each exposure's share of a pixel; loops over whole rows so that they vectorise.
-        auto* fraction = reinterpret_cast<float*>(weight);
-        for (size_t i = 0; i < size_t(n) * w; ++i)
-            fraction[i] = float(weight[i]) / 65535.0f;
-        std::fill(inverse, inverse + w, 0.0f);
-        for (int j = 0; j < n; ++j)
-            for (size_t x = 0; x < w; ++x)
-                inverse[x] += fraction[size_t(j) * w + x];
-        for (size_t x = 0; x < w; ++x)
-            inverse[x] = inverse[x] > 0.0f ? 1.0f / inverse[x] : 0.0f;
-        for (int j = 0; j < n; ++j) {
-            const uint16_t* p = v.images[j] + row * 3;
-            float* share = fraction + size_t(j) * w;
-            for (size_t x = 0; x < w; ++x)
-                share[x] *= inverse[x];
-            for (size_t x = 0; x < w; ++x)
-                for (int c = 0; c < 3; ++c)
-                    acc[3 * x + size_t(c)] += float(p[3 * x + size_t(c)]) * unit * share[x];
-        }
+        (v.wide ? meanRowAvx2 : meanRowPlain)(v.images, n, w, row, weight, inverse, acc, spread);
         return;
     }
     // Per-exposure metric, each weight relative to the pixel's largest.
+    const float unit = 1.0f / 65535.0f;
     for (size_t x = 0; x < w; ++x) {
         float largest = 0.001f;
         for (int j = 0; j < n; ++j)
@@ -164,6 +440,8 @@ void balanceFloatRow(const FloatFusionTaskVariables& v, size_t w, size_t row, fl
 
 } // namespace
 
+int MP_SetFloatFusionInstructionLimit(int limit) { return FloatFusionInstructionLimit.exchange(limit); }
+
 void MP_task_calcHDRfusionFloatRows(TaskFuncParams t)
 {
     const FloatFusionTaskVariables& v = *MP_TaskVariables<FloatFusionTaskVariables>(t);
@@ -172,27 +450,25 @@ void MP_task_calcHDRfusionFloatRows(TaskFuncParams t)
     float* scratch = v.scratch + size_t(slot) * v.scratchFloats;
     float* acc = scratch + size_t(v.n) * w + w;
     float lowest = v.extremes[2 * slot], highest = v.extremes[2 * slot + 1];
+    bool takenOut = false;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const size_t row = size_t(y) * w;
         accumulateFloatRow(v, w, row, scratch);
         if (v.balance)
             balanceFloatRow(v, w, row, acc);
-        // The dynamic curve s = 1 / (1 + m e^(-k (10 a - 5))) a step at a time over the
-        // whole row, into the scan line; then the pixel means' extremes.
+        else if (v.takenOut && !takenOut)
+            takenOut = rowTakesOut(v, w, row);
+        // The dynamic curve into the scan line, then the pixel means' extremes.
         float* out = scanLine(v.bitmap, v.data->height, y);
-        const size_t values = 3 * w;
-        for (size_t i = 0; i < values; ++i)
-            acc[i] = -v.k * (10.0f * acc[i] - 5.0f);
-        for (size_t i = 0; i < values; ++i)
-            acc[i] = std::exp(acc[i]);
-        for (size_t i = 0; i < values; ++i)
-            out[i] = 1.0f / (1.0f + v.m * acc[i]);
+        (v.wide ? curveRowAvx2 : curveRowPlain)(acc, out, 3 * w, v.k, v.m);
         for (size_t x = 0; x < w; ++x) {
             const float mean = (out[3 * x] + out[3 * x + 1] + out[3 * x + 2]) / 3.0f;
             lowest = MP_min(lowest, mean);
             highest = MP_max(highest, mean);
         }
     }
+    if (takenOut)
+        v.takenOut->store(true, std::memory_order_relaxed);
     v.extremes[2 * slot] = lowest;
     v.extremes[2 * slot + 1] = highest;
 }
@@ -208,8 +484,7 @@ void MP_task_calcHDRfusionFloatNormalize(TaskFuncParams t)
             for (size_t i = 0; i < values; ++i)
                 out[i] = MP_max(0.0f, (out[i] - v.minimum) * v.scale);
         else
-            for (size_t i = 0; i < values; ++i)
-                out[i] = std::pow(MP_max(0.0f, (out[i] - v.minimum) * v.scale), v.gamma);
+            (v.wide ? normalizeRowAvx2 : normalizeRowPlain)(out, values, v.minimum, v.scale, v.gamma);
     }
 }
 
@@ -223,15 +498,30 @@ bool floatBitmapFits(const MP_HDRFUSION_DATA* data)
            int(FreeImage_GetWidth(bitmap)) == data->width && int(FreeImage_GetHeight(bitmap)) == data->height;
 }
 
-// The balance map of a record with a master (else nothing to build): true when it
-// is ready or not needed.
-bool buildBalance(MP_HDRFUSION_DATA* data, MP_Owned& balance)
+// The block of the balance map of a record with a master (else none is needed): true
+// when it is there or not needed. Its pages are touched only when the map is built.
+bool allocateBalance(const MP_HDRFUSION_DATA* data, MP_Owned& balance)
 {
     if (!data->master)
         return true;
-    balance.p = malloc(size_t(data->width) * size_t(data->height) * sizeof(int16_t));
-    return balance.p &&
+    balance.p = MP_AllocLarge(size_t(data->width) * size_t(data->height) * sizeof(int16_t));
+    return balance.p != nullptr;
+}
+
+// Builds the balance map into its block (nothing without one): true when it is ready.
+bool fillBalance(MP_HDRFUSION_DATA* data, const MP_Owned& balance)
+{
+    return !balance.p ||
            MP_CalcManualWeightBalanceMap(data, data->width, data->height, static_cast<int16_t*>(balance.p)) == 0;
+}
+
+// Resets the task slots' extremes before a first pass.
+void resetFloatExtremes(FloatFusionTaskVariables& v, int taskSlots)
+{
+    for (int i = 0; i < taskSlots; ++i) {
+        v.extremes[2 * i] = 100000.0f;
+        v.extremes[2 * i + 1] = 0.0f;
+    }
 }
 
 } // namespace
@@ -255,10 +545,14 @@ int MP_UI_calcHDRfusionIntegralf32toFiBitmap(MP_HDRFUSION_DATA* data, int first,
     v.n = MP_FusionIncludedExposures(data, v.members);
     for (int j = 0; j < v.n; ++j)
         v.images[j] = data->image[v.members[j]];
+    for (int j = 0; j < MP_HDR_MAX_EXPOSURES; ++j)
+        if (data->manualweightmap[j])
+            v.manual[v.manualCount++] = data->manualweightmap[j];
     v.metric = MP_UI_GetIntegralHDRFusionMetric();
     v.regime = FloatRegime::Mean;
     if (v.n >= 2 && multiplier > 0.0f)
         v.regime = multiplier == 1.0f ? FloatRegime::Metric : FloatRegime::Spline;
+    v.wide = floatRowsWide();
     float low = 0.0f, high = 0.0f;
     MP_calcHDRSigmoidCoefficients(data->sigmoid, &v.k, &v.m, &low, &high);
     v.gamma = MP_UI_GetHDRGammaValue();
@@ -271,24 +565,39 @@ int MP_UI_calcHDRfusionIntegralf32toFiBitmap(MP_HDRFUSION_DATA* data, int first,
     extremes.p = malloc(size_t(taskSlots) * 2 * sizeof(float));
     if (v.regime == FloatRegime::Spline)
         band.p = malloc(sizeof(MP_FusionSplineBand));
-    if (!scratch.p || !extremes.p || (v.regime == FloatRegime::Spline && !band.p) || !buildBalance(data, balance))
+    // Over all rows the first pass itself finds out whether the balance map has
+    // anything to spread (it is 0 everywhere unless manual weights took an exposure
+    // out, and blurs to 0): the map is built only then, and the pass made again with
+    // it. Fewer rows need the map beforehand, as strokes outside them count too.
+    const bool wholePicture = first == 0 && end == data->height;
+    if (!scratch.p || !extremes.p || (v.regime == FloatRegime::Spline && !band.p) || !allocateBalance(data, balance))
         return -1;
     if (first >= end)
         return 0;
+    if (!wholePicture && !fillBalance(data, balance))
+        return -1;
     v.scratch = static_cast<float*>(scratch.p);
     v.extremes = static_cast<float*>(extremes.p);
-    for (int i = 0; i < taskSlots; ++i) {
-        v.extremes[2 * i] = 100000.0f;
-        v.extremes[2 * i + 1] = 0.0f;
-    }
     if (band.p) {
         auto* b = static_cast<MP_FusionSplineBand*>(band.p);
         b->build(v.n, MP_imin(int(float(v.n + 2) * multiplier), 1760) + 1);
         v.band = b;
     }
-    v.balance = static_cast<const int16_t*>(balance.p);
+    std::atomic<bool> takenOut{false};
+    if (wholePicture)
+        v.takenOut = balance.p ? &takenOut : nullptr;
+    else
+        v.balance = static_cast<const int16_t*>(balance.p);
 
-    runFloatBlocks(MP_task_calcHDRfusionFloatRows, first, end, data->height, category, 0.0f);
+    resetFloatExtremes(v, taskSlots);
+    if (!runFloatBlocks(MP_task_calcHDRfusionFloatRows, first, end, data->height, category, 0.0f, v.takenOut)) {
+        // Only the blur's own buffer can fail here; the writer then converts over the rows made.
+        if (!fillBalance(data, balance))
+            return -1;
+        v.balance = static_cast<const int16_t*>(balance.p);
+        resetFloatExtremes(v, taskSlots);
+        runFloatBlocks(MP_task_calcHDRfusionFloatRows, first, end, data->height, category, 0.0f);
+    }
     scratch.release();
     // The smallest and largest mean over all tasks: the same whatever the split.
     float minimum = 100000.0f, maximum = 0.0f;
@@ -325,7 +634,7 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDRFUSION_DATA* data, int first, int end
     auto* bitmap = static_cast<FIBITMAP*>(data->hdrbitmap);
     MP_Owned curve, balance;
     curve.p = malloc(size_t(data->height) * w * 3 * sizeof(double));
-    if (!curve.p || !buildBalance(data, balance))
+    if (!curve.p || !allocateBalance(data, balance) || !fillBalance(data, balance))
         return -1;
     auto* values = static_cast<double*>(curve.p);
     const auto* amount = static_cast<const int16_t*>(balance.p);

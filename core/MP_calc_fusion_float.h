@@ -11,12 +11,19 @@
 // weights took exposures out, through the dynamic curve, then normalised so that
 // the darkest pixel mean is 0 and the brightest 1, raised to the HDR gamma. Progress
 // goes to `category`. 0; -1 (bitmap untouched) without a bitmap of that type and size
-// or without memory for the work buffers.
+// or without memory for the work buffers. Over all rows the balance map is built only
+// when the first pass finds manual weights that take an exposure out (else it is 0
+// everywhere), and the pass then made again with it; should its blur fail then, -1
+// comes after rows were written.
 int MP_UI_calcHDRfusionIntegralf32toFiBitmap(MP_HDRFUSION_DATA* data, int first, int end, int category);
 // The same in double precision with the weighted mean only, normalised over every
 // channel value; prints the range and the contrast it found. 0 or -1 as above.
 int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDRFUSION_DATA* data, int first, int end, int category);
 void MP_task_calcHDRfusionFloatRows(TaskFuncParams t);
+// Highest instruction set the float fusion's rows may use: 0 plain C++, 2 AVX2 where
+// the processor has it (the default). Both give the same bytes; tests switch to
+// compare them. Returns the former limit.
+int MP_SetFloatFusionInstructionLimit(int limit);
 void MP_task_calcHDRfusionFloatNormalize(TaskFuncParams t);
 
 // Adds the RGB48 image to the stack of width x height int32 triples. 0.

@@ -132,7 +132,7 @@ TEST_F(FloatFusion, OneExposureIsItsPixelsThroughTheCurveNormalisedAndRaised)
     {
         float slider, gamma, multiplier;
     };
-    const Case cases[] = {{0.5f, 1.0f, 0.0f}, {0.2f, 2.2f, 31.0f}, {0.9f, 0.5f, 1.0f}};
+    const Case cases[] = {{0.5f, 1.0f, 0.0f}, {0.2f, 2.2f, 31.0f}, {0.9f, 0.5f, 1.0f}, {0.7f, 0.2f, 0.0f}};
     for (const Case& c : cases) {
         FloatSeries s(13, 9, 1);
         s.data.sigmoid = c.slider;
@@ -321,6 +321,79 @@ TEST_F(FloatFusion, OneThreadAndAllCoresGiveTheSameBytes)
         ASSERT_EQ(runs[0].size(), runs[1].size());
         EXPECT_EQ(0, std::memcmp(runs[0].data(), runs[1].data(), runs[0].size() * sizeof(float)))
             << "multiplier " << mult;
+    }
+}
+
+TEST_F(FloatFusion, WideAndPlainRowsGiveTheSameBytes)
+{
+    // Widths below, at and beyond a group of eight values; black and white pixels, a
+    // steep and a flat curve, gammas above and below 1, a stroke that takes an
+    // exposure out.
+    struct Case
+    {
+        int width;
+        float multiplier, slider, gamma;
+    };
+    const Case cases[] = {{1, 0.0f, 0.5f, 2.2f}, {3, 0.0f, 0.05f, 0.3f}, {13, 31.0f, 0.95f, 2.2f},
+                          {45, 0.0f, 0.95f, 0.45f}, {45, 4.0f, 0.2f, 9.0f}};
+    for (const Case& c : cases) {
+        FloatSeries s(c.width, 9, 3);
+        for (auto& img : s.images) {
+            std::fill(img.begin(), img.begin() + 3, uint16_t(0));
+            std::fill(img.end() - 3, img.end(), uint16_t(65535));
+        }
+        for (size_t i = 0; i < s.manual[1].size(); i += 5)
+            s.manual[1][i] = int16_t(-32768);
+        s.data.sigmoid = c.slider;
+        FusionSettings settings(c.multiplier, 2, c.gamma);
+        std::vector<float> runs[2];
+        const int limits[2] = {0, 2};
+        for (int r = 0; r < 2; ++r) {
+            const int former = MP_SetFloatFusionInstructionLimit(limits[r]);
+            FloatBitmap b = floatBitmap(c.width, 9);
+            s.data.hdrbitmap = b.get();
+            EXPECT_EQ(MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.data, 0, 9, -1), 0);
+            MP_SetFloatFusionInstructionLimit(former);
+            runs[r] = floatPixels(b.get());
+        }
+        EXPECT_EQ(0, std::memcmp(runs[0].data(), runs[1].data(), runs[0].size() * sizeof(float)))
+            << "width " << c.width << " gamma " << c.gamma;
+    }
+}
+
+TEST_F(FloatFusion, StrokesInTheLastRowsBalanceAsWhenTheMapComesFirst)
+{
+    // Fusing every row finds out during the pass whether strokes need the balance map;
+    // fewer rows build it first. Strokes only in the last block of rows: both ways
+    // give the same picture. Row 0 holds a black and a white pixel in every exposure
+    // and the master is black, so that the darkest and the brightest mean lie outside
+    // the last row, which only the first way makes.
+    const int w = 17, h = 300;
+    const float multipliers[] = {0.0f, 31.0f};
+    for (float mult : multipliers) {
+        FloatSeries s(w, h, 3);
+        for (auto& img : s.images) {
+            std::fill(img.begin(), img.begin() + 3, uint16_t(0));
+            std::fill(img.begin() + 3, img.begin() + 6, uint16_t(65535));
+        }
+        std::fill(s.master.begin(), s.master.end(), uint16_t(0));
+        std::fill(s.manual[0].begin() + ptrdiff_t(290) * w, s.manual[0].end(), int16_t(-32768));
+        FusionSettings settings(mult, 0, 2.2f);
+        FloatBitmap whole = floatBitmap(w, h), fewer = floatBitmap(w, h), unbalanced = floatBitmap(w, h);
+        s.data.hdrbitmap = whole.get();
+        ASSERT_EQ(MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.data, 0, h, -1), 0);
+        s.data.hdrbitmap = fewer.get();
+        ASSERT_EQ(MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.data, 0, h - 1, -1), 0);
+        const std::vector<float> a = floatPixels(whole.get()), b = floatPixels(fewer.get());
+        const size_t made = size_t(h - 1) * w * 3;
+        EXPECT_EQ(0, std::memcmp(a.data(), b.data(), made * sizeof(float))) << "multiplier " << mult;
+        // The balance did take the stroked rows towards the black master.
+        s.data.master = nullptr;
+        s.data.hdrbitmap = unbalanced.get();
+        ASSERT_EQ(MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.data, 0, h, -1), 0);
+        const std::vector<float> u = floatPixels(unbalanced.get());
+        const size_t stroked = size_t(295) * w * 3 + 3 * 8;
+        EXPECT_LT(a[stroked], u[stroked] - 0.01f) << "multiplier " << mult;
     }
 }
 
