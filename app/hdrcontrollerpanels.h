@@ -57,6 +57,17 @@ public:
     // The exposure carrying weight colour 0 (red), 1 (green) or 2 (blue), or null.
     virtual CExposure* ExposureByWeightColor(int colour) { (void)colour; return nullptr; }
 
+    // --- a change of interface style: the panels re-apply their code-built sheets
+    virtual bool IsPresetsPanelVisible() { return false; }
+    virtual void SetPresetsDynamicStyleSheets() {}
+    // Clicks the tile's label again, highlights it and repaints the tile.
+    virtual void ReapplyPresetTile(HDRPresetGroupBox* tile) { (void)tile; }
+    // Sets the weight colour of every exposure entry to none.
+    virtual void ClearAllWeightColors() {}
+    virtual bool HasPostProcessingPanel() { return false; }
+    virtual void SetPostProcessingDynamicStyleSheets() {}
+    virtual void RepaintPostProcessingPanel() {}
+
     // --- compare, histogram and EXIF docks
     virtual bool HasCompareDock() { return false; }
     // True when the compare dock drew something new.

@@ -66,6 +66,7 @@ class HDRPresetGroupBox;
 class HDRExifDockwidget;
 class HDRHistogramDockWidget;
 class HDRInfoDockWidget;
+class HDRStyleSelectWindow;
 class IExposure;
 typedef float f32;
 struct SExposure;
@@ -138,6 +139,15 @@ public:
     void setDefaultWelcomeTextWithBackground();
     const SInterfaceStyle& InterfaceStyle() const { return m_Style; }
     const QString& DefaultWelcomeText() const { return m_sDefaultWelcomeText; }
+    // After a change of style: re-applies every themed sheet and redraws the pictures
+    // whose colours come from the theme, panel by panel (a missing panel is left out).
+    void RefreshStyledParts();
+    // The free style's window, created once at start-up, runs modally; tests install a
+    // runner that answers at once (an empty function restores exec()).
+    using StyleSelectRunner = std::function<int(HDRStyleSelectWindow&)>;
+    static void SetStyleSelectRunner(StyleSelectRunner runner);
+    HDRStyleSelectWindow* StyleSelectWindow() const { return m_pStyleSelectWindow; }
+    void CreateStyleSelectWindow();
 
     // --- project and recovery files ---------------------------------------------------
     // Project files are not written by this version: nothing is written and the result
@@ -655,6 +665,7 @@ private:
 
     SInterfaceStyle m_Style;
     QString m_sDefaultWelcomeText;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
 
     QString m_sCurrentProjectPath;
     bool m_bFirstCalculation = true;

@@ -162,6 +162,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
 
     TimedStep(" ms - createStartScreen", [this] { setDefaultWelcomeTextWithBackground(); });
     CreateStartScreenDocks();
+    CreateStyleSelectWindow();
 
     TimedStep(" ms - createImagePreview", [this] {
         m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);

@@ -1,11 +1,16 @@
 // HDRMainWindow: the interface style (stylecode.ini, the style and font-size
-// menus, the application sheet) and the default welcome text.
+// menus, the free style's window, the application sheet and the refresh of every
+// themed part after a change) and the default welcome text.
 
 #include "app/hdrmainwindow.h"
 
+#include "app/hdrcontrollerpanels.h"
 #include "core/MP_calc.h"
 #include "engine/foundation_folders.h"
 #include "gui/stylesheets.h"
+#include "panels/hdroperatordockwidget.h"
+#include "views/hdrimagepreview.h"
+#include "windows/hdrstyleselectwindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -26,6 +31,8 @@ const SStylePreset STYLE_PRESETS[7] = {{0, 0x635F67, true},  {1, 0x67675F, false
                                        {3, 0xBFBFBF, false}, {4, 0x5F5F67, true},  {5, 0x6F5F5F, false},
                                        {6, 0x6F675F, true}};
 
+HDRMainWindow::StyleSelectRunner s_StyleSelectRunner;
+
 // Reads one key: the default of a missing file, else the default of a missing key.
 QVariant ReadStyleValue(const char* key, const QVariant& fileMissing, const QVariant& keyMissing)
 {
@@ -43,6 +50,14 @@ int ReadStyleInt(const char* key, int fileMissing)
     return ok ? value : 0;
 }
 } // namespace
+
+void HDRMainWindow::SetStyleSelectRunner(StyleSelectRunner runner) { s_StyleSelectRunner = std::move(runner); }
+
+void HDRMainWindow::CreateStyleSelectWindow()
+{
+    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
+    m_pStyleSelectWindow->setObjectName(QStringLiteral("styleseelect_window"));
+}
 
 QString HDRMainWindow::StyleCodeIniPath() { return Helper::GetUserFolder() + QStringLiteral("/stylecode.ini"); }
 
@@ -139,8 +154,9 @@ void HDRMainWindow::styleSheetActClicked()
     QObject* source = sender();
     int code = storedCode;
     int color = storedColor;
-    // A font-size action rounds the corners of the free style; the presets keep their own flag.
-    bool border = true;
+    // A font-size action keeps the stored round flag: changing the font size leaves
+    // the free style's corners as the user chose them.
+    bool border = storedBorder;
     int fontSize = storedFontSize;
 
     QAction* const presets[7] = {styleSheet1Act, styleSheet2Act, styleSheet3Act, styleSheet4Act,
@@ -152,10 +168,18 @@ void HDRMainWindow::styleSheetActClicked()
             border = STYLE_PRESETS[i].round;
         }
     }
-    if (source == styleSheetFreeAct) {
-        // The free colour is chosen in the style selection window, which this
-        // action does not open: the stored choice stays.
-        border = storedBorder;
+    if (source == styleSheetFreeAct && m_pStyleSelectWindow) {
+        // The window hands back what the user confirmed; any other end of the run
+        // hands back the stored values, and nothing changes.
+        m_pStyleSelectWindow->SetData(storedColor, storedBorder);
+        if (s_StyleSelectRunner)
+            s_StyleSelectRunner(*m_pStyleSelectWindow);
+        else
+            m_pStyleSelectWindow->exec();
+        color = m_pStyleSelectWindow->Color();
+        border = m_pStyleSelectWindow->Border();
+        if (color != storedColor || border != storedBorder)
+            code = CStyleCodes::iSTYLE_FREE;
     }
     QAction* const sizes[3] = {fontSize1Act, fontSize2Act, fontSize3Act};
     for (int i = 0; i < 3; ++i)
@@ -169,11 +193,47 @@ void HDRMainWindow::styleSheetActClicked()
         setStyleFontSizeMenuActTextIcon();
         return;
     }
+    RefreshStyledParts();
+}
+
+void HDRMainWindow::RefreshStyledParts()
+{
     setStyleCodeMenuActTextIcon();
     setStyleFontSizeMenuActTextIcon();
     setStyleSheetFromCSS();
+    if (m_pImagePreview)
+        m_pImagePreview->updateFrameColor(m_pImagePreview->IsFrameAmbient());
     SetStylesheetSendResultImageToMenu();
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->SetOperatorStackedWidgetStylesheet();
+
+    if (IHDRControllerPanels* panels = m_pControllerPanels) {
+        if (panels->HasPresetsPanel()) {
+            const bool visible = panels->IsPresetsPanelVisible();
+            if (!visible) {
+                updateExposureDisplay(false, true, false);
+                // The weight colours belong to weight-map editing; off it they go.
+                if (panels->IsExposureDockVisible() >= 0 && m_pExposureSeries && editWeightMapsAct &&
+                    !editWeightMapsAct->isChecked())
+                    panels->ClearAllWeightColors();
+            }
+            panels->SetPresetsDynamicStyleSheets();
+            if (visible && m_pCurrentPostProcessing)
+                if (HDRPresetGroupBox* tile = panels->GetSelectedPresetGroupBox())
+                    panels->ReapplyPresetTile(tile);
+        }
+        if (panels->HasPostProcessingPanel()) {
+            panels->SetPostProcessingDynamicStyleSheets();
+            if (panels->IsPostProcessingDockVisible())
+                panels->RepaintPostProcessingPanel();
+        }
+    }
+    UpdateCompareWindow();
+    // The welcome text takes the background colour the application sheet has just set.
     setDefaultWelcomeTextWithBackground();
+    UpdateInfoDockText(m_sDefaultWelcomeText);
+    if (m_pImagePreview && m_pExposureSeries)
+        m_pImagePreview->OnSwapImage(false);
 }
 
 void HDRMainWindow::setDefaultWelcomeTextWithBackground()

@@ -17,6 +17,7 @@
 
 #include <FreeImage.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -436,6 +437,59 @@ void BM_ReferenceProcessStart(benchmark::State& state)
     }
 }
 
+// --- A change of interface style --------------------------------------------------------------
+// The shown main window with its panels (no series) switches between two presets: the
+// whole change (settings file, menus, every themed sheet, help text) beside the
+// reference, one setStyleSheet of the application sheet of the same two styles on the
+// same window. Both alternate, so every step is a real change; both let the window
+// handle its events afterwards (the re-polish's layouts and paints).
+
+struct SStyleWindow
+{
+    std::unique_ptr<HDRMainWindow> window;
+    QString sheets[2];
+    SStyleWindow()
+    {
+        // The road's window is made later; two main windows never live at once.
+        window = std::make_unique<HDRMainWindow>(QString());
+        window->resize(1600, 1000);
+        window->show();
+        QApplication::processEvents();
+        window->styleSheet2Act->trigger();
+        sheets[0] = window->styleSheet();
+        window->styleSheet4Act->trigger();
+        sheets[1] = window->styleSheet();
+        QApplication::processEvents();
+    }
+};
+
+void BM_ReferenceApplicationSheet(benchmark::State& state)
+{
+    SStyleWindow w;
+    int i = 0;
+    for (auto _ : state) {
+        w.window->setStyleSheet(w.sheets[i++ & 1]);
+        QApplication::processEvents();
+    }
+}
+
+void BM_StyleChange(benchmark::State& state)
+{
+    SStyleWindow w;
+    QAction* const styles[2] = {w.window->styleSheet2Act, w.window->styleSheet4Act};
+    int i = 0;
+    for (auto _ : state) {
+        styles[i++ & 1]->trigger();
+        QApplication::processEvents();
+    }
+    if (w.window->styleSheet() != w.sheets[(i - 1) & 1])
+        state.SkipWithError("the style did not change");
+}
+
+#define STYLE(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(7)->UseRealTime()
+STYLE(BM_ReferenceApplicationSheet);
+STYLE(BM_StyleChange);
+
 #define START(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseManualTime()
 START(BM_ReferenceProcessStart);
 START(BM_StartToFirstPaint);
@@ -471,6 +525,11 @@ int main(int argc, char** argv)
     const double prepare = ms("BM_StepDecodePrepare") - decode;
     const double merge = ms("BM_StepMergePreview"), display = ms("BM_StepDisplay");
     const double convert = ms("BM_ReferenceConvertTo24Bits"), shown = ms("BM_ShowFullSizeResult");
+    const double sheet = ms("BM_ReferenceApplicationSheet"), style = ms("BM_StyleChange");
+    if (sheet > 0.0 && style > 0.0)
+        std::printf("\nStyle change on the shown main window: %.1f ms, one setStyleSheet of the application "
+                    "sheet %.1f ms: %.2fx\n",
+                    style, sheet, style / sheet);
     if (convert > 0.0 && shown > 0.0)
         std::printf("\nFull-size result shown: %.1f ms, the image library's ConvertTo24Bits %.1f ms: %.2fx\n", shown,
                     convert, shown / convert);

@@ -127,3 +127,108 @@ int MP_UI_argb_paintColorCircleGreyscale(uint32_t* dst, int width, int height, i
         return argbOf(grey, grey, grey);
     });
 }
+
+// --- the colour field of the interface-style window -------------------------------------
+
+namespace
+{
+// The seven colour stops of the field in 256ths: red, yellow, green, cyan, blue,
+// magenta and red again.
+const float STYLE_FIELD_STOPS[3][7] = {{100, 100, 54, 54, 54, 100, 100},
+                                       {54, 100, 100, 100, 54, 54, 54},
+                                       {54, 54, 54, 100, 100, 100, 54}};
+
+// The field's colour (0..1 per channel) of column j of `width` and row i of `height`.
+void StyleFieldColor(int j, int width, int i, int height, bool bright, float rgb[3])
+{
+    const float u = float(j) / float(width) * 6.0f;
+    const int s = int(u);
+    const float f = u - float(s);
+    const float t = float(i) / float(height);
+    for (int c = 0; c < 3; ++c) {
+        const float hue = (STYLE_FIELD_STOPS[c][s] * (1.0f - f) + STYLE_FIELD_STOPS[c][s + 1] * f) / 256.0f;
+        float value = hue * (1.0f - t) + 0.4f * t;
+        if (bright)
+            value *= 1.9f;
+        rgb[c] = value;
+    }
+}
+
+uint32_t StyleFieldPixel(const float rgb[3])
+{
+    return (uint32_t(255.0f * rgb[0]) << 16) | (uint32_t(255.0f * rgb[1]) << 8) | uint32_t(255.0f * rgb[2]);
+}
+
+const int STYLE_FIELD_NO_COLOR = 0x5F5F5F;
+} // namespace
+
+int MP_UI_paintStyleColorSelect(uint32_t* dst, int width, int height, int pitch, int bright, float x, float y)
+{
+    if (!dst || height <= 0)
+        return STYLE_FIELD_NO_COLOR;
+    float rgb[3];
+    for (int i = 0; i < height; ++i) {
+        uint32_t* row = dst + size_t(i) * size_t(pitch);
+        for (int j = 0; j < width; ++j) {
+            StyleFieldColor(j, width, i, height, bright != 0, rgb);
+            row[j] = 0xFF000000u | StyleFieldPixel(rgb);
+        }
+    }
+    // The selected pixel, taken before the marker covers it. The range is checked on
+    // the floats, so that a position far outside (or not a number) never reaches an int.
+    const float fx = x * float(width);
+    const float fy = y * float(height);
+    if (!(fx > -1.0f && fx < float(width) && fy > -1.0f && fy < float(height)))
+        return STYLE_FIELD_NO_COLOR;
+    const int cx = int(fx);
+    const int cy = int(fy);
+    StyleFieldColor(cx, width, cy, height, bright != 0, rgb);
+    const int color = int(StyleFieldPixel(rgb));
+    // The marker: a dark ring around a light 5 x 5 square, clipped to the field.
+    for (int i = cy - 3; i <= cy + 3; ++i) {
+        if (i < 0 || i >= height)
+            continue;
+        uint32_t* row = dst + size_t(i) * size_t(pitch);
+        for (int j = cx - 3; j <= cx + 3; ++j) {
+            if (j < 0 || j >= width)
+                continue;
+            const bool ring = i == cy - 3 || i == cy + 3 || j == cx - 3 || j == cx + 3;
+            row[j] = ring ? 0xFF191919u : 0xFFE5E5E5u;
+        }
+    }
+    return color;
+}
+
+void MP_UI_getStyleColorSelectPos(int width, int height, int colour, int bright, float* x, float* y)
+{
+    if (!x || !y)
+        return;
+    if (width <= 0 || height <= 0) {
+        *x = 0.5f;
+        *y = 0.5f;
+        return;
+    }
+    // Each channel of a colour taken from the field is trunc(255 x c): it is compared at
+    // the middle of that 8-bit step, so that a colour the field gave finds its own place
+    // again (taken as value / 256 it would lie below the field's value, and every run of
+    // the window would move the selection towards darker colours).
+    const float wanted[3] = {(float((colour >> 16) & 0xFF) + 0.5f) / 255.0f,
+                             (float((colour >> 8) & 0xFF) + 0.5f) / 255.0f, (float(colour & 0xFF) + 0.5f) / 255.0f};
+    float best = 100.0f;
+    int bestJ = 0, bestI = 0;
+    float rgb[3];
+    for (int i = 0; i < height; ++i) {
+        for (int j = 0; j < width; ++j) {
+            StyleFieldColor(j, width, i, height, bright != 0, rgb);
+            const float distance =
+                std::fabs(rgb[0] - wanted[0]) + std::fabs(rgb[1] - wanted[1]) + std::fabs(rgb[2] - wanted[2]);
+            if (distance < best) {
+                best = distance;
+                bestJ = j;
+                bestI = i;
+            }
+        }
+    }
+    *x = float(bestJ) / float(width);
+    *y = float(bestI) / float(height);
+}

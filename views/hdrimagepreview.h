@@ -257,6 +257,8 @@ public:
     // The status row's labels: series, EXIF, position title, position, red, green,
     // blue, colour swatch.
     QLabel* StatusLabel(int i) const { return i >= 0 && i < 8 ? m_apStatusLabels[i] : nullptr; }
+    // The frame's state: the preview's own background colour (true) or the theme's.
+    bool IsFrameAmbient() const { return m_bAmbient; }
 
 signals:
     void showLimitsClicked();

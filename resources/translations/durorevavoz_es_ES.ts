@@ -1847,6 +1847,57 @@
     </message>
 </context>
 <context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personalizar el estilo de la interfaz</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personalizar estilo</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Elija aquí el color base de la interfaz: haga clic o arrastre en el campo de colores.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Vista previa del color elegido</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Diseño claro</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Mostrar la variante clara del campo de colores</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>Diseño redondeado</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Esquinas redondeadas para botones, marcos y campos</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Aplicar el color y las esquinas elegidos</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Cerrar la ventana sin cambiar nada</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Kritischer Fehler</source>

@@ -1847,6 +1847,57 @@
     </message>
 </context>
 <context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personnaliser le style de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personnaliser le style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Choisissez ici la couleur de base de l&apos;interface : cliquez ou faites glisser dans le champ de couleurs.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Aperçu de la couleur choisie</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Design clair</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Afficher la variante claire du champ de couleurs</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>Design arrondi</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Coins arrondis pour les boutons, les cadres et les champs</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Appliquer la couleur et les coins choisis</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Fermer la fenêtre sans rien modifier</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Kritischer Fehler</source>

@@ -1847,6 +1847,57 @@
     </message>
 </context>
 <context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personalizza lo stile dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personalizza stile</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Scegli qui il colore di base dell&apos;interfaccia: fai clic o trascina nel campo dei colori.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Anteprima del colore scelto</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Design chiaro</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Mostra la variante chiara del campo dei colori</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>Design arrotondato</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Angoli arrotondati per pulsanti, cornici e campi</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Applica il colore e gli angoli scelti</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Chiudi la finestra senza modificare nulla</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Kritischer Fehler</source>

@@ -1,18 +1,36 @@
 // The main window as built: actions, menus, tool bars, style, recovery project and closing.
 
+#include "app/hdrcontrollerpanels.h"
 #include "app/hdrmainwindow.h"
 #include "app_test_support.h"
 #include "core/MP_calc.h"
+#include "engine/postprocessing.h"
 #include "gui/GUI_ComboBox.h"
 #include "gui/hdrdialogs.h"
+#include "panels/hdroperatordockwidget.h"
+#include "views/hdrimagepreview.h"
+#include "window_test_support.h"
+#include "windows/hdrinfodockwidget.h"
+#include "windows/hdrstylecolorlabel.h"
+#include "windows/hdrstyleselectwindow.h"
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidgetAction>
@@ -481,4 +499,405 @@ TEST(MainWindow, QuitEndsTheEventLoopThroughTheWindow)
     guard.start(10000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(w.isVisible());
+}
+
+// --- the interface style with its selection window and the refresh after a change ---------
+
+namespace
+{
+struct SStoredStyle {
+    int code, color;
+    bool border;
+    int fontSize;
+    bool operator==(const SStoredStyle&) const = default;
+};
+
+SStoredStyle StoredStyle()
+{
+    QSettings ini(HDRMainWindow::StyleCodeIniPath(), QSettings::IniFormat);
+    return {ini.value("stylecode").toInt(), ini.value("stylecolor").toInt(), ini.value("styleborder").toBool(),
+            ini.value("stylefontsize").toInt()};
+}
+
+void WriteStoredStyle(const SStoredStyle& style)
+{
+    QFile::remove(HDRMainWindow::StyleCodeIniPath());
+    QSettings ini(HDRMainWindow::StyleCodeIniPath(), QSettings::IniFormat);
+    ini.setValue("stylecode", style.code);
+    ini.setValue("stylecolor", style.color);
+    ini.setValue("styleborder", style.border);
+    ini.setValue("stylefontsize", style.fontSize);
+}
+
+// Runs the style window as the user would, through the window's runner: shown, then
+// what the case does with it. Records what each run was handed in.
+struct SStyleWindowUser {
+    std::function<void(HDRStyleSelectWindow&)> act;
+    std::vector<std::pair<int, bool>> handedIn;
+    SStyleWindowUser()
+    {
+        HDRMainWindow::SetStyleSelectRunner([this](HDRStyleSelectWindow& window) {
+            handedIn.emplace_back(window.Color(), window.Border());
+            window.show();
+            QCoreApplication::processEvents();
+            if (act)
+                act(window);
+            if (window.isVisible())
+                window.reject();
+            return window.result();
+        });
+    }
+    ~SStyleWindowUser() { HDRMainWindow::SetStyleSelectRunner({}); }
+};
+
+void StyleDragOnField(HDRStyleSelectWindow& window, QPoint from, QPoint to)
+{
+    QTest::mousePress(window.ColorSelectLabel(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(window.ColorSelectLabel(), to);
+    QTest::mouseRelease(window.ColorSelectLabel(), Qt::LeftButton, Qt::NoModifier, to);
+}
+
+QString StyleWelcomeText(const char* background)
+{
+    return QStringLiteral("<html><body bgcolor=\"#") + QLatin1String(background) +
+           QStringLiteral("\"><center> <p><img src=\"../images/backpro.png\" ></p></center>");
+}
+} // namespace
+
+TEST(MainWindow, FirstStartGivesTheGreyStyleAndItsSelectionWindow)
+{
+    QFile::remove(HDRMainWindow::StyleCodeIniPath());
+    HDRMainWindow w{QString()};
+    EXPECT_EQ(w.InterfaceStyle().m_iStyleCode, 2);
+    EXPECT_EQ(w.InterfaceStyle().m_iStyleColor, 0x5F5F5F);
+    EXPECT_FALSE(w.InterfaceStyle().m_bStyleBorder);
+    EXPECT_EQ(w.InterfaceStyle().m_iStyleFontSize, 1);
+    EXPECT_EQ(w.styleMenu->title(), QStringLiteral("Styles... (StyleSheet 3)"));
+    EXPECT_TRUE(w.styleSheet3Act->isChecked());
+    EXPECT_TRUE(w.fontSize2Act->isChecked());
+    EXPECT_FALSE(w.fontSize1Act->isChecked());
+    EXPECT_FALSE(w.fontSize3Act->isChecked());
+    // Preset 2 is (101, 101, 101), dark: the theme background 101 x 0.4 = 40.
+    EXPECT_EQ(w.DefaultWelcomeText(), StyleWelcomeText("282828"));
+
+    // One selection window, made with the main window as its parent.
+    const auto windows = w.findChildren<HDRStyleSelectWindow*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows[0], w.StyleSelectWindow());
+    EXPECT_EQ(windows[0]->parent(), &w);
+    EXPECT_EQ(windows[0]->objectName(), QStringLiteral("styleseelect_window"));
+    EXPECT_FALSE(windows[0]->isVisible());
+}
+
+TEST(MainWindow, FreeStyleTakesOnlyWhatTheWindowConfirms)
+{
+    QFile::remove(HDRMainWindow::StyleCodeIniPath());
+    HDRMainWindow w{QString()};
+    SStyleWindowUser user;
+
+    // Moved and confirmed: the free style with the colour under the selection.
+    int shown = -1;
+    user.act = [&shown](HDRStyleSelectWindow& window) {
+        StyleDragOnField(window, QPoint(20, 20), QPoint(250, 40));
+        shown = int(window.ColorLabel()->pixmap().toImage().pixel(10, 10) & 0xFFFFFF);
+        window.ConfirmButton()->click();
+    };
+    const QString greySheet = w.styleSheet();
+    w.styleSheetFreeAct->trigger();
+    ASSERT_EQ(user.handedIn.size(), 1u);
+    EXPECT_EQ(user.handedIn[0], std::make_pair(0x5F5F5F, false));
+    const SStoredStyle free = StoredStyle();
+    EXPECT_EQ(free, (SStoredStyle{99, shown, false, 1}));
+    EXPECT_NE(shown, 0x5F5F5F);
+    EXPECT_EQ(w.InterfaceStyle().m_iStyleCode, 99);
+    EXPECT_EQ(w.InterfaceStyle().m_iStyleColor, shown);
+    EXPECT_EQ(w.styleMenu->title(), QStringLiteral("Styles... (StyleSheet free)"));
+    EXPECT_TRUE(w.styleSheetFreeAct->isChecked());
+    EXPECT_FALSE(w.styleSheet3Act->isChecked());
+    EXPECT_NE(w.styleSheet(), greySheet);
+
+    // Moved, the corners switched, then left any other way: nothing changes, and the
+    // free action keeps its check mark.
+    const QString freeSheet = w.styleSheet();
+    const std::function<void(HDRStyleSelectWindow&)> endings[] = {
+        [](HDRStyleSelectWindow& window) { window.DiscardButton()->click(); },
+        [](HDRStyleSelectWindow& window) { window.close(); },
+        [](HDRStyleSelectWindow& window) { QTest::keyClick(&window, Qt::Key_Escape); },
+    };
+    for (const auto& end : endings) {
+        user.act = [&end](HDRStyleSelectWindow& window) {
+            StyleDragOnField(window, QPoint(300, 100), QPoint(10, 140));
+            QTest::mouseClick(window.BorderCheckBox(), Qt::LeftButton);
+            end(window);
+        };
+        w.styleSheetFreeAct->trigger();
+        EXPECT_EQ(user.handedIn.back(), std::make_pair(shown, false));
+        EXPECT_EQ(StoredStyle(), free);
+        EXPECT_EQ(w.styleSheet(), freeSheet);
+        EXPECT_TRUE(w.styleSheetFreeAct->isChecked());
+    }
+
+    // Confirmed untouched: the colour the window found for the stored one, which is
+    // the stored one itself, since it came from the field.
+    user.act = [](HDRStyleSelectWindow& window) { window.ConfirmButton()->click(); };
+    w.styleSheetFreeAct->trigger();
+    EXPECT_EQ(StoredStyle(), free);
+
+    // A preset after the free style stores the preset's own colour and flag, which the
+    // window starts from the next time.
+    w.styleSheet5Act->trigger();
+    EXPECT_EQ(StoredStyle(), (SStoredStyle{4, 0x5F5F67, true, 1}));
+    user.act = [](HDRStyleSelectWindow& window) {
+        EXPECT_TRUE(window.BorderCheckBox()->isChecked());
+        window.DiscardButton()->click();
+    };
+    w.styleSheetFreeAct->trigger();
+    EXPECT_EQ(user.handedIn.back(), std::make_pair(0x5F5F67, true));
+    EXPECT_EQ(StoredStyle(), (SStoredStyle{4, 0x5F5F67, true, 1}));
+    EXPECT_TRUE(w.styleSheet5Act->isChecked());
+    EXPECT_FALSE(w.styleSheetFreeAct->isChecked());
+}
+
+TEST(MainWindow, FontSizeKeepsTheStoredCorners)
+{
+    // A free style with square and with round corners: a new font size keeps them.
+    for (const bool round : {false, true}) {
+        WriteStoredStyle({99, 0x6F5F5F, round, 1});
+        HDRMainWindow w{QString()};
+        w.fontSize3Act->trigger();
+        EXPECT_EQ(StoredStyle(), (SStoredStyle{99, 0x6F5F5F, round, 2})) << round;
+        EXPECT_EQ(w.ReplaceStyleSheetCodes(QStringLiteral("STYLE_BORDERRADIUS"), 0x7FFFFFFF),
+                  round ? QStringLiteral("6px") : QStringLiteral("1px"));
+        EXPECT_TRUE(w.fontSize3Act->isChecked());
+        EXPECT_TRUE(w.styleSheetFreeAct->isChecked());
+    }
+    QFile::remove(HDRMainWindow::StyleCodeIniPath());
+}
+
+TEST(MainWindow, UnknownStyleCodeChecksNothingAndThemesWithTheFallbackColour)
+{
+    WriteStoredStyle({7, 0x123456, true, 1});
+    HDRMainWindow w{QString()};
+    QAction* const actions[] = {w.styleSheetFreeAct, w.styleSheet1Act, w.styleSheet2Act, w.styleSheet3Act,
+                                w.styleSheet4Act,    w.styleSheet5Act, w.styleSheet6Act, w.styleSheet7Act};
+    for (QAction* action : actions)
+        EXPECT_FALSE(action->isChecked()) << action->text().toStdString();
+    EXPECT_EQ(w.styleMenu->title(), QStringLiteral("Styles..."));
+    EXPECT_EQ(w.styleMenu->icon().name(), QStringLiteral("StyleMenu"));
+    // (100, 84, 70), dark: the theme background 40, 33.6 and 28 truncated.
+    EXPECT_EQ(MP_UI_GetBackgroundColor() & 0xFFFFFF, 0x28211C);
+    EXPECT_EQ(w.ReplaceStyleSheetCodes(QStringLiteral("STYLE_MAINCOLOR"), 0x7FFFFFFF), QStringLiteral("504338"));
+    EXPECT_EQ(w.DefaultWelcomeText(), StyleWelcomeText("28211c"));
+    QFile::remove(HDRMainWindow::StyleCodeIniPath());
+}
+
+namespace
+{
+char g_StyleTileStorage;
+HDRPresetGroupBox* StyleTile() { return reinterpret_cast<HDRPresetGroupBox*>(&g_StyleTileStorage); }
+
+QString StyleTestJpeg(const QString& folder, const char* name, float brightness)
+{
+    const int w = 320, h = 240;
+    FIBITMAP* bitmap = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < w; ++x) {
+            const float v = float(x + y) / float(w + h) * 255.0f * brightness;
+            row[x * 3 + FI_RGBA_RED] = row[x * 3 + FI_RGBA_GREEN] = row[x * 3 + FI_RGBA_BLUE] =
+                BYTE(v > 255.0f ? 255 : int(v));
+        }
+    }
+    const QString path = folder + "/" + name;
+    FreeImage_Save(FIF_JPEG, bitmap, path.toLocal8Bit().constData(), JPEG_QUALITYGOOD);
+    FreeImage_Unload(bitmap);
+    return path;
+}
+
+// The panels around the preview, as far as a style change reaches them. Each step
+// records its name and what it finds done: the steps before it must be, the help text
+// and the preview's picture (the last two steps) must not be yet.
+struct SStyleRefreshPanels : IHDRControllerPanels {
+    HDRMainWindow* window = nullptr;
+    bool presetsVisible = false, postVisible = false, tileSelected = false;
+    QString sheet, frame, sendTo, stacked, help;
+    std::vector<std::string> steps, faults;
+
+    static QString FrameSheet(HDRMainWindow* w) { return w->ImagePreview()->findChild<QScrollArea*>()->styleSheet(); }
+    static QString StackedSheet() { return g_pHDROperatorDockWidget->m_pOperatorStackedWidget->styleSheet(); }
+    void Before()
+    {
+        sheet = window->styleSheet();
+        frame = FrameSheet(window);
+        sendTo = window->sendResultImageToMenu->styleSheet();
+        stacked = StackedSheet();
+        help = window->InfoDock()->Text();
+        steps.clear();
+        faults.clear();
+    }
+    void Step(const char* name)
+    {
+        steps.emplace_back(name);
+        const auto fault = [&](const char* what) { faults.push_back(std::string(name) + ": " + what); };
+        if (window->styleSheet() == sheet)
+            fault("the application sheet is the old one");
+        if (FrameSheet(window) == frame)
+            fault("the preview frame is the old one");
+        if (window->sendResultImageToMenu->styleSheet() == sendTo)
+            fault("the send-to menu's sheet is the old one");
+        if (StackedSheet() == stacked)
+            fault("the operator panel's sheet is the old one");
+        if (window->InfoDock()->Text() != help)
+            fault("the help text is new already");
+    }
+
+    int IsExposureDockVisible() override { return 0; }
+    bool IsHDROperatorDockVisible() override { return true; }
+    bool IsPostProcessingDockVisible() override { return postVisible; }
+    bool HasPresetsPanel() override { return true; }
+    bool IsPresetsPanelVisible() override { return presetsVisible; }
+    HDRPresetGroupBox* GetSelectedPresetGroupBox() override { return tileSelected ? StyleTile() : nullptr; }
+    void SetPresetsDynamicStyleSheets() override { Step("presets sheets"); }
+    void ReapplyPresetTile(HDRPresetGroupBox* tile) override { Step(tile == StyleTile() ? "tile again" : "other tile"); }
+    void ClearAllWeightColors() override { Step("weight colours cleared"); }
+    bool HasPostProcessingPanel() override { return true; }
+    void SetPostProcessingDynamicStyleSheets() override { Step("effect sheets"); }
+    void RepaintPostProcessingPanel() override { Step("effect repaint"); }
+    bool HasCompareDock() override { return true; }
+    bool RefreshCompareDock() override
+    {
+        Step("compare");
+        return true;
+    }
+};
+
+class MainWindowStyleRefresh : public CWindowTestSettings
+{
+};
+} // namespace
+
+TEST_F(MainWindowStyleRefresh, EveryThemedPartFollowsInOrder)
+{
+    QFile::remove(HDRMainWindow::StyleCodeIniPath());
+    QTemporaryDir dir;
+    HDRMainWindow w{QString()};
+    const float previewSize = MP_UI_GetPreviewSize();
+    MP_UI_SetPreviewSize(0.1f);
+    w.loadExposureLatitude({StyleTestJpeg(dir.path(), "dark.jpg", 0.5f), StyleTestJpeg(dir.path(), "bright.jpg", 1.5f)},
+                           true);
+    MP_UI_SetPreviewSize(previewSize);
+    ASSERT_NE(w.ExposureSeries(), nullptr);
+    ASSERT_NE(g_pHDROperatorDockWidget, nullptr);
+    ASSERT_NE(w.sendResultImageToMenu, nullptr);
+    CPostProcessing chain;
+
+    SStyleRefreshPanels panels;
+    panels.window = &w;
+    w.SetControllerPanels(&panels);
+    struct Case {
+        const char* what;
+        QAction* style;
+        bool presetsVisible, postVisible, tileSelected, chainCurrent, weightEditing;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"presets hidden", w.styleSheet1Act, false, false, true, true, false,
+         {"weight colours cleared", "presets sheets", "effect sheets", "compare"}},
+        {"presets hidden, weight maps edited", w.styleSheet2Act, false, false, false, false, true,
+         {"presets sheets", "effect sheets", "compare"}},
+        {"presets shown with a selected tile", w.styleSheet4Act, true, true, true, true, false,
+         {"presets sheets", "tile again", "effect sheets", "effect repaint", "compare"}},
+        {"presets shown without a result", w.styleSheet5Act, true, false, true, false, false,
+         {"presets sheets", "effect sheets", "compare"}},
+        {"presets shown without a selected tile", w.styleSheet6Act, true, false, false, true, false,
+         {"presets sheets", "effect sheets", "compare"}},
+    };
+    for (const Case& c : cases) {
+        panels.presetsVisible = c.presetsVisible;
+        panels.postVisible = c.postVisible;
+        panels.tileSelected = c.tileSelected;
+        w.SetCurrentPostProcessing(c.chainCurrent ? &chain : nullptr);
+        w.editWeightMapsAct->setChecked(c.weightEditing);
+        panels.Before();
+        // A picture the refresh must replace with the result picture at its end.
+        w.ImagePreview()->SetPixmap(QPixmap(3, 2));
+        w.ImagePreview()->updateFrameColor(false);
+        c.style->trigger();
+        EXPECT_EQ(panels.steps, c.steps) << c.what;
+        for (const std::string& fault : panels.faults)
+            ADD_FAILURE() << c.what << " - " << fault;
+        EXPECT_EQ(w.InfoDock()->Text(), w.DefaultWelcomeText()) << c.what;
+        EXPECT_NE(w.InfoDock()->Text(), panels.help) << c.what;
+        EXPECT_NE(w.ImagePreview()->PixmapSize(), QSize(3, 2)) << c.what;
+    }
+
+    // The preview's frame keeps its kind (the preview's own background) across a change.
+    w.ImagePreview()->updateFrameColor(true);
+    const QString ambient = SStyleRefreshPanels::FrameSheet(&w);
+    w.styleSheet7Act->trigger();
+    EXPECT_TRUE(w.ImagePreview()->IsFrameAmbient());
+    EXPECT_NE(SStyleRefreshPanels::FrameSheet(&w), ambient);
+    EXPECT_TRUE(SStyleRefreshPanels::FrameSheet(&w).contains(QStringLiteral("rgb(")));
+
+    w.SetCurrentPostProcessing(nullptr);
+    w.SetControllerPanels(nullptr);
+    QFile::remove(HDRMainWindow::StyleCodeIniPath());
+}
+
+TEST(MainWindow, FreeStyleChosenThroughTheViewMenuColoursTheWindow)
+{
+    // As a new user: the view menu, "Styles...", "StyleSheet free", a drag on the field,
+    // "Übernehmen" - the real window, run modally by the real action.
+    QFile::remove(HDRMainWindow::StyleCodeIniPath());
+    HDRMainWindow w{QString()};
+    w.resize(1280, 800);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QString greySheet = w.styleSheet();
+
+    QMenuBar* bar = w.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(w.viewMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.viewMenu->isVisible(); }, 3000));
+    QTest::mouseClick(w.viewMenu, Qt::LeftButton, Qt::NoModifier,
+                      w.viewMenu->actionGeometry(w.styleMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.styleMenu->isVisible(); }, 3000));
+
+    int chosen = -1;
+    bool seen = false;
+    QImage shot;
+    QTimer::singleShot(100, [&] {
+        HDRStyleSelectWindow* window = w.StyleSelectWindow();
+        if (!window->isVisible())
+            return;
+        seen = true;
+        StyleDragOnField(*window, QPoint(30, 30), QPoint(215, 35));
+        chosen = window->ActColor();
+        QApplication::processEvents();
+        const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+        shot = (onScreen ? QGuiApplication::primaryScreen()->grabWindow(0) : window->grab()).toImage();
+        const QString path = qEnvironmentVariable("LUMENTIS_SCREENSHOT_STYLE");
+        if (!path.isEmpty())
+            EXPECT_TRUE(shot.save(path, "PNG"));
+        QTest::mouseClick(window->ConfirmButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.styleMenu, Qt::LeftButton, Qt::NoModifier,
+                      w.styleMenu->actionGeometry(w.styleSheetFreeAct).center());
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(w.StyleSelectWindow()->isVisible());
+    EXPECT_NE(chosen, 0x5F5F5F);
+    EXPECT_EQ(StoredStyle(), (SStoredStyle{99, chosen, false, 1}));
+    EXPECT_EQ(w.InterfaceStyle().m_iStyleColor, chosen);
+    EXPECT_NE(w.styleSheet(), greySheet);
+    // The main colour of the dark palette (0.8 times the chosen one) is in the sheet.
+    const int r = int(float((chosen >> 16) & 0xFF) * 0.8f), g = int(float((chosen >> 8) & 0xFF) * 0.8f),
+              b = int(float(chosen & 0xFF) * 0.8f);
+    EXPECT_TRUE(w.styleSheet().contains(QStringLiteral("#%1").arg((r << 16) | (g << 8) | b, 6, 16, QLatin1Char('0'))));
+    // Not an empty picture: the field's colours are in it.
+    ASSERT_FALSE(shot.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 100);
+    QFile::remove(HDRMainWindow::StyleCodeIniPath());
 }
