@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -134,7 +135,16 @@ protected:
                                      true);
         return window->ExposureSeries();
     }
-    static void WriteIni(const QString& path, const QByteArray& text) { WriteTextFile(path, text); }
+    // Settings files are cached by size and modification time, and two writes of the
+    // same length can fall within one timestamp tick: every write gets a time of its own.
+    static void WriteIni(const QString& path, const QByteArray& text)
+    {
+        static int writes = 0;
+        WriteTextFile(path, text);
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(QDateTime::currentDateTime().addSecs(++writes), QFileDevice::FileModificationTime);
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<HDRMainWindow> window;
