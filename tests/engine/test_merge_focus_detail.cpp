@@ -90,23 +90,8 @@ double sharpness(const uint16_t* rgb, int w, int x0, int y0, int x1, int y1)
     return lap / n / sd;
 }
 
-class MergeFocusDetail : public ::testing::Test
+class MergeFocusDetail : public CPlainMergeTest
 {
-protected:
-    O options;
-    void SetUp() override
-    {
-        StartCoreOnce();
-        options.disableAllGroupboxStates();
-        g_pRAWDevelopment = &options;
-        SetPlainMergeModes();
-        IExposure::SetPreviewSwitch(true);
-    }
-    void TearDown() override
-    {
-        g_pRAWDevelopment = nullptr;
-        IExposure::SetPreviewSwitch(true);
-    }
 };
 
 TEST_F(MergeFocusDetail, FocusStackIsSharperThanEveryFrame)

@@ -124,23 +124,8 @@ std::vector<double> lumaOf(const unsigned short* rgb, size_t pixels)
     return l;
 }
 
-class MergeTruth : public ::testing::Test
+class MergeTruth : public CPlainMergeTest
 {
-protected:
-    O options;
-    void SetUp() override
-    {
-        StartCoreOnce();
-        options.disableAllGroupboxStates();
-        g_pRAWDevelopment = &options;
-        SetPlainMergeModes();
-        IExposure::SetPreviewSwitch(true);
-    }
-    void TearDown() override
-    {
-        g_pRAWDevelopment = nullptr;
-        IExposure::SetPreviewSwitch(true);
-    }
 };
 
 // --- Brightness order ---------------------------------------------------------------------
