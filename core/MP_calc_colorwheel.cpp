@@ -1,6 +1,7 @@
 // The colour wheel: an HSV circle with a white centre and a black rim.
 
 #include "core/MP_calc_colorwheel.h"
+#include "core/MP_calc_draw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,12 +70,6 @@ struct WheelSearch
     }
 };
 
-inline uint32_t argbOf(float red, float green, float blue)
-{
-    return 0xFF000000u | (uint32_t(int(255.0f * red)) << 16) | (uint32_t(int(255.0f * green)) << 8) |
-           uint32_t(int(255.0f * blue));
-}
-
 // Pixel (j, i) of the field shows the wheel's colour at (j / width, i / height),
 // turned into a display word by `word(red, green, blue)`.
 template <typename Word>
@@ -114,7 +109,7 @@ void MP_UI_RGBtoPos(float* x, float* y, float red, float green, float blue)
 
 int MP_UI_argb_paintColorCircle(uint32_t* dst, int width, int height, int pitch)
 {
-    return paintWheel(dst, width, height, pitch, [](float r, float g, float b) { return argbOf(r, g, b); });
+    return paintWheel(dst, width, height, pitch, [](float r, float g, float b) { return MP_OpaqueFromShares(r, g, b); });
 }
 
 int MP_UI_argb_paintColorCircleGreyscale(uint32_t* dst, int width, int height, int pitch, float redWeight,
@@ -124,7 +119,7 @@ int MP_UI_argb_paintColorCircleGreyscale(uint32_t* dst, int width, int height, i
         // Weights that add up beyond 1 stay white instead of spilling into the
         // neighbouring channel bits.
         const float grey = std::clamp(redWeight * r + greenWeight * g + blueWeight * b, 0.0f, 1.0f);
-        return argbOf(grey, grey, grey);
+        return MP_OpaqueFromShares(grey, grey, grey);
     });
 }
 

@@ -139,9 +139,7 @@ int MP_UI_previewCropView(int viewWidth, int viewHeight, uint32_t* dst, int pict
     const bool queryOnly = left && top && right;
     const MP_FitRect f = MP_CalcFitRect(viewWidth, viewHeight, pictureWidth, pictureHeight);
     if (!queryOnly) {
-        const uint32_t bg = MP_OpaqueBackground();
-        for (size_t i = 0, n = size_t(viewWidth) * size_t(viewHeight); i < n; ++i)
-            dst[i] = bg;
+        MP_FillLetterbox(dst, viewWidth, viewWidth, viewHeight, f);
         if (!f.empty()) {
             const int w1 = f.width() - 1, h1 = f.height() - 1;
             MP_MustFinish finish;

@@ -3,6 +3,7 @@
 
 #include "core/MP_calc_curves.h"
 #include "core/MP_calc_draw.h"
+#include "core/MP_calc_fitview.h"
 #include "core/MP_calc_fusion.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_spline.h"
@@ -16,12 +17,6 @@ namespace {
 constexpr uint32_t kDarkBackground = 0xFF2E2E2Eu;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kDottedGuide = 0xFF808080u;
-
-inline uint32_t opaqueGrey(int level)
-{
-    const uint32_t g = uint32_t(level & 0xFF);
-    return 0xFF000000u | (g << 16) | (g << 8) | g;
-}
 
 inline uint32_t* rowOf(uint32_t* dst, int pitch, int row) { return dst + size_t(row) * size_t(pitch); }
 
@@ -52,12 +47,6 @@ void mixCentreColumn(uint32_t* dst, int width, int height, int pitch)
         rowOf(dst, pitch, i)[centre] = mixedHalf(line, rowOf(dst, pitch, i)[centre]);
 }
 
-// A 16-bit RGB pixel as an opaque display word (high bytes).
-inline uint32_t displayWord(const uint16_t* p)
-{
-    return 0xFF000000u | (uint32_t(p[0] >> 8) << 16) | (uint32_t(p[1] >> 8) << 8) | uint32_t(p[2] >> 8);
-}
-
 } // namespace
 
 // --- Preferences -----------------------------------------------------------------------------
@@ -72,7 +61,7 @@ int MP_UI_argb_paintOptimizeLatitudeExponent(uint32_t* dst, int width, int heigh
         const float top = (1.0f - powf(t, exponent)) * float(height);
         // A curve above the picture fills the whole column, one that is not a number none.
         const int first = top < float(height) ? (top > 0.0f ? int(top) : 0) : height;
-        fillColumnFrom(dst, height, pitch, i, first, opaqueGrey(int(t * 255.0f)));
+        fillColumnFrom(dst, height, pitch, i, first, MP_OpaqueGrey(uint32_t(t * 255.0f)));
     }
     return 0;
 }
@@ -111,7 +100,7 @@ int MP_UI_argb_paintHDRsigmoidCurve(uint32_t* dst, int width, int height, int pi
         return -2;
     float k, a, lo, hi;
     MP_calcHDRSigmoidCoefficients(value, &k, &a, &lo, &hi);
-    fill(dst, width, height, pitch, 0xFF000000u | uint32_t(MP_UI_GetBackgroundColor()));
+    fill(dst, width, height, pitch, MP_OpaqueBackground());
     if (width <= 0 || height <= 0)
         return 0;
     // Dotted guides at the quarters, every second pixel.
@@ -130,7 +119,7 @@ int MP_UI_argb_paintHDRsigmoidCurve(uint32_t* dst, int width, int height, int pi
         const float s = 1.0f / (a * expf(-k * t) + 1.0f);
         const float level = (s - lo) / (hi - lo) * float(height);
         fillColumnFrom(dst, height, pitch, j, height - MP_truncSaturated(level),
-                       opaqueGrey(int(float(j) / float(width) * 255.0f)));
+                       MP_OpaqueGrey(uint32_t(float(j) / float(width) * 255.0f)));
     }
     return 0;
 }
@@ -182,7 +171,7 @@ int MP_UI_argb_clearRadarCompare(uint32_t* dst, int width, int height, int pitch
 {
     if (!dst)
         return -2;
-    fill(dst, width, height, pitch, 0xFF000000u | uint32_t(MP_UI_GetBackgroundColor()));
+    fill(dst, width, height, pitch, MP_OpaqueBackground());
     if (width > 0)
         mixCentreColumn(dst, width, height, pitch);
     return 0;
@@ -214,9 +203,12 @@ int MP_UI_argb_paintRadarCompare(uint32_t* dst, int width, int height, int pitch
                 const bool left = j < half;
                 const int sx = left ? x0 + j : secondStart + (j - half);
                 const uint16_t* picture = left ? first : second;
-                row[j] = rowInside && sx >= 0 && sx < sourceWidth
-                             ? displayWord(picture + (size_t(sy) * size_t(sourceWidth) + size_t(sx)) * 3)
-                             : 0xFF000000u;
+                if (rowInside && sx >= 0 && sx < sourceWidth) {
+                    const uint16_t* p = picture + (size_t(sy) * size_t(sourceWidth) + size_t(sx)) * 3;
+                    row[j] = MP_OpaqueRGB(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+                } else {
+                    row[j] = 0xFF000000u;
+                }
             }
         }
     }

@@ -554,10 +554,7 @@ void MP_TaskPre_calcDetailCompressionTable(TaskFuncParams t)
 void MP_calcDetailCompressionTable(float strength)
 {
     TaskParamsV.strength = strength;
-    TaskFuncParams t = MP_TaskParams(nullptr, &TaskParamsV);
-    t.w[1] = MP_PackRange(0, 65536);
-    C_AddTask(MP_TaskPre_calcDetailCompressionTable, t);
-    C_WaitTasks();
+    MP_RunTablePass(MP_TaskPre_calcDetailCompressionTable, MP_TaskParams(nullptr, &TaskParamsV));
 }
 
 // --- Drivers -----------------------------------------------------------------------

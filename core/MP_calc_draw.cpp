@@ -248,8 +248,7 @@ float MP_UI_paintColorTemperatur(uint32_t* dst, int width, int height, int pitch
                 else if (j == m + 1 || j == m + 2)
                     v = (v + 0.3f) * 0.5f;
             }
-            dst[j] = 0xFF000000u | (uint32_t(int(255.0f * c[0])) << 16) | (uint32_t(int(255.0f * c[1])) << 8) |
-                     uint32_t(int(255.0f * c[2]));
+            dst[j] = MP_OpaqueFromShares(c[0], c[1], c[2]);
         }
         for (int i = 1; i < height; ++i)
             std::copy(dst, dst + width, dst + size_t(i) * size_t(pitch));

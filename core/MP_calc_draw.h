@@ -19,6 +19,13 @@ inline int MP_truncSaturated(float v)
     return v == v ? int(v) : 0;
 }
 
+// An opaque display word of channel shares 0..1 (each truncated to 8 bits).
+inline uint32_t MP_OpaqueFromShares(float red, float green, float blue)
+{
+    return 0xFF000000u | (uint32_t(int(255.0f * red)) << 16) | (uint32_t(int(255.0f * green)) << 8) |
+           uint32_t(int(255.0f * blue));
+}
+
 // A point marker: the square of side 2 * radius + 1 centred at (x, y), with x held in
 // 1..width-2 and y in 1..height-2; its outermost ring 0x3FFF, its inside 0xFFFF.
 void MP_paintPoint(int x, int y, int width, int height, int pitch, int radius, uint16_t* buffer);

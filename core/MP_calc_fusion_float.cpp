@@ -643,6 +643,7 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDRFUSION_DATA* data, int first, int end
         if (y % 128 == 0)
             C_AddMessage(category, float(y) / float(data->height) * 0.4f);
         const size_t row = size_t(y) * w;
+        float* line = scanLine(bitmap, data->height, y);
         for (size_t x = 0; x < w; ++x) {
             double acc[3] = {0.0, 0.0, 0.0}, total = 0.0, weight[MP_HDR_MAX_EXPOSURES];
             for (int j = 0; j < n; ++j) {
@@ -664,7 +665,7 @@ int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDRFUSION_DATA* data, int first, int end
                 for (double& a : acc)
                     a *= (1.0 - b) + b * M / sum;
             }
-            float* out = scanLine(bitmap, data->height, y) + 3 * x;
+            float* out = line + 3 * x;
             for (int c = 0; c < 3; ++c) {
                 const double s = 1.0 / (1.0 + m * std::exp(-k * (10.0 * acc[c] - 5.0)));
                 minimum = std::fmin(minimum, s);

@@ -2,6 +2,7 @@
 // buffer and handed over as an opaque display picture.
 
 #include "core/MP_calc_positionbox.h"
+#include "core/MP_calc_convert.h"
 #include "core/MP_calc_curves.h"
 #include "core/MP_calc_draw.h"
 #include "core/MP_calc_luttables.h"
@@ -218,13 +219,14 @@ int MP_UI_positionBox(int sourceWidth, int sourceHeight, const uint16_t* source,
     if (!rgb)
         return -2;
     const Box b{rgb, width, height};
-    memset(rgb, 0, pixels * 6);
     if (fillBackground)
         for (size_t i = 0; i < pixels; ++i) {
             rgb[i * 3] = uint16_t(backgroundRed);
             rgb[i * 3 + 1] = uint16_t(backgroundGreen);
             rgb[i * 3 + 2] = uint16_t(backgroundBlue);
         }
+    else
+        memset(rgb, 0, pixels * 6);
     if (showSource && source && sourceWidth > 0 && sourceHeight > 0)
         b.showPicture(source, sourceWidth, sourceHeight);
 
@@ -239,9 +241,6 @@ int MP_UI_positionBox(int sourceWidth, int sourceHeight, const uint16_t* source,
     if (colourMode)
         drawColour(b, values);
 
-    for (size_t i = 0; i < pixels; ++i) {
-        const uint16_t* p = rgb + i * 3;
-        dst[i] = 0xFF000000u | (uint32_t(p[0] & 0xFF00) << 8) | uint32_t(p[1] & 0xFF00) | uint32_t(p[2] >> 8);
-    }
+    MP_UI_ConvertRGB48toARGB8888(width, height, rgb, dst);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Display renderers of exposures, weight maps and the sequence player.
 
 #include "core/MP_calc_convert.h"
+#include "core/MP_calc_fitview.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_preview.h"
 #include "core/MP_calc_settings.h"
@@ -41,8 +42,6 @@ struct PreviewTaskVariables
 PreviewTaskVariables TaskParamsV;
 
 const uint16_t kFilmGrey = 0x2E00;
-
-inline uint32_t argb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 
 // Automatic weight plus twice the manual offset of the manual-weight table.
 inline int effectiveWeight(const uint16_t* autoMap, const int16_t* manualMap, size_t i)
@@ -99,10 +98,10 @@ uint32_t MP_LimitPixelColor(const uint16_t* rgb)
     const uint32_t l = uint32_t(rgb[0]) + 2u * uint32_t(rgb[1]) + uint32_t(rgb[2]);
     const uint32_t l4 = l >> 2;
     if (l4 > 57343)
-        return argb(255, 255 - ((l4 - 57344) >> 5), 0);
+        return MP_OpaqueRGB(255, 255 - ((l4 - 57344) >> 5), 0);
     if (l4 > 8191)
-        return argb(l >> 10, l >> 10, l >> 10);
-    return argb(l >> 7, 0, 255);
+        return MP_OpaqueRGB(l >> 10, l >> 10, l >> 10);
+    return MP_OpaqueRGB(l >> 7, 0, 255);
 }
 
 void MP_UI_previewColor(const uint16_t* src, uint32_t* dst, int gamma, float width, float height, float pitch,
@@ -120,12 +119,12 @@ void MP_UI_previewColor(const uint16_t* src, uint32_t* dst, int gamma, float wid
         const int32_t* t = MP_itemp_table;
         convertRows(w, h, int(pitch), sw, sh, x0, y0, x1, y1, dst, [src, t](size_t i) {
             const uint16_t* p = src + i * 3;
-            return argb(uint32_t(t[p[0]]) >> 8, uint32_t(t[p[1]]) >> 8, uint32_t(t[p[2]]) >> 8);
+            return MP_OpaqueRGB(uint32_t(t[p[0]]) >> 8, uint32_t(t[p[1]]) >> 8, uint32_t(t[p[2]]) >> 8);
         });
     } else {
         convertRows(w, h, int(pitch), sw, sh, x0, y0, x1, y1, dst, [src](size_t i) {
             const uint16_t* p = src + i * 3;
-            return argb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+            return MP_OpaqueRGB(p[0] >> 8, p[1] >> 8, p[2] >> 8);
         });
     }
 }
@@ -138,7 +137,7 @@ void MP_UI_previewColorSimple(const uint16_t* src, uint32_t* dst, float width, f
         return;
     convertRows(w, h, int(pitch), int(srcWidth), int(srcHeight), x0, y0, x1, y1, dst, [src](size_t i) {
         const uint16_t* p = src + i * 3;
-        return argb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+        return MP_OpaqueRGB(p[0] >> 8, p[1] >> 8, p[2] >> 8);
     });
 }
 
@@ -153,7 +152,7 @@ void MP_UI_previewWeightmap(const uint16_t* autoMap, const int16_t* manualMap, u
                 [autoMap, manualMap](size_t i) {
                     const int v = effectiveWeight(autoMap, manualMap, i) >> 8;
                     const uint32_t grey = v < 0 ? 0u : v > 255 ? 255u : uint32_t(v);
-                    return argb(grey, grey, grey);
+                    return MP_OpaqueRGB(grey, grey, grey);
                 });
 }
 
@@ -199,7 +198,7 @@ void fusionRow(const PreviewTaskVariables& v, int i, bool limit)
             }
             channel[c] = uint32_t((weight + image[c]) >> 22);
         }
-        out[j] = argb(channel[0], channel[1], channel[2]);
+        out[j] = MP_OpaqueRGB(channel[0], channel[1], channel[2]);
     }
 }
 
@@ -276,7 +275,7 @@ void MP_task_UI_previewSequenceBlend(TaskFuncParams t)
                 const int64_t value = (((w * col) >> 8) * g + col * (256 - g)) >> 16;
                 channel[k] = uint32_t(value > 255 ? 255 : value);
             }
-            out[c] = argb(channel[0], channel[1], channel[2]);
+            out[c] = MP_OpaqueRGB(channel[0], channel[1], channel[2]);
         }
     }
 }

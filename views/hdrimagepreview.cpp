@@ -251,7 +251,6 @@ void _QPreviewLabel::mouseMoveEvent(QMouseEvent* event)
 
 void _QPreviewLabel::enterEvent(QEnterEvent* event)
 {
-    m_bMouseInside = true;
     if (!m_bPaintMode)
         m_pLoupeLabel->setVisible(PipetteActive());
     QWidget::enterEvent(event);
@@ -259,7 +258,6 @@ void _QPreviewLabel::enterEvent(QEnterEvent* event)
 
 void _QPreviewLabel::leaveEvent(QEvent* event)
 {
-    m_bMouseInside = false;
     emit leaveSignal();
     if (!m_bPaintMode)
         m_pLoupeLabel->hide();

@@ -169,7 +169,6 @@ private:
 
     QWidget* m_pScrollArea = nullptr;
     QLabel* m_pLoupeLabel = nullptr;
-    bool m_bMouseInside = false;
     bool m_bNavigatorShown = false;
     QImage m_BrushImage;
     qint32 m_iFilmStripOffset = 0;

@@ -84,8 +84,6 @@ void HDRInfoDockWidget::CentreAndHideScrollBars()
     m_pTextView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void HDRInfoDockWidget::paintEvent(QPaintEvent* event) { HDRDockWidget::paintEvent(event); }
-
 void HDRInfoDockWidget::resizeEvent(QResizeEvent* event)
 {
     const int w = width(), h = height();

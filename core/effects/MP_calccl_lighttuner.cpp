@@ -92,15 +92,31 @@ float pixelFactor(const LightTunerTaskVariables& v, int x, int y)
 // Eight pixels x0..x0+7 whose every offset stays inside the row, one lane
 // each, adding in the order of pixelFactor. The sums of the kernel weights do
 // not depend on the pixel and are kept once.
-__attribute__((target("avx2"))) void lanesFactor8(const LightTunerTaskVariables& v, int x0, int y, float* out)
+// The weight sums of row y's interior: they depend on the row only, summed in the
+// order the per-pixel walk sums them.
+void interiorWeightSums(const LightTunerTaskVariables& v, int y, float& Hd, float& Vd)
+{
+    const int R = v.light.radius;
+    const float* ak = absKernel();
+    Hd = 0.0f;
+    Vd = 0.0f;
+    const int dy1 = MP_imin(R, v.frame.height - 1 - y);
+    for (int dy = MP_imax(-R, -y); dy <= dy1; ++dy) {
+        const int K = halfWidth(v, dy);
+        for (int dx = -K; dx <= K; ++dx)
+            Hd += ak[dx];
+        Vd += float(2 * K + 1) * ak[dy];
+    }
+}
+
+__attribute__((target("avx2"))) void lanesFactor8(const LightTunerTaskVariables& v, int x0, int y, float Hd,
+                                                  float Vd, float* out)
 {
     const int R = v.light.radius;
     const size_t width = size_t(v.frame.width);
     const float* k = kernel();
-    const float* ak = absKernel();
     const __m256 Y0 = _mm256_loadu_ps(v.Y + size_t(y) * width + size_t(x0));
     __m256 Hn = _mm256_setzero_ps(), Vn = _mm256_setzero_ps();
-    float Hd = 0.0f, Vd = 0.0f;
     const int dy1 = MP_imin(R, v.frame.height - 1 - y);
     for (int dy = MP_imax(-R, -y); dy <= dy1; ++dy) {
         const float* row = v.Y + size_t(y + dy) * width + size_t(x0);
@@ -109,11 +125,9 @@ __attribute__((target("avx2"))) void lanesFactor8(const LightTunerTaskVariables&
         for (int dx = -K; dx <= K; ++dx) {
             const __m256 d = _mm256_sub_ps(Y0, _mm256_loadu_ps(row + dx));
             Hn = _mm256_add_ps(Hn, _mm256_mul_ps(d, _mm256_set1_ps(k[dx])));
-            Hd += ak[dx];
             sum = _mm256_add_ps(sum, d);
         }
         Vn = _mm256_add_ps(Vn, _mm256_mul_ps(sum, _mm256_set1_ps(k[dy])));
-        Vd += float(2 * K + 1) * ak[dy];
     }
     alignas(32) float hn[8], vn[8];
     _mm256_store_ps(hn, Hn);
@@ -132,9 +146,12 @@ void rowFactors(const LightTunerTaskVariables& v, int y, float* out)
     int x = 0;
     for (; x < left; ++x)
         out[x] = pixelFactor(v, x, y);
-    if (v.lanes)
+    if (v.lanes && x + 8 <= e) {
+        float Hd, Vd;
+        interiorWeightSums(v, y, Hd, Vd);
         for (; x + 8 <= e; x += 8)
-            lanesFactor8(v, x, y, out + x);
+            lanesFactor8(v, x, y, Hd, Vd, out + x);
+    }
     for (; x < width; ++x)
         out[x] = pixelFactor(v, x, y);
 }
