@@ -1421,10 +1421,6 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <source>HDR-Gamma</source>
-        <translation>HDR-Gamma</translation>
-    </message>
-    <message>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>HDR-Gamma in der Bildanzeige</translation>
     </message>
@@ -1453,10 +1449,6 @@
         <translation>Undo-Stufen in Projekten speichern</translation>
     </message>
     <message>
-        <source>maximale Undo Stufen</source>
-        <translation>maximale Undo-Stufen</translation>
-    </message>
-    <message>
         <source>beliebig</source>
         <translation>beliebig</translation>
     </message>
@@ -1465,28 +1457,12 @@
         <translation>minimal freier Speicherplatz</translation>
     </message>
     <message>
-        <source>Vorschaugröße</source>
-        <translation>Vorschaugröße</translation>
-    </message>
-    <message>
         <source>1:1 Pixel</source>
         <translation>1:1 Pixel</translation>
     </message>
     <message>
         <source>schnell</source>
         <translation>schnell</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Tooltips anzeigen</translation>
-    </message>
-    <message>
-        <source>im Ordner des Quellbildes speichern</source>
-        <translation>im Ordner des Quellbildes speichern</translation>
-    </message>
-    <message>
-        <source>Dateityp</source>
-        <translation>Dateityp</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -1505,14 +1481,6 @@
         <translation>Bildbearbeiter</translation>
     </message>
     <message>
-        <source>Präfix</source>
-        <translation>Präfix</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Suffix</translation>
-    </message>
-    <message>
         <source>Berechnungsqualität</source>
         <translation>Berechnungsqualität</translation>
     </message>
@@ -1523,14 +1491,6 @@
     <message>
         <source>Superquadrik</source>
         <translation>Superquadrik</translation>
-    </message>
-    <message>
-        <source>rund</source>
-        <translation>rund</translation>
-    </message>
-    <message>
-        <source>eckig</source>
-        <translation>eckig</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -1589,10 +1549,6 @@
         <translation>Supersampling (erhöhte Berechnungszeit)</translation>
     </message>
     <message>
-        <source>Luminanz</source>
-        <translation>Luminanz</translation>
-    </message>
-    <message>
         <source>Benutzer</source>
         <translation>Benutzer</translation>
     </message>
@@ -1605,24 +1561,12 @@
         <translation>HDTV</translation>
     </message>
     <message>
-        <source>Jpeg Qualität</source>
-        <translation>JPEG-Qualität</translation>
-    </message>
-    <message>
         <source>kleine Datei</source>
         <translation>kleine Datei</translation>
     </message>
     <message>
-        <source>Progressives Jpeg</source>
-        <translation>Progressives JPEG</translation>
-    </message>
-    <message>
         <source>Optimiertes Jpeg</source>
         <translation>Optimiertes JPEG</translation>
-    </message>
-    <message>
-        <source>TIFF Kompression</source>
-        <translation>TIFF-Kompression</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
@@ -1641,10 +1585,6 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>PNG Kompression</source>
-        <translation>PNG-Kompression</translation>
-    </message>
-    <message>
         <source>png compress schnell</source>
         <translation>schnell</translation>
     </message>
@@ -1659,10 +1599,6 @@
     <message>
         <source>Interlaced</source>
         <translation>Interlaced</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige</source>
-        <translation>Erste Bildanzeige</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
@@ -1685,36 +1621,8 @@
         <translation>Sicherheitsabfragen immer anzeigen</translation>
     </message>
     <message>
-        <source>Undo vor RAW-Anpassung</source>
-        <translation>Undo-Punkt vor RAW-Anpassung</translation>
-    </message>
-    <message>
-        <source>Undo vor HDR-Painter</source>
-        <translation>Undo-Punkt vor HDR-Painter</translation>
-    </message>
-    <message>
-        <source>Undo vor Sensorfehlerkorrektur</source>
-        <translation>Undo-Punkt vor Sensorfehlerkorrektur</translation>
-    </message>
-    <message>
-        <source>Undo vor selektivem Malen</source>
-        <translation>Undo-Punkt vor selektivem Malen</translation>
-    </message>
-    <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
         <translation>Bildvorbereitung bei Import anzeigen</translation>
-    </message>
-    <message>
-        <source>Point of Interest in voller Auflösung</source>
-        <translation>Point of Interest in voller Auflösung</translation>
-    </message>
-    <message>
-        <source>Unterordner einbeziehen</source>
-        <translation>Unterordner einbeziehen</translation>
-    </message>
-    <message>
-        <source>Browser mit zuletzt genutztem Ordner starten</source>
-        <translation>Browser mit zuletzt genutztem Ordner starten</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
@@ -1755,14 +1663,6 @@
     <message>
         <source>Einzelbilder</source>
         <translation>Einzelbilder</translation>
-    </message>
-    <message>
-        <source>Ergebnisse</source>
-        <translation>Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation>Presets</translation>
     </message>
     <message>
         <source>normal</source>
@@ -1815,6 +1715,550 @@
     <message>
         <source>Espanol</source>
         <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Speicherformate</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatiken</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Einstellungen bestätigen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Einstellungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Standardpfade</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Ergebnisbilder</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Startordner für Projektdateien</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Startordner für Belichtungsreihen</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Startordner für Einzelbilder</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Startordner für Ergebnisbilder</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Pfad auswählen</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma-Optionen</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR-Gamma-Wert</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma-Wert für HDR-Bilder</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>HDR-Bilder mit diesem Gamma anzeigen</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Anzeigesprache</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Erfordert einen Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU-Beschleunigung</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>OpenCL aktivieren/deaktivieren</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Tooltips aktivieren</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Tooltips ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Kompression der Bilddaten im Speicher und in Projekten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo-Speicherung</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Undo-Stufen mit der Projektdatei speichern</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximale Undo-Stufen</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Höchstzahl der gespeicherten Undo-Stufen</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Undo-Stufen werden entfernt, wenn weniger Speicherplatz frei bleibt</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Vorschaugröße</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Vorschaugröße</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Vorschau in voller Auflösung</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Kleine, schnelle Vorschau</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Größe der Vorschau in Megapixeln</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Externe Programme</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Dateityp des übergebenen Bildes</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Exportdateien im Originalpfad speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Das Bild neben dem Quellbild speichern, mit Präfix und Suffix</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Datei-Präfix:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Präfix eingeben</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Datei-Suffix:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Suffix eingeben</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Kennung des Bildbearbeiters, z. B. com.beispiel.editor</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Programm auswählen</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Diese Werte beeinflussen Qualität und Dauer jeder Berechnung.</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimal</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Größe des Berechnungskerns</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form des Berechnungskerns</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Vorschau des Berechnungskerns</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Abtastdichte des Berechnungskerns</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR-Optionen</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Glättung der HDR-Berechnung</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Belichtungskurve der HDR-Berechnung</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Vorschau der Belichtungskurve</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tonemapping-Optionen</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Anzahl der Tonemapping-Durchgänge</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminanzkonvertierung</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Gewichte aus dem jeweiligen Bild ableiten</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Gewichte für jedes Pixel einzeln ableiten</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Vorgegebene Luminanzgewichte</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Anteil von Rot an der Luminanz</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Anteil von Grün an der Luminanz</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Anteil von Blau an der Luminanz</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Farbkreis</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Farbkreis in Graustufen mit den eingestellten Gewichten</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualität gespeicherter JPEG-Dateien</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>JPEG-Dateien mit optimierter Kodierung speichern</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Progressive Jpeg speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>JPEG-Dateien progressiv speichern</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>Tiff</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Kompression gespeicherter TIFF-Dateien</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Kompression gespeicherter PNG-Dateien</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>PNG-Dateien mit Zeilensprung speichern</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primäre Anzeige</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Erste Bildanzeige:</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Was nach dem Laden einer Belichtungsreihe zuerst angezeigt wird</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen</source>
+        <translation>HDR-Algorithmen</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Algorithmen</source>
+        <translation>Bei einem neuen Projekt die HDR-Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Bei einem neuen Projekt die Körnung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Sicherheitsabfragen</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Vor dem Löschen oder Zurücksetzen nachfragen</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>automatische Undo-Punkte</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Undo-Punkt, bevor die RAW-Anpassung geöffnet wird</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Undo-Punkt, bevor Gewichte gemalt werden</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Undo-Punkt, bevor die Sensorfehlerkorrektur geöffnet wird</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Undo-Punkt, bevor das selektive Zeichnen geöffnet wird</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Vor dem Laden übergebener Bilder die Bildvorbereitung zeigen</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Bildspeicherung</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point of Interest</translation>
+    </message>
+    <message>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>bei Aktivierung automatisch volle Auflösung aktivieren</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Point of Interest in voller Auflösung berechnen</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Bilddatenbrowser / Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Der Bilddatenbrowser öffnet den zuletzt genutzten Ordner</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos; aktivieren</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Unterordner beim Durchsuchen einbeziehen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Die neue Sprache gilt nach einem Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>Die Kennung des Programms wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation>Programm: Standardordner der Dateidialoge und die Anzeigesprache. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>Tooltips erklären die Bedienelemente. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>Das HDR-Gamma gilt für Fließkomma-Bildformate. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>Eine höhere Kompression spart Speicher und kostet Zeit. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>Undo-Stufen können mit dem Projekt gespeichert und begrenzt werden. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>Die Vorschaugröße bestimmt Tempo und Schärfe der Anzeige.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>Berechnung: Größe und Form des Berechnungskerns, Abtastrate, Glättung, Belichtungskurve und die Gewichte der Luminanz.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>Speicherformate: Optionen für JPEG-, TIFF- und PNG-Dateien.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>Automatiken: was das Programm von selbst tut, etwa Undo-Punkte setzen oder Einstellungen zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Achtung: Abtastdichte Stufe 5 verlängert die Berechnung stark.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Achtung: Abtastdichte Stufe 6 verlängert die Berechnung sehr stark.</translation>
     </message>
 </context>
 <context>

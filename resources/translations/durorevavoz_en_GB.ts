@@ -1421,10 +1421,6 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <source>HDR-Gamma</source>
-        <translation>HDR gamma</translation>
-    </message>
-    <message>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>HDR gamma in the image display</translation>
     </message>
@@ -1453,10 +1449,6 @@
         <translation>Save undo levels in projects</translation>
     </message>
     <message>
-        <source>maximale Undo Stufen</source>
-        <translation>Maximum undo levels</translation>
-    </message>
-    <message>
         <source>beliebig</source>
         <translation>unlimited</translation>
     </message>
@@ -1465,28 +1457,12 @@
         <translation>Minimum free disk space</translation>
     </message>
     <message>
-        <source>Vorschaugröße</source>
-        <translation>Preview size</translation>
-    </message>
-    <message>
         <source>1:1 Pixel</source>
         <translation>1:1 pixels</translation>
     </message>
     <message>
         <source>schnell</source>
         <translation>fast</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Show tool tips</translation>
-    </message>
-    <message>
-        <source>im Ordner des Quellbildes speichern</source>
-        <translation>Save in the folder of the source image</translation>
-    </message>
-    <message>
-        <source>Dateityp</source>
-        <translation>File type</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -1505,14 +1481,6 @@
         <translation>Image editor</translation>
     </message>
     <message>
-        <source>Präfix</source>
-        <translation>Prefix</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Suffix</translation>
-    </message>
-    <message>
         <source>Berechnungsqualität</source>
         <translation>Calculation quality</translation>
     </message>
@@ -1523,14 +1491,6 @@
     <message>
         <source>Superquadrik</source>
         <translation>Superquadric</translation>
-    </message>
-    <message>
-        <source>rund</source>
-        <translation>round</translation>
-    </message>
-    <message>
-        <source>eckig</source>
-        <translation>square</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -1589,10 +1549,6 @@
         <translation>Supersampling (longer calculation time)</translation>
     </message>
     <message>
-        <source>Luminanz</source>
-        <translation>Luminance</translation>
-    </message>
-    <message>
         <source>Benutzer</source>
         <translation>User</translation>
     </message>
@@ -1605,24 +1561,12 @@
         <translation>HDTV</translation>
     </message>
     <message>
-        <source>Jpeg Qualität</source>
-        <translation>JPEG quality</translation>
-    </message>
-    <message>
         <source>kleine Datei</source>
         <translation>small file</translation>
     </message>
     <message>
-        <source>Progressives Jpeg</source>
-        <translation>Progressive JPEG</translation>
-    </message>
-    <message>
         <source>Optimiertes Jpeg</source>
         <translation>Optimised JPEG</translation>
-    </message>
-    <message>
-        <source>TIFF Kompression</source>
-        <translation>TIFF compression</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
@@ -1641,10 +1585,6 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>PNG Kompression</source>
-        <translation>PNG compression</translation>
-    </message>
-    <message>
         <source>png compress schnell</source>
         <translation>fast</translation>
     </message>
@@ -1659,10 +1599,6 @@
     <message>
         <source>Interlaced</source>
         <translation>Interlaced</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige</source>
-        <translation>First image shown</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
@@ -1685,36 +1621,8 @@
         <translation>Always show confirmation prompts</translation>
     </message>
     <message>
-        <source>Undo vor RAW-Anpassung</source>
-        <translation>Undo point before RAW adjustment</translation>
-    </message>
-    <message>
-        <source>Undo vor HDR-Painter</source>
-        <translation>Undo point before HDR painter</translation>
-    </message>
-    <message>
-        <source>Undo vor Sensorfehlerkorrektur</source>
-        <translation>Undo point before sensor defect correction</translation>
-    </message>
-    <message>
-        <source>Undo vor selektivem Malen</source>
-        <translation>Undo point before selective painting</translation>
-    </message>
-    <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
         <translation>Show image preparation on import</translation>
-    </message>
-    <message>
-        <source>Point of Interest in voller Auflösung</source>
-        <translation>Point of interest at full resolution</translation>
-    </message>
-    <message>
-        <source>Unterordner einbeziehen</source>
-        <translation>Include subfolders</translation>
-    </message>
-    <message>
-        <source>Browser mit zuletzt genutztem Ordner starten</source>
-        <translation>Open the browser in the last used folder</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
@@ -1755,14 +1663,6 @@
     <message>
         <source>Einzelbilder</source>
         <translation>Single images</translation>
-    </message>
-    <message>
-        <source>Ergebnisse</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation>Presets</translation>
     </message>
     <message>
         <source>normal</source>
@@ -1815,6 +1715,550 @@
     <message>
         <source>Espanol</source>
         <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>File formats</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatic actions</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Confirm the preferences and close</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Discard the changes and close</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Apply the preferences</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Default folders</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Result images</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Start folder for project files</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Start folder for exposure series</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Start folder for single images</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Start folder for result images</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR gamma value</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma value for HDR images</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Used only for floating-point image formats.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Show HDR images with this gamma</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Requires a restart of the program.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU acceleration</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Switch OpenCL on or off</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL not available</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tool tips</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Show tool tips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Switch tool tips on or off</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression of the image data in memory and in projects</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Save the undo levels with the project file</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>Maximum undo levels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Largest number of undo levels kept</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Undo levels are removed when less disk space than this remains free</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Preview at full resolution</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Small, fast preview</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Size of the preview in megapixels</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>External programs</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Export format:</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>File type of the handed-over image</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save export files in the original folder</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Save the image beside the source image, with prefix and suffix</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>File prefix:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Enter a prefix</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>File suffix:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Enter a suffix</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Identifier of the image editor, such as com.example.editor</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose application</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>These values affect the quality and duration of every calculation.</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Size of the calculation kernel</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the calculation kernel</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Preview of the calculation kernel</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Sampling density of the calculation kernel</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR options</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Smoothing of the HDR calculation</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Exposure curve of the HDR calculation</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Preview of the exposure curve</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tone mapping options</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Number of tone mapping passes</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminance conversion</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Derive the weights from each image</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Derive the weights for every pixel</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Predefined luminance weights</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Share of red in the luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Share of green in the luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Share of blue in the luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Colour circle</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Colour circle in greyscale with the weights set</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Quality of saved JPEG files</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Save JPEG files with optimised coding</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Save progressive JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Save JPEG files as progressive</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression of saved TIFF files</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression of saved PNG files</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Save PNG files interlaced</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primary display</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>First image shown:</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>What is shown first after an exposure series is loaded</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Algorithmen</source>
+        <translation>Reset the HDR settings when a new project starts</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Reset the grain engine when a new project starts</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Confirmation prompts</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Ask before deleting or resetting</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Automatic undo points</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Automatic undo point before RAW development</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Undo point before the RAW adjustment opens</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Automatic undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Undo point before weights are painted</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Automatic undo point before sensor defect correction</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Undo point before the sensor defect correction opens</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Undo point before selective painting opens</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Show the image preparation before handed-over images load</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Image saving</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point of interest</translation>
+    </message>
+    <message>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>Switch to full resolution automatically when activated</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Calculate the point of interest at full resolution</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Image browser / batch processing</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Start the image browser with the folder used last</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>The image browser opens the folder used last</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Switch on &apos;Include subfolders&apos; in the image browser / batch processing</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Include subfolders when scanning</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>The new language takes effect after the program is restarted.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Switching off the confirmation prompts is dangerous.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>filename</translation>
+    </message>
+    <message>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>The identifier of the application was not found.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation>Program: the start folders of the file dialogs and the display language. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>Tool tips explain the controls. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>The HDR gamma applies to floating-point image formats. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>More compression saves memory and costs time. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>Undo levels can be saved with the project and limited. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>The preview size sets the speed and sharpness of the display.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>Calculation: size and shape of the calculation kernel, sampling rate, smoothing, exposure curve and the luminance weights.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>File formats: options for JPEG, TIFF and PNG files.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>Automatic actions: what the program does by itself, such as setting undo points or resetting settings.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Caution: sampling density level 5 makes calculations much longer.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Caution: sampling density level 6 makes calculations very much longer.</translation>
     </message>
 </context>
 <context>

@@ -1421,10 +1421,6 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <source>HDR-Gamma</source>
-        <translation>Gamma HDR</translation>
-    </message>
-    <message>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>Gamma HDR en la visualización de la imagen</translation>
     </message>
@@ -1453,10 +1449,6 @@
         <translation>Guardar los niveles de deshacer en los proyectos</translation>
     </message>
     <message>
-        <source>maximale Undo Stufen</source>
-        <translation>Niveles de deshacer máximos</translation>
-    </message>
-    <message>
         <source>beliebig</source>
         <translation>ilimitados</translation>
     </message>
@@ -1465,28 +1457,12 @@
         <translation>Espacio libre mínimo en disco</translation>
     </message>
     <message>
-        <source>Vorschaugröße</source>
-        <translation>Tamaño de la vista previa</translation>
-    </message>
-    <message>
         <source>1:1 Pixel</source>
         <translation>1:1 píxeles</translation>
     </message>
     <message>
         <source>schnell</source>
         <translation>rápido</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Mostrar información sobre herramientas</translation>
-    </message>
-    <message>
-        <source>im Ordner des Quellbildes speichern</source>
-        <translation>Guardar en la carpeta de la imagen de origen</translation>
-    </message>
-    <message>
-        <source>Dateityp</source>
-        <translation>Tipo de archivo</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -1505,14 +1481,6 @@
         <translation>Editor de imágenes</translation>
     </message>
     <message>
-        <source>Präfix</source>
-        <translation>Prefijo</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Sufijo</translation>
-    </message>
-    <message>
         <source>Berechnungsqualität</source>
         <translation>Calidad del cálculo</translation>
     </message>
@@ -1523,14 +1491,6 @@
     <message>
         <source>Superquadrik</source>
         <translation>Supercuádrica</translation>
-    </message>
-    <message>
-        <source>rund</source>
-        <translation>redondo</translation>
-    </message>
-    <message>
-        <source>eckig</source>
-        <translation>cuadrado</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -1589,10 +1549,6 @@
         <translation>Supermuestreo (mayor tiempo de cálculo)</translation>
     </message>
     <message>
-        <source>Luminanz</source>
-        <translation>Luminancia</translation>
-    </message>
-    <message>
         <source>Benutzer</source>
         <translation>Usuario</translation>
     </message>
@@ -1605,24 +1561,12 @@
         <translation>HDTV</translation>
     </message>
     <message>
-        <source>Jpeg Qualität</source>
-        <translation>Calidad JPEG</translation>
-    </message>
-    <message>
         <source>kleine Datei</source>
         <translation>archivo pequeño</translation>
     </message>
     <message>
-        <source>Progressives Jpeg</source>
-        <translation>JPEG progresivo</translation>
-    </message>
-    <message>
         <source>Optimiertes Jpeg</source>
         <translation>JPEG optimizado</translation>
-    </message>
-    <message>
-        <source>TIFF Kompression</source>
-        <translation>Compresión TIFF</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
@@ -1641,10 +1585,6 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>PNG Kompression</source>
-        <translation>Compresión PNG</translation>
-    </message>
-    <message>
         <source>png compress schnell</source>
         <translation>rápida</translation>
     </message>
@@ -1659,10 +1599,6 @@
     <message>
         <source>Interlaced</source>
         <translation>Entrelazado</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige</source>
-        <translation>Primera imagen mostrada</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
@@ -1685,36 +1621,8 @@
         <translation>Mostrar siempre las preguntas de confirmación</translation>
     </message>
     <message>
-        <source>Undo vor RAW-Anpassung</source>
-        <translation>Punto de deshacer antes del ajuste RAW</translation>
-    </message>
-    <message>
-        <source>Undo vor HDR-Painter</source>
-        <translation>Punto de deshacer antes del HDR Painter</translation>
-    </message>
-    <message>
-        <source>Undo vor Sensorfehlerkorrektur</source>
-        <translation>Punto de deshacer antes de la corrección de defectos del sensor</translation>
-    </message>
-    <message>
-        <source>Undo vor selektivem Malen</source>
-        <translation>Punto de deshacer antes de la pintura selectiva</translation>
-    </message>
-    <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
         <translation>Mostrar la preparación de imágenes al importar</translation>
-    </message>
-    <message>
-        <source>Point of Interest in voller Auflösung</source>
-        <translation>Punto de interés a resolución completa</translation>
-    </message>
-    <message>
-        <source>Unterordner einbeziehen</source>
-        <translation>Incluir subcarpetas</translation>
-    </message>
-    <message>
-        <source>Browser mit zuletzt genutztem Ordner starten</source>
-        <translation>Abrir el explorador en la última carpeta utilizada</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
@@ -1755,14 +1663,6 @@
     <message>
         <source>Einzelbilder</source>
         <translation>Imágenes individuales</translation>
-    </message>
-    <message>
-        <source>Ergebnisse</source>
-        <translation>Resultados</translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation>Ajustes preestablecidos</translation>
     </message>
     <message>
         <source>normal</source>
@@ -1815,6 +1715,550 @@
     <message>
         <source>Espanol</source>
         <translation>Español</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportación</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Formatos de archivo</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismos</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Confirmar las preferencias y cerrar</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Descartar los cambios y cerrar</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Aplicar las preferencias</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Carpetas predeterminadas</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Imágenes resultantes</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Carpeta inicial de los archivos de proyecto</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Carpeta inicial de las series de exposición</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Carpeta inicial de las imágenes sueltas</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Carpeta inicial de las imágenes resultantes</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Opciones de gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valor gamma HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valor gamma de las imágenes HDR</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Solo se usa con formatos de imagen de coma flotante.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Mostrar las imágenes HDR con esta gamma</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Requiere reiniciar el programa.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Aceleración por GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activar o desactivar OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL no disponible</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Información sobre herramientas</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Mostrar la información sobre herramientas</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Activar o desactivar la información sobre herramientas</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compresión de los datos de imagen en memoria y en los proyectos</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Almacenamiento de deshacer</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Guardar los niveles de deshacer con el archivo de proyecto</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>Niveles de deshacer máximos</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Número máximo de niveles de deshacer conservados</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Los niveles de deshacer se eliminan si queda menos espacio libre</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Tamaño de la vista previa</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Tamaño de la vista previa</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Vista previa a resolución completa</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Vista previa pequeña y rápida</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Tamaño de la vista previa en megapíxeles</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapíxeles</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programas externos</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Formato de exportación:</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Tipo de archivo de la imagen entregada</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Guardar los archivos exportados en la carpeta original</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Guardar la imagen junto a la imagen de origen, con prefijo y sufijo</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Prefijo:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Introducir un prefijo</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Sufijo:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Introducir un sufijo</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Identificador del editor de imágenes, por ejemplo com.example.editor</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Elegir aplicación</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Estos valores afectan a la calidad y la duración de cada cálculo.</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Tamaño del núcleo de cálculo</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>pequeño</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forma del núcleo de cálculo</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Vista previa del núcleo de cálculo</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densidad de muestreo del núcleo de cálculo</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Opciones HDR</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Suavizado del cálculo HDR</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Curva de exposición del cálculo HDR</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Vista previa de la curva de exposición</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Opciones de mapeo de tonos</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Número de pasadas de mapeo de tonos</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversión de luminancia</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Derivar los pesos de cada imagen</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Derivar los pesos para cada píxel</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Pesos de luminancia predefinidos</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Parte del rojo en la luminancia</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Parte del verde en la luminancia</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Parte del azul en la luminancia</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Círculo cromático</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Círculo cromático en escala de grises con los pesos elegidos</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Calidad de los archivos JPEG guardados</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Guardar los archivos JPEG con codificación optimizada</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Guardar JPEG progresivo</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Guardar los archivos JPEG en modo progresivo</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compresión de los archivos TIFF guardados</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compresión de los archivos PNG guardados</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Guardar los archivos PNG entrelazados</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Visualización principal</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Primera imagen mostrada:</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Lo que se muestra primero tras cargar una serie</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen</source>
+        <translation>Algoritmos HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Algorithmen</source>
+        <translation>Restablecer los ajustes HDR al empezar un proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Posprocesado</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Restablecer el grano al empezar un proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Solicitudes de confirmación</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Preguntar antes de eliminar o restablecer</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Puntos de deshacer automáticos</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Punto de deshacer automático antes del revelado RAW</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Punto de deshacer antes de abrir el ajuste RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Punto de deshacer automático antes del pincel HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Punto de deshacer antes de pintar los pesos</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Punto de deshacer automático antes de la corrección de defectos del sensor</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Punto de deshacer antes de abrir la corrección del sensor</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Punto de deshacer automático antes de la pintura selectiva</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Punto de deshacer antes de abrir la pintura selectiva</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparación de imágenes</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Mostrar la preparación antes de cargar las imágenes recibidas</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Guardado de imágenes</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Punto de interés</translation>
+    </message>
+    <message>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>Cambiar automáticamente a resolución completa al activarlo</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Calcular el punto de interés a resolución completa</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Explorador de imágenes / procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Abrir el explorador de imágenes con la última carpeta usada</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>El explorador de imágenes abre la última carpeta usada</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Activar &apos;Incluir subcarpetas&apos; en el explorador de imágenes / procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Incluir las subcarpetas al explorar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>El nuevo idioma se aplicará tras reiniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Desactivar las solicitudes de confirmación es peligroso.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>No se encontró el identificador de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation>Programa: carpetas iniciales de los diálogos de archivo e idioma de la interfaz. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>La información sobre herramientas explica los controles. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>La gamma HDR se aplica a los formatos de coma flotante. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>Más compresión ahorra memoria y cuesta tiempo. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>Los niveles de deshacer pueden guardarse con el proyecto y limitarse. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>El tamaño de la vista previa fija la velocidad y la nitidez de la visualización.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>Cálculo: tamaño y forma del núcleo de cálculo, muestreo, suavizado, curva de exposición y pesos de la luminancia.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>Formatos de archivo: opciones de los archivos JPEG, TIFF y PNG.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>Automatismos: lo que el programa hace por sí solo, como crear puntos de deshacer o restablecer ajustes.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Atención: la densidad de muestreo de nivel 5 alarga mucho los cálculos.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Atención: la densidad de muestreo de nivel 6 alarga muchísimo los cálculos.</translation>
     </message>
 </context>
 <context>

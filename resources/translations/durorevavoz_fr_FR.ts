@@ -1421,10 +1421,6 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <source>HDR-Gamma</source>
-        <translation>Gamma HDR</translation>
-    </message>
-    <message>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>Gamma HDR dans l&apos;affichage de l&apos;image</translation>
     </message>
@@ -1453,10 +1449,6 @@
         <translation>Enregistrer les niveaux d&apos;annulation dans les projets</translation>
     </message>
     <message>
-        <source>maximale Undo Stufen</source>
-        <translation>Niveaux d&apos;annulation maximum</translation>
-    </message>
-    <message>
         <source>beliebig</source>
         <translation>illimité</translation>
     </message>
@@ -1465,28 +1457,12 @@
         <translation>Espace disque libre minimum</translation>
     </message>
     <message>
-        <source>Vorschaugröße</source>
-        <translation>Taille de l&apos;aperçu</translation>
-    </message>
-    <message>
         <source>1:1 Pixel</source>
         <translation>1:1 pixels</translation>
     </message>
     <message>
         <source>schnell</source>
         <translation>rapide</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Afficher les info-bulles</translation>
-    </message>
-    <message>
-        <source>im Ordner des Quellbildes speichern</source>
-        <translation>Enregistrer dans le dossier de l&apos;image source</translation>
-    </message>
-    <message>
-        <source>Dateityp</source>
-        <translation>Type de fichier</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -1505,14 +1481,6 @@
         <translation>Éditeur d&apos;images</translation>
     </message>
     <message>
-        <source>Präfix</source>
-        <translation>Préfixe</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Suffixe</translation>
-    </message>
-    <message>
         <source>Berechnungsqualität</source>
         <translation>Qualité du calcul</translation>
     </message>
@@ -1523,14 +1491,6 @@
     <message>
         <source>Superquadrik</source>
         <translation>Superquadrique</translation>
-    </message>
-    <message>
-        <source>rund</source>
-        <translation>rond</translation>
-    </message>
-    <message>
-        <source>eckig</source>
-        <translation>carré</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -1589,10 +1549,6 @@
         <translation>Suréchantillonnage (calcul plus long)</translation>
     </message>
     <message>
-        <source>Luminanz</source>
-        <translation>Luminance</translation>
-    </message>
-    <message>
         <source>Benutzer</source>
         <translation>Utilisateur</translation>
     </message>
@@ -1605,24 +1561,12 @@
         <translation>HDTV</translation>
     </message>
     <message>
-        <source>Jpeg Qualität</source>
-        <translation>Qualité JPEG</translation>
-    </message>
-    <message>
         <source>kleine Datei</source>
         <translation>petit fichier</translation>
     </message>
     <message>
-        <source>Progressives Jpeg</source>
-        <translation>JPEG progressif</translation>
-    </message>
-    <message>
         <source>Optimiertes Jpeg</source>
         <translation>JPEG optimisé</translation>
-    </message>
-    <message>
-        <source>TIFF Kompression</source>
-        <translation>Compression TIFF</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
@@ -1641,10 +1585,6 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>PNG Kompression</source>
-        <translation>Compression PNG</translation>
-    </message>
-    <message>
         <source>png compress schnell</source>
         <translation>rapide</translation>
     </message>
@@ -1659,10 +1599,6 @@
     <message>
         <source>Interlaced</source>
         <translation>Entrelacé</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige</source>
-        <translation>Première image affichée</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
@@ -1685,36 +1621,8 @@
         <translation>Toujours afficher les demandes de confirmation</translation>
     </message>
     <message>
-        <source>Undo vor RAW-Anpassung</source>
-        <translation>Point d&apos;annulation avant les réglages RAW</translation>
-    </message>
-    <message>
-        <source>Undo vor HDR-Painter</source>
-        <translation>Point d&apos;annulation avant le HDR Painter</translation>
-    </message>
-    <message>
-        <source>Undo vor Sensorfehlerkorrektur</source>
-        <translation>Point d&apos;annulation avant la correction des défauts du capteur</translation>
-    </message>
-    <message>
-        <source>Undo vor selektivem Malen</source>
-        <translation>Point d&apos;annulation avant la peinture sélective</translation>
-    </message>
-    <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
         <translation>Afficher la préparation des images à l&apos;importation</translation>
-    </message>
-    <message>
-        <source>Point of Interest in voller Auflösung</source>
-        <translation>Point d&apos;intérêt en pleine résolution</translation>
-    </message>
-    <message>
-        <source>Unterordner einbeziehen</source>
-        <translation>Inclure les sous-dossiers</translation>
-    </message>
-    <message>
-        <source>Browser mit zuletzt genutztem Ordner starten</source>
-        <translation>Ouvrir le navigateur dans le dernier dossier utilisé</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
@@ -1755,14 +1663,6 @@
     <message>
         <source>Einzelbilder</source>
         <translation>Images individuelles</translation>
-    </message>
-    <message>
-        <source>Ergebnisse</source>
-        <translation>Résultats</translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation>Préréglages</translation>
     </message>
     <message>
         <source>normal</source>
@@ -1815,6 +1715,550 @@
     <message>
         <source>Espanol</source>
         <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Formats de fichier</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismes</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Confirmer les préférences et fermer</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Annuler les modifications et fermer</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Appliquer les préférences</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Dossiers par défaut</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Images finales</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Dossier de départ des fichiers de projet</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Dossier de départ des séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Dossier de départ des images isolées</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Dossier de départ des images finales</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Options gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valeur gamma HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valeur gamma des images HDR</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Utilisé uniquement pour les formats d&apos;image à virgule flottante.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Afficher les images HDR avec ce gamma</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Langue de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Nécessite un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accélération GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponible</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Infobulles</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Afficher les infobulles</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver les infobulles</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression des données d&apos;image en mémoire et dans les projets</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Enregistrement des annulations</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Enregistrer les niveaux d&apos;annulation avec le fichier de projet</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>Niveaux d&apos;annulation maximum</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Nombre maximal de niveaux d&apos;annulation conservés</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Les niveaux d&apos;annulation sont supprimés s&apos;il reste moins d&apos;espace libre</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Aperçu en pleine résolution</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Aperçu petit et rapide</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Taille de l&apos;aperçu en mégapixels</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmes externes</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Format d&apos;exportation :</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Type de fichier de l&apos;image transmise</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Enregistrer les fichiers exportés dans le dossier d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Enregistrer l&apos;image à côté de l&apos;image source, avec préfixe et suffixe</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Préfixe :</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Saisir un préfixe</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffixe :</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Saisir un suffixe</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Identifiant de l&apos;éditeur d&apos;images, par exemple com.example.editor</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choisir l&apos;application</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Ces valeurs influencent la qualité et la durée de chaque calcul.</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Taille du noyau de calcul</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forme du noyau de calcul</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Aperçu du noyau de calcul</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densité d&apos;échantillonnage du noyau de calcul</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Options HDR</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Lissage du calcul HDR</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Courbe d&apos;exposition du calcul HDR</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Aperçu de la courbe d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Options de mappage des tons</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Nombre de passes de mappage des tons</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversion de la luminance</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Déduire les poids de chaque image</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Déduire les poids pour chaque pixel</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Poids de luminance prédéfinis</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Part du rouge dans la luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Part du vert dans la luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Part du bleu dans la luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Cercle chromatique</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Cercle chromatique en niveaux de gris avec les poids choisis</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualité des fichiers JPEG enregistrés</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Enregistrer les fichiers JPEG avec un codage optimisé</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Enregistrer en JPEG progressif</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Enregistrer les fichiers JPEG en mode progressif</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression des fichiers TIFF enregistrés</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression des fichiers PNG enregistrés</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Enregistrer les fichiers PNG entrelacés</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Affichage principal</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Première image affichée :</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Ce qui est affiché en premier après le chargement d&apos;une série</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Algorithmen</source>
+        <translation>Réinitialiser les réglages HDR à chaque nouveau projet</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Réinitialiser le grain à chaque nouveau projet</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Demandes de confirmation</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Demander avant de supprimer ou de réinitialiser</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Points d&apos;annulation automatiques</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Point d&apos;annulation automatique avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Point d&apos;annulation avant l&apos;ouverture du réglage RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Point d&apos;annulation automatique avant le pinceau HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Point d&apos;annulation avant de peindre les poids</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Point d&apos;annulation automatique avant la correction des défauts du capteur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Point d&apos;annulation avant l&apos;ouverture de la correction du capteur</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Point d&apos;annulation automatique avant la peinture sélective</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Point d&apos;annulation avant l&apos;ouverture de la peinture sélective</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation des images</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Afficher la préparation avant le chargement des images transmises</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Enregistrement des images</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Point d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>Passer automatiquement en pleine résolution à l&apos;activation</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Calculer le point d&apos;intérêt en pleine résolution</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Navigateur d&apos;images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Ouvrir le navigateur d&apos;images dans le dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Le navigateur d&apos;images ouvre le dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Activer « Inclure les sous-dossiers » dans le navigateur d&apos;images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Inclure les sous-dossiers lors de l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La nouvelle langue s&apos;applique après le redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Désactiver les demandes de confirmation est dangereux.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>L&apos;identifiant de l&apos;application est introuvable.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation>Programme : dossiers de départ des dialogues de fichiers et langue de l&apos;interface. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>Les infobulles expliquent les commandes. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>Le gamma HDR s&apos;applique aux formats à virgule flottante. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>Une compression plus forte économise la mémoire et coûte du temps. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>Les niveaux d&apos;annulation peuvent être enregistrés avec le projet et limités. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>La taille de l&apos;aperçu règle la vitesse et la netteté de l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>Calcul : taille et forme du noyau de calcul, échantillonnage, lissage, courbe d&apos;exposition et poids de la luminance.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>Formats de fichier : options des fichiers JPEG, TIFF et PNG.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>Automatismes : ce que le programme fait de lui-même, comme créer des points d&apos;annulation ou réinitialiser des réglages.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attention : la densité d&apos;échantillonnage de niveau 5 allonge fortement les calculs.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attention : la densité d&apos;échantillonnage de niveau 6 allonge très fortement les calculs.</translation>
     </message>
 </context>
 <context>

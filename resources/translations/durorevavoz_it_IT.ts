@@ -1421,10 +1421,6 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <source>HDR-Gamma</source>
-        <translation>Gamma HDR</translation>
-    </message>
-    <message>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>Gamma HDR nella visualizzazione dell&apos;immagine</translation>
     </message>
@@ -1453,10 +1449,6 @@
         <translation>Salva i livelli di annullamento nei progetti</translation>
     </message>
     <message>
-        <source>maximale Undo Stufen</source>
-        <translation>Livelli di annullamento massimi</translation>
-    </message>
-    <message>
         <source>beliebig</source>
         <translation>illimitati</translation>
     </message>
@@ -1465,28 +1457,12 @@
         <translation>Spazio libero minimo su disco</translation>
     </message>
     <message>
-        <source>Vorschaugröße</source>
-        <translation>Dimensione anteprima</translation>
-    </message>
-    <message>
         <source>1:1 Pixel</source>
         <translation>1:1 pixel</translation>
     </message>
     <message>
         <source>schnell</source>
         <translation>veloce</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Mostra suggerimenti</translation>
-    </message>
-    <message>
-        <source>im Ordner des Quellbildes speichern</source>
-        <translation>Salva nella cartella dell&apos;immagine sorgente</translation>
-    </message>
-    <message>
-        <source>Dateityp</source>
-        <translation>Tipo di file</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -1505,14 +1481,6 @@
         <translation>Editor di immagini</translation>
     </message>
     <message>
-        <source>Präfix</source>
-        <translation>Prefisso</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Suffisso</translation>
-    </message>
-    <message>
         <source>Berechnungsqualität</source>
         <translation>Qualità del calcolo</translation>
     </message>
@@ -1523,14 +1491,6 @@
     <message>
         <source>Superquadrik</source>
         <translation>Superquadrica</translation>
-    </message>
-    <message>
-        <source>rund</source>
-        <translation>rotondo</translation>
-    </message>
-    <message>
-        <source>eckig</source>
-        <translation>squadrato</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -1589,10 +1549,6 @@
         <translation>Supersampling (tempo di calcolo maggiore)</translation>
     </message>
     <message>
-        <source>Luminanz</source>
-        <translation>Luminanza</translation>
-    </message>
-    <message>
         <source>Benutzer</source>
         <translation>Utente</translation>
     </message>
@@ -1605,24 +1561,12 @@
         <translation>HDTV</translation>
     </message>
     <message>
-        <source>Jpeg Qualität</source>
-        <translation>Qualità JPEG</translation>
-    </message>
-    <message>
         <source>kleine Datei</source>
         <translation>file piccolo</translation>
     </message>
     <message>
-        <source>Progressives Jpeg</source>
-        <translation>JPEG progressivo</translation>
-    </message>
-    <message>
         <source>Optimiertes Jpeg</source>
         <translation>JPEG ottimizzato</translation>
-    </message>
-    <message>
-        <source>TIFF Kompression</source>
-        <translation>Compressione TIFF</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
@@ -1641,10 +1585,6 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>PNG Kompression</source>
-        <translation>Compressione PNG</translation>
-    </message>
-    <message>
         <source>png compress schnell</source>
         <translation>veloce</translation>
     </message>
@@ -1659,10 +1599,6 @@
     <message>
         <source>Interlaced</source>
         <translation>Interlacciato</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige</source>
-        <translation>Prima immagine visualizzata</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
@@ -1685,36 +1621,8 @@
         <translation>Mostra sempre le richieste di conferma</translation>
     </message>
     <message>
-        <source>Undo vor RAW-Anpassung</source>
-        <translation>Punto di annullamento prima della regolazione RAW</translation>
-    </message>
-    <message>
-        <source>Undo vor HDR-Painter</source>
-        <translation>Punto di annullamento prima dell&apos;HDR Painter</translation>
-    </message>
-    <message>
-        <source>Undo vor Sensorfehlerkorrektur</source>
-        <translation>Punto di annullamento prima della correzione dei difetti del sensore</translation>
-    </message>
-    <message>
-        <source>Undo vor selektivem Malen</source>
-        <translation>Punto di annullamento prima della pittura selettiva</translation>
-    </message>
-    <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
         <translation>Mostra la preparazione delle immagini all&apos;importazione</translation>
-    </message>
-    <message>
-        <source>Point of Interest in voller Auflösung</source>
-        <translation>Punto di interesse a piena risoluzione</translation>
-    </message>
-    <message>
-        <source>Unterordner einbeziehen</source>
-        <translation>Includi sottocartelle</translation>
-    </message>
-    <message>
-        <source>Browser mit zuletzt genutztem Ordner starten</source>
-        <translation>Apri il browser nell&apos;ultima cartella usata</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
@@ -1755,14 +1663,6 @@
     <message>
         <source>Einzelbilder</source>
         <translation>Immagini singole</translation>
-    </message>
-    <message>
-        <source>Ergebnisse</source>
-        <translation>Risultati</translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation>Preset</translation>
     </message>
     <message>
         <source>normal</source>
@@ -1815,6 +1715,550 @@
     <message>
         <source>Espanol</source>
         <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esportazione</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcolo</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Formati di file</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismi</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Conferma le preferenze e chiudi</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Annulla le modifiche e chiudi</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Applica le preferenze</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Cartelle predefinite</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Immagini risultato</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Preimpostazioni</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Cartella iniziale per i file di progetto</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Cartella iniziale per le serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Cartella iniziale per le immagini singole</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Cartella iniziale per le immagini risultato</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Scegli la cartella</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Opzioni gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valore gamma HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valore gamma per le immagini HDR</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Usato solo per i formati di immagine in virgola mobile.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Mostra le immagini HDR con questo gamma</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Lingua dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Richiede il riavvio del programma.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accelerazione GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Attiva o disattiva OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponibile</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Mostra i suggerimenti</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Attiva o disattiva i suggerimenti</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compressione dei dati immagine in memoria e nei progetti</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annullamento</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Salvataggio degli annullamenti</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Salva i livelli di annullamento con il file di progetto</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>Livelli di annullamento massimi</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Numero massimo di livelli di annullamento conservati</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>I livelli di annullamento vengono rimossi se resta meno spazio libero</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Dimensione dell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Dimensione dell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Anteprima a piena risoluzione</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Anteprima piccola e veloce</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Dimensione dell&apos;anteprima in megapixel</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixel</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmi esterni</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Formato di esportazione:</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Tipo di file dell&apos;immagine trasmessa</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Salva i file esportati nella cartella originale</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Salva l&apos;immagine accanto all&apos;immagine sorgente, con prefisso e suffisso</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Prefisso:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Inserisci un prefisso</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffisso:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Inserisci un suffisso</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Identificatore dell&apos;editor di immagini, ad esempio com.example.editor</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Scegli l&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Questi valori influiscono sulla qualità e sulla durata di ogni calcolo.</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimo</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Dimensione del nucleo di calcolo</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>piccolo</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forma del nucleo di calcolo</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Anteprima del nucleo di calcolo</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densità di campionamento del nucleo di calcolo</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Opzioni HDR</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Levigatura del calcolo HDR</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Curva di esposizione del calcolo HDR</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Anteprima della curva di esposizione</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Opzioni di tone mapping</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Numero di passaggi di tone mapping</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversione della luminanza</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Ricava i pesi da ogni immagine</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Ricava i pesi per ogni pixel</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Pesi di luminanza predefiniti</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Quota del rosso nella luminanza</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Quota del verde nella luminanza</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Quota del blu nella luminanza</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Cerchio dei colori</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Cerchio dei colori in scala di grigi con i pesi impostati</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualità dei file JPEG salvati</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Salva i file JPEG con codifica ottimizzata</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Salva JPEG progressivo</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Salva i file JPEG in modalità progressiva</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compressione dei file TIFF salvati</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compressione dei file PNG salvati</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Salva i file PNG interlacciati</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Visualizzazione principale</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Prima immagine mostrata:</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Cosa viene mostrato per primo dopo il caricamento di una serie</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen</source>
+        <translation>Algoritmi HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Algorithmen</source>
+        <translation>Reimposta le impostazioni HDR a ogni nuovo progetto</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-elaborazione</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Reimposta la grana a ogni nuovo progetto</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Richieste di conferma</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Chiedi prima di eliminare o reimpostare</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Punti di annullamento automatici</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Punto di annullamento automatico prima dello sviluppo RAW</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Punto di annullamento prima dell&apos;apertura della regolazione RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Punto di annullamento automatico prima del pennello HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Punto di annullamento prima di dipingere i pesi</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Punto di annullamento automatico prima della correzione dei difetti del sensore</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Punto di annullamento prima dell&apos;apertura della correzione del sensore</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Punto di annullamento automatico prima della pittura selettiva</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Punto di annullamento prima dell&apos;apertura della pittura selettiva</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparazione delle immagini</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Mostra la preparazione prima di caricare le immagini trasmesse</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Salvataggio delle immagini</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Punto di interesse</translation>
+    </message>
+    <message>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>Passa automaticamente alla piena risoluzione all&apos;attivazione</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Calcola il punto di interesse a piena risoluzione</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Browser di immagini / elaborazione in batch</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Avvia il browser di immagini con l&apos;ultima cartella usata</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Il browser di immagini apre l&apos;ultima cartella usata</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Attiva &apos;Includi sottocartelle&apos; nel browser di immagini / elaborazione in batch</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Includi le sottocartelle durante la scansione</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La nuova lingua sarà attiva dopo il riavvio del programma.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Disattivare le richieste di conferma è pericoloso.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>nomefile</translation>
+    </message>
+    <message>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>L&apos;identificatore dell&apos;applicazione non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation>Programma: cartelle iniziali delle finestre dei file e lingua dell&apos;interfaccia. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>I suggerimenti spiegano i comandi. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>Il gamma HDR vale per i formati in virgola mobile. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>Una compressione maggiore risparmia memoria e richiede tempo. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>I livelli di annullamento possono essere salvati con il progetto e limitati. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>La dimensione dell&apos;anteprima regola velocità e nitidezza della visualizzazione.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>Calcolo: dimensione e forma del nucleo di calcolo, campionamento, levigatura, curva di esposizione e pesi della luminanza.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>Formati di file: opzioni per i file JPEG, TIFF e PNG.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>Automatismi: ciò che il programma fa da sé, come creare punti di annullamento o reimpostare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attenzione: la densità di campionamento di livello 5 allunga molto i calcoli.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attenzione: la densità di campionamento di livello 6 allunga moltissimo i calcoli.</translation>
     </message>
 </context>
 <context>
