@@ -67,6 +67,7 @@ class HDRExifDockwidget;
 class HDRHistogramDockWidget;
 class HDRInfoDockWidget;
 class HDRStyleSelectWindow;
+class HDRPanoramaView;
 class IExposure;
 typedef float f32;
 struct SExposure;
@@ -148,6 +149,12 @@ public:
     static void SetStyleSelectRunner(StyleSelectRunner runner);
     HDRStyleSelectWindow* StyleSelectWindow() const { return m_pStyleSelectWindow; }
     void CreateStyleSelectWindow();
+
+    // --- panorama viewer (hdrmainwindow_panorama.cpp) ------------------------------------
+    void CreatePanoramaWindow();
+    HDRPanoramaView* PanoramaView() const { return m_pPanoramaView; }
+    // Closes the viewer when it is shown and returns it to its start position.
+    void ResetPanoramaWindow();
 
     // --- project and recovery files ---------------------------------------------------
     // Project files are not written by this version: nothing is written and the result
@@ -236,6 +243,7 @@ public slots:
     void homepage();
     void talvernLogo();
     void SelectedLumentisComboBoxChanged(int index);
+    void panoramaView();
 
     // --- pixmaps for worker threads, main preview, load commands and processing controller
     //     (hdrmainwindow_pixmap.cpp, hdrmainwindow_load.cpp, hdrmainwindow_process.cpp) ----
@@ -666,6 +674,7 @@ private:
     SInterfaceStyle m_Style;
     QString m_sDefaultWelcomeText;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
 
     QString m_sCurrentProjectPath;
     bool m_bFirstCalculation = true;

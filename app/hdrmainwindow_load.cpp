@@ -122,6 +122,7 @@ void HDRMainWindow::DiscardProject()
     m_bFirstCalculation = true;
     m_iChangeCounter = 0;
     m_sPluginType.clear();
+    ResetPanoramaWindow();
     if (postProcessingAct)
         postProcessingAct->setChecked(false);
     if (m_pImagePreview) {

@@ -163,6 +163,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     TimedStep(" ms - createStartScreen", [this] { setDefaultWelcomeTextWithBackground(); });
     CreateStartScreenDocks();
     CreateStyleSelectWindow();
+    CreatePanoramaWindow();
 
     TimedStep(" ms - createImagePreview", [this] {
         m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);

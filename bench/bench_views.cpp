@@ -5,12 +5,19 @@
 //  - the position picker's box in spline mode, 262 x 196 from a 6000 x 4000 RGB48
 //    picture, against FreeImage_Rescale (FILTER_BILINEAR) of that picture to
 //    262 x 196 (target: the box in at most half the rescale's time).
-// The ratios are printed after the table, after checks that both give the same
+//  - one frame of the panorama viewer (a 1728 x 864 view, the size of a 1920 x 1080
+//    screen) of a 6000 x 3000 and of an 8000 x 4000 panorama, rendered in blocks,
+//    against the exact per-pixel path for the whole view (target: the blocks at least
+//    4x faster than the exact path, and at least 60 frames per second). Each
+//    iteration looks in the next of eight directions round the horizon, the seam
+//    among them.
+// The ratios are printed after the table, after checks that each gives the same
 // bytes on one thread and on all cores.
 
 #include "bench_support.h"
 #include "core/MP_calc.h"
 #include "core/MP_calc_compareview.h"
+#include "core/MP_calc_panorama.h"
 
 #include <FreeImage.h>
 #include <QThread>
@@ -18,6 +25,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -163,12 +171,67 @@ void BM_FreeImageRescaleBox(benchmark::State& state)
     SetCpuCounter(state, cpu);
 }
 
+// --- the panorama viewer's frames ------------------------------------------------------
+
+constexpr int kPanoViewW = 1728, kPanoViewH = 864;
+
+std::vector<uint16_t>& panoramaPicture(int width)
+{
+    static std::vector<uint16_t> p6000 = UpscaledPhotographOrNoise(6000, 3000);
+    static std::vector<uint16_t> p8000 = UpscaledPhotographOrNoise(8000, 4000);
+    return width == 6000 ? p6000 : p8000;
+}
+
+// Frame `i` of a sweep round the horizon, slightly raised, at zoom 1.
+void renderPanoramaFrame(bool exact, int width, int i, std::vector<uint32_t>& view)
+{
+    const float yaw = float(i % 8) * 0.7853982f;
+    (exact ? MP_MT_CalcPanoramaViewExact : MP_MT_CalcPanoramaView)(kPanoViewW, kPanoViewH, kPanoViewW, width,
+                                                                    width / 2, panoramaPicture(width).data(), yaw,
+                                                                    0.25f, 1.0f, view.data());
+}
+
+void BM_PanoramaView(benchmark::State& state, bool exact)
+{
+    const int width = int(state.range(0));
+    std::vector<uint32_t> view(size_t(kPanoViewW) * kPanoViewH);
+    panoramaPicture(width);
+    const double cpu = ProcessCpuMs();
+    int i = 0;
+    for (auto _ : state) {
+        renderPanoramaFrame(exact, width, i++, view);
+        benchmark::DoNotOptimize(view.data());
+        benchmark::ClobberMemory();
+    }
+    SetCpuCounter(state, cpu);
+}
+void BM_PanoramaViewBlocks(benchmark::State& state) { BM_PanoramaView(state, false); }
+void BM_PanoramaViewExact(benchmark::State& state) { BM_PanoramaView(state, true); }
+
+// Every frame of the sweep on one thread and on all cores: the same bytes.
+bool panoramaSameOnEveryThreadCount(bool exact, int width)
+{
+    std::vector<uint32_t> one(size_t(kPanoViewW) * kPanoViewH), all(one.size());
+    const int threads = MP_UI_GetIdealThreadCount();
+    for (int i = 0; i < 8; ++i) {
+        MP_UI_SetIdealThreadCount(1);
+        renderPanoramaFrame(exact, width, i, one);
+        MP_UI_SetIdealThreadCount(threads);
+        renderPanoramaFrame(exact, width, i, all);
+        if (one != all)
+            return false;
+    }
+    return true;
+}
+
 #define VIEWS_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(9)->ReportAggregatesOnly(true)
 VIEWS_BENCH(BENCHMARK(BM_CompareView));
 VIEWS_BENCH(BENCHMARK(BM_CompareViewGamma));
 BENCHMARK(BM_FreeImageRescaleBox)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)->ReportAggregatesOnly(true);
 VIEWS_BENCH(BENCHMARK(BM_PositionBoxSpline));
 VIEWS_BENCH(BENCHMARK(BM_FreeImageRescaleBilinear));
+VIEWS_BENCH(BENCHMARK(BM_PanoramaViewBlocks)->Arg(6000)->Arg(8000));
+VIEWS_BENCH(BENCHMARK(BM_PanoramaViewExact)->Arg(6000)->Arg(8000));
 
 // The box on one thread and on all cores: the same bytes.
 bool positionBoxSameOnEveryThreadCount()
@@ -206,6 +269,10 @@ int main(int argc, char** argv)
            compareViewSameOnEveryThreadCount() ? "same bytes" : "DIFFERENT BYTES");
     printf("position box, 1 thread and %d threads: %s\n", MP_UI_GetIdealThreadCount(),
            positionBoxSameOnEveryThreadCount() ? "same bytes" : "DIFFERENT BYTES");
+    for (const int width : {6000, 8000})
+        printf("panorama view of %d x %d, blocks and exact path, 1 thread and %d threads: %s, %s\n", width, width / 2,
+               MP_UI_GetIdealThreadCount(), panoramaSameOnEveryThreadCount(false, width) ? "same bytes" : "DIFFERENT BYTES",
+               panoramaSameOnEveryThreadCount(true, width) ? "same bytes" : "DIFFERENT BYTES");
     MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto get = [&](const char* name) {
@@ -221,6 +288,22 @@ int main(int argc, char** argv)
         printf("position box (spline, 262 x 196 from 6000 x 4000) / FreeImage_Rescale bilinear: %.2f ms / %.2f ms = "
                "%.2fx (target <= 0.5)\n",
                box, rescale, box / rescale);
+    for (const int width : {6000, 8000}) {
+        // The full run names carry the run options after the argument.
+        auto byArg = [&](const char* name) {
+            const std::string prefix = std::string(name) + "/" + std::to_string(width) + "/";
+            for (const auto& entry : reporter.ms)
+                if (entry.first.rfind(prefix, 0) == 0)
+                    return entry.second;
+            return 0.0;
+        };
+        const double blocks = byArg("BM_PanoramaViewBlocks"), exact = byArg("BM_PanoramaViewExact");
+        if (blocks > 0 && exact > 0)
+            printf("panorama view %d x %d of %d x %d: blocks %.2f ms (%.0f frames/s), exact path %.2f ms (%.0f frames/s), "
+                   "exact / blocks = %.1fx (targets: >= 4x and >= 60 frames/s)\n",
+                   kPanoViewW, kPanoViewH, width, width / 2, blocks, 1000.0 / blocks, exact, 1000.0 / exact,
+                   exact / blocks);
+    }
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;

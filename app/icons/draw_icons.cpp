@@ -373,6 +373,22 @@ void Panorama(QPainter& p, const QRectF& r)
     Shape(p, band, g);
 }
 
+// A mouse with a double arrow across or along it: the panorama viewer's drag inversions.
+void MouseInvert(QPainter& p, bool vertical)
+{
+    QPainterPath body;
+    body.addRoundedRect(QRectF(10, 8, 12, 18), 6, 6);
+    Shape(p, body, PAPER);
+    Line(p, QPointF(16, 8), QPointF(16, 14), OUTLINE, 1.2);
+    if (vertical) {
+        Arrow(p, QPointF(27, 16), QPointF(27, 3), RED, 2.0, 4.0);
+        Arrow(p, QPointF(27, 16), QPointF(27, 29), RED, 2.0, 4.0);
+    } else {
+        Arrow(p, QPointF(16, 29), QPointF(3, 29), RED, 2.0, 4.0);
+        Arrow(p, QPointF(16, 29), QPointF(29, 29), RED, 2.0, 4.0);
+    }
+}
+
 void BrushShape(QPainter& p, const QPainterPath& path, bool soft)
 {
     if (soft) {
@@ -639,6 +655,8 @@ std::map<std::string, Draw> Icons()
         Triangle(p, QPointF(12, 11), QPointF(12, 21), QPointF(21, 16), GREEN);
     };
     icons["panorama"] = [](QPainter& p) { Panorama(p, QRectF(2, 8, 28, 16)); };
+    icons["MouseInvertVertikal"] = [](QPainter& p) { MouseInvert(p, true); };
+    icons["MouseInvertHorizontal"] = [](QPainter& p) { MouseInvert(p, false); };
     icons["CompareWindow"] = [](QPainter& p) {
         Photo(p, QRectF(3, 5, 26, 22), 0.5);
         p.save();

@@ -2262,6 +2262,45 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visor panorámico</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Devolver la vista a su posición inicial</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Invertir la dirección vertical del ratón</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Invertir la dirección horizontal del ratón</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Iniciar o detener el recorrido automático del panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Cerrar el visor panorámico</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>

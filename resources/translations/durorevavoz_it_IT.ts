@@ -2262,6 +2262,45 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visualizzatore panoramico</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Riporta la vista alla posizione iniziale</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverti la direzione verticale del mouse</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverti la direzione orizzontale del mouse</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Avvia o ferma il giro automatico del panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Chiudi il visualizzatore panoramico</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
