@@ -97,6 +97,18 @@ float CurveCoordinate(const QVariant& value)
     return std::isnan(f) ? 0.0f : MP_clamp(f, 0.0f, 1.0f);
 }
 
+// A capture button clicked: starts the picker's capture unless this click ended the
+// last one.
+void CaptureButtonClicked(HDRPositionPicker* picker, QPushButton* button, bool& endedOverButton)
+{
+    if (endedOverButton) {
+        endedOverButton = false;
+        button->setChecked(false);
+    } else if (button->isChecked()) {
+        CGlobalState::Activate(picker);
+    }
+}
+
 } // namespace
 
 // --- Host ------------------------------------------------------------------------------
@@ -782,23 +794,12 @@ void HDRPositionPicker::UpdateExposureSeries()
 
 void HDRPositionPicker::pipetteButtonClicked()
 {
-    if (m_bPipetteEndedOverButton) {
-        // The click that ended the last capture starts no new one.
-        m_bPipetteEndedOverButton = false;
-        m_pPipetteButton->setChecked(false);
-    } else if (m_pPipetteButton->isChecked()) {
-        CGlobalState::Activate(this);
-    }
+    CaptureButtonClicked(this, m_pPipetteButton, m_bPipetteEndedOverButton);
 }
 
 void HDRPositionPicker::OnPositionButtonClicked()
 {
-    if (m_bPositionEndedOverButton) {
-        m_bPositionEndedOverButton = false;
-        m_pPositionButton->setChecked(false);
-    } else if (m_pPositionButton->isChecked()) {
-        CGlobalState::Activate(this);
-    }
+    CaptureButtonClicked(this, m_pPositionButton, m_bPositionEndedOverButton);
 }
 
 void HDRPositionPicker::eventActivate()

@@ -983,6 +983,42 @@
         <source>Zur Homepage</source>
         <translation>Ir a la página de inicio</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Guardar máscara</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Guardando la máscara</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Guardando el mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Guardar archivo de curva</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Archivo de curva</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Cargar archivo de curva</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>No hay suficiente memoria para guardar.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2134,6 +2170,14 @@
     <message>
         <source>Bilder laden</source>
         <translation>Cargando imágenes</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Guardar máscara</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
     </message>
 </context>
 <context>

@@ -983,6 +983,42 @@
         <source>Zur Homepage</source>
         <translation>Vai alla homepage</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Salva maschera</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Salvataggio della maschera</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Salvataggio della mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Salva file curva</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>File curva</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Carica file curva</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Carica immagine</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Memoria insufficiente per il salvataggio.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2134,6 +2170,14 @@
     <message>
         <source>Bilder laden</source>
         <translation>Caricamento immagini</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Salva maschera</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
     </message>
 </context>
 <context>

@@ -3,12 +3,17 @@
 #include "panels/hdrpositionpicker.h"
 
 #include "engine/exposureseries.h"
+#include "engine/foundation_folders.h"
 #include "gui/GUI_ComboBox.h"
 #include "gui/globalstate.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -483,4 +488,159 @@ TEST_F(PickerTest, ModesBuildOnlyTheirParts)
     EXPECT_EQ(other.GradationPresetBox(), nullptr);
     EXPECT_EQ(other.EffectPresetBox(), nullptr);
     other.RefreshComboBox();
+}
+
+// --- Curve clipboard and curve files ----------------------------------------------------
+
+namespace
+{
+
+struct CurveFileTest : PickerTest
+{
+    void SetUp() override
+    {
+        QDir().mkpath(Helper::GetUserFolder());
+        QFile::remove(ClipboardPath());
+    }
+    static QString ClipboardPath() { return Helper::GetUserFolder() + "/spline.ini"; }
+    QTemporaryDir dir;
+};
+
+void CurveFileWrite(const QString& path, const QStringList& lines)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n').toUtf8() + "\n");
+}
+
+} // namespace
+
+TEST_F(CurveFileTest, ClipboardCarriesACurveToAnotherEffect)
+{
+    HDRPositionPicker from(HDRPositionPicker::eSpline, "Kurve", nullptr, HDRPositionPicker::eGradation);
+    const float curve[6][2] = {{0, 0.1f}, {0.15f, 0.3f}, {0.33f, 0.35f}, {0.7f, 0.62f}, {0.9f, 0.95f}, {1, 0.97f}};
+    PickerSetCurve(from, curve);
+    from.ToClipboardButton()->click();
+    ASSERT_TRUE(QFile::exists(ClipboardPath()));
+
+    // The effect picker of another effect shows a preset before the paste.
+    HDRPositionPicker to(HDRPositionPicker::eSpline, "Kurve", nullptr, HDRPositionPicker::eEffect);
+    to.SetSplineMode(HDRPositionPicker::eEffect, 2);
+    ASSERT_EQ(to.EffectPresetBox()->currentIndex(), 2);
+    QSignalSpy updated(&to, &HDRPositionPicker::valueUpdated);
+    to.FromClipboardButton()->click();
+    for (unsigned n = 0; n < 6; ++n) {
+        float x, y;
+        to.GetPos(&x, &y, n);
+        EXPECT_EQ(x, curve[n][0]) << n;
+        EXPECT_EQ(y, curve[n][1]) << n;
+    }
+    EXPECT_EQ(to.EffectPresetBox()->currentIndex(), 0);
+    EXPECT_EQ(updated.count(), 1);
+
+    // A pasted curve equal to a preset still shows "custom".
+    HDRPositionPicker linear(HDRPositionPicker::eSpline, "Kurve", nullptr, HDRPositionPicker::eGradation);
+    linear.SetSplineMode(HDRPositionPicker::eGradation, 1);
+    linear.ToClipboardButton()->click();
+    HDRPositionPicker again(HDRPositionPicker::eSpline, "Kurve", nullptr, HDRPositionPicker::eGradation);
+    again.SetSplineMode(HDRPositionPicker::eGradation, 3);
+    again.FromClipboardButton()->click();
+    EXPECT_EQ(again.GradationPresetBox()->currentIndex(), 0);
+    float y = 0;
+    again.GetPos(nullptr, &y, 3);
+    EXPECT_EQ(y, 0.6f);
+
+    // The values are stored as single-precision numbers.
+    QSettings clipboard(ClipboardPath(), QSettings::IniFormat);
+    EXPECT_EQ(clipboard.value("y4").typeId(), QMetaType::Float);
+    EXPECT_EQ(clipboard.value("y4").toFloat(), 0.6f);
+}
+
+TEST_F(CurveFileTest, ReadingAppliesCompletePairsAsTheyStand)
+{
+    const QString path = dir.filePath("kurve.ini");
+    CurveFileWrite(path, {"[General]", "x1=0", "y1=0.5", "x2=0.7", "y2=0.25", "x3=0.3", "x4=0.5", "y4=0.125",
+                          "x5=0.4", "y5=nan", "x6=1.5", "y6=-0.25"});
+    HDRPositionPicker picker(HDRPositionPicker::eSpline, "Kurve", nullptr, HDRPositionPicker::eGradation);
+    PickerSetCurve(picker, kPickerLinear);
+    picker.SplineFromSettings(path);
+    struct Point
+    {
+        float x, y;
+    };
+    // Point 3 has no y and stays; points 2 and 4 keep their descending x; a value that
+    // is not a number reads 0 and the others are kept within 0..1.
+    const Point expected[6] = {{0, 0.5f}, {0.7f, 0.25f}, {0.4f, 0.4f}, {0.5f, 0.125f}, {0.4f, 0}, {1, 0}};
+    for (unsigned n = 0; n < 6; ++n) {
+        float x, y;
+        picker.GetPos(&x, &y, n);
+        EXPECT_EQ(x, expected[n].x) << n;
+        EXPECT_EQ(y, expected[n].y) << n;
+    }
+    EXPECT_EQ(picker.GradationPresetBox()->currentIndex(), 0);
+
+    // The next drag constrains the dragged point only: point 3 (x 0.5) between 0.4
+    // and 0.4 cannot move sideways, its neighbours stay where the file put them.
+    PickerDragCurvePoint(picker, 3, 0.45f, 0.5f);
+    float x, y;
+    picker.GetPos(&x, &y, 3);
+    EXPECT_EQ(x, 0.5f);
+    EXPECT_EQ(y, 0.5f);
+    picker.GetPos(&x, nullptr, 1);
+    EXPECT_EQ(x, 0.7f);
+}
+
+TEST_F(CurveFileTest, PasteWithoutClipboardReportsAndShowsCustom)
+{
+    HDRPositionPicker picker(HDRPositionPicker::eSpline, "Kurve", nullptr, HDRPositionPicker::eGradation);
+    picker.SetSplineMode(HDRPositionPicker::eGradation, 4);
+    float before[256];
+    picker.GetValues(before);
+    QSignalSpy updated(&picker, &HDRPositionPicker::valueUpdated);
+    picker.FromClipboardButton()->click();
+    float after[256];
+    picker.GetValues(after);
+    EXPECT_TRUE(std::equal(before, before + 256, after));
+    EXPECT_EQ(picker.GradationPresetBox()->currentIndex(), 0);
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_FALSE(QFile::exists(ClipboardPath()));
+}
+
+TEST_F(CurveFileTest, SaveAndLoadButtonsUseTheDialogsAndKeepOtherKeys)
+{
+    PickerHostStandIn host;
+    const QString path = dir.filePath("eigene.ini");
+    CurveFileWrite(path, {"[General]", "name=Meine Kurve", "x1=0.9", "[other]", "kept=1"});
+    HDRPositionPicker picker(HDRPositionPicker::eSpline, "Kurve", nullptr, HDRPositionPicker::eEffect);
+    picker.SetSplineMode(HDRPositionPicker::eEffect, 5);
+
+    // Cancelled dialogs do nothing.
+    QSignalSpy updated(&picker, &HDRPositionPicker::valueUpdated);
+    picker.SaveSplineButton()->click();
+    picker.LoadSplineButton()->click();
+    EXPECT_EQ(updated.count(), 0);
+    EXPECT_EQ(picker.EffectPresetBox()->currentIndex(), 5);
+
+    host.savePath = path;
+    picker.SaveSplineButton()->click();
+    EXPECT_EQ(updated.count(), 0);
+    {
+        QSettings saved(path, QSettings::IniFormat);
+        EXPECT_EQ(saved.value("name").toString(), QString("Meine Kurve"));
+        EXPECT_EQ(saved.value("other/kept").toInt(), 1);
+        EXPECT_EQ(saved.value("x2").toFloat(), 0.15f); // "extremes" point 2
+        EXPECT_EQ(saved.value("x1").toFloat(), 0.0f);
+    }
+
+    HDRPositionPicker loaded(HDRPositionPicker::eSpline, "Kurve", nullptr, HDRPositionPicker::eEffect);
+    loaded.SetSplineMode(HDRPositionPicker::eEffect, 1);
+    QSignalSpy loadedUpdated(&loaded, &HDRPositionPicker::valueUpdated);
+    host.loadPath = path;
+    loaded.LoadSplineButton()->click();
+    float a[256], b[256];
+    picker.GetValues(a);
+    loaded.GetValues(b);
+    EXPECT_TRUE(std::equal(a, a + 12, b));
+    EXPECT_EQ(loaded.EffectPresetBox()->currentIndex(), 0);
+    EXPECT_EQ(loadedUpdated.count(), 1);
 }
