@@ -20,6 +20,7 @@
 #include "gui/hdrpixmapcreator.h"
 #include "gui/hdrshellservices.h"
 #include "gui/stylecodes.h"
+#include "panels/hdrpositionpicker.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -76,7 +77,10 @@ class HDRMainWindow;
 // The main window, set first thing in its constructor and cleared by its destructor.
 extern HDRMainWindow* g_pHDRMainWindow;
 
-class HDRMainWindow : public QMainWindow, public HDRShellServices, public HDRPixmapCreatorHost
+class HDRMainWindow : public QMainWindow,
+                      public HDRShellServices,
+                      public HDRPixmapCreatorHost,
+                      public HDRPositionPickerHost
 {
     Q_OBJECT
 public:
@@ -207,6 +211,50 @@ public:
     using PrintDialogRunner = std::function<bool(QPrinter& printer)>;
     static void SetSaveFileDialogRunner(SaveFileDialogRunner runner);
     static void SetPrintDialogRunner(PrintDialogRunner runner);
+
+    // --- file dialogs and remembered folders (hdrmainwindow_dialogs.cpp) ----------------
+    // The kinds of dialog that share the remembered folder, each with its start rule.
+    enum EDialogFolder
+    {
+        eFolderCurve,
+        eFolderImageOpen,
+        eFolderSeriesOpen,
+        eFolderMaskWriter,
+        eFolderDepthMap,
+        eFolderResultSave,
+    };
+    // Remembers the folder of `path` ("\\" read as "/"; strip cuts the file name) under
+    // `key` of lastsaveformat.ini; reads it back (empty without the file or the key).
+    static void pathToFolderSettings(QString path, QString key, bool strip);
+    static QString pathfromFolderSettings(QString key);
+    // The preferences' folder of an HDROptionsWindow::EPaths kind; empty when none is set.
+    static QString PreferenceFolder(int kind);
+    // Where a dialog of the kind starts, and remembering the folder of the chosen path
+    // (nothing while the kind's preference folder is set or nothing was chosen).
+    QString DialogStartFolder(EDialogFolder kind) const;
+    static void RememberDialogFolder(EDialogFolder kind, const QString& chosenPath);
+    // The curve files of the position picker, one image for the selective painter: the
+    // chosen path, empty when cancelled.
+    QString SplineSaveFileDialog() override;
+    QString SplineLoadFileDialog() override;
+    QString ImageFileDialog();
+    // Asks for a file name and writes the grey buffer (one 16-bit value per pixel, row
+    // after row) or the series' depth map as an image.
+    void SaveGrey16BufferToImage(int width, int height, unsigned short* grey);
+    void SaveDepthMap();
+    // The name the grey writers propose: the series' merged name or "MyImage".
+    QString GreyImageName() const;
+    QLabel* PreviewImageLabel() const override;
+    // The folder a received hand-over file named as its source (empty otherwise; a new
+    // project empties it).
+    const QString& HandoverSourceFolder() const { return m_sHandoverSourceFolder; }
+    void SetHandoverSourceFolder(const QString& folder) { m_sHandoverSourceFolder = folder; }
+    // The modal file dialogs through the installed runners.
+    QString RunSaveFileDialog(const QString& caption, const QString& startPath, const QString& filter,
+                              QString* selectedFilter);
+    QString RunOpenFileDialog(const QString& caption, const QString& folder, const QString& filter,
+                              QString* selectedFilter);
+    struct SGreyWriter;
 
     // --- received documents, product family and links ---------------------------------
     void InterpretReceivedMessage(QString message, bool atStart);
@@ -665,6 +713,7 @@ private:
     QAction* CreateStyleAction(const QString& text, const char* icon);
     void TimedStep(const char* stepText, const std::function<void()>& step);
     void AskForRecoveryProject(QString* pendingFile);
+    void SaveGreyImage(const SGreyWriter& writer, int width, int height, const unsigned short* grey, int step);
 
     QString m_sUserFolder;   // with a trailing "/"
     QString m_sHomeFolder;
@@ -689,6 +738,7 @@ private:
     // Hand-over state of a received hand-over file.
     QString m_sImportApplication;
     QString m_sPluginType;
+    QString m_sHandoverSourceFolder;
 
     std::array<sAddon, iADDON_SLOTS> m_Addons;
     QStringList m_ImportedAddons;

@@ -1317,14 +1317,30 @@ void HDROptionsWindow::ResetToDefaults(bool program, bool exportGroup, bool calc
 // ---------------------------------------------------------------------------
 // Readers
 
+namespace
+{
+// A folder that is set but no longer exists gives the working folder.
+QString ExistingOrWorkingFolder(const QString& folder)
+{
+    if (folder.isEmpty() || QDir(folder).exists())
+        return folder;
+    return QDir::currentPath();
+}
+} // namespace
+
 QString HDROptionsWindow::GetPath(EPaths kind) const
 {
     if (kind < 0 || kind >= ePathCount)
         return QDir::currentPath();
-    const QString folder = m_pPathEdit[kind]->text();
-    if (folder.isEmpty() || QDir(folder).exists())
-        return folder;
-    return QDir::currentPath();
+    return ExistingOrWorkingFolder(m_pPathEdit[kind]->text());
+}
+
+QString HDROptionsWindow::GetPathFromSettings(EPaths kind)
+{
+    if (kind < 0 || kind >= ePathCount)
+        return QDir::currentPath();
+    const QSettings s(GetOptionsIniPath(), QSettings::IniFormat);
+    return ExistingOrWorkingFolder(s.value(QLatin1String(kPathKeys[kind])).toString());
 }
 
 QString HDROptionsWindow::GetExternal(EExternals slot) const

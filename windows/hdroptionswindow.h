@@ -120,6 +120,9 @@ public:
 
     // options.ini in the user folder.
     static QString GetOptionsIniPath();
+    // The folder of the kind as stored in the preferences file, by GetPath's rule;
+    // for readers while the window does not exist.
+    static QString GetPathFromSettings(EPaths kind);
 
     void FromSettings();
     void defaultClickedSelective(bool program, bool exportGroup, bool calculation, bool fileFormats, bool automatics);

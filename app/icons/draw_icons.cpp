@@ -421,6 +421,16 @@ QPainterPath RectPath(const QRectF& r)
 const QColor STYLE_COLOURS[7] = {QColor(0x635F67), QColor(0x67675F), QColor(0x676767), QColor(0xBFBFBF),
                                  QColor(0x5F5F67), QColor(0x6F5F5F), QColor(0x6F675F)};
 
+// A small curve in a frame: the position picker's curve buttons.
+void CurveBox(QPainter& p, const QRectF& r)
+{
+    Rect(p, r, PAPER, 1.5);
+    QPainterPath curve;
+    curve.moveTo(r.left() + 2, r.bottom() - 2);
+    curve.cubicTo(r.center().x(), r.bottom() - 2, r.center().x(), r.top() + 2, r.right() - 2, r.top() + 2);
+    Stroke(p, curve, BLUE, 2.0);
+}
+
 std::map<std::string, Draw> Icons()
 {
     std::map<std::string, Draw> icons;
@@ -892,6 +902,38 @@ std::map<std::string, Draw> Icons()
     };
     icons["BrushTypeDreieck2"] = [](QPainter& p) {
         BrushShape(p, PolygonPath({QPointF(3, 5), QPointF(29, 5), QPointF(16, 28)}), true);
+    };
+    // The position picker: pipette, position capture and the curve buttons
+    icons["Pipette"] = [](QPainter& p) {
+        Line(p, QPointF(6, 26), QPointF(19, 13), OUTLINE, 4.0);
+        Line(p, QPointF(6, 26), QPointF(19, 13), PAPER, 2.0);
+        Line(p, QPointF(15, 11), QPointF(21, 17), OUTLINE, 3.0);
+        Disc(p, QPointF(23, 9), 5, RED);
+    };
+    icons["PositionPicker"] = [](QPainter& p) {
+        Disc(p, QPointF(16, 16), 10, Qt::NoBrush);
+        Line(p, QPointF(16, 2), QPointF(16, 12), RED, 2.5);
+        Line(p, QPointF(16, 20), QPointF(16, 30), RED, 2.5);
+        Line(p, QPointF(2, 16), QPointF(12, 16), RED, 2.5);
+        Line(p, QPointF(20, 16), QPointF(30, 16), RED, 2.5);
+    };
+    icons["Spline_toClipboard"] = [](QPainter& p) {
+        CurveBox(p, QRectF(2, 3, 16, 16));
+        Rect(p, QRectF(18, 14, 12, 15), FOLDER, 1.5);
+        Arrow(p, QPointF(12, 24), QPointF(26, 24), OUTLINE, 2.5, 5);
+    };
+    icons["Spline_fromClipboard"] = [](QPainter& p) {
+        Rect(p, QRectF(2, 14, 12, 15), FOLDER, 1.5);
+        CurveBox(p, QRectF(14, 3, 16, 16));
+        Arrow(p, QPointF(6, 24), QPointF(22, 24), OUTLINE, 2.5, 5);
+    };
+    icons["Spline_save"] = [](QPainter& p) {
+        CurveBox(p, QRectF(2, 2, 16, 16));
+        Disk(p, QRectF(14, 14, 16, 16));
+    };
+    icons["Spline_load"] = [](QPainter& p) {
+        Folder(p, QRectF(2, 12, 20, 16), true);
+        CurveBox(p, QRectF(14, 2, 16, 16));
     };
     return icons;
 }

@@ -983,6 +983,42 @@
         <source>Zur Homepage</source>
         <translation>Ir a la página de inicio</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Guardar máscara</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Guardando la máscara</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Guardando el mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Guardar archivo de curva</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Archivo de curva</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Cargar archivo de curva</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>No hay suficiente memoria para guardar.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2301,6 +2337,129 @@
     </message>
 </context>
 <context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Sobreexpuesta</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Subexpuesta</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Comprimir</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Comprimir mucho</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Sobreexpandir</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Luz intensa</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Sombras profundas</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Obra de arte</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tonos medios</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extremos</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Subida constante</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Cortar extremos</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Proteger las luces</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Proteger las sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Proteger luces y sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centrada</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Cuentagotas</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Elegir la posición en la vista previa</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copiar la curva al portapapeles</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Pegar la curva desde el portapapeles</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Guardar la curva en un archivo</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Cargar una curva desde un archivo</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -2494,6 +2653,14 @@
     <message>
         <source>Bilder laden</source>
         <translation>Cargando imágenes</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Guardar máscara</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
     </message>
 </context>
 <context>

@@ -983,6 +983,42 @@
         <source>Zur Homepage</source>
         <translation>Vai alla homepage</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Salva maschera</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Salvataggio della maschera</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Salvataggio della mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Salva file curva</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>File curva</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Carica file curva</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Carica immagine</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Memoria insufficiente per il salvataggio.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2301,6 +2337,129 @@
     </message>
 </context>
 <context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Lineare</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Sovraesposta</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sottoesposta</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Espandi</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Comprimi molto</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Sovraespandi</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Luce intensa</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombre profonde</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Opera d&apos;arte</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertita</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Luci</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Toni medi</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Estremi</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Crescita costante</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Taglia gli estremi</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Proteggi le luci</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Proteggi le ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Proteggi luci e ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centrata</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Contagocce</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Scegli la posizione nell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copia la curva negli appunti</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Incolla la curva dagli appunti</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Salva la curva in un file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Carica una curva da un file</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -2494,6 +2653,14 @@
     <message>
         <source>Bilder laden</source>
         <translation>Caricamento immagini</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Salva maschera</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
     </message>
 </context>
 <context>
