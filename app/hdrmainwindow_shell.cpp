@@ -130,6 +130,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     });
 
     HDRCursor::Init();
+    CreateStatistic();
 
     TimedStep(" ms - setStyleSheetFromCSS", [this] {
         m_Style.m_iStyleCode = StyleCodeFromFolderSettings();
@@ -163,6 +164,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     TimedStep(" ms - createStartScreen", [this] { setDefaultWelcomeTextWithBackground(); });
     CreateStartScreenDocks();
     CreateStyleSelectWindow();
+    CreateInformationWindows();
 
     TimedStep(" ms - createImagePreview", [this] {
         m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
@@ -274,6 +276,7 @@ HDRMainWindow::~HDRMainWindow()
         if (dock)
             disconnect(dock, nullptr, this, nullptr);
     UninstallProcessingServices();
+    ReleaseStatistic();
     if (m_pControllerPanels == m_pWindowDocks)
         m_pControllerPanels = nullptr;
     delete m_pWindowDocks;

@@ -24,6 +24,9 @@ public:
     virtual QString SystemVersionName() const = 0;
     // Opens the page in the system browser; false when no browser took it.
     virtual bool OpenUrl(const QUrl& url) = 0;
+    // Opens a page the application wrote itself (an existing local .html file) in the
+    // system browser; false when it is none or no browser took it.
+    virtual bool OpenLocalPage(const QString& path) = 0;
 };
 
 // The services in force: the installed ones, else the system's own.

@@ -1,6 +1,7 @@
 #include "platform/platformservices_linux.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QSysInfo>
 
 const char* const CLinuxPlatformServices::pcDISPLAY_NAME = "HDR Lumentis";
@@ -46,4 +47,14 @@ bool CLinuxPlatformServices::OpenUrl(const QUrl& url)
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
     return QDesktopServices::openUrl(url);
+}
+
+bool CLinuxPlatformServices::OpenLocalPage(const QString& path)
+{
+    // Only an HTML page the application wrote: the desktop's handler for any other
+    // local file (a script, a launcher) could start a program.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.suffix().compare(QLatin1String("html"), Qt::CaseInsensitive) != 0)
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }

@@ -17,4 +17,5 @@ public:
     QString SystemName() const override;
     QString SystemVersionName() const override;
     bool OpenUrl(const QUrl& url) override;
+    bool OpenLocalPage(const QString& path) override;
 };
