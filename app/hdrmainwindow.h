@@ -69,6 +69,10 @@ class HDRHistogramDockWidget;
 class HDRInfoDockWidget;
 class HDRStyleSelectWindow;
 class HDRPanoramaView;
+class HDRStatistic;
+class HDRStatisticWindow;
+class HDRShortcutWindow;
+class QDialog;
 class IExposure;
 typedef float f32;
 struct SExposure;
@@ -569,6 +573,32 @@ public:
 
 private:
     CShortcutHelper* m_pShortcutHelper = nullptr;
+
+    // --- usage counters, the statistics window and the shortcut overview
+    //     (hdrmainwindow_information.cpp) ---------------------------------------------
+public:
+    // The usage counters every command counts into: the ones installed before the
+    // window was built (tests), else the window's own on statistic.ini in the user folder.
+    HDRStatistic* m_pHDRStatistic = nullptr;
+    HDRStatisticWindow* StatisticWindow() const { return m_pStatisticWindow; }
+    HDRShortcutWindow* ShortcutWindow() const { return m_pShortcutWindow; }
+    // The two windows run modally; tests install a runner that answers at once (an
+    // empty function restores exec()).
+    using InformationWindowRunner = std::function<int(QDialog&)>;
+    static void SetInformationWindowRunner(InformationWindowRunner runner);
+    QAction* statisticAct = nullptr;
+
+public slots:
+    void statistic();
+    void shortcut();
+
+private:
+    void CreateStatistic();
+    void CreateInformationWindows();
+    void ReleaseStatistic();
+    bool m_bOwnsStatistic = false;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
 
     // --- window state in window.ini, the working docks, the hide-interface mode and the
     //     application's event filter (hdrmainwindow_windowstate.cpp) ----------------------

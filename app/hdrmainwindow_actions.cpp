@@ -121,6 +121,7 @@ void HDRMainWindow::createActions()
     homepageAct = CreateAction(tr("HDR Lumentis Homepage"), "Web", false, false, true);
     connect(homepageAct, &QAction::triggered, this, &HDRMainWindow::homepage);
     shortcutWindowAct = CreateAction(tr("Shortcut Window..."), "ShortCutWindow", false, false, true);
+    statisticAct = CreateAction(tr("Statistik"), "Statistic", false, false, true);
     rawFormatWindowAct = CreateAction(tr("Rawformat Window..."), "RawFormatWindow", false, false, true);
     aboutAct = CreateAction(tr("Über HDR Lumentis..."), "About", false, false, true);
 
@@ -270,6 +271,7 @@ void HDRMainWindow::createMenus()
     informationMenu = new QMenu(tr("Information"), this);
     informationMenu->addAction(homepageAct);
     informationMenu->addAction(shortcutWindowAct);
+    informationMenu->addAction(statisticAct);
     informationMenu->addAction(rawFormatWindowAct);
     informationMenu->addSeparator();
     informationMenu->addAction(aboutAct);

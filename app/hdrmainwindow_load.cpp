@@ -15,6 +15,7 @@
 #include "panels/hdroperatordockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdroptionswindow.h"
+#include "windows/hdrshortcutwindow.h"
 #include "windows/hdrstatistic.h"
 
 #include <QAction>
@@ -74,6 +75,8 @@ bool HDRMainWindow::newProject()
 {
     if (!MayDiscardProject())
         return false;
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->CloseControlled();
     DiscardProject();
     return true;
 }

@@ -130,6 +130,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     });
 
     HDRCursor::Init();
+    CreateStatistic();
 
     TimedStep(" ms - setStyleSheetFromCSS", [this] {
         m_Style.m_iStyleCode = StyleCodeFromFolderSettings();
@@ -164,6 +165,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     CreateStartScreenDocks();
     CreateStyleSelectWindow();
     CreatePanoramaWindow();
+    CreateInformationWindows();
 
     TimedStep(" ms - createImagePreview", [this] {
         m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
@@ -275,6 +277,7 @@ HDRMainWindow::~HDRMainWindow()
         if (dock)
             disconnect(dock, nullptr, this, nullptr);
     UninstallProcessingServices();
+    ReleaseStatistic();
     if (m_pControllerPanels == m_pWindowDocks)
         m_pControllerPanels = nullptr;
     delete m_pWindowDocks;

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QXmlStreamReader>
 
@@ -83,4 +84,14 @@ QString CLinuxPlatformServices::ApplicationBundleIdentifier(const QString& bundl
         wanted = false;
     }
     return QString();
+}
+
+bool CLinuxPlatformServices::OpenLocalPage(const QString& path)
+{
+    // Only an HTML page the application wrote: the desktop's handler for any other
+    // local file (a script, a launcher) could start a program.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.suffix().compare(QLatin1String("html"), Qt::CaseInsensitive) != 0)
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }

@@ -20,4 +20,5 @@ public:
     // Reads the XML property list of the bundle: the text of the <string> that
     // follows <key>CFBundleIdentifier</key> in the top-level <dict>.
     QString ApplicationBundleIdentifier(const QString& bundlePath) const override;
+    bool OpenLocalPage(const QString& path) override;
 };

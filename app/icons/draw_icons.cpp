@@ -630,6 +630,14 @@ std::map<std::string, Draw> Icons()
                 p.drawRoundedRect(QRectF(5 + col * 4.8, 11 + row * 4.5, 3.4, 3.2), 0.8, 0.8);
         p.drawRoundedRect(QRectF(9, 20, 14, 2.8), 0.8, 0.8);
     };
+    icons["Statistic"] = [](QPainter& p) {
+        Page(p, QRectF(3, 3, 26, 26));
+        const QColor bars[] = {BLUE, GREEN, ORANGE, RED};
+        const qreal heights[] = {9, 15, 11, 19};
+        for (int i = 0; i < 4; ++i)
+            Rect(p, QRectF(6.5 + i * 5.5, 26 - heights[i], 4, heights[i]), bars[i], 0.8);
+        Line(p, QPointF(5, 26.5), QPointF(27, 26.5), OUTLINE, 1.2);
+    };
     icons["RawFormatWindow"] = [](QPainter& p) {
         Page(p, QRectF(5, 2, 20, 27));
         for (int i = 0; i < 4; ++i)

@@ -1018,6 +1018,8 @@
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>No hay suficiente memoria para guardar.</translation>
+        <source>Statistik</source>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -2482,10 +2484,612 @@
     </message>
 </context>
 <context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Página de inicio (nuevo proyecto)</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Guardar proyecto como</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Cargar imagen individual</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Cargar serie de exposición</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Guardar imagen de resultado</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Abrir imagen de resultado externamente</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Exportar serie de exposición</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Establecer punto de deshacer</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Cargar punto de deshacer</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Mostrar línea de tiempo</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Ajuste RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Editar serie de exposición</translation>
+    </message>
+    <message>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Editar mapas de ponderación</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Mapeo tonal/posprocesado</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Revelado RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Restablecer ventanas</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Página web de HDR Lumentis</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Acerca de HDR Lumentis</translation>
+    </message>
+    <message>
+        <source>[Menu]showInfoAct</source>
+        <translation>Ventana de información</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Información EXIF</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histograma</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Mostrar/ocultar interfaz</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Color del marco</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Bloquear lupa</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Ir al principio</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Ir al final</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Entrada anterior</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Entrada siguiente</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Ir al principio</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Ir al centro</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Seleccionar variante</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Color rojo</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Color verde</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Color azul</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Tampón</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Suavizar</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Aplanar</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Pincel más pequeño</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Pincel más grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Tamaño de pincel pequeño</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Tamaño de pincel pequeño a mediano</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Tamaño de pincel mediano</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Tamaño de pincel mediano a grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Tamaño de pincel grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Eliminar fantasmas de toda la imagen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Borrar toda la imagen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Pintar: añadir</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Pintar: añadir limitado</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Pintar: restar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Pintar: restar limitado</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Pintar: suavizar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Pintar: tomar valor</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Pintar: rellenar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pincel: rellenar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pincel: detección de bordes</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pincel más pequeño</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pincel más grande</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Reducir opacidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Aumentar opacidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Reducir detección de bordes</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Aumentar detección de bordes</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Reducir suavidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Aumentar suavidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Alternar opacidad de máscara</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Seleccionar anterior</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Seleccionar siguiente</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Correcciones sí/no</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nueva corrección</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Eliminar corrección seleccionada</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Aumentar tamaño</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Reducir tamaño</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Seleccionar anterior</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Seleccionar siguiente</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Eliminar geometría seleccionada</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>No mostrar geometrías</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Mostrar geometría seleccionada</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Mostrar todas las geometrías</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Flecha arriba</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Flecha izquierda</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Abrir el resumen como página web en el navegador</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Salir de la ventana de atajos</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Resumen de atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Ajuste RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Explorador del historial</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Explorador de variantes</translation>
+    </message>
+    <message>
+        <source>Category [PaintToolBar]</source>
+        <translation>Pintura de mapas de ponderación</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Ajustes locales</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Arañazos &amp; defectos del sensor</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometrías</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Recorte</translation>
+    </message>
+</context>
+<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Estadísticas de uso</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Salir de la ventana de estadísticas</translation>
     </message>
 </context>
 <context>
@@ -2668,6 +3272,257 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Inicializando el sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation>Número medio de archivos de imagen por serie de exposición</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Mayor archivo de imagen cargado (en megapíxeles)</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Cálculo más largo (en segundos)</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Inicios del programa</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Carga &amp; guardado</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Imágenes individuales cargadas</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation>Series de exposición cargadas</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Imágenes de resultado guardadas</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Proyectos existentes cargados</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Proyectos nuevos creados</translation>
+    </message>
+    <message>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation>Archivos de imagen cargados en series de exposición</translation>
+    </message>
+    <message>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation>Número máximo de archivos de imagen en una serie de exposición</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Archivos de imagen enviados a programas externos</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Belichtungsreihen</source>
+        <translation>Series de exposición enviadas a programas externos</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Archivos de imagen importados desde el plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Puntos de restauración guardados</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Puntos de restauración cargados</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Imágenes individuales cargadas arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation>Series de exposición cargadas arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Proyectos cargados arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Carpetas cargadas arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Posprocesado &amp; ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Modo de animación en tiempo real</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Ajustes preestablecidos creados</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Ajustes preestablecidos eliminados</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Ajustes preestablecidos importados</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Ajustes preestablecidos exportados</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Ajustes preestablecidos renombrados</translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation>Combinador de ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Uso de módulos</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Explorador de imágenes abierto</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Procesamiento por lotes abierto</translation>
+    </message>
+    <message>
+        <source>HDR-Painter aktiviert</source>
+        <translation>Pintor HDR activado</translation>
+    </message>
+    <message>
+        <source>Panoramaviewer geöffnet</source>
+        <translation>Visor de panoramas abierto</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Información EXIF abierta</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Revelado RAW abierto</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Corrección de arañazos &amp; defectos del sensor abierta</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Ajustes locales abiertos</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Explorador del historial abierto</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation>Dinámica HDR automática &apos;Alto contraste&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation>Dinámica HDR automática &apos;Óptima&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation>Dinámica HDR automática &apos;Comprimida&apos;</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Vista de píxeles límite consultada</translation>
+    </message>
+    <message>
+        <source>Luminance-Map angesehen</source>
+        <translation>Mapa de luminancia consultado</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Preferencias abiertas</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark abierto</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Ayuda abierta</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Página de inicio visitada</translation>
+    </message>
+    <message>
+        <source>Updatepage aufgerufen</source>
+        <translation>Página de actualizaciones visitada</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Ventana Acerca de mostrada</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Ventanas restablecidas</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Funciones adicionales</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Imágenes de entrada recortadas</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Serie de exposición reflejada horizontalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Serie de exposición reflejada verticalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Serie de exposición girada a la izquierda</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Serie de exposición girada a la derecha</translation>
+    </message>
+    <message>
+        <source>Verschiebungen nachträglich ausgerichtet</source>
+        <translation>Desplazamientos alineados posteriormente</translation>
+    </message>
+    <message>
+        <source>Rotation nachträglich ausgerichtet</source>
+        <translation>Rotación alineada posteriormente</translation>
+    </message>
+    <message>
+        <source>Zoom nachträglich ausgerichtet</source>
+        <translation>Zoom alineado posteriormente</translation>
+    </message>
+    <message>
+        <source>Mikrodetails nachträglich ausgerichtet</source>
+        <translation>Microdetalles alineados posteriormente</translation>
     </message>
 </context>
 <context>

@@ -1018,6 +1018,8 @@
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Memoria insufficiente per il salvataggio.</translation>
+        <source>Statistik</source>
+        <translation>Statistiche</translation>
     </message>
 </context>
 <context>
@@ -2482,10 +2484,612 @@
     </message>
 </context>
 <context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Pagina iniziale (nuovo progetto)</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Apri progetto</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Salva progetto</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Salva progetto con nome</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Carica immagine singola</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Carica serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Salva immagine risultato</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Apri immagine risultato esternamente</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Esporta serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Imposta punto di annullamento</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Carica punto di annullamento</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Mostra timeline</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Regolazione RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Modifica serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Modifica mappe di peso</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tone mapping/post-elaborazione</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Sviluppo RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Ripristina finestre</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Elaborazione in serie</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Home page di HDR Lumentis</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Informazioni su HDR Lumentis</translation>
+    </message>
+    <message>
+        <source>[Menu]showInfoAct</source>
+        <translation>Finestra informazioni</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Informazioni EXIF</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Istogramma</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Mostra/nascondi interfaccia</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Colore della cornice</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Blocca lente</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Vai all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Vai alla fine</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Voce precedente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Voce successiva</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Sposta in alto</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Sposta in basso</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Vai all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Vai al centro</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Seleziona variante</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Colore rosso</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Colore verde</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Colore blu</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Timbro</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Ammorbidisci</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Appiattisci</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Pennello più piccolo</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Pennello più grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Dimensione pennello piccola</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Dimensione pennello da piccola a media</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Dimensione pennello media</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Dimensione pennello da media a grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Dimensione pennello grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Rimuovi i fantasmi dall&apos;intera immagine</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Cancella l&apos;intera immagine</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Pittura: aggiungi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Pittura: aggiungi limitato</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Pittura: sottrai</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Pittura: sottrai limitato</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Pittura: smussa</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Pittura: preleva valore</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Pittura: riempi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pennello: riempi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pennello: rilevamento bordi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pennello più piccolo</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pennello più grande</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Riduci opacità</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Aumenta opacità</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Riduci rilevamento bordi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Aumenta rilevamento bordi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Riduci morbidezza</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Aumenta morbidezza</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Attiva/disattiva opacità maschera</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Sposta in alto</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Sposta in basso</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Seleziona precedente</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Seleziona successivo</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Correzioni sì/no</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nuova correzione</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Elimina correzione selezionata</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Aumenta dimensione</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Riduci dimensione</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Sposta in alto</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Sposta in basso</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Seleziona precedente</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Seleziona successivo</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Elimina geometria selezionata</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Non mostrare geometrie</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Mostra geometria selezionata</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Mostra tutte le geometrie</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Sposta in alto</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Sposta in basso</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Pag su</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Pag giù</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Freccia su</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Freccia giù</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Freccia sinistra</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Freccia destra</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Apri la panoramica come pagina web nel browser</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Esci dalla finestra delle scorciatoie</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Panoramica delle scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Regolazione RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Browser della cronologia</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Browser delle varianti</translation>
+    </message>
+    <message>
+        <source>Category [PaintToolBar]</source>
+        <translation>Pittura delle mappe di peso</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Regolazioni locali</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Graffi &amp; difetti del sensore</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Ritaglio</translation>
+    </message>
+</context>
+<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistiche d&apos;uso</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Esci dalla finestra delle statistiche</translation>
     </message>
 </context>
 <context>
@@ -2668,6 +3272,257 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Inizializzazione del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation>Numero medio di file immagine per serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>File immagine più grande caricato (in megapixel)</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcolo più lungo (in secondi)</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Avvii del programma</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Caricamento &amp; salvataggio</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Immagini singole caricate</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation>Serie di esposizioni caricate</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Immagini risultato salvate</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Progetti esistenti caricati</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nuovi progetti creati</translation>
+    </message>
+    <message>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation>File immagine caricati in serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation>Numero massimo di file immagine in una serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>File immagine inviati a programmi esterni</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Belichtungsreihen</source>
+        <translation>Serie di esposizioni inviate a programmi esterni</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>File immagine importati dal plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Punti di ripristino salvati</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Punti di ripristino caricati</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Immagini singole caricate con trascinamento</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation>Serie di esposizioni caricate con trascinamento</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Progetti caricati con trascinamento</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Cartelle caricate con trascinamento</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-elaborazione &amp; preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Modalità animazione in tempo reale</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Preimpostazioni create</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Preimpostazioni eliminate</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Preimpostazioni importate</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Preimpostazioni esportate</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Preimpostazioni rinominate</translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation>Combinatore di preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Uso dei moduli</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Browser immagini aperto</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Elaborazione in serie aperta</translation>
+    </message>
+    <message>
+        <source>HDR-Painter aktiviert</source>
+        <translation>Pittore HDR attivato</translation>
+    </message>
+    <message>
+        <source>Panoramaviewer geöffnet</source>
+        <translation>Visualizzatore panorama aperto</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informazioni EXIF aperte</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Sviluppo RAW aperto</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Correzione graffi &amp; difetti del sensore aperta</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Regolazioni locali aperte</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Browser della cronologia aperto</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation>Dinamica HDR automatica &apos;Alto contrasto&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation>Dinamica HDR automatica &apos;Ottimale&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation>Dinamica HDR automatica &apos;Compressa&apos;</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Visualizzazione pixel limite vista</translation>
+    </message>
+    <message>
+        <source>Luminance-Map angesehen</source>
+        <translation>Mappa di luminanza vista</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Impostazioni aperte</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark aperto</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Guida aperta</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Home page visitata</translation>
+    </message>
+    <message>
+        <source>Updatepage aufgerufen</source>
+        <translation>Pagina degli aggiornamenti visitata</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Finestra Informazioni mostrata</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Finestre ripristinate</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Funzioni aggiuntive</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Immagini di ingresso ritagliate</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Serie di esposizioni specchiata orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Serie di esposizioni specchiata verticalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Serie di esposizioni ruotata a sinistra</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Serie di esposizioni ruotata a destra</translation>
+    </message>
+    <message>
+        <source>Verschiebungen nachträglich ausgerichtet</source>
+        <translation>Spostamenti allineati successivamente</translation>
+    </message>
+    <message>
+        <source>Rotation nachträglich ausgerichtet</source>
+        <translation>Rotazione allineata successivamente</translation>
+    </message>
+    <message>
+        <source>Zoom nachträglich ausgerichtet</source>
+        <translation>Zoom allineato successivamente</translation>
+    </message>
+    <message>
+        <source>Mikrodetails nachträglich ausgerichtet</source>
+        <translation>Microdettagli allineati successivamente</translation>
     </message>
 </context>
 <context>
