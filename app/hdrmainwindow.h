@@ -56,6 +56,8 @@ namespace GUI
 class CComboBox;
 }
 
+class CCompareDockHost;
+class CCompareDockWidget;
 class CExposure;
 class CExposureSeries;
 class CShortcutHelper;
@@ -395,6 +397,7 @@ public:
     HDRHistogramDockWidget* HistogramDock() const { return m_pHistogramDock; }
     HDRInfoDockWidget* InfoDock() const { return m_pInfoDockWidget; }
     HDRInfoDockWidget* StartScreen() const { return m_pInfoDockWidgetStart; }
+    CCompareDockWidget* CompareDock() const { return m_pCompareDock; }
     // The start page: the translated start text with its pictures and home-page link.
     QString StartText() const;
     // A series is shown: the help dock takes its place (fixed size, as its action is
@@ -416,10 +419,14 @@ public slots:
     void exifDockClosed();
     void showHistogramClicked();
     void histogramDockClosed();
+    // The compare dock shown as compareWindowAct is checked; closing it unchecks the action.
+    void OnCompareWindowAct();
+    void OnCompareWindowClosed();
 
 private:
     void CreateInformationDocks();
     void CreateStartScreenDocks();
+    void CreateCompareDock();
     // The series image the preview shows in the HDR stage: the weighted composite while
     // weight painting runs, else the merged picture.
     QPixmap SeriesPicture();
@@ -434,6 +441,9 @@ private:
     HDRHistogramDockWidget* m_pHistogramDock = nullptr;
     HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
     HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    // The compare dock's way to the pictures, installed while the window exists.
+    CCompareDockHost* m_pCompareHost = nullptr;
     // The controller's way to the docks this window has (installed unless a host of
     // all panels replaces it).
     IHDRControllerPanels* m_pWindowDocks = nullptr;

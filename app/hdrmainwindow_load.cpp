@@ -13,6 +13,7 @@
 #include "engine/foundation_folders.h"
 #include "gui/hdrdialogs.h"
 #include "panels/hdroperatordockwidget.h"
+#include "views/hdrcomparedockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdroptionswindow.h"
 #include "windows/hdrshortcutwindow.h"
@@ -112,6 +113,8 @@ void HDRMainWindow::DiscardProject()
     if (toolBarImage)
         toolBarImage->hide();
     updateExposureDisplay(false, true, false);
+    if (m_pCompareDock)
+        m_pCompareDock->Reset();
     ShowStartScreen();
     if (saveProjectAct)
         saveProjectAct->setEnabled(false);
@@ -297,4 +300,6 @@ void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessing)
         postProcessing();
     else if (editExposureLatitudeAct)
         editExposureLatitudeAct->setChecked(true);
+    if (m_pCompareDock)
+        m_pCompareDock->setVisible(compareWindowAct->isChecked());
 }

@@ -8,6 +8,7 @@
 #include "gui/hdrcursor.h"
 #include "gui/hdrdialogs.h"
 #include "panels/hdroperatordockwidget.h"
+#include "views/hdrcomparedockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdrexifdockwidget.h"
 #include "windows/hdrhistogramdockwidget.h"
@@ -166,6 +167,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     CreateStyleSelectWindow();
     CreatePanoramaWindow();
     CreateInformationWindows();
+    CreateCompareDock();
 
     TimedStep(" ms - createImagePreview", [this] {
         m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
@@ -282,6 +284,10 @@ HDRMainWindow::~HDRMainWindow()
         m_pControllerPanels = nullptr;
     delete m_pWindowDocks;
     m_pWindowDocks = nullptr;
+    if (CCompareDockWidget::Host() == m_pCompareHost)
+        CCompareDockWidget::SetHost(nullptr);
+    delete m_pCompareHost;
+    m_pCompareHost = nullptr;
     if (HDRProgressWindow::s_pStyleCodeReplacer == ReplaceProgressStyleCodes)
         HDRProgressWindow::s_pStyleCodeReplacer = nullptr;
     if (HDRShellServices::Get() == this)
@@ -417,6 +423,8 @@ void HDRMainWindow::restoreDefaultWindowState()
         addDockWidget(Qt::LeftDockWidgetArea, compare);
         compare->setVisible(compareWindowAct->isChecked());
         compare->move(p.x() + 120, p.y() + 40);
+        if (m_pCompareDock)
+            m_pCompareDock->SetDefaultSizing(true);
     }
     if (auto* timeline = findChild<QDockWidget*>(QStringLiteral("timeline_window"), Qt::FindDirectChildrenOnly)) {
         timeline->setFloating(false);

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegion>
 #include <QSet>
 #include <QString>
 #include <QTransform>
@@ -683,6 +684,62 @@ std::map<std::string, Draw> Icons()
         p.restore();
         Line(p, QPointF(16, 2), QPointF(16, 30), PAPER, 2.0);
     };
+    // --- the compare dock: a dark and a bright half along the divider of each
+    // orientation (the flipped set with the halves exchanged), the side flip, the
+    // luminance marking switch and its three marking modes
+    const QPointF dividers[4][2] = {{QPointF(16, 3), QPointF(16, 29)},
+                                    {QPointF(3, 16), QPointF(29, 16)},
+                                    {QPointF(27, 5), QPointF(5, 27)},
+                                    {QPointF(5, 5), QPointF(27, 27)}};
+    // The second half of each orientation: right, below, below right, above right.
+    const std::initializer_list<QPointF> halves[4] = {
+        {QPointF(16, 0), QPointF(32, 0), QPointF(32, 32), QPointF(16, 32)},
+        {QPointF(0, 16), QPointF(32, 16), QPointF(32, 32), QPointF(0, 32)},
+        {QPointF(32, 0), QPointF(32, 32), QPointF(0, 32)},
+        {QPointF(0, 0), QPointF(32, 0), QPointF(32, 32)}};
+    const char* const orientationNames[4] = {"CompareVertikal", "CompareHorizontal", "CompareDiagonal1",
+                                             "CompareDiagonal2"};
+    for (int i = 0; i < 4; ++i) {
+        for (const bool flipped : {false, true}) {
+            const std::string name = std::string(orientationNames[i]) + (flipped ? "Flipped" : "");
+            const QPointF a = dividers[i][0], b = dividers[i][1];
+            const QPolygonF half{QList<QPointF>(halves[i])};
+            icons[name] = [a, b, half, flipped](QPainter& p) {
+                Photo(p, QRectF(3, 5, 26, 22), flipped ? 1.2 : 0.5);
+                p.save();
+                p.setClipRegion(QRegion(half.toPolygon()));
+                Photo(p, QRectF(3, 5, 26, 22), flipped ? 0.5 : 1.2);
+                p.restore();
+                Line(p, a, b, PAPER, 2.0);
+            };
+        }
+    }
+    icons["CompareBufferFlip"] = [](QPainter& p) {
+        Rect(p, QRectF(3, 8, 11, 16), QColor(70, 74, 84));
+        Rect(p, QRectF(18, 8, 11, 16), PAPER);
+        ArcArrow(p, QPointF(16, 16), 11, 150, -120, ORANGE);
+        ArcArrow(p, QPointF(16, 16), 11, -30, -120, ORANGE);
+    };
+    // A grey ramp with the marked levels hatched: all levels (the switch), two bands,
+    // the middle, the outside.
+    auto ramp = [](QPainter& p, std::initializer_list<std::pair<qreal, qreal>> marked) {
+        QLinearGradient g(3, 0, 29, 0);
+        g.setColorAt(0, QColor(20, 20, 20));
+        g.setColorAt(1, QColor(245, 245, 245));
+        Rect(p, QRectF(3, 8, 26, 16), g, 1.5);
+        for (const auto& band : marked) {
+            p.save();
+            p.setClipRect(QRectF(band.first, 9, band.second - band.first, 14));
+            p.setPen(QPen(RED, 1.5));
+            for (int x = -16; x < 32; x += 4)
+                p.drawLine(QPointF(x, 24), QPointF(x + 16, 8));
+            p.restore();
+        }
+    };
+    icons["CompareLuminanceSelectOnOff"] = [ramp](QPainter& p) { ramp(p, {{3, 29}}); };
+    icons["CompareLuminanceSelect1"] = [ramp](QPainter& p) { ramp(p, {{6, 12}, {20, 26}}); };
+    icons["CompareLuminanceSelect2"] = [ramp](QPainter& p) { ramp(p, {{9, 23}}); };
+    icons["CompareLuminanceSelect3"] = [ramp](QPainter& p) { ramp(p, {{3, 9}, {23, 29}}); };
     icons["Talvern"] = [](QPainter& p) {
         // The publisher's mark: three rising bars and a sun over a base line.
         QLinearGradient g(0, 0, 69, 0);
