@@ -6,6 +6,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/hdrcontrollerpanels.h"
+#include "panels/hdrpostprocessingdockwidget.h"
 
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
@@ -46,6 +47,11 @@ public:
     }
     bool IsHDROperatorDockVisible() override { return Visible(HDRMainWindow::eDOCK_HDR_OPERATOR); }
     bool IsPostProcessingDockVisible() override { return Visible(HDRMainWindow::eDOCK_POST_PROCESSING); }
+    void SetCurrentPostProcessing(CPostProcessing* chain) override
+    {
+        if (g_pHDRPostProcessingDockWidget)
+            g_pHDRPostProcessingDockWidget->SetCurrentPostProcessing(chain);
+    }
     void UpdateHistogramFromResult() override { m_pWindow->UpdateDockHistogramFromResult(); }
     void UpdateHistogramOf(CExposure* exposure) override { m_pWindow->UpdateDockHistogramOf(exposure); }
     void ShowExifOf(CExposure* exposure) override { m_pWindow->ShowExifOf(exposure); }

@@ -983,6 +983,10 @@
         <source>Zur Homepage</source>
         <translation>Ir a la página de inicio</translation>
     </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modo experto</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1818,6 +1822,332 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Mostrar todas las categorías</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Bordes y ruido</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometría</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artístico</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Solo efectos aptos para panoramas</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Ocultar todas las categorías</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Muestra las herramientas para terminar la imagen.</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Muestra todos los efectos y sus parámetros.</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mapeo tonal</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Los métodos de mapeo tonal: doble clic para añadir uno.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtros de posprocesado</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Los efectos: doble clic para añadir uno; el menú contextual elige las categorías.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Muestra los efectos de cualquier importancia.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Muestra solo los efectos más importantes.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Muestra solo los efectos de importancia media.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Muestra solo los efectos especiales.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Muestra solo los efectos cuyo nombre contiene el texto.</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtros elegidos</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Los efectos aplicados en su orden: arrastre para reordenar, doble clic para quitar.</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Modo panorama de 360 grados</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Trata los bordes izquierdo y derecho de la imagen como unidos.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Muestra u oculta el radio del efecto en la vista previa.</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aclarar</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Oscurecer</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doble intensidad</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cúbico</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclídeo</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Fundido</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negación</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusión</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Suma inversa</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Luz suave</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Luz fuerte</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Luz lineal</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Luz intensa</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Luz focal</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Sobreexponer color</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Subexponer color</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Sobreexposición lineal</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Subexposición lineal</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflejar</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Resplandor</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expandir color</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Comprimir color</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mezcla definida</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>División cuadrática</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Fénix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Dominan las sombras</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Dominan los tonos medios</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Dominan las luces</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Dominan los grises</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Dominan los colores</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canal rojo</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canal verde</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canal azul</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sin canal rojo</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sin canal verde</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sin canal azul</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>No hay parámetros disponibles</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Muestra el resultado en todos los modos de fusión uno junto a otro.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacidad del efecto sobre la imagen.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Edita la máscara del efecto.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copia la máscara.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Pega la máscara copiada.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Elige una máscara predefinida.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Borra la máscara.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Elige la textura.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Reproduce los valores de este control en la vista previa.</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -1898,6 +2228,13 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Kritischer Fehler</source>
@@ -1949,6 +2286,649 @@
     <message>
         <source>Zu viele Projektteilnehmer: ein Objekt wird nicht in Projektdateien gespeichert.</source>
         <translation>Demasiados participantes en el proyecto: un objeto no se guarda en los archivos de proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Mapeo tonal Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Aplica el efecto «Mapeo tonal Fattal».</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>pequeño</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radio: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Intensidad: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compresión de luces</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtkompression</source>
+        <translation>Compresión de luces: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macrodetalle</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Macrodetalle: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Microdetalle</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Microdetalle: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Enmascarado</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Curva que ajusta la fuerza del efecto en las zonas oscuras y claras.</translation>
+    </message>
+    <message>
+        <source>tooltip Ebenenmodus</source>
+        <translation>Cómo se mezcla el resultado del efecto con la imagen de debajo.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske</source>
+        <translation>Las zonas sobre las que actúa el efecto.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Mapeo tonal media</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Aplica el efecto «Mapeo tonal media».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Mapeo tonal exponente medio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Aplica el efecto «Mapeo tonal exponente medio».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Mapeo tonal sigmoide</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Aplica el efecto «Mapeo tonal sigmoide».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Mapeo tonal surrealista</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Aplica el efecto «Mapeo tonal surrealista».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Quotient</source>
+        <translation>Mapeo tonal cociente</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Aplica el efecto «Mapeo tonal cociente».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient-Luminanz</source>
+        <translation>Mapeo tonal luminancia del gradiente</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Aplica el efecto «Mapeo tonal luminancia del gradiente».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Konstanter Gradient</source>
+        <translation>Mapeo tonal gradiente constante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Aplica el efecto «Mapeo tonal gradiente constante».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Gradient</source>
+        <translation>Mapeo tonal gradiente medio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Aplica el efecto «Mapeo tonal gradiente medio».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Mapeo tonal intenso</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Aplica el efecto «Mapeo tonal intenso».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Retinex</source>
+        <translation>Mapeo tonal Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Aplica el efecto «Mapeo tonal Retinex».</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Calidad: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Mapeo tonal constancia del color</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Aplica el efecto «Mapeo tonal constancia del color».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Mapeo tonal iterativo contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Aplica el efecto «Mapeo tonal iterativo contraste».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Mapeo tonal iterativo brillo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Aplica el efecto «Mapeo tonal iterativo brillo».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast HD</source>
+        <translation>Mapeo tonal iterativo contraste HD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterHDcontrast</source>
+        <translation>Aplica el efecto «Mapeo tonal iterativo contraste HD».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz HD</source>
+        <translation>Mapeo tonal iterativo brillo HD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterHDbrillance</source>
+        <translation>Aplica el efecto «Mapeo tonal iterativo brillo HD».</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Enfocar</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Aplica el efecto «Enfocar».</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Fuerza</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Fuerza: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Aplica el efecto «Reducción de ruido».</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nítido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>Nitidez: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Reducción de ruido (mín-máx)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Aplica el efecto «Reducción de ruido (mín-máx)».</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Contraste local (máscara)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Aplica el efecto «Contraste local (máscara)».</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>Detalles: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Suavizar la máscara</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Suavizar la máscara: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Añadir luminancia</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Añadir luminancia: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invertir la máscara</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Invertir la máscara: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Mostrar la máscara</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>completo</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Mostrar la máscara: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Aplica el efecto «Contraste local».</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Velo luminoso</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Aplica el efecto «Velo luminoso».</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Contorno local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Aplica el efecto «Contorno local».</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste suave</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Aplica el efecto «Contraste suave».</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>duro</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Suavizado: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Detalles suaves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Aplica el efecto «Detalles suaves».</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Ajuste de luz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Aplica el efecto «Ajuste de luz».</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Nitidez de la luz</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtschärfe</source>
+        <translation>Nitidez de la luz: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Punto de la imagen en el que se centra el efecto.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Degradado de brillo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Aplica el efecto «Degradado de brillo».</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Brillo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation>Suavidad: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Viñeteado</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Aplica el efecto «Viñeteado».</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>motivo</translation>
+    </message>
+    <message>
+        <source>tooltip Seitenverhältnis</source>
+        <translation>Proporción: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Color con el que se tiñe el efecto.</translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation>Exponer el centro</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Aplica el efecto «Exponer el centro».</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>tooltip Mitte</source>
+        <translation>Centro: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Bordes</translation>
+    </message>
+    <message>
+        <source>tooltip Ränder</source>
+        <translation>Bordes: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspecto</translation>
+    </message>
+    <message>
+        <source>tooltip Aspekt</source>
+        <translation>Aspecto: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Curva de gradación</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Aplica el efecto «Curva de gradación».</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Curva que asigna a cada brillo uno nuevo.</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Punto negro/blanco ponderado</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Aplica el efecto «Punto negro/blanco ponderado».</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>Extensión: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Ecualización del histograma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Aplica el efecto «Ecualización del histograma».</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Gradación de los canales de color</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Aplica el efecto «Gradación de los canales de color».</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>tooltip Rot</source>
+        <translation>Curva del canal rojo.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>tooltip Grün</source>
+        <translation>Curva del canal verde.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>tooltip Blau</source>
+        <translation>Curva del canal azul.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Intensidad del color</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Aplica el efecto «Intensidad del color».</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Aplica el efecto «Mandelbrot».</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation>Zoom: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung</source>
+        <translation>Rotación: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iteraciones</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>pocas</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>muchas</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation>Iteraciones: arrastre el control o escriba un valor.</translation>
     </message>
 </context>
 <context>
@@ -2018,6 +2998,57 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Inicializando el sistema</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activar todos</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activar hasta este</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activar solo este</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Desactivar todos</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>Al principio de la lista</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>Al final de la lista</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>Quitar todos</translation>
     </message>
 </context>
 <context>

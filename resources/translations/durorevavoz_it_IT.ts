@@ -983,6 +983,10 @@
         <source>Zur Homepage</source>
         <translation>Vai alla homepage</translation>
     </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modalità esperto</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1818,6 +1822,332 @@
     </message>
 </context>
 <context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Mostra tutte le categorie</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Bordi e rumore</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Solo effetti adatti ai panorami</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Nascondi tutte le categorie</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalizza</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Mostra gli strumenti per rifinire l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Mostra tutti gli effetti e i loro parametri.</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappatura tonale</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>I metodi di mappatura tonale: doppio clic per aggiungerne uno.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtri di post-elaborazione</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Gli effetti: doppio clic per aggiungerne uno; il menu contestuale sceglie le categorie.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Mostra gli effetti di ogni importanza.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Mostra solo gli effetti più importanti.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Mostra solo gli effetti di importanza media.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Mostra solo gli effetti speciali.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Mostra solo gli effetti il cui nome contiene il testo.</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtri scelti</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Gli effetti applicati nel loro ordine: trascina per riordinare, doppio clic per rimuovere.</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Modalità panorama a 360 gradi</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Tratta i bordi sinistro e destro dell&apos;immagine come uniti.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Mostra o nasconde il raggio dell&apos;effetto nell&apos;anteprima.</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Schiarisci</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Scurisci</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Moltiplica</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppia intensità</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubico</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclideo</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Dissolvenza</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenza</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negazione</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Esclusione</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Addizione inversa</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Scherma</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Luce soffusa</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Luce intensa</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Luce lineare</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Luce vivida</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Luce puntiforme</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colore scherma</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colore brucia</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Scherma lineare</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Brucia lineare</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Rifletti</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Bagliore</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Espandi colore</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Comprimi colore</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Miscela netta</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Divisione quadratica</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Fenice</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Dividi</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Dominanza delle ombre</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Dominanza dei mezzitoni</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Dominanza delle luci</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Dominanza dei grigi</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Dominanza dei colori</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canale rosso</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canale verde</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canale blu</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Senza canale rosso</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Senza canale verde</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Senza canale blu</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>Nessun parametro disponibile</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Mostra il risultato in tutti i metodi di fusione affiancati.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacità dell&apos;effetto sull&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Modifica la maschera dell&apos;effetto.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copia la maschera.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Incolla la maschera copiata.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Sceglie una maschera predefinita.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Cancella la maschera.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Sceglie la texture.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Riproduce i valori di questo cursore nell&apos;anteprima.</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -1898,6 +2228,13 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Kritischer Fehler</source>
@@ -1949,6 +2286,649 @@
     <message>
         <source>Zu viele Projektteilnehmer: ein Objekt wird nicht in Projektdateien gespeichert.</source>
         <translation>Troppi partecipanti al progetto: un oggetto non viene salvato nei file di progetto.</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Mappatura tonale Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale Fattal».</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>piccolo</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Raggio: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Intensità: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compressione delle luci</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtkompression</source>
+        <translation>Compressione delle luci: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macrodettaglio</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Macrodettaglio: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Microdettaglio</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Microdettaglio: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Mascheratura</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Curva che regola l&apos;intensità dell&apos;effetto nelle zone scure e chiare.</translation>
+    </message>
+    <message>
+        <source>tooltip Ebenenmodus</source>
+        <translation>Come il risultato dell&apos;effetto si fonde con l&apos;immagine sottostante.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske</source>
+        <translation>Le zone su cui agisce l&apos;effetto.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Mappatura tonale media</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale media».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Mappatura tonale esponente medio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale esponente medio».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Mappatura tonale sigmoide</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale sigmoide».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Mappatura tonale surreale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale surreale».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Quotient</source>
+        <translation>Mappatura tonale quoziente</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale quoziente».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient-Luminanz</source>
+        <translation>Mappatura tonale luminanza del gradiente</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale luminanza del gradiente».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Konstanter Gradient</source>
+        <translation>Mappatura tonale gradiente costante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale gradiente costante».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Gradient</source>
+        <translation>Mappatura tonale gradiente medio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale gradiente medio».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Mappatura tonale intensa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale intensa».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Retinex</source>
+        <translation>Mappatura tonale Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale Retinex».</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Qualità: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Mappatura tonale costanza del colore</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale costanza del colore».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Mappatura tonale iterativa contrasto</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale iterativa contrasto».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Mappatura tonale iterativa brillantezza</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale iterativa brillantezza».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast HD</source>
+        <translation>Mappatura tonale iterativa contrasto HD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterHDcontrast</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale iterativa contrasto HD».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz HD</source>
+        <translation>Mappatura tonale iterativa brillantezza HD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterHDbrillance</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale iterativa brillantezza HD».</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza».</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Forza</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Forza: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Riduzione del rumore</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore».</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nitido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>morbido</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>Nitidezza: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Riduzione del rumore (min-max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore (min-max)».</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Contrasto locale (maschera)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Applica l&apos;effetto «Contrasto locale (maschera)».</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>Dettagli: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Ammorbidisci la maschera</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Ammorbidisci la maschera: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Aggiungi luminanza</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>più</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Aggiungi luminanza: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverti la maschera</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Inverti la maschera: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Mostra la maschera</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>pieno</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Mostra la maschera: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contrasto locale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Applica l&apos;effetto «Contrasto locale».</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Velatura luminosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Applica l&apos;effetto «Velatura luminosa».</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Contorno locale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Applica l&apos;effetto «Contorno locale».</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contrasto morbido</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Applica l&apos;effetto «Contrasto morbido».</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Levigatura</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>duro</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Levigatura: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Dettagli morbidi</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Applica l&apos;effetto «Dettagli morbidi».</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Regolazione della luce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Applica l&apos;effetto «Regolazione della luce».</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Nitidezza della luce</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtschärfe</source>
+        <translation>Nitidezza della luce: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Punto dell&apos;immagine in cui l&apos;effetto è centrato.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Sfumatura di luminosità</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Applica l&apos;effetto «Sfumatura di luminosità».</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>scuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>chiaro</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Luminosità: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Morbidezza</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation>Morbidezza: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettatura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Applica l&apos;effetto «Vignettatura».</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>cerchio</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>soggetto</translation>
+    </message>
+    <message>
+        <source>tooltip Seitenverhältnis</source>
+        <translation>Proporzioni: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tinta</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Colore con cui l&apos;effetto è tinto.</translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation>Esponi il centro</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Applica l&apos;effetto «Esponi il centro».</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>tooltip Mitte</source>
+        <translation>Centro: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Bordi</translation>
+    </message>
+    <message>
+        <source>tooltip Ränder</source>
+        <translation>Bordi: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>tooltip Aspekt</source>
+        <translation>Aspetto: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Curva di gradazione</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Applica l&apos;effetto «Curva di gradazione».</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Curva che assegna a ogni luminosità una nuova.</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Punto nero/bianco ponderato</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Applica l&apos;effetto «Punto nero/bianco ponderato».</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Estensione</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>Estensione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Equalizzazione dell&apos;istogramma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Applica l&apos;effetto «Equalizzazione dell&apos;istogramma».</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Gradazione dei canali colore</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Applica l&apos;effetto «Gradazione dei canali colore».</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>tooltip Rot</source>
+        <translation>Curva del canale rosso.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>tooltip Grün</source>
+        <translation>Curva del canale verde.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>tooltip Blau</source>
+        <translation>Curva del canale blu.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Intensità del colore</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Applica l&apos;effetto «Intensità del colore».</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Applica l&apos;effetto «Mandelbrot».</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation>Zoom: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung</source>
+        <translation>Rotazione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterazioni</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>poche</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>molte</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation>Iterazioni: trascina il cursore o digita un valore.</translation>
     </message>
 </context>
 <context>
@@ -2018,6 +2998,57 @@
     <message>
         <source>Initialisiere System</source>
         <translation>Inizializzazione del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Attiva tutti</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Attiva fino a questo</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Attiva solo questo</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Disattiva tutti</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>All&apos;inizio dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>Alla fine dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>Rimuovi tutti</translation>
     </message>
 </context>
 <context>
