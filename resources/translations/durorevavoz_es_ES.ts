@@ -1822,6 +1822,129 @@
     </message>
 </context>
 <context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Sobreexpuesta</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Subexpuesta</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Comprimir</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Comprimir mucho</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Sobreexpandir</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Luz intensa</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Sombras profundas</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Obra de arte</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tonos medios</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extremos</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Subida constante</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Cortar extremos</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Proteger las luces</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Proteger las sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Proteger luces y sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centrada</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Cuentagotas</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Elegir la posición en la vista previa</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copiar la curva al portapapeles</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Pegar la curva desde el portapapeles</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Guardar la curva en un archivo</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Cargar una curva desde un archivo</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessListWidget</name>
     <message>
         <source>m_pFilterAllAct</source>

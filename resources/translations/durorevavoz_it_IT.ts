@@ -1822,6 +1822,129 @@
     </message>
 </context>
 <context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Lineare</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Sovraesposta</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sottoesposta</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Espandi</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Comprimi molto</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Sovraespandi</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Luce intensa</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombre profonde</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Opera d&apos;arte</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertita</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Luci</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Toni medi</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Estremi</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Crescita costante</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Taglia gli estremi</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Proteggi le luci</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Proteggi le ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Proteggi luci e ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centrata</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Contagocce</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Scegli la posizione nell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copia la curva negli appunti</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Incolla la curva dagli appunti</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Salva la curva in un file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Carica una curva da un file</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessListWidget</name>
     <message>
         <source>m_pFilterAllAct</source>
