@@ -21,6 +21,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -349,7 +351,9 @@ void HDRPostProcessingDockWidget::AddSliderRow(QWidget* page, QVBoxLayout* layou
     layout->addLayout(row);
     QPushButton* button = nullptr;
     if (texture) {
-        for (int id = min; id <= max; ++id)
+        // The core ignores ids outside its table; walking only the table's ids also
+        // keeps a range up to the largest integer from overflowing the counter.
+        for (int id = std::max(min, 0); id <= std::min(max, MP_MAX_TEXTURES - 1); ++id)
             MP_UI_SetTextureNeeded(id, 1);
         button = MakeButton(page, QT_TR_NOOP("Tooltip SliderButton Texture Select"), "TextureSelect", QSize(0, 51));
         row->addWidget(button);

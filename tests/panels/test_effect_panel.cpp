@@ -11,6 +11,7 @@
 #include "gui/hdrcollapsible.h"
 #include "gui/hdrslider.h"
 #include "panels/hdreffectlistwidgets.h"
+#include "panels/hdrpositionpicker.h"
 
 #include <gtest/gtest.h>
 
@@ -374,18 +375,25 @@ TEST(EffectPages, TextureSliderMarksItsWholeRangeAndShowsOnlyItsButton)
                  QString("<slider visible=\"1\" version=\"0\" name=\"Typ\" %1 default=\"0\"/>").arg(texture)) +
         EffectOp("MP_calcPixelHidden", "visible=\"1\" version=\"0\"",
                  QString("<slider visible=\"0\" version=\"0\" name=\"Typ\" min=\"950\" max=\"951\" "
+                         "hastexture=\"1\"/>")) +
+        // A range reaching past the texture table ends at its last id.
+        EffectOp("MP_calcPixelHuge", "visible=\"1\" version=\"0\"",
+                 QString("<slider visible=\"1\" version=\"0\" name=\"Typ\" min=\"1023\" max=\"2147483647\" "
                          "hastexture=\"1\"/>")));
     auto panel = MakeEffectPanel();
 
     for (int id = 899; id <= 952; ++id)
         EXPECT_EQ(MP_UI_GetTextureNeeded(id) != 0, (id >= 900 && id <= 917) || id == 950 || id == 951) << id;
+    EXPECT_NE(MP_UI_GetTextureNeeded(1023), 0);
     const auto& shown = panel->m_ParameterSets[0];
     ASSERT_EQ(shown.sliders.size(), 1);
     EXPECT_TRUE(shown.sliders[0]->isHidden());
     EXPECT_FALSE(shown.sliderButtons[0]->isHidden());
     EXPECT_EQ(shown.sliderButtons[0]->height(), 51);
     EXPECT_TRUE(panel->m_ParameterSets[1].sliderButtons[0]->isHidden());
-    for (int id = 900; id <= 951; ++id)
+    for (int id : {950, 951, 1023})
+        MP_UI_SetTextureNeeded(id, 0);
+    for (int id = 900; id <= 917; ++id)
         MP_UI_SetTextureNeeded(id, 0);
 }
 
@@ -812,9 +820,65 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
     EXPECT_EQ(panel->m_pTonemappingListWidget->count(), 13);
     EXPECT_EQ(panel->m_pTonemappingListWidget->height(), 231);
     EXPECT_EQ(panel->m_GroupNames, QList<QString>({"tonemapping", "enhance", "exposure", "color"}));
-    // "Vignettierung": three sliders, the layer and the geometry row.
+    // "Vignettierung": three sliders, a position, a colour, the layer and the geometry row.
     const int vignette = panel->CatalogueIndexOfId(quint32(qHash(QString("MP_calcPixelVignette"))));
     ASSERT_GE(vignette, 0);
-    EXPECT_EQ(panel->m_ParameterSets[size_t(vignette)].sliders.size(), 3);
-    EXPECT_EQ(panel->m_ParameterSets[size_t(vignette)].layerModes.size(), 1);
+    const auto& set = panel->m_ParameterSets[size_t(vignette)];
+    EXPECT_EQ(set.sliders.size(), 3);
+    EXPECT_EQ(set.positions.size(), 1);
+    EXPECT_EQ(set.colors.size(), 1);
+    EXPECT_EQ(set.layerModes.size(), 1);
+    EXPECT_EQ(set.geometries.size(), 1);
+}
+
+TEST(EffectPages, PickersTakeTheirDefaultsAndTheGeometryPickerNeverShows)
+{
+    const QString elements =
+        "<position visible=\"1\" version=\"0\" name=\"Position\" type=\"2\" x=\"0.25\" y=\"0.75\"/>"
+        "<position visible=\"1\" version=\"4\" name=\"Alt\" x=\"0.5\" y=\"0.5\"/>"
+        "<line visible=\"1\" version=\"0\" name=\"Linie\" x1=\"0.1\" y1=\"0.2\" x2=\"0.9\" y2=\"0.8\"/>"
+        "<spline visible=\"1\" version=\"0\" name=\"Maskierung\" category=\"1\" default=\"3\"/>"
+        "<spline visible=\"0\" version=\"0\" name=\"Kurve\" category=\"-1\" default=\"x\" color=\"2\"/>"
+        "<color visible=\"1\" version=\"0\" name=\"Farbton\" r=\"1.0\" g=\"0.5\" b=\"0.0\"/>";
+    EffectDefinitions definitions(EffectOp("MP_calcPixelA", "visible=\"1\" version=\"0\"", elements) +
+                                  "<operator visible=\"1\" version=\"0\" name=\"B\" kernel=\"MP_calcPixelB\" "
+                                  "type=\"color\"><geometry visible=\"0\" version=\"0\"/></operator>\n");
+    auto panel = MakeEffectPanel();
+    const auto& set = panel->m_ParameterSets[0];
+    ASSERT_EQ(set.positions.size(), 2);
+    ASSERT_EQ(set.lines.size(), 1);
+    ASSERT_EQ(set.splines.size(), 2);
+    ASSERT_EQ(set.colors.size(), 1);
+    ASSERT_EQ(set.geometries.size(), 1);
+
+    float x = 0.0f, y = 0.0f;
+    set.positions[0]->GetPos(&x, &y, 0);
+    EXPECT_FLOAT_EQ(x, 0.25f);
+    EXPECT_FLOAT_EQ(y, 0.75f);
+    set.lines[0]->GetPos(&x, &y, 1);
+    EXPECT_FLOAT_EQ(x, 0.9f);
+    EXPECT_FLOAT_EQ(y, 0.8f);
+    EXPECT_EQ(set.splines[0]->GetSplineMode(), HDRPositionPicker::eEffect);
+    EXPECT_EQ(set.splines[1]->GetSplineMode(), HDRPositionPicker::eGradation);
+
+    // Shown and enabled when valid, hidden and disabled when not.
+    EXPECT_FALSE(set.positions[0]->isHidden());
+    EXPECT_TRUE(set.positions[0]->isEnabled());
+    EXPECT_TRUE(set.positions[1]->isHidden());
+    EXPECT_FALSE(set.positions[1]->isEnabled());
+    EXPECT_TRUE(set.splines[1]->isHidden());
+    EXPECT_FALSE(set.colors[0]->isHidden());
+    // The geometry picker: hidden even when valid, enabled only when valid.
+    EXPECT_TRUE(set.geometries[0]->isHidden());
+    EXPECT_TRUE(set.geometries[0]->isEnabled());
+    const auto& bare = panel->m_ParameterSets[1];
+    ASSERT_EQ(bare.geometries.size(), 1);
+    EXPECT_TRUE(bare.geometries[0]->isHidden());
+    EXPECT_FALSE(bare.geometries[0]->isEnabled());
+    EXPECT_EQ(bare.layerModes.size(), 0);
+    for (unsigned n : {0u, 64u, 127u}) {
+        bare.geometries[0]->GetPos(&x, &y, n);
+        EXPECT_EQ(x, 0.0f);
+        EXPECT_EQ(y, 0.0f);
+    }
 }
