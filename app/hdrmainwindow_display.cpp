@@ -6,6 +6,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/hdrcontrollerpanels.h"
+#include "panels/hdrpostprocessingdockwidget.h"
 
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
@@ -52,6 +53,11 @@ public:
     bool IsPostProcessingDockVisible() override { return Visible(HDRMainWindow::eDOCK_POST_PROCESSING); }
     bool HasCompareDock() override { return m_pWindow->CompareDock() != nullptr; }
     bool RefreshCompareDock() override { return m_pWindow->CompareDock() && m_pWindow->CompareDock()->Refresh(); }
+    void SetCurrentPostProcessing(CPostProcessing* chain) override
+    {
+        if (g_pHDRPostProcessingDockWidget)
+            g_pHDRPostProcessingDockWidget->SetCurrentPostProcessing(chain);
+    }
     void UpdateHistogramFromResult() override { m_pWindow->UpdateDockHistogramFromResult(); }
     void UpdateHistogramOf(CExposure* exposure) override { m_pWindow->UpdateDockHistogramOf(exposure); }
     void ShowExifOf(CExposure* exposure) override { m_pWindow->ShowExifOf(exposure); }

@@ -9,6 +9,7 @@
 #include "gui/hdrdialogs.h"
 #include "panels/hdroperatordockwidget.h"
 #include "views/hdrcomparedockwidget.h"
+#include "panels/hdrpostprocessingdockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdrexifdockwidget.h"
 #include "windows/hdrhistogramdockwidget.h"
@@ -159,6 +160,25 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         auto* dock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this);
         dock->hide();
         SetWorkingDock(eDOCK_HDR_OPERATOR, dock);
+    });
+    // The effect panel reads the effect definitions of the add-ons found above; it
+    // publishes g_pHDRPostProcessingDockWidget.
+    TimedStep(" ms - createPostProcessingDock", [this] {
+        class CAddonDefinitions : public IHDRAddonDefinitions
+        {
+        public:
+            explicit CAddonDefinitions(const HDRMainWindow* window) : m_pWindow(window) {}
+            bool AddonIsValid(int slot) const override { return m_pWindow->AddonIsValid(slot); }
+            QString AddonGetXmlName(int slot) const override { return m_pWindow->AddonGetXmlName(slot); }
+
+        private:
+            const HDRMainWindow* m_pWindow;
+        } addons(this);
+        HDRPostProcessingDockWidget::SetAddonDefinitions(&addons);
+        auto* dock = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+        HDRPostProcessingDockWidget::SetAddonDefinitions(nullptr);
+        dock->hide();
+        SetWorkingDock(eDOCK_POST_PROCESSING, dock);
     });
     CreateInformationDocks();
 

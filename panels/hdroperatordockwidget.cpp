@@ -1,5 +1,7 @@
 #include "panels/hdroperatordockwidget.h"
 
+#include "panels/operatordefinitions.h"
+
 #include "core/MP_calc_settings.h"
 #include "engine/hdrmergesettings.h"
 #include "gui/GUI_ComboBox.h"
@@ -195,18 +197,9 @@ QString HDROperatorDockWidget::GetDefinitionsPath()
 
 bool HDROperatorDockWidget::IsListed(const QDomElement& op)
 {
-    if (op.attribute("visible") != "1")
-        return false;
-    if (op.attribute("version").toInt() > kMaxListedVersion)
-        return false;
-    // Only 11 parameter slots exist: an operator with more parameters cannot be run.
-    if (ChildElements(op, "parameter").size() > MP_MAX_PARAMETER) {
-        Helper::LogLine(QString("ERROR in HDROperators.xml: operator %1 has more than %2 parameters")
-                            .arg(op.attribute("kernel"))
-                            .arg(MP_MAX_PARAMETER));
-        return false;
-    }
-    return true;
+    return OperatorDefinitions::IsValid(op, kMaxListedVersion) &&
+           OperatorDefinitions::FitsParameterSlots(kDefinitionsContext, op.attribute("kernel"),
+                                                   int(ChildElements(op, "parameter").size()));
 }
 
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)

@@ -2,53 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
-    <name>CCompareDockWidget</name>
-    <message>
-        <source>Compare Window</source>
-        <translation>Vergleichsfenster</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Vertikal</source>
-        <translation>Senkrechte Trennlinie</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Horizontal</source>
-        <translation>Waagerechte Trennlinie</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Diagonal1</source>
-        <translation>Diagonale Trennlinie von oben rechts nach unten links</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Diagonal2</source>
-        <translation>Diagonale Trennlinie von oben links nach unten rechts</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Buffer Flip</source>
-        <translation>Bilder tauschen: die beiden Seiten wechseln</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Toggle</source>
-        <translation>Luminanzmarkierung ein/aus</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Mode</source>
-        <translation>Markierungsart wechseln: Bänder um die Regler, zwischen den Reglern, außerhalb der Regler</translation>
-    </message>
-    <message>
-        <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation>Luminanzschwellen: die Regler ziehen, ein Doppelklick setzt einen Regler zurück</translation>
-    </message>
-    <message>
-        <source>HDR Compare Window Post Processing</source>
-        <translation>HDR-Bild / Post-Processing</translation>
-    </message>
-    <message>
-        <source>HDR Compare Window Exposure Series</source>
-        <translation>Belichtungsreihe / HDR-Bild</translation>
-    </message>
-</context>
-<context>
     <name>CExposureSeries</name>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
@@ -1030,44 +983,6 @@
         <source>Zur Homepage</source>
         <translation>Zur Homepage</translation>
     </message>
-    <message>
-        <source>Maske speichern</source>
-        <translation>Maske speichern</translation>
-    </message>
-    <message>
-        <source>Maske wird gespeichert</source>
-        <translation>Maske wird gespeichert</translation>
-    </message>
-    <message>
-        <source>Tiefenkarte speichern</source>
-        <translation>Tiefenkarte speichern</translation>
-    </message>
-    <message>
-        <source>Tiefenkarte wird gespeichert</source>
-        <translation>Tiefenkarte wird gespeichert</translation>
-    </message>
-    <message>
-        <source>Kurvendatei speichern</source>
-        <translation>Kurvendatei speichern</translation>
-    </message>
-    <message>
-        <source>Kuvendatei</source>
-        <translation>Kurvendatei</translation>
-    </message>
-    <message>
-        <source>Kurvendatei einladen</source>
-        <translation>Kurvendatei einladen</translation>
-    </message>
-    <message>
-        <source>Bild einladen</source>
-        <translation>Bild einladen</translation>
-    </message>
-    <message>
-        <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
-        <source>Statistik</source>
-        <translation>Statistik</translation>
-    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1506,6 +1421,10 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
+        <source>HDR-Gamma</source>
+        <translation>HDR-Gamma</translation>
+    </message>
+    <message>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>HDR-Gamma in der Bildanzeige</translation>
     </message>
@@ -1534,6 +1453,10 @@
         <translation>Undo-Stufen in Projekten speichern</translation>
     </message>
     <message>
+        <source>maximale Undo Stufen</source>
+        <translation>maximale Undo-Stufen</translation>
+    </message>
+    <message>
         <source>beliebig</source>
         <translation>beliebig</translation>
     </message>
@@ -1542,12 +1465,28 @@
         <translation>minimal freier Speicherplatz</translation>
     </message>
     <message>
+        <source>Vorschaugröße</source>
+        <translation>Vorschaugröße</translation>
+    </message>
+    <message>
         <source>1:1 Pixel</source>
         <translation>1:1 Pixel</translation>
     </message>
     <message>
         <source>schnell</source>
         <translation>schnell</translation>
+    </message>
+    <message>
+        <source>Tooltips anzeigen</source>
+        <translation>Tooltips anzeigen</translation>
+    </message>
+    <message>
+        <source>im Ordner des Quellbildes speichern</source>
+        <translation>im Ordner des Quellbildes speichern</translation>
+    </message>
+    <message>
+        <source>Dateityp</source>
+        <translation>Dateityp</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -1566,6 +1505,14 @@
         <translation>Bildbearbeiter</translation>
     </message>
     <message>
+        <source>Präfix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
         <source>Berechnungsqualität</source>
         <translation>Berechnungsqualität</translation>
     </message>
@@ -1576,6 +1523,14 @@
     <message>
         <source>Superquadrik</source>
         <translation>Superquadrik</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>rund</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>eckig</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -1634,6 +1589,10 @@
         <translation>Supersampling (erhöhte Berechnungszeit)</translation>
     </message>
     <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
         <source>Benutzer</source>
         <translation>Benutzer</translation>
     </message>
@@ -1646,12 +1605,24 @@
         <translation>HDTV</translation>
     </message>
     <message>
+        <source>Jpeg Qualität</source>
+        <translation>JPEG-Qualität</translation>
+    </message>
+    <message>
         <source>kleine Datei</source>
         <translation>kleine Datei</translation>
     </message>
     <message>
+        <source>Progressives Jpeg</source>
+        <translation>Progressives JPEG</translation>
+    </message>
+    <message>
         <source>Optimiertes Jpeg</source>
         <translation>Optimiertes JPEG</translation>
+    </message>
+    <message>
+        <source>TIFF Kompression</source>
+        <translation>TIFF-Kompression</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
@@ -1670,6 +1641,10 @@
         <translation>LZW</translation>
     </message>
     <message>
+        <source>PNG Kompression</source>
+        <translation>PNG-Kompression</translation>
+    </message>
+    <message>
         <source>png compress schnell</source>
         <translation>schnell</translation>
     </message>
@@ -1684,6 +1659,10 @@
     <message>
         <source>Interlaced</source>
         <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige</source>
+        <translation>Erste Bildanzeige</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
@@ -1706,8 +1685,36 @@
         <translation>Sicherheitsabfragen immer anzeigen</translation>
     </message>
     <message>
+        <source>Undo vor RAW-Anpassung</source>
+        <translation>Undo-Punkt vor RAW-Anpassung</translation>
+    </message>
+    <message>
+        <source>Undo vor HDR-Painter</source>
+        <translation>Undo-Punkt vor HDR-Painter</translation>
+    </message>
+    <message>
+        <source>Undo vor Sensorfehlerkorrektur</source>
+        <translation>Undo-Punkt vor Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Undo vor selektivem Malen</source>
+        <translation>Undo-Punkt vor selektivem Malen</translation>
+    </message>
+    <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
         <translation>Bildvorbereitung bei Import anzeigen</translation>
+    </message>
+    <message>
+        <source>Point of Interest in voller Auflösung</source>
+        <translation>Point of Interest in voller Auflösung</translation>
+    </message>
+    <message>
+        <source>Unterordner einbeziehen</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>Browser mit zuletzt genutztem Ordner starten</source>
+        <translation>Browser mit zuletzt genutztem Ordner starten</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
@@ -1748,6 +1755,14 @@
     <message>
         <source>Einzelbilder</source>
         <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>normal</source>
@@ -1801,712 +1816,6 @@
         <source>Espanol</source>
         <translation>Spanisch</translation>
     </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Programm</source>
-        <translation>Programm</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Berechnung</source>
-        <translation>Berechnung</translation>
-    </message>
-    <message>
-        <source>Speicherformate</source>
-        <translation>Speicherformate</translation>
-    </message>
-    <message>
-        <source>Automatiken</source>
-        <translation>Automatiken</translation>
-    </message>
-    <message>
-        <source>Einstellungen Bestätigen</source>
-        <translation>Einstellungen bestätigen</translation>
-    </message>
-    <message>
-        <source>Einstellungen Abbrechen</source>
-        <translation>Änderungen verwerfen</translation>
-    </message>
-    <message>
-        <source>Einstellungen Übernehmen</source>
-        <translation>Einstellungen übernehmen</translation>
-    </message>
-    <message>
-        <source>Standardpfade</source>
-        <translation>Standardpfade</translation>
-    </message>
-    <message>
-        <source>Ergebnisbilder</source>
-        <translation>Ergebnisbilder</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen</source>
-        <translation>Voreinstellungen</translation>
-    </message>
-    <message>
-        <source>PATH_PROJECTS</source>
-        <translation>Startordner für Projektdateien</translation>
-    </message>
-    <message>
-        <source>PATH_SERIES</source>
-        <translation>Startordner für Belichtungsreihen</translation>
-    </message>
-    <message>
-        <source>PATH_SINGLE</source>
-        <translation>Startordner für Einzelbilder</translation>
-    </message>
-    <message>
-        <source>PATH_RESULTS</source>
-        <translation>Startordner für Ergebnisbilder</translation>
-    </message>
-    <message>
-        <source>Pfad auswählen</source>
-        <translation>Pfad auswählen</translation>
-    </message>
-    <message>
-        <source>Gamma Optionen</source>
-        <translation>Gamma-Optionen</translation>
-    </message>
-    <message>
-        <source>HDR Gamma-Wert</source>
-        <translation>HDR-Gamma-Wert</translation>
-    </message>
-    <message>
-        <source>Tooltip HDR Gamma Wert</source>
-        <translation>Gamma-Wert für HDR-Bilder</translation>
-    </message>
-    <message>
-        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
-    </message>
-    <message>
-        <source>Tooltip HDR Gamma View</source>
-        <translation>HDR-Bilder mit diesem Gamma anzeigen</translation>
-    </message>
-    <message>
-        <source>Anzeigesprache</source>
-        <translation>Anzeigesprache</translation>
-    </message>
-    <message>
-        <source>Erfordert einen Neustart des Programms.</source>
-        <translation>Erfordert einen Neustart des Programms.</translation>
-    </message>
-    <message>
-        <source>GPU Beschleunigung</source>
-        <translation>GPU-Beschleunigung</translation>
-    </message>
-    <message>
-        <source>OpenCL aktivieren/deaktivieren</source>
-        <translation>OpenCL aktivieren/deaktivieren</translation>
-    </message>
-    <message>
-        <source>OpenCL nicht verfügbar</source>
-        <translation>OpenCL nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Groupbox ToolTips</source>
-        <translation>Tooltips</translation>
-    </message>
-    <message>
-        <source>ToolTips Aktivieren</source>
-        <translation>Tooltips aktivieren</translation>
-    </message>
-    <message>
-        <source>ToolTips aktivieren/deaktivieren</source>
-        <translation>Tooltips ein- oder ausschalten</translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
-        <source>Tooltip Projektkompression</source>
-        <translation>Kompression der Bilddaten im Speicher und in Projekten</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Undo-Speicherung</source>
-        <translation>Undo-Speicherung</translation>
-    </message>
-    <message>
-        <source>Tooltip Undo in Projekten speichern</source>
-        <translation>Undo-Stufen mit der Projektdatei speichern</translation>
-    </message>
-    <message>
-        <source>maximale Undo-Stufen</source>
-        <translation>maximale Undo-Stufen</translation>
-    </message>
-    <message>
-        <source>tooltip m_pUndoMaxAmount</source>
-        <translation>Höchstzahl der gespeicherten Undo-Stufen</translation>
-    </message>
-    <message>
-        <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation>Undo-Stufen werden entfernt, wenn weniger Speicherplatz frei bleibt</translation>
-    </message>
-    <message>
-        <source> GB</source>
-        <translation> GB</translation>
-    </message>
-    <message>
-        <source>Groupbox Previewgröße</source>
-        <translation>Vorschaugröße</translation>
-    </message>
-    <message>
-        <source>Previewgröße</source>
-        <translation>Vorschaugröße</translation>
-    </message>
-    <message>
-        <source>Tooltip 1:1 Pixel</source>
-        <translation>Vorschau in voller Auflösung</translation>
-    </message>
-    <message>
-        <source>Tooltip Schnell</source>
-        <translation>Kleine, schnelle Vorschau</translation>
-    </message>
-    <message>
-        <source>Tooltip HDR Preview Size</source>
-        <translation>Größe der Vorschau in Megapixeln</translation>
-    </message>
-    <message>
-        <source>Megapixel</source>
-        <translation>Megapixel</translation>
-    </message>
-    <message>
-        <source>Externe Programme</source>
-        <translation>Externe Programme</translation>
-    </message>
-    <message>
-        <source>Exportformat:</source>
-        <translation>Exportformat:</translation>
-    </message>
-    <message>
-        <source>tooltip Exportformat</source>
-        <translation>Dateityp des übergebenen Bildes</translation>
-    </message>
-    <message>
-        <source>Exportdateien im Originalpfad speichern</source>
-        <translation>Exportdateien im Originalpfad speichern</translation>
-    </message>
-    <message>
-        <source>Tooltip im Originalpfad speichern</source>
-        <translation>Das Bild neben dem Quellbild speichern, mit Präfix und Suffix</translation>
-    </message>
-    <message>
-        <source>Datei-Prefix:</source>
-        <translation>Datei-Präfix:</translation>
-    </message>
-    <message>
-        <source>Prefix eingeben</source>
-        <translation>Präfix eingeben</translation>
-    </message>
-    <message>
-        <source>Datei-Suffix:</source>
-        <translation>Datei-Suffix:</translation>
-    </message>
-    <message>
-        <source>Suffix eingeben</source>
-        <translation>Suffix eingeben</translation>
-    </message>
-    <message>
-        <source>EXTERNAL_EDITOR</source>
-        <translation>Kennung des Bildbearbeiters, z. B. com.beispiel.editor</translation>
-    </message>
-    <message>
-        <source>Programm auswählen</source>
-        <translation>Programm auswählen</translation>
-    </message>
-    <message>
-        <source>Qualität</source>
-        <translation>Qualität</translation>
-    </message>
-    <message>
-        <source>Warnung CalcOptions</source>
-        <translation>Diese Werte beeinflussen Qualität und Dauer jeder Berechnung.</translation>
-    </message>
-    <message>
-        <source>minimal</source>
-        <translation>minimal</translation>
-    </message>
-    <message>
-        <source>m_pQualitySlider</source>
-        <translation>Größe des Berechnungskerns</translation>
-    </message>
-    <message>
-        <source>klein</source>
-        <translation>klein</translation>
-    </message>
-    <message>
-        <source>groß</source>
-        <translation>groß</translation>
-    </message>
-    <message>
-        <source>m_pSuperquadricSlider</source>
-        <translation>Form des Berechnungskerns</translation>
-    </message>
-    <message>
-        <source>m_pQualityLabel</source>
-        <translation>Vorschau des Berechnungskerns</translation>
-    </message>
-    <message>
-        <source>Tooltip Abtastrate low</source>
-        <translation>Abtastdichte des Berechnungskerns</translation>
-    </message>
-    <message>
-        <source>HDR Optionen</source>
-        <translation>HDR-Optionen</translation>
-    </message>
-    <message>
-        <source>m_pBlurModeComboBox</source>
-        <translation>Glättung der HDR-Berechnung</translation>
-    </message>
-    <message>
-        <source>m_pOptimizeSlider</source>
-        <translation>Belichtungskurve der HDR-Berechnung</translation>
-    </message>
-    <message>
-        <source>m_pOptimizeLabel</source>
-        <translation>Vorschau der Belichtungskurve</translation>
-    </message>
-    <message>
-        <source>Tonemapping Optionen</source>
-        <translation>Tonemapping-Optionen</translation>
-    </message>
-    <message>
-        <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation>Anzahl der Tonemapping-Durchgänge</translation>
-    </message>
-    <message>
-        <source>Luminanzkonvertierung</source>
-        <translation>Luminanzkonvertierung</translation>
-    </message>
-    <message>
-        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
-        <translation>Gewichte aus dem jeweiligen Bild ableiten</translation>
-    </message>
-    <message>
-        <source>Tooltip Supersampling</source>
-        <translation>Gewichte für jedes Pixel einzeln ableiten</translation>
-    </message>
-    <message>
-        <source>m_pLuminancePresetsComboBox</source>
-        <translation>Vorgegebene Luminanzgewichte</translation>
-    </message>
-    <message>
-        <source>m_pLuminanceRSlider</source>
-        <translation>Anteil von Rot an der Luminanz</translation>
-    </message>
-    <message>
-        <source>m_pLuminanceGSlider</source>
-        <translation>Anteil von Grün an der Luminanz</translation>
-    </message>
-    <message>
-        <source>m_pLuminanceBSlider</source>
-        <translation>Anteil von Blau an der Luminanz</translation>
-    </message>
-    <message>
-        <source>m_pLuminanceColorLabel</source>
-        <translation>Farbkreis</translation>
-    </message>
-    <message>
-        <source>m_pLuminanceGrayLabel</source>
-        <translation>Farbkreis in Graustufen mit den eingestellten Gewichten</translation>
-    </message>
-    <message>
-        <source>Jpeg</source>
-        <translation>Jpeg</translation>
-    </message>
-    <message>
-        <source>Tooltip jpg qualität</source>
-        <translation>Qualität gespeicherter JPEG-Dateien</translation>
-    </message>
-    <message>
-        <source>Tooltip Jpeg optimize</source>
-        <translation>JPEG-Dateien mit optimierter Kodierung speichern</translation>
-    </message>
-    <message>
-        <source>Progressive Jpeg speichern</source>
-        <translation>Progressive Jpeg speichern</translation>
-    </message>
-    <message>
-        <source>Tooltip Jpeg progressive</source>
-        <translation>JPEG-Dateien progressiv speichern</translation>
-    </message>
-    <message>
-        <source>Tiff</source>
-        <translation>Tiff</translation>
-    </message>
-    <message>
-        <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation>Kompression gespeicherter TIFF-Dateien</translation>
-    </message>
-    <message>
-        <source>Png</source>
-        <translation>Png</translation>
-    </message>
-    <message>
-        <source>Tooltip Fileformat Png Compression Type</source>
-        <translation>Kompression gespeicherter PNG-Dateien</translation>
-    </message>
-    <message>
-        <source>Tooltip png interlace</source>
-        <translation>PNG-Dateien mit Zeilensprung speichern</translation>
-    </message>
-    <message>
-        <source>Primäre Anzeige</source>
-        <translation>Primäre Anzeige</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige:</source>
-        <translation>Erste Bildanzeige:</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation>Was nach dem Laden einer Belichtungsreihe zuerst angezeigt wird</translation>
-    </message>
-    <message>
-        <source>HDR-Algorithmen</source>
-        <translation>HDR-Algorithmen</translation>
-    </message>
-    <message>
-        <source>tooltip HDR-Algorithmen</source>
-        <translation>Bei einem neuen Projekt die HDR-Einstellungen zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Post-Processing Automatik Groupbox</source>
-        <translation>Post-Processing</translation>
-    </message>
-    <message>
-        <source>tooltip Körnungs-Engine zurücksetzen</source>
-        <translation>Bei einem neuen Projekt die Körnung zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen</source>
-        <translation>Sicherheitsabfragen</translation>
-    </message>
-    <message>
-        <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation>Vor dem Löschen oder Zurücksetzen nachfragen</translation>
-    </message>
-    <message>
-        <source>automatische Undo-Punkte</source>
-        <translation>automatische Undo-Punkte</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation>Undo-Punkt, bevor die RAW-Anpassung geöffnet wird</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation>Undo-Punkt, bevor Gewichte gemalt werden</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation>Undo-Punkt, bevor die Sensorfehlerkorrektur geöffnet wird</translation>
-    </message>
-    <message>
-        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation>Undo-Punkt, bevor das selektive Zeichnen geöffnet wird</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung</source>
-        <translation>Bildvorbereitung</translation>
-    </message>
-    <message>
-        <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation>Vor dem Laden übergebener Bilder die Bildvorbereitung zeigen</translation>
-    </message>
-    <message>
-        <source>Bildspeicherung</source>
-        <translation>Bildspeicherung</translation>
-    </message>
-    <message>
-        <source>Point of Interest</source>
-        <translation>Point of Interest</translation>
-    </message>
-    <message>
-        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
-        <translation>bei Aktivierung automatisch volle Auflösung aktivieren</translation>
-    </message>
-    <message>
-        <source>Tooltip AutoPOIFullsize CheckBox</source>
-        <translation>Point of Interest in voller Auflösung berechnen</translation>
-    </message>
-    <message>
-        <source>Bilddatenbrowser / Stapelverarbeitung</source>
-        <translation>Bilddatenbrowser / Stapelverarbeitung</translation>
-    </message>
-    <message>
-        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
-        <translation>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</translation>
-    </message>
-    <message>
-        <source>Tooltip BatchAutoLoad CheckBox</source>
-        <translation>Der Bilddatenbrowser öffnet den zuletzt genutzten Ordner</translation>
-    </message>
-    <message>
-        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
-        <translation>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos; aktivieren</translation>
-    </message>
-    <message>
-        <source>Tooltip BatchRecursive CheckBox</source>
-        <translation>Unterordner beim Durchsuchen einbeziehen</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation>Die neue Sprache gilt nach einem Neustart des Programms.</translation>
-    </message>
-    <message>
-        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
-    </message>
-    <message>
-        <source>Dateiname</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
-        <source>BundleIndentifier nicht gefuneden</source>
-        <translation>Die Kennung des Programms wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Programm</source>
-        <translation>Programm: Standardordner der Dateidialoge und die Anzeigesprache. </translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow ToolTips</source>
-        <translation>Tooltips erklären die Bedienelemente. </translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow GammaConversion</source>
-        <translation>Das HDR-Gamma gilt für Fließkomma-Bildformate. </translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Compression</source>
-        <translation>Eine höhere Kompression spart Speicher und kostet Zeit. </translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Undo</source>
-        <translation>Undo-Stufen können mit dem Projekt gespeichert und begrenzt werden. </translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Previewsize</source>
-        <translation>Die Vorschaugröße bestimmt Tempo und Schärfe der Anzeige.</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Berechnung</source>
-        <translation>Berechnung: Größe und Form des Berechnungskerns, Abtastrate, Glättung, Belichtungskurve und die Gewichte der Luminanz.</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Fileformat</source>
-        <translation>Speicherformate: Optionen für JPEG-, TIFF- und PNG-Dateien.</translation>
-    </message>
-    <message>
-        <source>HDROptionsWindow Automatics</source>
-        <translation>Automatiken: was das Programm von selbst tut, etwa Undo-Punkte setzen oder Einstellungen zurücksetzen.</translation>
-    </message>
-    <message>
-        <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation>Achtung: Abtastdichte Stufe 5 verlängert die Berechnung stark.</translation>
-    </message>
-    <message>
-        <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation>Achtung: Abtastdichte Stufe 6 verlängert die Berechnung sehr stark.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPanoramaView</name>
-    <message>
-        <source>Panorama Viewer</source>
-        <translation>Panorama-Betrachter</translation>
-    </message>
-    <message>
-        <source>Panorama Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview reset</source>
-        <translation>Ansicht auf die Startposition zurücksetzen</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation>Vertikale Mausrichtung umkehren</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation>Horizontale Mausrichtung umkehren</translation>
-    </message>
-    <message>
-        <source>Panorama Automatic</source>
-        <translation>Automatik</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview automatic</source>
-        <translation>Automatischen Rundgang durch das Panorama starten oder anhalten</translation>
-    </message>
-    <message>
-        <source>Panorama Exit</source>
-        <translation>Verlassen</translation>
-    </message>
-    <message>
-        <source>tooltip Panoramaview verlassen</source>
-        <translation>Panorama-Betrachter schließen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPositionPicker</name>
-    <message>
-        <source>eSplGradation custom</source>
-        <translation>benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>eSplGradation linear</source>
-        <translation>linear</translation>
-    </message>
-    <message>
-        <source>eSplGradation over exposed</source>
-        <translation>überbelichtet</translation>
-    </message>
-    <message>
-        <source>eSplGradation under exposed</source>
-        <translation>unterbelichtet</translation>
-    </message>
-    <message>
-        <source>eSplGradation compress</source>
-        <translation>komprimieren</translation>
-    </message>
-    <message>
-        <source>eSplGradation expand</source>
-        <translation>spreizen</translation>
-    </message>
-    <message>
-        <source>eSplGradation compress intense</source>
-        <translation>stark komprimieren</translation>
-    </message>
-    <message>
-        <source>eSplGradation overexpand</source>
-        <translation>überspreizen</translation>
-    </message>
-    <message>
-        <source>eSplGradation bright light</source>
-        <translation>helles Licht</translation>
-    </message>
-    <message>
-        <source>eSplGradation deep shadow</source>
-        <translation>tiefe Schatten</translation>
-    </message>
-    <message>
-        <source>eSplGradation Artwork</source>
-        <translation>Kunstwerk</translation>
-    </message>
-    <message>
-        <source>eSplGradation inverted</source>
-        <translation>invertiert</translation>
-    </message>
-    <message>
-        <source>eSplEffect custom</source>
-        <translation>benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>eSplEffect flat</source>
-        <translation>gleichmäßig</translation>
-    </message>
-    <message>
-        <source>eSplEffect lights</source>
-        <translation>Lichter</translation>
-    </message>
-    <message>
-        <source>eSplEffect midtones</source>
-        <translation>Mitteltöne</translation>
-    </message>
-    <message>
-        <source>eSplEffect shadows</source>
-        <translation>Schatten</translation>
-    </message>
-    <message>
-        <source>eSplEffect extremes</source>
-        <translation>Extreme</translation>
-    </message>
-    <message>
-        <source>eSplEffect constant low</source>
-        <translation>gleichmäßig ansteigend</translation>
-    </message>
-    <message>
-        <source>eSplEffect cut extremes</source>
-        <translation>Extreme abschneiden</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect light</source>
-        <translation>Lichter schützen</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect shadow</source>
-        <translation>Schatten schützen</translation>
-    </message>
-    <message>
-        <source>eSplEffect protect light&amp;shadow</source>
-        <translation>Lichter und Schatten schützen</translation>
-    </message>
-    <message>
-        <source>eSplEffect centered</source>
-        <translation>zentriert</translation>
-    </message>
-    <message>
-        <source>Pipette</source>
-        <translation>Pipette</translation>
-    </message>
-    <message>
-        <source>tooltip Position Picker Position Pick Button</source>
-        <translation>Position im Vorschaubild auswählen</translation>
-    </message>
-    <message>
-        <source>tooltip SplineToClipboard</source>
-        <translation>Kurve in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>tooltip SplineFromClipboard</source>
-        <translation>Kurve aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
-        <source>tooltip SaveSpline</source>
-        <translation>Kurve als Datei speichern</translation>
-    </message>
-    <message>
-        <source>tooltip LoadSpline</source>
-        <translation>Kurve aus einer Datei laden</translation>
-    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2531,612 +1840,10 @@
     </message>
 </context>
 <context>
-    <name>HDRShortcutWindow</name>
-    <message>
-        <source>[Menu]newprojectact</source>
-        <translation>Startseite (neues Projekt)</translation>
-    </message>
-    <message>
-        <source>[Menu]openProjectAct</source>
-        <translation>Projekt öffnen</translation>
-    </message>
-    <message>
-        <source>[Menu]saveProjectAct</source>
-        <translation>Projekt speichern</translation>
-    </message>
-    <message>
-        <source>[Menu]saveProjectAsAct</source>
-        <translation>Projekt speichern unter</translation>
-    </message>
-    <message>
-        <source>[Menu]loadImageAct</source>
-        <translation>Einzelbild laden</translation>
-    </message>
-    <message>
-        <source>[Menu]loadExposureLatitudeAct</source>
-        <translation>Belichtungsreihe laden</translation>
-    </message>
-    <message>
-        <source>[Menu]saveResultImageAct</source>
-        <translation>Ergebnisbild speichern</translation>
-    </message>
-    <message>
-        <source>[Menu]sendResultImageToAct</source>
-        <translation>Ergebnisbild extern öffnen</translation>
-    </message>
-    <message>
-        <source>[Menu]exportExposureSeriesAct</source>
-        <translation>Belichtungsreihe exportieren</translation>
-    </message>
-    <message>
-        <source>[Menu]setUndoAct</source>
-        <translation>Undopunkt setzen</translation>
-    </message>
-    <message>
-        <source>[Menu]getUndoAct</source>
-        <translation>Undopunkt laden</translation>
-    </message>
-    <message>
-        <source>[Menu]timelineWindowAct</source>
-        <translation>Timeline anzeigen</translation>
-    </message>
-    <message>
-        <source>[Menu]exitAct</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>[Menu]rawModuleAct</source>
-        <translation>RAW-Anpassung</translation>
-    </message>
-    <message>
-        <source>[Menu]editExposureLatitudeAct</source>
-        <translation>Belichtungsreihe bearbeiten</translation>
-    </message>
-    <message>
-        <source>[Menu]editWeightMapsAct</source>
-        <translation>Gewichtungsmaps bearbeiten</translation>
-    </message>
-    <message>
-        <source>[Menu]postProcessingAct</source>
-        <translation>Tonemapping/Post-Processing</translation>
-    </message>
-    <message>
-        <source>[Menu]rawDevelopmentAct</source>
-        <translation>RAW-Entwicklung</translation>
-    </message>
-    <message>
-        <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Fenster zurücksetzen</translation>
-    </message>
-    <message>
-        <source>[Menu]propertiesAct</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>[Menu]batchProcessingAct</source>
-        <translation>Stapelverarbeitung</translation>
-    </message>
-    <message>
-        <source>[Menu]homepageAct</source>
-        <translation>HDR Lumentis Homepage</translation>
-    </message>
-    <message>
-        <source>[Menu]helpAct</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>[Menu]aboutAct</source>
-        <translation>Über HDR Lumentis</translation>
-    </message>
-    <message>
-        <source>[Menu]showInfoAct</source>
-        <translation>Informationsfenster</translation>
-    </message>
-    <message>
-        <source>[Menu]showExifAct</source>
-        <translation>EXIF-Informationen</translation>
-    </message>
-    <message>
-        <source>[Menu]showHistogramMenuAct</source>
-        <translation>Histogramm</translation>
-    </message>
-    <message>
-        <source>[Menu]showFullscreenAct</source>
-        <translation>Interface ein-/ausblenden</translation>
-    </message>
-    <message>
-        <source>[Menu]frameColorAct</source>
-        <translation>Rahmenfarbe</translation>
-    </message>
-    <message>
-        <source>[Other]zoomIn</source>
-        <translation>Vorschau vergrößern</translation>
-    </message>
-    <message>
-        <source>[Other]zoomOut</source>
-        <translation>Vorschau verkleinern</translation>
-    </message>
-    <message>
-        <source>[Other]zoomActualSize</source>
-        <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>[Other]magnifierLock</source>
-        <translation>Lupe fixieren</translation>
-    </message>
-    <message>
-        <source>[RawModule]zoomIn</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>[RawModule]zoomOut</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]previousPage</source>
-        <translation>Vorherige Seite</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]nextPage</source>
-        <translation>Nächste Seite</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]toStart</source>
-        <translation>Zum Anfang</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]toEnd</source>
-        <translation>Zum Ende</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]toPrev</source>
-        <translation>Vorheriger Eintrag</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]toNext</source>
-        <translation>Nächster Eintrag</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]zoomIn</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]zoomOut</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]moveLeft</source>
-        <translation>Nach links</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]moveRight</source>
-        <translation>Nach rechts</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]moveUp</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]moveDown</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]toStart</source>
-        <translation>Zum Anfang</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]toCenter</source>
-        <translation>Zur Mitte</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]select</source>
-        <translation>Variante auswählen</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintColorRedAct</source>
-        <translation>Farbe Rot</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintColorGreenAct</source>
-        <translation>Farbe Grün</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintColorBlueAct</source>
-        <translation>Farbe Blau</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintBrushAct</source>
-        <translation>Pinsel</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintStampAct</source>
-        <translation>Stempel</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSoftenAct</source>
-        <translation>Weichzeichnen</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintFlatAct</source>
-        <translation>Glätten</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintEraseAct</source>
-        <translation>Radieren</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeMinusAct</source>
-        <translation>Pinsel verkleinern</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizePlusAct</source>
-        <translation>Pinsel vergrößern</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeSmallAct</source>
-        <translation>Pinselgröße klein</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
-        <translation>Pinselgröße klein bis mittel</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeMediumAct</source>
-        <translation>Pinselgröße mittel</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
-        <translation>Pinselgröße mittel bis groß</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeLargeAct</source>
-        <translation>Pinselgröße groß</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintFullDeGhostAct</source>
-        <translation>Ganzes Bild entgeisten</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintFullEraseAct</source>
-        <translation>Ganzes Bild radieren</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]zoomIn</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]zoomOut</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]zoom1To1</source>
-        <translation>Zoom 1:1</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeAdd</source>
-        <translation>Malen: hinzufügen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeAddClip</source>
-        <translation>Malen: hinzufügen begrenzt</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeSubtract</source>
-        <translation>Malen: entfernen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeSubtractClip</source>
-        <translation>Malen: entfernen begrenzt</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeSmooth</source>
-        <translation>Malen: glätten</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModePick</source>
-        <translation>Malen: Wert aufnehmen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeFill</source>
-        <translation>Malen: füllen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushModeFill</source>
-        <translation>Pinsel: füllen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushModeRaycast</source>
-        <translation>Pinsel: Kantenerkennung</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushSizeMinusB</source>
-        <translation>Pinsel verkleinern</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushSizePlusB</source>
-        <translation>Pinsel vergrößern</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushOpacityMinus</source>
-        <translation>Deckkraft verringern</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushOpacityPlus</source>
-        <translation>Deckkraft erhöhen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushEdgeDetectMinus</source>
-        <translation>Kantenerkennung verringern</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushEdgeDetectPlus</source>
-        <translation>Kantenerkennung erhöhen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushSoftnessMinus</source>
-        <translation>Weichheit verringern</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushSoftnessPlus</source>
-        <translation>Weichheit erhöhen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]toggleMaskOpacity</source>
-        <translation>Maskendeckkraft umschalten</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]zoomIn</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]zoomOut</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]moveLeft</source>
-        <translation>Nach links</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]moveRight</source>
-        <translation>Nach rechts</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]moveUp</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]moveDown</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]selectPrevious</source>
-        <translation>Vorherige auswählen</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]selectNext</source>
-        <translation>Nächste auswählen</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]enableStencils</source>
-        <translation>Korrekturen ein/aus</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]newStencil</source>
-        <translation>Neue Korrektur</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]deleteSelected</source>
-        <translation>Ausgewählte Korrektur löschen</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]sizePlus</source>
-        <translation>Größe erhöhen</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]sizeMinus</source>
-        <translation>Größe verringern</translation>
-    </message>
-    <message>
-        <source>[GeometryPainter]moveLeft</source>
-        <translation>Nach links</translation>
-    </message>
-    <message>
-        <source>[GeometryPainter]moveRight</source>
-        <translation>Nach rechts</translation>
-    </message>
-    <message>
-        <source>[GeometryPainter]moveUp</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>[GeometryPainter]moveDown</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>[GeometryPainter]selectPrevious</source>
-        <translation>Vorherige auswählen</translation>
-    </message>
-    <message>
-        <source>[GeometryPainter]selectNext</source>
-        <translation>Nächste auswählen</translation>
-    </message>
-    <message>
-        <source>[GeometryPainter]deleteSelected</source>
-        <translation>Ausgewählte Geometrie löschen</translation>
-    </message>
-    <message>
-        <source>[GeometryPainter]displayNone</source>
-        <translation>Keine Geometrie anzeigen</translation>
-    </message>
-    <message>
-        <source>[GeometryPainter]displaySelected</source>
-        <translation>Ausgewählte Geometrie anzeigen</translation>
-    </message>
-    <message>
-        <source>[GeometryPainter]displayAll</source>
-        <translation>Alle Geometrien anzeigen</translation>
-    </message>
-    <message>
-        <source>[CropWindow]moveLeft</source>
-        <translation>Nach links</translation>
-    </message>
-    <message>
-        <source>[CropWindow]moveRight</source>
-        <translation>Nach rechts</translation>
-    </message>
-    <message>
-        <source>[CropWindow]moveUp</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>[CropWindow]moveDown</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>KEY_PgU</source>
-        <translation>Bild auf</translation>
-    </message>
-    <message>
-        <source>KEY_PgD</source>
-        <translation>Bild ab</translation>
-    </message>
-    <message>
-        <source>KEY_Up</source>
-        <translation>Pfeil hoch</translation>
-    </message>
-    <message>
-        <source>KEY_Down</source>
-        <translation>Pfeil runter</translation>
-    </message>
-    <message>
-        <source>KEY_Left</source>
-        <translation>Pfeil links</translation>
-    </message>
-    <message>
-        <source>KEY_Right</source>
-        <translation>Pfeil rechts</translation>
-    </message>
-    <message>
-        <source>KEY_Shift</source>
-        <translation>Shift</translation>
-    </message>
-    <message>
-        <source>KEY_Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>KEY_Ctrl</source>
-        <translation>Strg</translation>
-    </message>
-    <message>
-        <source>KEY_Del</source>
-        <translation>Entf</translation>
-    </message>
-    <message>
-        <source>KEY_Space</source>
-        <translation>Leertaste</translation>
-    </message>
-    <message>
-        <source>KEY_Enter</source>
-        <translation>Eingabe</translation>
-    </message>
-    <message>
-        <source>KEY_Home</source>
-        <translation>Pos1</translation>
-    </message>
-    <message>
-        <source>KEY_End</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Shortcut Window Title</source>
-        <translation>Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>im Browser öffnen</source>
-        <translation>im Browser öffnen</translation>
-    </message>
-    <message>
-        <source>Tooltip im Browser öffnen</source>
-        <translation>Die Übersicht als Webseite im Browser öffnen</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Shortcut Window verlassen</source>
-        <translation>Tastenkürzel-Fenster verlassen</translation>
-    </message>
-    <message>
-        <source>Shortcut Title</source>
-        <translation>Tastenkürzel-Übersicht</translation>
-    </message>
-    <message>
-        <source>Category [Menu]</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
-        <source>Category [Other]</source>
-        <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>Category [RawModule]</source>
-        <translation>RAW-Anpassung</translation>
-    </message>
-    <message>
-        <source>Category [HistoryViewer]</source>
-        <translation>Verlaufs-Browser</translation>
-    </message>
-    <message>
-        <source>Category [HDRAlgorithmBrowser]</source>
-        <translation>Varianten-Browser</translation>
-    </message>
-    <message>
-        <source>Category [PaintToolBar]</source>
-        <translation>Gewichtungsmaps malen</translation>
-    </message>
-    <message>
-        <source>Category [SelectivePainter]</source>
-        <translation>Lokale Anpassungen</translation>
-    </message>
-    <message>
-        <source>Category [StencilPainter]</source>
-        <translation>Kratzer &amp; Sensorfehler</translation>
-    </message>
-    <message>
-        <source>Category [GeometryPainter]</source>
-        <translation>Geometrien</translation>
-    </message>
-    <message>
-        <source>Category [CropWindow]</source>
-        <translation>Zuschneiden</translation>
-    </message>
-</context>
-<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
-    </message>
-</context>
-<context>
-    <name>HDRStatisticWindow</name>
-    <message>
-        <source>Statistic Window Title</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Statistic Exit</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>tooltip StatistikWindow verlassen</source>
-        <translation>Statistikfenster verlassen</translation>
     </message>
 </context>
 <context>
@@ -3305,271 +2012,12 @@
         <source>Bilder laden</source>
         <translation>Bilder laden</translation>
     </message>
-    <message>
-        <source>Maske speichern</source>
-        <translation>Maske speichern</translation>
-    </message>
-    <message>
-        <source>Tiefenkarte speichern</source>
-        <translation>Tiefenkarte speichern</translation>
-    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
         <translation>Initialisiere System</translation>
-    </message>
-</context>
-<context>
-    <name>Statistic</name>
-    <message>
-        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
-        <translation>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</translation>
-    </message>
-    <message>
-        <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation>Größte geladene Bilddatei (in Megapixel)</translation>
-    </message>
-    <message>
-        <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation>Aufwendigste Berechnung (in Sekunden)</translation>
-    </message>
-    <message>
-        <source>Statistik</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Programmstarts</source>
-        <translation>Programmstarts</translation>
-    </message>
-    <message>
-        <source>Laden &amp; Speichern</source>
-        <translation>Laden &amp; Speichern</translation>
-    </message>
-    <message>
-        <source>Einzelbilder eingeladen</source>
-        <translation>Einzelbilder eingeladen</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihen eingeladen</source>
-        <translation>Belichtungsreihen eingeladen</translation>
-    </message>
-    <message>
-        <source>Ergebnisbilder gespeichert</source>
-        <translation>Ergebnisbilder gespeichert</translation>
-    </message>
-    <message>
-        <source>Bestehende Projekte eingeladen</source>
-        <translation>Bestehende Projekte eingeladen</translation>
-    </message>
-    <message>
-        <source>Neue Projekte angelegt</source>
-        <translation>Neue Projekte angelegt</translation>
-    </message>
-    <message>
-        <source>In Belichtungsreihen geladene Bilddateien</source>
-        <translation>In Belichtungsreihen geladene Bilddateien</translation>
-    </message>
-    <message>
-        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
-        <translation>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</translation>
-    </message>
-    <message>
-        <source>An Externe Programme übertragene Bilddateien</source>
-        <translation>An Externe Programme übertragene Bilddateien</translation>
-    </message>
-    <message>
-        <source>An Externe Programme übertragene Belichtungsreihen</source>
-        <translation>An Externe Programme übertragene Belichtungsreihen</translation>
-    </message>
-    <message>
-        <source>Vom Plugin importierte Bilddateien</source>
-        <translation>Vom Plugin importierte Bilddateien</translation>
-    </message>
-    <message>
-        <source>Gesicherte Wiederherstellungspunkte</source>
-        <translation>Gesicherte Wiederherstellungspunkte</translation>
-    </message>
-    <message>
-        <source>Geladene Wiederherstellungspunkte</source>
-        <translation>Geladene Wiederherstellungspunkte</translation>
-    </message>
-    <message>
-        <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
-        <translation>Belichtungsreihen per Drag &amp; Drop geladen</translation>
-    </message>
-    <message>
-        <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation>Projekte per Drag &amp; Drop geladen</translation>
-    </message>
-    <message>
-        <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation>Ordner per Drag &amp; Drop geladen</translation>
-    </message>
-    <message>
-        <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation>Post-Processing &amp; Voreinstellungen</translation>
-    </message>
-    <message>
-        <source>Echtzeit Animationsmodus</source>
-        <translation>Echtzeit Animationsmodus</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen erzeugt</source>
-        <translation>Voreinstellungen erzeugt</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen gelöscht</source>
-        <translation>Voreinstellungen gelöscht</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen importiert</source>
-        <translation>Voreinstellungen importiert</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen exportiert</source>
-        <translation>Voreinstellungen exportiert</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen umbenannt</source>
-        <translation>Voreinstellungen umbenannt</translation>
-    </message>
-    <message>
-        <source>Preset-Combiner</source>
-        <translation>Preset-Combiner</translation>
-    </message>
-    <message>
-        <source>Modulnutzung</source>
-        <translation>Modulnutzung</translation>
-    </message>
-    <message>
-        <source>Bilddaten-Browser geöffnet</source>
-        <translation>Bilddaten-Browser geöffnet</translation>
-    </message>
-    <message>
-        <source>Stapelverarbeitung geöffnet</source>
-        <translation>Stapelverarbeitung geöffnet</translation>
-    </message>
-    <message>
-        <source>HDR-Painter aktiviert</source>
-        <translation>HDR-Painter aktiviert</translation>
-    </message>
-    <message>
-        <source>Panoramaviewer geöffnet</source>
-        <translation>Panoramaviewer geöffnet</translation>
-    </message>
-    <message>
-        <source>EXIF-Informationen geöffnet</source>
-        <translation>EXIF-Informationen geöffnet</translation>
-    </message>
-    <message>
-        <source>RAW-Entwicklung geöffnet</source>
-        <translation>RAW-Entwicklung geöffnet</translation>
-    </message>
-    <message>
-        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
-        <translation>Kratzer &amp; Sensorfehlerkorrektur geöffnet</translation>
-    </message>
-    <message>
-        <source>lokale Anpassungen geöffnet</source>
-        <translation>lokale Anpassungen geöffnet</translation>
-    </message>
-    <message>
-        <source>Verlaufs-Browser geöffnet</source>
-        <translation>Verlaufs-Browser geöffnet</translation>
-    </message>
-    <message>
-        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
-        <translation>HDR Dynamik Automatik &apos;Hochkontrast&apos;</translation>
-    </message>
-    <message>
-        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
-        <translation>HDR Dynamik Automatik &apos;Optimal&apos;</translation>
-    </message>
-    <message>
-        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
-        <translation>HDR Dynamik Automatik &apos;Komprimiert&apos;</translation>
-    </message>
-    <message>
-        <source>Grenzpixelanzeige angesehen</source>
-        <translation>Grenzpixelanzeige angesehen</translation>
-    </message>
-    <message>
-        <source>Luminance-Map angesehen</source>
-        <translation>Luminance-Map angesehen</translation>
-    </message>
-    <message>
-        <source>Einstellungen geöffnet</source>
-        <translation>Einstellungen geöffnet</translation>
-    </message>
-    <message>
-        <source>Benchmark geöffnet</source>
-        <translation>Benchmark geöffnet</translation>
-    </message>
-    <message>
-        <source>Hilfe geöffnet</source>
-        <translation>Hilfe geöffnet</translation>
-    </message>
-    <message>
-        <source>Homepage aufgerufen</source>
-        <translation>Homepage aufgerufen</translation>
-    </message>
-    <message>
-        <source>Updatepage aufgerufen</source>
-        <translation>Updatepage aufgerufen</translation>
-    </message>
-    <message>
-        <source>About Fenster angezeigt</source>
-        <translation>About Fenster angezeigt</translation>
-    </message>
-    <message>
-        <source>Fenster zurückgesetzt</source>
-        <translation>Fenster zurückgesetzt</translation>
-    </message>
-    <message>
-        <source>Zusatzfunktionen</source>
-        <translation>Zusatzfunktionen</translation>
-    </message>
-    <message>
-        <source>Eingangsbilddaten zugeschnitten</source>
-        <translation>Eingangsbilddaten zugeschnitten</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation>Belichtungsreihe horizontal gespiegelt</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation>Belichtungsreihe vertikal gespiegelt</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach links rotiert</source>
-        <translation>Belichtungsreihe nach links rotiert</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation>Belichtungsreihe nach rechts rotiert</translation>
-    </message>
-    <message>
-        <source>Verschiebungen nachträglich ausgerichtet</source>
-        <translation>Verschiebungen nachträglich ausgerichtet</translation>
-    </message>
-    <message>
-        <source>Rotation nachträglich ausgerichtet</source>
-        <translation>Rotation nachträglich ausgerichtet</translation>
-    </message>
-    <message>
-        <source>Zoom nachträglich ausgerichtet</source>
-        <translation>Zoom nachträglich ausgerichtet</translation>
-    </message>
-    <message>
-        <source>Mikrodetails nachträglich ausgerichtet</source>
-        <translation>Mikrodetails nachträglich ausgerichtet</translation>
     </message>
 </context>
 <context>
