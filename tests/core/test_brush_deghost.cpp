@@ -386,6 +386,17 @@ TEST_F(DeGhost, DetectionPaintsOnlyAroundTheMovedSquareWithTheDiscBrush)
     EXPECT_EQ(prevA[size_t(ph - 1) * pw + 0], 0);
 }
 
+// A sum of four uniform draws in -0.5..0.5 (sigma about 0.58).
+float deghostNoise(uint32_t& seed)
+{
+    float noise = 0.0f;
+    for (int k = 0; k < 4; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        noise += float(seed >> 16) / 65536.0f - 0.5f;
+    }
+    return noise;
+}
+
 // A static scene with a ball, each exposure with noise of its own: a flat grey upper
 // half and a dark gradient lower half, channel noise of sigma about 300 (a sum of
 // four uniform draws), a ball with a checker of 4-pixel squares.
@@ -397,11 +408,7 @@ std::vector<uint16_t> noisyBallScene(int w, int h, int ballX, int ballY, int rad
             const bool ball = (x - ballX) * (x - ballX) + (y - ballY) * (y - ballY) <= radius * radius;
             const float base = ball ? (((x / 4 + y / 4) & 1) ? 60000.0f : 10000.0f) : (y < h / 2 ? 30000.0f : 8000.0f - 5000.0f * float(y - h / 2) / float(h / 2));
             for (int c = 0; c < 3; ++c) {
-                float noise = 0.0f;
-                for (int k = 0; k < 4; ++k) {
-                    seed = seed * 1664525u + 1013904223u;
-                    noise += float(seed >> 16) / 65536.0f - 0.5f;
-                }
+                const float noise = deghostNoise(seed);
                 p[(size_t(y) * w + x) * 3 + c] = uint16_t(std::lround(base + noise * 520.0f));
             }
         }
@@ -454,11 +461,7 @@ std::vector<uint16_t> evenSceneWithChecker(int w, int h, float base, float amp, 
             const bool inside = (x - 160) * (x - 160) + (y - 120) * (y - 120) <= 24 * 24;
             const float level = inside ? base + (((x / 4 + y / 4) & 1) ? amp : -amp) : base;
             for (int c = 0; c < 3; ++c) {
-                float noise = 0.0f;
-                for (int k = 0; k < 4; ++k) {
-                    seed = seed * 1664525u + 1013904223u;
-                    noise += float(seed >> 16) / 65536.0f - 0.5f;
-                }
+                const float noise = deghostNoise(seed);
                 p[(size_t(y) * w + x) * 3 + c] = uint16_t(std::lround(level + noise * 520.0f));
             }
         }
