@@ -252,14 +252,6 @@ void classifyLocal(int method, int radius, int noiseFloor, int width, int height
     }
 }
 
-void convertByMode(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* p45, float* p55)
-{
-    if (MP_UI_GetDeGhostLocalMode() != 0)
-        MP_convertToDeGhostMTBlocal(rgb48, bitmap, width, height, p45, p55);
-    else
-        MP_convertToDeGhostMTB(rgb48, bitmap, width, height, p45, p55);
-}
-
 } // namespace
 
 void MP_convertToDeGhostMTB(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* p45,
@@ -314,20 +306,16 @@ void MP_convertToDeGhostMTB(const uint16_t* rgb48, unsigned char* bitmap, int wi
         *p55 = q55;
 }
 
-void MP_convertToDeGhostMTBlocal(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* p45,
-                                 float* p55)
+namespace
 {
-    if (p45)
-        *p45 = 0.45f;
-    if (p55)
-        *p55 = 0.55f;
-    if (!rgb48 || !bitmap || width <= 0 || height <= 0)
-        return;
+
+// The local bitmap of a picture whose noise floor is known.
+void localBitmap(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, int noiseFloor)
+{
     const int method = currentLocalMethod();
     const int radius = kLocalMethods[method].radius;
     int wr, wg, wb;
     lumWeights14(&wr, &wg, &wb);
-    const int noiseFloor = localNoiseFloor(rgb48, width, height);
     std::unique_ptr<unsigned char, FreeDeleter> plane(
         static_cast<unsigned char*>(malloc(size_t(width) * size_t(height))));
     if (plane) {
@@ -344,6 +332,20 @@ void MP_convertToDeGhostMTBlocal(const uint16_t* rgb48, unsigned char* bitmap, i
     }
 }
 
+} // namespace
+
+void MP_convertToDeGhostMTBlocal(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* p45,
+                                 float* p55)
+{
+    if (p45)
+        *p45 = 0.45f;
+    if (p55)
+        *p55 = 0.55f;
+    if (!rgb48 || !bitmap || width <= 0 || height <= 0)
+        return;
+    localBitmap(rgb48, bitmap, width, height, localNoiseFloor(rgb48, width, height));
+}
+
 int MP_CalcDeGhost(int previewWidth, int previewHeight, int width, int height, unsigned short* preview,
                    unsigned char* reference, float sharpness, short* previewWeightmap, short* weightmap)
 {
@@ -356,8 +358,13 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int width, int height, u
     unsigned char* bitmap = own.get();
     const bool local = MP_UI_GetDeGhostLocalMode() != 0;
     float p45 = 0.45f, p55 = 0.55f;
-    convertByMode(preview, bitmap, w, h, &p45, &p55);
-    DarkerTexture darker{currentLocalMethod(), 0, 0, 0, local ? localNoiseFloor(preview, w, h) : 0};
+    // The exposure's noise floor serves its local bitmap and the darker-texture test.
+    const int noiseFloor = local ? localNoiseFloor(preview, w, h) : 0;
+    if (local)
+        localBitmap(preview, bitmap, w, h, noiseFloor);
+    else
+        MP_convertToDeGhostMTB(preview, bitmap, w, h, &p45, &p55);
+    DarkerTexture darker{currentLocalMethod(), 0, 0, 0, noiseFloor};
     lumWeights14(&darker.wr, &darker.wg, &darker.wb);
     const float minError = (local ? 0.18f : 0.14f) - 0.06f * sharpness;
     printf("DeGhost MinError: %f - mtb45: %f / mtb55: %f \r\n", double(minError), double(p45), double(p55));
