@@ -6,6 +6,7 @@
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -422,27 +423,250 @@ float rotateScore(const unsigned char* referenceBitmap, const unsigned char* bit
 }
 
 // A turn must beat the best pure move from the same start by this much (rotation
-// score): a turn about a point away from the centre moves most of the picture
-// almost evenly and so imitates a move; taken for one, it leaves the picture turned
-// and the move search cannot undo it.
-constexpr float kTurnMargin = 0.004f;
+// score), so that sampling noise never turns a frame that was only moved.
+constexpr float kTurnMargin = 0.002f;
 
-// Best rotation score of a pure move: the shift search's own order and sampling find
-// the move, its neighbourhood is then scored as the rotation scores are.
-float bestMoveScore(const unsigned char* referenceBitmap, const unsigned char* bitmap, int width, int height,
-                    float b0)
+// A turn by `angle` about the centre followed by the move (tx, ty): the move climbs
+// from where it is to the best of its eight neighbours until none is better. The
+// move and its score are left in (tx, ty) and returned.
+float climbMove(const unsigned char* referenceBitmap, const unsigned char* bitmap, int width, int height,
+                float angle, float& tx, float& ty)
+{
+    const float cx = float(width) * 0.5f, cy = float(height) * 0.5f;
+    float best = rotateScore(referenceBitmap, bitmap, width, height, angle, cx, cy, tx, ty, 0.0f);
+    for (int step = 0; step < 32; ++step) {
+        float bx = tx, by = ty, b = best;
+        for (int oy = -1; oy <= 1; ++oy)
+            for (int ox = -1; ox <= 1; ++ox) {
+                if (ox == 0 && oy == 0)
+                    continue;
+                const float sc = rotateScore(referenceBitmap, bitmap, width, height, angle, cx, cy,
+                                             tx + float(ox), ty + float(oy), b);
+                if (sc > b) {
+                    b = sc;
+                    bx = tx + float(ox);
+                    by = ty + float(oy);
+                }
+            }
+        if (b <= best)
+            break;
+        best = b;
+        tx = bx;
+        ty = by;
+    }
+    return best;
+}
+
+// The best pure move: the shift search's own order and sampling find it, the climb
+// then scores it as the turns are scored.
+float bestMove(const unsigned char* referenceBitmap, const unsigned char* bitmap, int width, int height, float& tx,
+               float& ty)
 {
     const ScrollScore score{referenceBitmap, bitmap, width, height, MP_imax(1, width / MP_align_scroll_abtastrate),
                             MP_imax(1, height / MP_align_scroll_abtastrate)};
     int dx = 0, dy = 0;
     scrollSearch(score, scrollRange(width, height, 1.0f), dx, dy);
+    tx = float(dx);
+    ty = float(dy);
+    return climbMove(referenceBitmap, bitmap, width, height, 0.0f, tx, ty);
+}
+
+// Sums over the green channel of the reference tile [x0, x1) x [y0, y1) (every
+// `spacing`-th pixel) and of the exposure under a turn (ca = cos, sa = sin) about the
+// centre and the move (tx, ty), for their correlation; empty (n = 0) when the
+// exposure's tile leaves the picture.
+struct TileSums
+{
+    double a = 0, b = 0, ab = 0, aa = 0, bb = 0;
+    int n = 0;
+    double varianceA() const { return n > 0 ? aa / n - (a / n) * (a / n) : 0.0; }
+    double varianceB() const { return n > 0 ? bb / n - (b / n) * (b / n) : 0.0; }
+    double correlation() const
+    {
+        if (n == 0)
+            return 0.0;
+        const double cov = ab / n - (a / n) * (b / n), va = varianceA(), vb = varianceB();
+        return va > 0.0 && vb > 0.0 ? cov / std::sqrt(va * vb) : 0.0;
+    }
+};
+
+TileSums tileSums(const uint16_t* reference, const uint16_t* image, int width, int height, float ca, float sa,
+                  float tx, float ty, int x0, int y0, int x1, int y1, int spacing)
+{
     const float cx = float(width) * 0.5f, cy = float(height) * 0.5f;
-    float best = b0;
-    for (int oy = -1; oy <= 1; ++oy)
-        for (int ox = -1; ox <= 1; ++ox)
-            best = MP_max(best, rotateScore(referenceBitmap, bitmap, width, height, 0.0f, cx, cy, float(dx + ox),
-                                            float(dy + oy), best));
-    return best;
+    // Positions are taken half a pixel up, so that truncation rounds them.
+    const float ox = cx + tx + 0.5f, oy = cy + ty + 0.5f;
+    const float stepX = float(spacing) * ca, stepY = float(spacing) * sa;
+    TileSums t;
+    for (int y = y0; y < y1; y += spacing) {
+        const uint16_t* refRow = reference + size_t(y) * size_t(width) * 3 + 1;
+        const float X0 = float(x0) - cx, Y = float(y) - cy;
+        float fx = ox + X0 * ca - Y * sa, fy = oy + X0 * sa + Y * ca;
+        for (int x = x0; x < x1; x += spacing, fx += stepX, fy += stepY) {
+            const int ix = int(fx), iy = int(fy);
+            if (fx < 0.0f || fy < 0.0f || ix >= width || iy >= height)
+                return TileSums{}; // the tile leaves the picture
+            const double a = refRow[size_t(x) * 3], b = image[(size_t(iy) * size_t(width) + size_t(ix)) * 3 + 1];
+            t.a += a;
+            t.b += b;
+            t.ab += a * b;
+            t.aa += a * a;
+            t.bb += b * b;
+            ++t.n;
+        }
+    }
+    return t;
+}
+
+// Where the vertex of the parabola through (-1, l), (0, m), (1, r) lies.
+double parabolaVertex(double l, double m, double r)
+{
+    const double den = l - 2.0 * m + r;
+    return den < 0.0 ? std::clamp(0.5 * (l - r) / den, -0.5, 0.5) : 0.0;
+}
+
+// The turn found by scores over the whole picture is coarse: a turn of a tenth of a
+// degree moves the corners of a picture by a pixel or two and changes its bitmap
+// score hardly more than noise. Local moves are far more telling. Every textured
+// tile of a grid is matched on its own under the turn and move found so far, by the
+// correlation of its green channel (which a different exposure changes in
+// brightness, not in shape); the tiles' remaining moves, to a fraction of a pixel,
+// are then fitted by a small turn and move. The turn is taken only when it explains
+// the tiles' moves clearly better than a move alone and is visible (half a pixel at
+// the farthest tile); otherwise only the move is refined. Returns false when too few
+// tiles found their place.
+bool refineByTiles(const uint16_t* reference, const uint16_t* image, int width, int height, float& angle,
+                   float& tx, float& ty)
+{
+    constexpr int kCols = 5, kRows = 4, kSteps = 5;
+    constexpr double kEvenTile = 400.0 * 400.0; // variance of a tile without structure
+    const float cx = float(width) * 0.5f, cy = float(height) * 0.5f;
+    const int tileW = width / (kCols + 1), tileH = height / (kRows + 1);
+    if (tileW < 16 || tileH < 16)
+        return false;
+    // The tiles look kSteps steps of `step` pixels to each side (10 pixels on a
+    // picture 1200 pixels wide, farther on larger ones) with sparse samples, then
+    // down to the pixel around the best place with denser samples.
+    const int reach = MP_imax(2 * kSteps, (width + 60) / 120), step = MP_imax(1, reach / kSteps);
+    const int coarse = MP_imax(2, tileW / 64), fine = MP_imax(2, tileW / 128);
+    const float ca = cosf(angle), sa = sinf(angle);
+    struct Tile
+    {
+        float X, Y, dx, dy, weight;
+    };
+    std::vector<Tile> tiles;
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kCols; ++i) {
+            const int x0 = tileW / 2 + i * tileW, y0 = tileH / 2 + j * tileH;
+            const int x1 = x0 + tileW, y1 = y0 + tileH;
+            auto correlationAt = [&](int ox, int oy, int spacing, bool& usable) {
+                const TileSums t = tileSums(reference, image, width, height, ca, sa, tx + float(ox),
+                                            ty + float(oy), x0, y0, x1, y1, spacing);
+                usable = t.n > 0 && t.varianceA() > kEvenTile && t.varianceB() > kEvenTile;
+                return t.correlation();
+            };
+            double best = -2.0;
+            int bx = 0, by = 0;
+            bool usable = true;
+            for (int oy = -kSteps; oy <= kSteps && usable; ++oy)
+                for (int ox = -kSteps; ox <= kSteps && usable; ++ox) {
+                    const double c = correlationAt(ox * step, oy * step, coarse, usable);
+                    if (c > best) {
+                        best = c;
+                        bx = ox;
+                        by = oy;
+                    }
+                }
+            if (!usable || std::abs(bx) == kSteps || std::abs(by) == kSteps)
+                continue; // an even or clipped tile, or no clear place within reach
+            // Down from the coarse place with denser samples: at each distance the best
+            // of the eight neighbours is followed until the place itself is best, then
+            // the distance halves; at one pixel the parabola gives the fraction.
+            int ax = bx * step, ay = by * step;
+            double score[3][3];
+            for (int h = MP_imax(1, step / 2), moves = 0; usable && moves < 4 * kSteps;) {
+                int mx = 0, my = 0;
+                for (int oy = -1; oy <= 1 && usable; ++oy)
+                    for (int ox = -1; ox <= 1 && usable; ++ox) {
+                        score[oy + 1][ox + 1] = correlationAt(ax + ox * h, ay + oy * h, fine, usable);
+                        if (score[oy + 1][ox + 1] > score[my + 1][mx + 1])
+                            mx = ox, my = oy;
+                    }
+                if (mx != 0 || my != 0) {
+                    ax += mx * h;
+                    ay += my * h;
+                    ++moves;
+                } else if (h == 1) {
+                    break;
+                } else {
+                    h /= 2;
+                }
+            }
+            best = score[1][1];
+            if (!usable || best < 0.5 || std::abs(ax) >= reach + step || std::abs(ay) >= reach + step)
+                continue;
+            const double fx = parabolaVertex(score[1][0], score[1][1], score[1][2]);
+            const double fy = parabolaVertex(score[0][1], score[1][1], score[2][1]);
+            tiles.push_back({float(x0 + x1) * 0.5f - cx, float(y0 + y1) * 0.5f - cy, float(ax + fx), float(ay + fy),
+                             float(best)});
+        }
+    if (tiles.size() < 4)
+        return false;
+    // Weighted least squares of dx = mx - t Y, dy = my + t X (the tiles' positions
+    // taken about their weighted mean, so the turn decouples from the move). A tile
+    // that matched a repeated structure instead of its own lies far off the fit: such
+    // tiles are dropped and the rest fitted again.
+    double W = 0, mX = 0, mY = 0, mdx = 0, mdy = 0, turn = 0, moveX = 0, moveY = 0;
+    for (;;) {
+        if (tiles.size() < 4)
+            return false;
+        W = mX = mY = mdx = mdy = 0;
+        for (const Tile& t : tiles) {
+            W += t.weight;
+            mX += t.weight * t.X;
+            mY += t.weight * t.Y;
+            mdx += t.weight * t.dx;
+            mdy += t.weight * t.dy;
+        }
+        mX /= W, mY /= W, mdx /= W, mdy /= W;
+        double num = 0, den = 0;
+        for (const Tile& t : tiles) {
+            const double X = t.X - mX, Y = t.Y - mY;
+            num += t.weight * (X * (t.dy - mdy) - Y * (t.dx - mdx));
+            den += t.weight * (X * X + Y * Y);
+        }
+        if (den <= 0.0)
+            return false;
+        turn = num / den;
+        // The move at the centre: the mean move minus what the turn adds at the mean position.
+        moveX = mdx + turn * mY;
+        moveY = mdy - turn * mX;
+        // The tile farthest off the fit goes when it is more than a pixel off.
+        auto off = [&](const Tile& t) { return std::hypot(t.dx - (moveX - turn * t.Y), t.dy - (moveY + turn * t.X)); };
+        const auto worst = std::max_element(tiles.begin(), tiles.end(),
+                                            [&](const Tile& a, const Tile& b) { return off(a) < off(b); });
+        if (off(*worst) <= 1.0)
+            break;
+        tiles.erase(worst);
+    }
+    double errMove = 0, errTurn = 0, farthest = 0;
+    for (const Tile& t : tiles) {
+        errMove += t.weight * ((t.dx - mdx) * (t.dx - mdx) + (t.dy - mdy) * (t.dy - mdy));
+        const double ex = t.dx - (moveX - turn * t.Y), ey = t.dy - (moveY + turn * t.X);
+        errTurn += t.weight * (ex * ex + ey * ey);
+        farthest = MP_max(farthest, std::hypot(double(t.X), double(t.Y)));
+    }
+    if (MP_fabs(float(turn * farthest)) < 0.25f || errTurn > 0.6 * errMove) {
+        // A move alone explains the tiles: refine the move only.
+        tx += float(mdx);
+        ty += float(mdy);
+        return true;
+    }
+    // Small turns about the centre compose by adding their angles.
+    angle += float(turn);
+    tx += float(moveX);
+    ty += float(moveY);
+    return true;
 }
 
 } // namespace
@@ -454,7 +678,7 @@ float MP_buildAlignmentRotateSingle(void* /*unused*/, const unsigned char* refer
     return rotateScore(referenceBitmap, bitmap, width, height, angle, cx, cy, 0.0f, 0.0f, best);
 }
 
-int MP_UI_buildAlignmentRotate(int pass, void* buffer, unsigned short* reference, unsigned short* image, int width,
+int MP_UI_buildAlignmentRotate(int /*pass*/, void* buffer, unsigned short* reference, unsigned short* image, int width,
                                int height, float, float, float, int resampleMode, float* congruenceBefore,
                                float* congruenceAfter, int* left, int* top, int* right, int* bottom,
                                unsigned char* referenceBitmap)
@@ -476,65 +700,72 @@ int MP_UI_buildAlignmentRotate(int pass, void* buffer, unsigned short* reference
         status = alignBefore(c0, congruenceBefore);
     }
     if (status == 0) {
-        float best = b0, bestAngle = 0.0f, bestCx = cx0, bestCy = cy0;
-        const float cutoff = 0.95f * b0;
-        int d = MP_align_rotate_centersteps;
-        if (MP_align_pass_reduce == 1)
-            d = MP_imax(d - (pass - 1), 0);
+        // A hand-held frame is turned about some point and moved; a turn about any
+        // point is a turn about the centre followed by a move. The ladder of angles
+        // is scored about the centre at the best pure move; the best rung, with its
+        // move climbed again, is taken only when it beats that pure move, so a frame
+        // that was only moved is not turned about a far point. The tiles then refine
+        // turn and move to a fraction of a pixel.
+        float moveX = 0.0f, moveY = 0.0f;
+        const float moveScore = bestMove(referenceBitmap, work.bitmap, width, height, moveX, moveY);
+        float best = moveScore, bestAngle = 0.0f;
+        const float cutoff = 0.95f * moveScore;
         const int N = MP_imax(1, MP_align_rotate_anglesteps);
         const int s = N <= 3 ? 1 : N <= 15 ? 2 : N <= 48 ? 3 : N <= 120 ? 4 : 5;
         const float maxRad = MP_align_rotate_maxangle / 180.0f * float(M_PI);
-        auto angleOf = [&](int k, float sign) {
-            const float q = float(k) / float(N);
-            return sign * q * q * maxRad;
+        auto scoreAt = [&](int k, float sign) {
+            const float q = float(k) / float(N), a = sign * q * q * maxRad;
+            const float sc = rotateScore(referenceBitmap, work.bitmap, width, height, a, cx0, cy0, moveX, moveY, best);
+            if (sc > best) {
+                best = sc;
+                bestAngle = a;
+            }
+            return sc;
         };
-        for (int u = 0; u <= 2 * d; ++u) {
-            const float cy = cy0 + float(alignOffset(u)) / float(d + 1) * float(height) * 0.5f;
-            for (int v = 0; v <= 2 * d; ++v) {
-                const float cx = cx0 + float(alignOffset(v)) / float(d + 1) * float(width) * 0.5f;
-                for (int dir = 0; dir < 2; ++dir) {
-                    const float sign = dir == 0 ? -1.0f : 1.0f;
-                    float dirBest = b0, previous = b0;
-                    int kb = 0, falls = 0;
-                    auto scoreAt = [&](int k) {
-                        const float a = angleOf(k, sign);
-                        const float sc = MP_buildAlignmentRotateSingle(nullptr, referenceBitmap, work.bitmap, width,
-                                                                       height, a, cx, cy, best);
-                        if (sc > best) {
-                            best = sc;
-                            bestAngle = a;
-                            bestCx = cx;
-                            bestCy = cy;
-                        }
-                        return sc;
-                    };
-                    for (int k = s; k <= N; k += s) {
-                        const float sc = scoreAt(k);
-                        if (sc > dirBest) {
-                            dirBest = sc;
-                            kb = k;
-                        }
-                        if (sc < previous)
-                            ++falls;
-                        else
-                            falls = 0;
-                        previous = sc;
-                        if (falls >= 3 && sc < cutoff)
-                            break;
-                    }
-                    for (int k = MP_imax(1, kb - (s - 1)); k <= MP_imin(N, kb + (s - 1)); ++k)
-                        if (k % s != 0)
-                            scoreAt(k);
+        for (int dir = 0; dir < 2; ++dir) {
+            const float sign = dir == 0 ? -1.0f : 1.0f;
+            float dirBest = moveScore, previous = moveScore;
+            int kb = 0, falls = 0;
+            for (int k = s; k <= N; k += s) {
+                const float sc = scoreAt(k, sign);
+                if (sc > dirBest) {
+                    dirBest = sc;
+                    kb = k;
                 }
+                if (sc < previous)
+                    ++falls;
+                else
+                    falls = 0;
+                previous = sc;
+                if (falls >= 3 && sc < cutoff)
+                    break;
+            }
+            for (int k = MP_imax(1, kb - (s - 1)); k <= MP_imin(N, kb + (s - 1)); ++k)
+                if (k % s != 0)
+                    scoreAt(k, sign);
+        }
+        float angle = 0.0f, shiftX = moveX, shiftY = moveY;
+        if (bestAngle != 0.0f) {
+            float x = moveX, y = moveY;
+            if (climbMove(referenceBitmap, work.bitmap, width, height, bestAngle, x, y) > moveScore + kTurnMargin) {
+                angle = bestAngle;
+                shiftX = x;
+                shiftY = y;
             }
         }
-        if (MP_fabs(bestAngle / float(M_PI) * 180.0f) <= 0.0001f ||
-            best <= bestMoveScore(referenceBitmap, work.bitmap, width, height, b0) + kTurnMargin) {
+        for (int round = 0; round < 3; ++round)
+            if (!refineByTiles(reference, image, width, height, angle, shiftX, shiftY))
+                break;
+        if (MP_fabs(angle / float(M_PI) * 180.0f) <= 0.0001f) {
             status = -5;
         } else {
             const size_t pixels = size_t(width) * size_t(height);
             memcpy(work.corrected, image, pixels * 6);
-            const Corners c = rotatedCorners(width, height, bestAngle, bestCx, bestCy);
+            Corners c = rotatedCorners(width, height, angle, cx0, cy0);
+            for (int i = 0; i < 4; ++i) {
+                c.x[i] += shiftX;
+                c.y[i] += shiftY;
+            }
             const float invH = 1.0f / float(height), invW = 1.0f / float(width);
             for (int y = 0; y < height; ++y) {
                 const float t = float(y) * invH;

@@ -394,6 +394,35 @@ TEST_F(AlignTest, RotationIsFoundAboutTheCentre)
     expectCornersAligned(t, img, 400, 300, 0.8f, 30);
 }
 
+TEST_F(AlignTest, SmallTurnWithAMoveIsFoundToThePixelAtTheCorners)
+{
+    // A hand-held frame: turned by a few tenths of a degree, between the rungs of the
+    // angle ladder, and moved. The turn moves the corners by two to three pixels and
+    // the whole-picture score hardly sees it; the corners must still land exactly.
+    const Texture t;
+    const int w = 800, h = 600;
+    const Master m = makeMaster(t, w, h);
+    struct Case
+    {
+        float degrees, dx, dy;
+    };
+    for (const Case c : {Case{0.3f, 5.0f, -3.0f}, Case{-0.25f, -7.0f, 2.0f}, Case{0.12f, 0.0f, 6.0f}}) {
+        const float a = c.degrees / 180.0f * float(M_PI);
+        auto img = render(t, w, h, [&](float x, float y, float& sx, float& sy) {
+            const float dx = x - 400.0f, dy = y - 300.0f;
+            sx = 400.0f + dx * std::cos(a) + dy * std::sin(a) + c.dx;
+            sy = 300.0f - dx * std::sin(a) + dy * std::cos(a) + c.dy;
+        }, 0.8f);
+        float before = 0, after = 0;
+        int rect[4];
+        ASSERT_EQ(runSearch(kRotate, nullptr, m, img, before, after, rect), 0) << c.degrees;
+        const auto truth = render(t, w, h, identity, 0.8f);
+        for (int y : {40, h - 41})
+            for (int x : {40, w - 41})
+                EXPECT_EQ(residualAt(truth, img, w, x, y), 0.0f) << c.degrees << " corner " << x << "," << y;
+    }
+}
+
 TEST_F(AlignTest, ZoomIsFoundAndBordersReported)
 {
     const Texture t;

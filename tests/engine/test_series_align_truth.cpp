@@ -420,18 +420,7 @@ TEST_F(SeriesAlignTruth, InstrumentReadsAKnownMoveAndTurn)
 
 TEST_F(SeriesAlignTruth, HandHeldFramesLandWithinAPixelWithTheDialogDefaults)
 {
-    // Per set: the frames (by EV) that must land within one pixel; every other frame
-    // must at least end at half its residual before the alignment or better. On the
-    // Golden Gate set the EV 0 frame keeps a turn of about 0.1 degrees that the
-    // bitmaps hardly see, and the EV +4 frame, clipped over sky and water, a larger one.
-    struct Set
-    {
-        const char* name;
-        std::vector<int> withinAPixel;
-    };
-    for (const Set& c : {Set{"synth-mttam-handheld5", {0, 1, 2, 3, 4}},
-                         Set{"synth-goldengate-handheld5-s29", {0, 1, 3}}}) {
-        const char* name = c.name;
+    for (const char* name : {"synth-mttam-handheld5", "synth-goldengate-handheld5-s29"}) {
         SCOPED_TRACE(name);
         const QString folder = QStringLiteral(LUMENTIS_TESTDATA "/") + name;
         const TruthSet set = truthRead(folder);
@@ -475,9 +464,7 @@ TEST_F(SeriesAlignTruth, HandHeldFramesLandWithinAPixelWithTheDialogDefaults)
             const double after =
                 truthResidual(set, frame, frameOf[size_t(master)], fileW, fileH, w, h, map, masterMap);
             printf("%s frame %d: residual %.3f px (%.3f px before the alignment)\n", name, frame, after, before);
-            const bool strict =
-                std::find(c.withinAPixel.begin(), c.withinAPixel.end(), frame) != c.withinAPixel.end();
-            EXPECT_LE(after, strict ? 1.0 : 0.5 * before) << "frame " << frame;
+            EXPECT_LE(after, 1.0) << "frame " << frame;
         }
     }
 }
