@@ -753,9 +753,15 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, void* buffer, unsigned short* refer
                 shiftY = y;
             }
         }
-        for (int round = 0; round < 3; ++round)
+        // Up to three rounds, until a round moves no corner by a twentieth of a pixel.
+        for (int round = 0; round < 3; ++round) {
+            const float a0 = angle, x0 = shiftX, y0 = shiftY;
             if (!refineByTiles(reference, image, width, height, angle, shiftX, shiftY))
                 break;
+            const float corner = 0.5f * std::hypot(float(width), float(height));
+            if (MP_fabs(angle - a0) * corner + MP_fabs(shiftX - x0) + MP_fabs(shiftY - y0) < 0.05f)
+                break;
+        }
         if (MP_fabs(angle / float(M_PI) * 180.0f) <= 0.0001f) {
             status = -5;
         } else {
