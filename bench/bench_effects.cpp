@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -196,8 +197,10 @@ void PrintSubStepRatios(const MedianCpuReporter& reporter, double floor, double 
 
 } // namespace
 
-// The neighbourhood effects (end of the file).
+// The neighbourhood effects and the morphology effects (end of the file).
 bool RangeEffectsSameBytes();
+bool MorphologySameBytesOnAnyThreadCount();
+void PrintMorphologyRatios(const MedianCpuReporter& reporter, double floor);
 void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 
 int main(int argc, char** argv)
@@ -205,7 +208,8 @@ int main(int argc, char** argv)
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
     benchmark::Initialize(&argc, argv);
-    if (!sameBytesOnAnyThreadCount() || !RangeEffectsSameBytes() || !SubStepsSameBytesOnAnyThreadCount()) {
+    if (!sameBytesOnAnyThreadCount() || !RangeEffectsSameBytes() || !SubStepsSameBytesOnAnyThreadCount() ||
+        !MorphologySameBytesOnAnyThreadCount()) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -233,6 +237,7 @@ int main(int argc, char** argv)
         }
     PrintRangeEffectRatios(reporter, floor, floorCpu);
     PrintSubStepRatios(reporter, floor, floorCpu);
+    PrintMorphologyRatios(reporter, floor);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -488,3 +493,78 @@ void PrintSubStepRatios(const MedianCpuReporter& reporter, double floor, double 
 }
 
 } // namespace
+
+// --- Erosion, dilation, Doppler and the dither ---------------------------------------------
+// At their catalogue settings, src into a second buffer, reduced path, beside
+// the same memory floor: one erosion or dilation pass at most 3 x the floor,
+// the defaults (2 passes) at most 6 x, Doppler at its default radius (3) at
+// most 8 x. The dither runs serially: beside a one-thread copy of the same
+// buffer, at most 5 x.
+
+namespace {
+
+void fillMorphologyCurve(MP_Params& p) { fillFlatCurve(p.p[2]); }
+
+const Effect kMorphologyEffects[] = {
+    {"MP_calcPixelErode", 3, 4, [](MP_Params& p) { p.p[1][0] = 0.75f, fillMorphologyCurve(p); }},
+    {"MP_calcPixelErode", 3, 4, [](MP_Params& p) { p.p[0][0] = 0.112f, p.p[1][0] = 0.75f, fillMorphologyCurve(p); }},
+    {"MP_calcPixelDilate", 3, 4, [](MP_Params& p) { p.p[1][0] = 0.75f, fillMorphologyCurve(p); }},
+    {"MP_calcPixelDilate", 3, 4, [](MP_Params& p) { p.p[0][0] = 0.112f, p.p[1][0] = 0.75f, fillMorphologyCurve(p); }},
+    {"MP_calcPixelDoppler", 3, 4, [](MP_Params& p) { p.p[0][0] = 0.223f, p.p[1][0] = 0.3f, fillMorphologyCurve(p); }},
+    {"MP_calcPixelDitherFS", 1, 2, [](MP_Params& p) { p.p[0][0] = 0.5f; }},
+};
+const char* const kMorphologyNames[] = {"Erode_1Pass", "Erode_Default", "Dilate_1Pass", "Dilate_Default",
+                                        "Doppler_Default", "DitherFS_Default"};
+const double kMorphologyTargets[] = {3, 6, 3, 6, 8, 5};
+
+void BM_Morphology(benchmark::State& state, int index) { timeEffect(state, kMorphologyEffects[index], false); }
+
+// The serial reference of the dither: the picture copied once on one thread.
+void BM_OneThreadCopy(benchmark::State& state)
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst(src.size());
+    for (auto _ : state) {
+        memcpy(dst.data(), src.data(), src.size() * sizeof(uint16_t));
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Morphology, Erode_1Pass, 0));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Morphology, Erode_Default, 1));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Morphology, Dilate_1Pass, 2));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Morphology, Dilate_Default, 3));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Morphology, Doppler_Default, 4));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Morphology, DitherFS_Default, 5));
+EFFECT_BENCH(BENCHMARK(BM_OneThreadCopy));
+
+} // namespace
+
+bool MorphologySameBytesOnAnyThreadCount()
+{
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
+    bool same = true;
+    for (const Effect& e : kMorphologyEffects)
+        same = sameBytesOnAnyThreadCount(e, false, one, all) && same;
+    return same;
+}
+
+void PrintMorphologyRatios(const MedianCpuReporter& reporter, double floor)
+{
+    const auto at = [&](const std::string& name) {
+        const auto it = reporter.ms.find(name);
+        return it == reporter.ms.end() ? 0.0 : it->second;
+    };
+    const double serialFloor = at("BM_OneThreadCopy");
+    printf("one-thread copy %.2f ms; /usr/bin/convert %s\n", serialFloor,
+           std::system("test -x /usr/bin/convert") == 0 ? "installed (not timed here)" : "not installed: no peer timed");
+    for (int i = 0; i < int(std::size(kMorphologyNames)); ++i) {
+        const double ms = at(std::string("BM_Morphology/") + kMorphologyNames[i]);
+        const bool serial = i == int(std::size(kMorphologyNames)) - 1;
+        const double ref = serial ? serialFloor : floor;
+        if (ms > 0 && ref > 0)
+            printf("%-16s %8.2f ms = %5.2fx %s (target <= %.0f)\n", kMorphologyNames[i], ms, ms / ref,
+                   serial ? "one-thread copy" : "floor", kMorphologyTargets[i]);
+    }
+}

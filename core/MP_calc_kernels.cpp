@@ -16,6 +16,7 @@
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_lighttuner.h"
 #include "core/effects/MP_calccl_localcontrast.h"
+#include "core/effects/MP_calccl_morphology.h"
 #include "core/effects/MP_calccl_ornament.h"
 #include "core/effects/MP_calccl_sharpen.h"
 #include "core/effects/MP_calccl_vignette.h"
@@ -109,15 +110,15 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelDetailMedian", 3, 1.0f, -1, -1, S_DEFAULT, R_DETAILREMOVE, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDetailMultiMedian", 3, 1.0f, -1, -1, S_DEFAULT, R_DETAILREMOVE, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDetailRGBMedian", 3, 1.0f, -1, -1, S_DEFAULT, R_DETAILREMOVE, C_NEVER, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelDilate", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelDilate", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDilate},
     {"MP_calcPixelDirBlur", 3, 1.0f, 4, 2, S_500S, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDirSharpen", 3, 1.0f, 4, 2, S_500S, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDissolve", 3, 1.0f, 4, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelDitherFS", 3, 1.0f, 2, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelDoppler", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelDitherFS", 3, 1.0f, 2, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDitherFS},
+    {"MP_calcPixelDoppler", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDoppler},
     {"MP_calcPixelDynamicLuminance", 1, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelEnhance", 2, 1.0f, 5, 3, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelErode", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelErode", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelErode},
     {"MP_calcPixelFastHDRabsdist", 3, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelFastHDRabsdist},
     {"MP_calcPixelFastHDRdistance", 3, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelFastHDRdistance},
     {"MP_calcPixelFastHDRentropy", 3, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelFastHDRentropy},

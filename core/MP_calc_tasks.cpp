@@ -3,6 +3,7 @@
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
+#include "core/MP_calc_stage.h"
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_tsan.h"
 #include "core/MP_calc_types.h"
@@ -10,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 
 int _category = 0;
 float _progressstart = 0.0f;
@@ -209,6 +211,33 @@ void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, in
 }
 
 void MP_ReportPassDone() { C_AddMessage(_category, _progressstart + _progressdelta); }
+
+namespace {
+// Parallel copy of staged rows into dst.
+struct StageCopy
+{
+    const uint16_t* from;
+    uint16_t* to;
+    size_t rowValues;
+};
+StageCopy StageCopyParamsV;
+
+void copyStagedRows(TaskFuncParams t)
+{
+    const StageCopy& v = *MP_TaskVariables<StageCopy>(t);
+    const size_t first = size_t(MP_RangeFirst(t.w[1])), end = size_t(MP_RangeEnd(t.w[1]));
+    memcpy(v.to + first * v.rowValues, v.from + first * v.rowValues, (end - first) * v.rowValues * sizeof(uint16_t));
+}
+} // namespace
+
+void MP_CopyStageIntoDst(const MP_PassWatch& watch, const uint16_t* stage, void* dst, int width, int height)
+{
+    if (!watch.complete() || stage == dst)
+        return;
+    MP_MustFinish finish;
+    StageCopyParamsV = {stage, static_cast<uint16_t*>(dst), size_t(width) * 3};
+    MP_RunRowPass(copyStagedRows, MP_TaskParams(nullptr, &StageCopyParamsV), height);
+}
 
 // --- One driving thread at a time --------------------------------------------------------
 

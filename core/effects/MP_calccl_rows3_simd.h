@@ -8,6 +8,7 @@
 // integer arithmetic exact in both).
 
 #include "core/MP_calc_cpu.h"
+#include "core/MP_calc_types.h"
 
 #include <cstdint>
 
@@ -85,5 +86,58 @@ MP_ROWS3_AVX2 inline void store24(uint16_t* o, const __m256& v0, const __m256& v
 MP_ROWS3_AVX2 inline __m256 toFloat(const __m256i& v) { return _mm256_cvtepi32_ps(v); }
 
 #endif
+
+// --- The luminance plane -------------------------------------------------------------------
+// The 16-bit luminance plane of an RGB48 row, (R x int(16384 lumr) + G x
+// int(16384 lumg) + B x int(16384 lumb)) >> 14, with the weights limited to
+// 0..1 so that the three products fit 32 bits unsigned, and the value to 65535.
+struct LumPlaneWeights
+{
+    uint32_t r, g, b;
+    static LumPlaneWeights of(const MP_Params* p)
+    {
+        const auto weight = [](float w) { return uint32_t(int((w > 0.0f ? (w < 1.0f ? w : 1.0f) : 0.0f) * 16384.0f)); };
+        return {weight(p->lumr), weight(p->lumg), weight(p->lumb)};
+    }
+    uint16_t of(const uint16_t* s) const
+    {
+        const uint32_t value = (r * s[0] + g * s[1] + b * s[2]) >> 14;
+        return uint16_t(value < 65535u ? value : 65535u);
+    }
+};
+
+#if defined(MP_ROWS3_WIDE)
+// Plane values of a row, eight at a time; returns the first column left to the
+// scalar rule.
+MP_ROWS3_AVX2 inline int lumPlaneAvx2(const uint16_t* s, uint16_t* l, int width, const LumPlaneWeights& w)
+{
+    const __m256i r = _mm256_set1_epi32(int32_t(w.r)), g = _mm256_set1_epi32(int32_t(w.g)),
+                  b = _mm256_set1_epi32(int32_t(w.b)), top = _mm256_set1_epi32(65535);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        __m256i a0, a1, a2, R, G, B;
+        load24(s + 3 * x, a0, a1, a2);
+        split(a0, a1, a2, R, G, B);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(r, R), _mm256_mullo_epi32(g, G)),
+                                             _mm256_mullo_epi32(b, B));
+        const __m256i value = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(value, value), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(l + x), _mm256_castsi256_si128(packed));
+    }
+    return x;
+}
+#endif
+
+// One row of the plane: `width` pixels at s into l.
+inline void lumPlaneRow(const uint16_t* s, uint16_t* l, int width, const LumPlaneWeights& w)
+{
+    int x = 0;
+#if defined(MP_ROWS3_WIDE)
+    if (useAvx2())
+        x = lumPlaneAvx2(s, l, width, w);
+#endif
+    for (s += 3 * x; x < width; ++x, s += 3)
+        l[x] = w.of(s);
+}
 
 } // namespace MP_rows3

@@ -100,26 +100,6 @@ void subSharpenColumns(const SubSharpenTaskVariables& v, const SubSharpenGain& g
 }
 
 #if defined(MP_ROWS3_WIDE)
-// Plane values of a row, eight at a time; returns the first column left to the
-// scalar rule.
-MP_ROWS3_AVX2 int lumPlaneAvx2(const uint16_t* s, uint16_t* l, int width, uint32_t wr, uint32_t wg, uint32_t wb)
-{
-    const __m256i r = _mm256_set1_epi32(int32_t(wr)), g = _mm256_set1_epi32(int32_t(wg)),
-                  b = _mm256_set1_epi32(int32_t(wb)), top = _mm256_set1_epi32(65535);
-    int x = 0;
-    for (; x + 8 <= width; x += 8) {
-        __m256i a0, a1, a2, R, G, B;
-        MP_rows3::load24(s + 3 * x, a0, a1, a2);
-        MP_rows3::split(a0, a1, a2, R, G, B);
-        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(r, R), _mm256_mullo_epi32(g, G)),
-                                             _mm256_mullo_epi32(b, B));
-        const __m256i value = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top);
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(value, value), 0xD8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(l + x), _mm256_castsi256_si128(packed));
-    }
-    return x;
-}
-
 // The reduced rule on columns [x0, x1) of row y, eight at a time, for columns
 // with both neighbours (1 <= x0, x1 <= width - 1) and a mix of 0..2 (the sums
 // fit 32 bits); returns the first column left to the scalar rule.
@@ -171,24 +151,10 @@ MP_ROWS3_AVX2 int subSharpenColumnsAvx2(const SubSharpenTaskVariables& v, const 
 void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams t)
 {
     const SubSharpenTaskVariables& v = *MP_TaskVariables<SubSharpenTaskVariables>(t);
-    const MP_Params* p = MP_TaskKernelParams(t);
-    // Weights limited to 0..1 so that the three products fit 32 bits unsigned.
-    const auto weight = [](float w) { return uint32_t(int(MP_clamp(w, 0.0f, 1.0f) * 16384.0f)); };
-    const uint32_t wr = weight(p->lumr), wg = weight(p->lumg), wb = weight(p->lumb);
-    const bool wide = MP_rows3::useAvx2();
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.src + size_t(y) * size_t(v.width) * 3;
-        uint16_t* l = v.lum + size_t(y) * size_t(v.width);
-        int x = 0;
-#if defined(MP_ROWS3_WIDE)
-        if (wide)
-            x = lumPlaneAvx2(s, l, v.width, wr, wg, wb);
-#endif
-        for (s += 3 * x; x < v.width; ++x, s += 3) {
-            const uint32_t value = (wr * s[0] + wg * s[1] + wb * s[2]) >> 14;
-            l[x] = uint16_t(value < 65535u ? value : 65535u);
-        }
-    }
+    const MP_rows3::LumPlaneWeights weights = MP_rows3::LumPlaneWeights::of(MP_TaskKernelParams(t));
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        MP_rows3::lumPlaneRow(v.src + size_t(y) * size_t(v.width) * 3, v.lum + size_t(y) * size_t(v.width), v.width,
+                              weights);
 }
 
 void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams t)

@@ -4225,6 +4225,42 @@
         <source>tooltip Iterationen</source>
         <translation>Iterationen: Regler ziehen oder Wert eingeben.</translation>
     </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Wendet den Effekt „Erosion“ an.</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Wendet den Effekt „Dilatation“ an.</translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation>Doppler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Wendet den Effekt „Doppler“ an.</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Dither (Floyd Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Wendet den Effekt „Dither (Floyd Steinberg)“ an.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -4225,6 +4225,42 @@
         <source>tooltip Iterationen</source>
         <translation>Iteraciones: arrastre el control o escriba un valor.</translation>
     </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosión</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Aplica el efecto «Erosión».</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatación</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Aplica el efecto «Dilatación».</translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation>Doppler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Aplica el efecto «Doppler».</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Tramado (Floyd–Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Aplica el efecto «Tramado (Floyd–Steinberg)».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -4225,6 +4225,42 @@
         <source>tooltip Iterationen</source>
         <translation>Itérations : faites glisser le curseur ou saisissez une valeur.</translation>
     </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Applique l&apos;effet « Érosion ».</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Applique l&apos;effet « Dilatation ».</translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation>Doppler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Applique l&apos;effet « Doppler ».</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Tramage (Floyd–Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Applique l&apos;effet « Tramage (Floyd–Steinberg) ».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -4225,6 +4225,42 @@
         <source>tooltip Iterationen</source>
         <translation>Iterazioni: trascina il cursore o digita un valore.</translation>
     </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosione</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Applica l&apos;effetto «Erosione».</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatazione</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Applica l&apos;effetto «Dilatazione».</translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation>Doppler</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Applica l&apos;effetto «Doppler».</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Dithering (Floyd–Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Applica l&apos;effetto «Dithering (Floyd–Steinberg)».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

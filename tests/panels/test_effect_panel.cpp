@@ -784,6 +784,10 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelColorGradation", "Farbkanal Gradation", "color", 0},
         {"MP_calcPixelColorIntensity", "Farbleuchtkraft", "color", 0},
         {"MP_calcPixelMandelbrot", "Mandelbrot", "artwork", 14},
+        {"MP_calcPixelErode", "Erosion", "enhance", 14},
+        {"MP_calcPixelDilate", "Dilatation", "enhance", 14},
+        {"MP_calcPixelDoppler", "Doppler", "enhance", 14},
+        {"MP_calcPixelDitherFS", "Dither (Floyd Steinberg)", "enhance", 14},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

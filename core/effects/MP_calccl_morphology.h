@@ -1,0 +1,47 @@
+#pragma once
+// Effects that rework each pixel's neighbourhood by luminance order, or reduce
+// the tonal resolution:
+//  - erosion ("Erosion") and dilation ("Dilatation"): 1 to 10 passes, each
+//    pulling a pixel towards the weighted mean of the darker (erosion) or
+//    brighter (dilation) pixels of its 3 x 3 window, faded by a curve over
+//    luminance. Slots: p[0][0] quality s0 (passes int(9 s0 + 1.01)), p[1][0]
+//    sharpness s1 (weight fall-off 0.98 s1 + 0.5), p[2] the mask curve,
+//    p[3] the layer group, p[4] the selective mask. Blend mode, opacity and
+//    mask are laid over the source in a layer pass after the last pass.
+//  - Doppler ("Doppler"): each pixel pulled towards the mean of its square
+//    window, each neighbour weighted by its luminance difference to the pixel
+//    and by its distance. Slots: p[0][0] quality s0 (radius int(9 s0 + 1.01)),
+//    p[1][0] sharpness s1 (spatial width and share of the spatial fall-off),
+//    p[2] the mask curve, p[3] the layer group, p[4] the selective mask.
+//  - the error-diffusion dither ("Dither (Floyd Steinberg)"): each channel
+//    quantised to L levels, L from 65535 (p[0][0] = 0) down to 32 (1), the
+//    error passed on to four neighbours in one serial scan. Slots: p[0][0]
+//    intensity, p[1] the layer group, p[2] the selective mask.
+// In panorama mode the neighbourhood effects wrap columns, never rows. All read
+// src only (src may be dst) and return 0, or -1 when a buffer cannot be had
+// (nothing written then).
+
+#include "core/MP_calc_types.h"
+
+int MP_calcPixelErode(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                      MP_Params* params);
+int MP_calcPixelDilate(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                       MP_Params* params);
+void MP_TaskPre1_calcPixelErode(TaskFuncParams t);
+void MP_TaskPre1_calcPixelDilate(TaskFuncParams t);
+void MP_TaskPre2_calcPixelErode(TaskFuncParams t);
+void MP_TaskPre2_calcPixelDilate(TaskFuncParams t);
+void MP_Task_calcPixelErodeReduced(TaskFuncParams t);
+void MP_Task_calcPixelDilateReduced(TaskFuncParams t);
+void MP_TaskLayer_calcPixelErode(TaskFuncParams t);
+void MP_TaskLayer_calcPixelDilate(TaskFuncParams t);
+
+int MP_calcPixelDoppler(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                        MP_Params* params);
+void MP_TaskPre1_calcPixelDoppler(TaskFuncParams t);
+void MP_TaskPre2_calcPixelDoppler(TaskFuncParams t);
+void MP_Task_calcPixelDoppler(TaskFuncParams t);
+void MP_Task_calcPixelDopplerReduced(TaskFuncParams t);
+
+int MP_calcPixelDitherFS(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                         MP_Params* params);

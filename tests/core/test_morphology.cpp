@@ -1,0 +1,594 @@
+// Erosion, dilation, the Doppler detail effect and the error-diffusion dither:
+// the frame contract, plain reference loops over small pictures (panorama on
+// and off), the worked values of their settings and the dither on the merged
+// real photograph.
+
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_spline.h"
+#include "core/effects/MP_calccl_morphology.h"
+
+#include "core_fixture.h"
+#include "driver_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace morphtest {
+
+constexpr float kUnit = 1.5259022e-05f;
+
+struct Pic
+{
+    int w = 0, h = 0;
+    std::vector<uint16_t> px;
+    const uint16_t* at(int x, int y) const { return &px[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
+    uint16_t* at(int x, int y) { return &px[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
+};
+
+// A curve slot of six points at height y.
+void flatCurve(float* slot, float y)
+{
+    for (int k = 0; k < 6; ++k) {
+        slot[2 * k] = 0.2f * float(k);
+        slot[2 * k + 1] = y;
+    }
+}
+
+// A rising curve, so that the mix differs by luminance.
+void risingCurve(float* slot)
+{
+    const float y[6] = {0.2f, 0.5f, 0.7f, 0.9f, 1.0f, 0.8f};
+    for (int k = 0; k < 6; ++k) {
+        slot[2 * k] = 0.2f * float(k);
+        slot[2 * k + 1] = y[k];
+    }
+}
+
+MP_Params params(float s0, float s1)
+{
+    MP_Params p = drivercheck::BaseParams();
+    p.p[0][0] = s0;
+    p.p[1][0] = s1;
+    flatCurve(p.p[2], 1.0f);
+    p.p[3][1] = 100.0f;
+    return p;
+}
+
+// The curve's 65536 entries as the spline of the core makes them.
+std::vector<float> curveTable(const float* slot)
+{
+    std::vector<float> t(65536);
+    MP_cubicSplineTableFromSlot(0, 65536, t.data(), slot);
+    return t;
+}
+
+// 14-bit integer luminance of a pixel.
+int planeValue(const uint16_t* c)
+{
+    const int r = int(0.299f * 16384.0f), g = int(0.587f * 16384.0f), b = int(0.114f * 16384.0f);
+    return std::min(65535, (c[0] * r + c[1] * g + c[2] * b) >> 14);
+}
+
+// --- Plain reference loops ------------------------------------------------------------------
+
+// One erosion or dilation pass.
+Pic morphPass(const Pic& in, float s1, bool dilate, bool panorama, const std::vector<float>& curve)
+{
+    const float f = 0.98f * s1 + 0.5f;
+    Pic out = in;
+    for (int y = 0; y < in.h; ++y)
+        for (int x = 0; x < in.w; ++x) {
+            const uint16_t* c = in.at(x, y);
+            const int P = int(0.299f * float(c[0]) + 0.587f * float(c[1]) + 0.114f * float(c[2]));
+            float S = 0, Sr = 0, Sg = 0, Sb = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int yy = y + dy;
+                    int xx = x + dx;
+                    if (yy < 0 || yy >= in.h)
+                        continue;
+                    if (xx < 0 || xx >= in.w) {
+                        if (!panorama)
+                            continue;
+                        xx = (xx + in.w) % in.w;
+                    }
+                    const uint16_t* n = in.at(xx, yy);
+                    const int L = planeValue(n);
+                    if (dilate ? L > P : L < P) {
+                        const float w = expf(-float(dx * dx + dy * dy) * f) * kUnit;
+                        S += w;
+                        Sr += w * float(n[0]);
+                        Sg += w * float(n[1]);
+                        Sb += w * float(n[2]);
+                    }
+                }
+            if (S > 0) {
+                const float Q = curve[size_t(P)];
+                const float sums[3] = {Sr, Sg, Sb};
+                for (int ch = 0; ch < 3; ++ch)
+                    out.at(x, y)[ch] = uint16_t(int(float(c[ch]) * (1.0f - Q) + sums[ch] * (Q / S)));
+            }
+        }
+    return out;
+}
+
+Pic morphPasses(Pic pic, int passes, float s1, bool dilate, bool panorama, const std::vector<float>& curve)
+{
+    for (int k = 0; k < passes; ++k)
+        pic = morphPass(pic, s1, dilate, panorama, curve);
+    return pic;
+}
+
+// The Doppler effect of radius r.
+Pic dopplerRef(const Pic& in, int r, float s1, bool panorama, const std::vector<float>& curve)
+{
+    const float sigma = float(r) * (0.5f * s1 + 0.5f), v = powf(s1, 0.75f);
+    Pic out = in;
+    for (int y = 0; y < in.h; ++y)
+        for (int x = 0; x < in.w; ++x) {
+            const uint16_t* c = in.at(x, y);
+            const float cs[3] = {c[0] * kUnit, c[1] * kUnit, c[2] * kUnit};
+            const int J = int(65535.0f * (0.299f * cs[0] + 0.587f * cs[1] + 0.114f * cs[2]));
+            float S = 0, Sc[3] = {0, 0, 0};
+            for (int dy = -r; dy <= r; ++dy) {
+                if (y + dy < 0 || y + dy >= in.h)
+                    continue;
+                for (int dx = -r; dx <= r; ++dx) {
+                    int xx = x + dx;
+                    if (xx < 0 || xx >= in.w) {
+                        if (!panorama)
+                            continue;
+                        xx = ((xx % in.w) + in.w) % in.w;
+                    }
+                    const uint16_t* n = in.at(xx, y + dy);
+                    const int P = planeValue(n);
+                    if (P == J)
+                        continue;
+                    const float T = (expf(-float(dx * dx + dy * dy) / (sigma * sigma)) * v + (1.0f - v)) * kUnit;
+                    const float q = float(std::abs(P - J)) * T;
+                    S += q;
+                    for (int ch = 0; ch < 3; ++ch)
+                        Sc[ch] += float(n[ch]) * q;
+                }
+            }
+            const float N = curve[size_t(J)];
+            for (int ch = 0; ch < 3; ++ch) {
+                const float m = S > 0 ? Sc[ch] * (kUnit / S) : cs[ch];
+                const float e = cs[ch] * (1.0f - N) + m * N;
+                out.at(x, y)[ch] = uint16_t(int(65535.0f * e));
+            }
+        }
+    return out;
+}
+
+Pic randomPic(int w, int h, unsigned seed) { return {w, h, drivercheck::Picture(w, h, seed)}; }
+
+Pic run(const char* kernel, const MP_Params& p, const Pic& pic, int* status = nullptr)
+{
+    const drivercheck::Driver d{kernel, 3, 4, nullptr};
+    return {pic.w, pic.h, drivercheck::Run(d, p, pic.px, pic.w, pic.h, false, status)};
+}
+
+// How many channel values differ.
+size_t differing(const Pic& a, const Pic& b)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < a.px.size(); ++i)
+        n += a.px[i] != b.px[i];
+    return n;
+}
+
+class MorphologyTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { startCore(); }
+    void TearDown() override
+    {
+        MP_UI_SetPanoramaMode(0);
+        MP_UI_SetIdealThreadCount(allCores());
+    }
+};
+
+void fillMorphology(MP_Params& p)
+{
+    p.p[0][0] = 0.112f;
+    p.p[1][0] = 0.75f;
+    risingCurve(p.p[2]);
+}
+void fillDoppler(MP_Params& p)
+{
+    p.p[0][0] = 0.223f;
+    p.p[1][0] = 0.3f;
+    risingCurve(p.p[2]);
+}
+void fillDither(MP_Params& p) { p.p[0][0] = 0.5f; }
+
+} // namespace morphtest
+
+using namespace morphtest;
+
+TEST_F(MorphologyTest, EveryDriverKeepsTheFrameContract)
+{
+    const drivercheck::Driver drivers[] = {
+        {"MP_calcPixelErode", 3, 4, fillMorphology},
+        {"MP_calcPixelDilate", 3, 4, fillMorphology},
+        {"MP_calcPixelDoppler", 3, 4, fillDoppler},
+        {"MP_calcPixelDitherFS", 1, 2, fillDither},
+    };
+    for (const drivercheck::Driver& d : drivers)
+        drivercheck::ExpectFrameContract(d);
+}
+
+// --- Erosion and dilation -----------------------------------------------------------------
+
+// The passes of the quality slider, each run against the reference loop, with
+// the columns clipped and wrapped; at normal mode, 100 % and no mask dst gets
+// the last pass itself (no scaling on the way).
+TEST_F(MorphologyTest, ErosionAndDilationFollowTheReferencePasses)
+{
+    struct Case
+    {
+        float s0, s1;
+        int passes;
+    } const cases[] = {{0.0f, 0.75f, 1}, {0.112f, 0.75f, 2}, {0.4f, 0.2f, 4}, {1.0f, 1.0f, 10}};
+    for (int width : {29, 2}) {
+        const Pic src = randomPic(width, 17, unsigned(width));
+        for (const Case& c : cases)
+            for (bool dilate : {false, true})
+                for (int pano : {0, 1}) {
+                    MP_UI_SetPanoramaMode(pano);
+                    MP_Params p = params(c.s0, c.s1);
+                    risingCurve(p.p[2]);
+                    const Pic expected = morphPasses(src, c.passes, c.s1, dilate, pano != 0, curveTable(p.p[2]));
+                    int status = -9;
+                    const Pic out = run(dilate ? "MP_calcPixelDilate" : "MP_calcPixelErode", p, src, &status);
+                    EXPECT_EQ(status, 0);
+                    EXPECT_EQ(differing(out, expected), 0u)
+                        << (dilate ? "dilation" : "erosion") << ", " << c.passes << " passes, width " << width
+                        << ", panorama " << pano;
+                    // One pass fewer is a different picture: the count is the slider's.
+                    EXPECT_NE(differing(out, morphPasses(src, c.passes - 1, c.s1, dilate, pano != 0,
+                                                         curveTable(p.p[2]))),
+                              0u);
+                }
+    }
+}
+
+// Through the layer pass (a mask that covers every pixel fully), the result is
+// the last pass scaled to 0..1 and back.
+TEST_F(MorphologyTest, LayerPassLaysTheLastPassOverTheSource)
+{
+    const Pic src = randomPic(23, 15, 5);
+    MP_Params p = params(0.112f, 0.75f);
+    const float everywhere[8] = {2, 0.05f, 0.05f, 0.5f, 0.5f, 1.0f, 3.0f, 3.0f}; // subtractive, far away
+    std::copy(everywhere, everywhere + 8, p.p[4]);
+    for (bool dilate : {false, true}) {
+        Pic expected = morphPasses(src, 2, 0.75f, dilate, false, curveTable(p.p[2]));
+        for (auto& v : expected.px)
+            v = drivercheck::ScaledSource(v, false);
+        const Pic out = run(dilate ? "MP_calcPixelDilate" : "MP_calcPixelErode", p, src);
+        EXPECT_EQ(differing(out, expected), 0u) << dilate;
+    }
+}
+
+// A flat picture stays flat up to the rounding of the float mix: dilation finds
+// no brighter cell (the plane's integer weights never exceed the float ones);
+// erosion may count every cell darker than the centre, and their mean is the
+// pixel's own colour, truncated: at most one step lower a pass.
+TEST_F(MorphologyTest, FlatPictureStaysFlat)
+{
+    const uint16_t colours[][3] = {{30000, 20000, 10000}, {65535, 65535, 65535}, {0, 0, 0}, {4097, 60000, 12}};
+    for (const auto& c : colours)
+        for (const char* kernel : {"MP_calcPixelErode", "MP_calcPixelDilate"})
+            for (float s0 : {0.0f, 1.0f}) {
+                const Pic src{19, 11, constantPicture(19, 11, c[0], c[1], c[2])};
+                const Pic out = run(kernel, params(s0, 0.75f), src);
+                const int tolerance = std::string(kernel) == "MP_calcPixelDilate" ? 0 : (s0 > 0.5f ? 10 : 1);
+                for (size_t i = 0; i < out.px.size(); ++i)
+                    if (std::abs(int(out.px[i]) - int(src.px[i])) > tolerance) {
+                        ADD_FAILURE() << kernel << " s0 " << s0 << " colour " << c[0] << " at " << i << ": "
+                                      << out.px[i];
+                        break;
+                    }
+            }
+}
+
+// A single bright pixel on black: dilation grows it into the square of
+// Chebyshev radius n (the pixel itself, the brightest, kept); erosion dims it
+// pass by pass and leaves the black around it.
+TEST_F(MorphologyTest, SingleBrightPixelGrowsOrShrinksPassByPass)
+{
+    const int w = 31, h = 27, cx = 15, cy = 13;
+    Pic src{w, h, constantPicture(w, h, 0, 0, 0)};
+    const uint16_t bright[3] = {60000, 50000, 40000};
+    std::copy(bright, bright + 3, src.at(cx, cy));
+    int previous = 65536;
+    for (int n = 1; n <= 10; ++n) {
+        const float s0 = (float(n) - 0.5f) / 9.0f; // int(9 s0 + 1.01) = n
+        const Pic grown = run("MP_calcPixelDilate", params(s0, 0.75f), src);
+        const Pic shrunk = run("MP_calcPixelErode", params(s0, 0.75f), src);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int d = std::max(std::abs(x - cx), std::abs(y - cy));
+                const int lum = planeValue(grown.at(x, y));
+                if (d <= n) {
+                    EXPECT_GT(lum, 10000) << "n " << n << " at " << x << "," << y;
+                } else {
+                    EXPECT_EQ(lum, 0) << "n " << n << " at " << x << "," << y;
+                }
+                if (d > 0) {
+                    EXPECT_EQ(planeValue(shrunk.at(x, y)), 0) << "n " << n << " at " << x << "," << y;
+                }
+            }
+        EXPECT_TRUE(std::equal(bright, bright + 3, grown.at(cx, cy))) << n;
+        const int centre = planeValue(shrunk.at(cx, cy));
+        if (previous > 0) {
+            EXPECT_LT(centre, previous) << n;
+        } else {
+            EXPECT_EQ(centre, 0) << n;
+        }
+        previous = centre;
+    }
+    EXPECT_EQ(previous, 0);
+}
+
+TEST_F(MorphologyTest, DilationNeverMovesTheBrightestPixelOfItsWindow)
+{
+    const Pic src = randomPic(41, 33, 11);
+    const Pic out = run("MP_calcPixelDilate", params(0.0f, 0.75f), src);
+    int checked = 0;
+    for (int y = 0; y < src.h; ++y)
+        for (int x = 0; x < src.w; ++x) {
+            const int L = planeValue(src.at(x, y));
+            bool brightest = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (x + dx >= 0 && x + dx < src.w && y + dy >= 0 && y + dy < src.h)
+                        brightest = brightest && planeValue(src.at(x + dx, y + dy)) <= L;
+            if (brightest) {
+                ++checked;
+                EXPECT_TRUE(std::equal(src.at(x, y), src.at(x, y) + 3, out.at(x, y))) << x << "," << y;
+            }
+        }
+    EXPECT_GT(checked, 40);
+}
+
+TEST_F(MorphologyTest, ZeroCurveKeepsEveryPixel)
+{
+    const Pic src = randomPic(25, 13, 17);
+    for (const char* kernel : {"MP_calcPixelErode", "MP_calcPixelDilate"}) {
+        MP_Params p = params(0.5f, 0.75f);
+        flatCurve(p.p[2], 0.0f);
+        EXPECT_EQ(differing(run(kernel, p, src), src), 0u) << kernel;
+    }
+}
+
+// Panorama mode: a bright pixel at the left edge reaches the right edge.
+TEST_F(MorphologyTest, PanoramaDilationWrapsColumnsNotRows)
+{
+    const int w = 12, h = 9;
+    Pic src{w, h, constantPicture(w, h, 0, 0, 0)};
+    std::fill(src.at(0, 0), src.at(0, 0) + 3, uint16_t(50000));
+    for (int pano : {0, 1}) {
+        MP_UI_SetPanoramaMode(pano);
+        const Pic out = run("MP_calcPixelDilate", params(0.0f, 0.75f), src);
+        EXPECT_EQ(planeValue(out.at(w - 1, 0)) > 0, pano != 0);
+        EXPECT_EQ(planeValue(out.at(w - 1, 1)) > 0, pano != 0);
+        EXPECT_EQ(planeValue(out.at(0, h - 1)), 0); // rows never wrap
+        EXPECT_GT(planeValue(out.at(1, 1)), 0);
+    }
+}
+
+TEST_F(MorphologyTest, DriversReturnMinusOneWhenTheirBuffersCannotBeHad)
+{
+    const int huge = 1 << 30;
+    std::vector<uint16_t> pic(3, 1000), out(3, 7);
+    for (const char* kernel : {"MP_calcPixelErode", "MP_calcPixelDilate", "MP_calcPixelDoppler", "MP_calcPixelDitherFS"}) {
+        MP_Params p = params(0.5f, 0.5f);
+        EXPECT_EQ(MP_FindKernelDriver(kernel)(huge, huge, pic.data(), out.data(), 6, 6, &p), -1) << kernel;
+        EXPECT_EQ(out, std::vector<uint16_t>(3, 7)) << kernel;
+    }
+}
+
+// --- Doppler --------------------------------------------------------------------------------
+
+TEST_F(MorphologyTest, DopplerFollowsTheReferenceWindow)
+{
+    struct Case
+    {
+        float s0, s1;
+        int radius;
+    } const cases[] = {{0.223f, 0.3f, 3}, {0.0f, 0.3f, 1}, {0.223f, 0.0f, 3}, {0.6f, 1.0f, 6}};
+    const Pic src = randomPic(27, 19, 23);
+    for (const Case& c : cases)
+        for (int pano : {0, 1}) {
+            MP_UI_SetPanoramaMode(pano);
+            MP_Params p = params(c.s0, c.s1);
+            risingCurve(p.p[2]);
+            const Pic expected = dopplerRef(src, c.radius, c.s1, pano != 0, curveTable(p.p[2]));
+            int status = -9;
+            const Pic out = run("MP_calcPixelDoppler", p, src, &status);
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(differing(out, expected), 0u) << "radius " << c.radius << " s1 " << c.s1 << " pano " << pano;
+            EXPECT_NE(differing(out, dopplerRef(src, c.radius + 1, c.s1, pano != 0, curveTable(p.p[2]))), 0u);
+        }
+}
+
+// s1 = 0: every cell of the window weighs by its luminance difference only, so
+// a pixel between a dark and a bright neighbour goes to the side that differs
+// more, whatever the distance.
+TEST_F(MorphologyTest, DopplerWithoutSpatialShareWeighsByLuminanceOnly)
+{
+    const int w = 7, h = 1;
+    Pic src{w, h, constantPicture(w, h, 20000, 20000, 20000)};
+    std::fill(src.at(0, 0), src.at(0, 0) + 3, uint16_t(60000)); // far, differs by 40000
+    std::fill(src.at(2, 0), src.at(2, 0) + 3, uint16_t(10000)); // near, differs by 10000
+    MP_Params p = params(0.223f, 0.0f);                          // radius 3
+    const Pic out = run("MP_calcPixelDoppler", p, src);
+    // Pixel 3: the grey cells differ from it by a few steps of the plane's
+    // rounding only; the white one far away (40000 steps) outweighs the dark
+    // one next to it (10000 steps) four to one.
+    const Pic expected = dopplerRef(src, 3, 0.0f, false, curveTable(p.p[2]));
+    EXPECT_EQ(differing(out, expected), 0u);
+    EXPECT_NEAR(out.at(3, 0)[0], (60000.0 * 4 + 10000.0) / 5, 300.0);
+}
+
+// A flat picture: every cell has the pixel's colour (or none counts), so the
+// weighted mean is that colour up to the float rounding. A curve at 0 keeps
+// every pixel as the scaling brings it back.
+TEST_F(MorphologyTest, DopplerKeepsFlatPicturesAndZeroCurvePixels)
+{
+    const Pic flat{21, 13, constantPicture(21, 13, 40000, 30000, 5000)};
+    const Pic smooth = run("MP_calcPixelDoppler", params(0.223f, 0.3f), flat);
+    for (size_t i = 0; i < flat.px.size(); ++i)
+        ASSERT_LE(std::abs(int(smooth.px[i]) - int(flat.px[i])), 1) << i;
+
+    const Pic src = randomPic(21, 13, 31);
+    MP_Params p = params(0.223f, 0.3f);
+    flatCurve(p.p[2], 0.0f);
+    Pic expected = src;
+    for (auto& v : expected.px)
+        v = drivercheck::ScaledSource(v, false);
+    EXPECT_EQ(differing(run("MP_calcPixelDoppler", p, src), expected), 0u);
+}
+
+TEST_F(MorphologyTest, DopplerMaskOpacityZeroReturnsTheSource)
+{
+    const Pic src = randomPic(21, 13, 37);
+    MP_Params p = params(0.223f, 0.3f);
+    const float outside[8] = {1, 0.05f, 0.05f, 0.5f, 0.5f, 1.0f, 3.0f, 3.0f}; // additive, covers nothing
+    std::copy(outside, outside + 8, p.p[4]);
+    Pic expected = src;
+    for (auto& v : expected.px)
+        v = drivercheck::ScaledSource(v, false);
+    EXPECT_EQ(differing(run("MP_calcPixelDoppler", p, src), expected), 0u);
+}
+
+// --- Dither -----------------------------------------------------------------------------------
+
+Pic dither(float s0, const Pic& src)
+{
+    MP_Params p = params(s0, 0.0f);
+    p.p[1][0] = 0.0f;
+    p.p[1][1] = 100.0f; // the layer group of the dither
+    const drivercheck::Driver d{"MP_calcPixelDitherFS", 1, 2, nullptr};
+    return {src.w, src.h, drivercheck::Run(d, p, src.px, src.w, src.h, false)};
+}
+
+TEST_F(MorphologyTest, DitherLevelsFollowTheIntensity)
+{
+    // Slot 0 at 0: 65535 levels, no error reaches the next pixel.
+    const Pic src = randomPic(33, 21, 41);
+    const Pic fine = dither(0.0f, src);
+    for (size_t i = 0; i < src.px.size(); ++i)
+        ASSERT_LE(std::abs(int(fine.px[i]) - int(src.px[i])), 1) << i;
+
+    // At 1: 32 levels, white stays white; at the default 0.5, 77.387 levels
+    // put the top level at 77 / 77.387 of white: 65207.
+    const Pic white{9, 7, constantPicture(9, 7, 65535, 65535, 65535)};
+    EXPECT_EQ(dither(1.0f, white).px, white.px);
+    EXPECT_EQ(dither(0.5f, white).px, std::vector<uint16_t>(white.px.size(), 65207));
+
+    // At 1 every value is one of the 32 levels.
+    const Pic coarse = dither(1.0f, src);
+    for (uint16_t v : coarse.px) {
+        const int level = int(std::lround(double(v) * 32.0 / 65535.0));
+        ASSERT_LE(std::abs(int(v) - int(level * 65535.0 / 32.0)), 1) << v;
+    }
+}
+
+// A 1-pixel-wide column: the lower neighbour takes the share 5 of the error.
+// Top 1000 at 32 levels: level 0, E = int(1000 / 65535 x 512) = 7. A lower
+// pixel of 40300 gains (40300 x 5 x 7) >> 11 = 688 and reaches level 20
+// (40988 / 65535 x 32 = 20.01); one of 40100 gains 685 and stays at level 19,
+// which the share 7 (959) would have lifted.
+TEST_F(MorphologyTest, DitherOnOnePixelWidePictureGivesTheLowerNeighbourFiveShares)
+{
+    struct Case
+    {
+        uint16_t lower, expected;
+    } const cases[] = {{40300, 40959}, {40100, 38911}};
+    for (const Case& c : cases) {
+        Pic src{1, 2, {1000, 1000, 1000, c.lower, c.lower, c.lower}};
+        const Pic out = dither(1.0f, src);
+        EXPECT_EQ(out.px, (std::vector<uint16_t>{0, 0, 0, c.expected, c.expected, c.expected})) << c.lower;
+    }
+}
+
+// The hat-weighted fusion of the three brackets.
+Pic mergedOldHouseForDither()
+{
+    std::vector<std::vector<uint16_t>> frames;
+    int w = 0, h = 0;
+    for (const char* f : {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}) {
+        const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/" + f;
+        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), 0);
+        if (!bitmap)
+            return {};
+        w = int(FreeImage_GetWidth(bitmap));
+        h = int(FreeImage_GetHeight(bitmap));
+        frames.emplace_back(size_t(w) * h * 3);
+        MP_own_FreeImage_frombitmap(w, h, bitmap, int(FreeImage_GetPitch(bitmap)), frames.back().data());
+        FreeImage_Unload(bitmap);
+    }
+    Pic out{w, h, std::vector<uint16_t>(frames[0].size())};
+    for (size_t i = 0; i < out.px.size(); i += 3) {
+        double acc[3] = {0, 0, 0}, wsum = 0;
+        for (const auto& fr : frames) {
+            const double l = (0.299 * fr[i] + 0.587 * fr[i + 1] + 0.114 * fr[i + 2]) / 65535.0;
+            const double wt = 1e-3 + 1.0 - std::fabs(2.0 * l - 1.0);
+            for (int ch = 0; ch < 3; ++ch)
+                acc[ch] += wt * fr[i + ch];
+            wsum += wt;
+        }
+        for (int ch = 0; ch < 3; ++ch)
+            out.px[i + ch] = uint16_t(std::lround(acc[ch] / wsum));
+    }
+    return out;
+}
+
+// The levels lie at most one step (1 / 77.387 of white) below the source, and
+// the diffusion gives part of that back: every block's mean luminance stays
+// within 2 % of the full scale.
+TEST_F(MorphologyTest, DitherKeepsTheBlockMeansOfTheMergedPhotograph)
+{
+    const Pic src = mergedOldHouseForDither();
+    ASSERT_FALSE(src.px.empty()) << "test pictures not found";
+    const Pic out = dither(0.5f, src);
+    int blocks = 0;
+    double worst = 0.0; // of the full scale
+    for (int by = 0; by + 32 <= src.h; by += 32)
+        for (int bx = 0; bx + 32 <= src.w; bx += 32) {
+            double a = 0, b = 0;
+            for (int y = by; y < by + 32; ++y)
+                for (int x = bx; x < bx + 32; ++x) {
+                    a += 0.299 * src.at(x, y)[0] + 0.587 * src.at(x, y)[1] + 0.114 * src.at(x, y)[2];
+                    b += 0.299 * out.at(x, y)[0] + 0.587 * out.at(x, y)[1] + 0.114 * out.at(x, y)[2];
+                }
+            worst = std::max(worst, std::fabs(b - a) / (1024.0 * 65535.0));
+            ++blocks;
+        }
+    EXPECT_GT(blocks, 500);
+    EXPECT_LE(worst, 0.02);
+}
+
+// The kernel entry runs the four by name, as presets and the document run of
+// the chain name them.
+TEST_F(MorphologyTest, KernelEntryRunsThemByName)
+{
+    const int w = 24, h = 18;
+    const auto flat = constantPicture(w, h, 30000, 20000, 10000);
+    for (const char* kernel : {"MP_calcPixelErode", "MP_calcPixelDilate", "MP_calcPixelDoppler", "MP_calcPixelDitherFS"}) {
+        const bool dither = std::string(kernel) == "MP_calcPixelDitherFS";
+        MP_Params p = params(0.112f, 0.75f);
+        if (dither)
+            p.p[1][1] = 100.0f;
+        // Dilation keeps a flat picture exactly; the others round or spread.
+        expectKernelWritesEveryPixel(kernel, flat, w, h, 6, p, std::string(kernel) == "MP_calcPixelDilate");
+    }
+}
