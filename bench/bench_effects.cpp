@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -196,8 +198,10 @@ void PrintSubStepRatios(const MedianCpuReporter& reporter, double floor, double 
 
 } // namespace
 
-// The neighbourhood effects (end of the file).
+// The neighbourhood effects and the denoise drivers (end of the file).
 bool RangeEffectsSameBytes();
+bool DenoiseEffectsSameBytes();
+void PrintDenoiseRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 
 int main(int argc, char** argv)
@@ -205,7 +209,8 @@ int main(int argc, char** argv)
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
     benchmark::Initialize(&argc, argv);
-    if (!sameBytesOnAnyThreadCount() || !RangeEffectsSameBytes() || !SubStepsSameBytesOnAnyThreadCount()) {
+    if (!sameBytesOnAnyThreadCount() || !RangeEffectsSameBytes() || !SubStepsSameBytesOnAnyThreadCount() ||
+        !DenoiseEffectsSameBytes()) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -233,6 +238,7 @@ int main(int argc, char** argv)
         }
     PrintRangeEffectRatios(reporter, floor, floorCpu);
     PrintSubStepRatios(reporter, floor, floorCpu);
+    PrintDenoiseRatios(reporter, floor, floorCpu);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -488,3 +494,164 @@ void PrintSubStepRatios(const MedianCpuReporter& reporter, double floor, double 
 }
 
 } // namespace
+
+// --- Median, gap-fill, variance and iterative denoise --------------------------------------------
+// At their catalogue defaults on the same picture beside the same memory floor,
+// src into a second buffer, reduced path. Targets: the median at most 4 x the
+// floor, one gap-fill pass at most 3 x (ten passes at most 30 x), the variance
+// denoise at its default radius (r = 10) at most 50 x and at its largest
+// (r = 50) at most 1.3 x its default time, the iterative denoise (4 rounds)
+// within 1.1 x of its steps run one by one (the variance step, then each round
+// as the one-round run costs beyond that step). Beside them, when installed,
+// convert -statistic Median 3x3 on the same picture as a 16-bit TIFF minus
+// convert copying it: the median at least 3 x faster.
+
+namespace {
+
+void fillDenoiseCurve(float* slot)
+{
+    const float one[6] = {1, 1, 1, 1, 1, 1};
+    fillSpline(slot, one);
+}
+
+const Effect kDenoiseEffects[] = {
+    {"MP_calcPixelDeNoiseMedian", 2, 3,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f;
+         fillDenoiseCurve(p.p[1]);
+     }},
+    {"MP_calcPixelDeNoiseGapfill", 4, 5, // one pass
+     [](MP_Params& p) {
+         p.p[0][0] = 0.25f;
+         p.p[1][0] = 0.0f;
+         fillDenoiseCurve(p.p[3]);
+     }},
+    {"MP_calcPixelDeNoiseGapfill", 4, 5, // ten passes
+     [](MP_Params& p) {
+         p.p[0][0] = 0.25f;
+         p.p[1][0] = 1.0f;
+         fillDenoiseCurve(p.p[3]);
+     }},
+    {"MP_calcPixelDeNoiseVariance", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.25f;
+         fillDenoiseCurve(p.p[2]);
+         MP_setKernelSuperquadricTable(10, &p);
+     }},
+    {"MP_calcPixelDeNoiseVariance", 3, 4, // the largest radius
+     [](MP_Params& p) {
+         p.p[0][0] = 1.0f;
+         p.p[1][0] = 0.25f;
+         fillDenoiseCurve(p.p[2]);
+         MP_setKernelSuperquadricTable(50, &p);
+     }},
+    {"MP_calcPixelDeNoiseIterative", 4, 5, // four rounds
+     [](MP_Params& p) {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.334f;
+         p.p[2][0] = 0.25f;
+         fillDenoiseCurve(p.p[3]);
+         MP_setKernelSuperquadricTable(10, &p);
+     }},
+    {"MP_calcPixelDeNoiseIterative", 4, 5, // one round
+     [](MP_Params& p) {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.0f;
+         p.p[2][0] = 0.25f;
+         fillDenoiseCurve(p.p[3]);
+         MP_setKernelSuperquadricTable(10, &p);
+     }},
+};
+const char* const kDenoiseNames[] = {"Median",           "Gapfill1",   "Gapfill10",       "Variance",
+                                     "VarianceR50",      "Iterative4", "Iterative1"};
+
+void BM_Denoise(benchmark::State& state, int index) { timeEffect(state, kDenoiseEffects[index], false); }
+
+// The picture as a 16-bit TIFF for the peer tool; "" on failure.
+std::string denoiseTiff()
+{
+    static const std::string path = [] {
+        const char* name = "/tmp/lumentis-bench-denoise.tif";
+        FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, W, H);
+        if (!b)
+            return std::string();
+        for (int y = 0; y < H; ++y) // FreeImage rows run bottom up
+            memcpy(FreeImage_GetScanLine(b, H - 1 - y), picture().data() + size_t(y) * W * 3, size_t(W) * 6);
+        const bool saved = FreeImage_Save(FIF_TIFF, b, name, TIFF_NONE);
+        FreeImage_Unload(b);
+        return saved ? std::string(name) : std::string();
+    }();
+    return path;
+}
+
+// convert on the TIFF with the given operation (fixed strings: nothing from
+// outside reaches the command), when /usr/bin/convert is there.
+void BM_PeerConvert(benchmark::State& state, const char* operation)
+{
+    if (access("/usr/bin/convert", X_OK) != 0) {
+        state.SkipWithError("/usr/bin/convert not installed");
+        return;
+    }
+    const std::string in = denoiseTiff();
+    if (in.empty()) {
+        state.SkipWithError("cannot write the TIFF");
+        return;
+    }
+    const std::string cmd =
+        std::string("/usr/bin/convert ") + in + " " + operation + " /tmp/lumentis-bench-denoise-out.tif > /dev/null 2>&1";
+    for (auto _ : state)
+        if (std::system(cmd.c_str()) != 0)
+            state.SkipWithError("convert failed");
+}
+
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Median, 0));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Gapfill1, 1));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Gapfill10, 2));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Variance, 3));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, VarianceR50, 4));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Iterative4, 5));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Iterative1, 6));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, Median3x3, "-statistic Median 3x3"));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, Copy, ""));
+
+} // namespace
+
+bool DenoiseEffectsSameBytes()
+{
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
+    bool same = true;
+    for (const Effect& e : kDenoiseEffects)
+        same = sameBytesOnAnyThreadCount(e, false, one, all) && same;
+    return same;
+}
+
+void PrintDenoiseRatios(const MedianCpuReporter& reporter, double floor, double floorCpu)
+{
+    const auto at = [](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? 0.0 : it->second;
+    };
+    const char* targets[] = {"4", "3", "30", "50", "-", "-", "-"};
+    std::map<std::string, double> ms;
+    for (int i = 0; i < int(std::size(kDenoiseNames)); ++i) {
+        const std::string b = std::string("BM_Denoise/") + kDenoiseNames[i];
+        const double real = at(reporter.ms, b), cpu = at(reporter.cpuMs, b);
+        ms[kDenoiseNames[i]] = real;
+        if (floor > 0 && floorCpu > 0 && real > 0)
+            printf("%-12s %8.1f ms = %6.2fx floor real, %9.1f ms = %6.2fx floor CPU (target <= %s)\n",
+                   kDenoiseNames[i], real, real / floor, cpu, cpu / floorCpu, targets[i]);
+    }
+    if (ms["Variance"] > 0)
+        printf("variance r = 50 / r = 10: %.2f (target <= 1.3)\n", ms["VarianceR50"] / ms["Variance"]);
+    const double rounds = ms["Iterative1"] - ms["Variance"];
+    if (ms["Variance"] > 0 && rounds > 0)
+        printf("iterative, 4 rounds / its steps one by one (%.1f + 4 x %.1f ms): %.2f (target <= 1.1)\n",
+               ms["Variance"], rounds, ms["Iterative4"] / (ms["Variance"] + 4.0 * rounds));
+    const double median = at(reporter.ms, "BM_PeerConvert/Median3x3"), copy = at(reporter.ms, "BM_PeerConvert/Copy");
+    if (median > 0 && copy > 0 && ms["Median"] > 0)
+        printf("convert -statistic Median 3x3 minus its copy: %.1f ms = %.2fx the median (target >= 3)\n",
+               median - copy, (median - copy) / ms["Median"]);
+    else
+        printf("convert not timed (/usr/bin/convert not installed)\n");
+}

@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 
 int _category = 0;
 float _progressstart = 0.0f;
@@ -206,6 +207,34 @@ void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, in
         if (cadence > 0 && c % cadence == 0 && height > 0)
             C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
     }
+}
+
+namespace {
+struct StagedPicture
+{
+    const uint16_t* from;
+    uint16_t* to;
+    size_t rowValues;
+};
+StagedPicture StagedPictureParamsV;
+
+void copyStagedRows(TaskFuncParams t)
+{
+    const StagedPicture& v = *reinterpret_cast<const StagedPicture*>(uintptr_t(t.w[6]));
+    const size_t first = size_t(MP_RangeFirst(t.w[1])), end = size_t(MP_RangeEnd(t.w[1]));
+    memcpy(v.to + first * v.rowValues, v.from + first * v.rowValues, (end - first) * v.rowValues * sizeof(uint16_t));
+}
+} // namespace
+
+void MP_CopyStagedPicture(const MP_PassWatch& watch, const uint16_t* stage, void* dst, int width, int height)
+{
+    if (!watch.complete() || stage == dst)
+        return;
+    MP_MustFinish finish;
+    StagedPictureParamsV = {stage, static_cast<uint16_t*>(dst), size_t(width) * 3};
+    TaskFuncParams t{};
+    t.w[6] = uint64_t(reinterpret_cast<uintptr_t>(&StagedPictureParamsV));
+    MP_RunRowPass(copyStagedRows, t, height);
 }
 
 void MP_ReportPassDone() { C_AddMessage(_category, _progressstart + _progressdelta); }
