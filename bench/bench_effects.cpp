@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -208,9 +209,18 @@ int main(int argc, char** argv)
 {
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
+    // Each family's one-thread check runs when one of its benchmarks is chosen
+    // (--benchmark_filter, a regular expression searched in the names).
+    std::string filter = ".";
+    for (int i = 1; i < argc; ++i)
+        if (strncmp(argv[i], "--benchmark_filter=", 19) == 0)
+            filter = argv[i] + 19;
+    const std::regex chosen(filter);
+    const auto family = [&](const char* name) { return std::regex_search(name, chosen); };
     benchmark::Initialize(&argc, argv);
-    if (!sameBytesOnAnyThreadCount() || !RangeEffectsSameBytes() || !SubStepsSameBytesOnAnyThreadCount() ||
-        !DenoiseEffectsSameBytes()) {
+    if ((family("BM_Effect/") && !sameBytesOnAnyThreadCount()) || (family("BM_RangeEffect/") && !RangeEffectsSameBytes()) ||
+        (family("BM_SubStep/") && !SubStepsSameBytesOnAnyThreadCount()) ||
+        (family("BM_Denoise/") && !DenoiseEffectsSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -617,12 +627,27 @@ RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, Copy, ""));
 
 } // namespace
 
+// On a 1500 x 1000 part of the picture: one thread at the largest radius would
+// take minutes on the whole, and the row split is the same at any size.
 bool DenoiseEffectsSameBytes()
 {
-    std::vector<uint16_t> one(picture().size()), all(picture().size());
+    constexpr int w = 1500, h = 1000;
+    std::vector<uint16_t> src(size_t(w) * h * 3), one(src.size()), all(src.size());
+    for (int y = 0; y < h; ++y)
+        memcpy(src.data() + size_t(y) * w * 3, picture().data() + (size_t(y + 1500) * W + 2000) * 3, size_t(w) * 6);
+    const int cores = MP_UI_GetIdealThreadCount();
     bool same = true;
-    for (const Effect& e : kDenoiseEffects)
-        same = sameBytesOnAnyThreadCount(e, false, one, all) && same;
+    for (const Effect& e : kDenoiseEffects) {
+        for (int threads : {1, cores}) {
+            MP_UI_SetIdealThreadCount(threads);
+            MP_Params p = effectParams(e, false);
+            MP_FindKernelDriver(e.kernel)(w, h, src.data(), (threads == 1 ? one : all).data(), 6, 6, &p);
+        }
+        printf("%-28s reduced 1 thread vs %d (1500 x 1000): %s\n", e.kernel, cores,
+               one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
+        same = same && one == all && one != src;
+    }
+    MP_UI_SetIdealThreadCount(cores);
     return same;
 }
 
