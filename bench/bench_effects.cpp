@@ -21,7 +21,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <regex>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -197,19 +199,31 @@ void PrintSubStepRatios(const MedianCpuReporter& reporter, double floor, double 
 
 } // namespace
 
-// The neighbourhood effects and the morphology effects (end of the file).
+// The neighbourhood effects, the morphology effects and the denoise drivers (end of the file).
 bool RangeEffectsSameBytes();
 bool MorphologySameBytesOnAnyThreadCount();
 void PrintMorphologyRatios(const MedianCpuReporter& reporter, double floor);
+bool DenoiseEffectsSameBytes();
+void PrintDenoiseRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 
 int main(int argc, char** argv)
 {
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
+    // Each family's one-thread check runs when one of its benchmarks is chosen
+    // (--benchmark_filter, a regular expression searched in the names).
+    std::string filter = ".";
+    for (int i = 1; i < argc; ++i)
+        if (strncmp(argv[i], "--benchmark_filter=", 19) == 0)
+            filter = argv[i] + 19;
+    const std::regex chosen(filter);
+    const auto family = [&](const char* name) { return std::regex_search(name, chosen); };
     benchmark::Initialize(&argc, argv);
-    if (!sameBytesOnAnyThreadCount() || !RangeEffectsSameBytes() || !SubStepsSameBytesOnAnyThreadCount() ||
-        !MorphologySameBytesOnAnyThreadCount()) {
+    if ((family("BM_Effect/") && !sameBytesOnAnyThreadCount()) || (family("BM_RangeEffect/") && !RangeEffectsSameBytes()) ||
+        (family("BM_SubStep/") && !SubStepsSameBytesOnAnyThreadCount()) ||
+        (family("BM_Morphology/") && !MorphologySameBytesOnAnyThreadCount()) ||
+        (family("BM_Denoise/") && !DenoiseEffectsSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -238,6 +252,7 @@ int main(int argc, char** argv)
     PrintRangeEffectRatios(reporter, floor, floorCpu);
     PrintSubStepRatios(reporter, floor, floorCpu);
     PrintMorphologyRatios(reporter, floor);
+    PrintDenoiseRatios(reporter, floor, floorCpu);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -567,4 +582,178 @@ void PrintMorphologyRatios(const MedianCpuReporter& reporter, double floor)
             printf("%-16s %8.2f ms = %5.2fx %s (target <= %.0f)\n", kMorphologyNames[i], ms, ms / ref,
                    serial ? "one-thread copy" : "floor", kMorphologyTargets[i]);
     }
+// --- Median, gap-fill, variance and iterative denoise --------------------------------------------
+// At their catalogue defaults on the same picture beside the same memory floor,
+// src into a second buffer, reduced path. Targets: the median at most 4 x the
+// floor, one gap-fill pass at most 3 x (ten passes at most 30 x), the variance
+// denoise at its default radius (r = 10) at most 50 x and at its largest
+// (r = 50) at most 1.3 x its default time, the iterative denoise (4 rounds)
+// within 1.1 x of its steps run one by one (the variance step, then each round
+// as the one-round run costs beyond that step). Beside them, when installed,
+// convert -statistic Median 3x3 on the same picture as a 16-bit TIFF minus
+// convert copying it: the median at least 3 x faster.
+
+namespace {
+
+void fillDenoiseCurve(float* slot)
+{
+    const float one[6] = {1, 1, 1, 1, 1, 1};
+    fillSpline(slot, one);
+}
+
+const Effect kDenoiseEffects[] = {
+    {"MP_calcPixelDeNoiseMedian", 2, 3,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f;
+         fillDenoiseCurve(p.p[1]);
+     }},
+    {"MP_calcPixelDeNoiseGapfill", 4, 5, // one pass
+     [](MP_Params& p) {
+         p.p[0][0] = 0.25f;
+         p.p[1][0] = 0.0f;
+         fillDenoiseCurve(p.p[3]);
+     }},
+    {"MP_calcPixelDeNoiseGapfill", 4, 5, // ten passes
+     [](MP_Params& p) {
+         p.p[0][0] = 0.25f;
+         p.p[1][0] = 1.0f;
+         fillDenoiseCurve(p.p[3]);
+     }},
+    {"MP_calcPixelDeNoiseVariance", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.25f;
+         fillDenoiseCurve(p.p[2]);
+         MP_setKernelSuperquadricTable(10, &p);
+     }},
+    {"MP_calcPixelDeNoiseVariance", 3, 4, // the largest radius
+     [](MP_Params& p) {
+         p.p[0][0] = 1.0f;
+         p.p[1][0] = 0.25f;
+         fillDenoiseCurve(p.p[2]);
+         MP_setKernelSuperquadricTable(50, &p);
+     }},
+    {"MP_calcPixelDeNoiseIterative", 4, 5, // four rounds
+     [](MP_Params& p) {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.334f;
+         p.p[2][0] = 0.25f;
+         fillDenoiseCurve(p.p[3]);
+         MP_setKernelSuperquadricTable(10, &p);
+     }},
+    {"MP_calcPixelDeNoiseIterative", 4, 5, // one round
+     [](MP_Params& p) {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.0f;
+         p.p[2][0] = 0.25f;
+         fillDenoiseCurve(p.p[3]);
+         MP_setKernelSuperquadricTable(10, &p);
+     }},
+};
+const char* const kDenoiseNames[] = {"Median",           "Gapfill1",   "Gapfill10",       "Variance",
+                                     "VarianceR50",      "Iterative4", "Iterative1"};
+
+void BM_Denoise(benchmark::State& state, int index) { timeEffect(state, kDenoiseEffects[index], false); }
+
+// The picture as a 16-bit TIFF for the peer tool; "" on failure.
+std::string denoiseTiff()
+{
+    static const std::string path = [] {
+        const char* name = "/tmp/lumentis-bench-denoise.tif";
+        FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, W, H);
+        if (!b)
+            return std::string();
+        for (int y = 0; y < H; ++y) // FreeImage rows run bottom up
+            memcpy(FreeImage_GetScanLine(b, H - 1 - y), picture().data() + size_t(y) * W * 3, size_t(W) * 6);
+        const bool saved = FreeImage_Save(FIF_TIFF, b, name, TIFF_NONE);
+        FreeImage_Unload(b);
+        return saved ? std::string(name) : std::string();
+    }();
+    return path;
+}
+
+// convert on the TIFF with the given operation (fixed strings: nothing from
+// outside reaches the command), when /usr/bin/convert is there.
+void BM_PeerConvert(benchmark::State& state, const char* operation)
+{
+    if (access("/usr/bin/convert", X_OK) != 0) {
+        state.SkipWithError("/usr/bin/convert not installed");
+        return;
+    }
+    const std::string in = denoiseTiff();
+    if (in.empty()) {
+        state.SkipWithError("cannot write the TIFF");
+        return;
+    }
+    const std::string cmd =
+        std::string("/usr/bin/convert ") + in + " " + operation + " /tmp/lumentis-bench-denoise-out.tif > /dev/null 2>&1";
+    for (auto _ : state)
+        if (std::system(cmd.c_str()) != 0)
+            state.SkipWithError("convert failed");
+}
+
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Median, 0));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Gapfill1, 1));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Gapfill10, 2));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Variance, 3));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, VarianceR50, 4));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Iterative4, 5));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Iterative1, 6));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, Median3x3, "-statistic Median 3x3"));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, Copy, ""));
+
+} // namespace
+
+// On a 1500 x 1000 part of the picture: one thread at the largest radius would
+// take minutes on the whole, and the row split is the same at any size.
+bool DenoiseEffectsSameBytes()
+{
+    constexpr int w = 1500, h = 1000;
+    std::vector<uint16_t> src(size_t(w) * h * 3), one(src.size()), all(src.size());
+    for (int y = 0; y < h; ++y)
+        memcpy(src.data() + size_t(y) * w * 3, picture().data() + (size_t(y + 1500) * W + 2000) * 3, size_t(w) * 6);
+    const int cores = MP_UI_GetIdealThreadCount();
+    bool same = true;
+    for (const Effect& e : kDenoiseEffects) {
+        for (int threads : {1, cores}) {
+            MP_UI_SetIdealThreadCount(threads);
+            MP_Params p = effectParams(e, false);
+            MP_FindKernelDriver(e.kernel)(w, h, src.data(), (threads == 1 ? one : all).data(), 6, 6, &p);
+        }
+        printf("%-28s reduced 1 thread vs %d (1500 x 1000): %s\n", e.kernel, cores,
+               one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
+        same = same && one == all && one != src;
+    }
+    MP_UI_SetIdealThreadCount(cores);
+    return same;
+}
+
+void PrintDenoiseRatios(const MedianCpuReporter& reporter, double floor, double floorCpu)
+{
+    const auto at = [](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? 0.0 : it->second;
+    };
+    const char* targets[] = {"4", "3", "30", "50", "-", "-", "-"};
+    std::map<std::string, double> ms;
+    for (int i = 0; i < int(std::size(kDenoiseNames)); ++i) {
+        const std::string b = std::string("BM_Denoise/") + kDenoiseNames[i];
+        const double real = at(reporter.ms, b), cpu = at(reporter.cpuMs, b);
+        ms[kDenoiseNames[i]] = real;
+        if (floor > 0 && floorCpu > 0 && real > 0)
+            printf("%-12s %8.1f ms = %6.2fx floor real, %9.1f ms = %6.2fx floor CPU (target <= %s)\n",
+                   kDenoiseNames[i], real, real / floor, cpu, cpu / floorCpu, targets[i]);
+    }
+    if (ms["Variance"] > 0)
+        printf("variance r = 50 / r = 10: %.2f (target <= 1.3)\n", ms["VarianceR50"] / ms["Variance"]);
+    const double rounds = ms["Iterative1"] - ms["Variance"];
+    if (ms["Variance"] > 0 && rounds > 0)
+        printf("iterative, 4 rounds / its steps one by one (%.1f + 4 x %.1f ms): %.2f (target <= 1.1)\n",
+               ms["Variance"], rounds, ms["Iterative4"] / (ms["Variance"] + 4.0 * rounds));
+    const double median = at(reporter.ms, "BM_PeerConvert/Median3x3"), copy = at(reporter.ms, "BM_PeerConvert/Copy");
+    if (median > 0 && copy > 0 && ms["Median"] > 0)
+        printf("convert -statistic Median 3x3 minus its copy: %.1f ms = %.2fx the median (target >= 3)\n",
+               median - copy, (median - copy) / ms["Median"]);
+    else
+        printf("convert not timed (/usr/bin/convert not installed)\n");
 }

@@ -16,9 +16,11 @@
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_lighttuner.h"
 #include "core/effects/MP_calccl_localcontrast.h"
+#include "core/effects/MP_calccl_median.h"
 #include "core/effects/MP_calccl_morphology.h"
 #include "core/effects/MP_calccl_ornament.h"
 #include "core/effects/MP_calccl_sharpen.h"
+#include "core/effects/MP_calccl_variance.h"
 #include "core/effects/MP_calccl_vignette.h"
 
 #include <algorithm>
@@ -95,16 +97,16 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelDeNoiseBanding", 1, 1.0f, 4, 2, S_500RS, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDeNoiseColor", 2, 1.0f, 4, 2, S_50R3S, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDeNoiseFlatten", 3, 1.0f, 4, 2, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelDeNoiseGapfill", 2, 1.0f, 5, 3, S_1, R_NOSCALING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelDeNoiseGapfill", 2, 1.0f, 5, 3, S_1, R_NOSCALING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseGapfill},
     {"MP_calcPixelDeNoiseHD", 2, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_HD},
-    {"MP_calcPixelDeNoiseIterative", 2, 1.0f, 5, 3, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelDeNoiseIterative", 2, 1.0f, 5, 3, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseIterative},
     {"MP_calcPixelDeNoiseLumHD", 1, 1.0f, 4, 2, S_80, 0, C_FLAG, &forceCPU_MP_calcPixelDeNoiseLumHD, E_ALWAYS, G_HD},
     {"MP_calcPixelDeNoiseLumIterHD", 2, 1.0f, 5, 3, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_HD},
     {"MP_calcPixelDeNoiseLumUHD", 3, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_UHD},
-    {"MP_calcPixelDeNoiseMedian", 1, 1.0f, 3, 1, S_1, R_NOSCALING, C_FLAG, &forceCPU_MP_calcPixelDeNoiseMedian, E_STRENGTH_0_2, G_NONE},
+    {"MP_calcPixelDeNoiseMedian", 1, 1.0f, 3, 1, S_1, R_NOSCALING, C_FLAG, &forceCPU_MP_calcPixelDeNoiseMedian, E_STRENGTH_0_2, G_NONE, MP_calcPixelDeNoiseMedian},
     {"MP_calcPixelDeNoiseMinMax", 1, 1.0f, 3, 1, S_1, R_NOSCALING, C_ALWAYS, nullptr, E_STRENGTH_0_2, G_NONE, MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseRecover", 3, 1.0f, 4, 2, S_50RS, R_ORIGINALBLEND, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelDeNoiseVariance", 3, 1.0f, 4, 2, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelDeNoiseVariance", 3, 1.0f, 4, 2, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseVariance},
     {"MP_calcPixelDetailCreateLUM", 3, 1.0f, -1, -1, S_DEFAULT, R_DETAILREMOVE, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDetailLumBubble", 3, 1.0f, -1, -1, S_DEFAULT, R_DETAILREMOVE, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDetailMedian", 3, 1.0f, -1, -1, S_DEFAULT, R_DETAILREMOVE, C_NEVER, nullptr, E_ALWAYS, G_NONE},

@@ -145,6 +145,19 @@ inline void MP_FrameFullRows(const MP_FramePass& f, const MP_Params* params, int
     }
 }
 
+// The layer pass of a driver that filtered into a picture of its own: over
+// rows [first, end) the filtered picture (RGB48, the frame's size) laid over
+// the frame's src with layer and mask into its dst. It reads both at the pixel
+// it writes only, so dst may be src.
+inline void MP_FrameLayerRows(const MP_FramePass& f, const MP_Params* params, int first, int end,
+                              const uint16_t* filtered)
+{
+    const size_t width = size_t(f.width);
+    MP_FrameFullRows(f, params, first, end, [&](int x, int y, const MP_float3&) {
+        return MP_ScaleUnit::pixel(filtered + (size_t(y) * width + size_t(x)) * 3);
+    });
+}
+
 // The reduced task on pixels [x0, x1) of row y for effects that compute on the
 // scaled channels: the effect on v, written back truncated (limited to 0..1).
 template <class Scale, class Effect>

@@ -4,9 +4,12 @@
 #include "core/MP_calc_rangewalk.h"
 
 #include "core/MP_calc_cpu.h"
+#include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
 
 #include <immintrin.h>
+#include <cstdlib>
 
 namespace {
 
@@ -28,12 +31,15 @@ inline void walkRows(const MP_RangeWalk& w, int y, int& dy0, int& dy1)
     }
 }
 
-template <bool Colours>
+template <bool Colours, bool Power>
 inline void addSample(MP_RangeSums& s, float kernel, int k, int m, const MP_RangeWalk& w, size_t at)
 {
     const float q = kernel * MP_temp4_table[65536 + m - k];
     s.Q += q;
-    s.P += q * float(m);
+    if constexpr (Power)
+        s.P += q * MP_temp_table[65536 + m - k];
+    else
+        s.P += q * float(m);
     if constexpr (Colours) {
         s.R += q * float(w.planes[0][at]);
         s.G += q * float(w.planes[1][at]);
@@ -60,26 +66,30 @@ inline __m128i load8(const uint16_t* p) { return _mm_loadu_si128(reinterpret_cas
 // One sample of the eight lanes at offset `at` of the planes. The range weight
 // is read from MP_temp4_table, or, with `Divide`, computed by the table's own
 // expression (the same single-precision operations give the same bits), so
-// that the gathers and the divider share the work.
-template <bool Colours, bool Divide>
+// that the gathers and the divider share the work. With `Power` P sums the
+// weighted MP_temp_table entries of the differences instead of the luminances.
+template <bool Colours, bool Power, bool Divide>
 __attribute__((target("avx2"), always_inline)) inline void addLanes(Lanes8& a, __m256 kw, const MP_RangeWalk& w,
                                                                     size_t at)
 {
     const __m256i m = _mm256_cvtepu16_epi32(load8(w.lum + at));
     __m256 rw;
     if constexpr (Divide) {
-        // Entry 65536 + d holds 1 / (i c + 0.01) with i = d for d >= 0, -d - 1 below.
+        // Entry 65536 + d holds 1 / (i c + e) with i = d for d >= 0, -d - 1 below.
         const __m256i d = _mm256_sub_epi32(m, a.k);
         const __m256i i = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
         rw = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(i),
                                                                              _mm256_set1_ps(1.5259022e-05f)),
-                                                               _mm256_set1_ps(0.01f)));
+                                                               _mm256_set1_ps(w.rangeOffset)));
     } else {
         rw = _mm256_i32gather_ps(MP_temp4_table, _mm256_add_epi32(a.offset, m), 4);
     }
     const __m256 q = _mm256_mul_ps(kw, rw);
     a.Q = _mm256_add_ps(a.Q, q);
-    a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_cvtepi32_ps(m)));
+    if constexpr (Power)
+        a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_i32gather_ps(MP_temp_table, _mm256_add_epi32(a.offset, m), 4)));
+    else
+        a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_cvtepi32_ps(m)));
     if constexpr (Colours) {
         a.R = _mm256_add_ps(a.R, _mm256_mul_ps(q, _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(load8(w.planes[0] + at)))));
         a.G = _mm256_add_ps(a.G, _mm256_mul_ps(q, _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(load8(w.planes[1] + at)))));
@@ -102,7 +112,7 @@ __attribute__((target("avx2"))) void storeLanes(const Lanes8& a, MP_RangeSums* o
 // One sample of eight lanes of which only some fall inside the picture's
 // columns (cols x0 + dx .. x0 + 7 + dx cross an edge): the others add a weight
 // of 0, which leaves their sums as the one-pixel walk leaves them.
-template <bool Colours>
+template <bool Colours, bool Power>
 __attribute__((target("avx2"))) void addClippedLanes(Lanes8& a, __m256 kw, const MP_RangeWalk& w, size_t row,
                                                      int first)
 {
@@ -122,7 +132,10 @@ __attribute__((target("avx2"))) void addClippedLanes(Lanes8& a, __m256 kw, const
     const __m256 q = _mm256_and_ps(_mm256_mul_ps(kw, rw),
                                    _mm256_castsi256_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(inside))));
     a.Q = _mm256_add_ps(a.Q, q);
-    a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_cvtepi32_ps(mv)));
+    if constexpr (Power)
+        a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_i32gather_ps(MP_temp_table, _mm256_add_epi32(a.offset, mv), 4)));
+    else
+        a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_cvtepi32_ps(mv)));
     if constexpr (Colours) {
         __m256 sum[3] = {a.R, a.G, a.B};
         for (int k = 0; k < 3; ++k) {
@@ -139,7 +152,7 @@ __attribute__((target("avx2"))) void addClippedLanes(Lanes8& a, __m256 kw, const
 // eight computing their range weights). Without `Clip` every offset of every
 // row stays inside the picture's columns (the interior); with it (eight
 // pixels near an edge, outside panorama mode) the samples outside add nothing.
-template <bool Colours, int Groups, bool Clip = false>
+template <bool Colours, bool Power, int Groups, bool Clip = false>
 __attribute__((target("avx2"))) void walkLanes(const MP_RangeWalk& w, int x0, int y, MP_RangeSums* out)
 {
     static_assert(!Clip || Groups == 1, "the clipped lanes go eight at a time");
@@ -163,14 +176,14 @@ __attribute__((target("avx2"))) void walkLanes(const MP_RangeWalk& w, int x0, in
                 if (last < 0 || first >= w.width)
                     continue;
                 if (first < 0 || last >= w.width) {
-                    addClippedLanes<Colours>(a, kw, w, rowStart, first);
+                    addClippedLanes<Colours, Power>(a, kw, w, rowStart, first);
                     continue;
                 }
             }
             const size_t at = size_t(ptrdiff_t(row) + dx);
-            addLanes<Colours, false>(a, kw, w, at);
+            addLanes<Colours, Power, false>(a, kw, w, at);
             if constexpr (Groups == 2)
-                addLanes<Colours, true>(b, kw, w, at + 8);
+                addLanes<Colours, Power, true>(b, kw, w, at + 8);
         }
     }
     storeLanes(a, out);
@@ -189,6 +202,22 @@ int MP_RangeWalk::largestHalfWidth(const int16_t* lx, int radius)
             largest = h;
     }
     return largest < MP_RANGEWALK_MAX_RADIUS ? largest : MP_RANGEWALK_MAX_RADIUS;
+}
+
+void MP_RangeWalk::set(int w, int h, int r, int step, const int16_t* shape, const uint16_t* luminance,
+                       const uint16_t* channelPlanes, const int32_t* columnMap)
+{
+    width = w;
+    height = h;
+    radius = r;
+    loopstep = step;
+    reach = r > largestHalfWidth(shape, r) ? r : largestHalfWidth(shape, r);
+    lx = shape;
+    lum = luminance;
+    const size_t plane = size_t(w) * size_t(h);
+    for (int c = 0; c < 3; ++c)
+        planes[c] = channelPlanes ? channelPlanes + size_t(c) * plane : nullptr;
+    pancols = columnMap;
 }
 
 void MP_FillPanoramaColumns(int32_t* map, int width)
@@ -212,7 +241,7 @@ void MP_FillRangeWalkSpatialRows(int first, int end, int radius, int reach, floa
     }
 }
 
-template <bool Colours>
+template <bool Colours, bool Power>
 void MP_RangeWalkPixel(const MP_RangeWalk& w, int x, int y, int k, MP_RangeSums& s)
 {
     s = MP_RangeSums{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
@@ -229,7 +258,7 @@ void MP_RangeWalkPixel(const MP_RangeWalk& w, int x, int y, int k, MP_RangeSums&
             const int32_t* cols = w.pancols + (MP_RANGEWALK_MAX_RADIUS + 1) + x;
             for (int dx = -hw; dx <= hw; dx += u) {
                 const int col = cols[dx];
-                addSample<Colours>(s, kernel[dx], k, lum[col], w, row + size_t(col));
+                addSample<Colours, Power>(s, kernel[dx], k, lum[col], w, row + size_t(col));
             }
         } else {
             int dx0 = -hw;
@@ -237,12 +266,12 @@ void MP_RangeWalkPixel(const MP_RangeWalk& w, int x, int y, int k, MP_RangeSums&
                 dx0 += (-(x + dx0) + u - 1) / u * u;
             const int dx1 = (x + hw < width - 1) ? hw : width - 1 - x;
             for (int dx = dx0; dx <= dx1; dx += u)
-                addSample<Colours>(s, kernel[dx], k, lum[x + dx], w, row + size_t(x + dx));
+                addSample<Colours, Power>(s, kernel[dx], k, lum[x + dx], w, row + size_t(x + dx));
         }
     }
 }
 
-template <bool Colours>
+template <bool Colours, bool Power>
 void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out)
 {
     const int width = w.width;
@@ -256,27 +285,63 @@ void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out)
         // Outside panorama mode the borders go eight at a time too, the last
         // block of a row overlapping the one before (its pixels get the same sums).
         for (; x < left; x += 8)
-            walkLanes<Colours, 1, true>(w, MP_imin(x, width - 8), y, out + MP_imin(x, width - 8));
+            walkLanes<Colours, Power, 1, true>(w, MP_imin(x, width - 8), y, out + MP_imin(x, width - 8));
         x = MP_imin(x, width);
     }
     for (; x < left; ++x)
-        MP_RangeWalkPixel<Colours>(w, x, y, lum[x], out[x]);
+        MP_RangeWalkPixel<Colours, Power>(w, x, y, lum[x], out[x]);
     if (MP_UseAvx2()) {
         for (; x + 16 <= interiorEnd; x += 16)
-            walkLanes<Colours, 2>(w, x, y, out + x);
+            walkLanes<Colours, Power, 2>(w, x, y, out + x);
         for (; x + 8 <= interiorEnd; x += 8)
-            walkLanes<Colours, 1>(w, x, y, out + x);
+            walkLanes<Colours, Power, 1>(w, x, y, out + x);
         if (!w.pancols && width >= 8) {
             for (; x < width; x += 8)
-                walkLanes<Colours, 1, true>(w, MP_imin(x, width - 8), y, out + MP_imin(x, width - 8));
+                walkLanes<Colours, Power, 1, true>(w, MP_imin(x, width - 8), y, out + MP_imin(x, width - 8));
             return;
         }
     }
     for (; x < width; ++x)
-        MP_RangeWalkPixel<Colours>(w, x, y, lum[x], out[x]);
+        MP_RangeWalkPixel<Colours, Power>(w, x, y, lum[x], out[x]);
 }
 
-template void MP_RangeWalkPixel<false>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
-template void MP_RangeWalkPixel<true>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
-template void MP_RangeWalkRow<false>(const MP_RangeWalk&, int, MP_RangeSums*);
-template void MP_RangeWalkRow<true>(const MP_RangeWalk&, int, MP_RangeSums*);
+template void MP_RangeWalkPixel<false, false>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
+template void MP_RangeWalkPixel<true, false>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
+template void MP_RangeWalkPixel<true, true>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
+template void MP_RangeWalkRow<false, false>(const MP_RangeWalk&, int, MP_RangeSums*);
+template void MP_RangeWalkRow<true, false>(const MP_RangeWalk&, int, MP_RangeSums*);
+template void MP_RangeWalkRow<true, true>(const MP_RangeWalk&, int, MP_RangeSums*);
+
+bool MP_RangeWalkBuffers::allocate(int width)
+{
+    if (!rowSums.allocate(MP_idealThreadCount, size_t(width) * sizeof(MP_RangeSums)))
+        return false;
+    if (MP_UI_GetPanoramaMode() == 0)
+        return true;
+    int32_t* map = static_cast<int32_t*>(panorama.p = malloc(MP_PanoramaColumnCount(width) * sizeof(int32_t)));
+    if (!map)
+        return false;
+    MP_FillPanoramaColumns(map, width);
+    pancols = map;
+    return true;
+}
+
+void MP_RangeWalkPlaneRows(const MP_Params* params, const uint16_t* src, const MP_RangeWalk& w, int first, int end)
+{
+    const int wr = int(16384.0f * params->lumr), wg = int(16384.0f * params->lumg), wb = int(16384.0f * params->lumb);
+    const int width = w.width;
+    for (int y = first; y < end; ++y) {
+        const size_t row = size_t(y) * size_t(width);
+        const uint16_t* s = src + row * 3;
+        uint16_t* L = const_cast<uint16_t*>(w.lum) + row;
+        uint16_t* r = const_cast<uint16_t*>(w.planes[0]) + row;
+        uint16_t* g = const_cast<uint16_t*>(w.planes[1]) + row;
+        uint16_t* b = const_cast<uint16_t*>(w.planes[2]) + row;
+        for (int x = 0; x < width; ++x, s += 3) {
+            L[x] = uint16_t((wr * s[0] + wg * s[1] + wb * s[2]) >> 14);
+            r[x] = s[0];
+            g[x] = s[1];
+            b[x] = s[2];
+        }
+    }
+}

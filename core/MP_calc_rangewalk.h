@@ -3,8 +3,9 @@
 // local contour: around a pixel of centre luminance k every u-th row and column
 // of the kernel shape (half-widths from lx) is sampled, each sample weighing
 //     q = localexp[dy][dx] x MP_temp4_table[65536 + m - k]   (m its luminance),
-// and the walk sums Q = sum q, P = sum q x m and, for veiling glare, the
-// weighted source channels (from planes of one channel each, so that the
+// and the walk sums Q = sum q, P = sum q x m (or, for the variance denoise,
+// P = sum q x MP_temp_table[65536 + m - k]) and, for veiling glare and the
+// variance denoise, the weighted source channels (from planes of one channel each, so that the
 // lanes load them like the luminance). Rows stay on the loop step's grid and are clipped
 // at the picture; columns are clipped on the grid, or wrapped around in
 // panorama mode through a column map.
@@ -15,6 +16,8 @@
 // order of the one-pixel walk, so both give the same sums to the bit.
 
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
 
 #include <cstddef>
@@ -39,6 +42,8 @@ struct MP_RangeWalk
     const uint16_t* lum = nullptr;    // luminance plane, width x height
     const uint16_t* planes[3] = {};   // source red, green and blue planes (veiling glare)
     const int32_t* pancols = nullptr; // panorama column map (MP_FillPanoramaColumns), or null
+    // The e of the range weight 1 / (|d| c + e) that MP_temp4_table holds.
+    float rangeOffset = 0.01f;
 
     // The half-width of row offset dy, kept inside the filled part of localexp.
     int halfWidth(int dy) const
@@ -46,6 +51,12 @@ struct MP_RangeWalk
         const int h = lx[MP_RANGEWALK_MAX_RADIUS + dy];
         return h < 0 ? 0 : (h > reach ? reach : h);
     }
+    // The walk of a run over the luminance plane `lum` (and, when not null,
+    // `planes`: red, green and blue planes of width x height each one after the
+    // other); every half-width of `lx` it reads gets its weights from the run's
+    // spatial pass (reach).
+    void set(int w, int h, int r, int step, const int16_t* shape, const uint16_t* luminance,
+             const uint16_t* channelPlanes, const int32_t* columnMap);
     // The largest half-width over the row offsets -radius..radius, at most 500:
     // the columns of localexp a run must fill.
     static int largestHalfWidth(const int16_t* lx, int radius);
@@ -62,10 +73,37 @@ void MP_FillPanoramaColumns(int32_t* map, int width);
 // [first, end) - radius and the columns -reach..reach.
 void MP_FillRangeWalkSpatialRows(int first, int end, int radius, int reach, float k);
 
-// The sums of the walk around one pixel (k its centre luminance).
-template <bool Colours>
+// The sums of the walk around one pixel (k its centre luminance); with
+// `Power`, P sums the weighted MP_temp_table entries of the differences.
+template <bool Colours, bool Power = false>
 void MP_RangeWalkPixel(const MP_RangeWalk& w, int x, int y, int k, MP_RangeSums& s);
 
 // The sums of every pixel of row y into out[0..width).
-template <bool Colours>
+template <bool Colours, bool Power = false>
 void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out);
+
+// The rows a driver holds for the walk's pixel pass: one row of sums per
+// running task and, in panorama mode, the column map.
+struct MP_RangeWalkBuffers
+{
+    MP_TaskScratch rowSums;
+    MP_Owned panorama;
+    const int32_t* pancols = nullptr;
+    // False (the driver returns -1) when they cannot be had.
+    bool allocate(int width);
+};
+
+// A task's claim on one row of sums for its run.
+struct MP_RangeRowSums
+{
+    MP_TaskScratch* scratch;
+    MP_RangeSums* sums;
+    explicit MP_RangeRowSums(MP_TaskScratch* s) : scratch(s), sums(static_cast<MP_RangeSums*>(s->claim())) {}
+    ~MP_RangeRowSums() { scratch->release(sums); }
+    MP_RangeRowSums(const MP_RangeRowSums&) = delete;
+    MP_RangeRowSums& operator=(const MP_RangeRowSums&) = delete;
+};
+
+// Rows [first, end) of the walk's planes from the RGB48 source: the luminance
+// (14-bit weights of 16384 from the block) and one plane per channel.
+void MP_RangeWalkPlaneRows(const MP_Params* params, const uint16_t* src, const MP_RangeWalk& w, int first, int end);

@@ -3,7 +3,6 @@
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
-#include "core/MP_calc_stage.h"
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_tsan.h"
 #include "core/MP_calc_types.h"
@@ -210,34 +209,35 @@ void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, in
     }
 }
 
-void MP_ReportPassDone() { C_AddMessage(_category, _progressstart + _progressdelta); }
-
 namespace {
-// Parallel copy of staged rows into dst.
-struct StageCopy
+struct StagedPicture
 {
     const uint16_t* from;
     uint16_t* to;
     size_t rowValues;
 };
-StageCopy StageCopyParamsV;
+StagedPicture StagedPictureParamsV;
 
 void copyStagedRows(TaskFuncParams t)
 {
-    const StageCopy& v = *MP_TaskVariables<StageCopy>(t);
+    const StagedPicture& v = *reinterpret_cast<const StagedPicture*>(uintptr_t(t.w[6]));
     const size_t first = size_t(MP_RangeFirst(t.w[1])), end = size_t(MP_RangeEnd(t.w[1]));
     memcpy(v.to + first * v.rowValues, v.from + first * v.rowValues, (end - first) * v.rowValues * sizeof(uint16_t));
 }
 } // namespace
 
-void MP_CopyStageIntoDst(const MP_PassWatch& watch, const uint16_t* stage, void* dst, int width, int height)
+void MP_CopyStagedPicture(const MP_PassWatch& watch, const uint16_t* stage, void* dst, int width, int height)
 {
     if (!watch.complete() || stage == dst)
         return;
     MP_MustFinish finish;
-    StageCopyParamsV = {stage, static_cast<uint16_t*>(dst), size_t(width) * 3};
-    MP_RunRowPass(copyStagedRows, MP_TaskParams(nullptr, &StageCopyParamsV), height);
+    StagedPictureParamsV = {stage, static_cast<uint16_t*>(dst), size_t(width) * 3};
+    TaskFuncParams t{};
+    t.w[6] = uint64_t(reinterpret_cast<uintptr_t>(&StagedPictureParamsV));
+    MP_RunRowPass(copyStagedRows, t, height);
 }
+
+void MP_ReportPassDone() { C_AddMessage(_category, _progressstart + _progressdelta); }
 
 // --- One driving thread at a time --------------------------------------------------------
 

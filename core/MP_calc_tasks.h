@@ -31,6 +31,11 @@ struct MP_PassWatch
     uint64_t mark = MP_DroppedTaskCount();
     bool complete() const { return MP_DroppedTaskCount() == mark; }
 };
+// The frame's cancel rule for a staging driver: dst (RGB48, width x height)
+// receives the staged rows, in a row pass that runs whatever a cancel request
+// says, only when the passes since `watch` ran whole; cut short, or with the
+// stage being dst, dst keeps its rows.
+void MP_CopyStagedPicture(const MP_PassWatch& watch, const uint16_t* stage, void* dst, int width, int height);
 // Work whose every row must be done whatever the calculation does: a conversion,
 // table or measurement whose caller uses the result as it stands, or a step that
 // cannot be taken back. While one of these scopes is open on a thread, the pool

@@ -13,7 +13,6 @@
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_spline.h"
-#include "core/MP_calc_stage.h"
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_rows3_simd.h"
 
@@ -574,7 +573,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, void* src, void* dst, int,
     const MP_PassWatch watch;
     MP_RunFramePixelPass(MP_Task_calcPixelDeNoiseAverage, MP_Task_calcPixelDeNoiseAverageReduced, v.frame.layer,
                          *params, AverageTaskParams, height, 4);
-    MP_CopyStageIntoDst(watch, stage, dst, width, height);
+    MP_CopyStagedPicture(watch, stage, dst, width, height);
     v.frame.src = nullptr;
     v.frame.dst = nullptr;
     return 0;
@@ -627,7 +626,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, void* src, void* dst, i
     MP_RunChunkedPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
                                               : MP_Task_calcPixelSubDeNoiseAverageReduced,
                       SubAverageTaskParams, height, 8);
-    MP_CopyStageIntoDst(watch, stage, dst, width, height);
+    MP_CopyStagedPicture(watch, stage, dst, width, height);
     v.src = nullptr;
     v.out = nullptr;
     return 0;

@@ -70,17 +70,6 @@ void contrastTable(TaskFuncParams t)
     }
 }
 
-// Row sums of the task's rows, claimed for the task's run.
-struct RowSums
-{
-    MP_TaskScratch* scratch;
-    MP_RangeSums* sums;
-    explicit RowSums(MP_TaskScratch* s) : scratch(s), sums(static_cast<MP_RangeSums*>(s->claim())) {}
-    ~RowSums() { scratch->release(sums); }
-    RowSums(const RowSums&) = delete;
-    RowSums& operator=(const RowSums&) = delete;
-};
-
 // The full task of a range effect: each row walked, then the frame's tail with
 // `effect(v, sums, centre luminance, x)`.
 template <bool Colours, class Effect>
@@ -88,7 +77,7 @@ void fullRows(TaskFuncParams t, Effect&& effect)
 {
     const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
     const MP_Params* params = MP_TaskKernelParams(t);
-    RowSums rows(v.rowSums);
+    MP_RangeRowSums rows(v.rowSums);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         MP_RangeWalkRow<Colours>(v.walk, y, rows.sums);
         const uint16_t* lum = v.walk.lum + size_t(y) * size_t(v.frame.width);
@@ -105,7 +94,7 @@ void reducedRows(TaskFuncParams t, Pixel&& pixel)
 {
     const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
     const int width = v.frame.width;
-    RowSums rows(v.rowSums);
+    MP_RangeRowSums rows(v.rowSums);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         MP_RangeWalkRow<Colours>(v.walk, y, rows.sums);
         const size_t row = size_t(y) * size_t(width);
@@ -203,46 +192,12 @@ void smoothMask(uint16_t* D, int width, int height, float b)
     }
 }
 
-// Planes and maps every range driver holds for its pixel pass.
-struct RangeBuffers
-{
-    MP_TaskScratch rowSums;
-    MP_Owned panorama;
-    const int32_t* pancols = nullptr;
-
-    // The row sums of N tasks and, in panorama mode, the column map.
-    bool allocate(int width)
-    {
-        if (!rowSums.allocate(MP_idealThreadCount, size_t(width) * sizeof(MP_RangeSums)))
-            return false;
-        if (MP_UI_GetPanoramaMode() == 0)
-            return true;
-        int32_t* map = static_cast<int32_t*>(panorama.p = malloc(MP_PanoramaColumnCount(width) * sizeof(int32_t)));
-        if (!map)
-            return false;
-        MP_FillPanoramaColumns(map, width);
-        pancols = map;
-        return true;
-    }
-};
-
 // The walk of a run over luminance plane L and the spatial weights it reads.
-void prepareWalk(RangeTaskVariables& v, const RangeBuffers& buffers, const MP_RangeRadius& range, int width,
+void prepareWalk(RangeTaskVariables& v, const MP_RangeWalkBuffers& buffers, const MP_RangeRadius& range, int width,
                  int height, const uint16_t* L, const uint16_t* planes, MP_Params* params)
 {
     MP_RangeWalk& w = v.walk;
-    w.width = width;
-    w.height = height;
-    w.radius = range.radius;
-    w.loopstep = range.loopstep;
-    // Every half-width the walk reads gets its weights from this run.
-    w.reach = MP_imax(range.radius, MP_RangeWalk::largestHalfWidth(params->lx, range.radius));
-    w.lx = params->lx;
-    w.lum = L;
-    const size_t plane = size_t(width) * size_t(height);
-    for (int c = 0; c < 3; ++c)
-        w.planes[c] = planes ? planes + size_t(c) * plane : nullptr;
-    w.pancols = buffers.pancols;
+    w.set(width, height, range.radius, range.loopstep, params->lx, L, planes, buffers.pancols);
     v.rowSums = const_cast<MP_TaskScratch*>(&buffers.rowSums);
     v.radius = range.radius;
     v.reach = w.reach;
@@ -276,7 +231,7 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
 
     // Detail mask, denoised copy, the optional colour map and the pass's rows.
     MP_Owned maskOwned, copyOwned, mapOwned, lumOwned;
-    RangeBuffers buffers;
+    MP_RangeWalkBuffers buffers;
     uint16_t* D = static_cast<uint16_t*>(maskOwned.p = MP_AllocLarge(size_t(planeBytes)));
     uint16_t* copy = static_cast<uint16_t*>(copyOwned.p = MP_AllocLarge(size_t(rgbBytes)));
     uint16_t* colmap = nullptr;
@@ -368,7 +323,7 @@ void luminancePass(const void* src, uint16_t* L, int width, int height, MP_Param
 // The shared steps of veiling glare and local contour after their buffers:
 // geometry, luminance plane, spatial weights, tables and the pixel pass from
 // src into `out`.
-void runRangeEffect(int width, int height, void* srcv, void* out, uint16_t* L, const RangeBuffers& buffers,
+void runRangeEffect(int width, int height, void* srcv, void* out, uint16_t* L, const MP_RangeWalkBuffers& buffers,
                     uint16_t* planes, MP_Params* params, MP_TaskFunc table, MP_TaskFunc full,
                     MP_TaskFunc reduced)
 {
@@ -466,23 +421,7 @@ void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t)
 void MP_TaskPre2_calcPixelVeilingGlare(TaskFuncParams t)
 {
     const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
-    const MP_Params* p = MP_TaskKernelParams(t);
-    const int wr = int(16384.0f * p->lumr), wg = int(16384.0f * p->lumg), wb = int(16384.0f * p->lumb);
-    const int width = v.frame.width;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const size_t row = size_t(y) * size_t(width);
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* L = const_cast<uint16_t*>(v.walk.lum) + row;
-        uint16_t* r = const_cast<uint16_t*>(v.walk.planes[0]) + row;
-        uint16_t* g = const_cast<uint16_t*>(v.walk.planes[1]) + row;
-        uint16_t* b = const_cast<uint16_t*>(v.walk.planes[2]) + row;
-        for (int x = 0; x < width; ++x, s += 3) {
-            L[x] = uint16_t((wr * s[0] + wg * s[1] + wb * s[2]) >> 14);
-            r[x] = s[0];
-            g[x] = s[1];
-            b[x] = s[2];
-        }
-    }
+    MP_RangeWalkPlaneRows(MP_TaskKernelParams(t), v.frame.src, v.walk, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
 }
 
 void MP_TaskPre1_calcPixelVeilingGlare(TaskFuncParams t)
@@ -587,7 +526,7 @@ int MP_calcPixelVeilingGlare(int width, int height, void* src, void* dst, int, i
     // The pixel tasks read the neighbours' source colours: the result is staged.
     // The walk reads the colours from one plane per channel.
     MP_Owned lumOwned, planesOwned;
-    RangeBuffers buffers;
+    MP_RangeWalkBuffers buffers;
     uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(planeBytes)));
     uint16_t* planes = static_cast<uint16_t*>(planesOwned.p = MP_AllocLarge(size_t(rgbBytes)));
     void* staged = L && planes ? MP_UpdateBuffer(rgbBytes) : nullptr;
@@ -614,7 +553,7 @@ int MP_calcPixelLocalContour(int width, int height, void* src, void* dst, int, i
     if (width <= 0 || height <= 0)
         return 0;
     const uint64_t planeBytes = MP_PlaneBytes(width, height, 2);
-    RangeBuffers buffers;
+    MP_RangeWalkBuffers buffers;
     uint16_t* L = planeBytes ? static_cast<uint16_t*>(MP_UpdateBuffer(planeBytes)) : nullptr;
     if (!L || !buffers.allocate(width))
         return -1;

@@ -12,7 +12,6 @@
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_spline.h"
-#include "core/MP_calc_stage.h"
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_rows3_simd.h"
 
@@ -353,7 +352,7 @@ int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* par
             v.frame.set(width, height, src, dst, params->p[kLayerSlot]);
             MP_RunChunkedPass(layer, MorphologyTaskParams, height, 0);
         } else if (stageSingle) {
-            MP_CopyStageIntoDst(watch, scratch, dst, width, height);
+            MP_CopyStagedPicture(watch, scratch, dst, width, height);
         }
     }
     v = MorphologyTaskVariables();
@@ -621,7 +620,7 @@ int MP_calcPixelDoppler(int width, int height, void* src, void* dst, int, int, M
         const int cadence = d.r > 4 ? 4 : 8;
         MP_RunChunkedPass(useFull ? MP_Task_calcPixelDoppler : MP_Task_calcPixelDopplerReduced, DopplerTaskParams,
                           height, cadence, chunks);
-        MP_CopyStageIntoDst(watch, stage, dst, width, height);
+        MP_CopyStagedPicture(watch, stage, dst, width, height);
     }
     v.frame.src = nullptr;
     v.frame.dst = nullptr;

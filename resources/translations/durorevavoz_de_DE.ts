@@ -4261,6 +4261,54 @@
         <source>tooltip MP_calcPixelDitherFS</source>
         <translation>Wendet den Effekt „Dither (Floyd Steinberg)“ an.</translation>
     </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Entrauschen (Median)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Wendet den Effekt „Entrauschen (Median)“ an.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation>Entrauschen (Gap Fill)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Wendet den Effekt „Entrauschen (Gap Fill)“ an.</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>tooltip Grenzwert</source>
+        <translation>Grenzwert: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Glätten</source>
+        <translation>Glätten: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Entrauschen (Varianz)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Wendet den Effekt „Entrauschen (Varianz)“ an.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Entrauschen (Iterativ)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Wendet den Effekt „Entrauschen (Iterativ)“ an.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

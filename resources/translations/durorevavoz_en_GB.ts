@@ -4261,6 +4261,54 @@
         <source>tooltip MP_calcPixelDitherFS</source>
         <translation>Applies the effect “Dither (Floyd–Steinberg)”.</translation>
     </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Denoise (median)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Applies the effect “Denoise (median)”.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation>Denoise (gap fill)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Applies the effect “Denoise (gap fill)”.</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>tooltip Grenzwert</source>
+        <translation>Threshold: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>tooltip Glätten</source>
+        <translation>Smoothing: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Denoise (variance)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Applies the effect “Denoise (variance)”.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Denoise (iterative)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Applies the effect “Denoise (iterative)”.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -4261,6 +4261,54 @@
         <source>tooltip MP_calcPixelDitherFS</source>
         <translation>Aplica el efecto «Tramado (Floyd–Steinberg)».</translation>
     </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Reducción de ruido (mediana)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Aplica el efecto «Reducción de ruido (mediana)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation>Reducción de ruido (relleno)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Aplica el efecto «Reducción de ruido (relleno)».</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>tooltip Grenzwert</source>
+        <translation>Umbral: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>tooltip Glätten</source>
+        <translation>Suavizado: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Reducción de ruido (varianza)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Aplica el efecto «Reducción de ruido (varianza)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Reducción de ruido (iterativa)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Aplica el efecto «Reducción de ruido (iterativa)».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

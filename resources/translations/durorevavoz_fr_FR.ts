@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>HDR Compare Window Exposure Series</source>
-        <translation>Série d'expositions / image HDR</translation>
+        <translation>Série d&apos;expositions / image HDR</translation>
     </message>
 </context>
 <context>
@@ -4260,6 +4260,54 @@
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
         <translation>Applique l&apos;effet « Tramage (Floyd–Steinberg) ».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Réduction du bruit (médiane)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Applique l&apos;effet « Réduction du bruit (médiane) ».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation>Réduction du bruit (comblement)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Applique l&apos;effet « Réduction du bruit (comblement) ».</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>tooltip Grenzwert</source>
+        <translation>Seuil : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>tooltip Glätten</source>
+        <translation>Lissage : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Réduction du bruit (variance)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Applique l&apos;effet « Réduction du bruit (variance) ».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Réduction du bruit (itérative)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Applique l&apos;effet « Réduction du bruit (itérative) ».</translation>
     </message>
 </context>
 <context>

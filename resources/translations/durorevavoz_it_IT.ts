@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
-        <translation>Divisore diagonale dall'alto a destra al basso a sinistra</translation>
+        <translation>Divisore diagonale dall&apos;alto a destra al basso a sinistra</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal2</source>
-        <translation>Divisore diagonale dall'alto a sinistra al basso a destra</translation>
+        <translation>Divisore diagonale dall&apos;alto a sinistra al basso a destra</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
@@ -4260,6 +4260,54 @@
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
         <translation>Applica l&apos;effetto «Dithering (Floyd–Steinberg)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Riduzione del rumore (mediana)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore (mediana)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation>Riduzione del rumore (riempimento)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore (riempimento)».</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>tooltip Grenzwert</source>
+        <translation>Soglia: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Levigatura</translation>
+    </message>
+    <message>
+        <source>tooltip Glätten</source>
+        <translation>Levigatura: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Riduzione del rumore (varianza)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore (varianza)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Riduzione del rumore (iterativa)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore (iterativa)».</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,65 @@ TEST_F(ExposurePhotographs, JpegBracketTurnsAndComesBack)
     e.RotateRight();
     e.Mirror(); // right, mirror, right, mirror: the identity
     EXPECT_EQ(std::vector<unsigned short>(e.m_pBuffer, e.m_pBuffer + 1080 * 720 * 3), before);
+}
+
+// Salt-and-pepper pixels laid into the house photograph leave with the
+// import's median step ("Hotpixel"); without it they stay.
+TEST_F(ExposurePhotographs, MedianStepOfTheImportRemovesSaltAndPepperPixels)
+{
+    const QString path = QString(LUMENTIS_TESTDATA) + "/merianos-oldhouse/OldHouse2.jpg";
+    MP_UI_SetPreviewSize(1.0f);
+    const int onLoad = MP_UI_GetRawDevOnLoadMode();
+    MP_UI_SetRawDevOnLoadMode(1);
+    options.setChecked(HDRRAWDevelopmentOptions::m_pDenoiseGroupBox, true);
+    options.setChecked(HDRRAWDevelopmentOptions::m_pDenoiseQualityButton1, true); // no HD denoise
+    options.setChecked(HDRRAWDevelopmentOptions::m_pDenoiseQualityButton2, false);
+    options.setChecked(HDRRAWDevelopmentOptions::m_pDenoiseQualityButton3, false);
+    struct Noise
+    {
+        int x, y; // from the top-left
+        bool white;
+    };
+    std::vector<Noise> noise;
+    for (int y = 5; y < 715; y += 19)
+        for (int x = 5; x < 1075; x += 23)
+            noise.push_back({x, y, (x / 23 + y / 19) % 2 == 0});
+    for (bool median : {true, false}) {
+        options.setChecked(HDRRAWDevelopmentOptions::m_pDenoiseHotPixelCheckBox, median);
+        FIBITMAP* b = loadFile(path);
+        ASSERT_TRUE(b);
+        const int w = int(FreeImage_GetWidth(b)), h = int(FreeImage_GetHeight(b));
+        for (const Noise& n : noise) {
+            RGBQUAD c{};
+            c.rgbRed = c.rgbGreen = c.rgbBlue = n.white ? 255 : 0;
+            FreeImage_SetPixelColor(b, unsigned(n.x), unsigned(h - 1 - n.y), &c);
+        }
+        CExposure e;
+        ASSERT_TRUE(e.Load(path, b));
+        ASSERT_TRUE(e.Prepare(b, -1.0f));
+        ASSERT_EQ(e.m_iWidth, w);
+        // A noise pixel is isolated when it lies well outside the range of its
+        // eight neighbours in the result.
+        int isolated = 0;
+        for (const Noise& n : noise)
+            for (int c = 0; c < 3; ++c) {
+                int lo = 65535, hi = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (dx != 0 || dy != 0) {
+                            const int v = e.m_pBuffer[(size_t(n.y + dy) * size_t(w) + size_t(n.x + dx)) * 3 + size_t(c)];
+                            lo = std::min(lo, v);
+                            hi = std::max(hi, v);
+                        }
+                const int v = e.m_pBuffer[(size_t(n.y) * size_t(w) + size_t(n.x)) * 3 + size_t(c)];
+                isolated += v > hi + 4096 || v < lo - 4096;
+            }
+        if (median)
+            EXPECT_EQ(isolated, 0);
+        else
+            EXPECT_GT(isolated, int(noise.size())); // most of them, in most channels
+    }
+    MP_UI_SetRawDevOnLoadMode(onLoad);
 }
 
 } // namespace

@@ -1,0 +1,415 @@
+// The median and gap-fill denoise on the effect frame. A row is worked in
+// spans of columns; the medians of a span come from the window's columns
+// sorted top to bottom: the median of nine values is the median of the
+// largest column minimum, the median of the column medians and the smallest
+// column maximum. On interleaved RGB48 the left and right neighbours of a
+// channel value lie three values away, so the sort runs over the row's values
+// without splitting channels, sixteen at a time where the processor has AVX2.
+
+#include "core/effects/MP_calccl_median.h"
+
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_rows3_simd.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kSpan = 256; // columns per span
+
+// The window's three rows around row y: the edge row stands in beyond the
+// top and bottom (in both modes).
+struct MedianRows
+{
+    const uint16_t* up;
+    const uint16_t* mid;
+    const uint16_t* down;
+};
+inline MedianRows medianRows(const MP_FramePass& f, int y)
+{
+    return {f.srcRow(MP_imax(y - 1, 0)), f.srcRow(y), f.srcRow(MP_imin(y + 1, f.height - 1))};
+}
+
+// Column left and right of x: the edge column, or wrapped in panorama mode.
+inline int medianLeft(int x, int width, bool panorama) { return x > 0 ? x - 1 : (panorama ? width - 1 : 0); }
+inline int medianRight(int x, int width, bool panorama)
+{
+    return x + 1 < width ? x + 1 : (panorama ? 0 : width - 1);
+}
+
+inline uint16_t min16(uint16_t a, uint16_t b) { return a < b ? a : b; }
+inline uint16_t max16(uint16_t a, uint16_t b) { return a < b ? b : a; }
+inline uint16_t med3(uint16_t a, uint16_t b, uint16_t c) { return max16(min16(a, b), min16(max16(a, b), c)); }
+
+// One window column sorted: its minimum, median and maximum.
+struct SortedColumn
+{
+    uint16_t lo, md, hi;
+    static SortedColumn of(uint16_t a, uint16_t b, uint16_t c)
+    {
+        const uint16_t mn = min16(a, b), mx = max16(a, b);
+        return {min16(mn, c), max16(mn, min16(mx, c)), max16(mx, c)};
+    }
+};
+
+// The exact median of the nine values of three sorted columns.
+inline uint16_t median9(const SortedColumn& l, const SortedColumn& m, const SortedColumn& r)
+{
+    return med3(max16(max16(l.lo, m.lo), r.lo), med3(l.md, m.md, r.md), min16(min16(l.hi, m.hi), r.hi));
+}
+
+// The median of value index i (3 x column + channel) with its left and right
+// neighbours at value indices il and ir.
+inline uint16_t medianAt(const MedianRows& r, size_t il, size_t i, size_t ir)
+{
+    return median9(SortedColumn::of(r.up[il], r.mid[il], r.down[il]), SortedColumn::of(r.up[i], r.mid[i], r.down[i]),
+                   SortedColumn::of(r.up[ir], r.mid[ir], r.down[ir]));
+}
+
+#if defined(MP_ROWS3_WIDE)
+MP_ROWS3_AVX2 inline __m256i load16(const uint16_t* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+MP_ROWS3_AVX2 inline __m256i vmed3(__m256i a, __m256i b, __m256i c)
+{
+    return _mm256_max_epu16(_mm256_min_epu16(a, b), _mm256_min_epu16(_mm256_max_epu16(a, b), c));
+}
+
+// Medians of the values [i0, i1) of a row whose values all have both
+// neighbours inside the row (i0 >= 3, i1 <= row values - 3), sixteen at a
+// time; returns the first value left to the scalar rule.
+MP_ROWS3_AVX2 size_t medianValuesAvx2(const MedianRows& r, size_t i0, size_t i1, uint16_t* out)
+{
+    size_t i = i0;
+    for (; i + 16 <= i1; i += 16) {
+        __m256i lo[3], md[3], hi[3];
+        for (int k = 0; k < 3; ++k) {
+            const size_t at = i + size_t(3 * k) - 3;
+            const __m256i a = load16(r.up + at), b = load16(r.mid + at), c = load16(r.down + at);
+            const __m256i mn = _mm256_min_epu16(a, b), mx = _mm256_max_epu16(a, b);
+            lo[k] = _mm256_min_epu16(mn, c);
+            md[k] = _mm256_max_epu16(mn, _mm256_min_epu16(mx, c));
+            hi[k] = _mm256_max_epu16(mx, c);
+        }
+        const __m256i a = _mm256_max_epu16(_mm256_max_epu16(lo[0], lo[1]), lo[2]);
+        const __m256i b = vmed3(md[0], md[1], md[2]);
+        const __m256i c = _mm256_min_epu16(_mm256_min_epu16(hi[0], hi[1]), hi[2]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (i - i0)), vmed3(a, b, c));
+    }
+    return i;
+}
+#endif
+
+// The medians of every channel of pixels [x0, x1) of a row into
+// out[0 .. 3 (x1 - x0)).
+void medianSpan(const MedianRows& r, int width, bool panorama, int x0, int x1, uint16_t* out)
+{
+    const auto pixel = [&](int x) {
+        const size_t l = size_t(3 * medianLeft(x, width, panorama)), c = size_t(3 * x),
+                     rr = size_t(3 * medianRight(x, width, panorama));
+        for (int ch = 0; ch < 3; ++ch)
+            out[3 * (x - x0) + ch] = medianAt(r, l + size_t(ch), c + size_t(ch), rr + size_t(ch));
+    };
+    int x = x0;
+    if (x == 0 && x < x1)
+        pixel(x++);
+    const int interiorEnd = MP_imin(x1, width - 1); // columns with both neighbours inside
+    if (x < interiorEnd) {
+        const size_t i0 = size_t(3 * x), i1 = size_t(3 * interiorEnd);
+        size_t i = i0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            i = medianValuesAvx2(r, i0, i1, out + (i0 - size_t(3 * x0)));
+#endif
+        for (; i < i1; ++i)
+            out[i - size_t(3 * x0)] = medianAt(r, i - 3, i, i + 3);
+        x = interiorEnd;
+    }
+    for (; x < x1; ++x)
+        pixel(x);
+}
+
+// --- Median denoise ------------------------------------------------------------------------
+
+struct MedianTaskVariables
+{
+    MP_FramePass frame; // dst: the driver's own buffer
+    float s = 0.0f;     // share of the median
+};
+MedianTaskVariables MedianTaskParamsV;
+TaskFuncParams MedianTaskParams;
+
+template <bool Panorama>
+void medianFullRows(TaskFuncParams t)
+{
+    const MedianTaskVariables& v = *MP_TaskVariables<MedianTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const float s = v.s, keepS = 1.0f - s, sUnit = s * MP_UNIT;
+    const bool geometry = p->geometry_needed != 0;
+    MP_GeometryRow mask;
+    uint16_t med[3 * kSpan];
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        if (geometry)
+            MP_calcGeometryRow(y, p, &mask);
+        const MedianRows rows = medianRows(v.frame, y);
+        for (int x0 = 0; x0 < v.frame.width; x0 += kSpan) {
+            const int x1 = MP_imin(v.frame.width, x0 + kSpan);
+            medianSpan(rows, v.frame.width, Panorama, x0, x1, med);
+            MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, x0, x1, [&](int x, int, const MP_float3& c) {
+                const uint16_t* m = med + 3 * (x - x0);
+                const MP_float3 f{float(m[0]) * sUnit + c.x * keepS, float(m[1]) * sUnit + c.y * keepS,
+                                  float(m[2]) * sUnit + c.z * keepS};
+                const float k = MP_temp2_table[MP_UnitIndex(p->lumr * c.x + p->lumg * c.y + p->lumb * c.z)];
+                if (k >= 1.0f)
+                    return f;
+                const float keep = 1.0f - k;
+                return MP_float3{c.x * keep + f.x * k, c.y * keep + f.y * k, c.z * keep + f.z * k};
+            });
+        }
+    }
+}
+
+template <bool Panorama>
+void medianReducedRows(TaskFuncParams t)
+{
+    const MedianTaskVariables& v = *MP_TaskVariables<MedianTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const float s = v.s, keepS = 1.0f - s;
+    uint16_t med[3 * kSpan];
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const MedianRows rows = medianRows(v.frame, y);
+        uint16_t* out = v.frame.dstRow(y);
+        for (int x0 = 0; x0 < v.frame.width; x0 += kSpan) {
+            const int x1 = MP_imin(v.frame.width, x0 + kSpan);
+            medianSpan(rows, v.frame.width, Panorama, x0, x1, med);
+            const uint16_t* c = rows.mid + 3 * x0;
+            uint16_t* d = out + 3 * x0;
+            for (int i = 0; i < 3 * (x1 - x0); i += 3) {
+                const float R = c[i], G = c[i + 1], B = c[i + 2];
+                const float k = MP_temp2_table[int(p->lumr * R + p->lumg * G + p->lumb * B) & 0xFFFF];
+                const float keep = 1.0f - k;
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float raw = float(c[i + ch]);
+                    const float f = float(med[i + ch]) * s + raw * keepS;
+                    d[i + ch] = MP_Store16(k < 1.0f ? f * k + raw * keep : f);
+                }
+            }
+        }
+    }
+}
+
+// --- Gap-fill denoise ----------------------------------------------------------------------
+
+struct GapfillTaskVariables
+{
+    MP_FramePass frame;                // src and dst of the running pass
+    const uint16_t* filtered = nullptr; // layer pass: the last pass's output
+    float t = 0.0f;                    // threshold of the pass
+    float g = 0.0f;                    // share of the mean of the pass
+};
+GapfillTaskVariables GapfillTaskParamsV;
+TaskFuncParams GapfillTaskParams;
+
+// Window luminance of the gap fill: 14-bit weights of 16384 on the raw channels.
+struct GapfillWeights
+{
+    int r, g, b;
+    static GapfillWeights of(const MP_Params* p)
+    {
+        return {int(16384.0f * p->lumr), int(16384.0f * p->lumg), int(16384.0f * p->lumb)};
+    }
+    int of(const uint16_t* s) const { return (r * s[0] + g * s[1] + b * s[2]) >> 14; }
+};
+
+// One pass of the gap fill over the rows of a task; with `Masked`, pixels of
+// mask opacity 0 keep their value (a positive opacity only admits the pixel).
+template <bool Masked, bool Panorama>
+void gapfillRows(TaskFuncParams t)
+{
+    const GapfillTaskVariables& v = *MP_TaskVariables<GapfillTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const GapfillWeights lw = GapfillWeights::of(p);
+    const int width = v.frame.width;
+    const float threshold = v.t, lo = MP_min(0.02f, 0.25f * threshold);
+    const float meanShare = v.g * MP_UNIT * 0.11111111f, medianShare = 1.0f - v.g;
+    const bool geometry = Masked && p->geometry_needed != 0;
+    MP_GeometryRow mask;
+    int lum[3][kSpan + 2];
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        if (geometry)
+            MP_calcGeometryRow(y, p, &mask);
+        const MedianRows rows = medianRows(v.frame, y);
+        const uint16_t* rowOf[3] = {rows.up, rows.mid, rows.down};
+        uint16_t* out = v.frame.dstRow(y);
+        for (int x0 = 0; x0 < width; x0 += kSpan) {
+            const int x1 = MP_imin(width, x0 + kSpan);
+            const int n = x1 - x0;
+            for (int k = 0; k < n + 2; ++k) {
+                const int x = k == 0 ? medianLeft(x0, width, Panorama)
+                                     : (k == n + 1 ? medianRight(x1 - 1, width, Panorama) : x0 + k - 1);
+                for (int j = 0; j < 3; ++j)
+                    lum[j][k] = lw.of(rowOf[j] + 3 * x);
+            }
+            for (int i = 0; i < n; ++i) {
+                const int x = x0 + i;
+                const uint16_t* c = rows.mid + 3 * x;
+                uint16_t* d = out + 3 * x;
+                const MP_float3 s = MP_ScaleUnit::pixel(c);
+                if (geometry && MP_calcGeometryRowOpacity(mask, x) <= 0.0f) {
+                    MP_StoreSourcePixel(d, s.x, s.y, s.z);
+                    continue;
+                }
+                const int Lc = MP_UnitIndex(p->lumr * s.x + p->lumg * s.y + p->lumb * s.z);
+                int D = 0;
+                for (int j = 0; j < 3; ++j)
+                    for (int k = i; k < i + 3; ++k)
+                        D = MP_imax(D, abs(lum[j][k] - Lc));
+                const float dist = float(D) * MP_UNIT;
+                if (!(dist < threshold && dist >= lo)) {
+                    MP_StoreSourcePixel(d, s.x, s.y, s.z);
+                    continue;
+                }
+                const size_t l = size_t(3 * medianLeft(x, width, Panorama)), r = size_t(3 * medianRight(x, width, Panorama));
+                const float m = MP_temp2_table[Lc];
+                const float keep = 1.0f - m;
+                const float v3[3] = {s.x, s.y, s.z};
+                for (int ch = 0; ch < 3; ++ch) {
+                    const size_t il = l + size_t(ch), ic = size_t(3 * x + ch), ir = r + size_t(ch);
+                    int sum = 0;
+                    for (int j = 0; j < 3; ++j)
+                        sum += rowOf[j][il] + rowOf[j][ic] + rowOf[j][ir];
+                    const float mixed =
+                        float(sum) * meanShare + float(medianAt(rows, il, ic, ir)) * medianShare * MP_UNIT;
+                    d[ch] = MP_StoreUnit(v3[ch] * keep + mixed * m);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+// --- Median denoise ------------------------------------------------------------------------
+
+void MP_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams t)
+{
+    MP_cubicSplineTableFromSlot(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), MP_temp2_table,
+                                MP_TaskKernelParams(t)->p[1]);
+}
+void MP_Task_calcPixelDeNoiseMedian(TaskFuncParams t) { medianFullRows<false>(t); }
+void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams t) { medianReducedRows<false>(t); }
+void MP_Task_calcPixelDeNoiseMedianPanorama(TaskFuncParams t) { medianFullRows<true>(t); }
+void MP_Task_calcPixelDeNoiseMedianReducedPanorama(TaskFuncParams t) { medianReducedRows<true>(t); }
+
+int MP_calcPixelDeNoiseMedian(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const uint64_t bytes = MP_PlaneBytes(width, height, 6);
+    MP_Owned out;
+    out.p = bytes ? MP_AllocLarge(size_t(bytes)) : nullptr;
+    if (!out.p)
+        return -1;
+    MP_calcPrepareGeometry(width, height, 3, params);
+
+    MedianTaskVariables& v = MedianTaskParamsV;
+    v.s = params->p[0][0];
+    v.frame.set(width, height, src, out.p, params->p[2]);
+    MedianTaskParams = MP_TaskParams(params, &v);
+    const MP_PassWatch watch;
+    MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseMedian, MedianTaskParams);
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    MP_RunFramePixelPass(panorama ? MP_Task_calcPixelDeNoiseMedianPanorama : MP_Task_calcPixelDeNoiseMedian,
+                         panorama ? MP_Task_calcPixelDeNoiseMedianReducedPanorama
+                                  : MP_Task_calcPixelDeNoiseMedianReduced,
+                         v.frame.layer, *params, MedianTaskParams, height, 8);
+    MP_CopyStagedPicture(watch, static_cast<const uint16_t*>(out.p), dst, width, height);
+    v = MedianTaskVariables{};
+    return 0;
+}
+
+// --- Gap-fill denoise ----------------------------------------------------------------------
+
+int MP_GapfillPassCount(float iterations)
+{
+    const float n = 9.0f * iterations + 0.1f;
+    return n >= 9.0f ? 10 : (n > 0.0f ? int(n) + 1 : 1);
+}
+
+void MP_TaskPre2_calcPixelDeNoiseGapfill(TaskFuncParams t)
+{
+    MP_cubicSplineTableFromSlot(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), MP_temp2_table,
+                                MP_TaskKernelParams(t)->p[3]);
+}
+void MP_Task_calcPixelDeNoiseGapfill(TaskFuncParams t) { gapfillRows<true, false>(t); }
+void MP_Task_calcPixelDeNoiseGapfillReduced(TaskFuncParams t) { gapfillRows<false, false>(t); }
+void MP_Task_calcPixelDeNoiseGapfillPanorama(TaskFuncParams t) { gapfillRows<true, true>(t); }
+void MP_Task_calcPixelDeNoiseGapfillReducedPanorama(TaskFuncParams t) { gapfillRows<false, true>(t); }
+
+void MP_TaskLayer_calcPixelDeNoiseGapfill(TaskFuncParams t)
+{
+    const GapfillTaskVariables& v = *MP_TaskVariables<GapfillTaskVariables>(t);
+    MP_FrameLayerRows(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.filtered);
+}
+
+int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const int n = MP_GapfillPassCount(params->p[1][0]);
+    const uint64_t bytes = MP_PlaneBytes(width, height, 6);
+    // Even passes write the scratch buffer, odd ones a second buffer of the run.
+    uint16_t* stage = bytes ? static_cast<uint16_t*>(MP_UpdateBuffer(bytes)) : nullptr;
+    MP_Owned second;
+    if (stage && n > 1)
+        second.p = MP_AllocLarge(size_t(bytes));
+    if (!stage || (n > 1 && !second.p))
+        return -1;
+    MP_calcPrepareGeometry(width, height, 5, params);
+
+    GapfillTaskVariables& v = GapfillTaskParamsV;
+    GapfillTaskParams = MP_TaskParams(params, &v);
+    const MP_PassWatch watch;
+    MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseGapfill, GapfillTaskParams);
+    const float T = params->p[0][0], G = params->p[2][0];
+    const bool masked = params->geometry_needed != 0;
+    uint16_t* outputs[2] = {stage, static_cast<uint16_t*>(second.p)};
+    const void* source = src;
+    for (int j = 0; j < n; ++j) {
+        v.frame.set(width, height, source, outputs[j % 2], params->p[4]);
+        v.t = T * float(n - j) / float(n);
+        v.g = float(n - j) * G / float(n);
+        const bool panorama = MP_UI_GetPanoramaMode() != 0;
+        MP_TaskFunc task = masked ? (panorama ? MP_Task_calcPixelDeNoiseGapfillPanorama : MP_Task_calcPixelDeNoiseGapfill)
+                                  : (panorama ? MP_Task_calcPixelDeNoiseGapfillReducedPanorama
+                                              : MP_Task_calcPixelDeNoiseGapfillReduced);
+        MP_RunChunkedPass(task, GapfillTaskParams, height, 0);
+        C_AddMessage(_category, float(j + 1) / float(n) * _progressdelta + _progressstart);
+        source = outputs[j % 2];
+    }
+    const uint16_t* last = outputs[(n - 1) % 2];
+    v.frame.set(width, height, src, dst, params->p[4]);
+    if (v.frame.layer.needsFullPath(*params)) {
+        // The layer pass reads src and the last output at the pixel it writes;
+        // after a cut pass the output holds stale rows and dst keeps its own.
+        if (watch.complete()) {
+            v.filtered = last;
+            MP_RunChunkedPass(MP_TaskLayer_calcPixelDeNoiseGapfill, GapfillTaskParams, height, 0);
+        }
+    } else {
+        MP_CopyStagedPicture(watch, last, dst, width, height);
+    }
+    v = GapfillTaskVariables{};
+    return 0;
+}
