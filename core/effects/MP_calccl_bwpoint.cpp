@@ -345,9 +345,8 @@ int MP_calcPixelBWcorrection(int width, int height, void* src, void* dst, int sr
 {
     MP_CoreLock lock;
     const float start = _progressstart, delta = _progressdelta;
-    MP_Owned work;
-    work.p = MP_AllocLarge(size_t(width) * size_t(height) * size_t(dstBytesPerPixel));
-    if (!work.p) {
+    void* const work = MP_CompositeWorkingCopy().get(size_t(width) * size_t(height) * size_t(dstBytesPerPixel));
+    if (!work) {
         C_AddMessage(_category, start + delta);
         return -1;
     }
@@ -378,19 +377,19 @@ int MP_calcPixelBWcorrection(int width, int height, void* src, void* dst, int sr
             MP_WhiteCorrectionCurve(step.p[0], k.highlights, M, (k.magenta + k.yellow) / 2.0f);
             MP_WhiteCorrectionCurve(step.p[1], k.highlights, M, (k.cyan + k.yellow) / 2.0f);
             MP_WhiteCorrectionCurve(step.p[2], k.highlights, M, (k.cyan + k.magenta) / 2.0f);
-            if (MP_calcPixelColorGradation(width, height, const_cast<void*>(from), work.p, srcBytesPerPixel,
+            if (MP_calcPixelColorGradation(width, height, const_cast<void*>(from), work, srcBytesPerPixel,
                                            dstBytesPerPixel, &step) != 0)
                 return -1;
-            from = work.p;
+            from = work;
         }
         C_AddMessage(_category, start + k.colourProgress * delta);
         if (corrects(k.brightness)) {
             clearStepBlock(step, *params, 1);
             MP_WhiteCorrectionCurve(step.p[0], k.highlights, M, k.brightness);
-            if (MP_calcPixelGradationLagrange(width, height, const_cast<void*>(from), work.p, srcBytesPerPixel,
+            if (MP_calcPixelGradationLagrange(width, height, const_cast<void*>(from), work, srcBytesPerPixel,
                                               dstBytesPerPixel, &step) != 0)
                 return -1;
-            from = work.p;
+            from = work;
         }
         C_AddMessage(_category, start + k.brightnessProgress * delta);
     }

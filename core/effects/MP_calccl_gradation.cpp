@@ -263,9 +263,8 @@ int MP_calcPixelDynamicLuminance(int width, int height, void* src, void* dst, in
     MP_CoreLock lock;
     const float s = params->p[0][0];
     const float k = params->p[1][0];
-    MP_Owned work;
-    work.p = MP_AllocLarge(size_t(width) * size_t(height) * size_t(dstBytesPerPixel));
-    if (!work.p)
+    void* const work = MP_CompositeWorkingCopy().get(size_t(width) * size_t(height) * size_t(dstBytesPerPixel));
+    if (!work)
         return -1;
 
     // Step 1: the gradation curve with the derived curve, source -> working copy.
@@ -275,7 +274,7 @@ int MP_calcPixelDynamicLuminance(int width, int height, void* src, void* dst, in
     memset(step.p[1], 0, sizeof step.p[1]);
     step.p[1][1] = 100.0f;
     memset(step.p[2], 0, sizeof step.p[2]);
-    if (MP_calcPixelGradationLagrange(width, height, src, work.p, srcBytesPerPixel, dstBytesPerPixel, &step) != 0)
+    if (MP_calcPixelGradationLagrange(width, height, src, work, srcBytesPerPixel, dstBytesPerPixel, &step) != 0)
         return -1;
 
     // Step 2: the weighted black and white point without spread, in place on the copy.
@@ -284,10 +283,10 @@ int MP_calcPixelDynamicLuminance(int width, int height, void* src, void* dst, in
     memset(step.p[1], 0, sizeof step.p[1]);
     step.p[1][1] = 100.0f;
     memset(step.p[2], 0, sizeof step.p[2]);
-    if (MP_calcPixelWeighedBW(width, height, work.p, work.p, dstBytesPerPixel, dstBytesPerPixel, &step) != 0)
+    if (MP_calcPixelWeighedBW(width, height, work, work, dstBytesPerPixel, dstBytesPerPixel, &step) != 0)
         return -1;
 
     MP_RunStagedPass(MP_Task_calcPixelDynamicLuminance, DynamicTaskParamsV, width, height, src, dst,
-                     static_cast<const uint16_t*>(work.p), params, 2, 3);
+                     static_cast<const uint16_t*>(work), params, 2, 3);
     return 0;
 }

@@ -7,9 +7,20 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_maskedpixel_lanes.h"
+#include "core/MP_calc_memory.h"
 #include "core/MP_calc_tasks.h"
 
 #include <cstring>
+
+// The working copy of the composites (dynamic brightness, white correction),
+// kept between runs: a fresh picture-sized block costs a page fault per page
+// on its first pass. One composite runs at a time (the core lock), and neither
+// runs the other as a step.
+inline MP_KeptBlock& MP_CompositeWorkingCopy()
+{
+    static MP_KeptBlock block{MP_AllocLarge};
+    return block;
+}
 
 // Task variables of that pass: the frame (src the source, dst the destination)
 // and the working copy of the same size.
