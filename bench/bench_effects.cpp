@@ -10,6 +10,9 @@
 #include "bench_chains.h"
 #include "bench_support.h"
 #include "core/MP_calc.h"
+#include "core/MP_calc_postfusion.h"
+#include "core/MP_calc_stats.h"
+#include "core/effects/MP_calccl_gradation.h"
 #include "engine/postprocessing.h"
 
 #include <FreeImage.h>
@@ -199,12 +202,14 @@ void PrintSubStepRatios(const MedianCpuReporter& reporter, double floor, double 
 
 } // namespace
 
-// The neighbourhood effects, the morphology effects and the denoise drivers (end of the file).
+// The neighbourhood effects, the morphology effects, the denoise drivers and the tone curves and points (end of the file).
 bool RangeEffectsSameBytes();
 bool MorphologySameBytesOnAnyThreadCount();
 void PrintMorphologyRatios(const MedianCpuReporter& reporter, double floor);
 bool DenoiseEffectsSameBytes();
 void PrintDenoiseRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
+bool ToneEffectsSameBytes();
+void PrintToneEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 
 int main(int argc, char** argv)
@@ -223,7 +228,8 @@ int main(int argc, char** argv)
     if ((family("BM_Effect/") && !sameBytesOnAnyThreadCount()) || (family("BM_RangeEffect/") && !RangeEffectsSameBytes()) ||
         (family("BM_SubStep/") && !SubStepsSameBytesOnAnyThreadCount()) ||
         (family("BM_Morphology/") && !MorphologySameBytesOnAnyThreadCount()) ||
-        (family("BM_Denoise/") && !DenoiseEffectsSameBytes())) {
+        (family("BM_Denoise/") && !DenoiseEffectsSameBytes()) ||
+        (family("BM_Tone/|BM_AutomaticPoint|BM_DynamicSteps") && !ToneEffectsSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -253,6 +259,7 @@ int main(int argc, char** argv)
     PrintSubStepRatios(reporter, floor, floorCpu);
     PrintMorphologyRatios(reporter, floor);
     PrintDenoiseRatios(reporter, floor, floorCpu);
+    PrintToneEffectRatios(reporter, floor, floorCpu);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -756,4 +763,183 @@ void PrintDenoiseRatios(const MedianCpuReporter& reporter, double floor, double 
                median - copy, (median - copy) / ms["Median"]);
     else
         printf("convert not timed (/usr/bin/convert not installed)\n");
+}
+
+// --- Tone curves, black and white points, highlight recovery ------------------------------
+// The per-pixel drivers (both gradation curves, tonal ranges, the manual point,
+// white correction with one step, brightness-contrast-gamma) at their
+// catalogue-like settings, target <= 1.5 x floor; the automatic point with the
+// run's luminance measure before it and the percentile levels (histogram pass
+// plus pixel pass), target <= 2.5 x; dynamic brightness beside its two steps
+// and the copy run one by one, target <= 1.2 x; highlight recovery (four
+// rounds of blur and recovery, then the merge), target <= 4 x.
+
+namespace {
+
+const Effect kToneEffects[] = {
+    {"MP_calcPixelGradationLagrange", 1, 2,
+     [](MP_Params& p) {
+         const float y[6] = {0.0f, 0.25f, 0.45f, 0.62f, 0.8f, 1.0f};
+         fillSpline(p.p[0], y);
+     }},
+    {"MP_calcPixelLogGradationLagrange", 1, 2,
+     [](MP_Params& p) {
+         const float y[6] = {0.0f, 0.25f, 0.45f, 0.62f, 0.8f, 1.0f};
+         fillSpline(p.p[0], y);
+     }},
+    {"MP_calcPixelAdjustLuminance", 8, 9,
+     [](MP_Params& p) {
+         const float s[8] = {0.13f, 0.25f, 0.36f, 0.46f, 0.56f, 0.66f, 0.77f, 0.88f};
+         for (int k = 0; k < 8; ++k)
+             p.p[k][0] = s[k];
+     }},
+    {"MP_calcPixelmanualbwpoint", 2, 3,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.1f; // 5 % and 95 %, as the image library's -level 5%,95%
+         p.p[1][0] = 0.9f;
+     }},
+    {"MP_calcPixelBWcorrection", 8, 9,
+     [](MP_Params& p) {
+         for (int k = 0; k < 8; ++k)
+             p.p[k][0] = 0.5f;
+         p.p[0][0] = 0.7f; // the highlight brightness step only
+     }},
+    {"MP_calcPixelBasicTools", 4, 5,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.55f;
+         p.p[1][0] = 0.6f;
+         p.p[2][0] = 0.45f;
+         const float one[6] = {1, 1, 1, 1, 1, 1};
+         fillSpline(p.p[3], one);
+     }},
+    {"MP_calcPixelpercentbwpoint", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = 0.9f;
+     }},
+    {"MP_calcPixelDynamicLuminance", 2, 3,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.7f;
+         p.p[1][0] = 0.3f;
+     }},
+    {"MP_calcPixelHighlightRecover", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = 1.0f;
+     }},
+};
+const char* const kToneNames[] = {"Gradation", "LogGradation", "TonalRanges", "ManualPoint", "WhiteCorrection",
+                                  "BasicTools", "Percentile", "DynamicBright", "HighlightRecover"};
+const char* const kToneTargets[] = {"1.5", "1.5", "1.5", "1.5", "1.5", "1.5", "2.5", "-", "4"};
+
+void BM_Tone(benchmark::State& state, int index, bool full) { timeEffect(state, kToneEffects[index], full); }
+
+// The automatic point as the processing run calls it: the luminance measure, then the driver.
+int runAutomaticPoint(const std::vector<uint16_t>& src, std::vector<uint16_t>& dst)
+{
+    MP_Params p = baseParams();
+    MP_UI_GetMinMaxLuminance(src.data(), &p.lummin, &p.lummax, float(W), float(H));
+    p.p[0][1] = 100.0f;
+    return MP_FindKernelDriver("MP_calcPixelautomaticbwpoint")(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6,
+                                                               6, &p);
+}
+
+void BM_AutomaticPoint(benchmark::State& state)
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst(src.size());
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        runAutomaticPoint(src, dst);
+        benchmark::DoNotOptimize(dst.data());
+    }
+    SetCpuCounter(state, cpu);
+}
+
+// Dynamic brightness's steps run one by one into a buffer kept between runs:
+// the gradation curve of its derived curve, the weighted point in place, the
+// copy into dst.
+void BM_DynamicSteps(benchmark::State& state)
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst(src.size()), work(src.size());
+    const MP_DynamicLuminanceCurve curve = MP_DynamicLuminanceCurve::fromSliders(0.7f, 0.3f);
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        MP_Params step = baseParams();
+        std::copy(curve.slot, curve.slot + 12, step.p[0]);
+        step.p[1][1] = 100.0f;
+        MP_calcPixelGradationLagrange(W, H, const_cast<uint16_t*>(src.data()), work.data(), 6, 6, &step);
+        step = baseParams();
+        step.p[1][1] = 100.0f;
+        MP_calcPixelWeighedBW(W, H, work.data(), work.data(), 6, 6, &step);
+        memcpy(dst.data(), work.data(), work.size() * sizeof(uint16_t));
+        benchmark::DoNotOptimize(dst.data());
+    }
+    SetCpuCounter(state, cpu);
+}
+
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, Gradation_Reduced, 0, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, Gradation_Full, 0, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, LogGradation_Reduced, 1, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, TonalRanges_Reduced, 2, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, ManualPoint_Reduced, 3, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, ManualPoint_Full, 3, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, WhiteCorrection_Reduced, 4, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, BasicTools_Reduced, 5, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, BasicTools_Full, 5, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, Percentile_Reduced, 6, false));
+EFFECT_BENCH(BENCHMARK(BM_AutomaticPoint));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, DynamicBright_Reduced, 7, false));
+EFFECT_BENCH(BENCHMARK(BM_DynamicSteps));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, HighlightRecover_Reduced, 8, false));
+
+} // namespace
+
+bool ToneEffectsSameBytes()
+{
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
+    bool same = true;
+    for (const Effect& e : kToneEffects)
+        for (bool full : {false, true})
+            same = sameBytesOnAnyThreadCount(e, full, one, all) && same;
+    const int cores = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(1);
+    runAutomaticPoint(picture(), one);
+    MP_UI_SetIdealThreadCount(cores);
+    runAutomaticPoint(picture(), all);
+    printf("%-28s %-7s 1 thread vs %d: %s\n", "MP_calcPixelautomaticbwpoint", "reduced", cores,
+           one == all ? "identical" : "DIFFERENT");
+    return same && one == all;
+}
+
+void PrintToneEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu)
+{
+    const auto at = [](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? 0.0 : it->second;
+    };
+    if (floor <= 0 || floorCpu <= 0)
+        return;
+    for (size_t i = 0; i < std::size(kToneNames); ++i)
+        for (const char* path : {"_Reduced", "_Full"}) {
+            const std::string b = std::string("BM_Tone/") + kToneNames[i] + path;
+            const double ms = at(reporter.ms, b), cpuMs = at(reporter.cpuMs, b);
+            if (ms > 0)
+                printf("%-16s %-8s %7.2f ms = %5.2fx floor real, %7.2f ms = %5.2fx floor CPU (target <= %s)\n",
+                       kToneNames[i], path + 1, ms, ms / floor, cpuMs, cpuMs / floorCpu,
+                       path[1] == 'R' ? kToneTargets[i] : "-");
+        }
+    const double automatic = at(reporter.ms, "BM_AutomaticPoint");
+    if (automatic > 0)
+        printf("AutomaticPoint   measure+driver %7.2f ms = %5.2fx floor real (target <= 2.5)\n", automatic,
+               automatic / floor);
+    const double dynamic = at(reporter.ms, "BM_Tone/DynamicBright_Reduced"), steps = at(reporter.ms, "BM_DynamicSteps");
+    if (dynamic > 0 && steps > 0)
+        printf("dynamic brightness %7.2f ms / steps one by one %7.2f ms = %.2f (target <= 1.2)\n", dynamic, steps,
+               dynamic / steps);
+    printf("/usr/bin/convert -level 5%%,95%%: %s\n",
+           access("/usr/bin/convert", X_OK) == 0 ? "installed, not timed here" : "not installed, not timed");
 }

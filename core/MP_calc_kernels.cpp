@@ -11,6 +11,8 @@
 #include "core/MP_calc_registry.h"
 #include "core/MP_calc_tm.h"
 #include "core/MP_calc_tm_iter.h"
+#include "core/effects/MP_calccl_basictools.h"
+#include "core/effects/MP_calccl_bwpoint.h"
 #include "core/effects/MP_calccl_color.h"
 #include "core/effects/MP_calccl_denoise.h"
 #include "core/effects/MP_calccl_gradation.h"
@@ -48,15 +50,15 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelAddGrain", 1, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_STRENGTH_0_3, G_NONE},
     {"MP_calcPixelAddReflector", 2, 1.0f, 3, -1, S_25S, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAdjustHSL", 2, 1.0f, 6, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelAdjustLuminance", 3, 1.0f, 9, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelAdjustLuminance", 3, 1.0f, 9, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelAdjustLuminance},
     {"MP_calcPixelAirBubbles", 3, 1.0f, 6, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAirbag", 3, 1.0f, 4, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAnalogGrain", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelArtworkEnhance", 3, 1.0f, 3, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAutoRGBTransform", 1, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelBWcorrection", 1, 1.0f, 9, -1, S_0, 0, C_ALWAYS, nullptr, E_BWCORRECTION, G_NONE},
+    {"MP_calcPixelBWcorrection", 1, 1.0f, 9, -1, S_0, 0, C_ALWAYS, nullptr, E_BWCORRECTION, G_NONE, MP_calcPixelBWcorrection},
     {"MP_calcPixelBalanceChroma", 3, 1.0f, 4, 2, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelBasicTools", 1, 1.0f, 5, 3, S_0, 0, C_ALWAYS, nullptr, E_MID3_4, G_NONE},
+    {"MP_calcPixelBasicTools", 1, 1.0f, 5, 3, S_0, 0, C_ALWAYS, nullptr, E_MID3_4, G_NONE, MP_calcPixelBasicTools},
     {"MP_calcPixelBlackWhite", 3, 1.0f, 4, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelBleachBypass", 3, 1.0f, 4, 2, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelBokehBlur", 3, 1.0f, 7, -1, S_256, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -118,7 +120,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelDissolve", 3, 1.0f, 4, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDitherFS", 3, 1.0f, 2, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDitherFS},
     {"MP_calcPixelDoppler", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDoppler},
-    {"MP_calcPixelDynamicLuminance", 1, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelDynamicLuminance", 1, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDynamicLuminance},
     {"MP_calcPixelEnhance", 2, 1.0f, 5, 3, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelErode", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelErode},
     {"MP_calcPixelFastHDRabsdist", 3, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelFastHDRabsdist},
@@ -170,7 +172,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelHalftone", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelHatching", 3, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelHighlightProtect", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelHighlightRecover", 1, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelHighlightRecover", 1, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHighlightRecover},
     {"MP_calcPixelHistogramEqualize", 3, 1.0f, 2, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHistogramEqualize},
     {"MP_calcPixelHorMirror", 2, 1.0f, 3, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelHorizon", 2, 1.0f, 4, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -193,7 +195,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelLocalContrast", 1, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_QUARTER_1_3, G_NONE, MP_calcPixelLocalContrast},
     {"MP_calcPixelLocalWhitebalance", 2, 1.0f, 3, -1, S_500RS, 0, C_ALWAYS, nullptr, E_STRENGTH_1_2, G_NONE},
     {"MP_calcPixelLogColorGradation", 2, 1.0f, 4, 0, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelLogGradationLagrange", 2, 1.0f, 2, 0, S_0, 0, C_ALWAYS, nullptr, E_IDENTITYCURVE, G_NONE},
+    {"MP_calcPixelLogGradationLagrange", 2, 1.0f, 2, 0, S_0, 0, C_ALWAYS, nullptr, E_IDENTITYCURVE, G_NONE, MP_calcPixelLogGradationLagrange},
     {"MP_calcPixelLumRetinex", 3, 1.0f, 7, 5, S_0, R_TONEMAPPING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelLumRetinex},
     {"MP_calcPixelLuminanceContrast", 2, 1.0f, 5, 3, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelMagnet", 3, 1.0f, 5, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -316,10 +318,10 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelWeighedRGB", 2, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelWhitebalance", 2, 1.0f, 2, -1, S_0, 0, C_ALWAYS, nullptr, E_WHITEBALANCE, G_NONE},
     {"MP_calcPixelYeartime", 3, 1.0f, 2, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelautomaticbwpoint", 2, 1.0f, 1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelautomaticbwpoint", 2, 1.0f, 1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelautomaticbwpoint},
     {"MP_calcPixelbwpoint", 2, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelbwpoint},
-    {"MP_calcPixelmanualbwpoint", 1, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_MANUALBW, G_NONE},
-    {"MP_calcPixelpercentbwpoint", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelmanualbwpoint", 1, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_MANUALBW, G_NONE, MP_calcPixelmanualbwpoint},
+    {"MP_calcPixelpercentbwpoint", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelpercentbwpoint},
 };
 constexpr int s_kernelCount = int(sizeof(s_kernels) / sizeof(s_kernels[0]));
 

@@ -1,6 +1,7 @@
 // Colour gradation and colour intensity on the effect frame.
 
 #include "core/effects/MP_calccl_color.h"
+#include "core/effects/MP_calccl_gainstep.h"
 
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
@@ -44,59 +45,11 @@ struct ColorIntensityTaskVariables
 ColorIntensityTaskVariables IntensityTaskParamsV;
 TaskFuncParams IntensityTaskParams;
 
-// The gradation on one pixel: each channel times its gain at the pixel's
-// luminance index, on the 0..1 scale (full task, limited to 1) or on the 16-bit
-// values (reduced task, truncated and limited to 65535).
-struct GradationStep
+// The gradation on one pixel: each channel times its own gain at the pixel's
+// luminance index.
+struct GradationStep : MP_GainStep<3>
 {
-    const float* gain[3];
-    float lumr, lumg, lumb;
-
-    GradationStep(const ColorGradationTaskVariables& v, const MP_Params* p)
-        : gain{v.gain[0], v.gain[1], v.gain[2]}, lumr(p->lumr), lumg(p->lumg), lumb(p->lumb)
-    {
-    }
-    float luminance(float r, float g, float b) const { return lumr * r + lumg * g + lumb * b; }
-    MP_PIXEL_LANES __m256 luminance(const MP_Lanes3& s) const
-    {
-        return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(lumr), s.r), _mm256_mul_ps(MP_Set8(lumg), s.g)),
-                             _mm256_mul_ps(MP_Set8(lumb), s.b));
-    }
-
-    MP_float3 operator()(int, int, const MP_float3& s) const
-    {
-        const int n = MP_UnitIndex(luminance(s.x, s.y, s.z));
-        return {MP_min(1.0f, s.x * gain[0][n]), MP_min(1.0f, s.y * gain[1][n]), MP_min(1.0f, s.z * gain[2][n])};
-    }
-    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& s, const MP_LanePlace&) const
-    {
-        const __m256i n = MP_UnitIndex8(luminance(s));
-        const __m256 one = MP_Set8(1.0f);
-        e = {MP_Min8(one, _mm256_mul_ps(s.r, MP_Gather8(gain[0], n))),
-             MP_Min8(one, _mm256_mul_ps(s.g, MP_Gather8(gain[1], n))),
-             MP_Min8(one, _mm256_mul_ps(s.b, MP_Gather8(gain[2], n)))};
-    }
-
-    // The reduced task's raw step.
-    void pixel(uint16_t* d, const uint16_t* s, int, int) const
-    {
-        const float r = s[0], g = s[1], b = s[2];
-        const int n = MP_ScaledIndex(luminance(r, g, b));
-        const float c[3] = {r * gain[0][n], g * gain[1][n], b * gain[2][n]};
-        for (int k = 0; k < 3; ++k)
-            d[k] = c[k] > 65535.0f ? uint16_t(65535) : uint16_t(int(c[k]));
-    }
-    MP_PIXEL_LANES static __m256i store(__m256 c)
-    {
-        return MP_SelectInt8(_mm256_cmp_ps(c, MP_Set8(65535.0f), _CMP_GT_OQ), _mm256_set1_epi32(65535),
-                             _mm256_cvttps_epi32(c));
-    }
-    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace&) const
-    {
-        const __m256i n = MP_Limit8(luminance(s));
-        d = {store(_mm256_mul_ps(s.r, MP_Gather8(gain[0], n))), store(_mm256_mul_ps(s.g, MP_Gather8(gain[1], n))),
-             store(_mm256_mul_ps(s.b, MP_Gather8(gain[2], n)))};
-    }
+    GradationStep(const ColorGradationTaskVariables& v, const MP_Params* p) : MP_GainStep<3>(v.gain[0], v.gain[1], v.gain[2], p) {}
 };
 
 // The intensity step on channels mapped into 0.001..1: each channel through the

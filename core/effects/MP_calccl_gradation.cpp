@@ -1,26 +1,29 @@
-// Gradation curve: a six-point spline applied to the luminance as a gain on all
-// three channels.
+// Gradation curves, tonal ranges and dynamic brightness: tone curves applied to
+// the luminance as a gain on all three channels.
+
+#include "core/effects/MP_calccl_gradation.h"
 
 #include "core/MP_calc_geometry.h"
-#include "core/MP_calc_layer.h"
 #include "core/MP_calc_luttables.h"
-#include "core/MP_calc_maskedpixel.h"
-#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_postfusion.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
-#include "core/MP_calc_types.h"
-#include "core/effects/MP_calccl_gradation.h"
+#include "core/effects/MP_calccl_gainstep.h"
+#include "core/effects/MP_calccl_staged.h"
 
 #include <cstdlib>
+#include <cstring>
+
+const float MP_AdjustLuminanceDefaults[8] = {0.112f, 0.223f, 0.334f, 0.445f, 0.556f, 0.667f, 0.778f, 0.889f};
 
 namespace {
 
 constexpr float kColmapUnit = 3.0518509e-05f; // 1/32767
-constexpr int kLayerGroup = 1;
-constexpr int kMaskGroup = 2;
 
+// Task variables of the three curve drivers (one of them runs at a time).
 struct GradationTaskVariables
 {
     MP_FramePass frame;
@@ -31,9 +34,89 @@ struct GradationTaskVariables
 GradationTaskVariables TaskParamsV;
 TaskFuncParams TaskParams;
 
-} // namespace
+MP_StagedTaskVariables DynamicTaskParamsV;
 
-void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams t)
+// The gain step with the luminance of the colour map (adaptive luminance mode):
+// the weights of the pixel's own entry, x 1/32767.
+struct ColmapGainStep
+{
+    const float* gain;
+    const uint16_t* colmap;
+    size_t width;
+
+    float luminance(int x, int y, float r, float g, float b) const
+    {
+        const uint16_t* m = colmap + (size_t(y) * width + size_t(x)) * 3;
+        return (m[0] * r + m[1] * g + m[2] * b) * kColmapUnit;
+    }
+    MP_float3 operator()(int x, int y, const MP_float3& s) const
+    {
+        const float k = gain[MP_UnitIndex(luminance(x, y, s.x, s.y, s.z))];
+        return {MP_min(1.0f, s.x * k), MP_min(1.0f, s.y * k), MP_min(1.0f, s.z * k)};
+    }
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const float r = s[0], g = s[1], b = s[2];
+        const float k = gain[MP_ScaledIndex(luminance(x, y, r, g, b))];
+        const float c[3] = {r * k, g * k, b * k};
+        for (int i = 0; i < 3; ++i)
+            d[i] = c[i] > 65535.0f ? uint16_t(65535) : uint16_t(int(c[i]));
+    }
+};
+
+MP_GainStep<1> gainStep(const GradationTaskVariables& v, const MP_Params* p)
+{
+    return MP_GainStep<1>(v.gain, v.gain, v.gain, p);
+}
+ColmapGainStep colmapStep(const GradationTaskVariables& v)
+{
+    return {v.gain, v.colmap, size_t(v.frame.width)};
+}
+
+// The full task of the three curves: each channel times the gain, limited to 1.
+void curveFullRows(const TaskFuncParams& t)
+{
+    const GradationTaskVariables& v = *MP_TaskVariables<GradationTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (v.colmap)
+        MP_FrameFullRows(v.frame, p, first, end, colmapStep(v));
+    else
+        MP_FrameFullRowsLanes(v.frame, p, first, end, gainStep(v, p));
+}
+
+// The reduced task of the gradation curves, on the 16-bit values.
+void curveRawRows(const TaskFuncParams& t)
+{
+    const GradationTaskVariables& v = *MP_TaskVariables<GradationTaskVariables>(t);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (!v.colmap) {
+        MP_FrameRawRowsLanes(v.frame, first, end, gainStep(v, MP_TaskKernelParams(t)));
+        return;
+    }
+    const ColmapGainStep step = colmapStep(v);
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* d = v.frame.dstRow(y);
+        for (int x = 0; x < v.frame.width; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+    }
+}
+
+// The reduced task of the tonal ranges, on the 0..1 scale: the full task's
+// effect written back directly (a channel above 1 becomes 65535).
+void curveScaledRows(const TaskFuncParams& t)
+{
+    const GradationTaskVariables& v = *MP_TaskVariables<GradationTaskVariables>(t);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (v.colmap)
+        MP_FrameReducedRows(v.frame, first, end, colmapStep(v));
+    else
+        MP_FrameReducedRowsLanes(v.frame, first, end, gainStep(v, MP_TaskKernelParams(t)));
+}
+
+// The six-point curve of slot 0 over the task's entries, as gains.
+void curveGainTable(const TaskFuncParams& t)
 {
     const GradationTaskVariables& v = *MP_TaskVariables<GradationTaskVariables>(t);
     const int first = MP_RangeFirst(t.w[1]);
@@ -43,75 +126,167 @@ void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams t)
         v.gain[i] = i == 0 ? 0.0f : v.gain[i] / (float(i) * MP_UNIT);
 }
 
-void MP_Task_calcPixelGradationLagrange(TaskFuncParams t)
+// The buffers of a curve driver: the gain table in the scratch buffer and, in
+// the adaptive luminance mode, the colour-map plane (filled here). False when
+// either cannot be had (the plane is then freed).
+bool prepareCurve(int width, int height, const void* src, MP_Owned& colmap)
 {
-    const GradationTaskVariables& v = *MP_TaskVariables<GradationTaskVariables>(t);
-    const MP_Params* p = MP_TaskKernelParams(t);
-    const size_t width = size_t(v.frame.width);
-    MP_FrameFullRows(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), [&](int x, int y, const MP_float3& s) {
-        float l;
-        if (v.colmap) {
-            const uint16_t* m = v.colmap + (size_t(y) * width + size_t(x)) * 3;
-            l = (m[0] * s.x + m[1] * s.y + m[2] * s.z) * kColmapUnit;
-        } else
-            l = p->lumr * s.x + p->lumg * s.y + p->lumb * s.z;
-        const float k = v.gain[uint32_t(int(65535.0f * l)) & 0xffffu];
-        return MP_float3{MP_min(1.0f, s.x * k), MP_min(1.0f, s.y * k), MP_min(1.0f, s.z * k)};
-    });
+    // The colour map is only read in adaptive-luminance mode, so only then is it allocated.
+    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
+        colmap.p = malloc(size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
+        if (!colmap.p)
+            return false;
+    }
+    float* gain = static_cast<float*>(MP_UpdateBuffer(65536 * sizeof(float)));
+    if (!gain)
+        return false;
+    if (colmap.p)
+        MP_calcTMcalcColmap(static_cast<const uint16_t*>(src), static_cast<uint16_t*>(colmap.p), width, height, 6,
+                            6, 0.25f);
+    TaskParamsV.gain = gain;
+    TaskParamsV.colmap = static_cast<const uint16_t*>(colmap.p);
+    return true;
 }
 
-void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams t)
+// The two gradation curves after their slot 0 is in place.
+int runGradation(int width, int height, void* src, void* dst, MP_Params* params, MP_TaskFunc table, MP_TaskFunc full,
+                 MP_TaskFunc reduced)
 {
-    const GradationTaskVariables& v = *MP_TaskVariables<GradationTaskVariables>(t);
-    const MP_Params* p = MP_TaskKernelParams(t);
-    const size_t width = size_t(v.frame.width);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.frame.srcRow(y);
-        const uint16_t* m = v.colmap ? v.colmap + size_t(y) * width * 3 : nullptr;
-        uint16_t* d = v.frame.dstRow(y);
-        for (size_t x = 0; x < width; ++x, s += 3, d += 3) {
-            const float r = s[0], g = s[1], b = s[2];
-            float l;
-            if (m)
-                l = (m[3 * x] * r + m[3 * x + 1] * g + m[3 * x + 2] * b) * kColmapUnit;
-            else
-                l = p->lumr * r + p->lumg * g + p->lumb * b;
-            const float k = v.gain[uint32_t(int(l)) & 0xffffu];
-            const float cr = r * k, cg = g * k, cb = b * k;
-            d[0] = cr > 65535.0f ? 65535 : uint16_t(int(cr));
-            d[1] = cg > 65535.0f ? 65535 : uint16_t(int(cg));
-            d[2] = cb > 65535.0f ? 65535 : uint16_t(int(cb));
-        }
-    }
+    constexpr int kLayerSlot = 1, kMaskSlot = 2;
+    MP_Owned colmap;
+    if (!prepareCurve(width, height, src, colmap))
+        return -1;
+    MP_calcPrepareGeometry(width, height, kMaskSlot, params);
+    TaskParamsV.frame.set(width, height, src, dst, params->p[kLayerSlot]);
+    TaskParams = MP_TaskParams(params, &TaskParamsV);
+    MP_RunTablePass(table, TaskParams);
+    MP_RunFramePixelPass(full, reduced, TaskParamsV.frame.layer, *params, TaskParams, height, 8);
+    return 0;
 }
+
+} // namespace
+
+// --- Gradation curve --------------------------------------------------------------------------
+
+void MP_TaskPre1_calcPixelGradationLagrange(TaskFuncParams t) { curveGainTable(t); }
+void MP_Task_calcPixelGradationLagrange(TaskFuncParams t) { curveFullRows(t); }
+void MP_Task_calcPixelGradationLagrangeReduced(TaskFuncParams t) { curveRawRows(t); }
 
 int MP_calcPixelGradationLagrange(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
     MP_CoreLock lock;
-    // The colour map is only read in adaptive-luminance mode, so only then is it allocated.
-    uint16_t* colmap = nullptr;
-    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
-        colmap = static_cast<uint16_t*>(malloc(size_t(width) * size_t(height) * 3 * sizeof(uint16_t)));
-        if (!colmap)
-            return -1;
-    }
-    float* gain = static_cast<float*>(MP_UpdateBuffer(65536 * sizeof(float)));
-    if (!gain) {
-        free(colmap);
+    return runGradation(width, height, src, dst, params, MP_TaskPre1_calcPixelGradationLagrange,
+                        MP_Task_calcPixelGradationLagrange, MP_Task_calcPixelGradationLagrangeReduced);
+}
+
+// --- Logarithmic gradation curve --------------------------------------------------------------
+
+void MP_TaskPre1_calcPixelLogGradationLagrange(TaskFuncParams t) { curveGainTable(t); }
+void MP_Task_calcPixelLogGradationLagrange(TaskFuncParams t) { curveFullRows(t); }
+void MP_Task_calcPixelLogGradationLagrangeReduced(TaskFuncParams t) { curveRawRows(t); }
+
+int MP_calcPixelLogGradationLagrange(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    // The points (x, y) become (x^2, y^2), in the caller's block.
+    for (int i = 0; i < 12; ++i)
+        params->p[0][i] *= params->p[0][i];
+    return runGradation(width, height, src, dst, params, MP_TaskPre1_calcPixelLogGradationLagrange,
+                        MP_Task_calcPixelLogGradationLagrange, MP_Task_calcPixelLogGradationLagrangeReduced);
+}
+
+// --- Tonal ranges -----------------------------------------------------------------------------
+
+void MP_Task_calcPixelAdjustLuminance(TaskFuncParams t) { curveFullRows(t); }
+void MP_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams t) { curveScaledRows(t); }
+
+int MP_calcPixelAdjustLuminance(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    constexpr int kLayerSlot = 8, kMaskSlot = 9;
+    MP_Owned colmap;
+    if (!prepareCurve(width, height, src, colmap))
         return -1;
+    MP_calcPrepareGeometry(width, height, kMaskSlot, params);
+
+    // A natural spline through (k/9, y_k): 0, the eight sliders, 1; limited
+    // below at 0 only, so bright pixels may be raised above white.
+    float xs[10], ys[10];
+    for (int k = 0; k < 10; ++k)
+        xs[k] = float(k) / 9.0f;
+    ys[0] = 0.0f;
+    ys[9] = 1.0f;
+    for (int k = 0; k < 8; ++k) {
+        const float d = MP_AdjustLuminanceDefaults[k];
+        ys[k + 1] = (params->p[k][0] - d) + d;
     }
-    if (colmap)
-        MP_calcTMcalcColmap(static_cast<const uint16_t*>(src), colmap, width, height, 6, 6, 0.25f);
-    MP_calcPrepareGeometry(width, height, kMaskGroup, params);
+    float* gain = TaskParamsV.gain;
+    MP_CubicNPtSplineTable(65535, gain, 10, xs, ys, 0.0f, 1.0f);
+    gain[0] = 0.0f;
+    for (int i = 1; i < 65536; ++i)
+        gain[i] /= float(i) * MP_UNIT;
 
-    TaskParamsV.frame.set(width, height, src, dst, params->p[kLayerGroup]);
-    TaskParamsV.gain = gain;
-    TaskParamsV.colmap = colmap;
+    TaskParamsV.frame.set(width, height, src, dst, params->p[kLayerSlot]);
     TaskParams = MP_TaskParams(params, &TaskParamsV);
-
-    MP_RunTablePass(MP_TaskPre1_calcPixelGradationLagrange, TaskParams);
-    MP_RunFramePixelPass(MP_Task_calcPixelGradationLagrange, MP_Task_calcPixelGradationLagrangeReduced,
+    MP_RunFramePixelPass(MP_Task_calcPixelAdjustLuminance, MP_Task_calcPixelAdjustLuminanceReduced,
                          TaskParamsV.frame.layer, *params, TaskParams, height, 8);
-    free(colmap);
+    return 0;
+}
+
+// --- Dynamic brightness -----------------------------------------------------------------------
+
+MP_DynamicLuminanceCurve MP_DynamicLuminanceCurve::fromSliders(float s, float k)
+{
+    MP_DynamicLuminanceCurve c;
+    c.f = (s - 0.5f) * 2.0f;
+    c.d = MP_fabs(s - 0.5f) * 2.0f * k;
+    static const float lift[2][4] = {{0.16f, 0.21f, 0.19f, 0.14f}, {0.15f, 0.24f, 0.26f, 0.19f}};
+    const float* b = lift[c.f >= 0.0f ? 0 : 1];
+    const float y[6] = {0.0f,
+                        (0.2f + 0.16f * c.d) + b[0] * c.f,
+                        (0.4f + 0.08f * c.d) + b[1] * c.f,
+                        (0.6f - 0.08f * c.d) + b[2] * c.f,
+                        (0.8f - 0.16f * c.d) + b[3] * c.f,
+                        1.0f};
+    for (int i = 0; i < 6; ++i) {
+        c.slot[2 * i] = 0.2f * float(i);
+        c.slot[2 * i + 1] = y[i];
+    }
+    return c;
+}
+
+void MP_Task_calcPixelDynamicLuminance(TaskFuncParams t) { MP_StagedRows(t); }
+
+int MP_calcPixelDynamicLuminance(int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                                 int dstBytesPerPixel, MP_Params* params)
+{
+    MP_CoreLock lock;
+    const float s = params->p[0][0];
+    const float k = params->p[1][0];
+    void* const work = MP_CompositeWorkingCopy().get(size_t(width) * size_t(height) * size_t(dstBytesPerPixel));
+    if (!work)
+        return -1;
+
+    // Step 1: the gradation curve with the derived curve, source -> working copy.
+    const MP_DynamicLuminanceCurve curve = MP_DynamicLuminanceCurve::fromSliders(s, k);
+    MP_Params step = *params;
+    memcpy(step.p[0], curve.slot, sizeof curve.slot);
+    memset(step.p[1], 0, sizeof step.p[1]);
+    step.p[1][1] = 100.0f;
+    memset(step.p[2], 0, sizeof step.p[2]);
+    if (MP_calcPixelGradationLagrange(width, height, src, work, srcBytesPerPixel, dstBytesPerPixel, &step) != 0)
+        return -1;
+
+    // Step 2: the weighted black and white point without spread, in place on the copy.
+    step = *params;
+    memset(step.p[0], 0, sizeof step.p[0]);
+    memset(step.p[1], 0, sizeof step.p[1]);
+    step.p[1][1] = 100.0f;
+    memset(step.p[2], 0, sizeof step.p[2]);
+    if (MP_calcPixelWeighedBW(width, height, work, work, dstBytesPerPixel, dstBytesPerPixel, &step) != 0)
+        return -1;
+
+    MP_RunStagedPass(MP_Task_calcPixelDynamicLuminance, DynamicTaskParamsV, width, height, src, dst,
+                     static_cast<const uint16_t*>(work), params, 2, 3);
     return 0;
 }

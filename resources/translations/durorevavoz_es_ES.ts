@@ -4309,6 +4309,230 @@
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
         <translation>Aplica el efecto «Reducción de ruido (iterativa)».</translation>
     </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Curva de gradación (logarítmica)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Aplica el efecto «Curva de gradación (logarítmica)».</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Ajustar los tonos</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Aplica el efecto «Ajustar los tonos».</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>Sombras profundas</translation>
+    </message>
+    <message>
+        <source>tooltip tiefe Schatten</source>
+        <translation>Sombras profundas: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten</source>
+        <translation>Sombras: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>Sombras claras</translation>
+    </message>
+    <message>
+        <source>tooltip helle Schatten</source>
+        <translation>Sombras claras: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>Medios tonos oscuros</translation>
+    </message>
+    <message>
+        <source>tooltip dunkle Mitteltöne</source>
+        <translation>Medios tonos oscuros: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>Medios tonos claros</translation>
+    </message>
+    <message>
+        <source>tooltip helle Mitteltöne</source>
+        <translation>Medios tonos claros: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>Altas luces oscuras</translation>
+    </message>
+    <message>
+        <source>tooltip dunkle Lichter</source>
+        <translation>Altas luces oscuras: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Altas luces</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter</source>
+        <translation>Altas luces: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>Altas luces claras</translation>
+    </message>
+    <message>
+        <source>tooltip helle Lichter</source>
+        <translation>Altas luces claras: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Brillo dinámico</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Aplica el efecto «Brillo dinámico».</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compresión</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Compresión: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Punto negro/blanco manual</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Aplica el efecto «Punto negro/blanco manual».</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Punto negro</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Punto negro: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Punto blanco</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Punto blanco: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Punto negro/blanco automático</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Aplica el efecto «Punto negro/blanco automático».</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Ajustar los percentiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Aplica el efecto «Ajustar los percentiles».</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Medios tonos</translation>
+    </message>
+    <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Medios tonos: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Corrección del blanco</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Aplica el efecto «Corrección del blanco».</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Blanco: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Cian: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Magenta: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Amarillo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Negro: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recuperar las altas luces</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Aplica el efecto «Recuperar las altas luces».</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Contraste: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brillo contraste gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Aplica el efecto «Brillo contraste gamma».</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Corrección gamma</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Corrección gamma: arrastre el control o escriba un valor.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -4309,6 +4309,230 @@
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
         <translation>Applique l&apos;effet « Réduction du bruit (itérative) ».</translation>
     </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Courbe de gradation (logarithmique)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Applique l&apos;effet « Courbe de gradation (logarithmique) ».</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Ajuster les tons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Applique l&apos;effet « Ajuster les tons ».</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>tooltip tiefe Schatten</source>
+        <translation>Ombres profondes : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten</source>
+        <translation>Ombres : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>Ombres claires</translation>
+    </message>
+    <message>
+        <source>tooltip helle Schatten</source>
+        <translation>Ombres claires : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>Tons moyens sombres</translation>
+    </message>
+    <message>
+        <source>tooltip dunkle Mitteltöne</source>
+        <translation>Tons moyens sombres : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>Tons moyens clairs</translation>
+    </message>
+    <message>
+        <source>tooltip helle Mitteltöne</source>
+        <translation>Tons moyens clairs : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>Hautes lumières sombres</translation>
+    </message>
+    <message>
+        <source>tooltip dunkle Lichter</source>
+        <translation>Hautes lumières sombres : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter</source>
+        <translation>Hautes lumières : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>Hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>tooltip helle Lichter</source>
+        <translation>Hautes lumières claires : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Applique l&apos;effet « Luminosité dynamique ».</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Compression : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Applique l&apos;effet « Point noir/blanc manuel ».</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Point noir : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Point blanc : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Applique l&apos;effet « Point noir/blanc automatique ».</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Ajuster les centiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Applique l&apos;effet « Ajuster les centiles ».</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Tons moyens : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Applique l&apos;effet « Correction du blanc ».</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Blanc : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Cyan : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Magenta : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Jaune : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Noir : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Applique l&apos;effet « Récupérer les hautes lumières ».</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Contraste : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosité contraste gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Applique l&apos;effet « Luminosité contraste gamma ».</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Correction gamma : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -4309,6 +4309,230 @@
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
         <translation>Applica l&apos;effetto «Riduzione del rumore (iterativa)».</translation>
     </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Curva di gradazione (logaritmica)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Applica l&apos;effetto «Curva di gradazione (logaritmica)».</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Regola i toni</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Applica l&apos;effetto «Regola i toni».</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>Ombre profonde</translation>
+    </message>
+    <message>
+        <source>tooltip tiefe Schatten</source>
+        <translation>Ombre profonde: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten</source>
+        <translation>Ombre: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>Ombre chiare</translation>
+    </message>
+    <message>
+        <source>tooltip helle Schatten</source>
+        <translation>Ombre chiare: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>Mezzitoni scuri</translation>
+    </message>
+    <message>
+        <source>tooltip dunkle Mitteltöne</source>
+        <translation>Mezzitoni scuri: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>Mezzitoni chiari</translation>
+    </message>
+    <message>
+        <source>tooltip helle Mitteltöne</source>
+        <translation>Mezzitoni chiari: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>Alte luci scure</translation>
+    </message>
+    <message>
+        <source>tooltip dunkle Lichter</source>
+        <translation>Alte luci scure: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Alte luci</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter</source>
+        <translation>Alte luci: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>Alte luci chiare</translation>
+    </message>
+    <message>
+        <source>tooltip helle Lichter</source>
+        <translation>Alte luci chiare: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosità dinamica</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Applica l&apos;effetto «Luminosità dinamica».</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compressione</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Compressione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Punto nero/bianco manuale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Applica l&apos;effetto «Punto nero/bianco manuale».</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Punto nero</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Punto nero: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Punto bianco</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Punto bianco: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Punto nero/bianco automatico</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Applica l&apos;effetto «Punto nero/bianco automatico».</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Regola i percentili</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Applica l&apos;effetto «Regola i percentili».</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mezzitoni</translation>
+    </message>
+    <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Mezzitoni: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correzione del bianco</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Applica l&apos;effetto «Correzione del bianco».</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Bianco: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Ciano: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Magenta: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Giallo: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Nero: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recupera le alte luci</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Applica l&apos;effetto «Recupera le alte luci».</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Contrasto: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosità contrasto gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Applica l&apos;effetto «Luminosità contrasto gamma».</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correzione gamma</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Correzione gamma: trascina il cursore o digita un valore.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

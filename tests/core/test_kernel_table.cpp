@@ -30,6 +30,9 @@ struct Facts
 
 // The kernels the CPU runs, with their registry facts.
 const Facts s_driverKernels[] = {
+        {"MP_calcPixelAdjustLuminance", 3, 1.0f, 9, -1, 0, 1, 0, 0, 1},
+        {"MP_calcPixelBWcorrection", 1, 1.0f, 9, -1, 0, 1, 0, 0, 1},
+        {"MP_calcPixelBasicTools", 1, 1.0f, 5, 3, 0, 1, 0, 0, 1},
         {"MP_calcPixelCenterLight", 3, 1.0f, 5, -1, 0, 1, 0, 1, 1},
         {"MP_calcPixelColorGradation", 1, 1.0f, 4, 0, 0, 1, 0, 0, 1},
         {"MP_calcPixelColorIntensity", 1, 1.0f, 3, 1, 0, 1, 0, 0, 1},
@@ -44,6 +47,7 @@ const Facts s_driverKernels[] = {
         {"MP_calcPixelDilate", 3, 1.0f, 4, 2, 10, 1, 0, 0, 1},
         {"MP_calcPixelDitherFS", 3, 1.0f, 2, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelDoppler", 3, 1.0f, 4, 2, 10, 1, 0, 0, 1},
+        {"MP_calcPixelDynamicLuminance", 1, 1.0f, 3, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelErode", 3, 1.0f, 4, 2, 10, 1, 0, 0, 1},
         {"MP_calcPixelFastHDRabsdist", 3, 1.0f, -1, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelFastHDRdistance", 3, 1.0f, -1, -1, 0, 1, 0, 0, 1},
@@ -62,10 +66,12 @@ const Facts s_driverKernels[] = {
         {"MP_calcPixelHDRquadriclinear", 3, 1.0f, -1, -1, 50, 1, 0, 0, 0},
         {"MP_calcPixelHDRrgbdetail", 3, 1.0f, -1, -1, 50, 1, 0, 0, 1},
         {"MP_calcPixelHDRsatlig", 3, 1.0f, -1, -1, 50, 1, 0, 0, 0},
+        {"MP_calcPixelHighlightRecover", 1, 1.0f, 4, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelHistogramEqualize", 3, 1.0f, 2, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelLightTuner", 2, 1.0f, 4, -1, 50, 1, 0, 0, 1},
         {"MP_calcPixelLocalContour", 3, 1.0f, 4, 2, 500, 1, 0, 0, 1},
         {"MP_calcPixelLocalContrast", 1, 1.0f, 4, 2, 500, 1, 0, 0, 1},
+        {"MP_calcPixelLogGradationLagrange", 2, 1.0f, 2, 0, 0, 1, 0, 0, 1},
         {"MP_calcPixelLumRetinex", 3, 1.0f, 7, 5, 0, 1, 1, 0, 1},
         {"MP_calcPixelMandelbrot", 3, 1.0f, 6, -1, 0, 1, 0, 1, 1},
         {"MP_calcPixelMaskLocalContrast", 1, 1.0f, 9, 2, 500, 1, 0, 0, 1},
@@ -94,7 +100,10 @@ const Facts s_driverKernels[] = {
         {"MP_calcPixelVeilingGlare", 2, 1.0f, 4, 2, 500, 1, 0, 0, 1},
         {"MP_calcPixelVignette", 1, 1.0f, 6, -1, 0, 1, 0, 1, 1},
         {"MP_calcPixelWeighedBW", 1, 1.0f, 2, -1, 0, 1, 0, 0, 1},
+        {"MP_calcPixelautomaticbwpoint", 2, 1.0f, 1, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelbwpoint", 2, 1.0f, -1, -1, 0, 1, 0, 0, 1},
+        {"MP_calcPixelmanualbwpoint", 1, 1.0f, 3, -1, 0, 1, 0, 0, 1},
+        {"MP_calcPixelpercentbwpoint", 3, 1.0f, 4, -1, 0, 1, 0, 0, 1},
 };
 
 // The focus-stacking kernels run through the dispatcher too.

@@ -1,6 +1,7 @@
 // The effects of the effect frame in the real chain: a preset file with colour
 // gradation, colour intensity, brightness gradient, vignette and centre light,
-// read back and run on the merged house, and the film type's vignette.
+// read back and run on the merged house, the film type's vignette, the
+// automatic black and white point and the optimiser's tone entry.
 
 #include "driver_check.h"
 #include "postprocessing_support.h"
@@ -257,4 +258,54 @@ TEST_F(PostProcessingTest, LocalContrastRaisesTextureAndKeepsTheSky)
     ASSERT_GT(texturedBlocks, 0);
     EXPECT_GT(gain / texturedBlocks, 1.05);
     EXPECT_LT(worstFlatShift, 4.0 * 257.0);
+}
+
+// The automatic black and white point, given the lowest and highest luminance
+// of the merged house as the processing run measures them, stretches the
+// picture's luminance to nearly 0..65535.
+TEST_F(PostProcessingTest, AutomaticPointStretchesTheMergedHouse)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned short> merged = MergedHouse(w, h);
+    ASSERT_FALSE(merged.empty());
+    MP_Params params = drivercheck::BaseParams();
+    MP_UI_GetMinMaxLuminance(merged.data(), &params.lummin, &params.lummax, float(w), float(h));
+    params.p[0][1] = 100.0f;
+    std::vector<unsigned short> out(merged.size());
+    ASSERT_EQ(MP_FindKernelDriver("MP_calcPixelautomaticbwpoint")(w, h, const_cast<unsigned short*>(merged.data()),
+                                                                  out.data(), 6, 6, &params),
+              0);
+    const auto range = [](const std::vector<unsigned short>& p) {
+        double lo = 65535.0, hi = 0.0;
+        for (size_t i = 0; i < p.size(); i += 3) {
+            const double l = 0.299 * p[i] + 0.587 * p[i + 1] + 0.114 * p[i + 2];
+            lo = std::min(lo, l);
+            hi = std::max(hi, l);
+        }
+        return std::pair{lo, hi};
+    };
+    const auto [lo, hi] = range(out);
+    const auto [before, beforeHigh] = range(merged);
+    // The run measures with its own luminance weights; these are the usual ones.
+    EXPECT_LT(lo, 0.01 * 65535.0);
+    EXPECT_GT(hi, 0.98 * 65535.0);
+    EXPECT_GT(hi - lo, beforeHigh - before);
+}
+
+// The optimiser's tone entry runs the automatic point and brightness, contrast
+// and gamma or dynamic brightness in pass 2: on the merged house it now changes
+// the picture.
+TEST_F(PostProcessingTest, OptimiserToneChangesTheMergedHouse)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned short> merged = MergedHouse(w, h);
+    ASSERT_FALSE(merged.empty());
+    SPostProcessingPanelSettings& p = CPostProcessing::s_PanelSettings;
+    for (int k = 0; k < 5; ++k)
+        p.optimizer[k].bOn = k == SPostProcessingPanelSettings::eGamma;
+    CPostProcessing pp;
+    pp.InitBuffer(const_cast<unsigned short*>(merged.data()), QSize(w, h), QSize(w, h), false);
+    std::vector<unsigned short> buffer = merged;
+    pp.ProcessOptimizerPass2(unsigned(w), unsigned(h), false, buffer.data(), QSize(w, h));
+    EXPECT_NE(buffer, merged);
 }

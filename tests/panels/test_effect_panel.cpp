@@ -788,6 +788,15 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelDilate", "Dilatation", "enhance", 14},
         {"MP_calcPixelDoppler", "Doppler", "enhance", 14},
         {"MP_calcPixelDitherFS", "Dither (Floyd Steinberg)", "enhance", 14},
+        {"MP_calcPixelLogGradationLagrange", "Gradationskurve (logarithm.)", "exposure", 3},
+        {"MP_calcPixelAdjustLuminance", "Tonwerte justieren", "exposure", 14},
+        {"MP_calcPixelDynamicLuminance", "Dynamische Helligkeit", "exposure", 0},
+        {"MP_calcPixelmanualbwpoint", "manueller Schwarz/Weißpunkt", "exposure", 0},
+        {"MP_calcPixelautomaticbwpoint", "automatischer Schwarz/Weißpunkt", "exposure", 0},
+        {"MP_calcPixelpercentbwpoint", "Percentile justieren", "exposure", 14},
+        {"MP_calcPixelBWcorrection", "Weißkorrektur", "exposure", 0},
+        {"MP_calcPixelHighlightRecover", "Spitzlichter wiederherstellen", "exposure", 0},
+        {"MP_calcPixelBasicTools", "Helligkeit Kontrast Gamma", "exposure", 0},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,0 +1,400 @@
+// Black and white points (manual, automatic, percentile levels) and white
+// correction on the effect frame.
+
+#include "core/effects/MP_calccl_bwpoint.h"
+
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_import.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_color.h"
+#include "core/effects/MP_calccl_gradation.h"
+#include "core/effects/MP_calccl_staged.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// --- Manual and automatic point -------------------------------------------------------------
+
+// The level table (65536 16-bit entries) lives in the scratch buffer; the
+// import kernel's table task fills it from lummin and lummax.
+constexpr uint64_t kLevelTableBytes = 65536 * sizeof(uint16_t);
+
+struct PointTaskVariables
+{
+    MP_FramePass frame;
+    const uint16_t* table;
+};
+
+PointTaskVariables PointTaskParamsV;
+TaskFuncParams PointTaskParams;
+
+// The level table's value of each channel, on the 0..1 scale (read from the
+// 16-bit source of the pixel, as the table is indexed by it).
+struct LevelStep
+{
+    const PointTaskVariables& v;
+    MP_float3 operator()(int x, int y, const MP_float3&) const
+    {
+        const uint16_t* s = v.frame.srcRow(y) + 3 * size_t(x);
+        return {v.table[s[0]] * MP_UNIT, v.table[s[1]] * MP_UNIT, v.table[s[2]] * MP_UNIT};
+    }
+};
+
+void levelFullRows(const TaskFuncParams& t)
+{
+    const PointTaskVariables& v = *MP_TaskVariables<PointTaskVariables>(t);
+    MP_FrameFullRows(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), LevelStep{v});
+}
+
+// The reduced task: every channel value replaced by its table entry.
+void levelReducedRows(const TaskFuncParams& t)
+{
+    const PointTaskVariables& v = *MP_TaskVariables<PointTaskVariables>(t);
+    const size_t n = size_t(v.frame.width) * 3;
+    const uint16_t* table = v.table;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* d = v.frame.dstRow(y);
+        for (size_t i = 0; i < n; ++i)
+            d[i] = table[s[i]];
+    }
+}
+
+// The level table from lummin and lummax of the block, then one pass over N
+// row ranges without progress.
+void runLevels(int width, int height, void* src, void* dst, MP_Params* params, int layerSlot, uint16_t* table,
+               MP_TaskFunc full, MP_TaskFunc reduced)
+{
+    PointTaskVariables& v = PointTaskParamsV;
+    v.frame.set(width, height, src, dst, params->p[layerSlot]);
+    v.table = table;
+    PointTaskParams = MP_TaskParams(params, &v);
+    MP_RunTablePass(MP_TaskPre1_calcPixelbwpoint, PointTaskParams);
+    MP_RunRowPass(v.frame.layer.needsFullPath(*params) ? full : reduced, PointTaskParams, height);
+}
+
+// --- Percentile levels ----------------------------------------------------------------------
+
+struct PercentTaskVariables
+{
+    MP_FramePass frame;
+    uint32_t* histograms; // one of 65536 bins per task
+    uint32_t kr, kg, kb;  // luminance weights x 16383
+    float lo, mid, hi;
+    float toMid, toHi;    // 1 / (mid - lo + 0.001), 1 / (hi - mid + 0.001)
+};
+
+PercentTaskVariables PercentTaskParamsV;
+TaskFuncParams PercentTaskParams;
+
+// The three-part curve as a gain on the pixel: black below the black point, a
+// parabola rising from it to half height at the midpoint, one falling to full
+// height at the white point, and beyond it.
+struct PercentStep
+{
+    float lo, mid, hi, toMid, toHi, lumr, lumg, lumb;
+
+    PercentStep(const PercentTaskVariables& v, const MP_Params* p)
+        : lo(v.lo), mid(v.mid), hi(v.hi), toMid(v.toMid), toHi(v.toHi), lumr(p->lumr), lumg(p->lumg), lumb(p->lumb)
+    {
+    }
+    MP_float3 operator()(int, int, const MP_float3& v) const
+    {
+        const float D = lumr * v.x + lumg * v.y + lumb * v.z;
+        float f;
+        if (D >= hi) {
+            const float u = D - hi + 1.0f;
+            f = ((1.0f - (1.0f - u) * (1.0f - u)) * 0.5f + 0.5f) / (D + 0.001f);
+        } else if (D >= mid) {
+            const float u = toHi * (D - mid);
+            f = ((1.0f - (1.0f - u) * (1.0f - u)) * 0.5f + 0.5f) / (D + 0.001f);
+        } else if (D >= lo) {
+            const float u = toMid * (D - lo);
+            f = (u * u * 0.5f) / (D + 0.001f);
+        } else {
+            return {0.0f, 0.0f, 0.0f};
+        }
+        return {v.x * f, v.y * f, v.z * f};
+    }
+    MP_PIXEL_LANES static __m256 upper(__m256 u, __m256 below)
+    {
+        const __m256 one = MP_Set8(1.0f), half = MP_Set8(0.5f);
+        const __m256 t = _mm256_sub_ps(one, u);
+        return _mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(t, t)), half), half), below);
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& v, const MP_LanePlace&) const
+    {
+        const __m256 D = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(lumr), v.r), _mm256_mul_ps(MP_Set8(lumg), v.g)),
+                                       _mm256_mul_ps(MP_Set8(lumb), v.b));
+        const __m256 below = _mm256_add_ps(D, MP_Set8(0.001f));
+        const __m256 fHi = upper(_mm256_add_ps(_mm256_sub_ps(D, MP_Set8(hi)), MP_Set8(1.0f)), below);
+        const __m256 fMid = upper(_mm256_mul_ps(MP_Set8(toHi), _mm256_sub_ps(D, MP_Set8(mid))), below);
+        const __m256 uLo = _mm256_mul_ps(MP_Set8(toMid), _mm256_sub_ps(D, MP_Set8(lo)));
+        const __m256 fLo = _mm256_div_ps(_mm256_mul_ps(_mm256_mul_ps(uLo, uLo), MP_Set8(0.5f)), below);
+        __m256 f = _mm256_and_ps(fLo, _mm256_cmp_ps(D, MP_Set8(lo), _CMP_GE_OQ));
+        f = MP_Select8(_mm256_cmp_ps(D, MP_Set8(mid), _CMP_GE_OQ), fMid, f);
+        f = MP_Select8(_mm256_cmp_ps(D, MP_Set8(hi), _CMP_GE_OQ), fHi, f);
+        const __m256 black = _mm256_cmp_ps(D, MP_Set8(lo), _CMP_GE_OQ);
+        e = {_mm256_and_ps(black, _mm256_mul_ps(v.r, f)), _mm256_and_ps(black, _mm256_mul_ps(v.g, f)),
+             _mm256_and_ps(black, _mm256_mul_ps(v.b, f))};
+    }
+};
+
+// --- White correction -----------------------------------------------------------------------
+
+MP_StagedTaskVariables CorrectionTaskParamsV;
+
+constexpr int kCorrectionLayerSlot = 8;
+constexpr int kCorrectionMaskSlot = 9;
+
+// Inner points of the step curves: x_k = p_k + q_k M, y_k = x_k + a_k c.
+struct StepPoints
+{
+    float p[4], q[4], a[4];
+};
+constexpr StepPoints kHighlightPoints{{0.2f, 0.5f, 0.65f, 0.8f}, {0.05f, 0.12f, 0.09f, 0.04f}, {0.02f, 0.05f, 0.1f, 0.15f}};
+constexpr StepPoints kShadowPoints{{0.2f, 0.35f, 0.5f, 0.8f}, {-0.04f, -0.09f, -0.12f, -0.05f}, {0.15f, 0.1f, 0.05f, 0.02f}};
+
+// Correction of a colour slider and of a brightness slider (0.5: none).
+float colourCorrection(float s) { return 1.1f * ((1.0f - s) * 2.0f - 1.0f); }
+float brightnessCorrection(float s) { return 1.1f * (s * 2.0f - 1.0f); }
+bool corrects(float c) { return MP_fabs(c) > 0.001f; }
+
+// A step's block: the caller's block with every slot cleared, the layer slot
+// at the normal mode and 100 % (its mask slot after it stays empty).
+void clearStepBlock(MP_Params& step, const MP_Params& caller, int layerSlot)
+{
+    step = caller;
+    memset(step.p, 0, sizeof step.p);
+    step.p[layerSlot][1] = 100.0f;
+}
+
+} // namespace
+
+// --- Manual and automatic point -------------------------------------------------------------
+
+void MP_Task_calcPixelmanualbwpoint(TaskFuncParams t) { levelFullRows(t); }
+void MP_Task_calcPixelmanualbwpointReduced(TaskFuncParams t) { levelReducedRows(t); }
+void MP_Task_calcPixelautomaticbwpoint(TaskFuncParams t) { levelFullRows(t); }
+void MP_Task_calcPixelautomaticbwpointReduced(TaskFuncParams t) { levelReducedRows(t); }
+
+int MP_calcPixelmanualbwpoint(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    uint16_t* table = static_cast<uint16_t*>(MP_UpdateBuffer(kLevelTableBytes));
+    if (!table)
+        return 0;
+    MP_calcPrepareGeometry(width, height, 3, params);
+    // The black point runs 0..0.499, the white point 0.501..1.
+    params->lummin = 0.499f * params->p[0][0];
+    params->lummax = 0.499f * params->p[1][0] + 0.501f;
+    runLevels(width, height, src, dst, params, 2, table, MP_Task_calcPixelmanualbwpoint,
+              MP_Task_calcPixelmanualbwpointReduced);
+    return 0;
+}
+
+int MP_calcPixelautomaticbwpoint(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    uint16_t* table = static_cast<uint16_t*>(MP_UpdateBuffer(kLevelTableBytes));
+    if (!table)
+        return 0;
+    MP_calcPrepareGeometry(width, height, 1, params);
+    runLevels(width, height, src, dst, params, 0, table, MP_Task_calcPixelautomaticbwpoint,
+              MP_Task_calcPixelautomaticbwpointReduced);
+    return 0;
+}
+
+// --- Percentile levels ----------------------------------------------------------------------
+
+MP_PercentilePoints MP_PercentilePoints::fromHistogram(const uint32_t* histogram, uint64_t count, float shadows,
+                                                       float midtones, float lights)
+{
+    const float P = float(count);
+    const int64_t thresholds[3] = {int64_t(MP_pow(shadows, 4.0f) * 0.33f * P),
+                                   int64_t(((1.0f - midtones) * 0.33f + 0.335f) * P),
+                                   int64_t((0.33f * MP_pow(lights, 0.25f) + 0.67f) * P)};
+    int index[3] = {-1, -1, -1};
+    uint64_t cumulative = 0;
+    for (int i = 0; i < 65536; ++i) {
+        cumulative += histogram[i];
+        for (int k = 0; k < 3; ++k)
+            if (index[k] < 0 && thresholds[k] <= int64_t(cumulative))
+                index[k] = i;
+    }
+    return {float(index[0]) / 65536.0f, float(index[1]) / 65536.0f, float(index[2]) / 65536.0f};
+}
+
+// One task's luminance histogram of its rows (word 0: its slot).
+void MP_TaskPre1_calcPixelpercentbwpoint(TaskFuncParams t)
+{
+    const PercentTaskVariables& v = *MP_TaskVariables<PercentTaskVariables>(t);
+    uint32_t* h = v.histograms + size_t(t.w[0]) * 65536;
+    const size_t width = size_t(v.frame.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.frame.srcRow(y);
+        for (size_t x = 0; x < width; ++x, s += 3)
+            ++h[(v.kg * s[1] + v.kr * s[0] + v.kb * s[2]) >> 14];
+    }
+}
+
+void MP_Task_calcPixelpercentbwpoint(TaskFuncParams t)
+{
+    const PercentTaskVariables& v = *MP_TaskVariables<PercentTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    MP_FrameFullRowsLanes(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), PercentStep(v, p));
+}
+
+void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams t)
+{
+    const PercentTaskVariables& v = *MP_TaskVariables<PercentTaskVariables>(t);
+    MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                             PercentStep(v, MP_TaskKernelParams(t)));
+}
+
+int MP_calcPixelpercentbwpoint(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    const int tasks = MP_imax(1, MP_UI_GetIdealThreadCount());
+    // Zeroed, so that histograms whose tasks a cancel request dropped count nothing.
+    MP_Owned histograms;
+    histograms.p = calloc(size_t(tasks) * 65536, sizeof(uint32_t));
+    if (!histograms.p)
+        return -1;
+    MP_calcPrepareGeometry(width, height, 4, params);
+
+    PercentTaskVariables& v = PercentTaskParamsV;
+    v.frame.set(width, height, src, dst, params->p[3]);
+    v.histograms = static_cast<uint32_t*>(histograms.p);
+    v.kr = uint32_t(int(16383.0f * params->lumr));
+    v.kg = uint32_t(int(16383.0f * params->lumg));
+    v.kb = uint32_t(int(16383.0f * params->lumb));
+    PercentTaskParams = MP_TaskParams(params, &v);
+
+    // The histogram of all pixels, counted in row ranges and summed: the
+    // counts do not depend on the split.
+    MP_Split split;
+    split.count = height;
+    split.tasks = tasks;
+    MP_RunSplitPass(MP_TaskPre1_calcPixelpercentbwpoint, PercentTaskParams, split,
+                    [](TaskFuncParams& t, int slot) { t.w[0] = uint64_t(slot); });
+    for (int i = 1; i < tasks; ++i)
+        for (int k = 0; k < 65536; ++k)
+            v.histograms[k] += v.histograms[size_t(i) * 65536 + k];
+
+    const MP_PercentilePoints points = MP_PercentilePoints::fromHistogram(
+        v.histograms, uint64_t(width) * uint64_t(height), params->p[0][0], params->p[1][0], params->p[2][0]);
+    v.lo = points.lo;
+    v.mid = points.mid;
+    v.hi = points.hi;
+    v.toMid = 1.0f / (v.mid - v.lo + 0.001f);
+    v.toHi = 1.0f / (v.hi - v.mid + 0.001f);
+    MP_RunRowPass(v.frame.layer.needsFullPath(*params) ? MP_Task_calcPixelpercentbwpoint
+                                                        : MP_Task_calcPixelpercentbwpointReduced,
+                  PercentTaskParams, height);
+    return 0;
+}
+
+// --- White correction -----------------------------------------------------------------------
+
+float MP_WhiteCorrectionMedian(const uint16_t* src, int width, int height, const MP_Params& params)
+{
+    const uint32_t kr = uint32_t(int(16383.0f * params.lumr)), kg = uint32_t(int(16383.0f * params.lumg)),
+                   kb = uint32_t(int(16383.0f * params.lumb));
+    uint32_t histogram[16384] = {};
+    uint32_t n = 0;
+    for (int y = 0; y < height; y += 3) {
+        const uint16_t* row = src + size_t(y) * size_t(width) * 3;
+        for (int x = 0; x < width; x += 3, ++n) {
+            const uint16_t* s = row + size_t(x) * 3;
+            ++histogram[MP_imin(16383, int((kg * s[1] + kr * s[0] + kb * s[2]) >> 16))];
+        }
+    }
+    uint32_t cumulative = 0;
+    for (int j = 0; j < 16384; ++j) {
+        cumulative += histogram[j];
+        if (cumulative >= n / 2)
+            return (float(j) / 16384.0f - 0.5f) * 2.0f;
+    }
+    return 0.0f;
+}
+
+void MP_WhiteCorrectionCurve(float* slot, bool highlights, float M, float c)
+{
+    const StepPoints& s = highlights ? kHighlightPoints : kShadowPoints;
+    slot[0] = 0.0f;
+    slot[1] = 0.0f;
+    for (int k = 0; k < 4; ++k) {
+        const float x = s.p[k] + s.q[k] * M;
+        slot[2 + 2 * k] = x;
+        slot[3 + 2 * k] = x + s.a[k] * c;
+    }
+    slot[10] = 1.0f;
+    slot[11] = 1.0f;
+}
+
+void MP_Task_calcPixelBWcorrection(TaskFuncParams t) { MP_StagedRows(t); }
+
+int MP_calcPixelBWcorrection(int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                             int dstBytesPerPixel, MP_Params* params)
+{
+    MP_CoreLock lock;
+    const float start = _progressstart, delta = _progressdelta;
+    void* const work = MP_CompositeWorkingCopy().get(size_t(width) * size_t(height) * size_t(dstBytesPerPixel));
+    if (!work) {
+        C_AddMessage(_category, start + delta);
+        return -1;
+    }
+    const float M = MP_WhiteCorrectionMedian(static_cast<const uint16_t*>(src), width, height, *params);
+
+    // Highlights from slots 0..3, shadows from slots 4..7: brightness, cyan, magenta, yellow.
+    struct Steps
+    {
+        bool highlights;
+        float brightness, cyan, magenta, yellow;
+        float colourProgress, brightnessProgress;
+    };
+    const float* const s[8] = {params->p[0], params->p[1], params->p[2], params->p[3],
+                               params->p[4], params->p[5], params->p[6], params->p[7]};
+    const Steps steps[2] = {
+        {true, brightnessCorrection(s[0][0]), colourCorrection(s[1][0]), colourCorrection(s[2][0]),
+         colourCorrection(s[3][0]), 0.3f, 0.5f},
+        {false, brightnessCorrection(s[4][0]), colourCorrection(s[5][0]), colourCorrection(s[6][0]),
+         colourCorrection(s[7][0]), 0.8f, 0.9f},
+    };
+
+    // The first step that runs reads the source, every later one works on the copy.
+    const void* from = src;
+    MP_Params step;
+    for (const Steps& k : steps) {
+        if (corrects(k.cyan) || corrects(k.magenta) || corrects(k.yellow)) {
+            clearStepBlock(step, *params, 3);
+            MP_WhiteCorrectionCurve(step.p[0], k.highlights, M, (k.magenta + k.yellow) / 2.0f);
+            MP_WhiteCorrectionCurve(step.p[1], k.highlights, M, (k.cyan + k.yellow) / 2.0f);
+            MP_WhiteCorrectionCurve(step.p[2], k.highlights, M, (k.cyan + k.magenta) / 2.0f);
+            if (MP_calcPixelColorGradation(width, height, const_cast<void*>(from), work, srcBytesPerPixel,
+                                           dstBytesPerPixel, &step) != 0)
+                return -1;
+            from = work;
+        }
+        C_AddMessage(_category, start + k.colourProgress * delta);
+        if (corrects(k.brightness)) {
+            clearStepBlock(step, *params, 1);
+            MP_WhiteCorrectionCurve(step.p[0], k.highlights, M, k.brightness);
+            if (MP_calcPixelGradationLagrange(width, height, const_cast<void*>(from), work, srcBytesPerPixel,
+                                              dstBytesPerPixel, &step) != 0)
+                return -1;
+            from = work;
+        }
+        C_AddMessage(_category, start + k.brightnessProgress * delta);
+    }
+    MP_RunStagedPass(MP_Task_calcPixelBWcorrection, CorrectionTaskParamsV, width, height, src, dst,
+                     static_cast<const uint16_t*>(from), params, kCorrectionLayerSlot, kCorrectionMaskSlot);
+    C_AddMessage(_category, start + delta);
+    return 0;
+}
