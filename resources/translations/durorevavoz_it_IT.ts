@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
-        <translation>Divisore diagonale dall'alto a destra al basso a sinistra</translation>
+        <translation>Divisore diagonale dall&apos;alto a destra al basso a sinistra</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal2</source>
-        <translation>Divisore diagonale dall'alto a sinistra al basso a destra</translation>
+        <translation>Divisore diagonale dall&apos;alto a sinistra al basso a destra</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
@@ -4224,6 +4224,78 @@
     <message>
         <source>tooltip Iterationen</source>
         <translation>Iterazioni: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Nitidezza luminanza (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza luminanza (HD)».</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Nitidezza luminanza (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza luminanza (UHD)».</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Nitidezza crominanza (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza crominanza (HD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (HD)</source>
+        <translation>Riduzione del rumore di crominanza (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore di crominanza (HD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Riduzione del rumore di luminanza (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore di luminanza (HD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation>Riduzione del rumore di luminanza (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore di luminanza (UHD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD iter)</source>
+        <translation>Riduzione del rumore di luminanza (HD iterativa)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore di luminanza (HD iterativa)».</translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation>200</translation>
     </message>
 </context>
 <context>
