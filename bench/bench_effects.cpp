@@ -599,7 +599,7 @@ HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, HDLumSharpen_q9, 4));
 HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, DeNoiseHD_q9, 5));
 HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, DeNoiseLumUHD_q4, 6));
 HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, UHDLumSharpen_q4, 7));
-#define HD_REF(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(1)
+#define HD_REF(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2)->ReportAggregatesOnly(true)
 HD_REF(BENCHMARK_CAPTURE(BM_HdReference, DeNoiseLumHD_q2, 0));
 HD_REF(BENCHMARK_CAPTURE(BM_HdReference, HDLumSharpen_q2, 1));
 HD_REF(BENCHMARK_CAPTURE(BM_HdReference, DeNoiseHD_q2, 2));
