@@ -784,6 +784,13 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelColorGradation", "Farbkanal Gradation", "color", 0},
         {"MP_calcPixelColorIntensity", "Farbleuchtkraft", "color", 0},
         {"MP_calcPixelMandelbrot", "Mandelbrot", "artwork", 14},
+        {"MP_calcPixelHDLumSharpen", "Schärfen Luminance (HD)", "enhance", 0},
+        {"MP_calcPixelUHDLumSharpen", "Schärfen Luminance (UHD)", "enhance", 14},
+        {"MP_calcPixelHDSharpen", "Schärfen Chrominance (HD)", "enhance", 14},
+        {"MP_calcPixelDeNoiseHD", "Entrauschen Chrominance (HD)", "enhance", 14},
+        {"MP_calcPixelDeNoiseLumHD", "Entrauschen Luminance (HD)", "enhance", 14},
+        {"MP_calcPixelDeNoiseLumUHD", "Entrauschen Luminance (UHD)", "enhance", 14},
+        {"MP_calcPixelDeNoiseLumIterHD", "Entrauschen Luminance (HD iter)", "enhance", 14},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
