@@ -9,10 +9,12 @@
 
 #include "bench_chains.h"
 #include "bench_support.h"
+#include "../tests/support/hd_reference.h"
 #include "core/MP_calc.h"
 #include "core/MP_calc_postfusion.h"
 #include "core/MP_calc_stats.h"
 #include "core/effects/MP_calccl_gradation.h"
+#include "core/effects/MP_calccl_hdfilter.h"
 #include "engine/postprocessing.h"
 
 #include <FreeImage.h>
@@ -210,6 +212,8 @@ bool DenoiseEffectsSameBytes();
 void PrintDenoiseRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 bool ToneEffectsSameBytes();
 void PrintToneEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
+bool HdEffectsSameBytes();
+void PrintHdRatios(const MedianCpuReporter& reporter, double floor);
 void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 
 int main(int argc, char** argv)
@@ -229,7 +233,8 @@ int main(int argc, char** argv)
         (family("BM_SubStep/") && !SubStepsSameBytesOnAnyThreadCount()) ||
         (family("BM_Morphology/") && !MorphologySameBytesOnAnyThreadCount()) ||
         (family("BM_Denoise/") && !DenoiseEffectsSameBytes()) ||
-        (family("BM_Tone/|BM_AutomaticPoint|BM_DynamicSteps") && !ToneEffectsSameBytes())) {
+        (family("BM_Tone/|BM_AutomaticPoint|BM_DynamicSteps") && !ToneEffectsSameBytes()) ||
+        (family("BM_HdEffect/|BM_HdReference/") && !HdEffectsSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -260,6 +265,7 @@ int main(int argc, char** argv)
     PrintMorphologyRatios(reporter, floor);
     PrintDenoiseRatios(reporter, floor, floorCpu);
     PrintToneEffectRatios(reporter, floor, floorCpu);
+    PrintHdRatios(reporter, floor);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -942,4 +948,175 @@ void PrintToneEffectRatios(const MedianCpuReporter& reporter, double floor, doub
                dynamic / steps);
     printf("/usr/bin/convert -level 5%%,95%%: %s\n",
            access("/usr/bin/convert", X_OK) == 0 ? "installed, not timed here" : "not installed, not timed");
+}
+
+// --- Patch-similarity sharpening and denoise ----------------------------------------------------
+// HD luminance denoise, HD luminance sharpening and chrominance denoise at
+// q = 2 beside the same memory floor, target <= 60 x floor each; at q = 9 (and
+// the UHD luminance effects at q = 4) each within 1.2 x of its q = 2 time
+// scaled by its work per pixel (candidates x patch points). Beside them the
+// tests' plain reference (one thread, double sums) on a 600 x 400 crop: each
+// driver at least 0.7 x cores times the reference's speed per pixel.
+
+namespace {
+
+struct HdBench
+{
+    const char* name;
+    int kind;      // row of hdref::kHdKinds
+    float quality; // slider value
+    float strength;
+    int q2;        // the row of the same driver at q = 2 (-1: this is one)
+};
+
+const HdBench kHdBench[] = {
+    {"DeNoiseLumHD_q2", 4, 0.223f, 0.3f, -1}, {"HDLumSharpen_q2", 0, 0.223f, 0.5f, -1},
+    {"DeNoiseHD_q2", 3, 0.223f, 0.3f, -1},    {"DeNoiseLumHD_q9", 4, 1.0f, 0.3f, 0},
+    {"HDLumSharpen_q9", 0, 1.0f, 0.5f, 1},    {"DeNoiseHD_q9", 3, 1.0f, 0.3f, 2},
+    {"DeNoiseLumUHD_q4", 5, 0.5f, 0.3f, 0},   {"UHDLumSharpen_q4", 1, 0.5f, 0.5f, 1},
+};
+
+MP_Params hdBenchParams(const HdBench& b)
+{
+    const hdref::HdKind& k = hdref::kHdKinds[b.kind];
+    MP_Params p = baseParams();
+    p.p[0][0] = b.strength;
+    p.p[1][0] = b.quality;
+    fillFlatCurve(p.p[k.curveSlot]);
+    p.p[k.layerSlot][1] = 100.0f;
+    return p;
+}
+
+MP_HDQuality hdBenchQuality(const HdBench& b)
+{
+    const hdref::HdKind& k = hdref::kHdKinds[b.kind];
+    const int q = MP_HDQuality::of(MP_HDQuality::HD, b.quality).q;
+    return {q, k.K[q], q + k.Lbase};
+}
+
+// Candidates times patch points of one pixel.
+double hdWork(const HdBench& b)
+{
+    const MP_HDQuality q = hdBenchQuality(b);
+    return double(2 * q.L * q.L + 2 * q.L + 1) * double(2 * q.K * q.K + 2 * q.K + 1);
+}
+
+int runHd(const HdBench& b, const std::vector<uint16_t>& src, std::vector<uint16_t>& dst, int w, int h)
+{
+    MP_Params p = hdBenchParams(b);
+    return MP_FindKernelDriver(hdref::kHdKinds[b.kind].kernel)(w, h, const_cast<uint16_t*>(src.data()), dst.data(),
+                                                                6, 6, &p);
+}
+
+void BM_HdEffect(benchmark::State& state, int index)
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst(src.size());
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        if (runHd(kHdBench[index], src, dst, W, H) != 0)
+            state.SkipWithError("driver failed");
+        benchmark::DoNotOptimize(dst.data());
+    }
+    SetCpuCounter(state, cpu);
+}
+
+constexpr int kCropW = 600, kCropH = 400;
+
+std::vector<uint16_t> hdCrop(int w, int h)
+{
+    std::vector<uint16_t> c(size_t(w) * h * 3);
+    const int ox = (W - w) / 2, oy = (H - h) / 2;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(&picture()[(size_t(y + oy) * W + ox) * 3], size_t(w) * 3, &c[size_t(y) * w * 3]);
+    return c;
+}
+
+void BM_HdReference(benchmark::State& state, int index)
+{
+    static const std::vector<uint16_t> crop = hdCrop(kCropW, kCropH);
+    const HdBench& b = kHdBench[index];
+    const MP_Params p = hdBenchParams(b);
+    const MP_HDQuality q = hdBenchQuality(b);
+    for (auto _ : state) {
+        std::vector<uint16_t> out =
+            hdref::hdReference(hdref::kHdKinds[b.kind], p, crop, kCropW, kCropH, q.K, q.L, false);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+#define HD_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
+HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, DeNoiseLumHD_q2, 0));
+HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, HDLumSharpen_q2, 1));
+HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, DeNoiseHD_q2, 2));
+HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, DeNoiseLumHD_q9, 3));
+HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, HDLumSharpen_q9, 4));
+HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, DeNoiseHD_q9, 5));
+HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, DeNoiseLumUHD_q4, 6));
+HD_BENCH(BENCHMARK_CAPTURE(BM_HdEffect, UHDLumSharpen_q4, 7));
+#define HD_REF(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2)->ReportAggregatesOnly(true)
+HD_REF(BENCHMARK_CAPTURE(BM_HdReference, DeNoiseLumHD_q2, 0));
+HD_REF(BENCHMARK_CAPTURE(BM_HdReference, HDLumSharpen_q2, 1));
+HD_REF(BENCHMARK_CAPTURE(BM_HdReference, DeNoiseHD_q2, 2));
+HD_REF(BENCHMARK_CAPTURE(BM_HdReference, DeNoiseLumHD_q9, 3));
+HD_REF(BENCHMARK_CAPTURE(BM_HdReference, HDLumSharpen_q9, 4));
+HD_REF(BENCHMARK_CAPTURE(BM_HdReference, DeNoiseHD_q9, 5));
+HD_REF(BENCHMARK_CAPTURE(BM_HdReference, DeNoiseLumUHD_q4, 6));
+HD_REF(BENCHMARK_CAPTURE(BM_HdReference, UHDLumSharpen_q4, 7));
+
+} // namespace
+
+// One thread and all cores give the same bytes: the q = 2 rows on the whole
+// picture, the slower ones on a 1500 x 1000 crop.
+bool HdEffectsSameBytes()
+{
+    const int cores = MP_UI_GetIdealThreadCount();
+    bool same = true;
+    for (const HdBench& b : kHdBench) {
+        const bool whole = b.q2 < 0;
+        const int w = whole ? W : 1500, h = whole ? H : 1000;
+        const std::vector<uint16_t> src = whole ? picture() : hdCrop(w, h);
+        std::vector<uint16_t> one(src.size()), all(src.size());
+        MP_UI_SetIdealThreadCount(1);
+        runHd(b, src, one, w, h);
+        MP_UI_SetIdealThreadCount(cores);
+        runHd(b, src, all, w, h);
+        printf("%-28s %dx%d 1 thread vs %d: %s\n", b.name, w, h, cores,
+               one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
+        same = same && one == all && one != src;
+    }
+    return same;
+}
+
+void PrintHdRatios(const MedianCpuReporter& reporter, double floor)
+{
+    const auto at = [&](const std::string& name) {
+        const auto it = reporter.ms.find(name);
+        return it == reporter.ms.end() ? 0.0 : it->second;
+    };
+    const int cores = MP_UI_GetIdealThreadCount();
+    printf("\npatch-similarity effects, %d threads:\n", cores);
+    for (const HdBench& b : kHdBench) {
+        const double ms = at(std::string("BM_HdEffect/") + b.name);
+        const double ref = at(std::string("BM_HdReference/") + b.name);
+        if (ms <= 0)
+            continue;
+        printf("%-18s %9.1f ms = %6.1fx floor", b.name, ms, floor > 0 ? ms / floor : 0.0);
+        if (b.q2 < 0) {
+            printf(" (target <= 60)");
+        } else {
+            const HdBench& base = kHdBench[b.q2];
+            const double q2 = at(std::string("BM_HdEffect/") + base.name);
+            const double scaled = q2 * hdWork(b) / hdWork(base);
+            if (q2 > 0)
+                printf(", %.2fx its q = 2 time scaled by work %.2f (target <= 1.2)", ms / scaled,
+                       hdWork(b) / hdWork(base));
+        }
+        if (ref > 0) {
+            // Speed per pixel: pixels per ms.
+            const double driverSpeed = double(W) * H / ms, refSpeed = double(kCropW) * kCropH / ref;
+            printf(", %.2f x cores x reference (target >= 0.7)", driverSpeed / refSpeed / cores);
+        }
+        printf("\n");
+    }
 }

@@ -16,6 +16,7 @@
 #include "core/effects/MP_calccl_color.h"
 #include "core/effects/MP_calccl_denoise.h"
 #include "core/effects/MP_calccl_gradation.h"
+#include "core/effects/MP_calccl_hdfilter.h"
 #include "core/effects/MP_calccl_lighttuner.h"
 #include "core/effects/MP_calccl_localcontrast.h"
 #include "core/effects/MP_calccl_median.h"
@@ -100,11 +101,11 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelDeNoiseColor", 2, 1.0f, 4, 2, S_50R3S, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDeNoiseFlatten", 3, 1.0f, 4, 2, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDeNoiseGapfill", 2, 1.0f, 5, 3, S_1, R_NOSCALING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseGapfill},
-    {"MP_calcPixelDeNoiseHD", 2, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_HD},
+    {"MP_calcPixelDeNoiseHD", 2, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_HD, MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseIterative", 2, 1.0f, 5, 3, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseIterative},
-    {"MP_calcPixelDeNoiseLumHD", 1, 1.0f, 4, 2, S_80, 0, C_FLAG, &forceCPU_MP_calcPixelDeNoiseLumHD, E_ALWAYS, G_HD},
-    {"MP_calcPixelDeNoiseLumIterHD", 2, 1.0f, 5, 3, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_HD},
-    {"MP_calcPixelDeNoiseLumUHD", 3, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_UHD},
+    {"MP_calcPixelDeNoiseLumHD", 1, 1.0f, 4, 2, S_80, 0, C_FLAG, &forceCPU_MP_calcPixelDeNoiseLumHD, E_ALWAYS, G_HD, MP_calcPixelDeNoiseLumHD},
+    {"MP_calcPixelDeNoiseLumIterHD", 2, 1.0f, 5, 3, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_HD, MP_calcPixelDeNoiseLumIterHD},
+    {"MP_calcPixelDeNoiseLumUHD", 3, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_UHD, MP_calcPixelDeNoiseLumUHD},
     {"MP_calcPixelDeNoiseMedian", 1, 1.0f, 3, 1, S_1, R_NOSCALING, C_FLAG, &forceCPU_MP_calcPixelDeNoiseMedian, E_STRENGTH_0_2, G_NONE, MP_calcPixelDeNoiseMedian},
     {"MP_calcPixelDeNoiseMinMax", 1, 1.0f, 3, 1, S_1, R_NOSCALING, C_ALWAYS, nullptr, E_STRENGTH_0_2, G_NONE, MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseRecover", 3, 1.0f, 4, 2, S_50RS, R_ORIGINALBLEND, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -147,7 +148,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelGradientSharpen", 2, 1.0f, 7, -1, S_25, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelGradientSoften", 3, 1.0f, 6, 4, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelGreyscale", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelHDLumSharpen", 1, 1.0f, 4, 2, S_80, 0, C_FLAG, &forceCPU_MP_calcPixelHDLumSharpen, E_ALWAYS, G_HD},
+    {"MP_calcPixelHDLumSharpen", 1, 1.0f, 4, 2, S_80, 0, C_FLAG, &forceCPU_MP_calcPixelHDLumSharpen, E_ALWAYS, G_HD, MP_calcPixelHDLumSharpen},
     {"MP_calcPixelHDRaverage", 3, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRaverage},
     {"MP_calcPixelHDRdetail", 3, 1.0f, -1, -1, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRdetail},
     {"MP_calcPixelHDRfocusstacklin", 3, 1.0f, -1, -1, S_50RS, R_FOCUSSTACKING, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRfocusstacklin},
@@ -166,7 +167,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelHDRquadriclinear", 3, 1.0f, -1, -1, S_50RS, 0, C_FLAG, &forceCPU_MP_calcPixelHDRquadriclinear, E_ALWAYS, G_NONE, MP_calcPixelHDRquadriclinear},
     {"MP_calcPixelHDRrgbdetail", 3, 1.0f, -1, -1, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRrgbdetail},
     {"MP_calcPixelHDRsatlig", 3, 1.0f, -1, -1, S_50RS, 0, C_FLAG, &forceCPU_MP_calcPixelHDRsatlig, E_ALWAYS, G_NONE, MP_calcPixelHDRsatlig},
-    {"MP_calcPixelHDSharpen", 2, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_HD},
+    {"MP_calcPixelHDSharpen", 2, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_HD, MP_calcPixelHDSharpen},
     {"MP_calcPixelHSL", 1, 1.0f, 5, 3, S_0, 0, C_ALWAYS, nullptr, E_MID3_4, G_NONE},
     {"MP_calcPixelHWMotiv", 3, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelHalftone", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -306,7 +307,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelToneCalibrate", 1, 1.0f, 8, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelTrapez", 2, 1.0f, 5, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelTwirl", 3, 1.0f, 5, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelUHDLumSharpen", 3, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_UHD},
+    {"MP_calcPixelUHDLumSharpen", 3, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_UHD, MP_calcPixelUHDLumSharpen},
     {"MP_calcPixelUnderWater", 3, 1.0f, 2, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelVeilingGlare", 2, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelVeilingGlare},
     {"MP_calcPixelVerMirror", 2, 1.0f, 3, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},

@@ -4533,6 +4533,74 @@
         <source>tooltip Gamma Korrektur</source>
         <translation>Corrección gamma: arrastre el control o escriba un valor.</translation>
     </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Enfocar luminancia (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Aplica el efecto «Enfocar luminancia (HD)».</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Enfocar luminancia (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Aplica el efecto «Enfocar luminancia (UHD)».</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Enfocar crominancia (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Aplica el efecto «Enfocar crominancia (HD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (HD)</source>
+        <translation>Reducción de ruido de crominancia (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Aplica el efecto «Reducción de ruido de crominancia (HD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Reducción de ruido de luminancia (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Aplica el efecto «Reducción de ruido de luminancia (HD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation>Reducción de ruido de luminancia (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Aplica el efecto «Reducción de ruido de luminancia (UHD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD iter)</source>
+        <translation>Reducción de ruido de luminancia (HD iterativa)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Aplica el efecto «Reducción de ruido de luminancia (HD iterativa)».</translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation>200</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -4533,6 +4533,74 @@
         <source>tooltip Gamma Korrektur</source>
         <translation>Correction gamma : faites glisser le curseur ou saisissez une valeur.</translation>
     </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Accentuer la luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Applique l&apos;effet « Accentuer la luminance (HD) ».</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Accentuer la luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Applique l&apos;effet « Accentuer la luminance (UHD) ».</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Accentuer la chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Applique l&apos;effet « Accentuer la chrominance (HD) ».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (HD)</source>
+        <translation>Réduction du bruit de chrominance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Applique l&apos;effet « Réduction du bruit de chrominance (HD) ».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Réduction du bruit de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Applique l&apos;effet « Réduction du bruit de luminance (HD) ».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation>Réduction du bruit de luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Applique l&apos;effet « Réduction du bruit de luminance (UHD) ».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD iter)</source>
+        <translation>Réduction du bruit de luminance (HD itérative)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Applique l&apos;effet « Réduction du bruit de luminance (HD itérative) ».</translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation>200</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

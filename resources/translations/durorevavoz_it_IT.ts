@@ -4533,6 +4533,74 @@
         <source>tooltip Gamma Korrektur</source>
         <translation>Correzione gamma: trascina il cursore o digita un valore.</translation>
     </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Nitidezza luminanza (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza luminanza (HD)».</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Nitidezza luminanza (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza luminanza (UHD)».</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation>Nitidezza crominanza (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza crominanza (HD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (HD)</source>
+        <translation>Riduzione del rumore di crominanza (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore di crominanza (HD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Riduzione del rumore di luminanza (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore di luminanza (HD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (UHD)</source>
+        <translation>Riduzione del rumore di luminanza (UHD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore di luminanza (UHD)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD iter)</source>
+        <translation>Riduzione del rumore di luminanza (HD iterativa)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore di luminanza (HD iterativa)».</translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation>200</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -510,6 +511,62 @@ TEST_F(ExposurePreparation, HighQualityNoiseStrengthFollowsTheEstimate)
         EXPECT_EQ(r.p[3][0], 0.0f);
         EXPECT_EQ(r.p[3][1], 100.0f);
     }
+}
+
+// A noisy photograph-like JPEG, loaded with the noise reduction on, comes out
+// smoother than loaded without it: the HD luminance denoise runs on it.
+TEST_F(ExposurePreparation, NoisyJpegIsDenoisedOnLoading)
+{
+    const QString path = dir.path() + "/noisy.jpg";
+    const QByteArray native = QFile::encodeName(path);
+    uint32_t seed = 7;
+    FIBITMAP* made = rgb24(96, 64, [&](int x, int y, BYTE* p) {
+        for (int c = 0; c < 3; ++c) {
+            // Sum of four uniform draws: close to Gaussian, 18 levels wide.
+            int n = 0;
+            for (int k = 0; k < 4; ++k) {
+                seed = seed * 1664525u + 1013904223u;
+                n += int(seed >> 27) - 16;
+            }
+            const int base = 60 + x + y / 2 + 20 * c + (x > 48 ? 60 : 0);
+            p[c] = BYTE(std::clamp(base + n, 0, 255));
+        }
+    });
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, made, native.constData(), JPEG_QUALITYSUPERB | JPEG_SUBSAMPLING_444));
+    FreeImage_Unload(made);
+    // Mean step between neighbours in a row, away from the one edge.
+    const auto roughness = [](const CExposure& e) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 2; y < 62; ++y)
+            for (int x = 2; x < 94; ++x)
+                if (x < 44 || x > 52) {
+                    const unsigned short* a = e.m_pBuffer + (size_t(y) * 96 + x) * 3;
+                    sum += std::abs(int(a[4]) - int(a[1]));
+                    ++n;
+                }
+        return sum / n;
+    };
+    const auto load = [&](bool denoise) {
+        options.setChecked(O::m_pDenoiseGroupBox, denoise);
+        options.setChecked(O::m_pDenoiseDarkCheckBox, false);
+        options.setSliderPosition(O::m_pDenoiseSlider, 100);
+        g_runs.clear();
+        return prepare(FreeImage_Load(FIF_JPEG, native.constData(), 0), -1.0f, path);
+    };
+    const auto plain = load(false);
+    EXPECT_TRUE(g_runs.empty());
+    const auto denoised = load(true);
+    ASSERT_EQ(names(), std::vector<std::string>{"MP_calcPixelDeNoiseLumHD"});
+    EXPECT_GT(g_runs[0].p[0][0], 0.0f);
+    EXPECT_LT(roughness(*denoised), 0.6 * roughness(*plain))
+        << roughness(*plain) << " -> " << roughness(*denoised);
+    // The edge stays: the step across it keeps most of its height.
+    const auto step = [](const CExposure& e) {
+        const unsigned short* row = e.m_pBuffer + size_t(32) * 96 * 3;
+        return int(row[56 * 3 + 1]) - int(row[41 * 3 + 1]);
+    };
+    EXPECT_GT(step(*denoised), step(*plain) * 3 / 4);
 }
 
 TEST_F(ExposurePreparation, WhiteBalanceTemperatureIsMirrored)

@@ -252,6 +252,7 @@ TEST_F(PostProcessingTest, NoiseReductionRunsInTwoPassesOnlyInTheMainRun)
     // Iterated noise reduction: one pass at low sharpness, with the effect's blending.
     SOperator iter = makeOperator("MP_calcPixelDeNoiseLumIterHD", {eSLIDER, eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
     iter.groups[4].values[0] = 5.0f;
+    iter.groups[1].values[0] = 0.8f;
     struct Case
     {
         float sharpness, iterations;
@@ -267,6 +268,18 @@ TEST_F(PostProcessingTest, NoiseReductionRunsInTwoPassesOnlyInTheMainRun)
         EXPECT_EQ(g_calls.back().groupSlot[4][0], 5.0f);
         if (c.passes > 1) {
             EXPECT_EQ(g_calls.front().groupSlot[4][0], 0.0f);
+        }
+        // Each pass: the strength times 0.9659 and the quality halved; the last
+        // one's strength still above 0.001, the next one's would not be.
+        EXPECT_FLOAT_EQ(g_calls.front().groupSlot[0][0], c.sharpness);
+        EXPECT_FLOAT_EQ(g_calls.front().groupSlot[1][0], 0.8f);
+        for (size_t j = 1; j < g_calls.size(); ++j) {
+            EXPECT_NEAR(g_calls[j].groupSlot[0][0], g_calls[j - 1].groupSlot[0][0] * 0.9659f, 1e-6f) << j;
+            EXPECT_NEAR(g_calls[j].groupSlot[1][0], g_calls[j - 1].groupSlot[1][0] * 0.5f, 1e-7f) << j;
+            EXPECT_GT(g_calls[j].groupSlot[0][0], 0.001f) << j;
+        }
+        if (c.passes > 1 && c.passes < size_t(199.0f * c.iterations + 1.0f)) {
+            EXPECT_LE(g_calls.back().groupSlot[0][0] * 0.9659f, 0.001f);
         }
     }
 }
@@ -289,6 +302,7 @@ TEST_F(PostProcessingTest, EffectsWithOddGroupCountsStayWithinTheSlots)
     // The second pass of the ultra-HD noise reduction runs the HD kernel.
     SOperator uhd = makeOperator("MP_calcPixelDeNoiseLumUHD", {eSLIDER, eSLIDER, eSPLINE, eCOMBO, eGEO});
     uhd.groups[1].values[0] = 0.4f;
+    uhd.groups[0].values[0] = 0.6f;
     pp.Operators() = {shortTM, wide, uhd};
     MP_UI_SetTonemappingMultipleMode(1);
     MP_UI_SetTM3dIterations(1);
@@ -303,6 +317,9 @@ TEST_F(PostProcessingTest, EffectsWithOddGroupCountsStayWithinTheSlots)
     EXPECT_EQ(names[7], "MP_calcPixelDeNoiseLumUHD");
     EXPECT_EQ(names[8], "MP_calcPixelDeNoiseLumHD");
     EXPECT_FLOAT_EQ(g_calls[8].groupSlot[1][0], 0.75f * 0.4f + 0.25f);
+    EXPECT_FLOAT_EQ(g_calls[8].groupSlot[0][0], g_calls[7].groupSlot[0][0] * 0.33333f);
+    EXPECT_EQ(g_calls[7].groupSlot[3][0], 0.0f);
+    EXPECT_EQ(g_calls[7].groupSlot[3][1], 100.0f);
 }
 
 TEST_F(PostProcessingTest, SmoothingAndBlackWhitePointSurroundTheEffect)

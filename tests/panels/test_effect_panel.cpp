@@ -797,6 +797,13 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelBWcorrection", "Weißkorrektur", "exposure", 0},
         {"MP_calcPixelHighlightRecover", "Spitzlichter wiederherstellen", "exposure", 0},
         {"MP_calcPixelBasicTools", "Helligkeit Kontrast Gamma", "exposure", 0},
+        {"MP_calcPixelHDLumSharpen", "Schärfen Luminance (HD)", "enhance", 0},
+        {"MP_calcPixelUHDLumSharpen", "Schärfen Luminance (UHD)", "enhance", 14},
+        {"MP_calcPixelHDSharpen", "Schärfen Chrominance (HD)", "enhance", 14},
+        {"MP_calcPixelDeNoiseHD", "Entrauschen Chrominance (HD)", "enhance", 14},
+        {"MP_calcPixelDeNoiseLumHD", "Entrauschen Luminance (HD)", "enhance", 14},
+        {"MP_calcPixelDeNoiseLumUHD", "Entrauschen Luminance (UHD)", "enhance", 14},
+        {"MP_calcPixelDeNoiseLumIterHD", "Entrauschen Luminance (HD iter)", "enhance", 14},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
