@@ -179,3 +179,9 @@ inline bool MP_RunFramePixelPass(MP_TaskFunc full, MP_TaskFunc reduced, const MP
     MP_RunChunkedPass(useFull ? full : reduced, base, height, cadence);
     return useFull;
 }
+
+// The frame's cancel rule for a staging driver: the staged RGB48 rows reach dst
+// (in a row pass that runs whatever a cancel request says) only when the
+// watched passes ran whole; else dst keeps its own. Nothing to do when the
+// stage is dst.
+void MP_CopyStageIntoDst(const MP_PassWatch& watch, const uint16_t* stage, void* dst, int width, int height);

@@ -55,34 +55,6 @@ inline WindowRows clampedRows(const MP_FramePass& f, int y)
     return {f.srcRow(MP_imax(y - 1, 0)), f.srcRow(y), f.srcRow(MP_imin(y + 1, f.height - 1))};
 }
 
-// Parallel copy of the staged rows into dst; it runs whatever a cancel request
-// says, as the pass before it ran whole.
-struct StageCopy
-{
-    const uint16_t* from;
-    uint16_t* to;
-    size_t rowValues;
-};
-StageCopy StageCopyParamsV;
-
-void copyStagedRows(TaskFuncParams t)
-{
-    const StageCopy& v = *MP_TaskVariables<StageCopy>(t);
-    const size_t first = size_t(MP_RangeFirst(t.w[1])), end = size_t(MP_RangeEnd(t.w[1]));
-    memcpy(v.to + first * v.rowValues, v.from + first * v.rowValues, (end - first) * v.rowValues * sizeof(uint16_t));
-}
-
-// The frame's cancel rule for a staging driver: dst receives the staged rows
-// only when the pass ran whole, else it keeps its own.
-void copyStageIntoDst(const MP_PassWatch& watch, const uint16_t* stage, void* dst, int width, int height)
-{
-    if (!watch.complete() || stage == dst)
-        return;
-    MP_MustFinish finish;
-    StageCopyParamsV = {stage, static_cast<uint16_t*>(dst), size_t(width) * 3};
-    MP_RunRowPass(copyStagedRows, MP_TaskParams(nullptr, &StageCopyParamsV), height);
-}
-
 // --- Averaging denoise --------------------------------------------------------------------
 
 struct DeNoiseAverageTaskVariables
@@ -601,7 +573,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, void* src, void* dst, int,
     const MP_PassWatch watch;
     MP_RunFramePixelPass(MP_Task_calcPixelDeNoiseAverage, MP_Task_calcPixelDeNoiseAverageReduced, v.frame.layer,
                          *params, AverageTaskParams, height, 4);
-    copyStageIntoDst(watch, stage, dst, width, height);
+    MP_CopyStageIntoDst(watch, stage, dst, width, height);
     v.frame.src = nullptr;
     v.frame.dst = nullptr;
     return 0;
@@ -654,7 +626,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, void* src, void* dst, i
     MP_RunChunkedPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
                                               : MP_Task_calcPixelSubDeNoiseAverageReduced,
                       SubAverageTaskParams, height, 8);
-    copyStageIntoDst(watch, stage, dst, width, height);
+    MP_CopyStageIntoDst(watch, stage, dst, width, height);
     v.src = nullptr;
     v.out = nullptr;
     return 0;

@@ -784,6 +784,10 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelColorGradation", "Farbkanal Gradation", "color", 0},
         {"MP_calcPixelColorIntensity", "Farbleuchtkraft", "color", 0},
         {"MP_calcPixelMandelbrot", "Mandelbrot", "artwork", 14},
+        {"MP_calcPixelGradientSharpen", "adaptive Bildschärfe", "enhance", 14},
+        {"MP_calcPixelGradientSoften", "Entrauschen (soften)", "enhance", 14},
+        {"MP_calcPixelGradientHDSharpen", "Schärfen HD Gradient", "enhance", 14},
+        {"MP_calcPixelDirSharpen", "Bewegungsunschärfe reduzieren", "enhance", 14},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
