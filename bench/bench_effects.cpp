@@ -11,10 +11,13 @@
 #include "bench_support.h"
 #include "../tests/support/hd_reference.h"
 #include "core/MP_calc.h"
+#include "core/MP_calc_gradient.h"
 #include "core/MP_calc_postfusion.h"
+#include "core/MP_calc_spline.h"
 #include "core/MP_calc_stats.h"
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_hdfilter.h"
+#include "core/effects/MP_calccl_localcontrast.h"
 #include "engine/postprocessing.h"
 
 #include <FreeImage.h>
@@ -30,6 +33,8 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -215,6 +220,9 @@ void PrintToneEffectRatios(const MedianCpuReporter& reporter, double floor, doub
 bool HdEffectsSameBytes();
 void PrintHdRatios(const MedianCpuReporter& reporter, double floor);
 void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
+// Gradient and motion-blur sharpening (end of the file).
+bool GradientEffectsSameBytes();
+void PrintGradientEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 
 int main(int argc, char** argv)
 {
@@ -234,7 +242,8 @@ int main(int argc, char** argv)
         (family("BM_Morphology/") && !MorphologySameBytesOnAnyThreadCount()) ||
         (family("BM_Denoise/") && !DenoiseEffectsSameBytes()) ||
         (family("BM_Tone/|BM_AutomaticPoint|BM_DynamicSteps") && !ToneEffectsSameBytes()) ||
-        (family("BM_HdEffect/|BM_HdReference/") && !HdEffectsSameBytes())) {
+        (family("BM_HdEffect/|BM_HdReference/") && !HdEffectsSameBytes()) ||
+        (family("BM_Gradient|BM_MotionBlur|BM_GradientSteps") && !GradientEffectsSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -266,6 +275,7 @@ int main(int argc, char** argv)
     PrintDenoiseRatios(reporter, floor, floorCpu);
     PrintToneEffectRatios(reporter, floor, floorCpu);
     PrintHdRatios(reporter, floor);
+    PrintGradientEffectRatios(reporter, floor, floorCpu);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -1119,4 +1129,144 @@ void PrintHdRatios(const MedianCpuReporter& reporter, double floor)
         }
         printf("\n");
     }
+}
+
+// --- Gradient and motion-blur sharpening -------------------------------------------------------
+// At their catalogue defaults, src into a second buffer, beside the same
+// memory floor: the adaptive gradient sharpening (target <= 6 x floor), the
+// motion-blur reduction along the default line (213 samples a pixel, target
+// <= 80 x floor), and the gradient-guided softening and HD sharpening against
+// their own steps run one after the other (the gradient field's passes, then
+// local contrast as they prepare it; target <= 1.2 x those steps).
+
+namespace {
+
+void fillGradientSharpen(MP_Params& p)
+{
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 0.75f;
+    p.p[4][0] = 0.75f;
+    p.p[5][0] = 0.5f;
+}
+
+// The gradient-guided defaults with the contour radius's kernel shape and the
+// loop step as the kernel entry sets them.
+void fillGradientGuided(MP_Params& p)
+{
+    p.p[0][0] = 0.125f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.75f;
+    fillFlatCurve(p.p[4]);
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 17.5f;
+    p.kernel_exponent = 4.0f;
+    MP_setKernelSuperquadricTable(MP_imax(1, int(50.0f * p.p[0][0])), &p);
+}
+
+void fillDirSharpen(MP_Params& p)
+{
+    p.p[0][0] = 0.5f;
+    const float line[4] = {0.4f, 0.55f, 0.6f, 0.45f};
+    std::copy(line, line + 4, p.p[1]);
+    fillFlatCurve(p.p[2]);
+}
+
+const Effect kGradientEffects[] = {
+    {"MP_calcPixelGradientSharpen", 6, 7, fillGradientSharpen},
+    {"MP_calcPixelGradientSoften", 5, 6, fillGradientGuided},
+    {"MP_calcPixelGradientHDSharpen", 5, 6, fillGradientGuided},
+    {"MP_calcPixelDirSharpen", 3, 4, fillDirSharpen},
+};
+
+void BM_GradientEffect(benchmark::State& state, int index) { timeEffect(state, kGradientEffects[index], false); }
+
+// The steps of a gradient-guided effect run alone: the field's curve table,
+// luminance plane and contour pass, then local contrast at the extreme
+// strength into a buffer of its own (the mix is what the effect adds).
+MP_GradientTaskVars g_stepVars;
+void BM_GradientGuidedSteps(benchmark::State& state, bool sharpen)
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> contrast(src.size());
+    std::vector<float> lum(size_t(W) * H);
+    std::vector<uint16_t> field(size_t(W) * H);
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        MP_Params p = effectParams(kGradientEffects[sharpen ? 2 : 1], false);
+        g_stepVars = MP_GradientTaskVars{};
+        g_stepVars.width = W;
+        g_stepVars.height = H;
+        g_stepVars.radius = MP_imax(1, int(50.0f * p.p[0][0]));
+        g_stepVars.exponent = 4.0f * (0.75f * 0.5f) * (0.75f * 0.5f) + 0.001f;
+        g_stepVars.src = src.data();
+        g_stepVars.lum = lum.data();
+        g_stepVars.out = field.data();
+        const TaskFuncParams base = MP_TaskParams(&p, &g_stepVars);
+        MP_RunTablePass(MP_TaskPre1_calcPixelGradient, base);
+        MP_RunRowPass(MP_TaskPre2_calcPixelGradient, base, H);
+        MP_FillGradientWeights(g_stepVars.radius);
+        MP_RunChunkedPass(sharpen ? MP_Task_calcPixelCalcGradient : MP_Task_calcPixelCalcInvertedGradient, base, H,
+                          0);
+        p.p[0][0] = 0.1f;
+        MP_setKernelSuperquadricTable(50, &p);
+        p.p[1][0] = sharpen ? 1.0f : 0.0f;
+        memcpy(p.p[2], p.p[4], sizeof p.p[2]);
+        p.p[3][0] = 0.0f;
+        p.p[3][1] = 100.0f;
+        memset(p.p[4], 0, sizeof p.p[4]);
+        if (MP_calcPixelLocalContrast(W, H, const_cast<uint16_t*>(src.data()), contrast.data(), 6, 6, &p) != 0)
+            state.SkipWithError("local contrast failed");
+        benchmark::DoNotOptimize(field.data());
+        benchmark::DoNotOptimize(contrast.data());
+    }
+    SetCpuCounter(state, cpu);
+}
+
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, GradientSharpen, 0));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, GradientSoften, 1));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientGuidedSteps, GradientSoften, false));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, GradientHDSharpen, 2));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientGuidedSteps, GradientHDSharpen, true));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, DirSharpen, 3));
+
+} // namespace
+
+bool GradientEffectsSameBytes()
+{
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
+    bool same = true;
+    for (const Effect& e : kGradientEffects)
+        same = sameBytesOnAnyThreadCount(e, false, one, all) && same;
+    return same;
+}
+
+void PrintGradientEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu)
+{
+    const auto at = [](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? 0.0 : it->second;
+    };
+    const struct
+    {
+        const char* name;
+        double target;
+    } againstFloor[] = {{"GradientSharpen", 6.0}, {"DirSharpen", 80.0}};
+    for (const auto& e : againstFloor) {
+        const std::string b = std::string("BM_GradientEffect/") + e.name;
+        const double ms = at(reporter.ms, b), cpuMs = at(reporter.cpuMs, b);
+        if (floor > 0 && floorCpu > 0 && ms > 0)
+            printf("%-18s %8.1f ms = %5.2fx floor real, %9.1f ms = %5.2fx floor CPU (target <= %g)\n", e.name, ms,
+                   ms / floor, cpuMs, cpuMs / floorCpu, e.target);
+    }
+    for (const char* name : {"GradientSoften", "GradientHDSharpen"}) {
+        const double ms = at(reporter.ms, std::string("BM_GradientEffect/") + name);
+        const double steps = at(reporter.ms, std::string("BM_GradientGuidedSteps/") + name);
+        if (ms > 0 && steps > 0)
+            printf("%-18s %8.1f ms, its steps alone %8.1f ms: %.2fx (target <= 1.2)\n", name, ms, steps,
+                   ms / steps);
+    }
+    if (access("/usr/bin/convert", X_OK) != 0)
+        printf("convert -unsharp not timed (/usr/bin/convert not installed)\n");
 }

@@ -16,11 +16,13 @@
 #include "core/effects/MP_calccl_color.h"
 #include "core/effects/MP_calccl_denoise.h"
 #include "core/effects/MP_calccl_gradation.h"
+#include "core/effects/MP_calccl_gradient.h"
 #include "core/effects/MP_calccl_hdfilter.h"
 #include "core/effects/MP_calccl_lighttuner.h"
 #include "core/effects/MP_calccl_localcontrast.h"
 #include "core/effects/MP_calccl_median.h"
 #include "core/effects/MP_calccl_morphology.h"
+#include "core/effects/MP_calccl_motionblur.h"
 #include "core/effects/MP_calccl_ornament.h"
 #include "core/effects/MP_calccl_sharpen.h"
 #include "core/effects/MP_calccl_variance.h"
@@ -117,7 +119,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelDetailRGBMedian", 3, 1.0f, -1, -1, S_DEFAULT, R_DETAILREMOVE, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDilate", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDilate},
     {"MP_calcPixelDirBlur", 3, 1.0f, 4, 2, S_500S, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelDirSharpen", 3, 1.0f, 4, 2, S_500S, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelDirSharpen", 3, 1.0f, 4, 2, S_500S, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDirSharpen},
     {"MP_calcPixelDissolve", 3, 1.0f, 4, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDitherFS", 3, 1.0f, 2, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDitherFS},
     {"MP_calcPixelDoppler", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDoppler},
@@ -144,9 +146,9 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelGaussSmooth", 2, 1.0f, 2, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelGlasStruct", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelGradationLagrange", 1, 1.0f, 2, 0, S_0, 0, C_ALWAYS, nullptr, E_IDENTITYCURVE, G_NONE, MP_calcPixelGradationLagrange},
-    {"MP_calcPixelGradientHDSharpen", 3, 1.0f, 6, 4, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelGradientSharpen", 2, 1.0f, 7, -1, S_25, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelGradientSoften", 3, 1.0f, 6, 4, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelGradientHDSharpen", 3, 1.0f, 6, 4, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelGradientHDSharpen},
+    {"MP_calcPixelGradientSharpen", 2, 1.0f, 7, -1, S_25, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelGradientSharpen},
+    {"MP_calcPixelGradientSoften", 3, 1.0f, 6, 4, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelGradientSoften},
     {"MP_calcPixelGreyscale", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelHDLumSharpen", 1, 1.0f, 4, 2, S_80, 0, C_FLAG, &forceCPU_MP_calcPixelHDLumSharpen, E_ALWAYS, G_HD, MP_calcPixelHDLumSharpen},
     {"MP_calcPixelHDRaverage", 3, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRaverage},

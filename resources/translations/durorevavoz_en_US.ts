@@ -4601,6 +4601,78 @@
         <source>200</source>
         <translation>200</translation>
     </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>Adaptive sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Applies the effect “Adaptive sharpening”.</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artifacts</translation>
+    </message>
+    <message>
+        <source>tooltip Artefakte</source>
+        <translation>Artifacts: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschreduktion</source>
+        <translation>Noise reduction: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Color correction</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkorrektur</source>
+        <translation>Color correction: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (soften)</source>
+        <translation>Denoise (soften)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Applies the effect “Denoise (soften)”.</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>tooltip Konturen</source>
+        <translation>Contours: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Sharpen HD gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Applies the effect “Sharpen HD gradient”.</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Reduce motion blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Applies the effect “Reduce motion blur”.</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip Richtung</source>
+        <translation>Direction: draw a line in the picture along the motion.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

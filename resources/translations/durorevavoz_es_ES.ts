@@ -4601,6 +4601,78 @@
         <source>200</source>
         <translation>200</translation>
     </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>Enfoque adaptativo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Aplica el efecto «Enfoque adaptativo».</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefactos</translation>
+    </message>
+    <message>
+        <source>tooltip Artefakte</source>
+        <translation>Artefactos: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschreduktion</source>
+        <translation>Reducción de ruido: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Corrección de color</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkorrektur</source>
+        <translation>Corrección de color: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (soften)</source>
+        <translation>Reducción de ruido (suavizar)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Aplica el efecto «Reducción de ruido (suavizar)».</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Contornos</translation>
+    </message>
+    <message>
+        <source>tooltip Konturen</source>
+        <translation>Contornos: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Enfocar HD por gradiente</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Aplica el efecto «Enfocar HD por gradiente».</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Reducir el desenfoque de movimiento</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Aplica el efecto «Reducir el desenfoque de movimiento».</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>tooltip Richtung</source>
+        <translation>Dirección: trace una línea en la imagen a lo largo del movimiento.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -4601,6 +4601,78 @@
         <source>200</source>
         <translation>200</translation>
     </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>Netteté adaptative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Applique l&apos;effet « Netteté adaptative ».</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip Artefakte</source>
+        <translation>Artefacts : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschreduktion</source>
+        <translation>Réduction du bruit : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Correction des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkorrektur</source>
+        <translation>Correction des couleurs : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (soften)</source>
+        <translation>Réduction du bruit (adoucir)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Applique l&apos;effet « Réduction du bruit (adoucir) ».</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>tooltip Konturen</source>
+        <translation>Contours : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Accentuer HD par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Applique l&apos;effet « Accentuer HD par gradient ».</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Réduire le flou de bougé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Applique l&apos;effet « Réduire le flou de bougé ».</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip Richtung</source>
+        <translation>Direction : tracez une ligne dans l&apos;image le long du mouvement.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

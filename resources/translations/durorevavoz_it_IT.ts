@@ -4601,6 +4601,78 @@
         <source>200</source>
         <translation>200</translation>
     </message>
+    <message>
+        <source>adaptive Bildschärfe</source>
+        <translation>Nitidezza adattiva</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza adattiva».</translation>
+    </message>
+    <message>
+        <source>Artefakte</source>
+        <translation>Artefatti</translation>
+    </message>
+    <message>
+        <source>tooltip Artefakte</source>
+        <translation>Artefatti: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Rauschreduktion</source>
+        <translation>Riduzione del rumore</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschreduktion</source>
+        <translation>Riduzione del rumore: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Correzione del colore</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkorrektur</source>
+        <translation>Correzione del colore: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (soften)</source>
+        <translation>Riduzione del rumore (ammorbidire)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore (ammorbidire)».</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Contorni</translation>
+    </message>
+    <message>
+        <source>tooltip Konturen</source>
+        <translation>Contorni: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Nitidezza HD a gradiente</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza HD a gradiente».</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Riduci il mosso</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Applica l&apos;effetto «Riduci il mosso».</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>tooltip Richtung</source>
+        <translation>Direzione: traccia una linea nell&apos;immagine lungo il movimento.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

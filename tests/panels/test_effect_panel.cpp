@@ -804,6 +804,10 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelDeNoiseLumHD", "Entrauschen Luminance (HD)", "enhance", 14},
         {"MP_calcPixelDeNoiseLumUHD", "Entrauschen Luminance (UHD)", "enhance", 14},
         {"MP_calcPixelDeNoiseLumIterHD", "Entrauschen Luminance (HD iter)", "enhance", 14},
+        {"MP_calcPixelGradientSharpen", "adaptive Bildschärfe", "enhance", 14},
+        {"MP_calcPixelGradientSoften", "Entrauschen (soften)", "enhance", 14},
+        {"MP_calcPixelGradientHDSharpen", "Schärfen HD Gradient", "enhance", 14},
+        {"MP_calcPixelDirSharpen", "Bewegungsunschärfe reduzieren", "enhance", 14},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

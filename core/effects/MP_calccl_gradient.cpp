@@ -1,0 +1,395 @@
+// Gradient sharpening and the gradient-guided effects on the effect frame.
+//
+// Gradient sharpening: a luminance plane Y in a row pass, a heavily smoothed
+// copy B of it, then the pixels. A pixel task works its rows one at a time:
+// the column sums of B over the rows of the gradient window above, at and
+// below the row, as running sums along the row, make each pixel's window
+// sums four lookups; then the two sample lines, the 5 x 5 noise window of Y
+// and the colour steps. The result is staged in the scratch buffer.
+//
+// Gradient-guided effects: the contour plane from the gradient field, local
+// contrast into a picture of its own, then the mix.
+
+#include "core/effects/MP_calccl_gradient.h"
+
+#include "core/MP_calc_blur.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_gradient.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_sampler.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_localcontrast.h"
+
+#include <cstring>
+
+namespace {
+
+// --- Gradient sharpening --------------------------------------------------------------------
+
+constexpr int kSharpenLayerSlot = 6;
+constexpr int kSharpenMaskSlot = 7;
+// Sample count cap: two lines of s + 1 samples keep their integer channel
+// sums within 32 bits (2 x 16001 x 65535 < 2^31).
+constexpr int kMaxSamples = 16000;
+
+struct GradientSharpenTaskVariables
+{
+    MP_FramePass frame; // dst: the scratch buffer
+    uint16_t* Y = nullptr;
+    const uint16_t* B = nullptr;
+    MP_GradientSharpenParams s{};
+    MP_TaskScratch* rows = nullptr; // per task: three running-sum rows and a noise row, width + 1 int64 each
+};
+GradientSharpenTaskVariables SharpenTaskParamsV;
+TaskFuncParams SharpenTaskParams;
+
+// Running sums along row y of the column sums of B over the window rows:
+// all rows, the rows above y, the rows below y (entry x + 1 holds columns
+// 0..x). Returns the window's rows a0..a1 relative to y.
+struct WindowRows
+{
+    int a0, a1;
+};
+WindowRows windowSums(const GradientSharpenTaskVariables& v, int y, int64_t* all, int64_t* above, int64_t* below)
+{
+    const int W = v.frame.width, H = v.frame.height, R = v.s.window;
+    const WindowRows r{MP_imax(-R, -y), MP_imin(R, H - 1 - y)};
+    for (int x = 0; x <= W; ++x)
+        above[x] = below[x] = 0;
+    for (int a = r.a0; a <= r.a1; ++a) {
+        if (a == 0)
+            continue;
+        int64_t* to = (a < 0 ? above : below) + 1;
+        const uint16_t* b = v.B + size_t(y + a) * size_t(W);
+        for (int x = 0; x < W; ++x)
+            to[x] += b[x];
+    }
+    const uint16_t* mid = v.B + size_t(y) * size_t(W);
+    all[0] = 0;
+    for (int x = 0; x < W; ++x) {
+        all[x + 1] = all[x] + above[x + 1] + mid[x] + below[x + 1];
+        above[x + 1] += above[x];
+        below[x + 1] += below[x];
+    }
+    return r;
+}
+
+// Mean of |q - Y(n)| over the 5 x 5 window of (x, y) clipped to the picture,
+// on the 0..1 scale, from the window's integer sum S and pixel count.
+inline float noiseOf(int S, int count) { return float(S) / float(count) * MP_UNIT; }
+
+// S of pixel (x, y), one pixel at a time (the row's border columns).
+inline int noiseSum(const GradientSharpenTaskVariables& v, int x, int y, int* count)
+{
+    const int W = v.frame.width, H = v.frame.height;
+    const int q = v.Y[size_t(y) * size_t(W) + x];
+    const int x0 = MP_imax(0, x - 2), x1 = MP_imin(x + 2, W - 1);
+    const int y0 = MP_imax(0, y - 2), y1 = MP_imin(y + 2, H - 1);
+    int S = 0;
+    for (int j = y0; j <= y1; ++j) {
+        const uint16_t* row = v.Y + size_t(j) * size_t(W);
+        for (int i = x0; i <= x1; ++i)
+            S += abs(q - int(row[i]));
+    }
+    *count = (x1 - x0 + 1) * (y1 - y0 + 1);
+    return S;
+}
+
+// S of every pixel of row y: the columns with the whole window width in one
+// sweep per window cell (a loop the compiler widens), the border columns one
+// at a time.
+void noiseRow(const GradientSharpenTaskVariables& v, int y, int32_t* S)
+{
+    const int W = v.frame.width, H = v.frame.height;
+    const uint16_t* q = v.Y + size_t(y) * size_t(W);
+    int count = 0;
+    for (int x = 0; x < W; ++x)
+        if (x < 2 || x >= W - 2)
+            S[x] = noiseSum(v, x, y, &count);
+    if (W < 5)
+        return;
+    for (int x = 2; x < W - 2; ++x)
+        S[x] = 0;
+    for (int j = MP_imax(0, y - 2); j <= MP_imin(y + 2, H - 1); ++j) {
+        const uint16_t* row = v.Y + size_t(j) * size_t(W);
+        for (int i = -2; i <= 2; ++i) {
+            const uint16_t* n = row + i;
+            for (int x = 2; x < W - 2; ++x)
+                S[x] += abs(int32_t(q[x]) - int32_t(n[x]));
+        }
+    }
+}
+
+// The effect of row y's pixels: gradient, sample lines, rule.
+struct SharpenRow
+{
+    const GradientSharpenTaskVariables& v;
+    const MP_GradientSharpenRule& rule;
+    const int64_t* all;
+    const int64_t* above;
+    const int64_t* below;
+    const int32_t* noise; // S of the row's pixels
+    WindowRows r;
+
+    MP_float3 operator()(int x, int y, const MP_float3& c) const
+    {
+        const int W = v.frame.width, H = v.frame.height, R = v.s.window;
+        const int b0 = MP_imax(-R, -x), b1 = MP_imin(R, W - 1 - x);
+        const int64_t cols = b1 - b0 + 1, rows = r.a1 - r.a0 + 1;
+        const int64_t J = v.B[size_t(y) * size_t(W) + x];
+        const int64_t left = all[x] - all[x + b0], right = all[x + b1 + 1] - all[x + 1];
+        const int64_t up = above[x + b1 + 1] - above[x + b0], down = below[x + b1 + 1] - below[x + b0];
+        const int64_t gxSum = (-b0 * rows * J - left) - (b1 * rows * J - right);
+        const int64_t gySum = (-r.a0 * cols * J - up) - (r.a1 * cols * J - down);
+        const float L = 0.0030518044f / float(cols * rows) * float(v.s.reach) * rule.k;
+        const float gx = float(gxSum) * L, gy = float(gySum) * L;
+
+        const float gx2 = 2.0f * gx, gy2 = 2.0f * gy;
+        const float root = sqrtf(sqrtf(gx2 * gx2 + gy2 * gy2));
+        const int s = !(root >= 1.0f) ? 1 : (root < float(kMaxSamples) ? int(root) : kMaxSamples);
+        const float P = 1.0f / float(s);
+        int sr = 0, sg = 0, sb = 0;
+        const uint16_t* src = v.frame.src;
+        // Sample positions are clamped to the picture: the sampler would
+        // extrapolate left of and above it.
+        const float lastX = float(W - 1), lastY = float(H - 1);
+        float px = float(x) - gx, py = float(y) - gy;
+        const float ax = gx2 * P, ay = gy2 * P;
+        for (int k = 0; k <= s; ++k, px += ax, py += ay)
+            MP_tex2D16intBilinearAddToInt(W, H, src, &sr, &sg, &sb, MP_clamp(px, 0.0f, lastX),
+                                          MP_clamp(py, 0.0f, lastY));
+        px = float(x) - gy, py = float(y) + gx;
+        const float bx = gy2 * P, by = -gx2 * P;
+        for (int k = 0; k <= s; ++k, px += bx, py += by)
+            MP_tex2D16intBilinearAddToInt(W, H, src, &sr, &sg, &sb, MP_clamp(px, 0.0f, lastX),
+                                          MP_clamp(py, 0.0f, lastY));
+        const float n = float(2 * s + 2);
+        const MP_float3 m{float(sr) * MP_UNIT / n, float(sg) * MP_UNIT / n, float(sb) * MP_UNIT / n};
+        const float q = float(v.Y[size_t(y) * size_t(W) + x]) * MP_UNIT;
+        const int cols5 = MP_imin(x + 2, W - 1) - MP_imax(0, x - 2) + 1;
+        const int rows5 = MP_imin(y + 2, H - 1) - MP_imax(0, y - 2) + 1;
+        return rule(c, m, q, noiseOf(noise[x], cols5 * rows5));
+    }
+};
+
+MP_GradientSharpenRule sharpenRule(const GradientSharpenTaskVariables& v, const MP_Params* p)
+{
+    return {v.s.k, v.s.A, v.s.D, v.s.C, p->lumr, p->lumg, p->lumb};
+}
+
+template <bool Full>
+void sharpenRows(TaskFuncParams t)
+{
+    const GradientSharpenTaskVariables& v = *MP_TaskVariables<GradientSharpenTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const MP_GradientSharpenRule rule = sharpenRule(v, p);
+    void* slot = v.rows->claim();
+    if (!slot)
+        return;
+    const size_t n = size_t(v.frame.width) + 1;
+    int64_t* all = static_cast<int64_t*>(slot);
+    int64_t* above = all + n;
+    int64_t* below = above + n;
+    int32_t* noise = reinterpret_cast<int32_t*>(below + n);
+    const bool geometry = p->geometry_needed != 0;
+    MP_GeometryRow mask;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        noiseRow(v, y, noise);
+        const SharpenRow row{v, rule, all, above, below, noise, windowSums(v, y, all, above, below)};
+        if constexpr (Full) {
+            if (geometry)
+                MP_calcGeometryRow(y, p, &mask);
+            MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, 0, v.frame.width, row);
+        } else {
+            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, v.frame.width, row);
+        }
+    }
+    v.rows->release(slot);
+}
+
+// --- Gradient-guided softening and sharpening ---------------------------------------------
+
+constexpr int kGuidedCurveSlot = 4;
+constexpr int kGuidedLayerSlot = 5;
+constexpr int kGuidedMaskSlot = 6;
+
+MP_GradientTaskVars GuidedTaskParamsV;
+
+// The local contrast step's slots: radius 0.1 (its kernel shape for radius
+// 50 x preview scaling x quality), the extreme strength, the effect's mask
+// curve, normal blend at 100 %, no mask.
+void prepareLocalContrastStep(MP_Params* params, bool sharpen)
+{
+    params->p[0][0] = 0.1f;
+    MP_setKernelSuperquadricTable(int(50.0f * params->previewscalingfactor * params->unit_kernel_multiplier),
+                                  params);
+    params->p[1][0] = sharpen ? 1.0f : 0.0f;
+    memcpy(params->p[2], params->p[kGuidedCurveSlot], sizeof params->p[2]);
+    params->p[3][0] = 0.0f;
+    params->p[3][1] = 100.0f;
+    memset(params->p[4], 0, sizeof params->p[4]);
+}
+
+int runGradientGuided(int width, int height, void* src, void* dst, int srcBytes, int dstBytes, MP_Params* params,
+                      bool sharpen)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const uint64_t lumBytes = MP_PlaneBytes(width, height, 4), fieldBytes = MP_PlaneBytes(width, height, 2),
+                   rgbBytes = MP_PlaneBytes(width, height, 6);
+    if (lumBytes == 0 || fieldBytes == 0 || rgbBytes == 0)
+        return -1;
+    MP_Owned lumOwned, fieldOwned, contrastOwned, entryOwned;
+    float* lum = static_cast<float*>(lumOwned.p = MP_AllocLarge(size_t(lumBytes)));
+    uint16_t* field = static_cast<uint16_t*>(fieldOwned.p = MP_AllocLarge(size_t(fieldBytes)));
+    uint16_t* contrast = static_cast<uint16_t*>(contrastOwned.p = MP_AllocLarge(size_t(rgbBytes)));
+    MP_Params* entry = static_cast<MP_Params*>(entryOwned.p = malloc(sizeof(MP_Params)));
+    if (!lum || !field || !contrast || !entry)
+        return -1;
+    *entry = *params;
+
+    const float s0 = params->p[0][0], s1 = params->p[1][0];
+    const MP_LayerParams layer = MP_LayerParams::decode(params->p[kGuidedLayerSlot]);
+    const float contour = 0.75f * (sharpen ? 1.0f - s1 : s1);
+    const float radius = 50.0f * s0 * params->previewscalingfactor * params->unit_kernel_multiplier;
+
+    MP_GradientTaskVars& v = GuidedTaskParamsV;
+    v = MP_GradientTaskVars{};
+    v.width = width;
+    v.height = height;
+    // The field pass limits the radius to its weight rows (0..50).
+    v.radius = radius > 1.0f ? int(MP_min(radius, float(MP_GRADIENT_MAX_RADIUS))) : 1;
+    v.exponent = 4.0f * (contour * contour) + 0.001f;
+    v.strength = params->p[2][0];
+    v.opacity = layer.opacity;
+    v.blendMode = layer.blendmode;
+    v.src = static_cast<const uint16_t*>(src);
+    v.lum = lum;
+    v.out = field;
+    const TaskFuncParams base = MP_TaskParams(params, &v);
+
+    const MP_PassWatch watch;
+    MP_RunTablePass(MP_TaskPre1_calcPixelGradient, base);
+    MP_RunRowPass(MP_TaskPre2_calcPixelGradient, base, height);
+    // Every offset the walk can read (-50..50) gets its weight, 0 beyond the
+    // radius, so the odd half-widths of the kernel shape read no stale entry.
+    MP_FillGradientWeights(v.radius);
+    _progressdelta *= 0.5f;
+    MP_RunChunkedPass(sharpen ? MP_Task_calcPixelCalcGradient : MP_Task_calcPixelCalcInvertedGradient, base, height,
+                      1);
+    _progressstart += _progressdelta;
+    lumOwned.release();
+    v.lum = nullptr;
+
+    prepareLocalContrastStep(params, sharpen);
+    const int status = MP_calcPixelLocalContrast(width, height, src, contrast, srcBytes, dstBytes, params);
+    *params = *entry;
+    // A failed local contrast step left the contrast picture unwritten, a
+    // cancelled pass the contour plane: dst then keeps its own.
+    if (status != 0) {
+        v.src = nullptr;
+        v.out = nullptr;
+        return -1;
+    }
+    if (watch.complete()) {
+        MP_calcPrepareGeometry(width, height, kGuidedMaskSlot, params);
+        v.field = field;
+        v.processed = contrast;
+        v.out = dst;
+        MP_RunChunkedPass(layer.needsFullPath(*params) ? MP_Taskblend_calcPixelGradient
+                                                       : MP_Taskblend_calcPixelGradientReduced,
+                          base, height, 0);
+    }
+    v = MP_GradientTaskVars{};
+    return 0;
+}
+
+} // namespace
+
+MP_GradientSharpenParams MP_GradientSharpenParams::decode(const MP_Params& params, int width)
+{
+    MP_GradientSharpenParams s;
+    // Slot values from presets are limited before the conversions.
+    s.reach = int(MP_clamp(24.0f * params.p[0][0] * params.previewscalingfactor, 0.0f, 100000.0f)) + 1;
+    s.window = MP_imax(1, s.reach / 2);
+    s.k = 4.0f * sqrtf(params.p[1][0]);
+    const int smoothing = int(MP_clamp(100.0f * params.p[2][0], 0.0f, 100000.0f));
+    s.blurSize = MP_imax(3, int(MP_min(float(width) * 0.75f * float(smoothing) / 100.0f, 2.0e9f)));
+    s.A = params.p[3][0];
+    s.D = params.p[4][0];
+    s.C = params.p[5][0];
+    return s;
+}
+
+void MP_TaskPre2_calcPixelGradientSharpen(TaskFuncParams t)
+{
+    const GradientSharpenTaskVariables& v = *MP_TaskVariables<GradientSharpenTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const int64_t wr = int(16384.0f * p->lumr), wg = int(16384.0f * p->lumg), wb = int(16384.0f * p->lumb);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* l = v.Y + size_t(y) * size_t(v.frame.width);
+        for (int x = 0; x < v.frame.width; ++x, s += 3) {
+            const int64_t value = (wr * s[0] + wg * s[1] + wb * s[2]) >> 14;
+            l[x] = uint16_t(value < 0 ? 0 : (value > 65535 ? 65535 : value));
+        }
+    }
+}
+
+void MP_Task_calcPixelGradientSharpen(TaskFuncParams t) { sharpenRows<true>(t); }
+void MP_Task_calcPixelGradientSharpenReduced(TaskFuncParams t) { sharpenRows<false>(t); }
+
+int MP_calcPixelGradientSharpen(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const uint64_t planeBytes = MP_PlaneBytes(width, height, 2), rgbBytes = MP_PlaneBytes(width, height, 6);
+    if (planeBytes == 0 || rgbBytes == 0)
+        return -1;
+    MP_Owned yOwned, bOwned;
+    MP_TaskScratch rows;
+    uint16_t* Y = static_cast<uint16_t*>(yOwned.p = MP_AllocLarge(size_t(planeBytes)));
+    uint16_t* B = static_cast<uint16_t*>(bOwned.p = MP_AllocLarge(size_t(planeBytes)));
+    uint16_t* stage = Y && B ? static_cast<uint16_t*>(MP_UpdateBuffer(rgbBytes)) : nullptr;
+    if (!stage || !rows.allocate(MP_imax(1, MP_UI_GetIdealThreadCount()), 4 * (size_t(width) + 1) * sizeof(int64_t)))
+        return -1;
+    MP_calcPrepareGeometry(width, height, kSharpenMaskSlot, params);
+
+    GradientSharpenTaskVariables& v = SharpenTaskParamsV;
+    v.frame.set(width, height, src, stage, params->p[kSharpenLayerSlot]);
+    v.s = MP_GradientSharpenParams::decode(*params, width);
+    v.Y = Y;
+    v.B = B;
+    v.rows = &rows;
+    SharpenTaskParams = MP_TaskParams(params, &v);
+
+    const MP_PassWatch watch;
+    MP_RunRowPass(MP_TaskPre2_calcPixelGradientSharpen, SharpenTaskParams, height);
+    // A failed blur leaves B the unblurred copy: the gradient is then taken on Y.
+    memcpy(B, Y, size_t(planeBytes));
+    MP_MT_BlurUnsignedShortBufferKernelSize(v.s.blurSize, 3, width, height, B, B, 2, 2);
+    MP_RunFramePixelPass(MP_Task_calcPixelGradientSharpen, MP_Task_calcPixelGradientSharpenReduced, v.frame.layer,
+                         *params, SharpenTaskParams, height, 1);
+    MP_CopyStagedPicture(watch, stage, dst, width, height);
+    v = GradientSharpenTaskVariables{};
+    return 0;
+}
+
+int MP_calcPixelGradientSoften(int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                               int dstBytesPerPixel, MP_Params* params)
+{
+    return runGradientGuided(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params, false);
+}
+
+int MP_calcPixelGradientHDSharpen(int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                                  int dstBytesPerPixel, MP_Params* params)
+{
+    return runGradientGuided(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params, true);
+}
