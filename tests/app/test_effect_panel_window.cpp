@@ -5,15 +5,22 @@
 
 #include "engine/postprocessing.h"
 #include "panels/hdrpostprocessingdockwidget.h"
+#include "gui/GUI_LineEdit.h"
 #include "panels/hdreffectlistwidgets.h"
 #include "tests/app/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
@@ -51,6 +58,44 @@ TEST_F(EffectPanelWindow, PanelIsBuiltOnceWithTheShippedCatalogue)
     EXPECT_GT(panel->m_pPostProcessListWidget->count(), 0);
     EXPECT_EQ(panel->m_pStackedWidget->count(), int(panel->m_vecOperators.size()));
     EXPECT_EQ(window->findChildren<HDRPostProcessingDockWidget*>().size(), 1);
+}
+
+TEST_F(EffectPanelWindow, EveryPictureThePanelNamesIsDrawn)
+{
+    auto* panel = g_pHDRPostProcessingDockWidget;
+    ASSERT_NE(panel, nullptr);
+    // Every picture button of the panel, on every page, and every entry of the
+    // three lists' menus carries a picture of the compiled-in theme.
+    int buttons = 0;
+    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+        if (!button->text().isEmpty() || button->isHidden())
+            continue;
+        EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << button->toolTip().toStdString();
+        ++buttons;
+    }
+    EXPECT_GT(buttons, 20);
+    // The category entries take their pictures as the effect list's menu opens.
+    const auto previous = HDRAppliedEffectsListWidget::s_pExecMenu;
+    HDRAppliedEffectsListWidget::s_pExecMenu = [](QMenu*, const QPoint&) {};
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
+    QCoreApplication::sendEvent(panel->m_pPostProcessListWidget->viewport(), &menuEvent);
+    HDRAppliedEffectsListWidget::s_pExecMenu = previous;
+    for (QListWidget* list : {static_cast<QListWidget*>(panel->m_pTonemappingListWidget),
+                              static_cast<QListWidget*>(panel->m_pPostProcessListWidget),
+                              static_cast<QListWidget*>(panel->m_pChoosenFilterListWidget)})
+        for (QAction* action : list->findChildren<QAction*>())
+            EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+    // The layer states of the applied effects, taken by name, and the search
+    // field's magnifier, named by path in its style sheet.
+    for (const char* name : {"Layer_00_normal", "Layer_01_lighten", "Layer_00_normal+selective",
+                             "Layer_01_lighten+selective", "Layer_xx_impossible", "StacklistAllActive",
+                             "StacklistUptothis", "StacklistOnlythis", "StacklistAllInActive",
+                             "FilterListEnhanceInActive", "FilterListGeometryInActive", "FilterListLuminanceInActive",
+                             "FilterListColorInActive", "FilterListSmoothInActive", "FilterListArtisticInActive",
+                             "FilterListPanoramaInActive"})
+        EXPECT_FALSE(QIcon::fromTheme(name).pixmap(16, 16).isNull()) << name;
+    EXPECT_EQ(QImage(":/FilterSearch.png").size(), QSize(256, 20));
+    EXPECT_TRUE(panel->m_pSearchLineEdit->styleSheet().contains("url(:/FilterSearch.png)"));
 }
 
 TEST_F(EffectPanelWindow, PanelBesideTheMergedHouseIsCaptured)
