@@ -31,10 +31,37 @@ namespace {
 
 // The controller's calls for the docks of this window; every other member keeps the
 // host's default (there is no such panel).
-class CWindowDocks : public IHDRControllerPanels
+class CWindowDocks : public IHDRControllerPanels, public HDRPostProcessingPanelHost
 {
 public:
-    explicit CWindowDocks(HDRMainWindow* window) : m_pWindow(window) {}
+    explicit CWindowDocks(HDRMainWindow* window) : m_pWindow(window) { HDRPostProcessingPanelHost::Install(this); }
+
+    // --- what the effect panel asks of the window
+    void UpdateCurrentPostProcessing() override { m_pWindow->updateCurrentPostProcessing(); }
+    bool AskBeforeRemoving() const override
+    {
+        if (g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox)
+            return g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+        const QSettings settings(HDROptionsWindow::GetOptionsIniPath(), QSettings::IniFormat);
+        return settings.value(QStringLiteral("automatics/m_pAutoSafeBoxCheckBox"), true).toBool();
+    }
+    void TogglePreviewMode() override
+    {
+        if (m_pWindow->ImagePreview() && m_pWindow->ImagePreview()->PreviewModeButton())
+            m_pWindow->ImagePreview()->PreviewModeButton()->toggle();
+    }
+    void MarkProjectChanged() override { m_pWindow->PreviewChangeCounted(); }
+    void CountAnimModeUsed() override { HDRCountUsage(QStringLiteral("m_iAnimModeUsed"), 1); }
+    void SetPreviewDisplayText(const QString& text) override
+    {
+        if (m_pWindow->ImagePreview())
+            m_pWindow->ImagePreview()->SetDisplayText(text);
+    }
+    void RepaintPreview() override
+    {
+        if (m_pWindow->ImagePreview())
+            m_pWindow->ImagePreview()->repaint();
+    }
     // The arrangement of the working docks; false while the window lacks one of them.
     bool UpdateDockWidgets(int dock) override
     {
@@ -57,6 +84,17 @@ public:
     {
         if (g_pHDRPostProcessingDockWidget)
             g_pHDRPostProcessingDockWidget->SetCurrentPostProcessing(chain);
+    }
+    bool HasPostProcessingPanel() override { return g_pHDRPostProcessingDockWidget != nullptr; }
+    void SetPostProcessingDynamicStyleSheets() override
+    {
+        if (g_pHDRPostProcessingDockWidget)
+            g_pHDRPostProcessingDockWidget->SetDynamicStyleSheets();
+    }
+    void RepaintPostProcessingPanel() override
+    {
+        if (g_pHDRPostProcessingDockWidget)
+            g_pHDRPostProcessingDockWidget->repaint();
     }
     void UpdateHistogramFromResult() override { m_pWindow->UpdateDockHistogramFromResult(); }
     void UpdateHistogramOf(CExposure* exposure) override { m_pWindow->UpdateDockHistogramOf(exposure); }

@@ -70,6 +70,8 @@ public:
     void EmitValueUpdated();
 
     void SetName(const QString& name);
+    const QString& GetName() const { return m_sName; }
+    const QString& GetUnit() const { return m_sUnit; }
     void SetValueVisible(bool visible);
     void SetMidAreaVisible(bool visible);
     void SetValueWidth(int width);

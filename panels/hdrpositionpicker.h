@@ -117,6 +117,7 @@ public:
     // --- Settings
     void SetSplineMode(ESplineMode family, unsigned preset);
     void SetDisplayColorMode(unsigned mode) { m_uiDisplayColorMode = mode; }
+    unsigned GetDisplayColorMode() const { return m_uiDisplayColorMode; }
     void SetPositionType(unsigned type) { m_uiPositionType = type; }
     void SetSpinBoxesVisible(bool visible);
     void SetPostProcessing(CPostProcessing* postProcessing) { m_pPostProcessing = postProcessing; }

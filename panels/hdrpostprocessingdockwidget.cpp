@@ -156,8 +156,16 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     }
     m_pTonemappingListWidget->setFixedHeight(std::max(69, 18 * m_pTonemappingListWidget->count() - 3));
     {
+        CPanelStepTimer timer("SetDynamicStyleSheets");
+        SetDynamicStyleSheets();
+    }
+    {
         CPanelStepTimer timer("ResetAllFilterButtons");
-        m_pFilterButtons[eFilterAll]->click();
+        ResetAllFilterButtons();
+    }
+    {
+        CPanelStepTimer timer("SetupDockWidgetByMode");
+        SetupDockWidgetByMode();
     }
     m_pContent->adjustSize();
 }
@@ -256,14 +264,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* 
     m_pSearchLineEdit->setMaxLength(100);
     m_pSearchLineEdit->setFixedWidth(256);
     m_pSearchLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pSearchLineEdit->setStyleSheet(HDRShellServices::ReplaceCodes(
-        "QLineEdit { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-3; background: "
-        "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+5, stop:1 #STYLE_BACKGROUND+4); "
-        "background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: bold; }       "
-        "QLineEdit::hover { border: 1px solid #STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-3; "
-        "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 #STYLE_BACKGROUND+6, stop:1 "
-        "#STYLE_BACKGROUND+5); background-image: url(:/FilterSearch.png); color: #STYLE_TEXTCOLOR; font-weight: "
-        "bold; }"));
+    m_pSearchLineEdit->setStyleSheet(SearchFieldStyleSheet());
 
     m_pPostProcessListWidget = new HDRPostProcessListWidget(this);
     m_pPostProcessCollapsible->AddWidget(m_pPostProcessListWidget, true, true);
@@ -284,9 +285,18 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     groupLayout->setContentsMargins(11, 5, 11, 11);
     groupLayout->setSpacing(3);
 
+    static const char* const kStackTips[eStackButtonCount] = {
+        QT_TR_NOOP("alle gewählten Filter aktivieren"), QT_TR_NOOP("alle bis zum selektierten Filter einschalten"),
+        QT_TR_NOOP("nur selektierten Filter einschalten"), QT_TR_NOOP("alle gewählten Filter deaktivieren")};
+    static const char* const kStackIcons[eStackButtonCount] = {"StacklistAllActive", "StacklistUptothis",
+                                                               "StacklistOnlythis", "StacklistAllInActive"};
     for (int i = 0; i < eStackButtonCount; ++i) {
         m_pStackButtons[i] = new QPushButton(m_pContent);
         m_pStackButtons[i]->setCheckable(false);
+        m_pStackButtons[i]->setToolTip(FormatToolTip(tr(kStackTips[i])));
+        m_pStackButtons[i]->setIcon(QIcon::fromTheme(QLatin1String(kStackIcons[i])));
+        connect(m_pStackButtons[i], &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::choosenFilterButtonClicked);
     }
 
     m_pChoosenFilterListWidget = new HDRAppliedEffectsListWidget(m_pContent);
@@ -328,8 +338,34 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     }
     for (QListWidget* list : {static_cast<QListWidget*>(m_pTonemappingListWidget),
                               static_cast<QListWidget*>(m_pPostProcessListWidget),
-                              static_cast<QListWidget*>(m_pChoosenFilterListWidget)})
+                              static_cast<QListWidget*>(m_pChoosenFilterListWidget)}) {
         list->setMouseTracking(true);
+        connect(list, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
+    }
+    // Both catalogue lists add their effect on a double click or from their menu.
+    for (HDRTonemappingListWidget* list :
+         {m_pTonemappingListWidget, static_cast<HDRTonemappingListWidget*>(m_pPostProcessListWidget)}) {
+        connect(list, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::addNewOperator);
+        connect(list, &HDRTonemappingListWidget::contextItemAdd, this, &HDRPostProcessingDockWidget::addNewOperator);
+    }
+    // The applied list's commands act at once (direct connections).
+    HDRAppliedEffectsListWidget* applied = m_pChoosenFilterListWidget;
+    const auto direct = Qt::DirectConnection;
+    connect(applied, &HDRAppliedEffectsListWidget::itemContextRemoveAllClicked, this,
+            &HDRPostProcessingDockWidget::removeAllOperators, direct);
+    connect(applied, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::removeOperator, direct);
+    connect(applied, &HDRAppliedEffectsListWidget::itemContextRemoveClicked, this,
+            &HDRPostProcessingDockWidget::removeOperator, direct);
+    connect(applied, &HDRAppliedEffectsListWidget::itemContextCopyClicked, this,
+            &HDRPostProcessingDockWidget::copyOperator, direct);
+    connect(applied, &HDRAppliedEffectsListWidget::itemContextResetClicked, this,
+            &HDRPostProcessingDockWidget::resetOperator, direct);
+    connect(applied, &QListWidget::itemChanged, this, &HDRPostProcessingDockWidget::operatorItemChanged, direct);
+    connect(applied, &QListWidget::currentRowChanged, this, &HDRPostProcessingDockWidget::selectOperator, direct);
+    connect(applied, &HDRAppliedEffectsListWidget::orderChanged, this,
+            &HDRPostProcessingDockWidget::operatorOrderChanged, direct);
+    for (QPushButton* mode : {m_pFinalizeModeButton, m_pExpertModeButton})
+        connect(mode, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
 
     auto* row = new QHBoxLayout();
     groupLayout->addLayout(row);
@@ -344,6 +380,8 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* mainWindow)
     m_pRadiusDisplayButton->setFixedSize(18, 18);
     m_pRadiusDisplayButton->setEnabled(true);
     row->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
+    connect(m_pPanoramaCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
+    connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::radiusDisplayClicked);
 
     m_pMainLayout->addSpacing(-14);
     m_pStackedWidget = new QStackedWidget(m_pContent);
@@ -483,29 +521,6 @@ void HDRPostProcessingDockWidget::removeFilterButtonMargins()
 {
     m_pFilterButtonLayout->setSpacing(0);
     m_pFilterButtonLayout->setContentsMargins(0, 0, 0, 0);
-}
-
-void HDRPostProcessingDockWidget::updateListHeader()
-{
-    m_pTonemappingCollapsible->SetHeader(tr("Tonemapping") +
-                                         QString(" (%1)").arg(m_pTonemappingListWidget->count()));
-    int visible = 0;
-    for (int r = 0; r < m_pPostProcessListWidget->count(); ++r)
-        visible += m_pPostProcessListWidget->item(r)->isHidden() ? 0 : 1;
-    m_pPostProcessCollapsible->SetHeader(tr("Post-Processing Filter") +
-                                         QString(" (%1/%2)").arg(visible).arg(m_pPostProcessListWidget->count()));
-    const int rows = m_pChoosenFilterListWidget->count();
-    int checked = 0;
-    for (int r = 0; r < rows; ++r)
-        checked += m_pChoosenFilterListWidget->item(r)->checkState() == Qt::Checked ? 1 : 0;
-    m_pChoosenFilterGroupBox->setTitle(tr("gewählte Filter") + QString(" (%1/%2)").arg(checked).arg(rows));
-    const float shown = float(std::max(1, std::min(rows + 1, m_iMaxVisibleChoosenRows)));
-    m_pChoosenFilterListWidget->setFixedHeight(int(shown * 20.9f) + 2);
-}
-
-void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* chain)
-{
-    m_pCurrentPostProcessing = chain;
 }
 
 void HDRPostProcessingDockWidget::GetInfoText(QString& text)

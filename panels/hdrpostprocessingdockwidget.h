@@ -50,6 +50,53 @@ public:
     virtual QString AddonGetXmlName(int slot) const = 0;
 };
 
+// What the effect panel needs of the main window, its preview and its tool
+// windows, which live in the layer above. The main window installs itself while
+// it is constructed; without a host every request is left out and every
+// question counts as declined.
+class HDRPostProcessingPanelHost
+{
+public:
+    virtual ~HDRPostProcessingPanelHost();
+
+    // HDRMainWindow::updateCurrentPostProcessing(): recalculates when the bound
+    // chain's changed or forced-recalculation flag is set.
+    virtual void UpdateCurrentPostProcessing() = 0;
+    // The preference "Sicherheitsabfragen immer anzeigen".
+    virtual bool AskBeforeRemoving() const { return true; }
+    // A modal question with the question icon and the buttons "Ja" and "Nein"
+    // (style sheet "QPushButton{min-width:50px; min-height: 20px}"); true for "Ja".
+    virtual bool Ask(const QString& title, const QString& text);
+    // The preview switch and the main preview's preview-mode button.
+    virtual bool IsPreviewMode() const;
+    virtual void TogglePreviewMode() {}
+    // Marks the project changed (save action, change counter, timeline, title).
+    virtual void MarkProjectChanged() {}
+    virtual void CountAnimModeUsed() {}
+    // The main preview: its overlay text and a repaint.
+    virtual void SetPreviewDisplayText(const QString& text) { (void)text; }
+    virtual void RepaintPreview() {}
+    // The texture selector for a slider: the chosen texture, negative for none.
+    virtual int ShowTextureSelector(const HDRSlider* slider) { (void)slider; return -1; }
+    // The geometry painter for a picker; false only when closed under program control.
+    virtual bool ShowGeometryPainter(HDRPositionPicker* picker, const QString& title)
+    {
+        (void)picker;
+        (void)title;
+        return true;
+    }
+    // The gradient preset window, modal: the chosen preset, negative for none.
+    virtual int RunGradientWindow() { return -1; }
+    // The milliseconds clock the real-time playback paces its frames by.
+    virtual double NowMilliseconds();
+    // Pending events of the application, processed once.
+    virtual void ProcessEvents();
+
+    static HDRPostProcessingPanelHost* Get();
+    // Installs the host (null uninstalls); returns the previous one.
+    static HDRPostProcessingPanelHost* Install(HDRPostProcessingPanelHost* host);
+};
+
 class HDRPostProcessingDockWidget : public HDRDockWidget
 {
     Q_OBJECT
@@ -108,8 +155,22 @@ public:
     // The catalogue index of an effect id, or -1.
     int CatalogueIndexOfId(quint32 id) const;
 
+    // Binds the chain of the selected preset tile and rebuilds the applied list
+    // from it; the panel edits the chain in place and never owns it.
     void SetCurrentPostProcessing(CPostProcessing* chain);
     CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    // Flags the bound chain as asked and lets the main window update the picture.
+    void UpdatePostProcessing(bool changed, bool tileChanged);
+
+    // Lookups between effect ids, catalogue entries and applied rows: the first
+    // catalogue index with the id, 0 when none has it.
+    int FindOperatorListItemIdx(unsigned int id) const;
+    QListWidgetItem* FindOperatorListItem(unsigned int id) const;
+    int FindOperatorListItemIdxByRow(unsigned int row) const;
+
+    // The row of a gradient preset: shape 0 after choosing preset n (0..55).
+    static constexpr int GradientPresetCount = 56;
+    static const float s_GradientPresets[GradientPresetCount][8];
     void GetInfoText(QString& text) override;
 
     // --- catalogue (four parallel arrays: item, operator, page, parameter set)
@@ -141,11 +202,50 @@ public:
     QPushButton* m_pRadiusDisplayButton = nullptr;
     float m_fGeometryClipboard[256] = {};
 
+    // One entry per applied row: whether it was checked when last recorded.
+    QList<bool> m_CheckStates;
+
 public slots:
     void updateFilterList();
     void filterButtonClicked();
     void filterImportanceButtonClicked();
     void removeFilterButtonMargins();
+
+    // --- applied effects (panels/hdrpostprocessingdockwidget_applied.cpp)
+    QListWidgetItem* addNewOperator(QListWidgetItem* pListWidgetItem);
+    QListWidgetItem* addOperator(QListWidgetItem* pListWidgetItem, bool bSelect = true);
+    QListWidgetItem* copyOperator(QListWidgetItem* pListWidgetItem);
+    void removeOperator(QListWidgetItem* pListWidgetItem);
+    void removeAllOperators();
+    void clearOperatorList();
+    void resetOperator(QListWidgetItem* pListWidgetItem);
+    void operatorOrderChanged();
+    void operatorItemChanged(QListWidgetItem* pListWidgetItem);
+    void choosenFilterButtonClicked();
+    void selectOperator(int row);
+    void listItemEntered(QListWidgetItem* item);
+    void setOperatorLayerIcon(QListWidgetItem* item, int index);
+    void updateAllLayerIcons();
+    void updateListHeader();
+    void Resize();
+
+    // --- parameter controls and modes (panels/hdrpostprocessingdockwidget_controls.cpp)
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void textureButtonPressed();
+    void sliderButtonPressed();
+    void geometryButtonPressed();
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void SetupDockWidgetByMode();
+    void SetDynamicStyleSheets();
+    void ResetAllFilterButtons();
+    void radiusDisplayClicked();
+    void panoramaModeClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void InitializeEditingMode();
@@ -154,7 +254,17 @@ private:
     void AddEffectsToListWidgets();
     void LoadDefinitions();
     void LoadAddonDefinitions();
-    void updateListHeader();
+    void ConnectPageControls(const SParameterSet& set);
+    // The catalogue index of an applied row's effect, -1 for an unknown effect.
+    int CatalogueIndexOfRow(int row) const;
+    // Fills (true) or resets to the defaults (false) the controls of parameter set
+    // `index` from operator `op`, group by group; groups beyond a kind's controls
+    // are skipped. Returns whether a slider with the radius mark was met.
+    bool FillPage(int index, SOperator& op, bool reset);
+    void RecordCheckStates();
+    void ShowPagesByExpertMode();
+    // The style of the search field with the style codes replaced.
+    QString SearchFieldStyleSheet() const;
 
     // Controls of one page (the catalogue builder).
     void AddLayerRow(QWidget* page, QVBoxLayout* layout, const QDomElement& e, SParameterSet& set);

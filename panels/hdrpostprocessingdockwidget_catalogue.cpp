@@ -248,6 +248,7 @@ void HDRPostProcessingDockWidget::AddToStackedWidgetFromDoc(QDomDocument doc)
             times.count[kSteps[k]] += int(elements[k].size());
             times.ms[kSteps[k]] += MP_UI_CalcTimeDifference(start);
         }
+        ConnectPageControls(set);
         m_ParameterSets.push_back(set);
 
         if (groups == 0) {
@@ -366,6 +367,11 @@ void HDRPostProcessingDockWidget::AddSliderRow(QWidget* page, QVBoxLayout* layou
     }
     if (!valid)
         button->hide();
+    // A texture slider's button chooses the texture; any other plays the value back.
+    if (texture)
+        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
+    else
+        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::sliderButtonPressed);
     set.sliderButtons.append(button);
 
     auto* slider = new HDRSlider(page, DefinitionText(e, "name"), DefinitionText(e, "low"), DefinitionText(e, "high"),

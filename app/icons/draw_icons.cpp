@@ -432,6 +432,195 @@ void CurveBox(QPainter& p, const QRectF& r)
     Stroke(p, curve, BLUE, 2.0);
 }
 
+// --- The effect panel: its buttons, the menus of its three lists, the layer
+// states of the applied effects and the magnifier of its search field.
+
+// A list of three rows; the rows named in `on` carry a tick, the others a cross.
+void StackList(QPainter& p, std::initializer_list<bool> on)
+{
+    qreal y = 4;
+    for (bool row : on) {
+        Rect(p, QRectF(3, y, 8, 7), row ? GREEN : PAPER, 1.5);
+        Rect(p, QRectF(13, y + 1.5, 16, 4), STEEL, 1);
+        y += 9;
+    }
+}
+
+// A menu entry: a row with a tick box, ticked when `ticked`.
+void TickBox(QPainter& p, bool ticked)
+{
+    Rect(p, QRectF(5, 5, 22, 22), PAPER, 3);
+    if (ticked) {
+        QPainterPath tick(QPointF(9, 16));
+        tick.lineTo(14, 22);
+        tick.lineTo(23, 9);
+        Stroke(p, tick, GREEN, 3.0);
+    }
+}
+
+// A cross drawn in the given colour over the middle of the icon.
+void Cross(QPainter& p, QPointF c, qreal s, const QColor& colour)
+{
+    Line(p, c - QPointF(s, s), c + QPointF(s, s), colour, 3.0);
+    Line(p, c + QPointF(-s, s), c + QPointF(s, -s), colour, 3.0);
+}
+
+// A funnel in a category's tint; hollow while the category is switched off.
+void Funnel(QPainter& p, const QColor& tint, bool active)
+{
+    Polygon(p, {QPointF(3, 5), QPointF(29, 5), QPointF(19, 17), QPointF(19, 27), QPointF(13, 29), QPointF(13, 17)},
+            active ? tint : QColor(Qt::transparent));
+    if (!active)
+        Line(p, QPointF(4, 28), QPointF(28, 4), RED, 2.0);
+}
+
+// Two overlapping squares: the layer of an effect over the picture below it.
+void LayerPair(QPainter& p, const QColor& top)
+{
+    Rect(p, QRectF(3, 3, 18, 18), STEEL, 2);
+    Rect(p, QRectF(11, 11, 18, 18), top, 2);
+}
+
+// A dashed ellipse over the lower right corner: the selective mask.
+void MaskMark(QPainter& p)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(RED, 2.5, Qt::DashLine, Qt::RoundCap));
+    p.drawEllipse(QPointF(20, 20), 9, 7);
+}
+
+// A number of dots in a row: the importance of an effect.
+void Dots(QPainter& p, int count)
+{
+    for (int i = 0; i < count; ++i)
+        Disc(p, QPointF(16 + (i - (count - 1) / 2.0) * 9, 16), 3.5, SUN);
+}
+
+void AddEffectPanelIcons(std::map<std::string, Draw>& icons)
+{
+    // Importance filter of the effect list: all effects, then one to three dots.
+    icons["FilterList_ImportanceAll"] = [](QPainter& p) {
+        Dots(p, 3);
+        Line(p, QPointF(3, 25), QPointF(29, 25), GREEN, 2.5);
+    };
+    icons["FilterList_Importance1"] = [](QPainter& p) { Dots(p, 1); };
+    icons["FilterList_Importance2"] = [](QPainter& p) { Dots(p, 2); };
+    icons["FilterList_Importance3"] = [](QPainter& p) { Dots(p, 3); };
+    icons["RadiusDisplay"] = [](QPainter& p) {
+        Disc(p, QPointF(16, 16), 12, Qt::NoBrush);
+        Arrow(p, QPointF(16, 16), QPointF(27, 16), RED, 2.5, 5);
+        Disc(p, QPointF(16, 16), 2.5, OUTLINE, 1);
+    };
+    // The page buttons: blend-mode browser, texture chooser, real-time playback.
+    icons["HDRBrowser"] = [](QPainter& p) {
+        LayerPair(p, QColor(SKY.red(), SKY.green(), SKY.blue(), 200));
+        Disc(p, QPointF(22, 22), 3, SUN, 1);
+    };
+    icons["TextureSelect"] = [](QPainter& p) {
+        Rect(p, QRectF(3, 3, 26, 26), PAPER, 2);
+        p.setPen(Qt::NoPen);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                p.setBrush(QColor::fromHsv(30, 40, 90 + ((x * 7 + y * 13) % 11) * 14));
+                p.drawRect(QRectF(5 + x * 3.7, 5 + y * 3.7, 3.7, 3.7));
+            }
+    };
+    icons["Play"] = [](QPainter& p) { Triangle(p, QPointF(8, 4), QPointF(27, 16), QPointF(8, 28), GREEN); };
+    // The five buttons of the selective mask.
+    icons["GeometryEdit"] = [](QPainter& p) {
+        MaskMark(p);
+        Brush(p, RED);
+    };
+    icons["GeometryCopy"] = [](QPainter& p) {
+        Rect(p, QRectF(3, 3, 17, 20), PAPER, 2);
+        Rect(p, QRectF(12, 9, 17, 20), PAPER, 2);
+        MaskMark(p);
+    };
+    icons["GeometryPaste"] = [](QPainter& p) {
+        Rect(p, QRectF(4, 5, 20, 24), FOLDER, 2);
+        Rect(p, QRectF(10, 2, 8, 6), STEEL, 1.5);
+        MaskMark(p);
+    };
+    icons["GeometryPreset"] = [](QPainter& p) {
+        QLinearGradient g(0, 3, 0, 29);
+        g.setColorAt(0, OUTLINE);
+        g.setColorAt(1, PAPER);
+        Rect(p, QRectF(3, 3, 26, 26), g, 2);
+    };
+    icons["GeometryDelete"] = [](QPainter& p) {
+        MaskMark(p);
+        Cross(p, QPointF(12, 12), 7, RED);
+    };
+    // The applied list's menu.
+    icons["KontextMenuActive"] = [](QPainter& p) { TickBox(p, true); };
+    icons["KontextMenuInactive"] = [](QPainter& p) { TickBox(p, false); };
+    icons["StacklistAllActive"] = [](QPainter& p) { StackList(p, {true, true, true}); };
+    icons["StacklistUptothis"] = [](QPainter& p) { StackList(p, {true, true, false}); };
+    icons["StacklistOnlythis"] = [](QPainter& p) { StackList(p, {false, true, false}); };
+    icons["StacklistAllInActive"] = [](QPainter& p) { StackList(p, {false, false, false}); };
+    icons["KontextMenuDuplicate"] = [](QPainter& p) {
+        Rect(p, QRectF(3, 3, 18, 18), STEEL, 2);
+        Rect(p, QRectF(11, 11, 18, 18), PAPER, 2);
+        Plus(p, QPointF(20, 20), 5, GREEN);
+    };
+    icons["KontextMenuToDefault"] = [](QPainter& p) { ArcArrow(p, QPointF(16, 17), 10, 120, -280, BLUE); };
+    icons["KontextMenuTop"] = [](QPainter& p) {
+        Line(p, QPointF(5, 4), QPointF(27, 4), OUTLINE, 2.0);
+        Arrow(p, QPointF(16, 29), QPointF(16, 8), BLUE);
+    };
+    icons["KontextMenuBottom"] = [](QPainter& p) {
+        Line(p, QPointF(5, 28), QPointF(27, 28), OUTLINE, 2.0);
+        Arrow(p, QPointF(16, 3), QPointF(16, 24), BLUE);
+    };
+    icons["KontextMenuDelete"] = [](QPainter& p) { Cross(p, QPointF(16, 16), 9, RED); };
+    icons["KontextMenuDeleteAll"] = [](QPainter& p) {
+        StackList(p, {false, false, false});
+        Cross(p, QPointF(20, 16), 8, RED);
+    };
+    icons["KontextMenuTMadd"] = [](QPainter& p) {
+        Rect(p, QRectF(3, 6, 20, 20), STEEL, 2);
+        Plus(p, QPointF(22, 10), 6, GREEN);
+    };
+    // The effect list's category menu: every category, none, and each category on
+    // or off in its tint.
+    icons["FilterListAllActive"] = [](QPainter& p) { Funnel(p, GREEN, true); };
+    icons["FilterListAllInActive"] = [](QPainter& p) { Funnel(p, GREEN, false); };
+    static const struct
+    {
+        const char* name;
+        QColor tint;
+    } kCategories[] = {{"Enhance", QColor(248, 255, 57)},   {"Geometry", QColor(118, 255, 57)},
+                       {"Luminance", QColor(57, 255, 211)}, {"Color", QColor(57, 99, 255)},
+                       {"Smooth", QColor(187, 57, 255)},    {"Artistic", QColor(255, 57, 178)},
+                       {"Panorama", QColor(128, 128, 128)}};
+    for (const auto& category : kCategories)
+        for (bool active : {true, false}) {
+            const QColor tint = category.tint;
+            icons[std::string("FilterList") + category.name + (active ? "Active" : "InActive")] =
+                [tint, active](QPainter& p) { Funnel(p, tint, active); };
+        }
+    // The layer state of an applied effect.
+    icons["Layer_00_normal"] = [](QPainter& p) { LayerPair(p, PAPER); };
+    icons["Layer_01_lighten"] = [](QPainter& p) { LayerPair(p, SUN); };
+    icons["Layer_00_normal+selective"] = [](QPainter& p) {
+        LayerPair(p, PAPER);
+        MaskMark(p);
+    };
+    icons["Layer_01_lighten+selective"] = [](QPainter& p) {
+        LayerPair(p, SUN);
+        MaskMark(p);
+    };
+    icons["Layer_xx_impossible"] = [](QPainter& p) {
+        LayerPair(p, STEEL);
+        Cross(p, QPointF(16, 16), 9, RED);
+    };
+    // The magnifier at the left edge of the effect search field.
+    icons["FilterSearch"] = [](QPainter& p) {
+        Disc(p, QPointF(13, 13), 8, QColor(255, 255, 255, 90), 3.0);
+        Line(p, QPointF(19, 19), QPointF(28, 28), OUTLINE, 4.0);
+    };
+}
+
 std::map<std::string, Draw> Icons()
 {
     std::map<std::string, Draw> icons;
@@ -1000,6 +1189,7 @@ std::map<std::string, Draw> Icons()
         Folder(p, QRectF(2, 12, 20, 16), true);
         CurveBox(p, QRectF(14, 2, 16, 16));
     };
+    AddEffectPanelIcons(icons);
     return icons;
 }
 } // namespace
@@ -1025,11 +1215,19 @@ int main(int argc, char** argv)
         }
         asked.insert(QString::fromLatin1(argv[i]));
         const bool logo = it->first == "Talvern";
-        QImage image(logo ? 69 : 32, 32, QImage::Format_ARGB32_Premultiplied);
+        // The search field's magnifier is the field's background picture, which the
+        // style sheet neither scales nor places: it spans the field (256 x 20), with
+        // the magnifier at 18 x 18 in front of the text margin and clear elsewhere.
+        const bool search = it->first == "FilterSearch";
+        QImage image(logo ? 69 : (search ? 256 : 32), search ? 20 : 32, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
+            if (search) {
+                painter.translate(1.0, 1.0);
+                painter.scale(18.0 / 32.0, 18.0 / 32.0);
+            }
             it->second(painter);
         }
         const QString path = folder + QLatin1Char('/') + QString::fromLatin1(argv[i]) + QStringLiteral(".png");

@@ -2839,6 +2839,78 @@
         <source>Tooltip SliderButton Realtime Preview</source>
         <translation>Reproduce los valores de este control en la vista previa.</translation>
     </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Activar todos los efectos elegidos</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Activar todos los efectos hasta el seleccionado</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Activar solo el efecto seleccionado</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Desactivar todos los efectos elegidos</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Quitar efecto</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>¿Quitar el efecto &quot;%1&quot; de la lista?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Quitar todos los efectos</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>¿Quitar todos los efectos de la lista?</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Efecto de capa: </translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Reproducción en tiempo real</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La reproducción en tiempo real solo funciona en modo de vista previa. ¿Activar el modo de vista previa?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Pegar formas</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>¿Pegar todas las formas del portapapeles?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Borrar todas las formas</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>¿Quitar todas las formas de este efecto?</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

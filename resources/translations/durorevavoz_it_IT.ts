@@ -2839,6 +2839,78 @@
         <source>Tooltip SliderButton Realtime Preview</source>
         <translation>Riproduce i valori di questo cursore nell&apos;anteprima.</translation>
     </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>Attiva tutti gli effetti scelti</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>Attiva tutti gli effetti fino a quello selezionato</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>Attiva solo l&apos;effetto selezionato</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>Disattiva tutti gli effetti scelti</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Rimuovi effetto</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Rimuovere l&apos;effetto &quot;%1&quot; dall&apos;elenco?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Rimuovi tutti gli effetti</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Rimuovere tutti gli effetti dall&apos;elenco?</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Effetto livello: </translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Riproduzione in tempo reale</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La riproduzione in tempo reale funziona solo in modalità anteprima. Attivare la modalità anteprima?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Incolla forme</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Incollare tutte le forme dagli appunti?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Elimina tutte le forme</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Rimuovere tutte le forme di questo effetto?</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

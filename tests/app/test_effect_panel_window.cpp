@@ -5,17 +5,26 @@
 
 #include "engine/postprocessing.h"
 #include "panels/hdrpostprocessingdockwidget.h"
+#include "gui/GUI_LineEdit.h"
 #include "panels/hdreffectlistwidgets.h"
+#include "windows/hdroptionswindow.h"
 #include "tests/app/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
 
@@ -36,6 +45,14 @@ protected:
             QThread::msleep(10);
         }
     }
+    // The real set of the old house, merged.
+    void LoadHouse()
+    {
+        window->loadExposureLatitude({kEffectPanelHouse + "OldHouse1.jpg", kEffectPanelHouse + "OldHouse2.jpg",
+                                      kEffectPanelHouse + "OldHouse3.jpg"},
+                                     true);
+        Settle();
+    }
 };
 
 } // namespace
@@ -53,23 +70,67 @@ TEST_F(EffectPanelWindow, PanelIsBuiltOnceWithTheShippedCatalogue)
     EXPECT_EQ(window->findChildren<HDRPostProcessingDockWidget*>().size(), 1);
 }
 
+TEST_F(EffectPanelWindow, EveryPictureThePanelNamesIsDrawn)
+{
+    auto* panel = g_pHDRPostProcessingDockWidget;
+    ASSERT_NE(panel, nullptr);
+    // Every picture button of the panel, on every page, and every entry of the
+    // three lists' menus carries a picture of the compiled-in theme.
+    int buttons = 0;
+    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+        if (!button->text().isEmpty() || button->isHidden())
+            continue;
+        EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << button->toolTip().toStdString();
+        ++buttons;
+    }
+    EXPECT_GT(buttons, 20);
+    // The category entries take their pictures as the effect list's menu opens.
+    const auto previous = HDRAppliedEffectsListWidget::s_pExecMenu;
+    HDRAppliedEffectsListWidget::s_pExecMenu = [](QMenu*, const QPoint&) {};
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
+    QCoreApplication::sendEvent(panel->m_pPostProcessListWidget->viewport(), &menuEvent);
+    HDRAppliedEffectsListWidget::s_pExecMenu = previous;
+    for (QListWidget* list : {static_cast<QListWidget*>(panel->m_pTonemappingListWidget),
+                              static_cast<QListWidget*>(panel->m_pPostProcessListWidget),
+                              static_cast<QListWidget*>(panel->m_pChoosenFilterListWidget)})
+        for (QAction* action : list->findChildren<QAction*>())
+            EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+    // The layer states of the applied effects, taken by name, and the search
+    // field's magnifier, named by path in its style sheet.
+    for (const char* name : {"Layer_00_normal", "Layer_01_lighten", "Layer_00_normal+selective",
+                             "Layer_01_lighten+selective", "Layer_xx_impossible", "StacklistAllActive",
+                             "StacklistUptothis", "StacklistOnlythis", "StacklistAllInActive",
+                             "FilterListEnhanceInActive", "FilterListGeometryInActive", "FilterListLuminanceInActive",
+                             "FilterListColorInActive", "FilterListSmoothInActive", "FilterListArtisticInActive",
+                             "FilterListPanoramaInActive"})
+        EXPECT_FALSE(QIcon::fromTheme(name).pixmap(16, 16).isNull()) << name;
+    EXPECT_EQ(QImage(":/FilterSearch.png").size(), QSize(256, 20));
+    EXPECT_TRUE(panel->m_pSearchLineEdit->styleSheet().contains("url(:/FilterSearch.png)"));
+}
+
 TEST_F(EffectPanelWindow, PanelBesideTheMergedHouseIsCaptured)
 {
     window->setGeometry(0, 0, 1800, 1000);
     window->show();
-    window->loadExposureLatitude({kEffectPanelHouse + "OldHouse1.jpg", kEffectPanelHouse + "OldHouse2.jpg",
-                                  kEffectPanelHouse + "OldHouse3.jpg"},
-                                 true);
-    Settle();
+    LoadHouse();
     auto* panel = g_pHDRPostProcessingDockWidget;
     ASSERT_NE(panel, nullptr);
     window->addDockWidget(Qt::RightDockWidgetArea, panel);
     panel->show();
     panel->raise();
-    // The page of "Vignettierung" below the catalogue.
+    // In expert mode: three effects applied to a chain, the page of "Vignettierung"
+    // open below the catalogue.
+    panel->m_pExpertModeButton->click();
+    CPostProcessing chain;
+    chain.SetDisplayName("Haus");
+    panel->SetCurrentPostProcessing(&chain);
+    for (const char* kernel : {"MP_calcPixelLocalContrast", "MP_calcPixelSharpen", "MP_calcPixelVignette"}) {
+        const int index = panel->CatalogueIndexOfId(quint32(qHash(QString(kernel))));
+        ASSERT_GE(index, 0) << kernel;
+        panel->addNewOperator(panel->m_ListWidgetItems[index]);
+    }
+    panel->m_pChoosenFilterListWidget->item(1)->setCheckState(Qt::Unchecked);
     const int vignette = panel->CatalogueIndexOfId(quint32(qHash(QString("MP_calcPixelVignette"))));
-    ASSERT_GE(vignette, 0);
-    panel->m_pStackedWidget->setCurrentIndex(vignette);
     Settle();
 
     EXPECT_TRUE(panel->isVisible());
@@ -81,6 +142,9 @@ TEST_F(EffectPanelWindow, PanelBesideTheMergedHouseIsCaptured)
     EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(panel->m_pTonemappingListWidget->isVisible());
     EXPECT_TRUE(panel->m_pPostProcessListWidget->isVisible());
+    EXPECT_EQ(panel->m_pStackedWidget->currentIndex(), vignette);
+    EXPECT_EQ(panel->m_pChoosenFilterListWidget->count(), 3);
+    EXPECT_TRUE(panel->m_pChoosenFilterListWidget->isVisible());
 
     const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPixmap shot = onScreen ? QGuiApplication::primaryScreen()->grabWindow(0) : window->grab();
@@ -95,4 +159,39 @@ TEST_F(EffectPanelWindow, PanelBesideTheMergedHouseIsCaptured)
     if (!path.isEmpty()) {
         EXPECT_TRUE(shot.save(path, "PNG"));
     }
+    panel->SetCurrentPostProcessing(nullptr);
+}
+
+TEST_F(EffectPanelWindow, LocalContrastChangesTheHouseAndRemovingItRestoresIt)
+{
+    // No question before removing (the preference "Sicherheitsabfragen immer anzeigen" off).
+    {
+        QSettings options(HDROptionsWindow::GetOptionsIniPath(), QSettings::IniFormat);
+        options.setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+    }
+    LoadHouse();
+    auto* panel = g_pHDRPostProcessingDockWidget;
+    ASSERT_NE(panel, nullptr);
+    window->postProcessingAct->setEnabled(true);
+    window->postProcessingAct->setChecked(true);
+    // The window binds the chain to the panel as it shows it.
+    CPostProcessing chain;
+    window->updatePostProcessing(&chain, nullptr);
+    ASSERT_EQ(panel->GetCurrentPostProcessing(), &chain);
+    const QImage before = window->GetResultImage().toImage();
+    ASSERT_FALSE(before.isNull());
+
+    const int contrast = panel->CatalogueIndexOfId(quint32(qHash(QString("MP_calcPixelLocalContrast"))));
+    ASSERT_GE(contrast, 0);
+    panel->addNewOperator(panel->m_ListWidgetItems[contrast]);
+    ASSERT_EQ(chain.Operators().size(), 1u);
+    const QImage with = window->GetResultImage().toImage();
+    EXPECT_EQ(with.size(), before.size());
+    EXPECT_NE(with, before);
+
+    panel->removeOperator(panel->m_pChoosenFilterListWidget->item(0));
+    EXPECT_TRUE(chain.Operators().empty());
+    EXPECT_EQ(window->GetResultImage().toImage(), before);
+    panel->SetCurrentPostProcessing(nullptr);
+    window->SetCurrentPostProcessing(nullptr);
 }

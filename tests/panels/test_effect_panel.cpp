@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -527,6 +529,44 @@ TEST(EffectLists, MovingFromTheMenuRecordsTheOldRowsAndSignalsOnlyRealChanges)
     EXPECT_EQ(order.count(), 2);
 }
 
+// The applied list with its drop handler in reach, fed an event directly (no
+// drag session exists offscreen).
+namespace
+{
+class DropReachableList : public HDRAppliedEffectsListWidget
+{
+public:
+    DropReachableList() : HDRAppliedEffectsListWidget(nullptr) {}
+    using HDRAppliedEffectsListWidget::dropEvent;
+};
+} // namespace
+
+TEST(EffectLists, DropThatLeavesEveryRowInPlaceSignalsNothing)
+{
+    DropReachableList list;
+    list.setDragEnabled(true);
+    list.setDragDropMode(QAbstractItemView::InternalMove);
+    for (const char* text : {"A", "B", "C", "D"})
+        list.addItem(text);
+    list.resize(200, 200);
+    list.show();
+    QSignalSpy order(&list, &HDRAppliedEffectsListWidget::orderChanged);
+
+    // Row 1 dropped onto its own place: the rows stay as they were.
+    list.setCurrentRow(1);
+    std::unique_ptr<QMimeData> mime(list.model()->mimeData({list.model()->index(1, 0)}));
+    const QPoint place = RowCentre(&list, 1);
+    QDropEvent drop(QPointF(place), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    HDRAppliedEffectsListWidget::OldIndexList.clear();
+    list.dropEvent(&drop);
+
+    EXPECT_EQ(ItemTexts(&list), QStringList({"A", "B", "C", "D"}));
+    EXPECT_EQ(std::vector<unsigned>(HDRAppliedEffectsListWidget::OldIndexList.begin(),
+                                    HDRAppliedEffectsListWidget::OldIndexList.end()),
+              std::vector<unsigned>({0, 1, 2, 3}));
+    EXPECT_EQ(order.count(), 0);
+}
+
 TEST(EffectLists, AppliedMenuOffersWhatTheRowAllows)
 {
     EffectMenuRecorder recorder;
@@ -884,6 +924,9 @@ TEST(EffectPages, PickersTakeTheirDefaultsAndTheGeometryPickerNeverShows)
     EXPECT_FLOAT_EQ(y, 0.8f);
     EXPECT_EQ(set.splines[0]->GetSplineMode(), HDRPositionPicker::eEffect);
     EXPECT_EQ(set.splines[1]->GetSplineMode(), HDRPositionPicker::eGradation);
+    // A spline without a colour attribute draws in mode 0; one with it takes its number.
+    EXPECT_EQ(set.splines[0]->GetDisplayColorMode(), 0u);
+    EXPECT_EQ(set.splines[1]->GetDisplayColorMode(), 2u);
 
     // Shown and enabled when valid, hidden and disabled when not.
     EXPECT_FALSE(set.positions[0]->isHidden());
