@@ -3,6 +3,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "gui/GUI_ComboBox.h"
+#include "gui/hdrtooltip.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,9 +17,6 @@
 namespace
 {
 QIcon ThemeIcon(const char* name) { return QIcon::fromTheme(QLatin1String(name), QIcon()); }
-
-// The rich tool tip by which a tool bar button explains itself.
-QString ToolTipText(const QString& title) { return QStringLiteral("<H3><p>") + title + QStringLiteral("</p></H3><p></p>"); }
 
 QToolBar* CreateMainWindowToolBar(QMainWindow* window, const char* objectName, const QString& title, bool toggleable)
 {
@@ -127,7 +125,7 @@ void HDRMainWindow::createActions()
 
     // Tool bar only.
     sendResultImageToLumentisAct = CreateAction(
-        ToolTipText(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Lumentis'-Produktfamilie.")),
+        HDRToolTipText(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Lumentis'-Produktfamilie.")),
         "sendResultImageToLumentis", false, false, false);
     sequencePlayerAct = CreateAction(tr("Bildsequenz Player"), "SequencePlayer", false, false, false);
     panoramaViewAct = CreateAction(tr("Panorama Viewer"), "panorama", false, false, true);
@@ -150,7 +148,7 @@ void HDRMainWindow::createActions()
     for (const QString& name : m_slLumentisDisplayNames)
         lumentisApplicationsComboBox->addItem(name);
     lumentisApplicationsComboBox->setToolTip(
-        ToolTipText(tr("Wählen Sie eine Anwendung der 'Lumentis'-Produktfamilie für die Übertragung.")));
+        HDRToolTipText(tr("Wählen Sie eine Anwendung der 'Lumentis'-Produktfamilie für die Übertragung.")));
     lumentisApplicationsComboBox->adjustSize();
     lumentisApplicationsComboBox->setFixedWidth(lumentisApplicationsComboBox->width());
     lumentisApplicationsComboBox->setMaxVisibleItems(30);
@@ -203,7 +201,7 @@ void HDRMainWindow::createActionsPaint()
         {&paintFullEraseAct, QT_TR_NOOP("paintFullEraseAct"), "PaintEraseFull", true},
     };
     for (const SPaintAction& entry : paintActions) {
-        const QString text = entry.key ? ToolTipText(tr(entry.key)) : QString();
+        const QString text = entry.key ? HDRToolTipText(tr(entry.key)) : QString();
         *entry.action = CreateAction(text, entry.icon, entry.checkable, false, true);
     }
 }

@@ -2,6 +2,7 @@
 // the seam and near the poles.
 
 #include "core/MP_calc_panorama.h"
+#include "core/MP_calc_fitview.h"
 #include "core/MP_calc_sampler.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
@@ -101,10 +102,8 @@ inline uint32_t exactPixel(const PanoramaTaskVariables& v, const SourcePos& p)
     const float t = p.t < lastRow ? p.t : lastRow;
     float R, G, B;
     MP_tex2D16intSeemless(v.srcWidth, v.srcHeight, v.src, &R, &G, &B, p.s, t);
-    const uint32_t r = uint32_t(int(R * 65535.0f)) >> 8;
-    const uint32_t g = uint32_t(int(G * 65535.0f)) >> 8;
-    const uint32_t b = uint32_t(int(B * 65535.0f)) >> 8;
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
+    return MP_OpaqueRGB(uint32_t(int(R * 65535.0f)) >> 8, uint32_t(int(G * 65535.0f)) >> 8,
+                        uint32_t(int(B * 65535.0f)) >> 8);
 }
 
 // The rows r0 .. r1 - 1 and columns c0 .. c1 - 1 of a block, per pixel.
@@ -160,7 +159,7 @@ void fastBlockPixels(const PanoramaTaskVariables& v, const SourcePos& tl, const 
             const float k = float(c - c0);
             const int s = int(s0 + k * colS), t = int(t0 + k * colT);
             const uint16_t* p = v.src + (size_t(t) * W + size_t(s)) * 3;
-            out[c] = 0xFF000000u | (uint32_t(p[0] >> 8) << 16) | (uint32_t(p[1] >> 8) << 8) | uint32_t(p[2] >> 8);
+            out[c] = MP_OpaqueRGB(p[0] >> 8, p[1] >> 8, p[2] >> 8);
         }
     }
 }

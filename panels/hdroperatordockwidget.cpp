@@ -1,5 +1,6 @@
 #include "panels/hdroperatordockwidget.h"
 
+#include "gui/hdrtooltip.h"
 #include "panels/operatordefinitions.h"
 
 #include "core/MP_calc_settings.h"
@@ -358,7 +359,7 @@ void HDROperatorDockWidget::BuildPages(const QList<QDomElement>& listed)
                                              false);
                 m_pParameterSliders[size_t(row)][size_t(j)] = slider;
                 layout->addWidget(slider);
-                slider->setToolTip("<H3><p>" + TranslateDefinition(p.attribute("tooltip")) + "</p></H3><p></p>");
+                slider->setToolTip(HDRToolTipText(TranslateDefinition(p.attribute("tooltip"))));
                 const float value = p.attribute("default").toFloat();
                 slider->SetValueF(value);
                 slider->SetCenterValueF(value);
@@ -595,5 +596,5 @@ void HDROperatorDockWidget::listItemEntered(QListWidgetItem* item)
     if (!item)
         return;
     const QString key = "tooltip " + item->data(Qt::UserRole).toString();
-    m_pOperatorListWidget->setToolTip("<H3><p>" + TranslateDefinition(key) + "</p></H3><p></p>");
+    m_pOperatorListWidget->setToolTip(HDRToolTipText(TranslateDefinition(key)));
 }

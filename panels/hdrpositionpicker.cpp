@@ -9,6 +9,7 @@
 #include "gui/hdrcursor.h"
 #include "gui/hdrpixmapcreator.h"
 #include "gui/hdrshellservices.h"
+#include "gui/hdrtooltip.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -198,7 +199,7 @@ const float HDRPositionPicker::s_ppppfSplineDefaults[2][PresetCount][PositionCou
 
 QString HDRPositionPicker::ToolTip(const QString& text)
 {
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
+    return HDRToolTipText(text);
 }
 
 HDRPositionPicker::HDRPositionPicker(EMode mode, const QString& title, QWidget* parent, ESplineMode family)

@@ -7,6 +7,7 @@
 #include "gui/GUI_LineEdit.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/hdrshellservices.h"
+#include "gui/hdrtooltip.h"
 #include "panels/hdreffectlistwidgets.h"
 
 #include <QCheckBox>
@@ -75,7 +76,7 @@ bool ParseEffectDefinitions(QFile& file, QDomDocument& doc, QString& error)
 
 QString HDRPostProcessingDockWidget::FormatToolTip(const QString& text)
 {
-    return "<H3><p>" + text + "</p></H3><p></p>";
+    return HDRToolTipText(text);
 }
 
 // ---------------------------------------------------------------------------

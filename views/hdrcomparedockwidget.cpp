@@ -6,6 +6,7 @@
 #include "core/MP_calc_settings.h"
 #include "gui/foundation_draw.h"
 #include "gui/hdrpixmapcreator.h"
+#include "gui/hdrtooltip.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -637,8 +638,7 @@ QSpacerItem* CompareSpacer()
 
 QString CompareToolTip(const char* text)
 {
-    return QStringLiteral("<H3><p>") + QCoreApplication::translate("CCompareDockWidget", text) +
-           QStringLiteral("</p></H3><p></p>");
+    return HDRToolTipText(QCoreApplication::translate("CCompareDockWidget", text));
 }
 
 QPushButton* CompareButton(QWidget* parent, bool checkable, const char* toolTip)

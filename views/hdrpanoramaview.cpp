@@ -8,6 +8,7 @@
 #include "engine/foundation_folders.h"
 #include "gui/hdrcursor.h"
 #include "gui/hdrpixmapcreator.h"
+#include "gui/hdrtooltip.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -45,7 +46,7 @@ const float fPITCH_LIMIT = 1.5707963f;
 
 QString Tooltip(const char* key)
 {
-    return QStringLiteral("<H3><p>") + HDRPanoramaView::tr(key) + QStringLiteral("</p></H3><p></p>");
+    return HDRToolTipText(HDRPanoramaView::tr(key));
 }
 } // namespace
 

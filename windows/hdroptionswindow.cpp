@@ -10,6 +10,7 @@
 #include "gui/hdrpixmapcreator.h"
 #include "gui/hdrshellservices.h"
 #include "gui/hdrslider.h"
+#include "gui/hdrtooltip.h"
 #include "gui/options.h"
 #include "platform/platformservices.h"
 #include "windows/hdrinfodockwidget.h"
@@ -93,12 +94,9 @@ QString ReadIdentifier(const QSettings& s, const char* key)
     return HDROptionsWindow::IsValidBundleIdentifier(identifier) ? identifier : QString();
 }
 
-// The application's tool-tip form with only a title.
-QString TipText(const QString& title) { return "<H3><p>" + title + "</p></H3><p></p>"; }
-
 template <class W> W* WithTip(W* widget, const QString& title)
 {
-    widget->setToolTip(TipText(title));
+    widget->setToolTip(HDRToolTipText(title));
     return widget;
 }
 
@@ -396,7 +394,7 @@ QWidget* HDROptionsWindow::BuildProgramPage()
         row->addWidget(FixedLabel(tr(pathLabels[i]), 194, page));
         m_pPathEdit[i] = LineEdit(page, 400);
         if (pathTips[i])
-            m_pPathEdit[i]->setToolTip(TipText(tr(pathTips[i])));
+            m_pPathEdit[i]->setToolTip(HDRToolTipText(tr(pathTips[i])));
         row->addWidget(m_pPathEdit[i]);
         m_pPathButton[i] = ChooserButton(page, tr("Pfad auswählen"));
         row->addWidget(m_pPathButton[i], 0, Qt::AlignRight);
@@ -570,7 +568,7 @@ QWidget* HDROptionsWindow::BuildExportPage()
         m_pExternalCheckBox[i]->setFixedWidth(204);
         m_pExternalEdit[i] = LineEdit(page, 400);
         if (i == 0)
-            m_pExternalEdit[i]->setToolTip(TipText(tr("EXTERNAL_EDITOR")));
+            m_pExternalEdit[i]->setToolTip(HDRToolTipText(tr("EXTERNAL_EDITOR")));
         m_pExternalButton[i] = ChooserButton(page, tr("Programm auswählen"));
         row->addWidget(m_pExternalCheckBox[i]);
         row->addWidget(m_pExternalEdit[i]);

@@ -2,6 +2,7 @@
 
 #include "engine/foundation_folders.h"
 #include "gui/ShortcutHelper.h"
+#include "gui/hdrtooltip.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -229,11 +230,6 @@ const SKeyReplacement kKeyReplacements[] = {
 
 QString ShortcutText(const char* key) { return QCoreApplication::translate("HDRShortcutWindow", key); }
 
-QString ShortcutToolTip(const QString& title)
-{
-    return QStringLiteral("<H3><p>") + title + QStringLiteral("</p></H3><p></p>");
-}
-
 } // namespace
 
 HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
@@ -262,13 +258,13 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     buttonRow->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     m_pBrowserButton->setFixedSize(156, 34);
-    m_pBrowserButton->setToolTip(ShortcutToolTip(tr("Tooltip im Browser öffnen")));
+    m_pBrowserButton->setToolTip(HDRToolTipText(tr("Tooltip im Browser öffnen")));
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
 
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     buttonRow->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     m_pCloseButton->setFixedSize(156, 34);
-    m_pCloseButton->setToolTip(ShortcutToolTip(tr("Shortcut Window verlassen")));
+    m_pCloseButton->setToolTip(HDRToolTipText(tr("Shortcut Window verlassen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
 }
 

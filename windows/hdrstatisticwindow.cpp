@@ -1,5 +1,6 @@
 #include "windows/hdrstatisticwindow.h"
 
+#include "gui/hdrtooltip.h"
 #include "windows/hdrstatistic.h"
 
 #include <QHBoxLayout>
@@ -27,8 +28,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pExitButton = new QPushButton(tr("Statistic Exit"), this);
     buttonRow->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_pExitButton->setFixedSize(106, 34);
-    m_pExitButton->setToolTip(QStringLiteral("<H3><p>") + tr("tooltip StatistikWindow verlassen") +
-                              QStringLiteral("</p></H3><p></p>"));
+    m_pExitButton->setToolTip(HDRToolTipText(tr("tooltip StatistikWindow verlassen")));
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRStatisticWindow::exitClicked);
 }
 

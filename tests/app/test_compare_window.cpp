@@ -42,22 +42,14 @@ QImage CompareView(CCompareDockWidget* dock)
     return dock->ImageLabel()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-class CompareWindow : public CWindowTestSettings
+class CompareWindow : public CWindowTest
 {
 protected:
     void SetUp() override
     {
-        CWindowTestSettings::SetUp();
-        window = std::make_unique<HDRMainWindow>(QString());
+        CWindowTest::SetUp();
         dock = window->CompareDock();
     }
-    void TearDown() override
-    {
-        window.reset();
-        CPostProcessing::DeleteBuffer();
-        CWindowTestSettings::TearDown();
-    }
-    std::unique_ptr<HDRMainWindow> window;
     CCompareDockWidget* dock = nullptr;
 };
 

@@ -26,20 +26,9 @@ namespace
 
 const QString kEffectPanelHouse = QStringLiteral(LUMENTIS_TESTDATA "/merianos-oldhouse/");
 
-class EffectPanelWindow : public CWindowTestSettings
+class EffectPanelWindow : public CWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        CWindowTestSettings::SetUp();
-        window = std::make_unique<HDRMainWindow>(QString());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        CPostProcessing::DeleteBuffer();
-        CWindowTestSettings::TearDown();
-    }
     static void Settle()
     {
         for (int i = 0; i < 20; ++i) {
@@ -47,7 +36,6 @@ protected:
             QThread::msleep(10);
         }
     }
-    std::unique_ptr<HDRMainWindow> window;
 };
 
 } // namespace

@@ -43,21 +43,9 @@ void PanoramaSettle(int rounds)
     }
 }
 
-class PanoramaWindow : public CWindowTestSettings
+class PanoramaWindow : public CWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        CWindowTestSettings::SetUp();
-        window = std::make_unique<HDRMainWindow>(QString());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        CPostProcessing::DeleteBuffer();
-        COptions::getInstance()->m_bPreviewMode = true;
-        CWindowTestSettings::TearDown();
-    }
     // Clicks the panorama button of the main tool bar; `whileOpen` runs inside the
     // viewer's modal loop. False when there is no button to click.
     bool OpenFromToolBar(const std::function<void()>& whileOpen)
@@ -75,7 +63,6 @@ protected:
         button->click();
         return true;
     }
-    std::unique_ptr<HDRMainWindow> window;
 };
 
 } // namespace
