@@ -58,11 +58,14 @@ protected:
         CWindowTestSettings::SetUp();
         HDRMainWindow::SetMessageBoxRunner([](QMessageBox&) { return 0; });
         HDROptionsWindow::SetMessageBoxRunner([](QMessageBox&) { return 0; });
-        window = std::make_unique<HDRMainWindow>(QString());
+        // CPU forced before the window is built, as at start-up.
         MP_UI_SetCalcForceMode(1);
-        // The preferences object as the window's child.
-        options = new HDROptionsWindow(window.get());
-        ASSERT_EQ(g_pOptionsWindow, options);
+        window = std::make_unique<HDRMainWindow>(QString());
+        // The one preferences object, built by the window as its child.
+        options = g_pOptionsWindow;
+        ASSERT_NE(options, nullptr);
+        ASSERT_EQ(options->parent(), window.get());
+        ASSERT_EQ(window->findChildren<HDROptionsWindow*>().size(), 1);
     }
     void TearDown() override
     {
@@ -141,7 +144,9 @@ TEST_F(PreferencesWithWindow, CommandRunsTheDialogAndCountsEachOpening)
         return 0;
     });
     const int before = window->m_pHDRStatistic->GetValue(QStringLiteral("m_iOptionsOpened"));
-    window->properties();
+    // The menu command "Einstellungen..." runs the dialog (and says nothing).
+    ASSERT_TRUE(window->propertiesAct->isEnabled());
+    window->propertiesAct->trigger();
     window->properties();
     EXPECT_EQ(ran, (QList<HDROptionsWindow*>{options, options}));
     EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
@@ -156,57 +161,65 @@ TEST_F(PreferencesWithWindow, CommandRunsTheDialogAndCountsEachOpening)
 
 TEST_F(PreferencesWithWindow, AppliedWeightsMergeTheLoadedHouseAgainAndCancelMergesNothing)
 {
-    // Manual weights "Linear": the house merged with a third for each channel.
-    options->SetLuminanceAutoMode(false, false);
-    options->m_pLuminancePresetsComboBox->setCurrentIndex(1);
-    window->loadExposureLatitude(PreferencesHouseFiles(), true);
-    ASSERT_NE(window->ExposureSeries(), nullptr);
-    const std::vector<unsigned short> linear = MergedPicture();
-    ASSERT_FALSE(linear.empty());
+    // In the merge stage ("Erste Bildanzeige" "HDR-Bild") and in post-processing.
+    for (const bool mergeStage : {true, false}) {
+        SCOPED_TRACE(mergeStage ? "merge stage" : "post-processing");
+        // Manual weights "Linear": the house merged with a third for each channel.
+        options->SetLuminanceAutoMode(false, false);
+        options->m_pLuminancePresetsComboBox->setCurrentIndex(1);
+        options->m_pAutoFirstImageComboBox->setCurrentIndex(mergeStage ? 0 : 1);
+        options->applyClicked();
+        window->loadExposureLatitude(PreferencesHouseFiles(), true);
+        ASSERT_NE(window->ExposureSeries(), nullptr);
+        ASSERT_EQ(window->IsHDRStage(), mergeStage);
+        const std::vector<unsigned short> linear = MergedPicture();
+        ASSERT_FALSE(linear.empty());
 
-    // "HDTV" chosen and confirmed in the dialog run by the command: merged again.
-    HDRMainWindow::SetPreferencesRunner([](HDROptionsWindow& dialog) {
-        dialog.show();
-        dialog.m_pLuminancePresetsComboBox->setCurrentIndex(3);
-        dialog.m_pOkButton->click();
-        return 1;
-    });
-    window->properties();
-    EXPECT_FALSE(options->isVisible());
-    const SCoreWeights hdtv = CoreWeights();
-    EXPECT_NEAR(hdtv.r, 0.21f, 1e-5f);
-    EXPECT_NEAR(hdtv.g, 0.72f, 1e-5f);
-    EXPECT_NEAR(hdtv.b, 0.07f, 1e-5f);
-    EXPECT_TRUE(MergedPicture() != linear);
+        // "HDTV" chosen and confirmed in the dialog run by the command: merged again.
+        HDRMainWindow::SetPreferencesRunner([](HDROptionsWindow& dialog) {
+            dialog.show();
+            dialog.m_pLuminancePresetsComboBox->setCurrentIndex(3);
+            dialog.m_pOkButton->click();
+            return 1;
+        });
+        window->propertiesAct->trigger();
+        EXPECT_FALSE(options->isVisible());
+        EXPECT_EQ(window->IsHDRStage(), mergeStage);
+        const SCoreWeights hdtv = CoreWeights();
+        EXPECT_NEAR(hdtv.r, 0.21f, 1e-5f);
+        EXPECT_NEAR(hdtv.g, 0.72f, 1e-5f);
+        EXPECT_NEAR(hdtv.b, 0.07f, 1e-5f);
+        EXPECT_TRUE(MergedPicture() != linear);
 
-    // Changed and cancelled: no merge runs, the picture keeps a mark put into it.
-    int w = 0, h = 0;
-    unsigned short* hdr = window->GetActualHDRBuffer(&w, &h);
-    ASSERT_NE(hdr, nullptr);
-    hdr[0] = hdr[1] = hdr[2] = 12345;
-    HDRMainWindow::SetPreferencesRunner([](HDROptionsWindow& dialog) {
-        dialog.show();
-        dialog.m_pLuminancePresetsComboBox->setCurrentIndex(2);
-        dialog.m_pCancelButton->click();
-        return 0;
-    });
-    window->properties();
-    EXPECT_FALSE(options->m_bApplied);
-    hdr = window->GetActualHDRBuffer(&w, &h);
-    ASSERT_NE(hdr, nullptr);
-    EXPECT_EQ(hdr[0], 12345);
-    EXPECT_EQ(hdr[2], 12345);
+        // Changed and cancelled: no merge runs, the picture keeps a mark put into it.
+        int w = 0, h = 0;
+        unsigned short* hdr = window->GetActualHDRBuffer(&w, &h);
+        ASSERT_NE(hdr, nullptr);
+        hdr[0] = hdr[1] = hdr[2] = 12345;
+        HDRMainWindow::SetPreferencesRunner([](HDROptionsWindow& dialog) {
+            dialog.show();
+            dialog.m_pLuminancePresetsComboBox->setCurrentIndex(2);
+            dialog.m_pCancelButton->click();
+            return 0;
+        });
+        window->propertiesAct->trigger();
+        EXPECT_FALSE(options->m_bApplied);
+        hdr = window->GetActualHDRBuffer(&w, &h);
+        ASSERT_NE(hdr, nullptr);
+        EXPECT_EQ(hdr[0], 12345);
+        EXPECT_EQ(hdr[2], 12345);
 
-    // "Linear" applied again: the merge gives back the picture of the load.
-    HDRMainWindow::SetPreferencesRunner([](HDROptionsWindow& dialog) {
-        dialog.show();
-        dialog.m_pLuminancePresetsComboBox->setCurrentIndex(1);
-        dialog.m_pApplyButton->click();
-        dialog.m_pCancelButton->click();
-        return 0;
-    });
-    window->properties();
-    EXPECT_TRUE(MergedPicture() == linear);
+        // "Linear" applied again: the merge gives back the picture of the load.
+        HDRMainWindow::SetPreferencesRunner([](HDROptionsWindow& dialog) {
+            dialog.show();
+            dialog.m_pLuminancePresetsComboBox->setCurrentIndex(1);
+            dialog.m_pApplyButton->click();
+            dialog.m_pCancelButton->click();
+            return 0;
+        });
+        window->propertiesAct->trigger();
+        EXPECT_TRUE(MergedPicture() == linear);
+    }
 }
 
 TEST_F(PreferencesWithWindow, EveryPageIsCaptured)
