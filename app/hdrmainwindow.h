@@ -73,6 +73,7 @@ class HDRStyleSelectWindow;
 class HDRPanoramaView;
 class HDRStatistic;
 class HDRStatisticWindow;
+class HDROptionsWindow;
 class HDRShortcutWindow;
 class QDialog;
 class IExposure;
@@ -165,6 +166,15 @@ public:
     HDRPanoramaView* PanoramaView() const { return m_pPanoramaView; }
     // Closes the viewer when it is shown and returns it to its start position.
     void ResetPanoramaWindow();
+
+    // --- preferences (hdrmainwindow_preferences.cpp) -------------------------------------
+    // Builds the one preferences object (it publishes g_pOptionsWindow and applies
+    // options.ini to the core and the locale while it is built).
+    void CreateOptionsWindow();
+    // The preferences dialog runs modally; tests install a runner that answers at once
+    // (an empty function restores exec()).
+    using PreferencesRunner = std::function<int(HDROptionsWindow&)>;
+    static void SetPreferencesRunner(PreferencesRunner runner);
 
     // --- project and recovery files ---------------------------------------------------
     // Project files are not written by this version: nothing is written and the result
@@ -298,6 +308,7 @@ public slots:
     void talvernLogo();
     void SelectedLumentisComboBoxChanged(int index);
     void panoramaView();
+    void properties();
 
     // --- pixmaps for worker threads, main preview, load commands and processing controller
     //     (hdrmainwindow_pixmap.cpp, hdrmainwindow_load.cpp, hdrmainwindow_process.cpp) ----

@@ -76,6 +76,8 @@ bool HDRMainWindow::newProject()
 {
     if (!MayDiscardProject())
         return false;
+    if (g_pOptionsWindow)
+        g_pOptionsWindow->CloseControlled();
     if (m_pShortcutWindow)
         m_pShortcutWindow->CloseControlled();
     DiscardProject();

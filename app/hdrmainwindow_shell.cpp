@@ -80,11 +80,10 @@ void HDRMainWindow::ShowNotAvailable(const QString& command)
 // doing nothing; a checkable one keeps its check state.
 void HDRMainWindow::ConnectUnavailableCommands()
 {
-    QAction* const commands[] = {historyShowAct,       exportExposureSeriesAct, openProjectAct,
-                                 saveProjectAct,       saveProjectAsAct,        benchmarkAct,
-                                 propertiesAct,        setUndoAct,
-                                 timelineWindowAct,    sendResultImageToNo1Act, sendResultImageToNo2Act,
-                                 sendResultImageToNo3Act, sendResultImageToNo4Act};
+    QAction* const commands[] = {historyShowAct,          exportExposureSeriesAct, openProjectAct,
+                                 saveProjectAct,          saveProjectAsAct,        benchmarkAct,
+                                 setUndoAct,              timelineWindowAct,       sendResultImageToNo1Act,
+                                 sendResultImageToNo2Act, sendResultImageToNo3Act, sendResultImageToNo4Act};
     for (QAction* action : commands) {
         if (!action)
             continue;
@@ -144,6 +143,9 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         // The compiled-in icon theme of the application (resources/icons).
         QIcon::setThemeName(QStringLiteral("lumentis"));
     });
+    // The preferences exist before the actions: the send-to entries and every later
+    // window read their values through g_pOptionsWindow.
+    CreateOptionsWindow();
 
     TimedStep(" ms - createToolBars", [this] {
         createActions();
@@ -215,6 +217,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
                 ShowNotAvailable(rawDevelopmentAct->text());
         });
         ConnectUnavailableCommands();
+        connect(propertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
         connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
         connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
     });

@@ -95,6 +95,7 @@ TEST_F(CompareWindow, MarkingOnTheMergedHouseHatchesOnlyTheChosenLevels)
 {
     window->setGeometry(0, 0, 1600, 900);
     window->show();
+    WindowTestShowHDRFirst();
     window->loadExposureLatitude(CompareHouseFiles(), true);
     CompareSettle();
     ASSERT_NE(window->ExposureSeries(), nullptr);
@@ -166,6 +167,7 @@ TEST_F(CompareWindow, DockBesideThePreviewWithADiagonalDividerAndMarking)
 {
     window->setGeometry(0, 0, 1800, 1000);
     window->show();
+    WindowTestShowHDRFirst();
     window->loadExposureLatitude(CompareHouseFiles(), true);
     CompareSettle();
     ASSERT_NE(window->ExposureSeries(), nullptr);

@@ -700,6 +700,8 @@ struct SWeightPanels : SPanels
 
 TEST_F(Controller, ResultImageShowsTheWeightColoursWhileWeightPaintingRuns)
 {
+    // Weight painting happens on the merged picture.
+    WindowTestShowHDRFirst();
     CExposureSeries* series = LoadSeries();
     ASSERT_NE(series, nullptr);
     SWeightPanels weights;

@@ -146,6 +146,8 @@ TEST_F(WindowDisplay, WeightMapAndColourImageToggleBackToTheSeriesImage)
 
 TEST_F(WindowDisplay, HistogramSwitchRedrawsTheDockAndTheLargeHistogram)
 {
+    // The large histogram is one of the merged picture's views.
+    WindowTestShowHDRFirst();
     CExposureSeries* series = LoadThree();
     ASSERT_NE(series, nullptr);
     HDRHistogramDockWidget* dock = window->HistogramDock();

@@ -79,10 +79,21 @@ protected:
         QFile::remove(HDROptionsWindow::GetOptionsIniPath());
         CWindowTestSettings::TearDown();
     }
+    // Stores a default folder in options.ini and lets the window's preferences read
+    // it, as "Abbrechen" in the dialog does.
     static void SetPreference(const char* key, const QString& folder)
     {
-        QSettings options(HDROptionsWindow::GetOptionsIniPath(), QSettings::IniFormat);
-        options.setValue(key, folder);
+        {
+            QSettings options(HDROptionsWindow::GetOptionsIniPath(), QSettings::IniFormat);
+            options.setValue(key, folder);
+        }
+        ReadPreferences();
+    }
+    // The preferences take options.ini as it now stands (no file: no default folders).
+    static void ReadPreferences()
+    {
+        ASSERT_NE(g_pOptionsWindow, nullptr);
+        g_pOptionsWindow->FromSettings();
     }
     static void SetRemembered(const QString& folder)
     {
@@ -159,6 +170,7 @@ TEST_F(FileDialogs, StartFoldersFollowOneRuleTable)
     for (const Case& c : cases) {
         SetRemembered(c.remember ? remembered : QString());
         QFile::remove(HDROptionsWindow::GetOptionsIniPath());
+        ReadPreferences();
         if (c.prefer)
             SetPreference(c.preferenceKey, preferred);
         window->SetHandoverSourceFolder(c.handOver ? handover : QString());
@@ -189,6 +201,7 @@ TEST_F(FileDialogs, RememberingCutsTheFileNameAndYieldsToPreferences)
     for (const Case& c : cases) {
         SetRemembered("/vorher");
         QFile::remove(HDROptionsWindow::GetOptionsIniPath());
+        ReadPreferences();
         if (c.presetsFolderSet)
             SetPreference("paths/presets", dir.path());
         answer = QString::fromUtf8(c.chosen);

@@ -6,6 +6,7 @@
 #include "app/enginelisteners.h"
 #include "app/hdrmainwindow.h"
 #include "app_test_support.h"
+#include "window_test_support.h"
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/rawdevelopmentoptions.h"
@@ -437,6 +438,8 @@ TEST_F(LoadCommands, DeletingAndSyntheticExposuresLeaveTheMasterAlone)
 
 TEST_F(LoadCommands, LoadedSeriesIsEnteredInTheHistoryOnce)
 {
+    // The thumbnail is made from the result picture: here the merged one.
+    WindowTestShowHDRFirst();
     ASSERT_NE(LoadHouse(), nullptr);
     const QString history = UserFolderPath() + "/History/";
     QSettings index(history + "index.ini", QSettings::IniFormat);
@@ -673,8 +676,8 @@ TEST_F(LoadCommands, CommandsWithoutTheirWindowsSaySoInOneLine)
     window->saveProjectAct->setEnabled(false); // no save question on the way
     QAction* const actions[] = {window->historyShowAct,       window->exportExposureSeriesAct,
                                 window->openProjectAct,       window->saveProjectAsAct,
-                                window->benchmarkAct,         window->propertiesAct,
-                                window->setUndoAct,           window->timelineWindowAct,
+                                window->benchmarkAct,         window->setUndoAct,
+                                window->timelineWindowAct,
                                 window->rawDevelopmentAct,    window->sendResultImageToNo1Act};
     for (QAction* action : actions) {
         ASSERT_NE(action, nullptr);

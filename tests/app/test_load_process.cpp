@@ -240,6 +240,7 @@ TEST_F(LoadProcess, OverLimitKeepsTheFirst55AndTextFilesAreSkipped)
 
 TEST_F(LoadProcess, PreviewModeSwitchMergesAtTheOtherSize)
 {
+    WindowTestShowHDRFirst();
     const float previewSize = MP_UI_GetPreviewSize();
     MP_UI_SetPreviewSize(0.25f);
     window->loadExposureLatitude(HouseFiles(), true);

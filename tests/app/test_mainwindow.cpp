@@ -11,6 +11,7 @@
 #include "views/hdrimagepreview.h"
 #include "window_test_support.h"
 #include "windows/hdrinfodockwidget.h"
+#include "windows/hdroptionswindow.h"
 #include "windows/hdrstylecolorlabel.h"
 #include "windows/hdrstyleselectwindow.h"
 
@@ -409,7 +410,8 @@ TEST(MainWindow, ConstructionLogsEachTimedStep)
     size_t at = 0;
     for (const char* step : {" ms - LoadAllLumentisSeriesIniInformation\n", " ms - LoadAllLinkIniInformation\n",
                              " ms - AddonLoadAllInformation\n", " ms - setStyleSheetFromCSS\n",
-                             " ms - createToolBars\n", " ms - createStartScreen\n", " ms - MainWindow Init\n"}) {
+                             " ms - createOptionsWindow\n", " ms - createToolBars\n", " ms - createStartScreen\n",
+                             " ms - MainWindow Init\n"}) {
         const size_t found = text.find(step, at);
         ASSERT_NE(found, std::string::npos) << step;
         // Each line starts with the whole milliseconds.
@@ -419,6 +421,11 @@ TEST(MainWindow, ConstructionLogsEachTimedStep)
         at = found;
     }
     EXPECT_EQ(g_pHDRMainWindow, &w);
+    // The preferences built in their step: one object, the window's child.
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    EXPECT_EQ(g_pOptionsWindow->parent(), &w);
+    EXPECT_EQ(g_pOptionsWindow->objectName(), QStringLiteral("options_window"));
+    EXPECT_EQ(w.findChildren<HDROptionsWindow*>().size(), 1);
 }
 
 TEST(MainWindow, TitleNamesVersionAndEdition)

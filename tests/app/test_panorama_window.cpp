@@ -75,6 +75,7 @@ TEST_F(PanoramaWindow, MergedHouseOpensFromTheToolBarButton)
     EXPECT_EQ(viewer->parent(), window.get());
     EXPECT_FALSE(viewer->isVisible());
 
+    WindowTestShowHDRFirst();
     window->setGeometry(0, 0, 1800, 1000);
     window->show();
     window->loadExposureLatitude(PanoramaHouseFiles(), true);

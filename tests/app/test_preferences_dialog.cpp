@@ -10,6 +10,7 @@
 #include "gui/GUI_ComboBox.h"
 #include "gui/hdrslider.h"
 #include "windows/hdroptionswindow.h"
+#include "windows/hdrstatistic.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -56,14 +58,18 @@ protected:
         CWindowTestSettings::SetUp();
         HDRMainWindow::SetMessageBoxRunner([](QMessageBox&) { return 0; });
         HDROptionsWindow::SetMessageBoxRunner([](QMessageBox&) { return 0; });
-        window = std::make_unique<HDRMainWindow>(QString());
+        // CPU forced before the window is built, as at start-up.
         MP_UI_SetCalcForceMode(1);
-        options = std::make_unique<HDROptionsWindow>(window.get());
-        ASSERT_EQ(g_pOptionsWindow, options.get());
+        window = std::make_unique<HDRMainWindow>(QString());
+        // The one preferences object, built by the window as its child.
+        options = g_pOptionsWindow;
+        ASSERT_NE(options, nullptr);
+        ASSERT_EQ(options->parent(), window.get());
+        ASSERT_EQ(window->findChildren<HDROptionsWindow*>().size(), 1);
     }
     void TearDown() override
     {
-        options.reset();
+        HDRMainWindow::SetPreferencesRunner({});
         window.reset();
         CPostProcessing::DeleteBuffer();
         HDROptionsWindow::SetMessageBoxRunner({});
@@ -78,8 +84,17 @@ protected:
         EXPECT_NE(window->ExposureSeries(), nullptr);
         return CoreWeights();
     }
+    // The merged picture the window works with (preview size while the preview mode is on).
+    std::vector<unsigned short> MergedPicture()
+    {
+        int w = 0, h = 0;
+        const unsigned short* hdr = window->GetActualHDRBuffer(&w, &h);
+        if (!hdr || w <= 0 || h <= 0)
+            return {};
+        return std::vector<unsigned short>(hdr, hdr + size_t(w) * size_t(h) * 3);
+    }
     std::unique_ptr<HDRMainWindow> window;
-    std::unique_ptr<HDROptionsWindow> options;
+    HDROptionsWindow* options = nullptr;
 };
 
 } // namespace
@@ -116,14 +131,105 @@ TEST_F(PreferencesWithWindow, AppliedLuminancePresetReachesTheNextMergeAndCancel
     EXPECT_NEAR(after.b, 0.07f, 1e-5f);
 }
 
+TEST_F(PreferencesWithWindow, CommandRunsTheDialogAndCountsEachOpening)
+{
+    QStringList notices;
+    HDRMainWindow::SetMessageBoxRunner([&notices](QMessageBox& box) {
+        notices.append(box.text());
+        return 0;
+    });
+    QList<HDROptionsWindow*> ran;
+    HDRMainWindow::SetPreferencesRunner([&ran](HDROptionsWindow& dialog) {
+        ran.append(&dialog);
+        return 0;
+    });
+    const int before = window->m_pHDRStatistic->GetValue(QStringLiteral("m_iOptionsOpened"));
+    // The menu command "Einstellungen..." runs the dialog (and says nothing).
+    ASSERT_TRUE(window->propertiesAct->isEnabled());
+    window->propertiesAct->trigger();
+    window->properties();
+    EXPECT_EQ(ran, (QList<HDROptionsWindow*>{options, options}));
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
+    EXPECT_EQ(window->m_pHDRStatistic->GetValue(QStringLiteral("m_iOptionsOpened")), before + 2);
+
+    // A new project closes the dialog.
+    options->show();
+    ASSERT_TRUE(options->isVisible());
+    EXPECT_TRUE(window->newProject());
+    EXPECT_FALSE(options->isVisible());
+}
+
+TEST_F(PreferencesWithWindow, AppliedWeightsMergeTheLoadedHouseAgainAndCancelMergesNothing)
+{
+    // In the merge stage ("Erste Bildanzeige" "HDR-Bild") and in post-processing.
+    for (const bool mergeStage : {true, false}) {
+        SCOPED_TRACE(mergeStage ? "merge stage" : "post-processing");
+        // Manual weights "Linear": the house merged with a third for each channel.
+        options->SetLuminanceAutoMode(false, false);
+        options->m_pLuminancePresetsComboBox->setCurrentIndex(1);
+        options->m_pAutoFirstImageComboBox->setCurrentIndex(mergeStage ? 0 : 1);
+        options->applyClicked();
+        window->loadExposureLatitude(PreferencesHouseFiles(), true);
+        ASSERT_NE(window->ExposureSeries(), nullptr);
+        ASSERT_EQ(window->IsHDRStage(), mergeStage);
+        const std::vector<unsigned short> linear = MergedPicture();
+        ASSERT_FALSE(linear.empty());
+
+        // "HDTV" chosen and confirmed in the dialog run by the command: merged again.
+        HDRMainWindow::SetPreferencesRunner([](HDROptionsWindow& dialog) {
+            dialog.show();
+            dialog.m_pLuminancePresetsComboBox->setCurrentIndex(3);
+            dialog.m_pOkButton->click();
+            return 1;
+        });
+        window->propertiesAct->trigger();
+        EXPECT_FALSE(options->isVisible());
+        EXPECT_EQ(window->IsHDRStage(), mergeStage);
+        const SCoreWeights hdtv = CoreWeights();
+        EXPECT_NEAR(hdtv.r, 0.21f, 1e-5f);
+        EXPECT_NEAR(hdtv.g, 0.72f, 1e-5f);
+        EXPECT_NEAR(hdtv.b, 0.07f, 1e-5f);
+        EXPECT_TRUE(MergedPicture() != linear);
+
+        // Changed and cancelled: no merge runs, the picture keeps a mark put into it.
+        int w = 0, h = 0;
+        unsigned short* hdr = window->GetActualHDRBuffer(&w, &h);
+        ASSERT_NE(hdr, nullptr);
+        hdr[0] = hdr[1] = hdr[2] = 12345;
+        HDRMainWindow::SetPreferencesRunner([](HDROptionsWindow& dialog) {
+            dialog.show();
+            dialog.m_pLuminancePresetsComboBox->setCurrentIndex(2);
+            dialog.m_pCancelButton->click();
+            return 0;
+        });
+        window->propertiesAct->trigger();
+        EXPECT_FALSE(options->m_bApplied);
+        hdr = window->GetActualHDRBuffer(&w, &h);
+        ASSERT_NE(hdr, nullptr);
+        EXPECT_EQ(hdr[0], 12345);
+        EXPECT_EQ(hdr[2], 12345);
+
+        // "Linear" applied again: the merge gives back the picture of the load.
+        HDRMainWindow::SetPreferencesRunner([](HDROptionsWindow& dialog) {
+            dialog.show();
+            dialog.m_pLuminancePresetsComboBox->setCurrentIndex(1);
+            dialog.m_pApplyButton->click();
+            dialog.m_pCancelButton->click();
+            return 0;
+        });
+        window->propertiesAct->trigger();
+        EXPECT_TRUE(MergedPicture() == linear);
+    }
+}
+
 TEST_F(PreferencesWithWindow, EveryPageIsCaptured)
 {
     // The pages with the wording of the German translation.
     QTranslator german;
     ASSERT_TRUE(german.load(QStringLiteral("durorevavoz_de_DE"), QStringLiteral(LUMENTIS_TRANSLATIONS_DIR)));
     QCoreApplication::installTranslator(&german);
-    options.reset();
-    options = std::make_unique<HDROptionsWindow>(window.get());
+    delete options;
+    options = new HDROptionsWindow(window.get());
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(options->m_pTabWidget->tabText(3), "Speicherformate");
     window->setGeometry(0, 0, 1800, 1000);

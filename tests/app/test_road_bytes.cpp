@@ -106,7 +106,8 @@ protected:
     void SetUp() override
     {
         // The options as a new user has them, and the loading hand-over the
-        // application installs at start-up.
+        // application installs at start-up. The window's preferences push their
+        // defaults (gamma, quality, kernel, sample rate, exposure curve) into the core.
         rawOptions.SetDefaultValues();
         g_pRAWDevelopment = &rawOptions;
         CSeriesListener::SetPrepareLoadedExposures(true);
@@ -145,12 +146,12 @@ TEST_F(RoadBytes, SavedFullSizeResultKeepsItsBytes)
     const Case cases[] = {
         {"house, aligned and de-ghosted",
          Files("merianos-oldhouse", {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}), true, true, QSize(1080, 720),
-         0x0864083359f03c3aull},
+         0x294c5f833862a2f5ull},
         {"desk, 16-bit TIFF, as shot",
          Files("synth-desk-tiff16-7", {"frame_00_ev-6.0.tif", "frame_01_ev-4.0.tif", "frame_02_ev-2.0.tif",
                                        "frame_03_ev+0.0.tif", "frame_04_ev+2.0.tif", "frame_05_ev+4.0.tif",
                                        "frame_06_ev+6.0.tif"}),
-         false, false, QSize(612, 842), 0x6b1515cdaa3194a9ull},
+         false, false, QSize(612, 842), 0x459eb638f05865d0ull},
         {"bridge, hand-held, aligned and de-ghosted",
          Files("synth-goldengate-handheld5-s29", {"frame_00_ev-4.0.jpg", "frame_01_ev-2.0.jpg", "frame_02_ev+0.0.jpg",
                                                   "frame_03_ev+2.0.jpg", "frame_04_ev+4.0.jpg"}),

@@ -532,8 +532,12 @@ TEST_F(WindowState, ToolTipsFollowThePreference)
     } cases[] = {{nullptr, 1}, {"[ToolTips]\nenabled=0\n", 0}, {"[ToolTips]\nenabled=2\n", 1}};
     int expected = 0;
     for (const auto& c : cases) {
-        if (c.ini)
+        if (c.ini) {
+            // The stored preference, read by the window's preferences as "Abbrechen" does.
             WriteIni(UserFolderPath() + QStringLiteral("/options.ini"), c.ini);
+            ASSERT_NE(g_pOptionsWindow, nullptr);
+            g_pOptionsWindow->FromSettings();
+        }
         QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
         QApplication::sendEvent(&receiver, &tip);
         expected += c.delivered;

@@ -6,7 +6,9 @@
 #include "core/MP_calc.h"
 #include "engine/postprocessing.h"
 #include "engine/rawdevelopmentoptions.h"
+#include "gui/GUI_ComboBox.h"
 #include "gui/options.h"
+#include "windows/hdroptionswindow.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,15 @@ protected:
     }
     std::unique_ptr<HDRMainWindow> window;
 };
+
+// "Erste Bildanzeige:" set to "HDR-Bild" in the window's preferences, so that a load
+// shows the merged picture instead of going on to post-processing (the default).
+inline void WindowTestShowHDRFirst()
+{
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    ASSERT_NE(g_pOptionsWindow->m_pAutoFirstImageComboBox, nullptr);
+    g_pOptionsWindow->m_pAutoFirstImageComboBox->setCurrentIndex(0);
+}
 
 // A JPEG of w x h in `folder`: a diagonal gradient scaled by `brightness` (above 1
 // it clips), blue falling as red rises; its path.
