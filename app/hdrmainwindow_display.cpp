@@ -10,6 +10,7 @@
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/postprocessing.h"
+#include "panels/hdroperatordockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdrexifdockwidget.h"
 #include "windows/hdrhistogramdockwidget.h"
@@ -49,6 +50,11 @@ public:
     void UpdateHistogramFromResult() override { m_pWindow->UpdateDockHistogramFromResult(); }
     void UpdateHistogramOf(CExposure* exposure) override { m_pWindow->UpdateDockHistogramOf(exposure); }
     void ShowExifOf(CExposure* exposure) override { m_pWindow->ShowExifOf(exposure); }
+    void UpdateHDRContrastLabel() override
+    {
+        if (g_pHDROperatorDockWidget)
+            g_pHDROperatorDockWidget->UpdateHDRContrastLabel();
+    }
 
 private:
     bool Visible(HDRMainWindow::EDockWidget which) const

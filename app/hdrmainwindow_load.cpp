@@ -131,6 +131,8 @@ void HDRMainWindow::DiscardProject()
     }
     if (toolBarImage)
         toolBarImage->hide();
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->ResetForNewProject();
     updateExposureDisplay(false, true, false);
     ShowStartScreen();
     if (saveProjectAct)
@@ -252,6 +254,7 @@ bool HDRMainWindow::prepareExposureSeries()
         m_pExposureSeries = new CExposureSeries();
     }
     if (g_pHDROperatorDockWidget) {
+        g_pHDROperatorDockWidget->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries->m_strHDRKernel = g_pHDROperatorDockWidget->GetKernelName();
         g_pHDROperatorDockWidget->GetParameterValues(&m_pExposureSeries->m_afHDRParameters[0][0]);
     }

@@ -15,6 +15,7 @@
 #include "engine/postprocessing.h"
 #include "engine/rawdevelopmentoptions.h"
 #include "gui/options.h"
+#include "panels/hdroperatordockwidget.h"
 #include "views/hdrimagepreview.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <FreeImage.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -115,6 +117,10 @@ protected:
         COptions::getInstance()->m_bAutoRecalculation = true;
         HDRMainWindow::SetMessageBoxRunner([](QMessageBox&) { return int(QMessageBox::Yes); });
         window = std::make_unique<HDRMainWindow>(QString());
+        // The road was pinned with the discrete fusion and without the weighted
+        // black-and-white point (the operator panel starts with both the other way).
+        g_pHDROperatorDockWidget->m_pHDRMode1Button->click();
+        g_pHDROperatorDockWidget->m_pBWCheckBox->setChecked(false);
     }
     void TearDown() override
     {
