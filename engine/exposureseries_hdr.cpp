@@ -260,9 +260,6 @@ bool CExposureSeries::HDR(bool force, bool)
     // A series without pictures has no size to merge at.
     if (m_vecExposures.isEmpty() || m_iWidth < 1 || m_iHeight < 1 || m_iWidthPrev < 1 || m_iHeightPrev < 1)
         return false;
-    // The preview resolution follows the preview's picture area and the core's
-    // preview size before anything is merged at it.
-    RecalcPreviewSeries();
 
     const int panoramaBefore = MP_UI_GetPanoramaMode();
     if (MP_UI_GetPainterPanoramaMode() == 1)
