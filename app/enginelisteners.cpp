@@ -7,6 +7,7 @@
 #include "gui/hdrpixmapcreator.h"
 #include "gui/options.h"
 #include "views/hdrimagepreview.h"
+#include "windows/hdroptionswindow.h"
 
 #include <QImage>
 
@@ -24,6 +25,15 @@ bool CExposureListener::PreviewSwitch()
 void CExposureListener::SetPreviewSwitch(bool on)
 {
     COptions::getInstance()->m_bPreviewMode = on;
+}
+
+// Asked on the thread that drives the core: the applied values of the snapshot.
+bool CExposureListener::LuminanceAuto() { return !g_pOptionsWindow || g_pOptionsWindow->GetSnapshot().luminanceAuto; }
+
+void CExposureListener::LuminanceFromSliders()
+{
+    if (g_pOptionsWindow)
+        g_pOptionsWindow->SetLuminanceRGBBySliderValues();
 }
 
 QPixmap CExposureListener::CreatePixmap(QImage& image)

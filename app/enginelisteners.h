@@ -15,11 +15,12 @@ public:
     // The options' preview mode.
     bool PreviewSwitch() override;
     void SetPreviewSwitch(bool on) override;
-    // The preferences offer neither choice: pictures show without display gamma and
-    // take their luminance weights from the picture.
+    // The preferences offer no display gamma choice: pictures show without it.
     bool DisplayGammaView() override { return false; }
-    bool LuminanceAuto() override { return true; }
-    void LuminanceFromSliders() override {}
+    // The preferences' automatic luminance adaption (on without preferences); while
+    // it is off, loads and merges take the manual weights of the preferences.
+    bool LuminanceAuto() override;
+    void LuminanceFromSliders() override;
     // Through HDRPixmapCreator, which hands a worker thread's request to the GUI thread.
     QPixmap CreatePixmap(QImage& image) override;
 };

@@ -20,6 +20,7 @@
 #include "gui/hdrpixmapcreator.h"
 #include "gui/hdrshellservices.h"
 #include "gui/stylecodes.h"
+#include "panels/hdrpositionpicker.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -55,6 +56,8 @@ namespace GUI
 class CComboBox;
 }
 
+class CCompareDockHost;
+class CCompareDockWidget;
 class CExposure;
 class CExposureSeries;
 class CShortcutHelper;
@@ -67,6 +70,11 @@ class HDRExifDockwidget;
 class HDRHistogramDockWidget;
 class HDRInfoDockWidget;
 class HDRStyleSelectWindow;
+class HDRPanoramaView;
+class HDRStatistic;
+class HDRStatisticWindow;
+class HDRShortcutWindow;
+class QDialog;
 class IExposure;
 class IHDRGeometryTools;
 typedef float f32;
@@ -76,7 +84,10 @@ class HDRMainWindow;
 // The main window, set first thing in its constructor and cleared by its destructor.
 extern HDRMainWindow* g_pHDRMainWindow;
 
-class HDRMainWindow : public QMainWindow, public HDRShellServices, public HDRPixmapCreatorHost
+class HDRMainWindow : public QMainWindow,
+                      public HDRShellServices,
+                      public HDRPixmapCreatorHost,
+                      public HDRPositionPickerHost
 {
     Q_OBJECT
 public:
@@ -150,6 +161,12 @@ public:
     HDRStyleSelectWindow* StyleSelectWindow() const { return m_pStyleSelectWindow; }
     void CreateStyleSelectWindow();
 
+    // --- panorama viewer (hdrmainwindow_panorama.cpp) ------------------------------------
+    void CreatePanoramaWindow();
+    HDRPanoramaView* PanoramaView() const { return m_pPanoramaView; }
+    // Closes the viewer when it is shown and returns it to its start position.
+    void ResetPanoramaWindow();
+
     // --- project and recovery files ---------------------------------------------------
     // Project files are not written by this version: nothing is written and the result
     // is always false (the save question and the last-resort handler rely on that).
@@ -202,6 +219,50 @@ public:
     static void SetSaveFileDialogRunner(SaveFileDialogRunner runner);
     static void SetPrintDialogRunner(PrintDialogRunner runner);
 
+    // --- file dialogs and remembered folders (hdrmainwindow_dialogs.cpp) ----------------
+    // The kinds of dialog that share the remembered folder, each with its start rule.
+    enum EDialogFolder
+    {
+        eFolderCurve,
+        eFolderImageOpen,
+        eFolderSeriesOpen,
+        eFolderMaskWriter,
+        eFolderDepthMap,
+        eFolderResultSave,
+    };
+    // Remembers the folder of `path` ("\\" read as "/"; strip cuts the file name) under
+    // `key` of lastsaveformat.ini; reads it back (empty without the file or the key).
+    static void pathToFolderSettings(QString path, QString key, bool strip);
+    static QString pathfromFolderSettings(QString key);
+    // The preferences' folder of an HDROptionsWindow::EPaths kind; empty when none is set.
+    static QString PreferenceFolder(int kind);
+    // Where a dialog of the kind starts, and remembering the folder of the chosen path
+    // (nothing while the kind's preference folder is set or nothing was chosen).
+    QString DialogStartFolder(EDialogFolder kind) const;
+    static void RememberDialogFolder(EDialogFolder kind, const QString& chosenPath);
+    // The curve files of the position picker, one image for the selective painter: the
+    // chosen path, empty when cancelled.
+    QString SplineSaveFileDialog() override;
+    QString SplineLoadFileDialog() override;
+    QString ImageFileDialog();
+    // Asks for a file name and writes the grey buffer (one 16-bit value per pixel, row
+    // after row) or the series' depth map as an image.
+    void SaveGrey16BufferToImage(int width, int height, unsigned short* grey);
+    void SaveDepthMap();
+    // The name the grey writers propose: the series' merged name or "MyImage".
+    QString GreyImageName() const;
+    QLabel* PreviewImageLabel() const override;
+    // The folder a received hand-over file named as its source (empty otherwise; a new
+    // project empties it).
+    const QString& HandoverSourceFolder() const { return m_sHandoverSourceFolder; }
+    void SetHandoverSourceFolder(const QString& folder) { m_sHandoverSourceFolder = folder; }
+    // The modal file dialogs through the installed runners.
+    QString RunSaveFileDialog(const QString& caption, const QString& startPath, const QString& filter,
+                              QString* selectedFilter);
+    QString RunOpenFileDialog(const QString& caption, const QString& folder, const QString& filter,
+                              QString* selectedFilter);
+    struct SGreyWriter;
+
     // --- received documents, product family and links ---------------------------------
     void InterpretReceivedMessage(QString message, bool atStart);
     void ShowFilterPluginModeInformation(int kind);
@@ -237,6 +298,7 @@ public slots:
     void homepage();
     void talvernLogo();
     void SelectedLumentisComboBoxChanged(int index);
+    void panoramaView();
 
     // --- pixmaps for worker threads, main preview, load commands and processing controller
     //     (hdrmainwindow_pixmap.cpp, hdrmainwindow_load.cpp, hdrmainwindow_process.cpp) ----
@@ -336,6 +398,7 @@ public:
     HDRHistogramDockWidget* HistogramDock() const { return m_pHistogramDock; }
     HDRInfoDockWidget* InfoDock() const { return m_pInfoDockWidget; }
     HDRInfoDockWidget* StartScreen() const { return m_pInfoDockWidgetStart; }
+    CCompareDockWidget* CompareDock() const { return m_pCompareDock; }
     // The start page: the translated start text with its pictures and home-page link.
     QString StartText() const;
     // A series is shown: the help dock takes its place (fixed size, as its action is
@@ -357,10 +420,14 @@ public slots:
     void exifDockClosed();
     void showHistogramClicked();
     void histogramDockClosed();
+    // The compare dock shown as compareWindowAct is checked; closing it unchecks the action.
+    void OnCompareWindowAct();
+    void OnCompareWindowClosed();
 
 private:
     void CreateInformationDocks();
     void CreateStartScreenDocks();
+    void CreateCompareDock();
     // The series image the preview shows in the HDR stage: the weighted composite while
     // weight painting runs, else the merged picture.
     QPixmap SeriesPicture();
@@ -375,6 +442,9 @@ private:
     HDRHistogramDockWidget* m_pHistogramDock = nullptr;
     HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
     HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    // The compare dock's way to the pictures, installed while the window exists.
+    CCompareDockHost* m_pCompareHost = nullptr;
     // The controller's way to the docks this window has (installed unless a host of
     // all panels replaces it).
     IHDRControllerPanels* m_pWindowDocks = nullptr;
@@ -562,6 +632,32 @@ public:
 private:
     CShortcutHelper* m_pShortcutHelper = nullptr;
 
+    // --- usage counters, the statistics window and the shortcut overview
+    //     (hdrmainwindow_information.cpp) ---------------------------------------------
+public:
+    // The usage counters every command counts into: the ones installed before the
+    // window was built (tests), else the window's own on statistic.ini in the user folder.
+    HDRStatistic* m_pHDRStatistic = nullptr;
+    HDRStatisticWindow* StatisticWindow() const { return m_pStatisticWindow; }
+    HDRShortcutWindow* ShortcutWindow() const { return m_pShortcutWindow; }
+    // The two windows run modally; tests install a runner that answers at once (an
+    // empty function restores exec()).
+    using InformationWindowRunner = std::function<int(QDialog&)>;
+    static void SetInformationWindowRunner(InformationWindowRunner runner);
+    QAction* statisticAct = nullptr;
+
+public slots:
+    void statistic();
+    void shortcut();
+
+private:
+    void CreateStatistic();
+    void CreateInformationWindows();
+    void ReleaseStatistic();
+    bool m_bOwnsStatistic = false;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+
     // --- window state in window.ini, the working docks, the hide-interface mode and the
     //     application's event filter (hdrmainwindow_windowstate.cpp) ----------------------
 public:
@@ -705,6 +801,7 @@ private:
     QAction* CreateStyleAction(const QString& text, const char* icon);
     void TimedStep(const char* stepText, const std::function<void()>& step);
     void AskForRecoveryProject(QString* pendingFile);
+    void SaveGreyImage(const SGreyWriter& writer, int width, int height, const unsigned short* grey, int step);
 
     QString m_sUserFolder;   // with a trailing "/"
     QString m_sHomeFolder;
@@ -714,6 +811,7 @@ private:
     SInterfaceStyle m_Style;
     QString m_sDefaultWelcomeText;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
 
     QString m_sCurrentProjectPath;
     bool m_bFirstCalculation = true;
@@ -728,6 +826,7 @@ private:
     // Hand-over state of a received hand-over file.
     QString m_sImportApplication;
     QString m_sPluginType;
+    QString m_sHandoverSourceFolder;
 
     std::array<sAddon, iADDON_SLOTS> m_Addons;
     QStringList m_ImportedAddons;

@@ -3,6 +3,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "gui/GUI_ComboBox.h"
+#include "gui/hdrtooltip.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,9 +17,6 @@
 namespace
 {
 QIcon ThemeIcon(const char* name) { return QIcon::fromTheme(QLatin1String(name), QIcon()); }
-
-// The rich tool tip by which a tool bar button explains itself.
-QString ToolTipText(const QString& title) { return QStringLiteral("<H3><p>") + title + QStringLiteral("</p></H3><p></p>"); }
 
 QToolBar* CreateMainWindowToolBar(QMainWindow* window, const char* objectName, const QString& title, bool toggleable)
 {
@@ -121,12 +119,13 @@ void HDRMainWindow::createActions()
     homepageAct = CreateAction(tr("HDR Lumentis Homepage"), "Web", false, false, true);
     connect(homepageAct, &QAction::triggered, this, &HDRMainWindow::homepage);
     shortcutWindowAct = CreateAction(tr("Shortcut Window..."), "ShortCutWindow", false, false, true);
+    statisticAct = CreateAction(tr("Statistik"), "Statistic", false, false, true);
     rawFormatWindowAct = CreateAction(tr("Rawformat Window..."), "RawFormatWindow", false, false, true);
     aboutAct = CreateAction(tr("Über HDR Lumentis..."), "About", false, false, true);
 
     // Tool bar only.
     sendResultImageToLumentisAct = CreateAction(
-        ToolTipText(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Lumentis'-Produktfamilie.")),
+        HDRToolTipText(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Lumentis'-Produktfamilie.")),
         "sendResultImageToLumentis", false, false, false);
     sequencePlayerAct = CreateAction(tr("Bildsequenz Player"), "SequencePlayer", false, false, false);
     panoramaViewAct = CreateAction(tr("Panorama Viewer"), "panorama", false, false, true);
@@ -149,7 +148,7 @@ void HDRMainWindow::createActions()
     for (const QString& name : m_slLumentisDisplayNames)
         lumentisApplicationsComboBox->addItem(name);
     lumentisApplicationsComboBox->setToolTip(
-        ToolTipText(tr("Wählen Sie eine Anwendung der 'Lumentis'-Produktfamilie für die Übertragung.")));
+        HDRToolTipText(tr("Wählen Sie eine Anwendung der 'Lumentis'-Produktfamilie für die Übertragung.")));
     lumentisApplicationsComboBox->adjustSize();
     lumentisApplicationsComboBox->setFixedWidth(lumentisApplicationsComboBox->width());
     lumentisApplicationsComboBox->setMaxVisibleItems(30);
@@ -202,7 +201,7 @@ void HDRMainWindow::createActionsPaint()
         {&paintFullEraseAct, QT_TR_NOOP("paintFullEraseAct"), "PaintEraseFull", true},
     };
     for (const SPaintAction& entry : paintActions) {
-        const QString text = entry.key ? ToolTipText(tr(entry.key)) : QString();
+        const QString text = entry.key ? HDRToolTipText(tr(entry.key)) : QString();
         *entry.action = CreateAction(text, entry.icon, entry.checkable, false, true);
     }
 }
@@ -270,6 +269,7 @@ void HDRMainWindow::createMenus()
     informationMenu = new QMenu(tr("Information"), this);
     informationMenu->addAction(homepageAct);
     informationMenu->addAction(shortcutWindowAct);
+    informationMenu->addAction(statisticAct);
     informationMenu->addAction(rawFormatWindowAct);
     informationMenu->addSeparator();
     informationMenu->addAction(aboutAct);

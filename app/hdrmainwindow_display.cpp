@@ -6,21 +6,26 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/hdrcontrollerpanels.h"
+#include "panels/hdrpostprocessingdockwidget.h"
 
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/postprocessing.h"
 #include "panels/hdroperatordockwidget.h"
+#include "views/hdrcomparedockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdrexifdockwidget.h"
 #include "windows/hdrhistogramdockwidget.h"
 #include "windows/hdrinfodockwidget.h"
+#include "windows/hdroptionswindow.h"
 #include "windows/hdrstatistic.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QIcon>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolBar>
 
 namespace {
@@ -47,6 +52,13 @@ public:
     }
     bool IsHDROperatorDockVisible() override { return Visible(HDRMainWindow::eDOCK_HDR_OPERATOR); }
     bool IsPostProcessingDockVisible() override { return Visible(HDRMainWindow::eDOCK_POST_PROCESSING); }
+    bool HasCompareDock() override { return m_pWindow->CompareDock() != nullptr; }
+    bool RefreshCompareDock() override { return m_pWindow->CompareDock() && m_pWindow->CompareDock()->Refresh(); }
+    void SetCurrentPostProcessing(CPostProcessing* chain) override
+    {
+        if (g_pHDRPostProcessingDockWidget)
+            g_pHDRPostProcessingDockWidget->SetCurrentPostProcessing(chain);
+    }
     void UpdateHistogramFromResult() override { m_pWindow->UpdateDockHistogramFromResult(); }
     void UpdateHistogramOf(CExposure* exposure) override { m_pWindow->UpdateDockHistogramOf(exposure); }
     void ShowExifOf(CExposure* exposure) override { m_pWindow->ShowExifOf(exposure); }
@@ -62,6 +74,46 @@ private:
         const QDockWidget* dock = m_pWindow->WorkingDock(which);
         return dock && dock->isVisible();
     }
+    HDRMainWindow* m_pWindow;
+};
+
+// The compare dock's pictures and switches: the window's current buffers, its
+// post-processing action and effect dock, and the preferences' display gamma.
+class CCompareHost : public CCompareDockHost
+{
+public:
+    explicit CCompareHost(HDRMainWindow* window) : m_pWindow(window) {}
+    bool IsPostProcessingMode() override
+    {
+        return m_pWindow->postProcessingAct && m_pWindow->postProcessingAct->isChecked();
+    }
+    bool IsPostProcessingDockVisible() override
+    {
+        const QDockWidget* dock = m_pWindow->WorkingDock(HDRMainWindow::eDOCK_POST_PROCESSING);
+        return dock && dock->isVisible();
+    }
+    unsigned short* GetActualMasterBuffer(int* width, int* height) override
+    {
+        return m_pWindow->GetActualMasterBuffer(width, height);
+    }
+    unsigned short* GetActualHDRBuffer(int* width, int* height) override
+    {
+        return m_pWindow->GetActualHDRBuffer(width, height);
+    }
+    unsigned short* GetActualPPBuffer(int* width, int* height) override
+    {
+        return m_pWindow->GetActualPPBuffer(width, height);
+    }
+    // The dialog's box while it exists, else what options.ini holds (off by default).
+    bool DisplayGammaView() override
+    {
+        if (g_pOptionsWindow && g_pOptionsWindow->m_pGammaViewCheckBox)
+            return g_pOptionsWindow->m_pGammaViewCheckBox->isChecked();
+        const QSettings settings(HDROptionsWindow::GetOptionsIniPath(), QSettings::IniFormat);
+        return settings.value(QStringLiteral("gamma/view"), false).toBool();
+    }
+
+private:
     HDRMainWindow* m_pWindow;
 };
 
@@ -92,6 +144,27 @@ void HDRMainWindow::CreateInformationDocks()
     connect(showHistogramAct, &QAction::triggered, this, &HDRMainWindow::showHistogramClicked);
     connect(showHistogramMenuAct, &QAction::triggered, this, &HDRMainWindow::showHistogramClicked);
 }
+
+void HDRMainWindow::CreateCompareDock()
+{
+    TimedStep(" ms - createCompareDock", [this] {
+        m_pCompareHost = new CCompareHost(this);
+        CCompareDockWidget::SetHost(m_pCompareHost);
+        m_pCompareDock = new CCompareDockWidget(this);
+        m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
+        m_pCompareDock->hide();
+        connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    });
+    connect(compareWindowAct, &QAction::triggered, this, &HDRMainWindow::OnCompareWindowAct);
+}
+
+void HDRMainWindow::OnCompareWindowAct()
+{
+    if (m_pCompareDock)
+        m_pCompareDock->setVisible(compareWindowAct->isChecked());
+}
+
+void HDRMainWindow::OnCompareWindowClosed() { compareWindowAct->setChecked(false); }
 
 void HDRMainWindow::CreateStartScreenDocks()
 {

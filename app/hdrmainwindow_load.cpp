@@ -13,53 +13,22 @@
 #include "engine/foundation_folders.h"
 #include "gui/hdrdialogs.h"
 #include "panels/hdroperatordockwidget.h"
+#include "views/hdrcomparedockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdroptionswindow.h"
+#include "windows/hdrshortcutwindow.h"
 #include "windows/hdrstatistic.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QToolBar>
 
 namespace {
 
 HDRMainWindow::OpenFilesDialogRunner s_OpenFilesDialogRunner;
 HDRMainWindow::OpenFileDialogRunner s_OpenFileDialogRunner;
-
-QString LastDialogIni() { return Helper::GetUserFolder() + QStringLiteral("/lastsaveformat.ini"); }
-
-QString RememberedFolder()
-{
-    QSettings s(LastDialogIni(), QSettings::IniFormat);
-    return s.value(QStringLiteral("lastDialogPath")).toString();
-}
-
-void RememberFolderOf(const QString& filePath)
-{
-    QSettings s(LastDialogIni(), QSettings::IniFormat);
-    s.setValue(QStringLiteral("lastDialogPath"), QFileInfo(filePath).absolutePath());
-}
-
-QString PreferencesPath(HDROptionsWindow::EPaths kind)
-{
-    return g_pOptionsWindow ? g_pOptionsWindow->GetPath(kind) : QString();
-}
-
-// The dialog's start folder: the remembered one, replaced by the preferences' folder
-// of that kind, else the pictures folder.
-QString StartFolder(HDROptionsWindow::EPaths kind)
-{
-    QString folder = RememberedFolder();
-    const QString preferred = PreferencesPath(kind);
-    if (!preferred.isEmpty())
-        folder = preferred;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return folder;
-}
 
 // "Erste Bildanzeige:": index 0 shows the HDR image, otherwise post-processing.
 bool FirstDisplayIsPostProcessing()
@@ -95,10 +64,20 @@ void HDRMainWindow::SetOpenFilesDialogRunner(OpenFilesDialogRunner runner)
 
 void HDRMainWindow::SetOpenFileDialogRunner(OpenFileDialogRunner runner) { s_OpenFileDialogRunner = std::move(runner); }
 
+QString HDRMainWindow::RunOpenFileDialog(const QString& caption, const QString& folder, const QString& filter,
+                                         QString* selectedFilter)
+{
+    if (s_OpenFileDialogRunner)
+        return s_OpenFileDialogRunner(this, caption, folder, filter, selectedFilter);
+    return QFileDialog::getOpenFileName(this, caption, folder, filter, selectedFilter);
+}
+
 bool HDRMainWindow::newProject()
 {
     if (!MayDiscardProject())
         return false;
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->CloseControlled();
     DiscardProject();
     return true;
 }
@@ -122,6 +101,8 @@ void HDRMainWindow::DiscardProject()
     m_bFirstCalculation = true;
     m_iChangeCounter = 0;
     m_sPluginType.clear();
+    ResetPanoramaWindow();
+    m_sHandoverSourceFolder.clear();
     if (postProcessingAct)
         postProcessingAct->setChecked(false);
     if (m_pImagePreview) {
@@ -134,6 +115,8 @@ void HDRMainWindow::DiscardProject()
     if (g_pHDROperatorDockWidget)
         g_pHDROperatorDockWidget->ResetForNewProject();
     updateExposureDisplay(false, true, false);
+    if (m_pCompareDock)
+        m_pCompareDock->Reset();
     ShowStartScreen();
     if (saveProjectAct)
         saveProjectAct->setEnabled(false);
@@ -170,14 +153,13 @@ void HDRMainWindow::loadImage(QString FilePath, bool bForceNewProject)
         if (replace && !MayDiscardProject())
             return;
         QString filter = fileFilterFromSettings();
-        const QString folder = StartFolder(HDROptionsWindow::ePathSingle);
+        const QString folder = DialogStartFolder(eFolderImageOpen);
         const QString caption = tr("Einzelbild laden");
         FilePath = s_OpenFileDialogRunner
                        ? s_OpenFileDialogRunner(this, caption, folder, m_sFileFilterOpenImages, &filter)
                        : QFileDialog::getOpenFileName(this, caption, folder, m_sFileFilterOpenImages, &filter);
         fileFilterToSettings(filter);
-        if (!FilePath.isEmpty() && PreferencesPath(HDROptionsWindow::ePathSingle).isEmpty())
-            RememberFolderOf(FilePath);
+        RememberDialogFolder(eFolderImageOpen, FilePath);
         if (FilePath.isEmpty())
             return;
         if (replace)
@@ -197,7 +179,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         if (replace && !MayDiscardProject())
             return;
         QString filter = fileFilterFromSettings();
-        const QString folder = StartFolder(HDROptionsWindow::ePathSeries);
+        const QString folder = DialogStartFolder(eFolderSeriesOpen);
         const QString caption = tr("Belichtungsreihe laden");
         FilePaths = s_OpenFilesDialogRunner
                         ? s_OpenFilesDialogRunner(this, caption, folder, m_sFileFilterOpenImages, &filter)
@@ -207,8 +189,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
             return;
         if (replace)
             DiscardProject();
-        if (PreferencesPath(HDROptionsWindow::ePathSeries).isEmpty())
-            RememberFolderOf(FilePaths.first());
+        RememberDialogFolder(eFolderSeriesOpen, FilePaths.first());
         HDRCountUsage(QStringLiteral("m_iExposureSeriesLoaded"), 1);
         HDRCountUsage(QStringLiteral("m_iExposureSeriesImagesLoaded"), int(FilePaths.size()));
         HDRCountUsage(QStringLiteral("m_iSeriesHighestImageAmount"), int(FilePaths.size()));
@@ -322,4 +303,6 @@ void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessing)
         postProcessing();
     else if (editExposureLatitudeAct)
         editExposureLatitudeAct->setChecked(true);
+    if (m_pCompareDock)
+        m_pCompareDock->setVisible(compareWindowAct->isChecked());
 }

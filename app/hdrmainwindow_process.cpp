@@ -57,6 +57,7 @@ public:
     void WeightDrawEnded(const QVarLengthArray<QPoint>&, float, float) override {}
     void UpdateRadarLabel(float, float) override {}
     void SetDepthmapGroupboxVisible(bool) override {}
+    int PickingMode() override { return HDRPositionPicker::s_ePickingMode; }
 
 private:
     HDRMainWindow* m_pWindow;
@@ -183,6 +184,7 @@ void HDRMainWindow::InstallProcessingServices()
 {
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
     HDRPixmapCreatorHost::Install(this);
+    HDRPositionPickerHost::Install(this);
     m_pPreviewHost = new CPreviewHost(this);
     m_pSaveServicesOfSeries = new CSaveResultServices(this);
     HDRImagePreview::SetHost(m_pPreviewHost);
@@ -202,6 +204,8 @@ void HDRMainWindow::UninstallProcessingServices()
     m_pExposureSeries = nullptr;
     if (HDRPixmapCreatorHost::Get() == this)
         HDRPixmapCreatorHost::Install(nullptr);
+    if (HDRPositionPickerHost::Get() == this)
+        HDRPositionPickerHost::Install(nullptr);
     if (HDRImagePreview::Host() == m_pPreviewHost)
         HDRImagePreview::SetHost(nullptr);
     delete m_pPreviewHost;

@@ -96,29 +96,6 @@ SSaveTarget SaveTargetOf(const QString& path, const QString& chosenFilter)
 QString LastSaveFormatIni() { return Helper::GetUserFolder() + "/lastsaveformat.ini"; }
 QString LastFileFilterIni() { return Helper::GetUserFolder() + "/lastfilefilter.ini"; }
 
-// The preferences' results folder: empty when none is set, the working directory
-// when the one set does not exist.
-QString ResultsFolderOfPreferences()
-{
-    QSettings s(Helper::GetUserFolder() + "/options.ini", QSettings::IniFormat);
-    const QString folder = s.value("paths/results").toString();
-    if (folder.isEmpty())
-        return folder;
-    return QDir(folder).exists() ? folder : QDir::currentPath();
-}
-
-QString RememberedDialogFolder()
-{
-    QSettings s(LastSaveFormatIni(), QSettings::IniFormat);
-    return s.value("lastDialogPath").toString();
-}
-
-void RememberDialogFolder(const QString& filePath)
-{
-    QSettings s(LastSaveFormatIni(), QSettings::IniFormat);
-    s.setValue("lastDialogPath", filePath.left(filePath.lastIndexOf('/')));
-}
-
 SImageWriterContext WriterContext(ISaveResultServices* services)
 {
     SImageWriterContext ctx;
@@ -174,6 +151,14 @@ void HDRMainWindow::SetFreeImageDpi(FIBITMAP* bitmap, int dpi) { CImageWriter::S
 // --- Dialog seams -------------------------------------------------------------------------
 
 void HDRMainWindow::SetSaveFileDialogRunner(SaveFileDialogRunner runner) { s_SaveFileDialogRunner = std::move(runner); }
+
+QString HDRMainWindow::RunSaveFileDialog(const QString& caption, const QString& startPath, const QString& filter,
+                                         QString* selectedFilter)
+{
+    if (s_SaveFileDialogRunner)
+        return s_SaveFileDialogRunner(this, caption, startPath, filter, selectedFilter);
+    return QFileDialog::getSaveFileName(this, caption, startPath, filter, selectedFilter);
+}
 
 void HDRMainWindow::SetPrintDialogRunner(PrintDialogRunner runner) { s_PrintDialogRunner = std::move(runner); }
 
@@ -231,19 +216,15 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
             if (f.code == remembered)
                 selected = QString::fromLatin1(f.filter);
         QString chosen = selected;
-        const QString resultsFolder = ResultsFolderOfPreferences();
-        const QString startFolder = resultsFolder.isEmpty() ? RememberedDialogFolder() : resultsFolder;
+        const QString startFolder = DialogStartFolder(eFolderResultSave);
         QString defaultName = services->MergedFileName();
         if (defaultName.isEmpty())
             defaultName = tr("MyImage");
         const QString title = tr("Ergebnisbild speichern");
         const QString startPath = startFolder + "/" + defaultName;
-        if (s_SaveFileDialogRunner)
-            FilePath = s_SaveFileDialogRunner(this, title, startPath, SaveResultFilterList(), &chosen);
-        else
-            FilePath = QFileDialog::getSaveFileName(this, title, startPath, SaveResultFilterList(), &chosen);
-        if (!FilePath.isEmpty() && resultsFolder.isEmpty() && !bSendTo)
-            RememberDialogFolder(FilePath);
+        FilePath = RunSaveFileDialog(title, startPath, SaveResultFilterList(), &chosen);
+        if (!bSendTo)
+            RememberDialogFolder(eFolderResultSave, FilePath);
         if (FilePath.isEmpty()) {
             services->RestoreAfterSave();
             return;

@@ -8,6 +8,8 @@
 #include "gui/hdrcursor.h"
 #include "gui/hdrdialogs.h"
 #include "panels/hdroperatordockwidget.h"
+#include "panels/hdrpostprocessingdockwidget.h"
+#include "views/hdrcomparedockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdrexifdockwidget.h"
 #include "windows/hdrhistogramdockwidget.h"
@@ -130,6 +132,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     });
 
     HDRCursor::Init();
+    CreateStatistic();
 
     TimedStep(" ms - setStyleSheetFromCSS", [this] {
         m_Style.m_iStyleCode = StyleCodeFromFolderSettings();
@@ -158,11 +161,33 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         dock->hide();
         SetWorkingDock(eDOCK_HDR_OPERATOR, dock);
     });
+    // The effect panel reads the effect definitions of the add-ons found above; it
+    // publishes g_pHDRPostProcessingDockWidget.
+    TimedStep(" ms - createPostProcessingDock", [this] {
+        class CAddonDefinitions : public IHDRAddonDefinitions
+        {
+        public:
+            explicit CAddonDefinitions(const HDRMainWindow* window) : m_pWindow(window) {}
+            bool AddonIsValid(int slot) const override { return m_pWindow->AddonIsValid(slot); }
+            QString AddonGetXmlName(int slot) const override { return m_pWindow->AddonGetXmlName(slot); }
+
+        private:
+            const HDRMainWindow* m_pWindow;
+        } addons(this);
+        HDRPostProcessingDockWidget::SetAddonDefinitions(&addons);
+        auto* dock = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+        HDRPostProcessingDockWidget::SetAddonDefinitions(nullptr);
+        dock->hide();
+        SetWorkingDock(eDOCK_POST_PROCESSING, dock);
+    });
     CreateInformationDocks();
 
     TimedStep(" ms - createStartScreen", [this] { setDefaultWelcomeTextWithBackground(); });
     CreateStartScreenDocks();
     CreateStyleSelectWindow();
+    CreatePanoramaWindow();
+    CreateInformationWindows();
+    CreateCompareDock();
 
     TimedStep(" ms - createImagePreview", [this] {
         m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
@@ -278,10 +303,15 @@ HDRMainWindow::~HDRMainWindow()
         if (dock)
             disconnect(dock, nullptr, this, nullptr);
     UninstallProcessingServices();
+    ReleaseStatistic();
     if (m_pControllerPanels == m_pWindowDocks)
         m_pControllerPanels = nullptr;
     delete m_pWindowDocks;
     m_pWindowDocks = nullptr;
+    if (CCompareDockWidget::Host() == m_pCompareHost)
+        CCompareDockWidget::SetHost(nullptr);
+    delete m_pCompareHost;
+    m_pCompareHost = nullptr;
     if (HDRProgressWindow::s_pStyleCodeReplacer == ReplaceProgressStyleCodes)
         HDRProgressWindow::s_pStyleCodeReplacer = nullptr;
     if (HDRShellServices::Get() == this)
@@ -417,6 +447,8 @@ void HDRMainWindow::restoreDefaultWindowState()
         addDockWidget(Qt::LeftDockWidgetArea, compare);
         compare->setVisible(compareWindowAct->isChecked());
         compare->move(p.x() + 120, p.y() + 40);
+        if (m_pCompareDock)
+            m_pCompareDock->SetDefaultSizing(true);
     }
     if (auto* timeline = findChild<QDockWidget*>(QStringLiteral("timeline_window"), Qt::FindDirectChildrenOnly)) {
         timeline->setFloating(false);

@@ -5,6 +5,7 @@
 #include "app/hdrcontrollerpanels.h"
 #include "gui/ShortcutHelper.h"
 #include "views/hdrimagepreview.h"
+#include "windows/hdrshortcutwindow.h"
 
 #include <QAction>
 #include <QShortcut>
@@ -115,8 +116,10 @@ void HDRMainWindow::createShortcuts()
         });
     }
 
-    // No tool window of this version binds a category of its own, and there is no
-    // shortcut overview to fill yet. The helper goes, and with it every way to it.
+    // No tool window of this version binds a category of its own yet. The overview
+    // lists what was installed; then the helper goes, and with it every way to it.
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->CreateText(m_pShortcutHelper);
     delete m_pShortcutHelper;
     m_pShortcutHelper = nullptr;
 }

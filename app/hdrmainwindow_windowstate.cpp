@@ -9,6 +9,7 @@
 #include "engine/project.h"
 #include "gui/GUI_ComboBox.h"
 #include "gui/hdrdockwidget.h"
+#include "views/hdrcomparedockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdrhistogramdockwidget.h"
 #include "windows/hdrexifdockwidget.h"
@@ -26,9 +27,6 @@
 
 namespace
 {
-// The compare dock's key in window.ini.
-const char* const pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
-
 // The preference "Tooltips anzeigen": the dialog's box while it exists, else what
 // options.ini holds (shown unless switched off there).
 bool ToolTipsEnabled()

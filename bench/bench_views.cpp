@@ -2,22 +2,39 @@
 //  - one frame of the compare view (1024 x 768 from two 6000 x 4000 pictures,
 //    luminance marking on) against FreeImage_Rescale (box filter) of one picture to
 //    1024 x 683 (target: at most a fifth of the rescale, and under 16 ms);
+//  - one drag step of the compare dock (a mouse move over its 1024 x 768 view with
+//    the button held, through the divider and the dock's refresh: bar, view and the
+//    label's new pixmap) against that frame alone (target: at most 1.5 times the
+//    frame, and under 16 ms); beside it the same step with the label painted at once
+//    (the toolkit's own drawing of the pixmap, for the record);
 //  - the position picker's box in spline mode, 262 x 196 from a 6000 x 4000 RGB48
 //    picture, against FreeImage_Rescale (FILTER_BILINEAR) of that picture to
 //    262 x 196 (target: the box in at most half the rescale's time).
-// The ratios are printed after the table, after checks that both give the same
+//  - one frame of the panorama viewer (a 1728 x 864 view, the size of a 1920 x 1080
+//    screen) of a 6000 x 3000 and of an 8000 x 4000 panorama, rendered in blocks,
+//    against the exact per-pixel path for the whole view (target: the blocks at least
+//    4x faster than the exact path, and at least 60 frames per second). Each
+//    iteration looks in the next of eight directions round the horizon, the seam
+//    among them.
+// The ratios are printed after the table, after checks that each gives the same
 // bytes on one thread and on all cores.
 
 #include "bench_support.h"
 #include "core/MP_calc.h"
 #include "core/MP_calc_compareview.h"
+#include "core/MP_calc_panorama.h"
+#include "views/hdrcomparedockwidget.h"
 
 #include <FreeImage.h>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QThread>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -163,12 +180,145 @@ void BM_FreeImageRescaleBox(benchmark::State& state)
     SetCpuCounter(state, cpu);
 }
 
+// --- the panorama viewer's frames ------------------------------------------------------
+
+constexpr int kPanoViewW = 1728, kPanoViewH = 864;
+
+std::vector<uint16_t>& panoramaPicture(int width)
+{
+    static std::vector<uint16_t> p6000 = UpscaledPhotographOrNoise(6000, 3000);
+    static std::vector<uint16_t> p8000 = UpscaledPhotographOrNoise(8000, 4000);
+    return width == 6000 ? p6000 : p8000;
+}
+
+// Frame `i` of a sweep round the horizon, slightly raised, at zoom 1.
+void renderPanoramaFrame(bool exact, int width, int i, std::vector<uint32_t>& view)
+{
+    const float yaw = float(i % 8) * 0.7853982f;
+    (exact ? MP_MT_CalcPanoramaViewExact : MP_MT_CalcPanoramaView)(kPanoViewW, kPanoViewH, kPanoViewW, width,
+                                                                    width / 2, panoramaPicture(width).data(), yaw,
+                                                                    0.25f, 1.0f, view.data());
+}
+
+void BM_PanoramaView(benchmark::State& state, bool exact)
+{
+    const int width = int(state.range(0));
+    std::vector<uint32_t> view(size_t(kPanoViewW) * kPanoViewH);
+    panoramaPicture(width);
+    const double cpu = ProcessCpuMs();
+    int i = 0;
+    for (auto _ : state) {
+        renderPanoramaFrame(exact, width, i++, view);
+        benchmark::DoNotOptimize(view.data());
+        benchmark::ClobberMemory();
+    }
+    SetCpuCounter(state, cpu);
+}
+void BM_PanoramaViewBlocks(benchmark::State& state) { BM_PanoramaView(state, false); }
+void BM_PanoramaViewExact(benchmark::State& state) { BM_PanoramaView(state, true); }
+
+// Every frame of the sweep on one thread and on all cores: the same bytes.
+bool panoramaSameOnEveryThreadCount(bool exact, int width)
+{
+    std::vector<uint32_t> one(size_t(kPanoViewW) * kPanoViewH), all(one.size());
+    const int threads = MP_UI_GetIdealThreadCount();
+    for (int i = 0; i < 8; ++i) {
+        MP_UI_SetIdealThreadCount(1);
+        renderPanoramaFrame(exact, width, i, one);
+        MP_UI_SetIdealThreadCount(threads);
+        renderPanoramaFrame(exact, width, i, all);
+        if (one != all)
+            return false;
+    }
+    return true;
+}
+
+// The window side of the dock: the two pictures of the frame, exposure-series mode
+// (master left, merged picture right), no display gamma.
+struct BenchCompareHost : CCompareDockHost
+{
+    ViewsFixture& f;
+    explicit BenchCompareHost(ViewsFixture& fixture) : f(fixture) {}
+    bool IsPostProcessingMode() override { return false; }
+    bool IsPostProcessingDockVisible() override { return false; }
+    unsigned short* Give(std::vector<uint16_t>& picture, int* w, int* h)
+    {
+        *w = kViewsW;
+        *h = kViewsH;
+        return picture.data();
+    }
+    unsigned short* GetActualMasterBuffer(int* w, int* h) override { return Give(f.first, w, h); }
+    unsigned short* GetActualHDRBuffer(int* w, int* h) override { return Give(f.second, w, h); }
+    unsigned short* GetActualPPBuffer(int* w, int* h) override { return Give(f.second, w, h); }
+    bool DisplayGammaView() override { return false; }
+};
+
+void BenchMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The dock as the user drags it: a 1024 x 768 view, the first diagonal, marking
+// between the handles at 0.3 and 0.7, the divider grabbed at its centre.
+void CompareDockDrag(benchmark::State& state, bool paint)
+{
+    ViewsFixture& f = viewsFixture();
+    BenchCompareHost host(f);
+    CCompareDockWidget::SetHost(&host);
+    {
+        CCompareDockWidget dock(nullptr);
+        CCompareLabel* label = dock.ImageLabel();
+        label->setFixedSize(kViewW, kViewH);
+        dock.show();
+        QApplication::processEvents();
+        dock.OrientationButton(2)->click();
+        dock.LuminanceSwitch()->click();
+        dock.LuminanceModeButton()->click();
+        dock.LuminanceLabel()->SetHandlePos(0, 0.3f);
+        dock.LuminanceLabel()->SetHandlePos(1, 0.7f);
+        dock.Refresh();
+        QApplication::processEvents();
+        if (label->contentsRect().size() != QSize(kViewW, kViewH)) {
+            state.SkipWithError("the view is not 1024 x 768");
+            CCompareDockWidget::SetHost(nullptr);
+            return;
+        }
+        const QPoint centre = label->Divider().GetDividerCenterPos();
+        BenchMouse(label, QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
+        BenchMouse(label, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+        const double cpu = ProcessCpuMs();
+        int step = 0;
+        for (auto _ : state) {
+            // Back and forth over 40 pixels, so the divider keeps moving.
+            const int dx = (step % 40) < 20 ? (step % 20) * 4 : (20 - step % 20) * 4;
+            ++step;
+            BenchMouse(label, QEvent::MouseMove, centre + QPoint(dx - 40, dx / 2), Qt::NoButton, Qt::LeftButton);
+            if (paint)
+                label->repaint();
+            benchmark::ClobberMemory();
+        }
+        SetCpuCounter(state, cpu);
+        BenchMouse(label, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+        if (!label->Divider().IsAvailable())
+            state.SkipWithError("no divider");
+    }
+    CCompareDockWidget::SetHost(nullptr);
+}
+
+void BM_CompareDockDragStep(benchmark::State& state) { CompareDockDrag(state, false); }
+void BM_CompareDockDragStepPainted(benchmark::State& state) { CompareDockDrag(state, true); }
+
 #define VIEWS_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(9)->ReportAggregatesOnly(true)
 VIEWS_BENCH(BENCHMARK(BM_CompareView));
 VIEWS_BENCH(BENCHMARK(BM_CompareViewGamma));
+VIEWS_BENCH(BENCHMARK(BM_CompareDockDragStep));
+VIEWS_BENCH(BENCHMARK(BM_CompareDockDragStepPainted));
 BENCHMARK(BM_FreeImageRescaleBox)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)->ReportAggregatesOnly(true);
 VIEWS_BENCH(BENCHMARK(BM_PositionBoxSpline));
 VIEWS_BENCH(BENCHMARK(BM_FreeImageRescaleBilinear));
+VIEWS_BENCH(BENCHMARK(BM_PanoramaViewBlocks)->Arg(6000)->Arg(8000));
+VIEWS_BENCH(BENCHMARK(BM_PanoramaViewExact)->Arg(6000)->Arg(8000));
 
 // The box on one thread and on all cores: the same bytes.
 bool positionBoxSameOnEveryThreadCount()
@@ -199,6 +349,10 @@ bool compareViewSameOnEveryThreadCount()
 
 int main(int argc, char** argv)
 {
+    // The compare dock's drag step needs widgets; no display is needed for them.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
     benchmark::Initialize(&argc, argv);
@@ -206,6 +360,10 @@ int main(int argc, char** argv)
            compareViewSameOnEveryThreadCount() ? "same bytes" : "DIFFERENT BYTES");
     printf("position box, 1 thread and %d threads: %s\n", MP_UI_GetIdealThreadCount(),
            positionBoxSameOnEveryThreadCount() ? "same bytes" : "DIFFERENT BYTES");
+    for (const int width : {6000, 8000})
+        printf("panorama view of %d x %d, blocks and exact path, 1 thread and %d threads: %s, %s\n", width, width / 2,
+               MP_UI_GetIdealThreadCount(), panoramaSameOnEveryThreadCount(false, width) ? "same bytes" : "DIFFERENT BYTES",
+               panoramaSameOnEveryThreadCount(true, width) ? "same bytes" : "DIFFERENT BYTES");
     MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto get = [&](const char* name) {
@@ -214,6 +372,11 @@ int main(int argc, char** argv)
     };
     const double box = get("BM_PositionBoxSpline"), rescale = get("BM_FreeImageRescaleBilinear");
     const double view = get("BM_CompareView"), boxRescale = get("BM_FreeImageRescaleBox");
+    const double drag = get("BM_CompareDockDragStep"), painted = get("BM_CompareDockDragStepPainted");
+    if (drag > 0 && view > 0)
+        printf("compare dock drag step %.2f ms / compare view frame %.2f ms = %.2fx (target <= 1.5, and < 16 ms); "
+               "painted at once %.2f ms\n",
+               drag, view, drag / view, painted);
     if (view > 0 && boxRescale > 0)
         printf("compare view frame %.2f ms / FreeImage box rescale %.2f ms = %.3f (target <= 0.2, and < 16 ms)\n",
                view, boxRescale, view / boxRescale);
@@ -221,6 +384,22 @@ int main(int argc, char** argv)
         printf("position box (spline, 262 x 196 from 6000 x 4000) / FreeImage_Rescale bilinear: %.2f ms / %.2f ms = "
                "%.2fx (target <= 0.5)\n",
                box, rescale, box / rescale);
+    for (const int width : {6000, 8000}) {
+        // The full run names carry the run options after the argument.
+        auto byArg = [&](const char* name) {
+            const std::string prefix = std::string(name) + "/" + std::to_string(width) + "/";
+            for (const auto& entry : reporter.ms)
+                if (entry.first.rfind(prefix, 0) == 0)
+                    return entry.second;
+            return 0.0;
+        };
+        const double blocks = byArg("BM_PanoramaViewBlocks"), exact = byArg("BM_PanoramaViewExact");
+        if (blocks > 0 && exact > 0)
+            printf("panorama view %d x %d of %d x %d: blocks %.2f ms (%.0f frames/s), exact path %.2f ms (%.0f frames/s), "
+                   "exact / blocks = %.1fx (targets: >= 4x and >= 60 frames/s)\n",
+                   kPanoViewW, kPanoViewH, width, width / 2, blocks, 1000.0 / blocks, exact, 1000.0 / exact,
+                   exact / blocks);
+    }
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;

@@ -28,8 +28,6 @@
 
 namespace MP_blur {
 
-std::atomic<int> instructionLimit{3};
-
 namespace {
 
 // --- Two stages through the intermediate image ------------------------------------------------
@@ -164,8 +162,6 @@ int blurST(Radii radii, int W, int H, void* src, void* dst)
 } // namespace MP_blur
 
 using namespace MP_blur;
-
-int MP_SetBlurInstructionLimit(int limit) { return instructionLimit.exchange(MP_iclamp(limit, 0, 3)); }
 
 void MP_ReleaseBlurBuffer()
 {

@@ -26,12 +26,6 @@
 // until MP_ReleaseBlurBuffer, which MP_UI_Release calls.
 void MP_ReleaseBlurBuffer();
 
-// The instruction sets the box blurs may use: 0 plain C++, 1 up to SSE2, 2 up
-// to AVX2, 3 up to AVX-512 (each where the build and the processor have it; 3
-// by default). All give the same bytes; the limit is there to compare the code
-// paths. Returns the previous limit.
-int MP_SetBlurInstructionLimit(int limit);
-
 int MP_MT_BlurFloat3BufferKernelSize(int kernelSize, int passes, int width, int height, void* src, void* dst,
                                      int unused, int bytesPerPixel);
 // Returns -99 for width or height <= 0.

@@ -156,7 +156,7 @@ inline void vStepNarrow(int32_t* a, const typename K::T* qa, const typename K::T
                         const Scale& sc, bool stream)
 {
 #if defined(__SSE2__)
-    if (sse2Allowed())
+    if (MP_UseSse2())
         return vStepSse2<K>(a, qa, qb, o, n, sc, stream);
 #endif
     vStepPlain<K>(a, qa, qb, o, 0, n, sc);

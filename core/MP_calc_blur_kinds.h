@@ -5,7 +5,6 @@
 
 #include "core/MP_calc_cpu.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -102,27 +101,22 @@ struct KindF1
     }
 };
 
-// Highest instruction set the passes may use: 0 plain C++, 1 SSE2, 2 AVX2,
-// 3 AVX-512 (MP_SetBlurInstructionLimit). Every level gives the same bytes.
-extern std::atomic<int> instructionLimit;
-
-inline bool sse2Allowed() { return instructionLimit.load(std::memory_order_relaxed) >= 1; }
-
-// The limit allows AVX2 and the processor has it.
+// The passes follow the core's instruction limit (MP_SetInstructionLimit).
+// The limit allows AVX2, the build has the wide forms and the processor has it.
 inline bool useAvx2()
 {
 #if defined(MP_BLUR_WIDE)
-    return instructionLimit.load(std::memory_order_relaxed) >= 2 && MP_CpuHasAvx2();
+    return MP_UseAvx2();
 #else
     return false;
 #endif
 }
 
-// The limit allows AVX-512 and the processor has it.
+// The limit allows AVX-512, the build has the wide forms and the processor has it.
 inline bool useAvx512()
 {
 #if defined(MP_BLUR_WIDE)
-    return instructionLimit.load(std::memory_order_relaxed) >= 3 && MP_CpuHasAvx512();
+    return MP_UseAvx512();
 #else
     return false;
 #endif

@@ -205,7 +205,7 @@ void hStripRow(const typename K::T* pp, typename K::T* out, int n, int r, const 
             return useAvx512() ? hStripAvx512<K>(pp, out, n, r, sc) : hStripAvx2<K>(pp, out, n, r, sc);
 #endif
 #if defined(__SSE2__)
-        if (sse2Allowed())
+        if (MP_UseSse2())
             return hStripSse2<K>(pp, out, n, r, sc);
 #endif
     }

@@ -3,6 +3,7 @@
 #include "core/MP_calc_calibration.h"
 #include "core/MP_calc_colorconvert.h"
 #include "core/MP_calc_colorconvert_lanes.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_stats.h"
@@ -282,10 +283,7 @@ void MP_taskpost_CalibrateDarkFrame(TaskFuncParams t)
 
 inline uint16_t storeGain(uint16_t c, float gain)
 {
-    const float v = (float(c) / 65535.0f) * gain;
-    if (v > 1.0f)
-        return 65535;
-    return v > 0.0f ? uint16_t(int(v * 65535.0f)) : 0;
+    return MP_StoreUnit((float(c) / 65535.0f) * gain);
 }
 
 #if defined(MP_ROWS3_WIDE)

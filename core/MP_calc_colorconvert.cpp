@@ -3,6 +3,7 @@
 #include "core/MP_calc_colorconvert.h"
 #include "core/MP_calc_colorconvert_lanes.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
@@ -25,14 +26,6 @@ struct ColorConvertTaskVariables
 ColorConvertTaskVariables s_vars;
 
 constexpr float kInv = 1.0f / 65535.0f;
-
-// The store of a mixed HSL result, limited to 0..65535.
-inline uint16_t storeUnit(float out)
-{
-    if (out > 1.0f)
-        return 65535;
-    return out > 0.0f ? uint16_t(int(out * 65535.0f)) : 0;
-}
 
 template <typename Row>
 void forRows(TaskFuncParams t, Row row)
@@ -185,7 +178,7 @@ void MP_task_HslBlend(TaskFuncParams t)
             default: X[0] = V, X[1] = p, X[2] = q; break;
             }
             for (int ch = 0; ch < 3; ++ch)
-                T[ch] = storeUnit(X[ch] * c + (T[ch] * kInv) * keep);
+                T[ch] = MP_StoreUnit(X[ch] * c + (T[ch] * kInv) * keep);
         }
     });
 }
@@ -259,9 +252,9 @@ void hslScaled(TaskFuncParams t)
                 f = (tr * tr + tg * tg + tb * tb) / MP_max(0.001f, pr * pr + pg * pg + pb * pb);
             else
                 f = MP_sqrt(tr * tr + tg * tg + tb * tb) / MP_max(0.001f, MP_sqrt(pr * pr + pg * pg + pb * pb));
-            T[0] = storeUnit(pr * f * c + tr * keep);
-            T[1] = storeUnit(pg * f * c + tg * keep);
-            T[2] = storeUnit(pb * f * c + tb * keep);
+            T[0] = MP_StoreUnit(pr * f * c + tr * keep);
+            T[1] = MP_StoreUnit(pg * f * c + tg * keep);
+            T[2] = MP_StoreUnit(pb * f * c + tb * keep);
         }
     });
 }

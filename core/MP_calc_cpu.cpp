@@ -22,3 +22,7 @@ bool MP_CpuHasAvx512()
     return false;
 #endif
 }
+
+std::atomic<int> MP_instructionLimit{3};
+
+int MP_SetInstructionLimit(int limit) { return MP_instructionLimit.exchange(limit < 0 ? 0 : (limit > 3 ? 3 : limit)); }

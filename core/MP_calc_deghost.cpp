@@ -58,6 +58,14 @@ constexpr unsigned char kPairs[8][8] = {
     {0, 1, 2, 2, 0, 1, 2, 2}, {1, 0, 2, 2, 1, 0, 2, 2}, {2, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 0, 1, 1, 2, 2},
     {0, 1, 2, 1, 0, 1, 2, 2}, {1, 0, 2, 1, 1, 0, 2, 2}, {2, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 2, 2, 2, 2}};
 
+// The bits above the class: the middle of the window in steps of 8 values (local
+// bitmap with a noise floor only; 0 means unknown or near black).
+constexpr int kLevelShift = 3;
+// Texture of a darker exposure counts against a flat master window when, scaled to
+// the master's level, it stands this many of the exposure's noise floors from the
+// middle: the master's flat window lies within one floor of its own middle.
+constexpr int kDarkerTextureFloors = 3;
+
 // Local methods: window radius and the block passes of the detection.
 struct LocalMethod
 {
@@ -90,6 +98,34 @@ inline unsigned char localValue(int method, const uint16_t* p, int wr, int wg, i
     }
     return (unsigned char)(v > 255 ? 255 : v);
 }
+
+// A weak value of the exposure against a flat window of the master is undecided by
+// kPairs: texture that the exposure shows and the master's noise hides. That holds
+// where the exposure is the brighter picture. Where it is the darker one, the master
+// shows the same texture scaled up by the ratio of their levels, against noise no
+// larger in its values: texture that would stand well beyond the noise there and
+// yet is missing means the two pictures disagree (something moved in or out).
+struct DarkerTexture
+{
+    int method, wr, wg, wb;
+    int floor; // the exposure's noise floor; 0 turns the comparison off
+
+    // True for a mismatch of the master's value a with the exposure's value b at
+    // pixel p of the exposure's preview.
+    bool mismatch(unsigned char a, unsigned char b, const uint16_t* p) const
+    {
+        const int ca = a & 7, cb = b & 7;
+        if (floor <= 0 || ca != kFlat || (cb != kDark && cb != kBright))
+            return false;
+        const int la = a >> kLevelShift, lb = b >> kLevelShift;
+        if (lb == 0 || la <= lb)
+            return false; // exposure as bright as the master or brighter there, or unknown
+        // The window's middle is known to a step of the level: its centre.
+        const int middle = (lb << kLevelShift) + (1 << (kLevelShift - 1));
+        const int deviation = std::abs(int(localValue(method, p, wr, wg, wb)) - middle);
+        return deviation * la > kDarkerTextureFloors * floor * lb;
+    }
+};
 
 // A 256-bin histogram with 16 coarse bins for quick percentile look-ups.
 struct WindowHistogram
@@ -207,17 +243,13 @@ void classifyLocal(int method, int radius, int noiseFloor, int width, int height
                          hist.above(u / 10) >= middle - noiseFloor && hist.above(u * 9 / 10) <= middle + noiseFloor)
                     c = kFlat;
             }
+            // With a noise floor the window's middle (in steps of 8 values) rides in the
+            // bits above the class, for the comparison of texture against a flat window.
+            if (noiseFloor > 0)
+                c = (unsigned char)(c | ((MP_imin(middle, 255) >> kLevelShift) << kLevelShift));
             out[x] = c;
         }
     }
-}
-
-void convertByMode(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* p45, float* p55)
-{
-    if (MP_UI_GetDeGhostLocalMode() != 0)
-        MP_convertToDeGhostMTBlocal(rgb48, bitmap, width, height, p45, p55);
-    else
-        MP_convertToDeGhostMTB(rgb48, bitmap, width, height, p45, p55);
 }
 
 } // namespace
@@ -274,20 +306,16 @@ void MP_convertToDeGhostMTB(const uint16_t* rgb48, unsigned char* bitmap, int wi
         *p55 = q55;
 }
 
-void MP_convertToDeGhostMTBlocal(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* p45,
-                                 float* p55)
+namespace
 {
-    if (p45)
-        *p45 = 0.45f;
-    if (p55)
-        *p55 = 0.55f;
-    if (!rgb48 || !bitmap || width <= 0 || height <= 0)
-        return;
+
+// The local bitmap of a picture whose noise floor is known.
+void localBitmap(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, int noiseFloor)
+{
     const int method = currentLocalMethod();
     const int radius = kLocalMethods[method].radius;
     int wr, wg, wb;
     lumWeights14(&wr, &wg, &wb);
-    const int noiseFloor = localNoiseFloor(rgb48, width, height);
     std::unique_ptr<unsigned char, FreeDeleter> plane(
         static_cast<unsigned char*>(malloc(size_t(width) * size_t(height))));
     if (plane) {
@@ -304,6 +332,20 @@ void MP_convertToDeGhostMTBlocal(const uint16_t* rgb48, unsigned char* bitmap, i
     }
 }
 
+} // namespace
+
+void MP_convertToDeGhostMTBlocal(const uint16_t* rgb48, unsigned char* bitmap, int width, int height, float* p45,
+                                 float* p55)
+{
+    if (p45)
+        *p45 = 0.45f;
+    if (p55)
+        *p55 = 0.55f;
+    if (!rgb48 || !bitmap || width <= 0 || height <= 0)
+        return;
+    localBitmap(rgb48, bitmap, width, height, localNoiseFloor(rgb48, width, height));
+}
+
 int MP_CalcDeGhost(int previewWidth, int previewHeight, int width, int height, unsigned short* preview,
                    unsigned char* reference, float sharpness, short* previewWeightmap, short* weightmap)
 {
@@ -316,7 +358,14 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int width, int height, u
     unsigned char* bitmap = own.get();
     const bool local = MP_UI_GetDeGhostLocalMode() != 0;
     float p45 = 0.45f, p55 = 0.55f;
-    convertByMode(preview, bitmap, w, h, &p45, &p55);
+    // The exposure's noise floor serves its local bitmap and the darker-texture test.
+    const int noiseFloor = local ? localNoiseFloor(preview, w, h) : 0;
+    if (local)
+        localBitmap(preview, bitmap, w, h, noiseFloor);
+    else
+        MP_convertToDeGhostMTB(preview, bitmap, w, h, &p45, &p55);
+    DarkerTexture darker{currentLocalMethod(), 0, 0, 0, noiseFloor};
+    lumWeights14(&darker.wr, &darker.wg, &darker.wb);
     const float minError = (local ? 0.18f : 0.14f) - 0.06f * sharpness;
     printf("DeGhost MinError: %f - mtb45: %f / mtb55: %f \r\n", double(minError), double(p45), double(p55));
     if (p45 <= 0.02f || p45 >= 0.98f || p55 <= 0.02f || p55 >= 0.98f)
@@ -341,7 +390,9 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int width, int height, u
                     const unsigned char* a = reference + size_t(y) * size_t(w);
                     const unsigned char* b = bitmap + size_t(y) * size_t(w);
                     for (int x = bx; x < bx + bw; ++x) {
-                        const int pair = kPairs[a[x] & 7][b[x] & 7];
+                        int pair = kPairs[a[x] & 7][b[x] & 7];
+                        if (pair == 2 && darker.mismatch(a[x], b[x], preview + (size_t(y) * size_t(w) + x) * 3))
+                            pair = 1;
                         undecided += pair >> 1;
                         mismatches += pair & 1;
                     }

@@ -13,7 +13,6 @@
 #include "core/MP_calc_fusion_shared.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -189,16 +188,6 @@ inline void accumulateMeanRow(float* acc, float* share, const uint16_t* px, cons
             acc[3 * x + c] += float(px[3 * x + c]) * share[x];
 }
 
-// Whether every entry of a manual weight-map row equals its first (false for an empty row).
-inline bool uniformRow(const int16_t* m, size_t w)
-{
-    if (w == 0)
-        return false;
-    int16_t differs = 0;
-    for (size_t x = 0; x < w; ++x)
-        differs |= int16_t(m[x] ^ m[0]);
-    return differs == 0;
-}
 
 // Per-exposure metric factor with the square root from the table.
 inline float tableMetric(int metric, float r, float g, float b)
@@ -467,15 +456,14 @@ MP_FUSION_AVX512_ENTRY void splineRowAvx512(int metric, const SplineBand& sb, in
     splineRowOf<Avx512Lanes>(metric, sb, n, images, v, w, row, acc);
 }
 
-std::atomic<int> fusionInstructionLimit{3};
-
+// Sixteen, eight or four pixels at a time, as the core's instruction limit and
+// the processor allow; SSE2 is the floor the build assumes.
 void splineRow(int metric, const SplineBand& sb, int n, const uint16_t* const* images, const int32_t* v, size_t w,
                size_t row, float* acc)
 {
-    const int limit = fusionInstructionLimit.load(std::memory_order_relaxed);
-    if (limit >= 3 && MP_CpuHasAvx512())
+    if (MP_UseAvx512())
         splineRowAvx512(metric, sb, n, images, v, w, row, acc);
-    else if (limit >= 2 && MP_CpuHasAvx2())
+    else if (MP_UseAvx2())
         splineRowAvx2(metric, sb, n, images, v, w, row, acc);
     else
         splineRowOf<SseLanes>(metric, sb, n, images, v, w, row, acc);
@@ -550,11 +538,6 @@ void MP_FusionSplineRow(int metric, const MP_FusionSplineBand& band, int n, cons
                         const int32_t* v, size_t w, size_t row, float* acc)
 {
     splineRow(metric, band, n, images, v, w, row, acc);
-}
-
-int MP_SetFusionInstructionLimit(int limit)
-{
-    return fusionInstructionLimit.exchange(MP_iclamp(limit, 1, 3));
 }
 
 void MP_UI_resetHDRFusionStatistics()
@@ -885,7 +868,7 @@ void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end)
             const uint16_t* a = data->weightmap[members[j]] + row;
             const int16_t* m = data->manualweightmap[members[j]] + row;
             int32_t* vj = v + size_t(j) * w;
-            if (uniformRow(m, w)) {
+            if (MP_FusionUniformManualRow(m, w)) {
                 // No strokes in this row (the usual case): one offset for all of it.
                 const int32_t t = MP_mwtemp_table[int(m[0]) + 32768];
                 flag |= t;
@@ -1092,33 +1075,15 @@ void MP_task_CalcDeGhostSumManualWeights(TaskFuncParams t)
     for (int j = 0; j < MP_HDR_MAX_EXPOSURES; ++j)
         if (d->manualweightmap[j])
             maps[count++] = d->manualweightmap[j];
-    // The amount of one pixel from its manual weights' table offsets.
-    const auto amountOf = [&](size_t at) {
-        int32_t positive = 0, negative = 0;
-        for (int j = 0; j < count; ++j) {
-            const int32_t v = MP_mwtemp_table[int(maps[j][at]) + 32768];
-            if (v >= 0) {
-                if (v > positive)
-                    positive = v;
-            } else {
-                negative += (-v) >> 1;
-            }
-        }
-        const int32_t a = MP_imin(negative, 32767) - positive;
-        return int16_t(a > 0 ? a : 0);
-    };
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const size_t row = size_t(y) * w;
-        bool uniform = true;
-        for (int j = 0; j < count && uniform; ++j)
-            uniform = uniformRow(maps[j] + row, w);
-        if (uniform && w > 0) {
+        if (MP_FusionUniformManualRows(maps, count, row, w)) {
             // No strokes in this row of any map (the usual case): one amount for all of it.
-            std::fill(tv.amount + row, tv.amount + row + w, amountOf(row));
+            std::fill(tv.amount + row, tv.amount + row + w, MP_FusionTakeOutAmount(maps, count, row));
             continue;
         }
         for (size_t x = 0; x < w; ++x)
-            tv.amount[row + x] = amountOf(row + x);
+            tv.amount[row + x] = MP_FusionTakeOutAmount(maps, count, row + x);
     }
 }
 

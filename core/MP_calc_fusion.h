@@ -68,11 +68,6 @@ void MP_task_WeightmapKeepEdges(TaskFuncParams t);
 // mean (multiplier 0 or one exposure), per-exposure metric (multiplier 1) or the
 // spline integral (any other multiplier). Updates the fusion statistics.
 void MP_UI_calcHDRfusionIntegral(MP_HDRFUSION_DATA* data, int first, int end);
-// The instruction sets the spline regime of the fusion may use: 1 SSE2 (four pixels
-// at a time), 2 up to AVX2 (eight), 3 up to AVX-512 (sixteen; the default), each where
-// the processor has it. All give the same bytes; the limit is there to compare the
-// code paths. Returns the previous limit.
-int MP_SetFusionInstructionLimit(int limit);
 
 // The weighted mean of the rows with integer accumulators for every number of
 // exposures and multiplier, through the dynamic curve into `result` (0..65535).

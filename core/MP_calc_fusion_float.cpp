@@ -317,12 +317,10 @@ MP_FLOAT_ROWS_AVX2_ENTRY void normalizeRowAvx2(float* out, size_t values, float 
 #define normalizeRowAvx2 normalizeRowPlain
 #endif
 
-std::atomic<int> FloatFusionInstructionLimit{2};
-
 bool floatRowsWide()
 {
 #if defined(MP_FLOAT_ROWS_WIDE)
-    return FloatFusionInstructionLimit.load(std::memory_order_relaxed) >= 2 && MP_CpuHasAvx2();
+    return MP_UseAvx2();
 #else
     return false;
 #endif
@@ -330,37 +328,14 @@ bool floatRowsWide()
 
 // --- The rows --------------------------------------------------------------------------------
 
-// Whether all w values of a manual weight row are the same (no strokes in it).
-bool sameManualRow(const int16_t* m, size_t w)
-{
-    int16_t differs = 0;
-    for (size_t x = 0; x < w; ++x)
-        differs |= int16_t(m[x] ^ m[0]);
-    return differs == 0;
-}
-
 // Whether the balance map's sum is above 0 anywhere in this row: the halves of the
 // negative table offsets add up to more than the largest positive one.
 bool rowTakesOut(const FloatFusionTaskVariables& v, size_t w, size_t row)
 {
-    const auto takesOut = [&](size_t at) {
-        int32_t positive = 0, negative = 0;
-        for (int j = 0; j < v.manualCount; ++j) {
-            const int32_t t = MP_mwtemp_table[int(v.manual[j][at]) + 32768];
-            if (t >= 0)
-                positive = MP_imax(positive, t);
-            else
-                negative += (-t) >> 1;
-        }
-        return MP_imin(negative, 32767) > positive;
-    };
-    bool uniform = true;
-    for (int j = 0; j < v.manualCount && uniform; ++j)
-        uniform = sameManualRow(v.manual[j] + row, w);
-    if (uniform)
-        return takesOut(row);
+    if (MP_FusionUniformManualRows(v.manual, v.manualCount, row, w))
+        return MP_FusionTakeOutAmount(v.manual, v.manualCount, row) > 0;
     for (size_t x = 0; x < w; ++x)
-        if (takesOut(row + x))
+        if (MP_FusionTakeOutAmount(v.manual, v.manualCount, row + x) > 0)
             return true;
     return false;
 }
@@ -382,7 +357,7 @@ void accumulateFloatRow(const FloatFusionTaskVariables& v, size_t w, size_t row,
         const uint16_t* a = d->weightmap[v.members[j]] + row;
         const int16_t* mw = d->manualweightmap[v.members[j]] + row;
         int32_t* wj = weight + size_t(j) * w;
-        if (sameManualRow(mw, w)) {
+        if (MP_FusionUniformManualRow(mw, w)) {
             // No strokes in this row (the usual case): one offset for all of it.
             const int32_t offset = 2 * int32_t(MP_mwtemp_table[int(mw[0]) + 32768]);
             for (size_t x = 0; x < w; ++x)
@@ -439,8 +414,6 @@ void balanceFloatRow(const FloatFusionTaskVariables& v, size_t w, size_t row, fl
 }
 
 } // namespace
-
-int MP_SetFloatFusionInstructionLimit(int limit) { return FloatFusionInstructionLimit.exchange(limit); }
 
 void MP_task_calcHDRfusionFloatRows(TaskFuncParams t)
 {

@@ -20,10 +20,6 @@ int MP_UI_calcHDRfusionIntegralf32toFiBitmap(MP_HDRFUSION_DATA* data, int first,
 // channel value; prints the range and the contrast it found. 0 or -1 as above.
 int MP_UI_calcHDRfusionf64toFiBitmap(MP_HDRFUSION_DATA* data, int first, int end, int category);
 void MP_task_calcHDRfusionFloatRows(TaskFuncParams t);
-// Highest instruction set the float fusion's rows may use: 0 plain C++, 2 AVX2 where
-// the processor has it (the default). Both give the same bytes; tests switch to
-// compare them. Returns the former limit.
-int MP_SetFloatFusionInstructionLimit(int limit);
 void MP_task_calcHDRfusionFloatNormalize(TaskFuncParams t);
 
 // Adds the RGB48 image to the stack of width x height int32 triples. 0.

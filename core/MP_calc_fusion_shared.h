@@ -4,6 +4,7 @@
 // map and the false-colour tables of the luminance and motion maps.
 
 #include "core/MP_calc_fusion.h"
+#include "core/MP_calc_luttables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -106,6 +107,46 @@ struct MP_WeightedColour
         out[2] = mean ? b / total : b;
     }
 };
+
+// Whether every entry of a manual weight-map row equals its first: no strokes in
+// it, so one table offset serves the row (false for an empty row).
+inline bool MP_FusionUniformManualRow(const int16_t* m, size_t w)
+{
+    if (w == 0)
+        return false;
+    int16_t differs = 0;
+    for (size_t x = 0; x < w; ++x)
+        differs |= int16_t(m[x] ^ m[0]);
+    return differs == 0;
+}
+
+// Whether row `row` (w pixels from there) is uniform in each of `count` maps.
+inline bool MP_FusionUniformManualRows(const int16_t* const* maps, int count, size_t row, size_t w)
+{
+    for (int j = 0; j < count; ++j)
+        if (!MP_FusionUniformManualRow(maps[j] + row, w))
+            return false;
+    return w > 0;
+}
+
+// The amount by which the manual weights of `count` maps take exposures out at
+// pixel `at`: the halves of their negative table offsets beyond the largest
+// positive one, 0..32767.
+inline int16_t MP_FusionTakeOutAmount(const int16_t* const* maps, int count, size_t at)
+{
+    int32_t positive = 0, negative = 0;
+    for (int j = 0; j < count; ++j) {
+        const int32_t v = MP_mwtemp_table[int(maps[j][at]) + 32768];
+        if (v >= 0) {
+            if (v > positive)
+                positive = v;
+        } else {
+            negative += (-v) >> 1;
+        }
+    }
+    const int32_t a = (negative < 32767 ? negative : 32767) - positive;
+    return int16_t(a > 0 ? a : 0);
+}
 
 // The amount by which manual weights took exposures out, per pixel of the whole
 // picture, blurred by a tenth of its larger side. The return of the blur (0, or -1

@@ -24,7 +24,6 @@
 #include "core/MP_calc_cpu.h"
 #include "core/MP_calc_maskedpixel.h"
 
-#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <concepts>
@@ -32,13 +31,6 @@
 
 #define MP_PIXEL_LANES __attribute__((target("avx2")))
 #define MP_PIXEL_LANES_ENTRY __attribute__((target("avx2"), flatten))
-
-// Highest instruction set of the frame's passes: 0 the scalar frame, 2 AVX2
-// where the processor has it. Both give the same bytes; tests switch to
-// compare them. Returns the former limit.
-inline std::atomic<int> MP_pixelLaneLimit{2};
-inline int MP_SetPixelLaneLimit(int limit) { return MP_pixelLaneLimit.exchange(limit); }
-inline bool MP_PixelLanesAvailable() { return MP_pixelLaneLimit.load(std::memory_order_relaxed) >= 2 && MP_CpuHasAvx2(); }
 
 // Three channels of eight pixels, as floats and as 32-bit integers.
 struct MP_Lanes3
@@ -592,7 +584,7 @@ MP_PIXEL_LANES_ENTRY void MP_FrameRawRowsAvx2(const MP_FramePass& f, int first, 
 template <class Scale = MP_ScaleUnit, class Step>
 inline void MP_FrameFullRowsLanes(const MP_FramePass& f, const MP_Params* params, int first, int end, const Step& step)
 {
-    if (MP_PixelLanesAvailable() && MP_LayerLanesSupported(f.layer.blendmode))
+    if (MP_UseAvx2() && MP_LayerLanesSupported(f.layer.blendmode))
         MP_FrameFullRowsAvx2<Scale>(f, params, first, end, step);
     else
         MP_FrameFullRows<Scale>(f, params, first, end, step);
@@ -602,7 +594,7 @@ inline void MP_FrameFullRowsLanes(const MP_FramePass& f, const MP_Params* params
 template <class Scale = MP_ScaleUnit, class Step>
 inline void MP_FrameReducedRowsLanes(const MP_FramePass& f, int first, int end, const Step& step)
 {
-    if (MP_PixelLanesAvailable())
+    if (MP_UseAvx2())
         MP_FrameReducedRowsAvx2<Scale>(f, first, end, step);
     else
         MP_FrameReducedRows<Scale>(f, first, end, step);
@@ -612,7 +604,7 @@ inline void MP_FrameReducedRowsLanes(const MP_FramePass& f, int first, int end, 
 template <class Step>
 inline void MP_FrameRawRowsLanes(const MP_FramePass& f, int first, int end, const Step& step)
 {
-    if (MP_PixelLanesAvailable()) {
+    if (MP_UseAvx2()) {
         MP_FrameRawRowsAvx2(f, first, end, step);
         return;
     }

@@ -6,14 +6,11 @@
 #include "core/MP_calc_cpu.h"
 #include "core/MP_calc_tables.h"
 
-#include <atomic>
 #include <immintrin.h>
 
 namespace {
 
 constexpr int kCentre = MP_RANGEWALK_MAX_RADIUS;
-
-std::atomic<int> s_instructionLimit{2};
 
 // First and last row offset around row y: the last clipped at the picture; the
 // first on the loop step's grid (or, in panorama mode, simply clipped).
@@ -255,7 +252,7 @@ void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out)
     const int e = w.reach > width - 1 - w.reach ? w.reach : width - 1 - w.reach;
     const int interiorEnd = e < width ? e : width; // a narrow row is all left border
     int x = 0;
-    if (MP_RangeWalkLanes() && !w.pancols && width >= 8) {
+    if (MP_UseAvx2() && !w.pancols && width >= 8) {
         // Outside panorama mode the borders go eight at a time too, the last
         // block of a row overlapping the one before (its pixels get the same sums).
         for (; x < left; x += 8)
@@ -264,7 +261,7 @@ void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out)
     }
     for (; x < left; ++x)
         MP_RangeWalkPixel<Colours>(w, x, y, lum[x], out[x]);
-    if (MP_RangeWalkLanes()) {
+    if (MP_UseAvx2()) {
         for (; x + 16 <= interiorEnd; x += 16)
             walkLanes<Colours, 2>(w, x, y, out + x);
         for (; x + 8 <= interiorEnd; x += 8)
@@ -283,10 +280,3 @@ template void MP_RangeWalkPixel<false>(const MP_RangeWalk&, int, int, int, MP_Ra
 template void MP_RangeWalkPixel<true>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
 template void MP_RangeWalkRow<false>(const MP_RangeWalk&, int, MP_RangeSums*);
 template void MP_RangeWalkRow<true>(const MP_RangeWalk&, int, MP_RangeSums*);
-
-int MP_SetRangeWalkInstructionLimit(int limit)
-{
-    return s_instructionLimit.exchange(limit < 0 ? 0 : (limit > 2 ? 2 : limit));
-}
-
-bool MP_RangeWalkLanes() { return s_instructionLimit.load(std::memory_order_relaxed) >= 2 && MP_CpuHasAvx2(); }

@@ -69,10 +69,3 @@ void MP_RangeWalkPixel(const MP_RangeWalk& w, int x, int y, int k, MP_RangeSums&
 // The sums of every pixel of row y into out[0..width).
 template <bool Colours>
 void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out);
-
-// Highest instruction set the walk may use: 0 the one-pixel walk everywhere,
-// 2 AVX2 lanes in the interior (when the processor has them). Returns the
-// previous limit. Every level gives the same sums.
-int MP_SetRangeWalkInstructionLimit(int limit);
-// Whether the walks use AVX2 lanes now (the limit allows them and the processor has them).
-bool MP_RangeWalkLanes();

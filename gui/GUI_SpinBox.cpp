@@ -9,6 +9,10 @@ CSpinBox::CSpinBox(QWidget* parent) : CSpinBoxBase<QSpinBox>(parent) {}
 
 CSpinBox::~CSpinBox() = default;
 
+CDoubleSpinBox::CDoubleSpinBox(QWidget* parent) : CSpinBoxBase<QDoubleSpinBox>(parent) {}
+
+CDoubleSpinBox::~CDoubleSpinBox() = default;
+
 CSpinBoxExt::CSpinBoxExt(QWidget* parent, int min, int max) : QSpinBox(parent)
 {
     const int mid = Helper::MathMean<int>(min, max);

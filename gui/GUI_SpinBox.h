@@ -55,6 +55,15 @@ public:
     ~CSpinBox() override;
 };
 
+// The opacity field of the effect pages' layer rows.
+class CDoubleSpinBox : public CSpinBoxBase<QDoubleSpinBox>
+{
+    Q_OBJECT
+public:
+    explicit CDoubleSpinBox(QWidget* parent = nullptr);
+    ~CDoubleSpinBox() override;
+};
+
 class CSpinBoxExt : public QSpinBox
 {
     Q_OBJECT

@@ -58,7 +58,10 @@ bool CGlobalState::eventFilter(QObject* watched, QEvent* event)
     default:
         return QObject::eventFilter(watched, event);
     }
-    if (!m_pReceiver || !m_bInstalled)
+    // Input from the window system reaches the top-level window first and is then
+    // sent on to the widget under the mouse or with the focus; the receiver judges
+    // the widget's copy only.
+    if (!m_pReceiver || !m_bInstalled || !watched || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     if (!m_pReceiver->eventFilter(watched, event))
         return true;

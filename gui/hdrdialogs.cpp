@@ -1,6 +1,7 @@
 #include "gui/hdrdialogs.h"
 
 #include "gui/hdrshellservices.h"
+#include "gui/hdrtooltip.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -47,7 +48,7 @@ void HDRInfoDialog::CreateInfoArea()
     m_pInfoButton->setIcon(QIcon::fromTheme("help"));
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
-    m_pInfoButton->setToolTip("<H3><p>" + tr("Informationen") + "</p></H3><p></p>");
+    m_pInfoButton->setToolTip(HDRToolTipText(tr("Informationen")));
     m_pInfoLayout->addWidget(m_pInfoButton);
 
     m_pInfoBrowser = new _QTextBrowser(this);

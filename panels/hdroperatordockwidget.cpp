@@ -1,5 +1,8 @@
 #include "panels/hdroperatordockwidget.h"
 
+#include "gui/hdrtooltip.h"
+#include "panels/operatordefinitions.h"
+
 #include "core/MP_calc_settings.h"
 #include "gui/GUI_ComboBox.h"
 #include "engine/foundation_log.h"
@@ -194,18 +197,9 @@ QString HDROperatorDockWidget::GetDefinitionsPath()
 
 bool HDROperatorDockWidget::IsListed(const QDomElement& op)
 {
-    if (op.attribute("visible") != "1")
-        return false;
-    if (op.attribute("version").toInt() > kMaxListedVersion)
-        return false;
-    // Only 11 parameter slots exist: an operator with more parameters cannot be run.
-    if (ChildElements(op, "parameter").size() > MP_MAX_PARAMETER) {
-        Helper::LogLine(QString("ERROR in HDROperators.xml: operator %1 has more than %2 parameters")
-                            .arg(op.attribute("kernel"))
-                            .arg(MP_MAX_PARAMETER));
-        return false;
-    }
-    return true;
+    return OperatorDefinitions::IsValid(op, kMaxListedVersion) &&
+           OperatorDefinitions::FitsParameterSlots(kDefinitionsContext, op.attribute("kernel"),
+                                                   int(ChildElements(op, "parameter").size()));
 }
 
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
@@ -366,7 +360,7 @@ void HDROperatorDockWidget::BuildPages(const QList<QDomElement>& listed)
                                              false);
                 m_pParameterSliders[size_t(row)][size_t(j)] = slider;
                 layout->addWidget(slider);
-                slider->setToolTip("<H3><p>" + TranslateDefinition(p.attribute("tooltip")) + "</p></H3><p></p>");
+                slider->setToolTip(HDRToolTipText(TranslateDefinition(p.attribute("tooltip"))));
                 const float value = p.attribute("default").toFloat();
                 slider->SetValueF(value);
                 slider->SetCenterValueF(value);
@@ -603,5 +597,5 @@ void HDROperatorDockWidget::listItemEntered(QListWidgetItem* item)
     if (!item)
         return;
     const QString key = "tooltip " + item->data(Qt::UserRole).toString();
-    m_pOperatorListWidget->setToolTip("<H3><p>" + TranslateDefinition(key) + "</p></H3><p></p>");
+    m_pOperatorListWidget->setToolTip(HDRToolTipText(TranslateDefinition(key)));
 }

@@ -24,6 +24,13 @@ public:
     virtual QString SystemVersionName() const = 0;
     // Opens the page in the system browser; false when no browser took it.
     virtual bool OpenUrl(const QUrl& url) = 0;
+    // The identifier another application is started by, read from its bundle
+    // folder ("CFBundleIdentifier" in "contents/info.plist"); empty when the
+    // bundle has no such file or key.
+    virtual QString ApplicationBundleIdentifier(const QString& bundlePath) const = 0;
+    // Opens a page the application wrote itself (an existing local .html file) in the
+    // system browser; false when it is none or no browser took it.
+    virtual bool OpenLocalPage(const QString& path) = 0;
 };
 
 // The services in force: the installed ones, else the system's own.

@@ -17,4 +17,8 @@ public:
     QString SystemName() const override;
     QString SystemVersionName() const override;
     bool OpenUrl(const QUrl& url) override;
+    // Reads the XML property list of the bundle: the text of the <string> that
+    // follows <key>CFBundleIdentifier</key> in the top-level <dict>.
+    QString ApplicationBundleIdentifier(const QString& bundlePath) const override;
+    bool OpenLocalPage(const QString& path) override;
 };

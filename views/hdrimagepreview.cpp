@@ -11,6 +11,7 @@
 #include "gui/hdrpixmapcreator.h"
 #include "gui/hdrshellservices.h"
 #include "gui/hdrslider.h"
+#include "gui/hdrtooltip.h"
 #include "gui/options.h"
 #include "windows/hdrstatistic.h"
 
@@ -49,19 +50,13 @@ const int s_pipettePickingMode = 4;
 // The side of the core's brush cursor picture.
 const int s_brushSize = 129;
 
-// The rich tool tip by which a tool-bar control explains itself.
-QString ToolTipText(const QString& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
-
 QIcon ThemeIcon(const char* name) { return QIcon::fromTheme(QLatin1String(name), QIcon()); }
 
 QPushButton* ToolButton(const char* icon, const QString& toolTip, bool checkable)
 {
     auto* button = new QPushButton();
     button->setIcon(ThemeIcon(icon));
-    button->setToolTip(ToolTipText(toolTip));
+    button->setToolTip(HDRToolTipText(toolTip));
     button->setCheckable(checkable);
     button->setFlat(true);
     button->setFixedSize(40, 40);
@@ -85,7 +80,7 @@ HDRSlider* PaintSlider(const QString& name, const QString& low, const QString& h
     slider->SetCenterValueInt(centre);
     slider->SetValueInt(centre);
     slider->setFixedWidth(width);
-    slider->setToolTip(ToolTipText(toolTip));
+    slider->setToolTip(HDRToolTipText(toolTip));
     return slider;
 }
 
@@ -775,7 +770,7 @@ void HDRImagePreview::CreatePaintControls(QToolBar* bar)
     }
     m_pBrushTypeComboBox->setFixedHeight(30);
     m_pBrushTypeComboBox->setMaxVisibleItems(20);
-    m_pBrushTypeComboBox->setToolTip(ToolTipText(tr("Tooltip Brushtype")));
+    m_pBrushTypeComboBox->setToolTip(HDRToolTipText(tr("Tooltip Brushtype")));
     m_pBrushTypeComboBox->adjustSize();
     m_pBrushTypeComboBox->setFixedWidth(m_pBrushTypeComboBox->width() + 20);
     bar->addWidget(m_pBrushTypeComboBox);

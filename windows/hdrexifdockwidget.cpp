@@ -3,6 +3,7 @@
 #include "engine/exposure.h"
 #include "engine/exposureseries.h"
 #include "gui/hdrcollapsible.h"
+#include "gui/hdrtooltip.h"
 
 #include <QDesktopServices>
 #include <QPushButton>
@@ -52,7 +53,7 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
     m_pContentLayout->addSpacing(10);
     m_pGpsButton = new QPushButton(tr("GPS auf Google Maps öffnen"), m_pContent);
     m_pGpsButton->setFixedHeight(30);
-    m_pGpsButton->setToolTip("<H3><p>" + tr("tooltip GPS auf Google Maps öffnen") + "</p></H3><p></p>");
+    m_pGpsButton->setToolTip(HDRToolTipText(tr("tooltip GPS auf Google Maps öffnen")));
     connect(m_pGpsButton, &QPushButton::clicked, this, &HDRExifDockwidget::gpsButtonClicked);
     m_pContentLayout->addWidget(m_pGpsButton);
 

@@ -1,4 +1,5 @@
 #include "windows/hdrhistogramdockwidget.h"
+#include "gui/hdrtooltip.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
         box->setChecked(s.checked);
         if (*s.sheet)
             box->setStyleSheet(QLatin1String(s.sheet));
-        box->setToolTip("<H3><p>" + tr(s.tip) + "</p></H3><p></p>");
+        box->setToolTip(HDRToolTipText(tr(s.tip)));
         connect(box, &QCheckBox::toggled, this, &HDRHistogramDockWidget::checkBoxToggled);
         row->addWidget(box);
         m_Switches[size_t(i)] = box;

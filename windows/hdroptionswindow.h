@@ -16,11 +16,19 @@
 #include <QMutex>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+
 class QCheckBox;
 class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
-class QRadioButton;
+class QMessageBox;
+class QPushButton;
 class QSettings;
+class QTabWidget;
 class HDRSlider;
 
 namespace GUI
@@ -80,8 +88,41 @@ public:
     explicit HDROptionsWindow(QWidget* parent);
     ~HDROptionsWindow() override;
 
+    // The dialog's notices, folder chooser and application chooser run through
+    // these; tests install runners that answer at once (an empty function
+    // restores the modal dialogs).
+    using MessageBoxRunner = std::function<int(QMessageBox& box)>;
+    using FolderDialogRunner = std::function<QString(QWidget* parent, const QString& caption, const QString& folder)>;
+    using ApplicationDialogRunner = std::function<QString(QWidget* parent, const QString& caption,
+                                                          const QString& start, const QString& filter)>;
+    static void SetMessageBoxRunner(MessageBoxRunner runner);
+    static void SetFolderDialogRunner(FolderDialogRunner runner);
+    static void SetApplicationDialogRunner(ApplicationDialogRunner runner);
+
+    // The export prefix or suffix with every character that is not a letter
+    // A-Z/a-z, a digit or one of "-+()_ #" replaced by "_".
+    static QString FilterFileNameText(const QString& text);
+    // True for an external editor identifier of the reverse-DNS form: parts of
+    // letters, digits and hyphens joined by single dots (at least two parts).
+    static bool IsValidBundleIdentifier(const QString& identifier);
+    // The name an exported image gets: prefix and "_" (when there is a prefix),
+    // the name, "_" and suffix (when there is a suffix), then the extension of
+    // the export format. Prefix and suffix pass the file-name filter.
+    QString ExportFileName(const QString& name) const;
+
+    // Selects the language entry of the locale COptions holds (unchanged when
+    // no entry has it).
+    void FromLocale();
+    // Closes like the window's close button: nothing is applied or read.
+    void CloseControlled();
+    // The luminance controls enabled by the automatic adaption switch.
+    void SetLuminanceElementsEnabled();
+
     // options.ini in the user folder.
     static QString GetOptionsIniPath();
+    // The folder of the kind as stored in the preferences file, by GetPath's rule;
+    // for readers while the window does not exist.
+    static QString GetPathFromSettings(EPaths kind);
 
     void FromSettings();
     void defaultClickedSelective(bool program, bool exportGroup, bool calculation, bool fileFormats, bool automatics);
@@ -101,8 +142,8 @@ public:
     HDROptionsSnapshot GetSnapshot() const;
 
     // The page shown (chooses the group defaultClicked resets).
-    void SetCurrentPage(EPage page) { m_eCurrentPage = page; }
-    EPage GetCurrentPage() const { return m_eCurrentPage; }
+    void SetCurrentPage(EPage page);
+    EPage GetCurrentPage() const;
 
     bool m_bApplied = false;
     int m_iExternalIndex = 0;
@@ -119,27 +160,41 @@ public:
     GUI::CComboBox* m_pUndoAmountComboBox = nullptr;
     QDoubleSpinBox* m_pUndoSafetyMemSpinBox = nullptr;
     QDoubleSpinBox* m_pPreviewSizeSpinBox = nullptr;
-    QCheckBox* m_pPreview1to1CheckBox = nullptr;
-    QCheckBox* m_pPreviewFastCheckBox = nullptr;
+    QPushButton* m_pPreview1to1Button = nullptr;
+    QPushButton* m_pPreviewFastButton = nullptr;
     QCheckBox* m_pToolTipsCheckBox = nullptr;
+    QPushButton* m_pPathButton[ePathCount] = {};
+    QGroupBox* m_pOpenCLGroupBox = nullptr;
+    QLabel* m_pGammaHintLabel = nullptr;
     // Export group.
     QCheckBox* m_pUseOriginalPathCheckBox = nullptr;
     GUI::CComboBox* m_pSaveFormatComboBox = nullptr;
     QLineEdit* m_pExternalEdit[eExternalCount] = {};
-    GUI::CComboBox* m_pExternalComboBox = nullptr;
+    QCheckBox* m_pExternalCheckBox[eExternalCount] = {};
+    QPushButton* m_pExternalButton[eExternalCount] = {};
     QLineEdit* m_pExportPrefixEdit = nullptr;
     QLineEdit* m_pExportSuffixEdit = nullptr;
+    QLabel* m_pExportPrefixLabel = nullptr;
+    QLabel* m_pExportSuffixLabel = nullptr;
+    QLabel* m_pExportExampleLabel = nullptr;
     // Calculation group.
     HDRSlider* m_pQualitySlider = nullptr;
-    HDRSlider* m_pKernelExpSlider = nullptr;
-    QRadioButton* m_pSampleRateButton[6] = {};
+    HDRSlider* m_pSuperquadricSlider = nullptr;
+    QPushButton* m_pSampleRateButton[6] = {};
     GUI::CComboBox* m_pBlurModeComboBox = nullptr;
     HDRSlider* m_pOptimizeSlider = nullptr;
-    HDRSlider* m_pTM3dIterationsSlider = nullptr;
+    HDRSlider* m_pTM3dRSlider = nullptr;
+    QGroupBox* m_pTonemappingGroupBox = nullptr;
     QCheckBox* m_pLuminanceAutoCheckBox = nullptr;
     QCheckBox* m_pLuminancePerPixelCheckBox = nullptr;
-    GUI::CComboBox* m_pLuminancePresetComboBox = nullptr;
+    GUI::CComboBox* m_pLuminancePresetsComboBox = nullptr;
+    // Red, green and blue weight (m_pLuminanceRSlider, ...GSlider, ...BSlider).
     HDRSlider* m_pLuminanceSlider[3] = {};
+    // The calculation page's pictures painted by the core.
+    QLabel* m_pQualityLabel = nullptr;
+    QLabel* m_pOptimizeLabel = nullptr;
+    QLabel* m_pLuminanceColorLabel = nullptr;
+    QLabel* m_pLuminanceGrayLabel = nullptr;
     // File formats group.
     HDRSlider* m_pFFjpgQualitySlider = nullptr;
     QCheckBox* m_pFFjpgProgressiveCheckBox = nullptr;
@@ -160,6 +215,15 @@ public:
     QCheckBox* m_pAutoPOIFullsizeCheckBox = nullptr;
     QCheckBox* m_pBatchRecsursiveCheckBox = nullptr;
     QCheckBox* m_pBatchAutoLoadCheckBox = nullptr;
+    QGroupBox* m_pGrainEngineGroupBox = nullptr;
+    QGroupBox* m_pImageSavingGroupBox = nullptr;
+
+    // The dialog frame.
+    QTabWidget* m_pTabWidget = nullptr;
+    QPushButton* m_pResetButton = nullptr;
+    QPushButton* m_pOkButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
+    QPushButton* m_pApplyButton = nullptr;
 
     // The six kernel sample rates in the order of their choices.
     static const float SAMPLE_RATES[6];
@@ -167,29 +231,60 @@ public:
     static const int UNDO_AMOUNTS[6];
 
 public slots:
-    void applyClicked();
+    void selectPathClicked();
+    void selectExternalCheckboxClicked();
+    void selectExternalClicked();
+    void defaultClicked();
     void confirmClicked();
     void cancelClicked();
-    void defaultClicked();
+    void applyClicked();
+    void CompressionLevelChanged();
+    void UndoSaveChanged();
+    void previewSizeClicked();
+    void sampleRateClicked();
+    void qualityChanged();
+    void optimizeChanged();
+    void TM3dChanged();
+    void luminancePresetSelected();
+    void luminanceSliderUpdated();
+    void luminanceUpdated();
+    void tabChanged(int index);
+    void luminanceAutoCheckBoxClicked();
+    void luminanceAutoPerPixelCheckBoxClicked();
+    void anythingChanged();
+    void done(int r) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
+    QWidget* BuildProgramPage();
+    QWidget* BuildExportPage();
+    QWidget* BuildCalculationPage();
+    QWidget* BuildFileFormatsPage();
+    QWidget* BuildAutomaticsPage();
     // The language choice: the supported languages whose translation is usable.
     void FillLanguageComboBox();
-    void UpdateLuminanceControls();
     void SelectLuminancePreset(int index);
+    void SetSampleRateIndex(int index);
     float GetSampleRate() const;
     int GetPreviewScaleMode() const;
     void SetPreviewScaleMode(int mode);
+    void SetExternalIndex(int slot);
     void SetExternalIndexToFirstNonEmpty();
     double MeasureTotalDiskSpace() const;
     void UpdateSnapshot();
+    // A warning notice with one "Ok" button; waits until it is closed.
+    void ShowNotice(const QString& text, const QString& title = QString());
+    // Shows an ARGB picture of width x height on a picture label.
+    static void ShowPicture(QLabel* label, const uint32_t* pixels, int width, int height);
 
-    EPage m_eCurrentPage = ePageProgram;
     bool m_bOpenCLAvailable = false;
+    // The translated captions of the four editor check boxes.
+    QString m_sExternalCaption[eExternalCount];
+    // The colour circle of the luminance page, painted once.
+    std::unique_ptr<uint32_t[]> m_pColorCircle;
 
     mutable QMutex m_SnapshotMutex;
     HDROptionsSnapshot m_Snapshot;

@@ -23,6 +23,9 @@ public:
     void FromSettings();
     void ToSettings();
     void HandleValue(QString key, int n);
+    // Builds the statistics page from the counters into m_sText and returns it
+    // (hdrstatistic_page.cpp). Neither counts nor touches statistic.ini.
+    QString CreateText();
 
     // The object the application counts into: the main window installs its
     // m_pHDRStatistic here right after creating it (null: nothing is counted).

@@ -2,6 +2,7 @@
 
 #include "core/MP_calc.h"
 #include "gui/hdrpixmapcreator.h"
+#include "gui/hdrtooltip.h"
 #include "windows/hdrstylecolorlabel.h"
 
 #include <QCheckBox>
@@ -16,8 +17,6 @@
 
 namespace
 {
-QString StyleSelectToolTip(const QString& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
-
 // Shows a buffer of 0xAARRGGBB words, `width` to a row, in the label.
 void ShowStyleBuffer(QLabel* label, std::vector<uint32_t>& buffer, int width, int height)
 {
@@ -46,24 +45,24 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
     m_pColorSelectLabel->setFixedSize(iFIELD_WIDTH, iFIELD_HEIGHT);
     m_pColorSelectLabel->setScaledContents(true);
     m_pColorSelectLabel->setStyleSheet(labelSheet);
-    m_pColorSelectLabel->setToolTip(StyleSelectToolTip(tr("Tooltip ColorSelectLabel")));
+    m_pColorSelectLabel->setToolTip(HDRToolTipText(tr("Tooltip ColorSelectLabel")));
     labelRow->addWidget(m_pColorSelectLabel);
     m_pColorLabel = new HDRStyleColorLabel(groupBox);
     m_pColorLabel->setFixedSize(iPREVIEW_SIZE, iPREVIEW_SIZE);
     m_pColorLabel->setScaledContents(true);
     m_pColorLabel->setStyleSheet(labelSheet);
-    m_pColorLabel->setToolTip(StyleSelectToolTip(tr("Tooltip ColorLabel")));
+    m_pColorLabel->setToolTip(HDRToolTipText(tr("Tooltip ColorLabel")));
     labelRow->addWidget(m_pColorLabel);
     groupLayout->addLayout(labelRow);
 
     auto* checkRow = new QHBoxLayout();
     m_pBrightCheckBox = new QCheckBox(tr("helles Design"), groupBox);
     m_pBrightCheckBox->setChecked(true);
-    m_pBrightCheckBox->setToolTip(StyleSelectToolTip(tr("Tooltip helles Design")));
+    m_pBrightCheckBox->setToolTip(HDRToolTipText(tr("Tooltip helles Design")));
     checkRow->addWidget(m_pBrightCheckBox, 0, Qt::AlignLeft | Qt::AlignBottom);
     m_pBorderCheckBox = new QCheckBox(tr("rundes Design"), groupBox);
     m_pBorderCheckBox->setChecked(true);
-    m_pBorderCheckBox->setToolTip(StyleSelectToolTip(tr("Tooltip rundes Design")));
+    m_pBorderCheckBox->setToolTip(HDRToolTipText(tr("Tooltip rundes Design")));
     checkRow->addWidget(m_pBorderCheckBox, 0, Qt::AlignLeft | Qt::AlignBottom);
     groupLayout->addLayout(checkRow);
 
@@ -71,11 +70,11 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
     buttonRow->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
     m_pConfirmButton = new QPushButton(tr("Übernehmen"), this);
     m_pConfirmButton->setFixedSize(106, 34);
-    m_pConfirmButton->setToolTip(StyleSelectToolTip(tr("tooltip Übernehmen")));
+    m_pConfirmButton->setToolTip(HDRToolTipText(tr("tooltip Übernehmen")));
     buttonRow->addWidget(m_pConfirmButton, 0, Qt::AlignRight | Qt::AlignBottom);
     m_pDiscardButton = new QPushButton(tr("Verwerfen"), this);
     m_pDiscardButton->setFixedSize(106, 34);
-    m_pDiscardButton->setToolTip(StyleSelectToolTip(tr("tooltip Verwerfen")));
+    m_pDiscardButton->setToolTip(HDRToolTipText(tr("tooltip Verwerfen")));
     buttonRow->addWidget(m_pDiscardButton, 0, Qt::AlignRight | Qt::AlignBottom);
     mainLayout->addLayout(buttonRow);
 

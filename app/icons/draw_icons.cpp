@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegion>
 #include <QSet>
 #include <QString>
 #include <QTransform>
@@ -373,6 +374,22 @@ void Panorama(QPainter& p, const QRectF& r)
     Shape(p, band, g);
 }
 
+// A mouse with a double arrow across or along it: the panorama viewer's drag inversions.
+void MouseInvert(QPainter& p, bool vertical)
+{
+    QPainterPath body;
+    body.addRoundedRect(QRectF(10, 8, 12, 18), 6, 6);
+    Shape(p, body, PAPER);
+    Line(p, QPointF(16, 8), QPointF(16, 14), OUTLINE, 1.2);
+    if (vertical) {
+        Arrow(p, QPointF(27, 16), QPointF(27, 3), RED, 2.0, 4.0);
+        Arrow(p, QPointF(27, 16), QPointF(27, 29), RED, 2.0, 4.0);
+    } else {
+        Arrow(p, QPointF(16, 29), QPointF(3, 29), RED, 2.0, 4.0);
+        Arrow(p, QPointF(16, 29), QPointF(29, 29), RED, 2.0, 4.0);
+    }
+}
+
 void BrushShape(QPainter& p, const QPainterPath& path, bool soft)
 {
     if (soft) {
@@ -404,6 +421,16 @@ QPainterPath RectPath(const QRectF& r)
 // The style presets' colours, in the order of the style menu.
 const QColor STYLE_COLOURS[7] = {QColor(0x635F67), QColor(0x67675F), QColor(0x676767), QColor(0xBFBFBF),
                                  QColor(0x5F5F67), QColor(0x6F5F5F), QColor(0x6F675F)};
+
+// A small curve in a frame: the position picker's curve buttons.
+void CurveBox(QPainter& p, const QRectF& r)
+{
+    Rect(p, r, PAPER, 1.5);
+    QPainterPath curve;
+    curve.moveTo(r.left() + 2, r.bottom() - 2);
+    curve.cubicTo(r.center().x(), r.bottom() - 2, r.center().x(), r.top() + 2, r.right() - 2, r.top() + 2);
+    Stroke(p, curve, BLUE, 2.0);
+}
 
 std::map<std::string, Draw> Icons()
 {
@@ -604,6 +631,14 @@ std::map<std::string, Draw> Icons()
                 p.drawRoundedRect(QRectF(5 + col * 4.8, 11 + row * 4.5, 3.4, 3.2), 0.8, 0.8);
         p.drawRoundedRect(QRectF(9, 20, 14, 2.8), 0.8, 0.8);
     };
+    icons["Statistic"] = [](QPainter& p) {
+        Page(p, QRectF(3, 3, 26, 26));
+        const QColor bars[] = {BLUE, GREEN, ORANGE, RED};
+        const qreal heights[] = {9, 15, 11, 19};
+        for (int i = 0; i < 4; ++i)
+            Rect(p, QRectF(6.5 + i * 5.5, 26 - heights[i], 4, heights[i]), bars[i], 0.8);
+        Line(p, QPointF(5, 26.5), QPointF(27, 26.5), OUTLINE, 1.2);
+    };
     icons["RawFormatWindow"] = [](QPainter& p) {
         Page(p, QRectF(5, 2, 20, 27));
         for (int i = 0; i < 4; ++i)
@@ -639,6 +674,8 @@ std::map<std::string, Draw> Icons()
         Triangle(p, QPointF(12, 11), QPointF(12, 21), QPointF(21, 16), GREEN);
     };
     icons["panorama"] = [](QPainter& p) { Panorama(p, QRectF(2, 8, 28, 16)); };
+    icons["MouseInvertVertikal"] = [](QPainter& p) { MouseInvert(p, true); };
+    icons["MouseInvertHorizontal"] = [](QPainter& p) { MouseInvert(p, false); };
     icons["CompareWindow"] = [](QPainter& p) {
         Photo(p, QRectF(3, 5, 26, 22), 0.5);
         p.save();
@@ -647,6 +684,62 @@ std::map<std::string, Draw> Icons()
         p.restore();
         Line(p, QPointF(16, 2), QPointF(16, 30), PAPER, 2.0);
     };
+    // --- the compare dock: a dark and a bright half along the divider of each
+    // orientation (the flipped set with the halves exchanged), the side flip, the
+    // luminance marking switch and its three marking modes
+    const QPointF dividers[4][2] = {{QPointF(16, 3), QPointF(16, 29)},
+                                    {QPointF(3, 16), QPointF(29, 16)},
+                                    {QPointF(27, 5), QPointF(5, 27)},
+                                    {QPointF(5, 5), QPointF(27, 27)}};
+    // The second half of each orientation: right, below, below right, above right.
+    const std::initializer_list<QPointF> halves[4] = {
+        {QPointF(16, 0), QPointF(32, 0), QPointF(32, 32), QPointF(16, 32)},
+        {QPointF(0, 16), QPointF(32, 16), QPointF(32, 32), QPointF(0, 32)},
+        {QPointF(32, 0), QPointF(32, 32), QPointF(0, 32)},
+        {QPointF(0, 0), QPointF(32, 0), QPointF(32, 32)}};
+    const char* const orientationNames[4] = {"CompareVertikal", "CompareHorizontal", "CompareDiagonal1",
+                                             "CompareDiagonal2"};
+    for (int i = 0; i < 4; ++i) {
+        for (const bool flipped : {false, true}) {
+            const std::string name = std::string(orientationNames[i]) + (flipped ? "Flipped" : "");
+            const QPointF a = dividers[i][0], b = dividers[i][1];
+            const QPolygonF half{QList<QPointF>(halves[i])};
+            icons[name] = [a, b, half, flipped](QPainter& p) {
+                Photo(p, QRectF(3, 5, 26, 22), flipped ? 1.2 : 0.5);
+                p.save();
+                p.setClipRegion(QRegion(half.toPolygon()));
+                Photo(p, QRectF(3, 5, 26, 22), flipped ? 0.5 : 1.2);
+                p.restore();
+                Line(p, a, b, PAPER, 2.0);
+            };
+        }
+    }
+    icons["CompareBufferFlip"] = [](QPainter& p) {
+        Rect(p, QRectF(3, 8, 11, 16), QColor(70, 74, 84));
+        Rect(p, QRectF(18, 8, 11, 16), PAPER);
+        ArcArrow(p, QPointF(16, 16), 11, 150, -120, ORANGE);
+        ArcArrow(p, QPointF(16, 16), 11, -30, -120, ORANGE);
+    };
+    // A grey ramp with the marked levels hatched: all levels (the switch), two bands,
+    // the middle, the outside.
+    auto ramp = [](QPainter& p, std::initializer_list<std::pair<qreal, qreal>> marked) {
+        QLinearGradient g(3, 0, 29, 0);
+        g.setColorAt(0, QColor(20, 20, 20));
+        g.setColorAt(1, QColor(245, 245, 245));
+        Rect(p, QRectF(3, 8, 26, 16), g, 1.5);
+        for (const auto& band : marked) {
+            p.save();
+            p.setClipRect(QRectF(band.first, 9, band.second - band.first, 14));
+            p.setPen(QPen(RED, 1.5));
+            for (int x = -16; x < 32; x += 4)
+                p.drawLine(QPointF(x, 24), QPointF(x + 16, 8));
+            p.restore();
+        }
+    };
+    icons["CompareLuminanceSelectOnOff"] = [ramp](QPainter& p) { ramp(p, {{3, 29}}); };
+    icons["CompareLuminanceSelect1"] = [ramp](QPainter& p) { ramp(p, {{6, 12}, {20, 26}}); };
+    icons["CompareLuminanceSelect2"] = [ramp](QPainter& p) { ramp(p, {{9, 23}}); };
+    icons["CompareLuminanceSelect3"] = [ramp](QPainter& p) { ramp(p, {{3, 9}, {23, 29}}); };
     icons["Talvern"] = [](QPainter& p) {
         // The publisher's mark: three rising bars and a sun over a base line.
         QLinearGradient g(0, 0, 69, 0);
@@ -874,6 +967,38 @@ std::map<std::string, Draw> Icons()
     };
     icons["BrushTypeDreieck2"] = [](QPainter& p) {
         BrushShape(p, PolygonPath({QPointF(3, 5), QPointF(29, 5), QPointF(16, 28)}), true);
+    };
+    // The position picker: pipette, position capture and the curve buttons
+    icons["Pipette"] = [](QPainter& p) {
+        Line(p, QPointF(6, 26), QPointF(19, 13), OUTLINE, 4.0);
+        Line(p, QPointF(6, 26), QPointF(19, 13), PAPER, 2.0);
+        Line(p, QPointF(15, 11), QPointF(21, 17), OUTLINE, 3.0);
+        Disc(p, QPointF(23, 9), 5, RED);
+    };
+    icons["PositionPicker"] = [](QPainter& p) {
+        Disc(p, QPointF(16, 16), 10, Qt::NoBrush);
+        Line(p, QPointF(16, 2), QPointF(16, 12), RED, 2.5);
+        Line(p, QPointF(16, 20), QPointF(16, 30), RED, 2.5);
+        Line(p, QPointF(2, 16), QPointF(12, 16), RED, 2.5);
+        Line(p, QPointF(20, 16), QPointF(30, 16), RED, 2.5);
+    };
+    icons["Spline_toClipboard"] = [](QPainter& p) {
+        CurveBox(p, QRectF(2, 3, 16, 16));
+        Rect(p, QRectF(18, 14, 12, 15), FOLDER, 1.5);
+        Arrow(p, QPointF(12, 24), QPointF(26, 24), OUTLINE, 2.5, 5);
+    };
+    icons["Spline_fromClipboard"] = [](QPainter& p) {
+        Rect(p, QRectF(2, 14, 12, 15), FOLDER, 1.5);
+        CurveBox(p, QRectF(14, 3, 16, 16));
+        Arrow(p, QPointF(6, 24), QPointF(22, 24), OUTLINE, 2.5, 5);
+    };
+    icons["Spline_save"] = [](QPainter& p) {
+        CurveBox(p, QRectF(2, 2, 16, 16));
+        Disk(p, QRectF(14, 14, 16, 16));
+    };
+    icons["Spline_load"] = [](QPainter& p) {
+        Folder(p, QRectF(2, 12, 20, 16), true);
+        CurveBox(p, QRectF(14, 2, 16, 16));
     };
     return icons;
 }

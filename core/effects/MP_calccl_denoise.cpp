@@ -20,13 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 
-std::atomic<int> MP_rows3::instructionLimit{2};
-
-int MP_SetNeighbourhoodInstructionLimit(int limit)
-{
-    return MP_rows3::instructionLimit.exchange(MP_iclamp(limit, 0, 2));
-}
-
 namespace {
 
 constexpr int kSpan = 256;           // columns per span

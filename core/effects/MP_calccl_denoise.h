@@ -25,9 +25,3 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, void* src, void* dst, i
                                   int dstBytesPerPixel, MP_Params* params);
 void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t);
 void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t);
-
-// The highest instruction set the rows of the 3 x 3 neighbourhood effects (the
-// averaging denoise and both sub-steps) may use: 0 plain C++, 2 AVX2 where the
-// processor has it (the default). Every level gives the same bytes. Returns
-// the previous limit.
-int MP_SetNeighbourhoodInstructionLimit(int limit);

@@ -2,6 +2,7 @@
 
 #include "core/effects/MP_calccl_lighttuner.h"
 
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
@@ -266,7 +267,7 @@ int MP_calcPixelLightTuner(int width, int height, void* src, void* dst, int, int
     v.lx = params->lx;
     v.pancols = pancols;
     v.factors = &factors;
-    v.lanes = MP_RangeWalkLanes();
+    v.lanes = MP_UseAvx2();
     LightTunerTaskParams = MP_TaskParams(params, &v);
     MP_RunRowPass(MP_TaskPre2_calcPixelLightTuner, LightTunerTaskParams, height);
 

@@ -9,7 +9,6 @@
 
 #include "core/MP_calc_cpu.h"
 
-#include <atomic>
 #include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -20,13 +19,12 @@
 
 namespace MP_rows3 {
 
-// Highest instruction set the rows may use: 0 plain C++, 2 AVX2 (the default).
-extern std::atomic<int> instructionLimit;
-
+// The rows follow the core's instruction limit (MP_SetInstructionLimit): AVX2
+// where the build and the processor have it, plain C++ below.
 inline bool useAvx2()
 {
 #if defined(MP_ROWS3_WIDE)
-    return instructionLimit.load(std::memory_order_relaxed) >= 2 && MP_CpuHasAvx2();
+    return MP_UseAvx2();
 #else
     return false;
 #endif

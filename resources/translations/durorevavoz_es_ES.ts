@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Ventana de comparación</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Divisor vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Divisor horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Divisor diagonal de arriba a la derecha a abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Divisor diagonal de arriba a la izquierda a abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Intercambiar imágenes: invertir los dos lados</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marcado de luminancia activado/desactivado</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Cambiar el marcado: bandas alrededor de los controles, entre los controles, fuera de los controles</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Umbrales de luminancia: arrastre los controles; un doble clic restablece un control</translation>
+    </message>
+    <message>
+        <source>HDR Compare Window Post Processing</source>
+        <translation>Imagen HDR / posprocesado</translation>
+    </message>
+    <message>
+        <source>HDR Compare Window Exposure Series</source>
+        <translation>Serie de exposiciones / imagen HDR</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
@@ -984,6 +1031,50 @@
         <translation>Ir a la página de inicio</translation>
     </message>
     <message>
+        <source>Statistik</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Guardar máscara</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Guardando la máscara</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Guardando el mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Guardar archivo de curva</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Archivo de curva</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Cargar archivo de curva</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>No hay suficiente memoria para guardar.</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>El área seleccionada es inferior al tamaño mínimo. El área se ajustará</translation>
     </message>
@@ -1713,10 +1804,6 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <source>HDR-Gamma</source>
-        <translation>Gamma HDR</translation>
-    </message>
-    <message>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>Gamma HDR en la visualización de la imagen</translation>
     </message>
@@ -1745,10 +1832,6 @@
         <translation>Guardar los niveles de deshacer en los proyectos</translation>
     </message>
     <message>
-        <source>maximale Undo Stufen</source>
-        <translation>Niveles de deshacer máximos</translation>
-    </message>
-    <message>
         <source>beliebig</source>
         <translation>ilimitados</translation>
     </message>
@@ -1757,28 +1840,12 @@
         <translation>Espacio libre mínimo en disco</translation>
     </message>
     <message>
-        <source>Vorschaugröße</source>
-        <translation>Tamaño de la vista previa</translation>
-    </message>
-    <message>
         <source>1:1 Pixel</source>
         <translation>1:1 píxeles</translation>
     </message>
     <message>
         <source>schnell</source>
         <translation>rápido</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Mostrar información sobre herramientas</translation>
-    </message>
-    <message>
-        <source>im Ordner des Quellbildes speichern</source>
-        <translation>Guardar en la carpeta de la imagen de origen</translation>
-    </message>
-    <message>
-        <source>Dateityp</source>
-        <translation>Tipo de archivo</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -1797,14 +1864,6 @@
         <translation>Editor de imágenes</translation>
     </message>
     <message>
-        <source>Präfix</source>
-        <translation>Prefijo</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Sufijo</translation>
-    </message>
-    <message>
         <source>Berechnungsqualität</source>
         <translation>Calidad del cálculo</translation>
     </message>
@@ -1815,14 +1874,6 @@
     <message>
         <source>Superquadrik</source>
         <translation>Supercuádrica</translation>
-    </message>
-    <message>
-        <source>rund</source>
-        <translation>redondo</translation>
-    </message>
-    <message>
-        <source>eckig</source>
-        <translation>cuadrado</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -1881,10 +1932,6 @@
         <translation>Supermuestreo (mayor tiempo de cálculo)</translation>
     </message>
     <message>
-        <source>Luminanz</source>
-        <translation>Luminancia</translation>
-    </message>
-    <message>
         <source>Benutzer</source>
         <translation>Usuario</translation>
     </message>
@@ -1897,24 +1944,12 @@
         <translation>HDTV</translation>
     </message>
     <message>
-        <source>Jpeg Qualität</source>
-        <translation>Calidad JPEG</translation>
-    </message>
-    <message>
         <source>kleine Datei</source>
         <translation>archivo pequeño</translation>
     </message>
     <message>
-        <source>Progressives Jpeg</source>
-        <translation>JPEG progresivo</translation>
-    </message>
-    <message>
         <source>Optimiertes Jpeg</source>
         <translation>JPEG optimizado</translation>
-    </message>
-    <message>
-        <source>TIFF Kompression</source>
-        <translation>Compresión TIFF</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
@@ -1933,10 +1968,6 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>PNG Kompression</source>
-        <translation>Compresión PNG</translation>
-    </message>
-    <message>
         <source>png compress schnell</source>
         <translation>rápida</translation>
     </message>
@@ -1951,10 +1982,6 @@
     <message>
         <source>Interlaced</source>
         <translation>Entrelazado</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige</source>
-        <translation>Primera imagen mostrada</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
@@ -1977,36 +2004,8 @@
         <translation>Mostrar siempre las preguntas de confirmación</translation>
     </message>
     <message>
-        <source>Undo vor RAW-Anpassung</source>
-        <translation>Punto de deshacer antes del ajuste RAW</translation>
-    </message>
-    <message>
-        <source>Undo vor HDR-Painter</source>
-        <translation>Punto de deshacer antes del HDR Painter</translation>
-    </message>
-    <message>
-        <source>Undo vor Sensorfehlerkorrektur</source>
-        <translation>Punto de deshacer antes de la corrección de defectos del sensor</translation>
-    </message>
-    <message>
-        <source>Undo vor selektivem Malen</source>
-        <translation>Punto de deshacer antes de la pintura selectiva</translation>
-    </message>
-    <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
         <translation>Mostrar la preparación de imágenes al importar</translation>
-    </message>
-    <message>
-        <source>Point of Interest in voller Auflösung</source>
-        <translation>Punto de interés a resolución completa</translation>
-    </message>
-    <message>
-        <source>Unterordner einbeziehen</source>
-        <translation>Incluir subcarpetas</translation>
-    </message>
-    <message>
-        <source>Browser mit zuletzt genutztem Ordner starten</source>
-        <translation>Abrir el explorador en la última carpeta utilizada</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
@@ -2047,14 +2046,6 @@
     <message>
         <source>Einzelbilder</source>
         <translation>Imágenes individuales</translation>
-    </message>
-    <message>
-        <source>Ergebnisse</source>
-        <translation>Resultados</translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation>Ajustes preestablecidos</translation>
     </message>
     <message>
         <source>normal</source>
@@ -2108,6 +2099,1038 @@
         <source>Espanol</source>
         <translation>Español</translation>
     </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportación</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Formatos de archivo</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismos</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Confirmar las preferencias y cerrar</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Descartar los cambios y cerrar</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Aplicar las preferencias</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Carpetas predeterminadas</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Imágenes resultantes</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Carpeta inicial de los archivos de proyecto</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Carpeta inicial de las series de exposición</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Carpeta inicial de las imágenes sueltas</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Carpeta inicial de las imágenes resultantes</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Opciones de gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valor gamma HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valor gamma de las imágenes HDR</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Solo se usa con formatos de imagen de coma flotante.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Mostrar las imágenes HDR con esta gamma</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Requiere reiniciar el programa.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Aceleración por GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activar o desactivar OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL no disponible</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Información sobre herramientas</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Mostrar la información sobre herramientas</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Activar o desactivar la información sobre herramientas</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compresión de los datos de imagen en memoria y en los proyectos</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Almacenamiento de deshacer</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Guardar los niveles de deshacer con el archivo de proyecto</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>Niveles de deshacer máximos</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Número máximo de niveles de deshacer conservados</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Los niveles de deshacer se eliminan si queda menos espacio libre</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Tamaño de la vista previa</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Tamaño de la vista previa</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Vista previa a resolución completa</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Vista previa pequeña y rápida</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Tamaño de la vista previa en megapíxeles</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapíxeles</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programas externos</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Formato de exportación:</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Tipo de archivo de la imagen entregada</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Guardar los archivos exportados en la carpeta original</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Guardar la imagen junto a la imagen de origen, con prefijo y sufijo</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Prefijo:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Introducir un prefijo</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Sufijo:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Introducir un sufijo</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Identificador del editor de imágenes, por ejemplo com.example.editor</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Elegir aplicación</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Estos valores afectan a la calidad y la duración de cada cálculo.</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Tamaño del núcleo de cálculo</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>pequeño</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forma del núcleo de cálculo</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Vista previa del núcleo de cálculo</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densidad de muestreo del núcleo de cálculo</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Opciones HDR</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Suavizado del cálculo HDR</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Curva de exposición del cálculo HDR</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Vista previa de la curva de exposición</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Opciones de mapeo de tonos</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Número de pasadas de mapeo de tonos</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversión de luminancia</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Derivar los pesos de cada imagen</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Derivar los pesos para cada píxel</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Pesos de luminancia predefinidos</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Parte del rojo en la luminancia</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Parte del verde en la luminancia</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Parte del azul en la luminancia</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Círculo cromático</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Círculo cromático en escala de grises con los pesos elegidos</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Calidad de los archivos JPEG guardados</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Guardar los archivos JPEG con codificación optimizada</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Guardar JPEG progresivo</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Guardar los archivos JPEG en modo progresivo</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compresión de los archivos TIFF guardados</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compresión de los archivos PNG guardados</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Guardar los archivos PNG entrelazados</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Visualización principal</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Primera imagen mostrada:</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Lo que se muestra primero tras cargar una serie</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen</source>
+        <translation>Algoritmos HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Algorithmen</source>
+        <translation>Restablecer los ajustes HDR al empezar un proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Posprocesado</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Restablecer el grano al empezar un proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Solicitudes de confirmación</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Preguntar antes de eliminar o restablecer</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Puntos de deshacer automáticos</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Punto de deshacer automático antes del revelado RAW</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Punto de deshacer antes de abrir el ajuste RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Punto de deshacer automático antes del pincel HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Punto de deshacer antes de pintar los pesos</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Punto de deshacer automático antes de la corrección de defectos del sensor</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Punto de deshacer antes de abrir la corrección del sensor</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Punto de deshacer automático antes de la pintura selectiva</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Punto de deshacer antes de abrir la pintura selectiva</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparación de imágenes</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Mostrar la preparación antes de cargar las imágenes recibidas</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Guardado de imágenes</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Punto de interés</translation>
+    </message>
+    <message>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>Cambiar automáticamente a resolución completa al activarlo</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Calcular el punto de interés a resolución completa</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Explorador de imágenes / procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Abrir el explorador de imágenes con la última carpeta usada</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>El explorador de imágenes abre la última carpeta usada</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Activar &apos;Incluir subcarpetas&apos; en el explorador de imágenes / procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Incluir las subcarpetas al explorar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>El nuevo idioma se aplicará tras reiniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Desactivar las solicitudes de confirmación es peligroso.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>No se encontró el identificador de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation>Programa: carpetas iniciales de los diálogos de archivo e idioma de la interfaz. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>La información sobre herramientas explica los controles. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>La gamma HDR se aplica a los formatos de coma flotante. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>Más compresión ahorra memoria y cuesta tiempo. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>Los niveles de deshacer pueden guardarse con el proyecto y limitarse. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>El tamaño de la vista previa fija la velocidad y la nitidez de la visualización.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>Cálculo: tamaño y forma del núcleo de cálculo, muestreo, suavizado, curva de exposición y pesos de la luminancia.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>Formatos de archivo: opciones de los archivos JPEG, TIFF y PNG.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>Automatismos: lo que el programa hace por sí solo, como crear puntos de deshacer o restablecer ajustes.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Atención: la densidad de muestreo de nivel 5 alarga mucho los cálculos.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Atención: la densidad de muestreo de nivel 6 alarga muchísimo los cálculos.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visor panorámico</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Devolver la vista a su posición inicial</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Invertir la dirección vertical del ratón</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Invertir la dirección horizontal del ratón</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Iniciar o detener el recorrido automático del panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Cerrar el visor panorámico</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Sobreexpuesta</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Subexpuesta</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Comprimir</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Comprimir mucho</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Sobreexpandir</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Luz intensa</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Sombras profundas</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Obra de arte</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tonos medios</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extremos</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Subida constante</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Cortar extremos</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Proteger las luces</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Proteger las sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Proteger luces y sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centrada</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Cuentagotas</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Elegir la posición en la vista previa</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copiar la curva al portapapeles</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Pegar la curva desde el portapapeles</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Guardar la curva en un archivo</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Cargar una curva desde un archivo</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Mostrar todas las categorías</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Bordes y ruido</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometría</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artístico</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Solo efectos aptos para panoramas</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Ocultar todas las categorías</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Muestra las herramientas para terminar la imagen.</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Muestra todos los efectos y sus parámetros.</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mapeo tonal</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Los métodos de mapeo tonal: doble clic para añadir uno.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtros de posprocesado</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Los efectos: doble clic para añadir uno; el menú contextual elige las categorías.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Muestra los efectos de cualquier importancia.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Muestra solo los efectos más importantes.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Muestra solo los efectos de importancia media.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Muestra solo los efectos especiales.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Muestra solo los efectos cuyo nombre contiene el texto.</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtros elegidos</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Los efectos aplicados en su orden: arrastre para reordenar, doble clic para quitar.</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Modo panorama de 360 grados</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Trata los bordes izquierdo y derecho de la imagen como unidos.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Muestra u oculta el radio del efecto en la vista previa.</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aclarar</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Oscurecer</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doble intensidad</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cúbico</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclídeo</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Fundido</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negación</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusión</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Suma inversa</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Luz suave</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Luz fuerte</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Luz lineal</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Luz intensa</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Luz focal</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Sobreexponer color</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Subexponer color</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Sobreexposición lineal</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Subexposición lineal</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflejar</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Resplandor</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expandir color</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Comprimir color</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mezcla definida</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>División cuadrática</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Fénix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Dominan las sombras</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Dominan los tonos medios</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Dominan las luces</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Dominan los grises</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Dominan los colores</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canal rojo</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canal verde</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canal azul</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sin canal rojo</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sin canal verde</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sin canal azul</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>No hay parámetros disponibles</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Muestra el resultado en todos los modos de fusión uno junto a otro.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacidad del efecto sobre la imagen.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Edita la máscara del efecto.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copia la máscara.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Pega la máscara copiada.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Elige una máscara predefinida.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Borra la máscara.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Elige la textura.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Reproduce los valores de este control en la vista previa.</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2132,10 +3155,612 @@
     </message>
 </context>
 <context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Página de inicio (nuevo proyecto)</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Guardar proyecto como</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Cargar imagen individual</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Cargar serie de exposición</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Guardar imagen de resultado</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Abrir imagen de resultado externamente</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Exportar serie de exposición</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Establecer punto de deshacer</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Cargar punto de deshacer</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Mostrar línea de tiempo</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Ajuste RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Editar serie de exposición</translation>
+    </message>
+    <message>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Editar mapas de ponderación</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Mapeo tonal/posprocesado</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Revelado RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Restablecer ventanas</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Página web de HDR Lumentis</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Acerca de HDR Lumentis</translation>
+    </message>
+    <message>
+        <source>[Menu]showInfoAct</source>
+        <translation>Ventana de información</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Información EXIF</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histograma</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Mostrar/ocultar interfaz</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Color del marco</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Bloquear lupa</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Ir al principio</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Ir al final</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Entrada anterior</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Entrada siguiente</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Ir al principio</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Ir al centro</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Seleccionar variante</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Color rojo</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Color verde</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Color azul</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Tampón</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Suavizar</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Aplanar</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Pincel más pequeño</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Pincel más grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Tamaño de pincel pequeño</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Tamaño de pincel pequeño a mediano</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Tamaño de pincel mediano</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Tamaño de pincel mediano a grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Tamaño de pincel grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Eliminar fantasmas de toda la imagen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Borrar toda la imagen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Pintar: añadir</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Pintar: añadir limitado</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Pintar: restar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Pintar: restar limitado</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Pintar: suavizar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Pintar: tomar valor</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Pintar: rellenar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pincel: rellenar</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pincel: detección de bordes</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pincel más pequeño</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pincel más grande</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Reducir opacidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Aumentar opacidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Reducir detección de bordes</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Aumentar detección de bordes</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Reducir suavidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Aumentar suavidad</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Alternar opacidad de máscara</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Seleccionar anterior</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Seleccionar siguiente</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Correcciones sí/no</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nueva corrección</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Eliminar corrección seleccionada</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Aumentar tamaño</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Reducir tamaño</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Seleccionar anterior</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Seleccionar siguiente</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Eliminar geometría seleccionada</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>No mostrar geometrías</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Mostrar geometría seleccionada</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Mostrar todas las geometrías</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Ajuste RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Explorador del historial</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Explorador de variantes</translation>
+    </message>
+    <message>
+        <source>Category [PaintToolBar]</source>
+        <translation>Pintura de mapas de ponderación</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Ajustes locales</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Arañazos &amp; defectos del sensor</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometrías</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Recorte</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Flecha arriba</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Flecha izquierda</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Abrir el resumen como página web en el navegador</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Salir de la ventana de atajos</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Resumen de atajos de teclado</translation>
+    </message>
+</context>
+<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Estadísticas de uso</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Salir de la ventana de estadísticas</translation>
     </message>
 </context>
 <context>
@@ -2190,6 +3815,13 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Kritischer Fehler</source>
@@ -2241,6 +3873,649 @@
     <message>
         <source>Zu viele Projektteilnehmer: ein Objekt wird nicht in Projektdateien gespeichert.</source>
         <translation>Demasiados participantes en el proyecto: un objeto no se guarda en los archivos de proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Mapeo tonal Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Aplica el efecto «Mapeo tonal Fattal».</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>pequeño</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radio: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Intensidad: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compresión de luces</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtkompression</source>
+        <translation>Compresión de luces: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macrodetalle</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Macrodetalle: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Microdetalle</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Microdetalle: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Enmascarado</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Curva que ajusta la fuerza del efecto en las zonas oscuras y claras.</translation>
+    </message>
+    <message>
+        <source>tooltip Ebenenmodus</source>
+        <translation>Cómo se mezcla el resultado del efecto con la imagen de debajo.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske</source>
+        <translation>Las zonas sobre las que actúa el efecto.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Mapeo tonal media</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Aplica el efecto «Mapeo tonal media».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Mapeo tonal exponente medio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Aplica el efecto «Mapeo tonal exponente medio».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Mapeo tonal sigmoide</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Aplica el efecto «Mapeo tonal sigmoide».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Mapeo tonal surrealista</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Aplica el efecto «Mapeo tonal surrealista».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Quotient</source>
+        <translation>Mapeo tonal cociente</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Aplica el efecto «Mapeo tonal cociente».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient-Luminanz</source>
+        <translation>Mapeo tonal luminancia del gradiente</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Aplica el efecto «Mapeo tonal luminancia del gradiente».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Konstanter Gradient</source>
+        <translation>Mapeo tonal gradiente constante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Aplica el efecto «Mapeo tonal gradiente constante».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Gradient</source>
+        <translation>Mapeo tonal gradiente medio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Aplica el efecto «Mapeo tonal gradiente medio».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Mapeo tonal intenso</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Aplica el efecto «Mapeo tonal intenso».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Retinex</source>
+        <translation>Mapeo tonal Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Aplica el efecto «Mapeo tonal Retinex».</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Calidad: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Mapeo tonal constancia del color</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Aplica el efecto «Mapeo tonal constancia del color».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Mapeo tonal iterativo contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Aplica el efecto «Mapeo tonal iterativo contraste».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Mapeo tonal iterativo brillo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Aplica el efecto «Mapeo tonal iterativo brillo».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast HD</source>
+        <translation>Mapeo tonal iterativo contraste HD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterHDcontrast</source>
+        <translation>Aplica el efecto «Mapeo tonal iterativo contraste HD».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz HD</source>
+        <translation>Mapeo tonal iterativo brillo HD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterHDbrillance</source>
+        <translation>Aplica el efecto «Mapeo tonal iterativo brillo HD».</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Enfocar</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Aplica el efecto «Enfocar».</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Fuerza</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Fuerza: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Aplica el efecto «Reducción de ruido».</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nítido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>Nitidez: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Reducción de ruido (mín-máx)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Aplica el efecto «Reducción de ruido (mín-máx)».</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Contraste local (máscara)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Aplica el efecto «Contraste local (máscara)».</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>Detalles: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Suavizar la máscara</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Suavizar la máscara: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Añadir luminancia</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Añadir luminancia: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invertir la máscara</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Invertir la máscara: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Mostrar la máscara</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>completo</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Mostrar la máscara: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Aplica el efecto «Contraste local».</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Velo luminoso</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Aplica el efecto «Velo luminoso».</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Contorno local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Aplica el efecto «Contorno local».</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste suave</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Aplica el efecto «Contraste suave».</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>duro</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Suavizado: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Detalles suaves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Aplica el efecto «Detalles suaves».</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Ajuste de luz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Aplica el efecto «Ajuste de luz».</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Nitidez de la luz</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtschärfe</source>
+        <translation>Nitidez de la luz: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Punto de la imagen en el que se centra el efecto.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Degradado de brillo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Aplica el efecto «Degradado de brillo».</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Brillo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation>Suavidad: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Viñeteado</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Aplica el efecto «Viñeteado».</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>motivo</translation>
+    </message>
+    <message>
+        <source>tooltip Seitenverhältnis</source>
+        <translation>Proporción: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Color con el que se tiñe el efecto.</translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation>Exponer el centro</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Aplica el efecto «Exponer el centro».</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>tooltip Mitte</source>
+        <translation>Centro: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Bordes</translation>
+    </message>
+    <message>
+        <source>tooltip Ränder</source>
+        <translation>Bordes: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspecto</translation>
+    </message>
+    <message>
+        <source>tooltip Aspekt</source>
+        <translation>Aspecto: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Curva de gradación</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Aplica el efecto «Curva de gradación».</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Curva que asigna a cada brillo uno nuevo.</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Punto negro/blanco ponderado</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Aplica el efecto «Punto negro/blanco ponderado».</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>Extensión: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Ecualización del histograma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Aplica el efecto «Ecualización del histograma».</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Gradación de los canales de color</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Aplica el efecto «Gradación de los canales de color».</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>tooltip Rot</source>
+        <translation>Curva del canal rojo.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>tooltip Grün</source>
+        <translation>Curva del canal verde.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>tooltip Blau</source>
+        <translation>Curva del canal azul.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Intensidad del color</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Aplica el efecto «Intensidad del color».</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Aplica el efecto «Mandelbrot».</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation>Zoom: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung</source>
+        <translation>Rotación: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iteraciones</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>pocas</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>muchas</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation>Iteraciones: arrastre el control o escriba un valor.</translation>
     </message>
 </context>
 <context>
@@ -2304,12 +4579,322 @@
         <source>Bilder laden</source>
         <translation>Cargando imágenes</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Guardar máscara</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
         <translation>Inicializando el sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Inicios del programa</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Carga &amp; guardado</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Imágenes individuales cargadas</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation>Series de exposición cargadas</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Imágenes de resultado guardadas</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Proyectos existentes cargados</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Proyectos nuevos creados</translation>
+    </message>
+    <message>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation>Archivos de imagen cargados en series de exposición</translation>
+    </message>
+    <message>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation>Número medio de archivos de imagen por serie de exposición</translation>
+    </message>
+    <message>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation>Número máximo de archivos de imagen en una serie de exposición</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Mayor archivo de imagen cargado (en megapíxeles)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Archivos de imagen enviados a programas externos</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Belichtungsreihen</source>
+        <translation>Series de exposición enviadas a programas externos</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Archivos de imagen importados desde el plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Puntos de restauración guardados</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Puntos de restauración cargados</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Imágenes individuales cargadas arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation>Series de exposición cargadas arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Proyectos cargados arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Carpetas cargadas arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Posprocesado &amp; ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Cálculo más largo (en segundos)</translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Modo de animación en tiempo real</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Ajustes preestablecidos creados</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Ajustes preestablecidos eliminados</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Ajustes preestablecidos importados</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Ajustes preestablecidos exportados</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Ajustes preestablecidos renombrados</translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation>Combinador de ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Uso de módulos</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Explorador de imágenes abierto</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Procesamiento por lotes abierto</translation>
+    </message>
+    <message>
+        <source>HDR-Painter aktiviert</source>
+        <translation>Pintor HDR activado</translation>
+    </message>
+    <message>
+        <source>Panoramaviewer geöffnet</source>
+        <translation>Visor de panoramas abierto</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Información EXIF abierta</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Revelado RAW abierto</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Corrección de arañazos &amp; defectos del sensor abierta</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Ajustes locales abiertos</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Explorador del historial abierto</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation>Dinámica HDR automática &apos;Alto contraste&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation>Dinámica HDR automática &apos;Óptima&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation>Dinámica HDR automática &apos;Comprimida&apos;</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Vista de píxeles límite consultada</translation>
+    </message>
+    <message>
+        <source>Luminance-Map angesehen</source>
+        <translation>Mapa de luminancia consultado</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Preferencias abiertas</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark abierto</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Ayuda abierta</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Página de inicio visitada</translation>
+    </message>
+    <message>
+        <source>Updatepage aufgerufen</source>
+        <translation>Página de actualizaciones visitada</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Ventana Acerca de mostrada</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Ventanas restablecidas</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Funciones adicionales</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Imágenes de entrada recortadas</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Serie de exposición reflejada horizontalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Serie de exposición reflejada verticalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Serie de exposición girada a la izquierda</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Serie de exposición girada a la derecha</translation>
+    </message>
+    <message>
+        <source>Verschiebungen nachträglich ausgerichtet</source>
+        <translation>Desplazamientos alineados posteriormente</translation>
+    </message>
+    <message>
+        <source>Rotation nachträglich ausgerichtet</source>
+        <translation>Rotación alineada posteriormente</translation>
+    </message>
+    <message>
+        <source>Zoom nachträglich ausgerichtet</source>
+        <translation>Zoom alineado posteriormente</translation>
+    </message>
+    <message>
+        <source>Mikrodetails nachträglich ausgerichtet</source>
+        <translation>Microdetalles alineados posteriormente</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activar todos</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activar hasta este</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activar solo este</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Desactivar todos</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>Al principio de la lista</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>Al final de la lista</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>Quitar todos</translation>
     </message>
 </context>
 <context>

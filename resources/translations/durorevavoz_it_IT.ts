@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="de_DE">
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Finestra di confronto</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Divisore verticale</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Divisore orizzontale</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Divisore diagonale dall&apos;alto a destra al basso a sinistra</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Divisore diagonale dall&apos;alto a sinistra al basso a destra</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Scambia le immagini: inverti i due lati</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marcatura della luminanza attiva/disattiva</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Cambia la marcatura: fasce attorno ai cursori, tra i cursori, fuori dai cursori</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Soglie di luminanza: trascina i cursori; un doppio clic ripristina un cursore</translation>
+    </message>
+    <message>
+        <source>HDR Compare Window Post Processing</source>
+        <translation>Immagine HDR / post-elaborazione</translation>
+    </message>
+    <message>
+        <source>HDR Compare Window Exposure Series</source>
+        <translation>Serie di esposizioni / immagine HDR</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
@@ -984,6 +1031,50 @@
         <translation>Vai alla homepage</translation>
     </message>
     <message>
+        <source>Statistik</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Salva maschera</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Salvataggio della maschera</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Salvataggio della mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Salva file curva</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>File curva</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Carica file curva</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Carica immagine</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Memoria insufficiente per il salvataggio.</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modalità esperto</translation>
+    </message>
+    <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>L&apos;area selezionata è inferiore alla dimensione minima. L&apos;area verrà adattata</translation>
     </message>
@@ -1713,10 +1804,6 @@
 <context>
     <name>HDROptionsWindow</name>
     <message>
-        <source>HDR-Gamma</source>
-        <translation>Gamma HDR</translation>
-    </message>
-    <message>
         <source>HDR-Gamma in der Bildanzeige</source>
         <translation>Gamma HDR nella visualizzazione dell&apos;immagine</translation>
     </message>
@@ -1745,10 +1832,6 @@
         <translation>Salva i livelli di annullamento nei progetti</translation>
     </message>
     <message>
-        <source>maximale Undo Stufen</source>
-        <translation>Livelli di annullamento massimi</translation>
-    </message>
-    <message>
         <source>beliebig</source>
         <translation>illimitati</translation>
     </message>
@@ -1757,28 +1840,12 @@
         <translation>Spazio libero minimo su disco</translation>
     </message>
     <message>
-        <source>Vorschaugröße</source>
-        <translation>Dimensione anteprima</translation>
-    </message>
-    <message>
         <source>1:1 Pixel</source>
         <translation>1:1 pixel</translation>
     </message>
     <message>
         <source>schnell</source>
         <translation>veloce</translation>
-    </message>
-    <message>
-        <source>Tooltips anzeigen</source>
-        <translation>Mostra suggerimenti</translation>
-    </message>
-    <message>
-        <source>im Ordner des Quellbildes speichern</source>
-        <translation>Salva nella cartella dell&apos;immagine sorgente</translation>
-    </message>
-    <message>
-        <source>Dateityp</source>
-        <translation>Tipo di file</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -1797,14 +1864,6 @@
         <translation>Editor di immagini</translation>
     </message>
     <message>
-        <source>Präfix</source>
-        <translation>Prefisso</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Suffisso</translation>
-    </message>
-    <message>
         <source>Berechnungsqualität</source>
         <translation>Qualità del calcolo</translation>
     </message>
@@ -1815,14 +1874,6 @@
     <message>
         <source>Superquadrik</source>
         <translation>Superquadrica</translation>
-    </message>
-    <message>
-        <source>rund</source>
-        <translation>rotondo</translation>
-    </message>
-    <message>
-        <source>eckig</source>
-        <translation>squadrato</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -1881,10 +1932,6 @@
         <translation>Supersampling (tempo di calcolo maggiore)</translation>
     </message>
     <message>
-        <source>Luminanz</source>
-        <translation>Luminanza</translation>
-    </message>
-    <message>
         <source>Benutzer</source>
         <translation>Utente</translation>
     </message>
@@ -1897,24 +1944,12 @@
         <translation>HDTV</translation>
     </message>
     <message>
-        <source>Jpeg Qualität</source>
-        <translation>Qualità JPEG</translation>
-    </message>
-    <message>
         <source>kleine Datei</source>
         <translation>file piccolo</translation>
     </message>
     <message>
-        <source>Progressives Jpeg</source>
-        <translation>JPEG progressivo</translation>
-    </message>
-    <message>
         <source>Optimiertes Jpeg</source>
         <translation>JPEG ottimizzato</translation>
-    </message>
-    <message>
-        <source>TIFF Kompression</source>
-        <translation>Compressione TIFF</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
@@ -1933,10 +1968,6 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>PNG Kompression</source>
-        <translation>Compressione PNG</translation>
-    </message>
-    <message>
         <source>png compress schnell</source>
         <translation>veloce</translation>
     </message>
@@ -1951,10 +1982,6 @@
     <message>
         <source>Interlaced</source>
         <translation>Interlacciato</translation>
-    </message>
-    <message>
-        <source>Erste Bildanzeige</source>
-        <translation>Prima immagine visualizzata</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
@@ -1977,36 +2004,8 @@
         <translation>Mostra sempre le richieste di conferma</translation>
     </message>
     <message>
-        <source>Undo vor RAW-Anpassung</source>
-        <translation>Punto di annullamento prima della regolazione RAW</translation>
-    </message>
-    <message>
-        <source>Undo vor HDR-Painter</source>
-        <translation>Punto di annullamento prima dell&apos;HDR Painter</translation>
-    </message>
-    <message>
-        <source>Undo vor Sensorfehlerkorrektur</source>
-        <translation>Punto di annullamento prima della correzione dei difetti del sensore</translation>
-    </message>
-    <message>
-        <source>Undo vor selektivem Malen</source>
-        <translation>Punto di annullamento prima della pittura selettiva</translation>
-    </message>
-    <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
         <translation>Mostra la preparazione delle immagini all&apos;importazione</translation>
-    </message>
-    <message>
-        <source>Point of Interest in voller Auflösung</source>
-        <translation>Punto di interesse a piena risoluzione</translation>
-    </message>
-    <message>
-        <source>Unterordner einbeziehen</source>
-        <translation>Includi sottocartelle</translation>
-    </message>
-    <message>
-        <source>Browser mit zuletzt genutztem Ordner starten</source>
-        <translation>Apri il browser nell&apos;ultima cartella usata</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
@@ -2047,14 +2046,6 @@
     <message>
         <source>Einzelbilder</source>
         <translation>Immagini singole</translation>
-    </message>
-    <message>
-        <source>Ergebnisse</source>
-        <translation>Risultati</translation>
-    </message>
-    <message>
-        <source>Presets</source>
-        <translation>Preset</translation>
     </message>
     <message>
         <source>normal</source>
@@ -2108,6 +2099,1038 @@
         <source>Espanol</source>
         <translation>Spagnolo</translation>
     </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esportazione</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcolo</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Formati di file</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismi</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Conferma le preferenze e chiudi</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Annulla le modifiche e chiudi</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Applica le preferenze</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Cartelle predefinite</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Immagini risultato</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Preimpostazioni</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Cartella iniziale per i file di progetto</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Cartella iniziale per le serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Cartella iniziale per le immagini singole</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Cartella iniziale per le immagini risultato</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Scegli la cartella</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Opzioni gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valore gamma HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valore gamma per le immagini HDR</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Usato solo per i formati di immagine in virgola mobile.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Mostra le immagini HDR con questo gamma</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Lingua dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Richiede il riavvio del programma.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accelerazione GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Attiva o disattiva OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponibile</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Mostra i suggerimenti</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Attiva o disattiva i suggerimenti</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compressione dei dati immagine in memoria e nei progetti</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annullamento</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Salvataggio degli annullamenti</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Salva i livelli di annullamento con il file di progetto</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>Livelli di annullamento massimi</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Numero massimo di livelli di annullamento conservati</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>I livelli di annullamento vengono rimossi se resta meno spazio libero</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Dimensione dell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Dimensione dell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Anteprima a piena risoluzione</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Anteprima piccola e veloce</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Dimensione dell&apos;anteprima in megapixel</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixel</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmi esterni</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Formato di esportazione:</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Tipo di file dell&apos;immagine trasmessa</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Salva i file esportati nella cartella originale</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Salva l&apos;immagine accanto all&apos;immagine sorgente, con prefisso e suffisso</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Prefisso:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Inserisci un prefisso</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffisso:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Inserisci un suffisso</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Identificatore dell&apos;editor di immagini, ad esempio com.example.editor</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Scegli l&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Questi valori influiscono sulla qualità e sulla durata di ogni calcolo.</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimo</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Dimensione del nucleo di calcolo</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>piccolo</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forma del nucleo di calcolo</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Anteprima del nucleo di calcolo</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densità di campionamento del nucleo di calcolo</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Opzioni HDR</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Levigatura del calcolo HDR</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Curva di esposizione del calcolo HDR</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Anteprima della curva di esposizione</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Opzioni di tone mapping</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Numero di passaggi di tone mapping</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversione della luminanza</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Ricava i pesi da ogni immagine</translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Ricava i pesi per ogni pixel</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Pesi di luminanza predefiniti</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Quota del rosso nella luminanza</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Quota del verde nella luminanza</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Quota del blu nella luminanza</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Cerchio dei colori</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Cerchio dei colori in scala di grigi con i pesi impostati</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualità dei file JPEG salvati</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Salva i file JPEG con codifica ottimizzata</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Salva JPEG progressivo</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Salva i file JPEG in modalità progressiva</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compressione dei file TIFF salvati</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compressione dei file PNG salvati</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Salva i file PNG interlacciati</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Visualizzazione principale</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Prima immagine mostrata:</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Cosa viene mostrato per primo dopo il caricamento di una serie</translation>
+    </message>
+    <message>
+        <source>HDR-Algorithmen</source>
+        <translation>Algoritmi HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Algorithmen</source>
+        <translation>Reimposta le impostazioni HDR a ogni nuovo progetto</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-elaborazione</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Reimposta la grana a ogni nuovo progetto</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Richieste di conferma</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Chiedi prima di eliminare o reimpostare</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Punti di annullamento automatici</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>Punto di annullamento automatico prima dello sviluppo RAW</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Punto di annullamento prima dell&apos;apertura della regolazione RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>Punto di annullamento automatico prima del pennello HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Punto di annullamento prima di dipingere i pesi</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>Punto di annullamento automatico prima della correzione dei difetti del sensore</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Punto di annullamento prima dell&apos;apertura della correzione del sensore</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>Punto di annullamento automatico prima della pittura selettiva</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Punto di annullamento prima dell&apos;apertura della pittura selettiva</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparazione delle immagini</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Mostra la preparazione prima di caricare le immagini trasmesse</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Salvataggio delle immagini</translation>
+    </message>
+    <message>
+        <source>Point of Interest</source>
+        <translation>Punto di interesse</translation>
+    </message>
+    <message>
+        <source>bei Aktivierung automatisch volle Auflösung aktivieren</source>
+        <translation>Passa automaticamente alla piena risoluzione all&apos;attivazione</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoPOIFullsize CheckBox</source>
+        <translation>Calcola il punto di interesse a piena risoluzione</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Browser di immagini / elaborazione in batch</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>Avvia il browser di immagini con l&apos;ultima cartella usata</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Il browser di immagini apre l&apos;ultima cartella usata</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>Attiva &apos;Includi sottocartelle&apos; nel browser di immagini / elaborazione in batch</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Includi le sottocartelle durante la scansione</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La nuova lingua sarà attiva dopo il riavvio del programma.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Disattivare le richieste di conferma è pericoloso.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>nomefile</translation>
+    </message>
+    <message>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>L&apos;identificatore dell&apos;applicazione non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation>Programma: cartelle iniziali delle finestre dei file e lingua dell&apos;interfaccia. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>I suggerimenti spiegano i comandi. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow GammaConversion</source>
+        <translation>Il gamma HDR vale per i formati in virgola mobile. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>Una compressione maggiore risparmia memoria e richiede tempo. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>I livelli di annullamento possono essere salvati con il progetto e limitati. </translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>La dimensione dell&apos;anteprima regola velocità e nitidezza della visualizzazione.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>Calcolo: dimensione e forma del nucleo di calcolo, campionamento, levigatura, curva di esposizione e pesi della luminanza.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>Formati di file: opzioni per i file JPEG, TIFF e PNG.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>Automatismi: ciò che il programma fa da sé, come creare punti di annullamento o reimpostare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attenzione: la densità di campionamento di livello 5 allunga molto i calcoli.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attenzione: la densità di campionamento di livello 6 allunga moltissimo i calcoli.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visualizzatore panoramico</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Riporta la vista alla posizione iniziale</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverti la direzione verticale del mouse</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverti la direzione orizzontale del mouse</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Avvia o ferma il giro automatico del panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Chiudi il visualizzatore panoramico</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Lineare</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Sovraesposta</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sottoesposta</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Espandi</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Comprimi molto</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Sovraespandi</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Luce intensa</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombre profonde</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Opera d&apos;arte</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertita</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Luci</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Toni medi</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Estremi</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Crescita costante</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Taglia gli estremi</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Proteggi le luci</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Proteggi le ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Proteggi luci e ombre</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centrata</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Contagocce</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Scegli la posizione nell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copia la curva negli appunti</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Incolla la curva dagli appunti</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Salva la curva in un file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Carica una curva da un file</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Mostra tutte le categorie</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Bordi e rumore</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Solo effetti adatti ai panorami</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Nascondi tutte le categorie</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalizza</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Mostra gli strumenti per rifinire l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Mostra tutti gli effetti e i loro parametri.</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappatura tonale</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>I metodi di mappatura tonale: doppio clic per aggiungerne uno.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtri di post-elaborazione</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Gli effetti: doppio clic per aggiungerne uno; il menu contestuale sceglie le categorie.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Mostra gli effetti di ogni importanza.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Mostra solo gli effetti più importanti.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Mostra solo gli effetti di importanza media.</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Mostra solo gli effetti speciali.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Mostra solo gli effetti il cui nome contiene il testo.</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtri scelti</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Gli effetti applicati nel loro ordine: trascina per riordinare, doppio clic per rimuovere.</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Modalità panorama a 360 gradi</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Tratta i bordi sinistro e destro dell&apos;immagine come uniti.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Mostra o nasconde il raggio dell&apos;effetto nell&apos;anteprima.</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Schiarisci</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Scurisci</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Moltiplica</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppia intensità</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubico</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclideo</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Dissolvenza</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenza</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negazione</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Esclusione</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Addizione inversa</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Scherma</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Luce soffusa</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Luce intensa</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Luce lineare</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Luce vivida</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Luce puntiforme</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colore scherma</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colore brucia</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Scherma lineare</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Brucia lineare</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Rifletti</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Bagliore</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Espandi colore</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Comprimi colore</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Miscela netta</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Divisione quadratica</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Fenice</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Dividi</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Dominanza delle ombre</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Dominanza dei mezzitoni</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Dominanza delle luci</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Dominanza dei grigi</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Dominanza dei colori</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canale rosso</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canale verde</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canale blu</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Senza canale rosso</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Senza canale verde</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Senza canale blu</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>Nessun parametro disponibile</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Mostra il risultato in tutti i metodi di fusione affiancati.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacità dell&apos;effetto sull&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Modifica la maschera dell&apos;effetto.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copia la maschera.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Incolla la maschera copiata.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Sceglie una maschera predefinita.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Cancella la maschera.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Sceglie la texture.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Riproduce i valori di questo cursore nell&apos;anteprima.</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2132,10 +3155,612 @@
     </message>
 </context>
 <context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Pagina iniziale (nuovo progetto)</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Apri progetto</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Salva progetto</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Salva progetto con nome</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Carica immagine singola</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Carica serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Salva immagine risultato</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Apri immagine risultato esternamente</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Esporta serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Imposta punto di annullamento</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Carica punto di annullamento</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Mostra timeline</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Regolazione RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Modifica serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Modifica mappe di peso</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tone mapping/post-elaborazione</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Sviluppo RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Ripristina finestre</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Elaborazione in serie</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Home page di HDR Lumentis</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Informazioni su HDR Lumentis</translation>
+    </message>
+    <message>
+        <source>[Menu]showInfoAct</source>
+        <translation>Finestra informazioni</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Informazioni EXIF</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Istogramma</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Mostra/nascondi interfaccia</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Colore della cornice</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Blocca lente</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Vai all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Vai alla fine</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Voce precedente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Voce successiva</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Sposta in alto</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Sposta in basso</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Vai all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Vai al centro</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Seleziona variante</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Colore rosso</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Colore verde</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Colore blu</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Timbro</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Ammorbidisci</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Appiattisci</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Pennello più piccolo</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Pennello più grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Dimensione pennello piccola</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Dimensione pennello da piccola a media</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Dimensione pennello media</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Dimensione pennello da media a grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Dimensione pennello grande</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Rimuovi i fantasmi dall&apos;intera immagine</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Cancella l&apos;intera immagine</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Pittura: aggiungi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Pittura: aggiungi limitato</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Pittura: sottrai</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Pittura: sottrai limitato</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Pittura: smussa</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Pittura: preleva valore</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Pittura: riempi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pennello: riempi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pennello: rilevamento bordi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pennello più piccolo</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pennello più grande</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Riduci opacità</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Aumenta opacità</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Riduci rilevamento bordi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Aumenta rilevamento bordi</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Riduci morbidezza</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Aumenta morbidezza</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Attiva/disattiva opacità maschera</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Sposta in alto</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Sposta in basso</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Seleziona precedente</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Seleziona successivo</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Correzioni sì/no</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nuova correzione</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Elimina correzione selezionata</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Aumenta dimensione</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Riduci dimensione</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Sposta in alto</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Sposta in basso</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Seleziona precedente</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Seleziona successivo</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Elimina geometria selezionata</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Non mostrare geometrie</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Mostra geometria selezionata</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Mostra tutte le geometrie</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Sposta in alto</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Sposta in basso</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Regolazione RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Browser della cronologia</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Browser delle varianti</translation>
+    </message>
+    <message>
+        <source>Category [PaintToolBar]</source>
+        <translation>Pittura delle mappe di peso</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Regolazioni locali</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Graffi &amp; difetti del sensore</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Ritaglio</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Pag su</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Pag giù</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Freccia su</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Freccia giù</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Freccia sinistra</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Freccia destra</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Apri la panoramica come pagina web nel browser</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Esci dalla finestra delle scorciatoie</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Panoramica delle scorciatoie da tastiera</translation>
+    </message>
+</context>
+<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistiche d&apos;uso</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Esci dalla finestra delle statistiche</translation>
     </message>
 </context>
 <context>
@@ -2190,6 +3815,13 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Kritischer Fehler</source>
@@ -2241,6 +3873,649 @@
     <message>
         <source>Zu viele Projektteilnehmer: ein Objekt wird nicht in Projektdateien gespeichert.</source>
         <translation>Troppi partecipanti al progetto: un oggetto non viene salvato nei file di progetto.</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Mappatura tonale Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale Fattal».</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>piccolo</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Raggio: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Intensità: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compressione delle luci</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtkompression</source>
+        <translation>Compressione delle luci: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macrodettaglio</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Macrodettaglio: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Microdettaglio</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Microdettaglio: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Mascheratura</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Curva che regola l&apos;intensità dell&apos;effetto nelle zone scure e chiare.</translation>
+    </message>
+    <message>
+        <source>tooltip Ebenenmodus</source>
+        <translation>Come il risultato dell&apos;effetto si fonde con l&apos;immagine sottostante.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske</source>
+        <translation>Le zone su cui agisce l&apos;effetto.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Mappatura tonale media</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale media».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Mappatura tonale esponente medio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale esponente medio».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Mappatura tonale sigmoide</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale sigmoide».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Mappatura tonale surreale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale surreale».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Quotient</source>
+        <translation>Mappatura tonale quoziente</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale quoziente».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient-Luminanz</source>
+        <translation>Mappatura tonale luminanza del gradiente</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale luminanza del gradiente».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Konstanter Gradient</source>
+        <translation>Mappatura tonale gradiente costante</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale gradiente costante».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Gradient</source>
+        <translation>Mappatura tonale gradiente medio</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale gradiente medio».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Mappatura tonale intensa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale intensa».</translation>
+    </message>
+    <message>
+        <source>Tonemapping Retinex</source>
+        <translation>Mappatura tonale Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale Retinex».</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Qualità: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Color Constancy</source>
+        <translation>Mappatura tonale costanza del colore</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale costanza del colore».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Mappatura tonale iterativa contrasto</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale iterativa contrasto».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Mappatura tonale iterativa brillantezza</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale iterativa brillantezza».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast HD</source>
+        <translation>Mappatura tonale iterativa contrasto HD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterHDcontrast</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale iterativa contrasto HD».</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz HD</source>
+        <translation>Mappatura tonale iterativa brillantezza HD</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterHDbrillance</source>
+        <translation>Applica l&apos;effetto «Mappatura tonale iterativa brillantezza HD».</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza».</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Forza</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Forza: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Riduzione del rumore</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore».</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nitido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>morbido</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>Nitidezza: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Riduzione del rumore (min-max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore (min-max)».</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Contrasto locale (maschera)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Applica l&apos;effetto «Contrasto locale (maschera)».</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>Dettagli: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Ammorbidisci la maschera</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Ammorbidisci la maschera: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Aggiungi luminanza</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>più</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Aggiungi luminanza: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverti la maschera</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Inverti la maschera: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Mostra la maschera</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>pieno</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Mostra la maschera: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contrasto locale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Applica l&apos;effetto «Contrasto locale».</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Velatura luminosa</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Applica l&apos;effetto «Velatura luminosa».</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Contorno locale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Applica l&apos;effetto «Contorno locale».</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contrasto morbido</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Applica l&apos;effetto «Contrasto morbido».</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Levigatura</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>duro</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Levigatura: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Dettagli morbidi</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Applica l&apos;effetto «Dettagli morbidi».</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Regolazione della luce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Applica l&apos;effetto «Regolazione della luce».</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Nitidezza della luce</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtschärfe</source>
+        <translation>Nitidezza della luce: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Punto dell&apos;immagine in cui l&apos;effetto è centrato.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Sfumatura di luminosità</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Applica l&apos;effetto «Sfumatura di luminosità».</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>scuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>chiaro</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Luminosità: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Morbidezza</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation>Morbidezza: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettatura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Applica l&apos;effetto «Vignettatura».</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>cerchio</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>soggetto</translation>
+    </message>
+    <message>
+        <source>tooltip Seitenverhältnis</source>
+        <translation>Proporzioni: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tinta</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Colore con cui l&apos;effetto è tinto.</translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation>Esponi il centro</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Applica l&apos;effetto «Esponi il centro».</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>tooltip Mitte</source>
+        <translation>Centro: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Bordi</translation>
+    </message>
+    <message>
+        <source>tooltip Ränder</source>
+        <translation>Bordi: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>tooltip Aspekt</source>
+        <translation>Aspetto: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Curva di gradazione</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Applica l&apos;effetto «Curva di gradazione».</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Curva che assegna a ogni luminosità una nuova.</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Punto nero/bianco ponderato</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Applica l&apos;effetto «Punto nero/bianco ponderato».</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Estensione</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>Estensione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Equalizzazione dell&apos;istogramma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Applica l&apos;effetto «Equalizzazione dell&apos;istogramma».</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Gradazione dei canali colore</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Applica l&apos;effetto «Gradazione dei canali colore».</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>tooltip Rot</source>
+        <translation>Curva del canale rosso.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>tooltip Grün</source>
+        <translation>Curva del canale verde.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>tooltip Blau</source>
+        <translation>Curva del canale blu.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Intensità del colore</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Applica l&apos;effetto «Intensità del colore».</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Applica l&apos;effetto «Mandelbrot».</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation>Zoom: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>tooltip Drehung</source>
+        <translation>Rotazione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterazioni</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>poche</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>molte</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation>Iterazioni: trascina il cursore o digita un valore.</translation>
     </message>
 </context>
 <context>
@@ -2304,12 +4579,322 @@
         <source>Bilder laden</source>
         <translation>Caricamento immagini</translation>
     </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Salva maschera</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
         <translation>Inizializzazione del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Avvii del programma</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Caricamento &amp; salvataggio</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Immagini singole caricate</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation>Serie di esposizioni caricate</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Immagini risultato salvate</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Progetti esistenti caricati</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nuovi progetti creati</translation>
+    </message>
+    <message>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation>File immagine caricati in serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation>Numero medio di file immagine per serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation>Numero massimo di file immagine in una serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>File immagine più grande caricato (in megapixel)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>File immagine inviati a programmi esterni</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Belichtungsreihen</source>
+        <translation>Serie di esposizioni inviate a programmi esterni</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>File immagine importati dal plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Punti di ripristino salvati</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Punti di ripristino caricati</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Immagini singole caricate con trascinamento</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation>Serie di esposizioni caricate con trascinamento</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Progetti caricati con trascinamento</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Cartelle caricate con trascinamento</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-elaborazione &amp; preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcolo più lungo (in secondi)</translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Modalità animazione in tempo reale</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Preimpostazioni create</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Preimpostazioni eliminate</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Preimpostazioni importate</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Preimpostazioni esportate</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Preimpostazioni rinominate</translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation>Combinatore di preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Uso dei moduli</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Browser immagini aperto</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Elaborazione in serie aperta</translation>
+    </message>
+    <message>
+        <source>HDR-Painter aktiviert</source>
+        <translation>Pittore HDR attivato</translation>
+    </message>
+    <message>
+        <source>Panoramaviewer geöffnet</source>
+        <translation>Visualizzatore panorama aperto</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informazioni EXIF aperte</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Sviluppo RAW aperto</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Correzione graffi &amp; difetti del sensore aperta</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Regolazioni locali aperte</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Browser della cronologia aperto</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation>Dinamica HDR automatica &apos;Alto contrasto&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation>Dinamica HDR automatica &apos;Ottimale&apos;</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation>Dinamica HDR automatica &apos;Compressa&apos;</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Visualizzazione pixel limite vista</translation>
+    </message>
+    <message>
+        <source>Luminance-Map angesehen</source>
+        <translation>Mappa di luminanza vista</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Impostazioni aperte</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark aperto</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Guida aperta</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Home page visitata</translation>
+    </message>
+    <message>
+        <source>Updatepage aufgerufen</source>
+        <translation>Pagina degli aggiornamenti visitata</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Finestra Informazioni mostrata</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Finestre ripristinate</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Funzioni aggiuntive</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Immagini di ingresso ritagliate</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Serie di esposizioni specchiata orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Serie di esposizioni specchiata verticalmente</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Serie di esposizioni ruotata a sinistra</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Serie di esposizioni ruotata a destra</translation>
+    </message>
+    <message>
+        <source>Verschiebungen nachträglich ausgerichtet</source>
+        <translation>Spostamenti allineati successivamente</translation>
+    </message>
+    <message>
+        <source>Rotation nachträglich ausgerichtet</source>
+        <translation>Rotazione allineata successivamente</translation>
+    </message>
+    <message>
+        <source>Zoom nachträglich ausgerichtet</source>
+        <translation>Zoom allineato successivamente</translation>
+    </message>
+    <message>
+        <source>Mikrodetails nachträglich ausgerichtet</source>
+        <translation>Microdettagli allineati successivamente</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiche</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Attiva tutti</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Attiva fino a questo</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Attiva solo questo</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Disattiva tutti</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>All&apos;inizio dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>Alla fine dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>Rimuovi tutti</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,16 @@ public:
         m_OpenedUrls.append(url.toString());
         return true;
     }
+    bool OpenLocalPage(const QString& path) override
+    {
+        m_OpenedPages.append(path);
+        return true;
+    }
 
     QString m_sDisplayName = QStringLiteral("HDR Lumentis");
     QString m_sIdentifier = QStringLiteral("test.lumentis.app");
     QStringList m_OpenedUrls;
+    QStringList m_OpenedPages;
 
 private:
     IPlatformServices* m_pPrevious = nullptr;

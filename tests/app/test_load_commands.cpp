@@ -388,7 +388,8 @@ TEST_F(LoadCommands, CountersAndRememberedFolderOnlyForTheDialog)
         EXPECT_EQ(Count("m_iExposureSeriesImagesLoaded"), images + (c.dialog ? 3 : 0)) << c.name;
         EXPECT_EQ(statistic->GetValue(QStringLiteral("m_iRawDevMotiv%1").arg(c.type)), motif + 1) << c.name;
         QSettings remembered(UserFolderPath() + "/lastsaveformat.ini", QSettings::IniFormat);
-        EXPECT_EQ(remembered.value("lastDialogPath").toString(), c.dialog ? QDir(kHouse).absolutePath() : QString())
+        // The folder is the chosen path up to its last "/", as the dialog gave it.
+        EXPECT_EQ(remembered.value("lastDialogPath").toString(), c.dialog ? kHouse.chopped(1) : QString())
             << c.name;
     }
 }

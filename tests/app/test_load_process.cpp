@@ -139,22 +139,8 @@ QImage Picture(HDRImagePreview* preview)
     return pixmap.toImage();
 }
 
-class LoadProcess : public CWindowTestSettings
+class LoadProcess : public CWindowTest
 {
-protected:
-    void SetUp() override
-    {
-        CWindowTestSettings::SetUp();
-        window = std::make_unique<HDRMainWindow>(QString());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        CPostProcessing::DeleteBuffer();
-        COptions::getInstance()->m_bPreviewMode = true;
-        CWindowTestSettings::TearDown();
-    }
-    std::unique_ptr<HDRMainWindow> window;
 };
 
 } // namespace

@@ -193,8 +193,9 @@ TEST(MainWindow, MenuBarHoldsTheMenusInTheirOrder)
               QStringList({"Stapelverarbeitung (HDR + Tonemapping)...", "Stapelverarbeitung (HDR)...",
                            "RAW-Entwicklung...", "|", "Benchmark", "|", "Einstellungen...", "|", "Undopunkt setzen",
                            "Timeline"}));
-    EXPECT_EQ(MenuEntries(w.informationMenu), QStringList({"HDR Lumentis Homepage", "Shortcut Window...",
-                                                            "Rawformat Window...", "|", "Über HDR Lumentis..."}));
+    EXPECT_EQ(MenuEntries(w.informationMenu),
+              QStringList({"HDR Lumentis Homepage", "Shortcut Window...", "Statistik", "Rawformat Window...", "|",
+                           "Über HDR Lumentis..."}));
     EXPECT_EQ(MenuEntries(w.sendResultImageToMenu),
               QStringList({"Bildbearbeiter", "Bildbearbeiter CS6", "Bildbearbeiter LR4", "Bildbearbeiter ELE11"}));
 }

@@ -151,7 +151,7 @@ TEST_F(RoadBytes, SavedFullSizeResultKeepsItsBytes)
     const Case cases[] = {
         {"house, aligned and de-ghosted",
          Files("merianos-oldhouse", {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}), true, true, QSize(1080, 720),
-         0xd44446046b2a796bull},
+         0x0864083359f03c3aull},
         {"desk, 16-bit TIFF, as shot",
          Files("synth-desk-tiff16-7", {"frame_00_ev-6.0.tif", "frame_01_ev-4.0.tif", "frame_02_ev-2.0.tif",
                                        "frame_03_ev+0.0.tif", "frame_04_ev+2.0.tif", "frame_05_ev+4.0.tif",
@@ -160,7 +160,7 @@ TEST_F(RoadBytes, SavedFullSizeResultKeepsItsBytes)
         {"bridge, hand-held, aligned and de-ghosted",
          Files("synth-goldengate-handheld5-s29", {"frame_00_ev-4.0.jpg", "frame_01_ev-2.0.jpg", "frame_02_ev+0.0.jpg",
                                                   "frame_03_ev+2.0.jpg", "frame_04_ev+4.0.jpg"}),
-         true, true, QSize(1202, 804), 0xd0d2dfdab10fbeccull},
+         true, true, QSize(1202, 804), 0x6b55d54014cd3523ull},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {

@@ -2,7 +2,9 @@
 // The settings the main window's load tests run under: set before each test, given
 // back after it.
 
+#include "app/hdrmainwindow.h"
 #include "core/MP_calc.h"
+#include "engine/postprocessing.h"
 #include "engine/rawdevelopmentoptions.h"
 #include "gui/options.h"
 
@@ -11,6 +13,8 @@
 #include <FreeImage.h>
 
 #include <QString>
+
+#include <memory>
 
 class CWindowTestSettings : public ::testing::Test
 {
@@ -32,6 +36,26 @@ protected:
         MP_UI_SetAskForSaveProjectMode(1);
     }
     HDRRAWDevelopmentOptions rawOptions;
+};
+
+// The same settings with a main window built for each test and taken down after it,
+// with the chain's shared buffer.
+class CWindowTest : public CWindowTestSettings
+{
+protected:
+    void SetUp() override
+    {
+        CWindowTestSettings::SetUp();
+        window = std::make_unique<HDRMainWindow>(QString());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CPostProcessing::DeleteBuffer();
+        COptions::getInstance()->m_bPreviewMode = true;
+        CWindowTestSettings::TearDown();
+    }
+    std::unique_ptr<HDRMainWindow> window;
 };
 
 // A JPEG of w x h in `folder`: a diagonal gradient scaled by `brightness` (above 1

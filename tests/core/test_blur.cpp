@@ -1,6 +1,7 @@
 // Box blurs: fixed-point means, radius rules, edges, in-place and thread-count identity.
 
 #include "prims_support.h"
+#include "core/MP_calc_cpu.h"
 
 #include <cmath>
 
@@ -672,15 +673,15 @@ TEST_F(BoxBlur, EveryInstructionSetGivesTheBytesOfThePlainLoops)
     };
     struct Restore
     {
-        ~Restore() { MP_SetBlurInstructionLimit(3); }
+        ~Restore() { MP_SetInstructionLimit(3); }
     } restore;
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.W) + " x " + std::to_string(c.H) + " K=" + std::to_string(c.K) +
                                  " P=" + std::to_string(c.P);
-        MP_SetBlurInstructionLimit(0);
+        MP_SetInstructionLimit(0);
         const auto plain = blurWithEveryVectorMember(c.W, c.H, c.K, c.P);
         for (int limit : {1, 2, 3}) {
-            EXPECT_EQ(MP_SetBlurInstructionLimit(limit), limit - 1);
+            EXPECT_EQ(MP_SetInstructionLimit(limit), limit - 1);
             const auto vector = blurWithEveryVectorMember(c.W, c.H, c.K, c.P);
             ASSERT_EQ(vector.size(), plain.size());
             for (size_t m = 0; m < plain.size(); ++m)
@@ -697,7 +698,7 @@ TEST_F(BoxBlur, PicturesLargerThanTheCachesGiveTheBytesOfThePlainLoopsOnEveryIns
 {
     struct Restore
     {
-        ~Restore() { MP_SetBlurInstructionLimit(3); }
+        ~Restore() { MP_SetInstructionLimit(3); }
     } restore;
     struct Case
     {
@@ -705,11 +706,11 @@ TEST_F(BoxBlur, PicturesLargerThanTheCachesGiveTheBytesOfThePlainLoopsOnEveryIns
     } cases[] = {{4096, 2732, 2, 1}, {4100, 2730, 2, 1}, {4100, 2730, 4, 2}};
     for (const Case& c : cases) {
         const auto src = randomPicture<uint16_t>(size_t(c.W) * c.H * 3, unsigned(c.W + c.K));
-        MP_SetBlurInstructionLimit(0);
+        MP_SetInstructionLimit(0);
         auto plain = src;
         ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(c.K, c.P, c.W, c.H, plain.data(), plain.data(), 6, 6), 0);
         for (int limit : {1, 2, 3}) {
-            MP_SetBlurInstructionLimit(limit);
+            MP_SetInstructionLimit(limit);
             auto vector = src;
             ASSERT_EQ(MP_MT_BlurUnsignedShort3BufferKernelSize(c.K, c.P, c.W, c.H, vector.data(), vector.data(), 6, 6), 0);
             ASSERT_TRUE(vector == plain) << c.W << " x " << c.H << " K=" << c.K << " P=" << c.P << ", limit " << limit;

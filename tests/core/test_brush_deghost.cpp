@@ -386,6 +386,17 @@ TEST_F(DeGhost, DetectionPaintsOnlyAroundTheMovedSquareWithTheDiscBrush)
     EXPECT_EQ(prevA[size_t(ph - 1) * pw + 0], 0);
 }
 
+// A sum of four uniform draws in -0.5..0.5 (sigma about 0.58).
+float deghostNoise(uint32_t& seed)
+{
+    float noise = 0.0f;
+    for (int k = 0; k < 4; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        noise += float(seed >> 16) / 65536.0f - 0.5f;
+    }
+    return noise;
+}
+
 // A static scene with a ball, each exposure with noise of its own: a flat grey upper
 // half and a dark gradient lower half, channel noise of sigma about 300 (a sum of
 // four uniform draws), a ball with a checker of 4-pixel squares.
@@ -397,11 +408,7 @@ std::vector<uint16_t> noisyBallScene(int w, int h, int ballX, int ballY, int rad
             const bool ball = (x - ballX) * (x - ballX) + (y - ballY) * (y - ballY) <= radius * radius;
             const float base = ball ? (((x / 4 + y / 4) & 1) ? 60000.0f : 10000.0f) : (y < h / 2 ? 30000.0f : 8000.0f - 5000.0f * float(y - h / 2) / float(h / 2));
             for (int c = 0; c < 3; ++c) {
-                float noise = 0.0f;
-                for (int k = 0; k < 4; ++k) {
-                    seed = seed * 1664525u + 1013904223u;
-                    noise += float(seed >> 16) / 65536.0f - 0.5f;
-                }
+                const float noise = deghostNoise(seed);
                 p[(size_t(y) * w + x) * 3 + c] = uint16_t(std::lround(base + noise * 520.0f));
             }
         }
@@ -441,6 +448,55 @@ TEST_F(DeGhost, LocalDetectionPaintsTheMovedBallAndNotTheNoiseOfTheStaticScene)
         EXPECT_EQ(astray, 0) << "method " << method;
         EXPECT_LT(prevM[size_t(100) * pw + 100], -5000) << "method " << method;
         EXPECT_LT(prevM[size_t(100) * pw + 540], -5000) << "method " << method;
+    }
+}
+
+// An even grey picture of level `base` with channel noise of sigma about 300 and a
+// disc (radius 24 around (160, 120)) with a checker of 4-pixel squares of base +- amp.
+std::vector<uint16_t> evenSceneWithChecker(int w, int h, float base, float amp, uint32_t seed)
+{
+    std::vector<uint16_t> p(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool inside = (x - 160) * (x - 160) + (y - 120) * (y - 120) <= 24 * 24;
+            const float level = inside ? base + (((x / 4 + y / 4) & 1) ? amp : -amp) : base;
+            for (int c = 0; c < 3; ++c) {
+                const float noise = deghostNoise(seed);
+                p[(size_t(y) * w + x) * 3 + c] = uint16_t(std::lround(level + noise * 520.0f));
+            }
+        }
+    return p;
+}
+
+TEST_F(DeGhost, TextureOfADarkerExposureCountsAgainstAnEvenBrighterMaster)
+{
+    // A faint checker that a darker exposure shows beyond its noise, but not far
+    // beyond it, where the brighter master is even: the master would show it too, so
+    // it moved. The even darker picture is left alone.
+    const int pw = 320, ph = 240;
+    MP_UI_SetPreviewScalingFactor(1.0f);
+    MP_UI_SetDeGhostLocalMode(1);
+    struct Case
+    {
+        float master, base, amp;
+        int painted;
+    };
+    for (int method = 0; method <= 2; ++method) {
+        MP_UI_SetDeGhostLocalMethod(method);
+        for (const Case c : {Case{30000, 12000, 6000, 1}, Case{30000, 12000, 0, 0}}) {
+            const auto master = evenSceneWithChecker(pw, ph, c.master, 0.0f, 11);
+            std::vector<unsigned char> reference(size_t(pw) * ph);
+            MP_convertToDeGhostMTBlocal(master.data(), reference.data(), pw, ph, nullptr, nullptr);
+            auto exposure = evenSceneWithChecker(pw, ph, c.base, c.amp, 12);
+            Map prev(size_t(pw) * ph, 0), full(size_t(pw) * ph, 0);
+            const int result =
+                MP_CalcDeGhost(pw, ph, pw, ph, exposure.data(), reference.data(), 0.5f, prev.data(), full.data());
+            EXPECT_EQ(result, c.painted) << "method " << method << " exposure " << c.base << " checker " << c.amp;
+            if (c.painted) {
+                EXPECT_LT(prev[size_t(120) * pw + 160], -5000) << "method " << method;
+                EXPECT_EQ(prev[size_t(10) * pw + 10], 0) << "method " << method; // far corner
+            }
+        }
     }
 }
 

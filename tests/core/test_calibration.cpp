@@ -2,6 +2,7 @@
 // hand-worked windows, plain reference loops and the OldHouse photograph.
 
 #include "core_fixture.h"
+#include "core/MP_calc_cpu.h"
 #include "core/effects/MP_calccl_denoise.h"
 
 #include <gtest/gtest.h>
@@ -189,13 +190,13 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
             for (int threads : {1, allCores()}) {
                 std::vector<uint16_t> picture = original;
                 testing::internal::CaptureStdout();
-                const int before = MP_SetNeighbourhoodInstructionLimit(limit);
+                const int before = MP_SetInstructionLimit(limit);
                 withThreads(threads, [&] {
                     EXPECT_EQ(MP_UI_CalibrateDarkFrame(c.iterations, picture.data(), dark.data(), c.w, c.h,
                                                        c.radius, 1000),
                               0);
                 });
-                MP_SetNeighbourhoodInstructionLimit(before);
+                MP_SetInstructionLimit(before);
                 testing::internal::GetCapturedStdout();
                 EXPECT_EQ(picture, expected) << c.w << "x" << c.h << " radius " << c.radius << " iterations "
                                              << c.iterations << " threads " << threads << " limit " << limit;
@@ -605,9 +606,9 @@ TEST(FlatFrame, PixelGroupsGiveThePerPixelBytes)
         for (const auto& run : runs) {
             testing::internal::CaptureStdout();
             std::vector<uint16_t> perPixel = picture;
-            const int before = MP_SetNeighbourhoodInstructionLimit(0);
+            const int before = MP_SetInstructionLimit(0);
             run(perPixel);
-            MP_SetNeighbourhoodInstructionLimit(before);
+            MP_SetInstructionLimit(before);
             for (int threads : {1, allCores()}) {
                 std::vector<uint16_t> grouped = picture;
                 withThreads(threads, [&] { run(grouped); });

@@ -2,6 +2,7 @@
 // worked out in double precision.
 
 #include "core_fixture.h"
+#include "core/MP_calc_cpu.h"
 #include "core/effects/MP_calccl_denoise.h"
 
 #include <gtest/gtest.h>
@@ -321,9 +322,9 @@ TEST(ColorConvert, PixelGroupsGiveThePerPixelBytes)
         int index = 0;
         for (const auto& run : runs) {
             std::vector<uint16_t> perPixel = b;
-            const int before = MP_SetNeighbourhoodInstructionLimit(0);
+            const int before = MP_SetInstructionLimit(0);
             run(perPixel);
-            MP_SetNeighbourhoodInstructionLimit(before);
+            MP_SetInstructionLimit(before);
             for (int threads : {1, allCores()}) {
                 std::vector<uint16_t> grouped = b;
                 withThreads(threads, [&] { run(grouped); });

@@ -2,6 +2,7 @@
 // averaging): their border rules, worked values, plain reference loops over
 // pictures wider than a span, the frame contract and the progress they report.
 
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_denoise.h"
@@ -527,11 +528,11 @@ TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
                 MP_Params p = substepParams(c.first, c.second);
                 if (std::string(c.kernel) == "MP_calcPixelDeNoiseAverage")
                     averageFill(p, c.first, kRisingCurve);
-                const int before = MP_SetNeighbourhoodInstructionLimit(0);
+                const int before = MP_SetInstructionLimit(0);
                 const auto plain = substepRun(c.kernel, p, pic);
-                MP_SetNeighbourhoodInstructionLimit(2);
+                MP_SetInstructionLimit(2);
                 const auto wide = substepRun(c.kernel, p, pic);
-                MP_SetNeighbourhoodInstructionLimit(before);
+                MP_SetInstructionLimit(before);
                 EXPECT_EQ(plain, wide) << c.kernel << " " << c.second << " " << size[0] << "x" << size[1] << " "
                                        << panorama;
             }

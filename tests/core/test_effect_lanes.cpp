@@ -134,14 +134,14 @@ protected:
         if (!MP_CpuHasAvx2())
             GTEST_SKIP() << "no AVX2 on this processor: the scalar frame is the only one";
     }
-    void TearDown() override { MP_SetPixelLaneLimit(2); }
+    void TearDown() override { MP_SetInstructionLimit(3); }
 };
 
 // The driver's bytes with the lanes allowed (2) or not (0).
 std::vector<uint16_t> lanesRun(int limit, const drivercheck::Driver& d, const MP_Params& p,
                                const std::vector<uint16_t>& src, int w, int h, bool inPlace)
 {
-    MP_SetPixelLaneLimit(limit);
+    MP_SetInstructionLimit(limit);
     return drivercheck::Run(d, p, src, w, h, inPlace);
 }
 

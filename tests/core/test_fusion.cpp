@@ -2,6 +2,7 @@
 // map and luminance balance of a series record.
 
 #include "core_fixture.h"
+#include "core/MP_calc_cpu.h"
 
 #include <gtest/gtest.h>
 
@@ -433,9 +434,9 @@ TEST_F(Fusion, SplineIntegralMatchesThePerPixelSplineTables)
             s.link();
             std::vector<std::vector<uint16_t>> byLimit;
             for (int limit : {1, 2, 3}) {
-                const int before = MP_SetFusionInstructionLimit(limit);
+                const int before = MP_SetInstructionLimit(limit);
                 MP_UI_calcHDRfusionIntegral(&s.data, 0, c.h);
-                MP_SetFusionInstructionLimit(before);
+                MP_SetInstructionLimit(before);
                 byLimit.push_back(s.result);
             }
             // Four, eight and sixteen pixels at a time: the same bytes.

@@ -2,6 +2,7 @@
 // double-precision fusions, image stacking, the depth map and the motion map.
 
 #include "core_fixture.h"
+#include "core/MP_calc_cpu.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
@@ -349,11 +350,11 @@ TEST_F(FloatFusion, WideAndPlainRowsGiveTheSameBytes)
         std::vector<float> runs[2];
         const int limits[2] = {0, 2};
         for (int r = 0; r < 2; ++r) {
-            const int former = MP_SetFloatFusionInstructionLimit(limits[r]);
+            const int former = MP_SetInstructionLimit(limits[r]);
             FloatBitmap b = floatBitmap(c.width, 9);
             s.data.hdrbitmap = b.get();
             EXPECT_EQ(MP_UI_calcHDRfusionIntegralf32toFiBitmap(&s.data, 0, 9, -1), 0);
-            MP_SetFloatFusionInstructionLimit(former);
+            MP_SetInstructionLimit(former);
             runs[r] = floatPixels(b.get());
         }
         EXPECT_EQ(0, std::memcmp(runs[0].data(), runs[1].data(), runs[0].size() * sizeof(float)))

@@ -4,6 +4,7 @@
 // one-pixel walk, the worked values of the effects, stale tables of earlier
 // runs, missing memory and a cancelled staging pass.
 
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_rangewalk.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_lighttuner.h"
@@ -103,7 +104,7 @@ protected:
         MP_UI_SetIdealThreadCount(allCores());
         MP_UI_SetPanoramaMode(0);
         MP_UI_SetIsCalculatingCancelRequest(0);
-        MP_SetRangeWalkInstructionLimit(2);
+        MP_SetInstructionLimit(3);
     }
 };
 
@@ -245,7 +246,7 @@ TEST_F(LocalContrastTest, LocalContourMatchesThePlainReference)
     for (const Case& c : cases)
         for (int limit : {0, 2}) {
             MP_UI_SetPanoramaMode(c.pano);
-            MP_SetRangeWalkInstructionLimit(limit);
+            MP_SetInstructionLimit(limit);
             MP_Params p = lcParams(lcFillLocalContour);
             p.p[0][0] = c.radius;
             p.cpu_loopstep_mulitplier = c.multiplier;
@@ -269,9 +270,9 @@ TEST_F(LocalContrastTest, VectorLanesGiveTheBytesOfTheOnePixelWalk)
             for (bool full : {false, true}) {
                 MP_UI_SetPanoramaMode(pano);
                 const MP_Params p = drivercheck::PathParams(d, full);
-                MP_SetRangeWalkInstructionLimit(0);
+                MP_SetInstructionLimit(0);
                 const auto scalar = lcRun(d.kernel, p, src, w, h);
-                MP_SetRangeWalkInstructionLimit(2);
+                MP_SetInstructionLimit(2);
                 const auto lanes = lcRun(d.kernel, p, src, w, h);
                 EXPECT_TRUE(scalar == lanes) << d.kernel << (full ? " full" : " reduced") << " panorama " << pano;
             }

@@ -2,6 +2,7 @@
 // blends, on made pictures and on the OldHouse photograph.
 
 #include "core_fixture.h"
+#include "core/MP_calc_cpu.h"
 #include "core/effects/MP_calccl_denoise.h"
 
 #include <gtest/gtest.h>
@@ -331,9 +332,9 @@ TEST(StructureMasks, BlendGroupsGiveThePerPixelBytes)
         int index = 0;
         for (const auto& run : runs) {
             std::vector<uint16_t> perPixel = target;
-            const int before = MP_SetNeighbourhoodInstructionLimit(0);
+            const int before = MP_SetInstructionLimit(0);
             run(perPixel);
-            MP_SetNeighbourhoodInstructionLimit(before);
+            MP_SetInstructionLimit(before);
             for (int threads : {1, allCores()}) {
                 std::vector<uint16_t> grouped = target;
                 withThreads(threads, [&] { run(grouped); });

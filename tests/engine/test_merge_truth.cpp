@@ -337,10 +337,10 @@ TEST_F(MergeTruth, DeGhostingTakesOutTheBallsAndLeavesTheStaticSceneAlone)
     printf("master %d; ghost energy: plain %.4g, de-ghosted %.4g (%.1f %% less)\n", master, plainEnergy, deghostedEnergy,
            100.0 * (1.0 - deghostedEnergy / plainEnergy));
     EXPECT_GT(plainEnergy, 0.0);
-    // The ball of the darkest frame lies on the dark hill, where the master shows
-    // texture too faint to tell from its noise and too dark to count as smooth: it
-    // is hardly found. The balls of the frames from the master's exposure up go.
-    EXPECT_LE(deghostedEnergy, 0.4 * plainEnergy);
+    // The ball of the darkest frame lies on the dark hill, where the master is smooth:
+    // it is found by its edge, texture that the darker frame shows and the brighter
+    // master would show too. At least 90 % of the ghosts' energy goes.
+    EXPECT_LE(deghostedEnergy, 0.1 * plainEnergy);
     for (int f = 0; f < 5; ++f) {
         printf("ball of frame %d: ghost energy %.4g -> %.4g\n", f, ballPlain[f], ballDeghosted[f]);
         if (f != master && kGhostBalls[f].ev >= kGhostBalls[master].ev) {

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -124,6 +125,8 @@ int FuzzSettingsReaders(const uint8_t* data, size_t size)
         QFile::remove(path);
     } else if (reader == 1) {
         // One preferences window, as the program has; every input is its options.ini.
+        // Its notices (a file that switches the safety questions off) answer at once.
+        HDROptionsWindow::SetMessageBoxRunner([](QMessageBox&) { return 0; });
         static HDROptionsWindow* window = new HDROptionsWindow(nullptr);
         if (WriteFuzzFile(HDROptionsWindow::GetOptionsIniPath(), data, size))
             window->FromSettings();

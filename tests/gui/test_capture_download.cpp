@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace
 {
@@ -72,6 +73,37 @@ TEST_F(CaptureTest, ReceiverSwallowsClicksUntilItAnswersTrue)
     EXPECT_EQ(pipette.deactivations, 1);
     EXPECT_EQ(pipette.seen.size(), 5);
     EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(CaptureTest, WindowSystemInputIsJudgedOnceAtTheWidget)
+{
+    // Input from the window system reaches the top-level window first and is sent on
+    // to the widget under the mouse: the receiver sees that widget's press only.
+    QWidget window;
+    window.resize(120, 60);
+    auto* button = new QPushButton("Knopf", &window);
+    button->setGeometry(10, 10, 80, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+
+    struct WatchingReceiver : Receiver
+    {
+        QList<QObject*> watched;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            watched.append(object);
+            return Receiver::eventFilter(object, event);
+        }
+    } pipette;
+    CGlobalState::Activate(&pipette);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_EQ(pipette.seen, (QList<QEvent::Type>{QEvent::MouseButtonPress}));
+    EXPECT_EQ(pipette.watched.value(0), button);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(pipette.seen.size(), 2);
+    EXPECT_TRUE(CGlobalState::IsActive());
 }
 
 TEST_F(CaptureTest, SecondReceiverTakesOverWithoutDeactivatingTheFirst)

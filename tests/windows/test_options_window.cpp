@@ -17,7 +17,8 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QRadioButton>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -92,7 +93,7 @@ void SetNonDefaults(HDROptionsWindow& w, const QString& folder)
     QDoubleSpinBox* mem = w.m_pUndoSafetyMemSpinBox;
     mem->setValue(mem->value() == mem->minimum() ? mem->maximum() : mem->minimum());
     w.m_pPreviewSizeSpinBox->setValue(2.0);
-    w.m_pPreview1to1CheckBox->setChecked(true);
+    w.m_pPreview1to1Button->setChecked(true);
     w.m_pToolTipsCheckBox->setChecked(false);
 
     w.m_pUseOriginalPathCheckBox->setChecked(false);
@@ -105,12 +106,12 @@ void SetNonDefaults(HDROptionsWindow& w, const QString& folder)
     w.m_pExportSuffixEdit->setText("suf");
 
     w.m_pQualitySlider->SetValueInt(150);
-    w.m_pKernelExpSlider->SetValueInt(20);
+    w.m_pSuperquadricSlider->SetValueInt(20);
     w.m_pSampleRateButton[4]->setChecked(true);
     w.m_pBlurModeComboBox->SetCurrentIndex(3, false);
     w.m_pOptimizeSlider->SetValueInt(-40);
     w.SetLuminanceAutoMode(false, false);
-    w.m_pLuminancePresetComboBox->SetCurrentIndex(0, true);
+    w.m_pLuminancePresetsComboBox->SetCurrentIndex(0, true);
     w.m_pLuminanceSlider[0]->SetValueInt(20);
     w.m_pLuminanceSlider[1]->SetValueInt(50);
     w.m_pLuminanceSlider[2]->SetValueInt(30);
@@ -139,8 +140,14 @@ protected:
         QDir().mkpath(folder.path() + "/p0");
         // The installed translations decide which languages can be chosen.
         COptions::SetTranslationsFolder(QStringLiteral(LUMENTIS_TRANSLATIONS_DIR));
+        // The dialog's notices (switching the safety questions off) answer at once.
+        HDROptionsWindow::SetMessageBoxRunner([](QMessageBox&) { return 0; });
     }
-    void TearDown() override { COptions::SetTranslationsFolder(QString()); }
+    void TearDown() override
+    {
+        HDROptionsWindow::SetMessageBoxRunner({});
+        COptions::SetTranslationsFolder(QString());
+    }
     QTemporaryDir folder;
 };
 
@@ -343,7 +350,7 @@ TEST_F(Preferences, HandEditedFilesReadAsTheirNearestValidValues)
          {{"luminance/auto", false}, {"luminance/preset", 9}, {"luminance/r", 0.1f}, {"luminance/g", 0.45f},
           {"luminance/b", 0.45f}},
          [](HDROptionsWindow& w) {
-             EXPECT_EQ(w.m_pLuminancePresetComboBox->currentIndex(), 0);
+             EXPECT_EQ(w.m_pLuminancePresetsComboBox->currentIndex(), 0);
              EXPECT_EQ(w.m_pLuminanceSlider[0]->GetValueInt(), 10);
          }},
         {"SDTV preset", {{"luminance/auto", false}, {"luminance/preset", 2}},
@@ -388,7 +395,7 @@ TEST_F(Preferences, EverySliderPositionReadsBackAsItself)
     w->SetLuminanceAutoMode(false, false);
     const std::pair<HDRSlider*, const char*> sliders[] = {
         {w->m_pCompressionSlider, "compression/level"}, {w->m_pQualitySlider, "quality/quality"},
-        {w->m_pKernelExpSlider, "quality/kernelexp"},   {w->m_pOptimizeSlider, "hdr/optimize"},
+        {w->m_pSuperquadricSlider, "quality/kernelexp"},   {w->m_pOptimizeSlider, "hdr/optimize"},
         {w->m_pFFjpgQualitySlider, "fileformat/m_pFFjpgQualitySlider"}, {w->m_pLuminanceSlider[0], "luminance/r"}};
     for (const auto& [slider, key] : sliders) {
         SCOPED_TRACE(key);
@@ -426,7 +433,7 @@ TEST_F(Preferences, LuminanceWeightsAreStoredNormalised)
 {
     auto w = BuildWithoutFile();
     w->SetLuminanceAutoMode(false, false);
-    w->m_pLuminancePresetComboBox->SetCurrentIndex(0, true);
+    w->m_pLuminancePresetsComboBox->SetCurrentIndex(0, true);
     for (HDRSlider* s : w->m_pLuminanceSlider)
         s->SetValueInt(20);
     w->applyClicked();
@@ -455,7 +462,8 @@ TEST_F(Preferences, PathsExternalSlotsAndCancel)
     EXPECT_EQ(w->m_iExternalIndex, 1);
     w->SetExternalCheckboxByIndex(3);
     EXPECT_EQ(w->m_iExternalIndex, 3);
-    EXPECT_EQ(w->m_pExternalComboBox->currentIndex(), 3);
+    for (int i = 0; i < HDROptionsWindow::eExternalCount; ++i)
+        EXPECT_EQ(w->m_pExternalCheckBox[i]->isChecked(), i == 3) << i;
 
     w->m_pCompressionSlider->SetValueInt(5);
     MP_UI_SetCompressionLevel(5); // the dialog's live reaction
