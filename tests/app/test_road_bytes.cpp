@@ -117,8 +117,9 @@ protected:
         COptions::getInstance()->m_bAutoRecalculation = true;
         HDRMainWindow::SetMessageBoxRunner([](QMessageBox&) { return int(QMessageBox::Yes); });
         window = std::make_unique<HDRMainWindow>(QString());
-        // The road was pinned with the discrete fusion and without the weighted
-        // black-and-white point (the operator panel starts with both the other way).
+        // The road runs with the discrete fusion (the operator panel starts with the
+        // integral one). The first series runs without the weighted black-and-white
+        // point; every further series is a new project, which checks it again.
         g_pHDROperatorDockWidget->m_pHDRMode1Button->click();
         g_pHDROperatorDockWidget->m_pBWCheckBox->setChecked(false);
     }
@@ -156,11 +157,11 @@ TEST_F(RoadBytes, SavedFullSizeResultKeepsItsBytes)
          Files("synth-desk-tiff16-7", {"frame_00_ev-6.0.tif", "frame_01_ev-4.0.tif", "frame_02_ev-2.0.tif",
                                        "frame_03_ev+0.0.tif", "frame_04_ev+2.0.tif", "frame_05_ev+4.0.tif",
                                        "frame_06_ev+6.0.tif"}),
-         false, false, QSize(612, 842), 0x6b1515cdaa3194a9ull},
+         false, false, QSize(612, 842), 0x00d8565f08161be5ull},
         {"bridge, hand-held, aligned and de-ghosted",
          Files("synth-goldengate-handheld5-s29", {"frame_00_ev-4.0.jpg", "frame_01_ev-2.0.jpg", "frame_02_ev+0.0.jpg",
                                                   "frame_03_ev+2.0.jpg", "frame_04_ev+4.0.jpg"}),
-         true, true, QSize(1202, 804), 0x6b55d54014cd3523ull},
+         true, true, QSize(1202, 804), 0xe749f17fa5c6480full},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
@@ -168,6 +169,7 @@ TEST_F(RoadBytes, SavedFullSizeResultKeepsItsBytes)
         rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pDeGhostGroupBox, c.deghost);
         window->loadExposureLatitude(c.files, true);
         ASSERT_NE(window->ExposureSeries(), nullptr) << c.name;
+        EXPECT_EQ(g_pHDROperatorDockWidget->m_pBWCheckBox->isChecked(), &c != &cases[0]) << c.name;
         std::unique_ptr<CPostProcessing> chain = HouseChain();
         window->SetCurrentPostProcessing(chain.get());
         window->postProcessingAct->setEnabled(true);
