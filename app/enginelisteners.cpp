@@ -6,6 +6,7 @@
 #include "engine/exposureseries.h"
 #include "gui/hdrpixmapcreator.h"
 #include "gui/options.h"
+#include "views/hdrimagepreview.h"
 #include "windows/hdroptionswindow.h"
 
 #include <QImage>
@@ -75,4 +76,10 @@ QString CSeriesListener::ImportApplication()
 void CSeriesListener::MergeRunStarted()
 {
     m_pWindow->MergeRunStarted();
+}
+
+QSize CSeriesListener::PreviewImageArea()
+{
+    HDRImagePreview* preview = m_pWindow->ImagePreview();
+    return preview && preview->ScrollArea() ? preview->ScrollArea()->viewport()->size() : QSize();
 }

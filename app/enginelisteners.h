@@ -46,6 +46,8 @@ public:
     // The window's part at the start of a merge run; at its end the callers redraw.
     void MergeRunStarted() override;
     void MergeRunFinished() override {}
+    // The viewport of the main preview's scroll area; empty without a preview.
+    QSize PreviewImageArea() override;
     // The window has no RAW development chain: the pictures stay as loaded.
     void DevelopRAW(const MP_RAWADJUST_DATA&, int, int, const unsigned short*, unsigned short*, int, float, float,
                     float) override

@@ -77,6 +77,7 @@ class HDROptionsWindow;
 class HDRShortcutWindow;
 class QDialog;
 class IExposure;
+class IHDRGeometryTools;
 typedef float f32;
 struct SExposure;
 class HDRMainWindow;
@@ -540,6 +541,7 @@ private:
     bool m_bDisplayedExposureColour = true;
     int m_iChangeCounter = 0;
     class CPreviewHost* m_pPreviewHost = nullptr;
+    class COperatorPanelHost* m_pOperatorPanelHost = nullptr;
     // The engine's listeners, installed while the window exists.
     class CExposureListener* m_pExposureListener = nullptr;
     class CSeriesListener* m_pSeriesListener = nullptr;
@@ -558,8 +560,54 @@ public:
     void SetControllerPanels(IHDRControllerPanels* panels) { m_pControllerPanels = panels ? panels : m_pWindowDocks; }
     IHDRControllerPanels* ControllerPanels() const { return m_pControllerPanels; }
     void UpdateCompareWindow();
-    // The series' pixels changed: merge again and recompute the current chain.
+    // The series' pixels changed: the crop dialogs reset, merge again and recompute
+    // the current chain.
     void geometryClicked();
+
+    // --- geometry, alignment and de-ghost commands (hdrmainwindow_geometry.cpp) ----------
+    // The crop dialogs and the selective painter (null: none of them exists).
+    void SetGeometryTools(IHDRGeometryTools* tools) { m_pGeometryTools = tools; }
+    // The plug-in type of the received hand-over file ("FILTER": filter-plug-in mode).
+    void SetPluginType(const QString& type) { m_sPluginType = type; }
+    // The crop rectangle in full-size pixels of a W x H series (right and bottom
+    // exclusive) from the dialog's relative selection and aspect ratio: 0, -9 when it
+    // was widened to the minimum size of 500 (or the image side, when smaller), -2
+    // without crop data. Outputs may be null.
+    static int CalcCropRect(const SCropData* data, int width, int height, int* left, int* right, int* top,
+                            int* bottom);
+    // The same for the window's series (-2 without one).
+    int CalcCropRectCoordsFromCropData(SCropData* data, int* left, int* right, int* top, int* bottom);
+    // Crops the series to the rectangle, warning first when it had to be widened.
+    void CropExposureSeriesFromCropData(SCropData* data);
+
+public slots:
+    void alignZoomClicked();
+    void alignRotateClicked();
+    void alignScrollClicked();
+    void alignMikroClicked();
+    void OnImageCrop();
+    void RotateLeft();
+    void RotateRight();
+    void Mirror();
+    void Flip();
+    // A forced merge with the de-ghost weights as they are.
+    void DeGhostHDROnly();
+    // Clears the manual weight maps; merges again when asked.
+    void DeGhostErase(bool bRecalculate);
+    // Computes the de-ghost weights afresh; merges again when asked.
+    void DeGhostFull(bool bRecalculate);
+
+private:
+    // Refused (with the notice) in filter-plug-in mode: the size would change.
+    bool RefusedInFilterPluginMode();
+    // One alignment pass of one step (job kind of EAlignmentType), counted under the key.
+    void AlignOneStep(int step, const char* usageKey);
+    // Turns or mirrors the series and the selective painter, then merges again.
+    void TurnSeries(unsigned category, const char* title, const char* usageKey, bool (CExposureSeries::*turn)(),
+                    void (IHDRGeometryTools::*painterTurn)());
+    // Stops the preset previews while the series changes under them (post-processing).
+    void StopPresetPreviews();
+    IHDRGeometryTools* m_pGeometryTools = nullptr;
 
 public slots:
     void globalWeightChanged(CExposure* pExposure, f32 fGlobalWeight);

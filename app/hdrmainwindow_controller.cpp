@@ -6,6 +6,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/hdrcontrollerpanels.h"
+#include "app/hdrgeometrytools.h"
 
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
@@ -96,6 +97,8 @@ void HDRMainWindow::geometryClicked()
 {
     if (!m_pExposureSeries)
         return;
+    if (m_pGeometryTools)
+        m_pGeometryTools->ResetCropWindows();
     {
         HDRProgressThread progress(1, unsigned(getProgressThreadDelay()));
         m_pExposureSeries->HasStateChanged(true);

@@ -11,6 +11,7 @@
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/postprocessing.h"
+#include "panels/hdroperatordockwidget.h"
 #include "views/hdrcomparedockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "windows/hdrexifdockwidget.h"
@@ -99,6 +100,11 @@ public:
     void UpdateHistogramFromResult() override { m_pWindow->UpdateDockHistogramFromResult(); }
     void UpdateHistogramOf(CExposure* exposure) override { m_pWindow->UpdateDockHistogramOf(exposure); }
     void ShowExifOf(CExposure* exposure) override { m_pWindow->ShowExifOf(exposure); }
+    void UpdateHDRContrastLabel() override
+    {
+        if (g_pHDROperatorDockWidget)
+            g_pHDROperatorDockWidget->UpdateHDRContrastLabel();
+    }
 
 private:
     bool Visible(HDRMainWindow::EDockWidget which) const

@@ -114,6 +114,8 @@ void HDRMainWindow::DiscardProject()
     }
     if (toolBarImage)
         toolBarImage->hide();
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->ResetForNewProject();
     updateExposureDisplay(false, true, false);
     if (m_pCompareDock)
         m_pCompareDock->Reset();
@@ -235,6 +237,7 @@ bool HDRMainWindow::prepareExposureSeries()
         m_pExposureSeries = new CExposureSeries();
     }
     if (g_pHDROperatorDockWidget) {
+        g_pHDROperatorDockWidget->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries->m_strHDRKernel = g_pHDROperatorDockWidget->GetKernelName();
         g_pHDROperatorDockWidget->GetParameterValues(&m_pExposureSeries->m_afHDRParameters[0][0]);
     }

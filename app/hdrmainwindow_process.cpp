@@ -17,12 +17,15 @@
 #include "panels/hdroperatordockwidget.h"
 #include "tools/cropdata.h"
 #include "views/hdrimagepreview.h"
+#include "windows/hdroptionswindow.h"
+#include "windows/hdrstatistic.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolBar>
 
 #include <memory>
@@ -39,29 +42,66 @@ public:
     {
         return m_pWindow->GetActualHDRBuffer(width, height) != nullptr;
     }
-    // The preview's tool-bar controls and painting. The geometry commands, weight
-    // painting, the effect panel's point of interest and the depth-map group have no
-    // window side in this version: a geometry button says so (by its tool tip's text),
-    // the other calls end here.
+    // The preview's tool-bar controls and painting. The geometry commands are the
+    // window's; weight painting, the effect panel's point of interest and the
+    // depth-map group have no window side in this version: those calls end here.
     QAction* PaintSizeAction(bool plus) override
     {
         return plus ? m_pWindow->paintSizePlusAct : m_pWindow->paintSizeMinusAct;
     }
-    void ImageCrop() override { NotAvailable("Belichtungsreihe zuschneiden"); }
-    void Mirror() override { NotAvailable("horizontal spiegeln"); }
-    void Flip() override { NotAvailable("vertikal spiegeln"); }
-    void RotateLeft() override { NotAvailable("90 Grad nach links drehen"); }
-    void RotateRight() override { NotAvailable("90 Grad nach rechts drehen"); }
+    void ImageCrop() override { m_pWindow->OnImageCrop(); }
+    void Mirror() override { m_pWindow->Mirror(); }
+    void Flip() override { m_pWindow->Flip(); }
+    void RotateLeft() override { m_pWindow->RotateLeft(); }
+    void RotateRight() override { m_pWindow->RotateRight(); }
     void WeightDrawEnded(const QVarLengthArray<QPoint>&, float, float) override {}
     void UpdateRadarLabel(float, float) override {}
     void SetDepthmapGroupboxVisible(bool) override {}
     int PickingMode() override { return HDRPositionPicker::s_ePickingMode; }
 
 private:
-    void NotAvailable(const char* buttonText)
+    HDRMainWindow* m_pWindow;
+};
+
+// The operator panel's way back to the window.
+class COperatorPanelHost : public HDROperatorPanelHost
+{
+public:
+    explicit COperatorPanelHost(HDRMainWindow* window) : m_pWindow(window) {}
+    void DeGhostFull(bool recalculate) override { m_pWindow->DeGhostFull(recalculate); }
+    void DeGhostErase(bool recalculate) override { m_pWindow->DeGhostErase(recalculate); }
+    void DeGhostHDROnly() override { m_pWindow->DeGhostHDROnly(); }
+    unsigned short* ActualHDRBuffer(int* width, int* height) override
     {
-        m_pWindow->ShowNotAvailable(QCoreApplication::translate("HDRImagePreview", buttonText));
+        return m_pWindow->GetActualHDRBuffer(width, height);
     }
+    bool SeriesDynamicRange(float* ratio) override
+    {
+        const CExposureSeries* s = m_pWindow->ExposureSeries();
+        if (!s)
+            return false;
+        *ratio = s->m_fHDRDynamic;
+        return true;
+    }
+    bool PreviewModeButtonVisible() override
+    {
+        const HDRImagePreview* preview = m_pWindow->ImagePreview();
+        return preview && preview->PreviewModeButton() && !preview->PreviewModeButton()->isHidden();
+    }
+    void TogglePreviewMode() override
+    {
+        if (HDRImagePreview* preview = m_pWindow->ImagePreview())
+            preview->PreviewModeButton()->toggle();
+    }
+    int RunMessageBox(QMessageBox& box) override { return HDRMainWindow::RunMessageBox(box); }
+    bool AskSafetyQuestions() override
+    {
+        const QSettings settings(HDROptionsWindow::GetOptionsIniPath(), QSettings::IniFormat);
+        return settings.value(QStringLiteral("automatics/m_pAutoSafeBoxCheckBox"), true).toBool();
+    }
+    void CountUsage(const QString& key) override { HDRCountUsage(key, 1); }
+
+private:
     HDRMainWindow* m_pWindow;
 };
 
@@ -148,6 +188,8 @@ void HDRMainWindow::InstallProcessingServices()
     m_pPreviewHost = new CPreviewHost(this);
     m_pSaveServicesOfSeries = new CSaveResultServices(this);
     HDRImagePreview::SetHost(m_pPreviewHost);
+    m_pOperatorPanelHost = new COperatorPanelHost(this);
+    HDROperatorDockWidget::SetHost(m_pOperatorPanelHost);
 
     m_pExposureListener = new CExposureListener;
     m_pSeriesListener = new CSeriesListener(this);
@@ -168,6 +210,10 @@ void HDRMainWindow::UninstallProcessingServices()
         HDRImagePreview::SetHost(nullptr);
     delete m_pPreviewHost;
     m_pPreviewHost = nullptr;
+    if (HDROperatorDockWidget::Host() == m_pOperatorPanelHost)
+        HDROperatorDockWidget::SetHost(nullptr);
+    delete m_pOperatorPanelHost;
+    m_pOperatorPanelHost = nullptr;
     if (m_pSaveResultServices == m_pSaveServicesOfSeries)
         m_pSaveResultServices = nullptr;
     delete m_pSaveServicesOfSeries;

@@ -884,48 +884,8 @@ void CropRectangle(const SCropData& data, int W, int H, int& l, int& r, int& t, 
     const float a = data.fAspect;
     if (!(a > 0.0f))
         return;
-    const float w = float(r - l);
-    const float h = float(b - t);
-    const float cx = float(r + l) / 2.0f;
-    const float cy = float(b + t) / 2.0f;
-    Helper::LogLine(QStringLiteral("Initial Ratio: %1").arg(double(w / h)));
-    if (std::fabs(a - 1.0f) >= 0.001f) {
-        if (w / h > a) {
-            l = int(cx - h * a / 2.0f);
-            r = int(cx + h * a / 2.0f);
-        } else if (a > w / h) {
-            t = int(cy - w / (2.0f * a));
-            b = int(cy + w / (2.0f * a));
-        }
-    } else {
-        if (w > h) {
-            l = int(cx - h / 2.0f);
-            r = int(cx + h / 2.0f);
-        } else if (h > w) {
-            t = int(cy - w / 2.0f);
-            b = int(cy + w / 2.0f);
-        }
-    }
-    if (l < 0) {
-        r -= l;
-        l = 0;
-    }
-    if (r > W) {
-        l -= r - W;
-        r = W;
-    }
-    if (t < 0) {
-        b -= t;
-        t = 0;
-    }
-    if (b > H) {
-        t -= b - H;
-        b = H;
-    }
-    l = MP_iclamp(l, 0, W);
-    r = MP_iclamp(r, 0, W);
-    t = MP_iclamp(t, 0, H);
-    b = MP_iclamp(b, 0, H);
+    Helper::LogLine(QStringLiteral("Initial Ratio: %1").arg(double(float(r - l) / float(b - t))));
+    CropFitAspect(a, W, H, l, r, t, b);
     Helper::LogLine(QStringLiteral("Final Ratio: %1").arg(double(float(r - l) / float(b - t))));
 }
 

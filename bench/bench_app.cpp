@@ -12,6 +12,7 @@
 #include "engine/rawdevelopmentoptions.h"
 #include "engine/serieslistener.h"
 #include "gui/options.h"
+#include "panels/hdroperatordockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "bench/bench_support.h"
 
@@ -31,8 +32,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -509,6 +512,117 @@ SHOW(BM_ReferenceConvertTo24Bits);
 SHOW(BM_ShowFullSizeResult);
 SHOW(BM_FullSizePixmapOnly);
 
+// --- The automatic searches of the operator panel in preview mode, beside the merges
+//     and de-ghost passes they are made of, each timed alone in the same run.
+
+// Merge runs and de-ghost passes counted while a search runs.
+int s_MergeRuns = 0;
+int s_DeGhostPasses = 0;
+// What the last run of each search made: merges and de-ghost passes.
+std::map<std::string, std::pair<int, int>> s_SearchParts;
+
+class CCountingListener : public CRoadListener
+{
+public:
+    CCountingListener() : CRoadListener(true) {}
+    void MergeRunStarted() override
+    {
+        ++s_MergeRuns;
+        CRoadListener::MergeRunStarted();
+    }
+};
+
+CExposureSeries* LoadedForSearch()
+{
+    Fixture& f = fixture();
+    if (!f.window->ExposureSeries() || f.window->ExposureSeries()->m_vecExposures.size() != 5)
+        f.window->loadExposureLatitude(f.files, true);
+    COptions::getInstance()->m_bPreviewMode = true;
+    return f.window->ExposureSeries();
+}
+
+void BM_OptimalDynamicSearch(benchmark::State& state)
+{
+    LoadedForSearch();
+    CCountingListener counting;
+    int runs = 0;
+    for (auto _ : state) {
+        s_MergeRuns = 0;
+        g_pHDROperatorDockWidget->sigmoidOptimalButtonClicked();
+        runs = s_MergeRuns;
+    }
+    state.counters["merges"] = runs;
+    s_SearchParts["BM_OptimalDynamicSearch"] = {runs, 0};
+}
+
+void BM_DeGhostSearch(benchmark::State& state)
+{
+    LoadedForSearch();
+    CCountingListener counting;
+    const auto previous = CExposureSeries::s_LoadingSteps.calcDeGhostWeights;
+    CExposureSeries::s_LoadingSteps.calcDeGhostWeights = [](CExposureSeries* s, float sharpness) {
+        ++s_DeGhostPasses;
+        s->CalcDeGhostWeights(sharpness);
+    };
+    int runs = 0, passes = 0;
+    for (auto _ : state) {
+        s_MergeRuns = 0;
+        s_DeGhostPasses = 0;
+        g_pHDROperatorDockWidget->deghostOptimizeButtonClicked();
+        runs = s_MergeRuns;
+        passes = s_DeGhostPasses;
+    }
+    CExposureSeries::s_LoadingSteps.calcDeGhostWeights = previous;
+    state.counters["merges"] = runs;
+    state.counters["passes"] = passes;
+    s_SearchParts["BM_DeGhostSearch"] = {runs, passes};
+}
+
+void BM_OneDeGhostPass(benchmark::State& state)
+{
+    CExposureSeries* series = LoadedForSearch();
+    for (auto _ : state)
+        series->CalcDeGhostWeights(0.5f);
+}
+
+// --- Turning the series beside the image library's rotation of the same five pictures.
+
+void BM_SeriesRotateLeft(benchmark::State& state)
+{
+    CExposureSeries* series = LoadedForSearch();
+    for (auto _ : state)
+        series->RotateLeft();
+}
+
+void BM_ReferenceFreeImageRotate(benchmark::State& state)
+{
+    CExposureSeries* series = LoadedForSearch();
+    std::vector<FIBITMAP*> bitmaps;
+    for (const CExposure* e : series->m_vecExposures) {
+        FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, e->m_iWidth, e->m_iHeight);
+        for (int y = 0; y < e->m_iHeight; ++y)
+            std::memcpy(FreeImage_GetScanLine(b, y), e->m_pBuffer + size_t(y) * e->m_iWidth * 3,
+                        size_t(e->m_iWidth) * 6);
+        bitmaps.push_back(b);
+    }
+    for (auto _ : state)
+        for (FIBITMAP*& b : bitmaps) {
+            FIBITMAP* turned = FreeImage_Rotate(b, 90.0);
+            benchmark::DoNotOptimize(FreeImage_GetBits(turned));
+            FreeImage_Unload(b);
+            b = turned;
+        }
+    for (FIBITMAP* b : bitmaps)
+        FreeImage_Unload(b);
+}
+
+#define SEARCH(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime()
+SEARCH(BM_OptimalDynamicSearch);
+SEARCH(BM_DeGhostSearch);
+SEARCH(BM_OneDeGhostPass);
+SEARCH(BM_SeriesRotateLeft);
+SEARCH(BM_ReferenceFreeImageRotate);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -557,6 +671,21 @@ int main(int argc, char** argv)
                     "%s (%d ms)\n",
                     ms("BM_ReferenceProcessStart"), r.longestStep.toLatin1().constData(), r.longestStepMs);
     }
+    const double merge1 = ms("BM_StepMergePreview"), pass1 = ms("BM_OneDeGhostPass");
+    for (const char* name : {"BM_OptimalDynamicSearch", "BM_DeGhostSearch"}) {
+        const double t = ms(name);
+        const double merges = s_SearchParts[name].first, passes = s_SearchParts[name].second;
+        const double parts = merges * merge1 + passes * pass1;
+        if (t > 0.0 && parts > 0.0)
+            std::printf("\n%s (preview mode): %.0f ms for %.0f merges and %.0f de-ghost passes; alone they take "
+                        "%.0f ms (merge %.1f ms, pass %.1f ms): %.2fx\n",
+                        name, t, merges, passes, parts, merge1, pass1, t / parts);
+    }
+    if (ms("BM_SeriesRotateLeft") > 0.0)
+        std::printf("\nRotateLeft of the series (5 x %d x %d RGB48): %.1f ms, FreeImage_Rotate by 90 degrees of "
+                    "the same five: %.1f ms: %.2fx faster\n",
+                    kWidth, kHeight, ms("BM_SeriesRotateLeft"), ms("BM_ReferenceFreeImageRotate"),
+                    ms("BM_ReferenceFreeImageRotate") / ms("BM_SeriesRotateLeft"));
     if (road > 0.0) {
         std::printf("\nLoad command to first preview: %.0f ms (5 x %d x %d JPEG, alignment off)\n", road, kWidth,
                     kHeight);

@@ -197,6 +197,22 @@ public:
     // 0 on success; -1 (nothing changed) when the rectangle does not lie within the
     // series or an exposure does not have the series' size.
     int Resize(int left, int top, int right, int bottom, bool fromCropData);
+    // --- Geometry of the whole series (exposureseries_geometry.cpp)
+    // Turn every exposure on the job threads; the rotations swap the full and the
+    // preview sizes. False when an exposure could not be turned (no memory).
+    bool RotateRight();
+    bool RotateLeft();
+    bool Flip();
+    bool Mirror();
+    // Swaps the exposures at list positions i and j; nothing else changes.
+    void ExchangeExposures(int i, int j);
+    // Rebuilds every exposure's preview buffers and the series' preview size at the
+    // core's preview size (contents of the series' preview undefined until a merge).
+    void RecalcPreview();
+    // Adapts the core's preview size to the preview's picture area (scale mode above 0)
+    // and rebuilds the previews when the preview resolution changes; true when it did.
+    // Nothing while an exposure lacks its full-size picture.
+    bool RecalcPreviewSeries();
     // Estimates of the structureless borders of the series, in percent of the size.
     void CalcUnusedSidesValues(float t, float fLeft, float fRight, float fTop, float fBottom, int* left, int* right,
                                int* top, int* bottom);
@@ -231,6 +247,14 @@ private:
     int FillFusionSlots(MP_HDRFUSION_DATA& record, bool preview) const;
     // The hand-overs to merge and preparation of loaded exposures.
     void RunMerge(bool force);
+    // One job of the kind (EAlignmentType) per exposure; false when one failed.
+    bool TurnExposures(int kind, bool swapSizes, const char* timeFormat);
+    // The synthetic exposures re-exposed from the master's full-size picture, then
+    // every exposure's preview scaled from its full size (one job each).
+    void RebuildSyntheticsAndPreviews(int threads);
+    // The preview size computed from the full size and the core's preview size; the
+    // series' preview buffer, when it has one, allocated again for it.
+    void ResizePreviewToCoreSize();
     void RunAlignment();
     int ClampIndex(int i) const;
 };

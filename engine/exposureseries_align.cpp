@@ -10,6 +10,7 @@
 #include "engine/hdrprogresswindow.h"
 #include "engine/openclmanager.h"
 #include "engine/rawdevelopmentoptions.h"
+#include "engine/serieslistener.h"
 
 #include <QCoreApplication>
 
@@ -474,23 +475,88 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotate, bool z
 
     HDRProgressThread::AddMessage(kCategory, trAlign("Erstelle Preview Belichtungsreihe"), 0);
     {
-        const double start = MP_UI_GetActualTime();
         const int previewThreads = MP_UI_getPossibleThreadsFromMemorySize(unsigned(width), unsigned(height), 8);
         logLine("Using up to %d threads at 32BIT\n", previewThreads);
-        CAlignmentScheduler scheduler(previewThreads);
-        for (CExposure* e : m_vecExposures) {
-            if (e->m_bSynthetic && master)
-                reExpose(master, e->m_pBuffer, width, height, 0.5f, e->m_fExposureValue);
-            scheduler.Enqueue(ePREVIEW)->m_pExposure = e;
-        }
-        scheduler.Process();
-        logLine("%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(start));
+        RebuildSyntheticsAndPreviews(previewThreads);
     }
 
     free(bitmap);
     free(bitmapScratch);
     HDRProgressThread::AddMessage(kCategory, 1.0f);
     MP_UI_SetShowExecuteKernelOutput(showOutput);
+}
+
+void CExposureSeries::RebuildSyntheticsAndPreviews(int threads)
+{
+    const double start = MP_UI_GetActualTime();
+    unsigned short* master = masterBuffer(m_vecExposures);
+    CAlignmentScheduler scheduler(threads);
+    for (CExposure* e : m_vecExposures) {
+        if (e->m_bSynthetic && master)
+            reExpose(master, e->m_pBuffer, m_iWidth, m_iHeight, 0.5f, e->m_fExposureValue);
+        scheduler.Enqueue(ePREVIEW)->m_pExposure = e;
+    }
+    scheduler.Process();
+    logLine("%11.4f ms build Preview exposure\n", MP_UI_CalcTimeDifference(start));
+}
+
+void CExposureSeries::ResizePreviewToCoreSize()
+{
+    float pw = 0.0f, ph = 0.0f;
+    MP_UI_calcPreviewResolution(&pw, &ph, nullptr, float(m_iWidth), float(m_iHeight), MP_UI_GetPreviewSize());
+    m_iWidthPrev = int(pw);
+    m_iHeightPrev = int(ph);
+    if (m_pBufferPrev) {
+        free(m_pBufferPrev);
+        m_pBufferPrev = static_cast<unsigned short*>(malloc(size_t(m_iWidthPrev) * size_t(m_iHeightPrev) * 6));
+    }
+}
+
+void CExposureSeries::RecalcPreview()
+{
+    MP_ClearBuffer();
+    for (CExposure* e : m_vecExposures)
+        e->RecalcPreview();
+    ResizePreviewToCoreSize();
+}
+
+bool CExposureSeries::RecalcPreviewSeries()
+{
+    for (const CExposure* e : m_vecExposures)
+        if (!e->m_pBuffer)
+            return false;
+    const int pw = m_iWidthPrev;
+    const int ph = m_iHeightPrev;
+    const int w = m_iWidth;
+    const int h = m_iHeight;
+    const float scaling = MP_UI_GetPreviewScalingFactor();
+
+    // With a scale mode the preview takes the size of the preview's picture area: the
+    // full size shrinks in steps of 0.1 % until it fits 10 pixels inside the area.
+    const int s = MP_UI_GetPreviewScaleMode();
+    const QSize area = Listener() ? Listener()->PreviewImageArea() : QSize();
+    if (s > 0 && area.width() > 150 && area.height() > 150) {
+        float fw = float(w);
+        float fh = float(h);
+        do {
+            fw *= 0.999f;
+            fh *= 0.999f;
+        } while (!(int(fw) < area.width() - 10 && int(fh) < area.height() - 10));
+        const float megapixels = float((int(fh) / s) * (int(fw) / s)) / 1000000.0f;
+        MP_UI_SetPreviewSize(std::clamp(megapixels, 0.3f, 2.5f));
+        logLine("%d,%d -> %d,%d\n", area.width(), area.height(), int(fw), int(fh));
+    }
+    float npw = 0.0f, nph = 0.0f;
+    MP_UI_calcPreviewResolution(&npw, &nph, nullptr, float(w), float(h), MP_UI_GetPreviewSize());
+    MP_UI_SetPreviewScalingFactor(scaling);
+    if (int(npw) == pw && int(nph) == ph)
+        return false;
+
+    logLine("_____________________________________________________________\n");
+    logLine("Previews neu erzeugen: %d,%d -> %d,%d\n", pw, ph, int(npw), int(nph));
+    RecalcPreview();
+    RebuildSyntheticsAndPreviews(MP_UI_getPossibleThreadsFromMemorySize(unsigned(w), unsigned(h), 0));
+    return true;
 }
 
 int CExposureSeries::Resize(int left, int top, int right, int bottom, bool fromCropData)
@@ -531,14 +597,7 @@ int CExposureSeries::Resize(int left, int top, int right, int bottom, bool fromC
         sm_uiRGBAPixels = 0;
         EnsureRGBA(pixels);
     }
-    float pw = 0.0f, ph = 0.0f;
-    MP_UI_calcPreviewResolution(&pw, &ph, nullptr, float(m_iWidth), float(m_iHeight), MP_UI_GetPreviewSize());
-    m_iWidthPrev = int(pw);
-    m_iHeightPrev = int(ph);
-    if (m_pBufferPrev) {
-        free(m_pBufferPrev);
-        m_pBufferPrev = static_cast<unsigned short*>(malloc(size_t(m_iWidthPrev) * size_t(m_iHeightPrev) * 6));
-    }
+    ResizePreviewToCoreSize();
     logLine("CExposureSeries::Resize: %f ms\n", MP_UI_CalcTimeDifference(start));
     return 0;
 }

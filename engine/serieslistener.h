@@ -8,6 +8,7 @@
 
 #include "engine/rawadjustdata.h"
 
+#include <QSize>
 #include <QString>
 
 class CExposureSeries;
@@ -35,4 +36,7 @@ public:
     // same), reporting in the category within [offset, offset + scale].
     virtual void DevelopRAW(const MP_RAWADJUST_DATA& data, int width, int height, const unsigned short* src,
                             unsigned short* dst, int category, float offset, float scale, float divisor) = 0;
+    // The main preview's picture area, to which the preview resolution adapts in the
+    // preview scale mode; empty while there is none.
+    virtual QSize PreviewImageArea() { return QSize(); }
 };

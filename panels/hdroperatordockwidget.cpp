@@ -4,7 +4,6 @@
 #include "panels/operatordefinitions.h"
 
 #include "core/MP_calc_settings.h"
-#include "engine/hdrmergesettings.h"
 #include "gui/GUI_ComboBox.h"
 #include "engine/foundation_log.h"
 #include "gui/hdrshellservices.h"
@@ -296,6 +295,8 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     BuildPages(listed);
     SetOperatorStackedWidgetStylesheet();
     m_pMainLayout->addSpacing(7);
+    BuildFusionGroups();
+    BuildDeGhostGroups();
 
     ConnectToParent(parent);
     m_pHDRPresetGroupBox->hide();
@@ -395,12 +396,6 @@ void HDROperatorDockWidget::GetParameterValues(float* block) const
             block[slot * MP_MAX_PARAMETERSETS] = slider->GetValueF();
 }
 
-void HDROperatorDockWidget::FillMergeSettings(HDRMergeSettings& settings) const
-{
-    settings.kernelName = GetKernelName().toStdString();
-    GetParameterValues(&settings.parameters[0][0]);
-}
-
 int HDROperatorDockWidget::GetCurrentHDRAlgorithmIndex() const
 {
     return m_pOperatorListWidget ? m_pOperatorListWidget->currentRow() : 0;
@@ -467,6 +462,12 @@ void HDROperatorDockWidget::ResetAllValues()
         ResetValues(unsigned(row));
     if (m_pOperatorListWidget && m_iOperatorCount > 0)
         m_pOperatorListWidget->setCurrentRow(m_iOperatorCount >= 2 ? 1 : 0);
+    if (m_pSigmoidSlider) {
+        const bool blocked = m_pSigmoidSlider->blockSignals(true);
+        m_pSigmoidSlider->SetToCenterValue();
+        m_pSigmoidSlider->blockSignals(blocked);
+        UpdateHDRSigmoidLabel();
+    }
 }
 
 void HDROperatorDockWidget::ResetPreset()

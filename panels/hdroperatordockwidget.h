@@ -6,6 +6,7 @@
 // block that the main window hands to every merge (FillMergeSettings). Around the operator list it
 // offers the HDR presets and the smoothing selector. GUI thread only.
 
+#include "core/MP_calc_settings.h"
 #include "core/MP_calc_types.h"
 #include "gui/hdrdockwidget.h"
 
@@ -17,7 +18,11 @@
 #include <array>
 #include <vector>
 
+class QCheckBox;
 class QGroupBox;
+class QLabel;
+class QMessageBox;
+class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 class HDRSlider;
@@ -56,6 +61,46 @@ protected:
 // values of parameter slots 0..4 as fractions.
 constexpr int HDR_PRESET_COUNT = 49;
 extern const float HDRpresets[HDR_PRESET_COUNT][6];
+
+// What the panel's fusion and de-ghosting controls need of the main window, which
+// lives in a layer above: the de-ghost commands, the merged picture, the preview mode,
+// message boxes, the safety-question preference and the usage counters. The window
+// installs it while it exists; tests install a stand-in. Without one the controls
+// only emit their signals.
+class HDROperatorPanelHost
+{
+public:
+    virtual ~HDROperatorPanelHost() = default;
+    // HDRMainWindow::DeGhostFull, DeGhostErase and DeGhostHDROnly: each finishes its
+    // merge before it returns.
+    virtual void DeGhostFull(bool recalculate) = 0;
+    virtual void DeGhostErase(bool recalculate) = 0;
+    virtual void DeGhostHDROnly() = 0;
+    // The merged picture at the size the preview switch selects; null without a series.
+    virtual unsigned short* ActualHDRBuffer(int* width, int* height) = 0;
+    // The dynamic range (a ratio) of the last merge; false without a series.
+    virtual bool SeriesDynamicRange(float* ratio) = 0;
+    // The main preview's preview-mode button: shown, and toggled.
+    virtual bool PreviewModeButtonVisible() = 0;
+    virtual void TogglePreviewMode() = 0;
+    // A modal message box of the window (exec()'s result).
+    virtual int RunMessageBox(QMessageBox& box) = 0;
+    // The preference "Sicherheitsabfragen immer anzeigen".
+    virtual bool AskSafetyQuestions() = 0;
+    // Counts one use of the key in the usage statistics.
+    virtual void CountUsage(const QString& key) = 0;
+};
+
+// The core's block-user mode (the application swallows user input) for the length
+// of an optimisation: switched off again on every way out.
+class HDRBlockUserInput
+{
+public:
+    HDRBlockUserInput() { MP_UI_SetBlockUserMode(1); }
+    ~HDRBlockUserInput() { MP_UI_SetBlockUserMode(0); }
+    HDRBlockUserInput(const HDRBlockUserInput&) = delete;
+    HDRBlockUserInput& operator=(const HDRBlockUserInput&) = delete;
+};
 
 class HDROperatorDockWidget : public HDRDockWidget
 {
@@ -100,6 +145,57 @@ public:
     QGroupBox* m_pSmoothingGroupBox = nullptr;
     GUI::CComboBox* m_pSmoothingComboBox = nullptr;
 
+    // --- fusion method, black-and-white point, HDR dynamic (hdroperatordockwidget_fusion.cpp)
+    static void SetHost(HDROperatorPanelHost* host);
+    static HDROperatorPanelHost* Host();
+    QGroupBox* m_pHDRMethodGroupBox = nullptr;
+    QPushButton* m_pHDRMode1Button = nullptr;
+    QPushButton* m_pHDRMode2Button = nullptr;
+    QLabel* m_pFusionMetricLabel = nullptr;
+    GUI::CComboBox* m_pFusionMetricComboBox = nullptr;
+    GUI::CComboBox* m_pFusionComboBox = nullptr;
+    QGroupBox* m_pBWGroupBox = nullptr;
+    QCheckBox* m_pBWCheckBox = nullptr;
+    QGroupBox* m_pSigmoidGroupBox = nullptr;
+    HDRSlider* m_pSigmoidSlider = nullptr;
+    QPushButton* m_pSigmoidDarkButton = nullptr;
+    QPushButton* m_pSigmoidOptimalButton = nullptr;
+    QPushButton* m_pSigmoidBrightButton = nullptr;
+    QLabel* m_pSigmoidCurveLabel = nullptr;
+    QLabel* m_pHDRContrastLabel = nullptr;
+    void SetHdrFusionButtonState();
+    void ResetHDRWeighedBW();
+    void UpdateHDRSigmoidLabel();
+    void UpdateHDRContrastLabel();
+    // The HDR dynamic set to (1 - average luminance)^p until two measurements agree
+    // within 0.01 (at least 2, at most 10 rounds); the number of rounds.
+    int optimizeSigmoidByValue(float p);
+
+    // --- de-ghosting and depth map (hdroperatordockwidget_deghost.cpp)
+    QGroupBox* m_pDeGhostGroupBox = nullptr;
+    QPushButton* m_pDeGhostOptimizeButton = nullptr;
+    QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
+    GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;
+    HDRSlider* m_pDeGhostBlendSlider = nullptr;
+    HDRSlider* m_pDeGhostSlider = nullptr;
+    QCheckBox* m_pDeGhostPanoramaCheckBox = nullptr;
+    QGroupBox* m_pDepthmapGroupBox = nullptr;
+    QPushButton* m_pDepthmapInvertButton = nullptr;
+    HDRSlider* m_pDepthmapSmoothSlider = nullptr;
+    QPushButton* m_pDepthmapSaveButton = nullptr;
+    // Takes the six de-ghosting settings from the RAW development options; emits nothing.
+    void SetDeGhostValuesFromRAWDevelopment();
+    // Gives them to the RAW development options, from which the de-ghosting reads.
+    void SetDeGhostValuesToRAWDevelopment() const;
+    void SetDeGhostComboBoxTypeDisabledState();
+    void SetDeGhostPanoramaByState(bool state);
+    void SetDepthmapGroupboxVisible(bool visible);
+    // Back to the start: depth-map slider centred, invert button off.
+    void ResetDepthmap();
+    // A new project: the weighted black-and-white point on, the depth map reset and the
+    // de-ghosting settings taken from the RAW development options; emits nothing.
+    void ResetForNewProject();
+
 signals:
     void operatorUpdated();
     void operatorUpdatedForced();
@@ -111,6 +207,23 @@ public slots:
     void smoothingSelected(int index);
     void itemDoubleClicked(QListWidgetItem* item);
     void listItemEntered(QListWidgetItem* item);
+    void hdrFusionButtonClicked();
+    void fusionComboBoxIndexChanged(int index);
+    void fusionMetricComboBoxIndexChanged(int index);
+    void bwCheckBoxChanged();
+    void sigmoidSliderValueChanged();
+    void sigmoidDarkButtonClicked();
+    void sigmoidOptimalButtonClicked();
+    void sigmoidBrightButtonClicked();
+    void deGhostGroupBoxClicked();
+    void deGhostLocalCheckBoxClicked();
+    void deGhostLocalComboBoxIndexChanged(int index);
+    void deGhostSliderValueChanged();
+    void deGhostPanoramaCheckBoxClicked();
+    void deGhostBlendSliderValueChanged();
+    void deghostOptimizeButtonClicked();
+    void depthmapInvertButtonClicked();
+    void depthmapSmoothSliderValueChanged();
 
 private:
     static bool IsListed(const QDomElement& op);
@@ -118,6 +231,16 @@ private:
     void UpdateSmoothingComboBox();
     void ApplyPresetChangeTest();
     void ConnectToParent(QWidget* parent);
+    void BuildFusionGroups();
+    void BuildDeGhostGroups();
+    // Asks the Yes/No question through the host; true for "Ja" (and without a host).
+    bool AskYesNo(const QString& title, const QString& text);
+    // Offers the preview mode for an optimisation; true when it was switched on.
+    bool OfferPreviewMode(const QString& title, const QString& text);
+    // The average luminance of the merged picture, 0 without one.
+    float MergedLuminance();
+    // Sets the intensity to v, merges with the existing weights and measures.
+    float MeasureDeGhostAt(float v);
 
     QVBoxLayout* m_pOperatorLayout = nullptr;
     bool m_bConstructed = false;

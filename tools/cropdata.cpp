@@ -65,3 +65,46 @@ void CCropCaption::DrawText(QPainter& painter, const SCropData& data)
     rect.Set(0, 0, device->width(), device->height());
     DrawText(painter, rect, data, false);
 }
+
+void CropFitAspect(float aspect, int W, int H, int& l, int& r, int& t, int& b)
+{
+    const float w = float(r - l);
+    const float h = float(b - t);
+    const float cx = 0.5f * float(r + l);
+    const float cy = 0.5f * float(b + t);
+    if (std::fabs(aspect - 1.0f) < 0.001f) {
+        if (w > h) {
+            l = int(cx - 0.5f * h);
+            r = int(cx + 0.5f * h);
+        } else if (h > w) {
+            t = int(cy - 0.5f * w);
+            b = int(cy + 0.5f * w);
+        }
+    } else if (w / h > aspect) {
+        l = int(cx - 0.5f * h * aspect);
+        r = int(cx + 0.5f * h * aspect);
+    } else if (w / h < aspect) {
+        t = int(cy - 0.5f * w / aspect);
+        b = int(cy + 0.5f * w / aspect);
+    }
+    if (l < 0) {
+        r -= l;
+        l = 0;
+    }
+    if (r > W) {
+        l -= r - W;
+        r = W;
+    }
+    if (t < 0) {
+        b -= t;
+        t = 0;
+    }
+    if (b > H) {
+        t -= b - H;
+        b = H;
+    }
+    l = std::clamp(l, 0, W);
+    r = std::clamp(r, 0, W);
+    t = std::clamp(t, 0, H);
+    b = std::clamp(b, 0, H);
+}

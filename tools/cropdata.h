@@ -57,6 +57,12 @@ struct SCropResult
     SCropData CropData;
 };
 
+// Shrinks the pixel rectangle [l, r) x [t, b) about its centre to the aspect ratio
+// (width / height, above 0; within 0.001 of 1 the longer side shrinks to the shorter),
+// never enlarging it, then moves it back into the W x H picture without changing its
+// size where possible and clamps each side to the picture.
+void CropFitAspect(float aspect, int W, int H, int& l, int& r, int& t, int& b);
+
 class CCropCaption
 {
 public:

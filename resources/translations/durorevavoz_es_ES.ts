@@ -1074,6 +1074,22 @@
         <source>Expertenmodus</source>
         <translation>Modo experto</translation>
     </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>El área seleccionada es inferior al tamaño mínimo. El área se ajustará</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recortando los datos de imagen</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Girando los datos de imagen</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Reflejando los datos de imagen</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1312,6 +1328,282 @@
     <message>
         <source>sehr weich</source>
         <translation>muy suave</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Eliminación de fantasmas</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Elimina los fantasmas causados por el movimiento entre las tomas</translation>
+    </message>
+    <message>
+        <source>Automatisch optimieren</source>
+        <translation>Optimizar automáticamente</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhost Optmize Button</source>
+        <translation>Busca automáticamente el método y la intensidad de la eliminación de fantasmas</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>detección local</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Detecta los fantasmas por zonas según la escena elegida</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paisaje/cielo</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Calles/edificios</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personas/animales</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Coches deportivos/fuego</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Escena de la detección local</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Cuánto influye la eliminación de fantasmas en la imagen HDR</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Nitidez de los bordes de las zonas corregidas</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Trata los bordes izquierdo y derecho como unidos (panorama de 360°)</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Invertir mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Intercambia cerca y lejos en el mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Suavizado del mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Intensidad del suavizado del mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Guarda el mapa de profundidad como archivo de imagen</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>¿Activar la eliminación automática de fantasmas?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>¿Desea realmente borrar las ponderaciones actuales y activar la eliminación automática de fantasmas?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>¿Desactivar la eliminación automática de fantasmas?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>¿Desea realmente borrar las ponderaciones actuales y desactivar la eliminación de fantasmas?</translation>
+    </message>
+    <message>
+        <source>Automatische Geisterbild-Optimierung</source>
+        <translation>Optimización automática de fantasmas</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die Optimierung der Geisterbildkorektur im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Se recomienda optimizar la eliminación de fantasmas en el modo de vista previa. ¿Activarlo mientras tanto?</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Métrica: luz diurna</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Métrica: paisaje</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Métrica: hora azul</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Métrica: arquitectura</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Métrica: interior</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Métrica: toma nocturna</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Métrica: interior &amp; exterior</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Método HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Cómo se fusionan las exposiciones ponderadas en la imagen HDR</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Fusión discreta (32 bits)</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Fusión integral (64 bits, ultra HDR)</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Escena</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>La métrica de escena de la fusión integral</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Fusión discreta (estándar)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Fusión integral (ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>El método de fusión</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weißpunkt Methode</source>
+        <translation>Método de punto negro y blanco</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Groupbox</source>
+        <translation>Cómo se determinan los puntos negro y blanco de la imagen HDR</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz-Weißpunkt</source>
+        <translation>punto negro y blanco ponderado</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Checkbox</source>
+        <translation>Fija los puntos negro y blanco de forma ponderada tras la fusión</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Dinámica HDR</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compresión</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Cuánto comprime la fusión el rango tonal</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Busca una dinámica HDR de alto contraste</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Óptimo</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Busca una dinámica HDR equilibrada</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Comprimido</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Busca una dinámica HDR muy comprimida</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>La curva de la dinámica HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>El rango dinámico de la imagen HDR</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dinámica: solo en modo de tamaño completo</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dinámica:</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Optimización de la dinámica HDR</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Se recomienda realizar la optimización de la dinámica HDR en el modo de vista previa. ¿Activarlo mientras tanto?</translation>
     </message>
 </context>
 <context>

@@ -1074,6 +1074,22 @@
         <source>Expertenmodus</source>
         <translation>Modalità esperto</translation>
     </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>L&apos;area selezionata è inferiore alla dimensione minima. L&apos;area verrà adattata</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Ritaglio dei dati immagine</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotazione dei dati immagine</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Specchiatura dei dati immagine</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1312,6 +1328,282 @@
     <message>
         <source>sehr weich</source>
         <translation>molto morbido</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Rimozione fantasmi</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Rimuove i fantasmi causati dal movimento tra gli scatti</translation>
+    </message>
+    <message>
+        <source>Automatisch optimieren</source>
+        <translation>Ottimizza automaticamente</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhost Optmize Button</source>
+        <translation>Cerca automaticamente il metodo e l&apos;intensità della rimozione fantasmi</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>rilevamento locale</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Rileva i fantasmi per zone secondo la scena scelta</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paesaggio/cielo</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Strade/edifici</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Persone/animali</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Auto sportive/fuoco</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Scena del rilevamento locale</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Quanto la rimozione fantasmi incide sull&apos;immagine HDR</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Nitidezza dei bordi delle aree corrette</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Considera uniti i bordi sinistro e destro (panorama a 360°)</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Inverti mappa di profondità</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Scambia vicino e lontano nella mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Smussatura mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Intensità della smussatura della mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Salva la mappa di profondità come file immagine</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Attivare la rimozione automatica dei fantasmi?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Eliminare davvero i pesi attuali e attivare la rimozione automatica dei fantasmi?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Disattivare la rimozione automatica dei fantasmi?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Eliminare davvero i pesi attuali e disattivare la rimozione dei fantasmi?</translation>
+    </message>
+    <message>
+        <source>Automatische Geisterbild-Optimierung</source>
+        <translation>Ottimizzazione automatica dei fantasmi</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die Optimierung der Geisterbildkorektur im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Si consiglia di ottimizzare la rimozione dei fantasmi in modalità anteprima. Attivarla nel frattempo?</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metrica: luce diurna</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metrica: paesaggio</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metrica: ora blu</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metrica: architettura</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metrica: interni</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metrica: scatto notturno</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metrica: interno &amp; esterno</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Metodo HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Come le esposizioni ponderate vengono fuse nell&apos;immagine HDR</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Fusione discreta (32 bit)</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Fusione integrale (64 bit, ultra HDR)</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scena</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>La metrica di scena della fusione integrale</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Fusione discreta (standard)</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Fusione integrale (ultra HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Il metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weißpunkt Methode</source>
+        <translation>Metodo punto nero e bianco</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Groupbox</source>
+        <translation>Come vengono determinati i punti nero e bianco dell&apos;immagine HDR</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz-Weißpunkt</source>
+        <translation>punto nero e bianco ponderato</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Checkbox</source>
+        <translation>Imposta i punti nero e bianco in modo ponderato dopo la fusione</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Dinamica HDR</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compressione</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Quanto la fusione comprime la gamma tonale</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Alto contrasto</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Cerca una dinamica HDR ad alto contrasto</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Ottimale</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Cerca una dinamica HDR equilibrata</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compresso</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Cerca una dinamica HDR fortemente compressa</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>La curva della dinamica HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>La gamma dinamica dell&apos;immagine HDR</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dinamica: solo in modalità a piena dimensione</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dinamica:</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Ottimizzazione della dinamica HDR</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Si consiglia di eseguire l&apos;ottimizzazione della dinamica HDR in modalità anteprima. Attivarla nel frattempo?</translation>
     </message>
 </context>
 <context>

@@ -9,12 +9,14 @@
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/rawdevelopmentoptions.h"
+#include "gui/GUI_ComboBox.h"
 #include "gui/options.h"
 #include "panels/hdroperatordockwidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QPushButton>
 
 #include <cstring>
 #include <memory>
@@ -89,16 +91,21 @@ TEST_F(EngineListeners, MergeSettingsAreTheSeriesRecordWithThePanelsOperator)
     EXPECT_EQ(s.fusionMethod, 4);
     EXPECT_EQ(s.parameters[2][0], 0.7f);
 
-    // With the panel: its operator and parameters, the record's fusion settings.
+    // With the panel: its operator and parameters, and its fusion method, metric,
+    // dynamic and black-and-white point.
     HDROperatorDockWidget panel("HDR", nullptr);
     panel.m_pOperatorListWidget->setCurrentRow(1);
+    panel.m_pHDRMode1Button->click();
+    panel.m_pFusionMetricComboBox->setCurrentIndex(5);
     HDRMergeSettings fromPanel = series.m_MergeSettings;
     panel.FillMergeSettings(fromPanel);
     ASSERT_NE(fromPanel.kernelName, "MP_calcPixelHDRlinear");
     s = HDRMainWindow::MergeSettingsFor(series);
     EXPECT_EQ(s.kernelName, fromPanel.kernelName);
     EXPECT_EQ(std::memcmp(s.parameters, fromPanel.parameters, sizeof(s.parameters)), 0);
-    EXPECT_EQ(s.fusionMethod, 4);
+    EXPECT_EQ(s.fusionMethod, 0);
+    EXPECT_EQ(s.fusionMetric, 5);
+    EXPECT_TRUE(s.weightedBlackWhitePoint);
 }
 
 TEST_F(EngineListeners, WindowInstallsItsListenersWhileItExists)

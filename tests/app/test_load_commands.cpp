@@ -698,13 +698,9 @@ TEST_F(LoadCommands, CommandsWithoutTheirWindowsSaySoInOneLine)
         EXPECT_EQ(action->isChecked(), checked);
         EXPECT_EQ(window->ExposureSeries(), series);
     }
-    // The geometry buttons of the preview's tool bar.
-    for (QPushButton* button : {window->ImagePreview()->MirrorButton(), window->ImagePreview()->FlipButton(),
-                                window->ImagePreview()->RotateLeftButton(), window->ImagePreview()->RotateRightButton()}) {
-        boxTexts.clear();
-        button->setEnabled(true);
-        button->click();
-        ASSERT_EQ(boxTexts.size(), 1);
-        EXPECT_TRUE(boxTexts[0].endsWith("ist in dieser Version nicht verfügbar.")) << boxTexts[0].toStdString();
-    }
+    // The series crop of the preview's tool bar waits for its crop dialog.
+    boxTexts.clear();
+    HDRImagePreview::Host()->ImageCrop();
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_TRUE(boxTexts[0].endsWith("ist in dieser Version nicht verfügbar.")) << boxTexts[0].toStdString();
 }

@@ -15,6 +15,7 @@
 #include "engine/postprocessing.h"
 #include "engine/rawdevelopmentoptions.h"
 #include "gui/options.h"
+#include "panels/hdroperatordockwidget.h"
 #include "views/hdrimagepreview.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <FreeImage.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -116,6 +118,11 @@ protected:
         COptions::getInstance()->m_bAutoRecalculation = true;
         HDRMainWindow::SetMessageBoxRunner([](QMessageBox&) { return int(QMessageBox::Yes); });
         window = std::make_unique<HDRMainWindow>(QString());
+        // The road runs with the discrete fusion (the operator panel starts with the
+        // integral one). The first series runs without the weighted black-and-white
+        // point; every further series is a new project, which checks it again.
+        g_pHDROperatorDockWidget->m_pHDRMode1Button->click();
+        g_pHDROperatorDockWidget->m_pBWCheckBox->setChecked(false);
     }
     void TearDown() override
     {
@@ -163,6 +170,7 @@ TEST_F(RoadBytes, SavedFullSizeResultKeepsItsBytes)
         rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pDeGhostGroupBox, c.deghost);
         window->loadExposureLatitude(c.files, true);
         ASSERT_NE(window->ExposureSeries(), nullptr) << c.name;
+        EXPECT_EQ(g_pHDROperatorDockWidget->m_pBWCheckBox->isChecked(), &c != &cases[0]) << c.name;
         std::unique_ptr<CPostProcessing> chain = HouseChain();
         window->SetCurrentPostProcessing(chain.get());
         window->postProcessingAct->setEnabled(true);

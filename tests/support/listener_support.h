@@ -69,6 +69,9 @@ public:
         develop;
     // Runs at the start of every merge run (after the replaced listener's part).
     std::function<void()> onRunStarted;
+    // The preview's picture area the series adapts its previews to (empty: the
+    // replaced listener's, or none).
+    QSize previewArea;
 
     void MergeRequested(CExposureSeries& series, bool force) override
     {
@@ -111,6 +114,13 @@ public:
             develop(data, width, height, src, dst, category, offset, scale, divisor);
         else if (m_pReplaced)
             m_pReplaced->DevelopRAW(data, width, height, src, dst, category, offset, scale, divisor);
+    }
+
+    QSize PreviewImageArea() override
+    {
+        if (previewArea.isValid() || !m_pReplaced)
+            return previewArea;
+        return m_pReplaced->PreviewImageArea();
     }
 
 private:
