@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QGroupBox>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
 
@@ -165,9 +165,12 @@ TEST_F(EffectPanelWindow, PanelBesideTheMergedHouseIsCaptured)
 TEST_F(EffectPanelWindow, LocalContrastChangesTheHouseAndRemovingItRestoresIt)
 {
     // No question before removing (the preference "Sicherheitsabfragen immer anzeigen" off).
+    // The window asks its preferences object; set quietly, without the dialog's
+    // notice about switching the questions off.
+    ASSERT_NE(g_pOptionsWindow, nullptr);
     {
-        QSettings options(HDROptionsWindow::GetOptionsIniPath(), QSettings::IniFormat);
-        options.setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+        const QSignalBlocker quiet(g_pOptionsWindow->m_pAutoSafeBoxCheckBox);
+        g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
     }
     LoadHouse();
     auto* panel = g_pHDRPostProcessingDockWidget;

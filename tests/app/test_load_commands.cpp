@@ -622,6 +622,7 @@ TEST_F(LoadCommands, HouseSavedInFourWaysReopensWithItsTypeAndDepth)
 {
     // Load the house, save through the save command as the user types the names in the
     // dialog (with the type chosen there), and open each file again.
+    WindowTestShowHDRFirst();
     QTemporaryDir dir;
     struct Case
     {

@@ -434,6 +434,7 @@ TEST_F(LoadProcess, WindowWithTheMergedHouseIsCaptured)
 
 TEST_F(LoadProcess, LoadedSeriesCanBeSavedAndNewProjectEmptiesTheWindow)
 {
+    WindowTestShowHDRFirst();
     EXPECT_EQ(window->SaveResultServices(), nullptr);
     window->loadExposureLatitude(HouseFiles(), true);
     ASSERT_NE(window->SaveResultServices(), nullptr);
