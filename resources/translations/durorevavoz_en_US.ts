@@ -4367,7 +4367,7 @@
     </message>
     <message>
         <source>tooltip Position</source>
-        <translation>Point of the picture where the effect is centerd.</translation>
+        <translation>Point of the picture where the effect is centered.</translation>
     </message>
     <message>
         <source>Helligkeitsverlauf</source>
