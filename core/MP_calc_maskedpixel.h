@@ -94,6 +94,16 @@ struct MP_FramePass
     }
     const uint16_t* srcRow(int y) const { return src + size_t(y) * size_t(width) * 3; }
     uint16_t* dstRow(int y) const { return dst + size_t(y) * size_t(width) * 3; }
+
+    // The source rows of a 3 x 3 window around row y; the edge row stands in
+    // beyond the top and bottom.
+    struct Rows3
+    {
+        const uint16_t* up;
+        const uint16_t* mid;
+        const uint16_t* down;
+    };
+    Rows3 rows3(int y) const { return {srcRow(MP_imax(y - 1, 0)), srcRow(y), srcRow(MP_imin(y + 1, height - 1))}; }
 };
 
 // Input scalings of the frame: a channel to 0..1, or into 0.001..1 for effects

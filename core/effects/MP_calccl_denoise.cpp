@@ -43,17 +43,6 @@ struct LumWeights
     uint32_t of(const uint16_t* s) const { return (r * s[0] + g * s[1] + b * s[2]) >> 14; }
 };
 
-// Rows above and below with the rows clamped to the picture.
-struct WindowRows
-{
-    const uint16_t* up;
-    const uint16_t* mid;
-    const uint16_t* down;
-};
-inline WindowRows clampedRows(const MP_FramePass& f, int y)
-{
-    return {f.srcRow(MP_imax(y - 1, 0)), f.srcRow(y), f.srcRow(MP_imin(y + 1, f.height - 1))};
-}
 
 // --- Averaging denoise --------------------------------------------------------------------
 
@@ -107,7 +96,7 @@ struct AverageMix
 MP_float3 averagePixel(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const LumWeights& lw,
                        bool panorama, int x, int y, const MP_float3& c)
 {
-    const WindowRows rows = clampedRows(v.frame, y);
+    const MP_FramePass::Rows3 rows = v.frame.rows3(y);
     const int cols[3] = {leftColumn(x, v.frame.width, panorama), x, rightColumn(x, v.frame.width, panorama)};
     const int Lc = centreLuminance(p, c.x, c.y, c.z);
     float w = 0.0f;
@@ -127,7 +116,7 @@ MP_float3 averagePixel(const DeNoiseAverageTaskVariables& v, const MP_Params* p,
 
 // Reduced rows of columns [x0, x1): column figures, then the pixels.
 void averageSpan(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const LumWeights& lw, bool panorama,
-                 const WindowRows& rows, int x0, int x1, uint16_t* out)
+                 const MP_FramePass::Rows3& rows, int x0, int x1, uint16_t* out)
 {
     const int n = x1 - x0;
     const int width = v.frame.width;
@@ -220,8 +209,8 @@ MP_ROWS3_AVX2 inline __m256 differenceWeights8(const __m256i& Lc, const uint32_t
 // The reduced rule on columns [x0, x1) of a row whose columns all have both
 // neighbours (1 <= x0, x1 <= width - 1), eight at a time; returns the first
 // column left to the scalar rule.
-MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const LumWeights& lw, const WindowRows& rows, int x0, int x1,
-                                     uint16_t* out)
+MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const LumWeights& lw, const MP_FramePass::Rows3& rows,
+                                     int x0, int x1, uint16_t* out)
 {
     using namespace MP_rows3;
     uint32_t lu[kSpan + 2], lm[kSpan + 2], ld[kSpan + 2];
@@ -541,7 +530,7 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
     const int width = v.frame.width;
     const bool wide = MP_rows3::useAvx2() && width >= 3;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const WindowRows rows = clampedRows(v.frame, y);
+        const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         uint16_t* out = v.frame.dstRow(y);
         int x = 0;
 #if defined(MP_ROWS3_WIDE)

@@ -25,18 +25,6 @@ namespace {
 
 constexpr int kSpan = 256; // columns per span
 
-// The window's three rows around row y: the edge row stands in beyond the
-// top and bottom (in both modes).
-struct MedianRows
-{
-    const uint16_t* up;
-    const uint16_t* mid;
-    const uint16_t* down;
-};
-inline MedianRows medianRows(const MP_FramePass& f, int y)
-{
-    return {f.srcRow(MP_imax(y - 1, 0)), f.srcRow(y), f.srcRow(MP_imin(y + 1, f.height - 1))};
-}
 
 // Column left and right of x: the edge column, or wrapped in panorama mode.
 inline int medianLeft(int x, int width, bool panorama) { return x > 0 ? x - 1 : (panorama ? width - 1 : 0); }
@@ -68,7 +56,7 @@ inline uint16_t median9(const SortedColumn& l, const SortedColumn& m, const Sort
 
 // The median of value index i (3 x column + channel) with its left and right
 // neighbours at value indices il and ir.
-inline uint16_t medianAt(const MedianRows& r, size_t il, size_t i, size_t ir)
+inline uint16_t medianAt(const MP_FramePass::Rows3& r, size_t il, size_t i, size_t ir)
 {
     return median9(SortedColumn::of(r.up[il], r.mid[il], r.down[il]), SortedColumn::of(r.up[i], r.mid[i], r.down[i]),
                    SortedColumn::of(r.up[ir], r.mid[ir], r.down[ir]));
@@ -87,7 +75,7 @@ MP_ROWS3_AVX2 inline __m256i vmed3(__m256i a, __m256i b, __m256i c)
 // Medians of the values [i0, i1) of a row whose values all have both
 // neighbours inside the row (i0 >= 3, i1 <= row values - 3), sixteen at a
 // time; returns the first value left to the scalar rule.
-MP_ROWS3_AVX2 size_t medianValuesAvx2(const MedianRows& r, size_t i0, size_t i1, uint16_t* out)
+MP_ROWS3_AVX2 size_t medianValuesAvx2(const MP_FramePass::Rows3& r, size_t i0, size_t i1, uint16_t* out)
 {
     size_t i = i0;
     for (; i + 16 <= i1; i += 16) {
@@ -111,7 +99,7 @@ MP_ROWS3_AVX2 size_t medianValuesAvx2(const MedianRows& r, size_t i0, size_t i1,
 
 // The medians of every channel of pixels [x0, x1) of a row into
 // out[0 .. 3 (x1 - x0)).
-void medianSpan(const MedianRows& r, int width, bool panorama, int x0, int x1, uint16_t* out)
+void medianSpan(const MP_FramePass::Rows3& r, int width, bool panorama, int x0, int x1, uint16_t* out)
 {
     const auto pixel = [&](int x) {
         const size_t l = size_t(3 * medianLeft(x, width, panorama)), c = size_t(3 * x),
@@ -160,7 +148,7 @@ void medianFullRows(TaskFuncParams t)
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         if (geometry)
             MP_calcGeometryRow(y, p, &mask);
-        const MedianRows rows = medianRows(v.frame, y);
+        const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         for (int x0 = 0; x0 < v.frame.width; x0 += kSpan) {
             const int x1 = MP_imin(v.frame.width, x0 + kSpan);
             medianSpan(rows, v.frame.width, Panorama, x0, x1, med);
@@ -186,7 +174,7 @@ void medianReducedRows(TaskFuncParams t)
     const float s = v.s, keepS = 1.0f - s;
     uint16_t med[3 * kSpan];
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const MedianRows rows = medianRows(v.frame, y);
+        const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         uint16_t* out = v.frame.dstRow(y);
         for (int x0 = 0; x0 < v.frame.width; x0 += kSpan) {
             const int x1 = MP_imin(v.frame.width, x0 + kSpan);
@@ -247,7 +235,7 @@ void gapfillRows(TaskFuncParams t)
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         if (geometry)
             MP_calcGeometryRow(y, p, &mask);
-        const MedianRows rows = medianRows(v.frame, y);
+        const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         const uint16_t* rowOf[3] = {rows.up, rows.mid, rows.down};
         uint16_t* out = v.frame.dstRow(y);
         for (int x0 = 0; x0 < width; x0 += kSpan) {
