@@ -11,6 +11,7 @@
 #include "core/MP_calc_registry.h"
 #include "core/MP_calc_tm.h"
 #include "core/MP_calc_tm_iter.h"
+#include "core/effects/MP_calccl_banding.h"
 #include "core/effects/MP_calccl_basictools.h"
 #include "core/effects/MP_calccl_bwpoint.h"
 #include "core/effects/MP_calccl_color.h"
@@ -76,7 +77,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelChromaticMove", 3, 1.0f, 6, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelChromaticZoom", 2, 1.0f, 6, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelColorBalance", 1, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_MID3_3, G_NONE},
-    {"MP_calcPixelColorClouds", 1, 1.0f, 4, 2, S_500RS, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelColorClouds", 1, 1.0f, 4, 2, S_500RS, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelColorClouds},
     {"MP_calcPixelColorContrast", 2, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_QUARTER_1_3, G_NONE},
     {"MP_calcPixelColorEnhance", 2, 1.0f, 5, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelColorExchange", 2, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -99,9 +100,9 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelCubify", 3, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDaytime", 3, 1.0f, 3, 1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDeNoiseAverage", 2, 1.0f, 3, 1, S_2, R_NOSCALING, C_ALWAYS, nullptr, E_STRENGTH_0_2, G_NONE, MP_calcPixelDeNoiseAverage},
-    {"MP_calcPixelDeNoiseBanding", 1, 1.0f, 4, 2, S_500RS, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelDeNoiseColor", 2, 1.0f, 4, 2, S_50R3S, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelDeNoiseFlatten", 3, 1.0f, 4, 2, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelDeNoiseBanding", 1, 1.0f, 4, 2, S_500RS, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseBanding},
+    {"MP_calcPixelDeNoiseColor", 2, 1.0f, 4, 2, S_50R3S, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseColor},
+    {"MP_calcPixelDeNoiseFlatten", 3, 1.0f, 4, 2, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseFlatten},
     {"MP_calcPixelDeNoiseGapfill", 2, 1.0f, 5, 3, S_1, R_NOSCALING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseGapfill},
     {"MP_calcPixelDeNoiseHD", 2, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_HD, MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseIterative", 2, 1.0f, 5, 3, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseIterative},
@@ -110,7 +111,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelDeNoiseLumUHD", 3, 1.0f, 4, 2, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_UHD, MP_calcPixelDeNoiseLumUHD},
     {"MP_calcPixelDeNoiseMedian", 1, 1.0f, 3, 1, S_1, R_NOSCALING, C_FLAG, &forceCPU_MP_calcPixelDeNoiseMedian, E_STRENGTH_0_2, G_NONE, MP_calcPixelDeNoiseMedian},
     {"MP_calcPixelDeNoiseMinMax", 1, 1.0f, 3, 1, S_1, R_NOSCALING, C_ALWAYS, nullptr, E_STRENGTH_0_2, G_NONE, MP_calcPixelDeNoiseMinMax},
-    {"MP_calcPixelDeNoiseRecover", 3, 1.0f, 4, 2, S_50RS, R_ORIGINALBLEND, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelDeNoiseRecover", 3, 1.0f, 4, 2, S_50RS, R_ORIGINALBLEND, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseRecover},
     {"MP_calcPixelDeNoiseVariance", 3, 1.0f, 4, 2, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDeNoiseVariance},
     {"MP_calcPixelDetailCreateLUM", 3, 1.0f, -1, -1, S_DEFAULT, R_DETAILREMOVE, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelDetailLumBubble", 3, 1.0f, -1, -1, S_DEFAULT, R_DETAILREMOVE, C_NEVER, nullptr, E_ALWAYS, G_NONE},

@@ -111,42 +111,58 @@ inline void walkRows(int y, const MP_TMTaskVariables& v, int& dy0, int& dy1)
     }
 }
 
-// Stepped neighbourhood walk of the full and reduced tasks around (x, y).
-template <unsigned S>
-inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, const MP_Params* params)
+// The stepped walk around (x, y) for any weighing of the samples: for every
+// sampled row offset dy (walkRows) `row(dy)`, then for every sampled column of
+// that row `tap(dx, col)`, rows from the top, columns from the left. The row's
+// half-width comes from `lx`, kept inside 0..reach (the columns the run's
+// spatial table covers); columns are clipped on the step's grid, or wrapped
+// through the panorama map.
+template <class Row, class Tap>
+inline void walkTaps(int x, int y, const MP_TMTaskVariables& v, const int16_t* lx, int reach, Row&& row, Tap&& tap)
 {
-    const int r = v.radius;
     const int t = v.loopstep;
     const int width = v.width;
     int dy0, dy1;
     walkRows(y, v, dy0, dy1);
     for (int dy = dy0; dy <= dy1; dy += t) {
-        const int row = y + dy;
-        const uint16_t* lum = v.lumpic + size_t(row) * size_t(width);
-        const uint16_t* src = v.src + size_t(row) * size_t(width) * 3;
-        const float* kernel = &localexp[MP_TM_MAX_RADIUS + dy][MP_TM_MAX_RADIUS];
-        // The walk stays inside the radius, for which this run filled localexp.
-        const int hw = MP_iclamp(params->lx[MP_TM_MAX_RADIUS + dy], 0, r);
+        row(dy);
+        const int hw = MP_iclamp(lx[MP_TM_MAX_RADIUS + dy], 0, reach);
         if (v.pancols) {
             const int32_t* cols = v.pancols + (MP_TM_MAX_RADIUS + 1) + x;
-            for (int dx = -hw; dx <= hw; dx += t) {
-                const int col = cols[dx];
-                const int n = lum[col];
-                const int d = k - n;
-                add<S>(s, k, n, kernel[dx] * MP_temp_table[d < 0 ? -d : d], src + 3 * col);
-            }
+            for (int dx = -hw; dx <= hw; dx += t)
+                tap(dx, int(cols[dx]));
         } else {
             int dx0 = -hw;
             if (x + dx0 < 0)
                 dx0 += (-(x + dx0) + t - 1) / t * t;
             const int dx1 = (x + hw < width - 1) ? hw : width - 1 - x;
-            for (int dx = dx0; dx <= dx1; dx += t) {
-                const int n = lum[x + dx];
-                const int d = k - n;
-                add<S>(s, k, n, kernel[dx] * MP_temp_table[d < 0 ? -d : d], src + 3 * (x + dx));
-            }
+            for (int dx = dx0; dx <= dx1; dx += t)
+                tap(dx, x + dx);
         }
     }
+}
+
+// Stepped neighbourhood walk of the full and reduced tasks around (x, y).
+template <unsigned S>
+inline void walk(Sums& s, int x, int y, int k, const MP_TMTaskVariables& v, const MP_Params* params)
+{
+    const uint16_t* lum = nullptr;
+    const uint16_t* src = nullptr;
+    const float* kernel = nullptr;
+    // The walk stays inside the radius, for which this run filled localexp.
+    walkTaps(
+        x, y, v, params->lx, v.radius,
+        [&](int dy) {
+            const int row = y + dy;
+            lum = v.lumpic + size_t(row) * size_t(v.width);
+            src = v.src + size_t(row) * size_t(v.width) * 3;
+            kernel = &localexp[MP_TM_MAX_RADIUS + dy][MP_TM_MAX_RADIUS];
+        },
+        [&](int dx, int col) {
+            const int n = lum[col];
+            const int d = k - n;
+            add<S>(s, k, n, kernel[dx] * MP_temp_table[d < 0 ? -d : d], src + 3 * col);
+        });
 }
 
 // The walk of a whole row for operators that sum N and A around their own

@@ -5030,6 +5030,46 @@
         <translation>Wendet den Effekt „Bewegungsunschärfe reduzieren“ an.</translation>
     </message>
     <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation>Entrauschen (Flächen glätten)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Wendet den Effekt „Entrauschen (Flächen glätten)“ an.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Wendet den Effekt „Entrauschen (Banding)“ an.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Wendet den Effekt „Entrauschen Farbwolken“ an.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Entrauschen (Farbe)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Wendet den Effekt „Entrauschen (Farbe)“ an.</translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation>Details restaurieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Wendet den Effekt „Details restaurieren“ an.</translation>
+    </message>
+    <message>
         <source>Richtung</source>
         <translation>Richtung</translation>
     </message>

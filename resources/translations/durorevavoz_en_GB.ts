@@ -5030,6 +5030,46 @@
         <translation>Applies the effect “Reduce motion blur”.</translation>
     </message>
     <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation>Denoise (smooth flat areas)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Applies the effect “Denoise (smooth flat areas)”.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Denoise (banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Applies the effect “Denoise (banding)”.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Denoise colour clouds</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Applies the effect “Denoise colour clouds”.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Denoise (colour)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Applies the effect “Denoise (colour)”.</translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation>Restore details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Applies the effect “Restore details”.</translation>
+    </message>
+    <message>
         <source>Richtung</source>
         <translation>Direction</translation>
     </message>

@@ -5030,6 +5030,46 @@
         <translation>Aplica el efecto «Reducir el desenfoque de movimiento».</translation>
     </message>
     <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation>Reducción de ruido (suavizado de superficies)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Aplica el efecto «Reducción de ruido (suavizado de superficies)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Reducción de ruido (bandas)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Aplica el efecto «Reducción de ruido (bandas)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Reducción de nubes de color</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Aplica el efecto «Reducción de nubes de color».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Reducción de ruido (color)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Aplica el efecto «Reducción de ruido (color)».</translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation>Restaurar detalles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Aplica el efecto «Restaurar detalles».</translation>
+    </message>
+    <message>
         <source>Richtung</source>
         <translation>Dirección</translation>
     </message>

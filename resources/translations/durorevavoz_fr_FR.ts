@@ -5030,6 +5030,46 @@
         <translation>Applique l&apos;effet « Réduire le flou de bougé ».</translation>
     </message>
     <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation>Réduction du bruit (lissage des aplats)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Applique l&apos;effet « Réduction du bruit (lissage des aplats) ».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Réduction du bruit (effet de bandes)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Applique l&apos;effet « Réduction du bruit (effet de bandes) ».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Réduction des nuages de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Applique l&apos;effet « Réduction des nuages de couleur ».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Réduction du bruit (couleur)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Applique l&apos;effet « Réduction du bruit (couleur) ».</translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation>Restaurer les détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Applique l&apos;effet « Restaurer les détails ».</translation>
+    </message>
+    <message>
         <source>Richtung</source>
         <translation>Direction</translation>
     </message>

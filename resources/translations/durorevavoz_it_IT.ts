@@ -5030,6 +5030,46 @@
         <translation>Applica l&apos;effetto «Riduci il mosso».</translation>
     </message>
     <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation>Riduzione del rumore (levigatura delle superfici)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore (levigatura delle superfici)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Riduzione del rumore (bande)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore (bande)».</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Riduzione delle nuvole di colore</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Applica l&apos;effetto «Riduzione delle nuvole di colore».</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Riduzione del rumore (colore)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore (colore)».</translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation>Ripristina i dettagli</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Applica l&apos;effetto «Ripristina i dettagli».</translation>
+    </message>
+    <message>
         <source>Richtung</source>
         <translation>Direzione</translation>
     </message>

@@ -34,11 +34,15 @@ const Facts s_driverKernels[] = {
         {"MP_calcPixelBWcorrection", 1, 1.0f, 9, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelBasicTools", 1, 1.0f, 5, 3, 0, 1, 0, 0, 1},
         {"MP_calcPixelCenterLight", 3, 1.0f, 5, -1, 0, 1, 0, 1, 1},
+        {"MP_calcPixelColorClouds", 1, 1.0f, 4, 2, 500, 1, 0, 0, 0},
         {"MP_calcPixelColorGradation", 1, 1.0f, 4, 0, 0, 1, 0, 0, 1},
         {"MP_calcPixelColorIntensity", 1, 1.0f, 3, 1, 0, 1, 0, 0, 1},
         {"MP_calcPixelColorSpaceConversion", 3, 1.0f, -1, -1, 0, 1, 0, 0, 0},
         {"MP_calcPixelCombinedPrePass", 3, 1.0f, -1, -1, 2, 1, 0, 0, 1},
         {"MP_calcPixelDeNoiseAverage", 2, 1.0f, 3, 1, 2, 0, 0, 0, 1},
+        {"MP_calcPixelDeNoiseBanding", 1, 1.0f, 4, 2, 500, 1, 0, 0, 0},
+        {"MP_calcPixelDeNoiseColor", 2, 1.0f, 4, 2, 16, 1, 0, 0, 1},
+        {"MP_calcPixelDeNoiseFlatten", 3, 1.0f, 4, 2, 50, 1, 0, 0, 1},
         {"MP_calcPixelDeNoiseGapfill", 2, 1.0f, 5, 3, 1, 0, 0, 0, 1},
         {"MP_calcPixelDeNoiseHD", 2, 1.0f, 4, 2, 80, 1, 0, 0, 1},
         {"MP_calcPixelDeNoiseIterative", 2, 1.0f, 5, 3, 50, 1, 0, 0, 1},
@@ -47,6 +51,7 @@ const Facts s_driverKernels[] = {
         {"MP_calcPixelDeNoiseLumUHD", 3, 1.0f, 4, 2, 80, 1, 0, 0, 1},
         {"MP_calcPixelDeNoiseMedian", 1, 1.0f, 3, 1, 1, 0, 0, 0, 0},
         {"MP_calcPixelDeNoiseMinMax", 1, 1.0f, 3, 1, 1, 0, 0, 0, 1},
+        {"MP_calcPixelDeNoiseRecover", 3, 1.0f, 4, 2, 50, 1, 0, 0, 1},
         {"MP_calcPixelDeNoiseVariance", 3, 1.0f, 4, 2, 50, 1, 0, 0, 1},
         {"MP_calcPixelDilate", 3, 1.0f, 4, 2, 10, 1, 0, 0, 1},
         {"MP_calcPixelDirSharpen", 3, 1.0f, 4, 2, 500, 0, 0, 1, 1},
@@ -172,7 +177,8 @@ TEST(KernelTable, RegistryFactsOfTheDriverKernels)
         EXPECT_EQ(MP_UI_checkKernelForcesCPU(f.name), f.forcesCpu) << f.name;
         EXPECT_EQ(MP_UI_checkKernelIsDetailRemove(f.name), 0) << f.name;
         EXPECT_EQ(MP_UI_checkKernelIsFocusStacking(f.name), 0) << f.name;
-        EXPECT_EQ(MP_UI_checkKernelIsOriginalBlend(f.name), 0) << f.name;
+        // The detail recovery blends with the picture before the chain.
+        EXPECT_EQ(MP_UI_checkKernelIsOriginalBlend(f.name), strcmp(f.name, "MP_calcPixelDeNoiseRecover") == 0) << f.name;
     }
     MP_UI_SetAdaptiveLumPerPixelMode(savedMode);
 }

@@ -852,6 +852,11 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelGradientSoften", "Entrauschen (soften)", "enhance", 14},
         {"MP_calcPixelGradientHDSharpen", "Schärfen HD Gradient", "enhance", 14},
         {"MP_calcPixelDirSharpen", "Bewegungsunschärfe reduzieren", "enhance", 14},
+        {"MP_calcPixelDeNoiseFlatten", "Entrauschen (Flächen glätten)", "enhance", 14},
+        {"MP_calcPixelDeNoiseBanding", "Entrauschen (Banding)", "enhance", 0},
+        {"MP_calcPixelColorClouds", "Entrauschen Farbwolken", "enhance", 0},
+        {"MP_calcPixelDeNoiseColor", "Entrauschen (Farbe)", "enhance", 14},
+        {"MP_calcPixelDeNoiseRecover", "Details restaurieren", "enhance", 14},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -14,7 +14,8 @@
 // changes the picture (the check sets the layer and mask slots itself). Drivers
 // that map their input into 0.001..1 set `mappedInput`; drivers that must run
 // in place (they read dst) set `inPlaceOnly`; drivers whose masked-out pixels
-// keep their source bytes as they are (no scaling) set `rawSource`.
+// keep their source bytes as they are (no scaling) set `rawSource`; drivers
+// that leave random channels alone give a `picture` they change.
 
 #include "core/MP_calc.h"
 #include "core/MP_calc_dispatch.h"
@@ -40,6 +41,9 @@ struct Driver
     bool inPlaceOnly = false;  // the driver reads its picture from dst
     int width = 37;
     bool rawSource = false;    // a pixel of mask opacity 0 keeps its source bytes
+    // The test pictures, for effects that leave random channels as they are
+    // (null: Picture below).
+    std::vector<uint16_t> (*picture)(int width, int height, unsigned seed) = nullptr;
 };
 
 inline int AllCores() { return std::max(2, QThread::idealThreadCount()); }
@@ -68,6 +72,12 @@ inline std::vector<uint16_t> Picture(int width, int height, unsigned seed)
     for (size_t i = 0; i < p.size(); ++i)
         p[i] = i % 23 == 0 ? 0 : (i % 29 == 0 ? 65535 : uint16_t(dist(gen)));
     return p;
+}
+
+// The test picture of a driver.
+inline std::vector<uint16_t> PictureFor(const Driver& d, int width, int height, unsigned seed)
+{
+    return d.picture ? d.picture(width, height, seed) : Picture(width, height, seed);
 }
 
 // Layer group: blend mode and opacity in percent.
@@ -151,7 +161,7 @@ inline void ExpectInPlaceEqualsTwoBuffers(const Driver& d)
     if (d.inPlaceOnly)
         return;
     const int w = d.width, h = 23;
-    const auto src = Picture(w, h, 7);
+    const auto src = PictureFor(d, w, h, 7);
     for (bool full : {false, true}) {
         const MP_Params p = PathParams(d, full);
         int a = -9, b = -9;
@@ -170,7 +180,7 @@ inline void ExpectSameBytesOnAnyThreadCount(const Driver& d)
     for (bool full : {false, true}) {
         const MP_Params p = PathParams(d, full);
         for (int h : Heights()) {
-            const auto src = Picture(d.width, h, unsigned(h));
+            const auto src = PictureFor(d, d.width, h, unsigned(h));
             std::vector<uint16_t> first;
             for (int n : {1, 3, AllCores()}) {
                 MP_UI_SetIdealThreadCount(n);
@@ -189,7 +199,7 @@ inline void ExpectSameBytesOnAnyThreadCount(const Driver& d)
 inline void ExpectMaskOpacityZeroWritesTheScaledSource(const Driver& d)
 {
     const int w = d.width, h = 19;
-    const auto src = Picture(w, h, 3);
+    const auto src = PictureFor(d, w, h, 3);
     MP_Params p = PathParams(d, true);
     // One small additive shape far outside the picture: no pixel is covered.
     memset(p.p[d.maskSlot], 0, sizeof p.p[d.maskSlot]);

@@ -1,0 +1,829 @@
+// The neighbourhood denoise family: one luminance plane, the Gaussian table of
+// spatial weights, the tone-mapping walk with its panorama column map, and a
+// per-pixel rule per effect. The driver owns every buffer (plane, staging,
+// column map) before its first pass; tasks allocate nothing.
+
+#include "core/effects/MP_calccl_banding.h"
+
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_rangewalk.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+#include "core/MP_calc_tm_pixel.h"
+#include "core/effects/MP_calccl_rows3_simd.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kCurveSlot = 2;
+constexpr int kLayerSlot = 3;
+constexpr int kMaskSlot = 4;
+
+struct BandingTaskVariables
+{
+    MP_FramePass frame;              // src: the picture read (recovery: the current one); dst: output
+    MP_TMTaskVariables walk{};       // width, height, radius d, step c, panorama column map
+    const int16_t* lx = nullptr;     // half-widths of the block
+    int reach = 1;                   // largest half-width read (localexp is filled up to it)
+    const uint16_t* lum = nullptr;   // luminance plane
+    const uint16_t* plane = nullptr; // the picture the plane is made of
+    const uint16_t* reference = nullptr; // recovery: the picture before the chain
+    float t = 0.0f;                  // spatial scale
+    float s = 0.0f;                  // strength, slot 1
+    bool lanes = false;              // eight pixels at a time where they fit
+};
+BandingTaskVariables BandingTaskParamsV;
+TaskFuncParams BandingTaskParams;
+
+inline const BandingTaskVariables& vars(const TaskFuncParams& t)
+{
+    return *MP_TaskVariables<BandingTaskVariables>(t);
+}
+
+inline const float* kernelRow(int dy) { return &localexp[MP_TM_MAX_RADIUS + dy][MP_TM_MAX_RADIUS]; }
+inline const uint16_t* lumRow(const BandingTaskVariables& v, int y) { return v.lum + size_t(y) * size_t(v.walk.width); }
+
+// --- The walks ----------------------------------------------------------------------------
+
+// Flat-area denoise: number of samples, sum of their plane values and of their
+// distances to the centre k (no weights).
+struct FlatSums
+{
+    int n = 0;
+    int64_t S = 0, A = 0;
+};
+inline FlatSums flatSums(const BandingTaskVariables& v, int x, int y, int k)
+{
+    FlatSums s;
+    const uint16_t* row = nullptr;
+    tmframe::walkTaps(
+        x, y, v.walk, v.lx, v.reach, [&](int dy) { row = lumRow(v, y + dy); },
+        [&](int, int col) {
+            const int P = row[col];
+            ++s.n;
+            s.S += P;
+            s.A += std::abs(k - P);
+        });
+    return s;
+}
+
+// Weighted sums of a walk: weight, raw channels, weighted distance to the centre.
+struct MeanSums
+{
+    float W = 0.0f, R = 0.0f, G = 0.0f, B = 0.0f, D = 0.0f;
+};
+
+// The weighted walk of the banding, colour-cloud and colour denoise: w =
+// spatial x tonal(P), the raw channels and, with `Distance`, |k - P| summed
+// with it.
+template <bool Distance, class Tonal>
+inline MeanSums weightedSums(const BandingTaskVariables& v, int x, int y, int k, Tonal tonal)
+{
+    MeanSums s;
+    const uint16_t* row = nullptr;
+    const uint16_t* src = nullptr;
+    const float* kernel = nullptr;
+    tmframe::walkTaps(
+        x, y, v.walk, v.lx, v.reach,
+        [&](int dy) {
+            row = lumRow(v, y + dy);
+            src = v.frame.srcRow(y + dy);
+            kernel = kernelRow(dy);
+        },
+        [&](int dx, int col) {
+            const int P = row[col];
+            const float w = kernel[dx] * tonal(P);
+            const uint16_t* c = src + 3 * col;
+            s.W += w;
+            s.R += w * float(c[0]);
+            s.G += w * float(c[1]);
+            s.B += w * float(c[2]);
+            if constexpr (Distance)
+                s.D += w * float(std::abs(k - P));
+        });
+    return s;
+}
+
+// Banding and colour clouds: w = spatial x MP_temp3_table[|k - P|].
+inline MeanSums bandingSums(const BandingTaskVariables& v, int x, int y, int k)
+{
+    return weightedSums<true>(v, x, y, k, [k](int P) { return MP_temp3_table[std::abs(k - P)]; });
+}
+
+// Colour denoise: w = spatial x MP_temp4_table[65536 + P - k].
+inline MeanSums colourSums(const BandingTaskVariables& v, int x, int y, int k)
+{
+    return weightedSums<false>(v, x, y, k, [k](int P) { return MP_temp4_table[65536 + P - k]; });
+}
+
+// Detail recovery: spatial weights only, and the weighted distance to k.
+inline MeanSums recoverSums(const BandingTaskVariables& v, int x, int y, int k)
+{
+    MeanSums s;
+    const uint16_t* row = nullptr;
+    const float* kernel = nullptr;
+    tmframe::walkTaps(
+        x, y, v.walk, v.lx, v.reach,
+        [&](int dy) {
+            row = lumRow(v, y + dy);
+            kernel = kernelRow(dy);
+        },
+        [&](int dx, int col) {
+            const float w = kernel[dx];
+            s.W += w;
+            s.D += float(std::abs(k - int(row[col]))) * w;
+        });
+    return s;
+}
+
+// --- Eight pixels at a time --------------------------------------------------------------
+// Pixels whose every sample column lies inside the picture (x - reach >= 0,
+// x + reach <= width - 1) walk the same offsets, so eight neighbours go in AVX2
+// lanes, one lane per pixel, each adding its samples in the order of the
+// one-pixel walk with the same single-precision operations: the sums equal
+// that walk's to the bit. The picture columns they read map to themselves in
+// panorama mode too.
+
+enum LaneMode
+{
+    LaneBanding, // spatial x MP_temp3_table[|k - P|], channels, distance
+    LaneColour,  // spatial x MP_temp4_table[65536 + P - k], channels
+    LaneRecover, // spatial, distance
+    LaneFlatten  // count, plane values, distances (32-bit: the driver checks the count)
+};
+
+// Whether pixels x..x+7 of a row may go in lanes.
+inline bool laneBlock(const BandingTaskVariables& v, int x)
+{
+    return v.lanes && x >= v.reach && x + 7 + v.reach <= v.walk.width - 1;
+}
+
+#if defined(MP_ROWS3_WIDE)
+template <int Mode>
+MP_ROWS3_AVX2 void laneSums(const BandingTaskVariables& v, int x0, int y, const int* centres, MeanSums* out,
+                            FlatSums* flat)
+{
+    const int t = v.walk.loopstep;
+    const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(centres));
+    __m256 W = _mm256_setzero_ps(), R = W, G = W, B = W, D = W;
+    __m256i S = _mm256_setzero_si256(), A = S;
+    int n = 0;
+    int dy0, dy1;
+    tmframe::walkRows(y, v.walk, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += t) {
+        const uint16_t* lum = lumRow(v, y + dy) + x0;
+        const uint16_t* src = v.frame.srcRow(y + dy) + 3 * size_t(x0);
+        const float* kernel = kernelRow(dy);
+        const int hw = MP_iclamp(v.lx[MP_TM_MAX_RADIUS + dy], 0, v.reach);
+        for (int dx = -hw; dx <= hw; dx += t) {
+            const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum + dx)));
+            const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(k, m));
+            if constexpr (Mode == LaneFlatten) {
+                ++n;
+                S = _mm256_add_epi32(S, m);
+                A = _mm256_add_epi32(A, d);
+                continue;
+            }
+            const __m256 kw = _mm256_set1_ps(kernel[dx]);
+            __m256 w;
+            if constexpr (Mode == LaneBanding)
+                w = _mm256_mul_ps(kw, _mm256_i32gather_ps(MP_temp3_table, d, 4));
+            else if constexpr (Mode == LaneColour)
+                w = _mm256_mul_ps(kw, _mm256_i32gather_ps(MP_temp4_table,
+                                                          _mm256_add_epi32(_mm256_set1_epi32(65536),
+                                                                           _mm256_sub_epi32(m, k)),
+                                                          4));
+            else
+                w = kw;
+            W = _mm256_add_ps(W, w);
+            if constexpr (Mode == LaneBanding || Mode == LaneColour) {
+                __m256i a0, a1, a2, r, g, b;
+                MP_rows3::load24(src + 3 * dx, a0, a1, a2);
+                MP_rows3::split(a0, a1, a2, r, g, b);
+                R = _mm256_add_ps(R, _mm256_mul_ps(w, _mm256_cvtepi32_ps(r)));
+                G = _mm256_add_ps(G, _mm256_mul_ps(w, _mm256_cvtepi32_ps(g)));
+                B = _mm256_add_ps(B, _mm256_mul_ps(w, _mm256_cvtepi32_ps(b)));
+            }
+            if constexpr (Mode == LaneBanding || Mode == LaneRecover)
+                D = _mm256_add_ps(D, _mm256_mul_ps(w, _mm256_cvtepi32_ps(d)));
+        }
+    }
+    if constexpr (Mode == LaneFlatten) {
+        alignas(32) int32_t s[8], a[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(s), S);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(a), A);
+        for (int i = 0; i < 8; ++i)
+            flat[i] = FlatSums{n, s[i], a[i]};
+    } else {
+        alignas(32) float w[8], r[8], g[8], b[8], d[8];
+        _mm256_store_ps(w, W);
+        _mm256_store_ps(r, R);
+        _mm256_store_ps(g, G);
+        _mm256_store_ps(b, B);
+        _mm256_store_ps(d, D);
+        for (int i = 0; i < 8; ++i)
+            out[i] = MeanSums{w[i], r[i], g[i], b[i], d[i]};
+    }
+}
+#endif
+
+// The sums of pixels [x0, x1) of row y with centres c[x - x0] into out[x - x0]
+// (or flat[x - x0]): lanes where they may go, the one-pixel walk elsewhere.
+template <int Mode>
+void rowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int* c, MeanSums* out, FlatSums* flat)
+{
+    for (int x = x0; x < x1;) {
+#if defined(MP_ROWS3_WIDE)
+        if (x + 8 <= x1 && laneBlock(v, x)) {
+            const int i = x - x0;
+            laneSums<Mode>(v, x, y, c + i, out ? out + i : nullptr, flat ? flat + i : nullptr);
+            x += 8;
+            continue;
+        }
+#endif
+        const int i = x - x0;
+        if constexpr (Mode == LaneFlatten)
+            flat[i] = flatSums(v, x, y, c[i]);
+        else if constexpr (Mode == LaneBanding)
+            out[i] = bandingSums(v, x, y, c[i]);
+        else if constexpr (Mode == LaneColour)
+            out[i] = colourSums(v, x, y, c[i]);
+        else
+            out[i] = recoverSums(v, x, y, c[i]);
+        ++x;
+    }
+}
+
+// Pixels of a row go in spans of this many, their sums side by side.
+constexpr int kSpan = 64;
+
+// Luminance of scaled channels, summed red, green, blue.
+inline float luminance(const MP_Params* p, const MP_float3& v) { return p->lumr * v.x + p->lumg * v.y + p->lumb * v.z; }
+
+// The detail index of a weighted mean distance: the value, 65535 above it.
+inline int detailIndex(float D) { return D > 65535.0f ? 65535 : int(D); }
+
+// --- Per-pixel rules of the full tasks (0..1 scale) ---------------------------------------
+
+MP_float3 flattenPixel(const BandingTaskVariables& v, const MP_Params* p, int x, int y, const MP_float3& c)
+{
+    const float L = luminance(p, c);
+    const int L0 = MP_UnitIndex(L);
+    const FlatSums s = flatSums(v, x, y, L0);
+    if (s.n == 0)
+        return c;
+    const float q = MP_UNIT / float(s.n);
+    const int D = detailIndex(float(s.A) * q * 1048560.0f);
+    const float M = float(s.S) * q;
+    const float g = MP_temp_table[D], k = MP_temp2_table[L0];
+    const float f = (1.0f - k) + k * ((M / (L + 0.001f)) * (1.0f - g) + g);
+    return {MP_min(1.0f, c.x * f), MP_min(1.0f, c.y * f), MP_min(1.0f, c.z * f)};
+}
+
+// The banding mean and its detail weight g: false when no sample was found.
+struct BandingMean
+{
+    MP_float3 mean;
+    float g;
+};
+inline bool bandingMean(const BandingTaskVariables& v, int x, int y, int L0, BandingMean& m)
+{
+    const MeanSums s = bandingSums(v, x, y, L0);
+    if (!(s.W > 0.0f))
+        return false;
+    const float q = (1.0f / s.W) * MP_UNIT;
+    m.mean = {s.R * q, s.G * q, s.B * q};
+    m.g = MP_temp_table[detailIndex(q * s.D * 32.0f * 65535.0f)];
+    return true;
+}
+
+MP_float3 bandingPixel(const BandingTaskVariables& v, const MP_Params* p, int x, int y, const MP_float3& c)
+{
+    const int L0 = MP_UnitIndex(luminance(p, c));
+    BandingMean m;
+    if (!bandingMean(v, x, y, L0, m))
+        return c;
+    const float k = MP_temp2_table[L0], keep = 1.0f - k, g = m.g, h = 1.0f - g;
+    return {c.x * keep + (m.mean.x * h + c.x * g) * k, c.y * keep + (m.mean.y * h + c.y * g) * k,
+            c.z * keep + (m.mean.z * h + c.z * g) * k};
+}
+
+MP_float3 cloudsPixel(const BandingTaskVariables& v, const MP_Params* p, int x, int y, const MP_float3& c)
+{
+    const float L = luminance(p, c);
+    const int L0 = MP_UnitIndex(L);
+    BandingMean m;
+    if (!bandingMean(v, x, y, L0, m))
+        return c;
+    const float g = m.g, h = 1.0f - g;
+    const MP_float3 n{m.mean.x * h + c.x * g, m.mean.y * h + c.y * g, m.mean.z * h + c.z * g};
+    const float rho = L / (luminance(p, n) + 0.001f);
+    const float k = MP_temp2_table[L0], keep = 1.0f - k;
+    return {c.x * keep + MP_min(1.0f, n.x * rho) * k, c.y * keep + MP_min(1.0f, n.y * rho) * k,
+            c.z * keep + MP_min(1.0f, n.z * rho) * k};
+}
+
+MP_float3 colourPixel(const BandingTaskVariables& v, const MP_Params* p, int x, int y, const MP_float3& c)
+{
+    const int P0 = lumRow(v, y)[x];
+    const MeanSums s = colourSums(v, x, y, P0);
+    if (!(s.W > 0.0f))
+        return c;
+    const float q = MP_UNIT / s.W;
+    const MP_float3 mean{s.R * q, s.G * q, s.B * q};
+    const float K = (float(P0) * MP_UNIT) / (luminance(p, mean) + 0.001f) * v.s;
+    const float own = 1.0f - v.s;
+    const MP_float3 n{MP_min(1.0f, mean.x * K + c.x * own), MP_min(1.0f, mean.y * K + c.y * own),
+                      MP_min(1.0f, mean.z * K + c.z * own)};
+    const float k = MP_temp2_table[P0];
+    if (!(k < 1.0f))
+        return n;
+    return {n.x * k + c.x * (1.0f - k), n.y * k + c.y * (1.0f - k), n.z * k + c.z * (1.0f - k)};
+}
+
+// The recovery's centre: the current luminance M (blue, then green and red
+// added) and its index.
+inline float recoverLuminance(const MP_Params* p, const MP_float3& c)
+{
+    return p->lumb * c.z + (p->lumg * c.y + p->lumr * c.x);
+}
+
+// Recovery of one pixel of the current picture (scaled channels c, luminance
+// M) from the sums of its walk.
+MP_float3 recoverFrom(const BandingTaskVariables& v, const MP_Params* p, int x, int y, const MP_float3& c, float M,
+                      const MeanSums& s)
+{
+    // No sample (a corner of a small radius): nothing to measure, the pixel stays.
+    if (!(s.W > 0.0f))
+        return c;
+    const int i = MP_UnitIndex(M);
+    const float dev = MP_clamp(((1.0f / s.W) * MP_UNIT * s.D) * 4.0f, 0.0f, 1.0f);
+    const float q = v.s * dev;
+    const uint16_t* o = v.reference + (size_t(y) * size_t(v.walk.width) + size_t(x)) * 3;
+    const float m = (float(o[0]) * MP_UNIT * p->lumr + float(o[1]) * MP_UNIT * p->lumg +
+                     float(o[2]) * MP_UNIT * p->lumb) *
+                    (M > 0.0f ? 1.0f / M : 1.0f);
+    const float a = MP_temp2_table[i], keep = 1.0f - a;
+    const auto channel = [&](float ch) {
+        const float e = MP_min(1.0f, (1.0f - ch * q) * ch + ch * m * (ch * q));
+        return ch * keep + e * a;
+    };
+    return {channel(c.x), channel(c.y), channel(c.z)};
+}
+
+MP_float3 recoverPixel(const BandingTaskVariables& v, const MP_Params* p, int x, int y, const MP_float3& c)
+{
+    const float M = recoverLuminance(p, c);
+    return recoverFrom(v, p, x, y, c, M, recoverSums(v, x, y, MP_UnitIndex(M)));
+}
+
+// --- Task bodies ---------------------------------------------------------------------------
+
+template <class Rule>
+void fullRows(const TaskFuncParams& t, Rule rule)
+{
+    const BandingTaskVariables& v = vars(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    MP_FrameFullRows(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                     [&](int x, int y, const MP_float3& c) { return rule(v, p, x, y, c); });
+}
+
+// The reduced rows of the flat-area, banding and colour-cloud denoise over
+// columns [x0, x1) (all of a row unless a stripe is given): the sums of a span
+// of pixels around their plane values P0 first (the walk clips its columns
+// once per sampled row, border and interior alike), then `pixel` gets each
+// pixel's raw source, P0, sums and output.
+template <int Mode, class Pixel>
+void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel)
+{
+    const BandingTaskVariables& v = vars(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    int centres[kSpan];
+    MeanSums sums[kSpan];
+    FlatSums flat[kSpan];
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* lum = lumRow(v, y);
+        for (int a = x0; a < x1; a += kSpan) {
+            const int b = MP_imin(x1, a + kSpan);
+            for (int x = a; x < b; ++x)
+                centres[x - a] = lum[x];
+            rowSums<Mode>(v, y, a, b, centres, sums, flat);
+            const uint16_t* s = v.frame.srcRow(y) + 3 * size_t(a);
+            uint16_t* d = v.frame.dstRow(y) + 3 * size_t(a);
+            for (int x = a; x < b; ++x, s += 3, d += 3)
+                pixel(v, p, centres[x - a], sums[x - a], flat[x - a], s, d);
+        }
+    }
+}
+template <int Mode, class Pixel>
+void reducedRows(const TaskFuncParams& t, Pixel pixel)
+{
+    reducedRows<Mode>(t, 0, vars(t).frame.width, pixel);
+}
+
+inline void copyPixel(const uint16_t* s, uint16_t* d) { d[0] = s[0], d[1] = s[1], d[2] = s[2]; }
+
+void lumPlaneRows(const TaskFuncParams& t)
+{
+    const BandingTaskVariables& v = vars(t);
+    const MP_rows3::LumPlaneWeights w = MP_rows3::LumPlaneWeights::of(MP_TaskKernelParams(t));
+    const int width = v.walk.width;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        MP_rows3::lumPlaneRow(v.plane + size_t(y) * size_t(width) * 3, const_cast<uint16_t*>(lumRow(v, y)), width,
+                              w);
+}
+
+// Row offsets [first, end) - d of localexp over the columns -reach..reach.
+void spatialRows(const TaskFuncParams& t)
+{
+    const BandingTaskVariables& v = vars(t);
+    MP_FillRangeWalkSpatialRows(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.walk.radius, v.reach, v.t);
+}
+
+// The mask curve and the detail curve powf(i / 65535, exponent) over the range.
+void curveTables(const TaskFuncParams& t, float exponent, bool squared)
+{
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    MP_cubicSplineTableFromSlot(first, end, MP_temp2_table, MP_TaskKernelParams(t)->p[kCurveSlot]);
+    for (int i = first; i < end; ++i) {
+        const float g = powf(float(i) * MP_UNIT, exponent);
+        MP_temp_table[i] = squared ? g * g : g;
+    }
+}
+
+// The tonal weight 1 / (j / 65535 + 0.01) of the banding and colour-cloud walks.
+void tonalTable3(const TaskFuncParams& t)
+{
+    for (int j = MP_RangeFirst(t.w[1]); j < MP_RangeEnd(t.w[1]); ++j)
+        MP_temp3_table[j] = 1.0f / (float(j) * MP_UNIT + 0.01f);
+}
+
+// --- The driver ----------------------------------------------------------------------------
+
+struct Effect
+{
+    MP_BandingKind kind;
+    MP_TaskFunc plane, spatial, tables; // spatial: null for the flat-area denoise
+    MP_TaskFunc full, reduced;
+};
+
+// The colour denoise's pixel pass: max(1, height / (64 N)) row chunks, each cut
+// into N column stripes (the column range in word 0), a wait after each chunk
+// and progress after chunks 0, 4, 8, ...
+void runStripePass(MP_TaskFunc task, TaskFuncParams base, int width, int height)
+{
+    const int n = MP_idealThreadCount;
+    const int chunks = MP_imax(1, int(float(height) / float(64 * n)));
+    for (int k = 1; k <= chunks; ++k) {
+        const int r0 = MP_imax(0, int(float(height) * (float(k - 1) / float(chunks))));
+        const int r1 = MP_imin(height, int(float(height) * (float(k) / float(chunks))));
+        for (int m = 0; m < n; ++m) {
+            const int c0 = MP_imax(0, int(float(width) * (float(m) / float(n))));
+            const int c1 = MP_imin(width, int(float(width) * (float(m + 1) / float(n))));
+            if (c1 > c0 && r1 > r0) {
+                base.w[0] = MP_PackRange(c0, c1);
+                base.w[1] = MP_PackRange(r0, r1);
+                C_AddTask(task, base);
+            }
+        }
+        C_WaitTasks();
+        if ((k - 1) % 4 == 0)
+            C_AddMessage(_category, float(r1) / float(height) * _progressdelta + _progressstart);
+    }
+}
+
+int runEffect(const Effect& e, int width, int height, void* src, void* dst, MP_Params* params)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const uint64_t planeBytes = MP_PlaneBytes(width, height, 2), rgbBytes = MP_PlaneBytes(width, height, 6);
+    if (planeBytes == 0 || rgbBytes == 0)
+        return -1;
+    const bool flatten = e.kind == MP_BandingKind::Flatten;
+    const bool recover = e.kind == MP_BandingKind::Recover;
+
+    // The plane (the flat-area denoise keeps it in the scratch buffer, which
+    // the others stage their output in), and the panorama column map.
+    MP_Owned planeOwned, panorama;
+    uint16_t* lum = nullptr;
+    void* out = dst;
+    if (flatten) {
+        lum = static_cast<uint16_t*>(MP_UpdateBuffer(planeBytes));
+    } else {
+        lum = static_cast<uint16_t*>(planeOwned.p = MP_AllocLarge(size_t(planeBytes)));
+        out = lum ? MP_UpdateBuffer(rgbBytes) : nullptr;
+    }
+    int32_t* pancols = nullptr;
+    if (lum && out && MP_UI_GetPanoramaMode() != 0 &&
+        (pancols = static_cast<int32_t*>(panorama.p = malloc(MP_PanoramaColumnCount(width) * sizeof(int32_t)))))
+        MP_FillPanoramaColumns(pancols, width);
+    if (!lum || !out || (MP_UI_GetPanoramaMode() != 0 && !pancols))
+        return -1;
+    MP_calcPrepareGeometry(width, height, kMaskSlot, params);
+
+    const MP_BandingWalk walk = MP_BandingWalk::decode(e.kind, *params);
+    BandingTaskVariables& v = BandingTaskParamsV;
+    v = BandingTaskVariables{};
+    // The recovery reads the current picture (dst) as its pixel and the
+    // picture before the chain (src) as its reference.
+    v.frame.set(width, height, recover ? dst : src, out, params->p[kLayerSlot]);
+    v.walk.width = width;
+    v.walk.height = height;
+    v.walk.radius = walk.d;
+    v.walk.loopstep = walk.c;
+    v.walk.pancols = pancols;
+    v.lx = params->lx;
+    v.reach = MP_imax(walk.d, MP_RangeWalk::largestHalfWidth(params->lx, walk.d));
+    v.lum = lum;
+    v.plane = static_cast<const uint16_t*>(recover ? dst : src);
+    v.reference = static_cast<const uint16_t*>(src);
+    v.t = walk.t;
+    v.s = params->p[1][0];
+    // The flat-area lanes sum plane values in 32 bits: at most 32767 samples.
+    const int64_t samples = int64_t(2 * v.reach / walk.c + 1) * int64_t(2 * walk.d / walk.c + 1);
+    v.lanes = MP_UseAvx2() && (!flatten || samples < 32768);
+    BandingTaskParams = MP_TaskParams(params, &v);
+
+    const MP_PassWatch watch;
+    MP_Split spatial;
+    spatial.count = 2 * walk.d + 1;
+    spatial.tasks = MP_idealThreadCount;
+    if (recover)
+        MP_RunSplitPass(e.spatial, BandingTaskParams, spatial);
+    MP_RunRowPass(e.plane, BandingTaskParams, height);
+    if (e.spatial && !recover)
+        MP_RunSplitPass(e.spatial, BandingTaskParams, spatial);
+    MP_RunTablePass(e.tables, BandingTaskParams);
+
+    const bool full = v.frame.layer.needsFullPath(*params);
+    if (e.kind == MP_BandingKind::Color)
+        runStripePass(full ? e.full : e.reduced, BandingTaskParams, width, height);
+    else
+        MP_RunChunkedPass(full ? e.full : e.reduced, BandingTaskParams, height, 1);
+    if (!flatten)
+        MP_CopyStagedPicture(watch, static_cast<const uint16_t*>(out), dst, width, height);
+    v = BandingTaskVariables{};
+    return 0;
+}
+
+} // namespace
+
+MP_BandingWalk MP_BandingWalk::decode(MP_BandingKind kind, const MP_Params& params)
+{
+    const float s0 = params.p[0][0], ps = params.previewscalingfactor, um = params.unit_kernel_multiplier;
+    float raw;
+    switch (kind) {
+    case MP_BandingKind::Banding:
+    case MP_BandingKind::ColorClouds:
+        raw = 500.0f * s0 * ps * um;
+        break;
+    case MP_BandingKind::Color:
+        raw = 50.0f * s0 / 3.0f * ps * um;
+        break;
+    default:
+        raw = 50.0f * s0 * ps * um;
+        break;
+    }
+    // localexp and lx hold the offsets up to 500; slot values from presets may lie outside 0..1.
+    const int r = raw > 0.0f ? (raw < 500.0f ? int(raw) : 500) : 0;
+    MP_BandingWalk w;
+    const bool fixedStep = kind == MP_BandingKind::Color || kind == MP_BandingKind::Recover;
+    w.c = fixedStep ? 4 : MP_imax(1, MP_calcLoopstep(params.loopstep, r, &params));
+    w.d = r - r % w.c;
+    if (w.d <= 0) {
+        w.d = 1;
+        if (kind == MP_BandingKind::Color)
+            w.c = 1;
+    }
+    w.t = 65535.0f / float(w.d * (w.d + w.d));
+    return w;
+}
+
+// --- Flat-area denoise ---------------------------------------------------------------------
+
+void MP_TaskPre1_calcPixelDeNoiseFlatten(TaskFuncParams t) { curveTables(t, vars(t).s * 1.49f + 0.01f, false); }
+void MP_TaskPre2_calcPixelDeNoiseFlatten(TaskFuncParams t) { lumPlaneRows(t); }
+void MP_Task_calcPixelDeNoiseFlatten(TaskFuncParams t) { fullRows(t, flattenPixel); }
+
+void MP_Task_calcPixelDeNoiseFlattenReduced_split(TaskFuncParams t)
+{
+    reducedRows<LaneFlatten>(t, [](const BandingTaskVariables&, const MP_Params*, int P0, const MeanSums&,
+                                   const FlatSums& f, const uint16_t* s, uint16_t* d) {
+        if (f.n == 0)
+            return copyPixel(s, d);
+        const float q = MP_UNIT / float(f.n);
+        const float g = MP_temp_table[detailIndex(float(f.A) * q * 1048560.0f)], k = MP_temp2_table[P0];
+        const float M = float(f.S) * q;
+        const float factor = (1.0f - k) + k * ((M / (float(P0) * MP_UNIT + 0.001f)) * (1.0f - g) + g);
+        for (int c = 0; c < 3; ++c)
+            d[c] = MP_Store16(float(s[c]) * factor);
+    });
+}
+
+int MP_calcPixelDeNoiseFlatten(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    static const Effect e{MP_BandingKind::Flatten, MP_TaskPre2_calcPixelDeNoiseFlatten, nullptr,
+                          MP_TaskPre1_calcPixelDeNoiseFlatten, MP_Task_calcPixelDeNoiseFlatten,
+                          MP_Task_calcPixelDeNoiseFlattenReduced_split};
+    return runEffect(e, width, height, src, dst, params);
+}
+
+// --- Banding denoise -----------------------------------------------------------------------
+
+// The reduced banding mean on raw values: g and the mean factor r = 1 / sum;
+// false when no sample was found.
+struct ReducedMean
+{
+    float g, r;
+};
+inline bool reducedMean(const MeanSums& s, ReducedMean& m)
+{
+    if (!(s.W > 0.0f))
+        return false;
+    m.r = 1.0f / s.W;
+    m.g = MP_temp_table[detailIndex(s.D * m.r * 32.0f)];
+    return true;
+}
+
+void MP_TaskPre1_calcPixelDeNoiseBanding(TaskFuncParams t)
+{
+    curveTables(t, vars(t).s * 1.45f + 0.05f, false);
+    tonalTable3(t);
+}
+void MP_TaskPre2_calcPixelDeNoiseBanding(TaskFuncParams t) { lumPlaneRows(t); }
+void MP_TaskPre3_calcPixelDeNoiseBanding(TaskFuncParams t) { spatialRows(t); }
+void MP_Task_calcPixelDeNoiseBanding(TaskFuncParams t) { fullRows(t, bandingPixel); }
+
+void MP_Task_calcPixelDeNoiseBandingReduced_split(TaskFuncParams t)
+{
+    reducedRows<LaneBanding>(t, [](const BandingTaskVariables&, const MP_Params*, int P0, const MeanSums& sums,
+                                   const FlatSums&, const uint16_t* s, uint16_t* d) {
+        ReducedMean m;
+        if (!reducedMean(sums, m))
+            return copyPixel(s, d);
+        const float k = MP_temp2_table[P0];
+        const float own = (1.0f - k) + k * m.g, mean = (1.0f - m.g) * k * m.r;
+        const float sum[3] = {sums.R, sums.G, sums.B};
+        for (int c = 0; c < 3; ++c)
+            d[c] = MP_Store16(float(s[c]) * own + sum[c] * mean);
+    });
+}
+
+int MP_calcPixelDeNoiseBanding(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    static const Effect e{MP_BandingKind::Banding, MP_TaskPre2_calcPixelDeNoiseBanding,
+                          MP_TaskPre3_calcPixelDeNoiseBanding, MP_TaskPre1_calcPixelDeNoiseBanding,
+                          MP_Task_calcPixelDeNoiseBanding, MP_Task_calcPixelDeNoiseBandingReduced_split};
+    return runEffect(e, width, height, src, dst, params);
+}
+
+// --- Colour-cloud denoise ------------------------------------------------------------------
+
+void MP_TaskPre1_calcPixelColorClouds(TaskFuncParams t)
+{
+    curveTables(t, vars(t).s * 1.95f + 0.05f, true);
+    tonalTable3(t);
+}
+void MP_TaskPre2_calcPixelColorClouds(TaskFuncParams t) { lumPlaneRows(t); }
+void MP_TaskPre3_calcPixelColorClouds(TaskFuncParams t) { spatialRows(t); }
+void MP_Task_calcPixelColorClouds(TaskFuncParams t) { fullRows(t, cloudsPixel); }
+
+void MP_Task_calcPixelColorCloudsReduced_split(TaskFuncParams t)
+{
+    reducedRows<LaneBanding>(t, [](const BandingTaskVariables&, const MP_Params* p, int P0, const MeanSums& sums,
+                                   const FlatSums&, const uint16_t* s, uint16_t* d) {
+        ReducedMean m;
+        if (!reducedMean(sums, m))
+            return copyPixel(s, d);
+        const float h = (1.0f - m.g) * m.r;
+        const float n[3] = {sums.R * h + float(s[0]) * m.g, sums.G * h + float(s[1]) * m.g,
+                            sums.B * h + float(s[2]) * m.g};
+        const float rho = float(P0) / (p->lumr * n[0] + p->lumg * n[1] + p->lumb * n[2] + 0.001f);
+        const float k = MP_temp2_table[P0];
+        for (int c = 0; c < 3; ++c)
+            d[c] = MP_Store16(float(s[c]) * (1.0f - k) + n[c] * rho * k);
+    });
+}
+
+int MP_calcPixelColorClouds(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    static const Effect e{MP_BandingKind::ColorClouds, MP_TaskPre2_calcPixelColorClouds,
+                          MP_TaskPre3_calcPixelColorClouds, MP_TaskPre1_calcPixelColorClouds,
+                          MP_Task_calcPixelColorClouds, MP_Task_calcPixelColorCloudsReduced_split};
+    return runEffect(e, width, height, src, dst, params);
+}
+
+// --- Colour denoise ------------------------------------------------------------------------
+
+// Entries 65536 + j and 65535 - j: 1 / (j / 65535 + 0.001), read at 65536 +
+// (neighbour - centre).
+void MP_TaskPre1_calcPixelDeNoiseColor(TaskFuncParams t)
+{
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    MP_cubicSplineTableFromSlot(first, end, MP_temp2_table, MP_TaskKernelParams(t)->p[kCurveSlot]);
+    for (int j = first; j < end; ++j) {
+        const float w = 1.0f / (float(j) * MP_UNIT + 0.001f);
+        MP_temp4_table[65536 + j] = w;
+        MP_temp4_table[65535 - j] = w;
+    }
+}
+void MP_TaskPre2_calcPixelDeNoiseColor(TaskFuncParams t) { lumPlaneRows(t); }
+void MP_TaskPre3_calcPixelDeNoiseColor(TaskFuncParams t) { spatialRows(t); }
+
+// Both tasks work on the column stripe of word 0 over the rows of word 1.
+void MP_Task_calcPixelDeNoiseColor(TaskFuncParams t)
+{
+    const BandingTaskVariables& v = vars(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const bool geometry = p->geometry_needed != 0;
+    MP_GeometryRow mask;
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        if (geometry)
+            MP_calcGeometryRow(y, p, &mask);
+        MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, MP_RangeFirst(t.w[0]), MP_RangeEnd(t.w[0]),
+                                         [&](int x, int yy, const MP_float3& c) { return colourPixel(v, p, x, yy, c); });
+    }
+}
+
+void MP_Task_calcPixelDeNoiseColorReduced(TaskFuncParams t)
+{
+    reducedRows<LaneColour>(t, MP_RangeFirst(t.w[0]), MP_RangeEnd(t.w[0]),
+                            [](const BandingTaskVariables& v, const MP_Params* p, int P0, const MeanSums& m,
+                               const FlatSums&, const uint16_t* s, uint16_t* d) {
+                                if (!(m.W > 0.0f))
+                                    return copyPixel(s, d);
+                                const float mean[3] = {m.R / m.W, m.G / m.W, m.B / m.W};
+                                const float k = MP_temp2_table[P0];
+                                const float K = float(P0) /
+                                                (p->lumr * mean[0] + p->lumg * mean[1] + p->lumb * mean[2] + 0.001f) *
+                                                v.s * k;
+                                const float own = (1.0f - k) + k * (1.0f - v.s);
+                                for (int c = 0; c < 3; ++c)
+                                    d[c] = MP_Store16(float(s[c]) * own + mean[c] * K);
+                            });
+}
+
+int MP_calcPixelDeNoiseColor(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    static const Effect e{MP_BandingKind::Color, MP_TaskPre2_calcPixelDeNoiseColor, MP_TaskPre3_calcPixelDeNoiseColor,
+                          MP_TaskPre1_calcPixelDeNoiseColor, MP_Task_calcPixelDeNoiseColor,
+                          MP_Task_calcPixelDeNoiseColorReduced};
+    return runEffect(e, width, height, src, dst, params);
+}
+
+// --- Detail recovery -----------------------------------------------------------------------
+
+void MP_TaskPre1_calcPixelDeNoiseRecover(TaskFuncParams t)
+{
+    MP_cubicSplineTableFromSlot(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), MP_temp2_table,
+                                MP_TaskKernelParams(t)->p[kCurveSlot]);
+}
+void MP_TaskPre2_calcPixelDeNoiseRecover(TaskFuncParams t) { lumPlaneRows(t); }
+void MP_TaskPre3_calcPixelDeNoiseRecover(TaskFuncParams t) { spatialRows(t); }
+void MP_Task_calcPixelDeNoiseRecover(TaskFuncParams t) { fullRows(t, recoverPixel); }
+
+void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams t)
+{
+    const BandingTaskVariables& v = vars(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const int width = v.frame.width;
+    int centres[kSpan];
+    float M[kSpan];
+    MP_float3 c[kSpan];
+    MeanSums sums[kSpan];
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        for (int a = 0; a < width; a += kSpan) {
+            const int b = MP_imin(width, a + kSpan);
+            const uint16_t* s = v.frame.srcRow(y) + 3 * size_t(a);
+            for (int x = a; x < b; ++x, s += 3) {
+                c[x - a] = MP_ScaleUnit::pixel(s);
+                M[x - a] = recoverLuminance(p, c[x - a]);
+                centres[x - a] = MP_UnitIndex(M[x - a]);
+            }
+            rowSums<LaneRecover>(v, y, a, b, centres, sums, nullptr);
+            uint16_t* d = v.frame.dstRow(y) + 3 * size_t(a);
+            for (int x = a; x < b; ++x, d += 3) {
+                const MP_float3 e = recoverFrom(v, p, x, y, c[x - a], M[x - a], sums[x - a]);
+                d[0] = MP_StoreUnit(e.x);
+                d[1] = MP_StoreUnit(e.y);
+                d[2] = MP_StoreUnit(e.z);
+            }
+        }
+    }
+}
+
+int MP_calcPixelDeNoiseRecover(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    static const Effect e{MP_BandingKind::Recover, MP_TaskPre2_calcPixelDeNoiseRecover,
+                          MP_TaskPre3_calcPixelDeNoiseRecover, MP_TaskPre1_calcPixelDeNoiseRecover,
+                          MP_Task_calcPixelDeNoiseRecover, MP_Task_calcPixelDeNoiseRecoverReduced};
+    return runEffect(e, width, height, src, dst, params);
+}
