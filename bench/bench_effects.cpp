@@ -223,6 +223,9 @@ void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, dou
 // Gradient and motion-blur sharpening (end of the file).
 bool GradientEffectsSameBytes();
 void PrintGradientEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
+// The banding family (end of the file).
+bool BandingEffectsSameBytes();
+void PrintBandingRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 
 int main(int argc, char** argv)
 {
@@ -243,7 +246,8 @@ int main(int argc, char** argv)
         (family("BM_Denoise/") && !DenoiseEffectsSameBytes()) ||
         (family("BM_Tone/|BM_AutomaticPoint|BM_DynamicSteps") && !ToneEffectsSameBytes()) ||
         (family("BM_HdEffect/|BM_HdReference/") && !HdEffectsSameBytes()) ||
-        (family("BM_Gradient|BM_MotionBlur|BM_GradientSteps") && !GradientEffectsSameBytes())) {
+        (family("BM_Gradient|BM_MotionBlur|BM_GradientSteps") && !GradientEffectsSameBytes()) ||
+        (family("BM_Banding/") && !BandingEffectsSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -276,6 +280,7 @@ int main(int argc, char** argv)
     PrintToneEffectRatios(reporter, floor, floorCpu);
     PrintHdRatios(reporter, floor);
     PrintGradientEffectRatios(reporter, floor, floorCpu);
+    PrintBandingRatios(reporter, floor, floorCpu);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -605,6 +610,8 @@ void PrintMorphologyRatios(const MedianCpuReporter& reporter, double floor)
             printf("%-16s %8.2f ms = %5.2fx %s (target <= %.0f)\n", kMorphologyNames[i], ms, ms / ref,
                    serial ? "one-thread copy" : "floor", kMorphologyTargets[i]);
     }
+}
+
 // --- Median, gap-fill, variance and iterative denoise --------------------------------------------
 // At their catalogue defaults on the same picture beside the same memory floor,
 // src into a second buffer, reduced path. Targets: the median at most 4 x the
@@ -1269,4 +1276,115 @@ void PrintGradientEffectRatios(const MedianCpuReporter& reporter, double floor, 
     }
     if (access("/usr/bin/convert", X_OK) != 0)
         printf("convert -unsharp not timed (/usr/bin/convert not installed)\n");
+}
+
+// --- banding family ---
+// The flat-area, banding, colour-cloud and colour denoise and the detail
+// recovery at their catalogue defaults (banding r = 500, colour clouds r = 250,
+// flat-area and recovery r = 50, colour r = 16 at full size) with the kernel
+// entry's shape and loop step, reduced path, on the same picture beside the same
+// memory floor. Targets: banding, flat-area, colour clouds and recovery at most
+// 50 x the floor, colour at most 20 x; each on one thread beside all cores:
+// all cores at least 0.7 x cores faster. The recovery takes the picture as its
+// reference and a copy of it as the current picture.
+
+namespace {
+
+// The neighbourhood effects' records and block (mask curve slot 2, layer slot 3).
+const RangeEffect kBandingBenches[] = {
+    {"Flatten", "MP_calcPixelDeNoiseFlatten", 50.0f, 1.0f, 0.75f, 2, 3, nullptr},
+    {"Banding", "MP_calcPixelDeNoiseBanding", 500.0f, 1.0f, 0.5f, 2, 3, nullptr},
+    {"ColorClouds", "MP_calcPixelColorClouds", 500.0f, 0.5f, 0.5f, 2, 3, nullptr},
+    {"Color", "MP_calcPixelDeNoiseColor", 50.0f / 3.0f, 1.0f, 1.0f, 2, 3, nullptr},
+    {"Recover", "MP_calcPixelDeNoiseRecover", 50.0f, 1.0f, 0.5f, 2, 3, nullptr},
+};
+
+// One run: src into dst (the recovery: src the reference, dst the current picture).
+int runBanding(const RangeEffect& e, const std::vector<uint16_t>& src, std::vector<uint16_t>& dst, int w, int h)
+{
+    MP_Params p = rangeParams(e);
+    return MP_FindKernelDriver(e.kernel)(w, h, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p);
+}
+
+void BM_Banding(benchmark::State& state, int index, int threads)
+{
+    const RangeEffect& e = kBandingBenches[index];
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst = src;
+    const int cores = MP_UI_GetIdealThreadCount();
+    if (threads > 0)
+        MP_UI_SetIdealThreadCount(threads);
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        if (runBanding(e, src, dst, W, H) != 0)
+            state.SkipWithError("driver failed");
+        benchmark::DoNotOptimize(dst.data());
+    }
+    SetCpuCounter(state, cpu);
+    MP_UI_SetIdealThreadCount(cores);
+}
+
+#define BANDING_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true)
+#define BANDING_ONE(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2)->ReportAggregatesOnly(true)
+BANDING_BENCH(BENCHMARK_CAPTURE(BM_Banding, Flatten, 0, 0));
+BANDING_BENCH(BENCHMARK_CAPTURE(BM_Banding, Banding, 1, 0));
+BANDING_BENCH(BENCHMARK_CAPTURE(BM_Banding, ColorClouds, 2, 0));
+BANDING_BENCH(BENCHMARK_CAPTURE(BM_Banding, Color, 3, 0));
+BANDING_BENCH(BENCHMARK_CAPTURE(BM_Banding, Recover, 4, 0));
+BANDING_ONE(BENCHMARK_CAPTURE(BM_Banding, Flatten_1Thread, 0, 1));
+BANDING_ONE(BENCHMARK_CAPTURE(BM_Banding, Banding_1Thread, 1, 1));
+BANDING_ONE(BENCHMARK_CAPTURE(BM_Banding, ColorClouds_1Thread, 2, 1));
+BANDING_ONE(BENCHMARK_CAPTURE(BM_Banding, Color_1Thread, 3, 1));
+BANDING_ONE(BENCHMARK_CAPTURE(BM_Banding, Recover_1Thread, 4, 1));
+
+} // namespace
+
+// On a 1500 x 1000 part of the picture (one thread at r = 500 takes long on the
+// whole; the row and stripe splits are the same at any size).
+bool BandingEffectsSameBytes()
+{
+    constexpr int w = 1500, h = 1000;
+    std::vector<uint16_t> src(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        memcpy(src.data() + size_t(y) * w * 3, picture().data() + (size_t(y + 1500) * W + 2000) * 3, size_t(w) * 6);
+    // The recovery's current picture: the banding denoise of the part.
+    std::vector<uint16_t> current(src.size());
+    runBanding(kBandingBenches[1], src, current, w, h);
+    const int cores = MP_UI_GetIdealThreadCount();
+    bool same = true;
+    for (const RangeEffect& e : kBandingBenches) {
+        const bool recover = std::string(e.kernel) == "MP_calcPixelDeNoiseRecover";
+        std::vector<uint16_t> one = recover ? current : src, all = one;
+        MP_UI_SetIdealThreadCount(1);
+        runBanding(e, src, one, w, h);
+        MP_UI_SetIdealThreadCount(cores);
+        runBanding(e, src, all, w, h);
+        const std::vector<uint16_t>& input = recover ? current : src;
+        printf("%-28s reduced 1 thread vs %d (1500 x 1000): %s\n", e.kernel, cores,
+               one == all ? (one != input ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
+        same = same && one == all && one != input;
+    }
+    return same;
+}
+
+void PrintBandingRatios(const MedianCpuReporter& reporter, double floor, double floorCpu)
+{
+    const auto at = [](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? 0.0 : it->second;
+    };
+    const int cores = MP_UI_GetIdealThreadCount();
+    for (const RangeEffect& e : kBandingBenches) {
+        const std::string b = std::string("BM_Banding/") + e.name;
+        const double real = at(reporter.ms, b), cpu = at(reporter.cpuMs, b);
+        const double one = at(reporter.ms, b + "_1Thread");
+        const double target = std::string(e.name) == "Color" ? 20.0 : 50.0;
+        if (floor > 0 && floorCpu > 0 && real > 0)
+            printf("%-12s %8.1f ms = %6.2fx floor real, %9.1f ms = %6.2fx floor CPU (target <= %g)\n", e.name, real,
+                   real / floor, cpu, cpu / floorCpu, target);
+        if (real > 0 && one > 0)
+            printf("%-12s one thread %9.1f ms = %5.2fx all %d cores (target >= %.1f)\n", e.name, one, one / real,
+                   cores, 0.7 * cores);
+    }
+    printf("banding: the catalogue default is r = 500, so r = 500 / default = 1.00 (target <= 1.3)\n");
 }
