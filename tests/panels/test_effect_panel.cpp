@@ -852,6 +852,8 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelGradientSoften", "Entrauschen (soften)", "enhance", 14},
         {"MP_calcPixelGradientHDSharpen", "Schärfen HD Gradient", "enhance", 14},
         {"MP_calcPixelDirSharpen", "Bewegungsunschärfe reduzieren", "enhance", 14},
+        {"MP_calcPixelMaskHDLumSharpen", "Mask Schärfen Luminance (HD)", "enhance", 3},
+        {"MP_calcPixelMaskDeNoiseLumHD", "Mask Entrauschen Luminance (HD)", "enhance", 3},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
