@@ -219,6 +219,8 @@ bool ToneEffectsSameBytes();
 void PrintToneEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 bool HdEffectsSameBytes();
 void PrintHdRatios(const MedianCpuReporter& reporter, double floor);
+bool HdMaskSameBytes();
+void PrintHdMaskRatios(const MedianCpuReporter& reporter, double floor);
 void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 // Gradient and motion-blur sharpening (end of the file).
 bool GradientEffectsSameBytes();
@@ -247,7 +249,8 @@ int main(int argc, char** argv)
         (family("BM_Tone/|BM_AutomaticPoint|BM_DynamicSteps") && !ToneEffectsSameBytes()) ||
         (family("BM_HdEffect/|BM_HdReference/") && !HdEffectsSameBytes()) ||
         (family("BM_Gradient|BM_MotionBlur|BM_GradientSteps") && !GradientEffectsSameBytes()) ||
-        (family("BM_Banding/") && !BandingEffectsSameBytes())) {
+        (family("BM_Banding/") && !BandingEffectsSameBytes()) ||
+        (family("BM_HdMask/") && !HdMaskSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -279,6 +282,7 @@ int main(int argc, char** argv)
     PrintDenoiseRatios(reporter, floor, floorCpu);
     PrintToneEffectRatios(reporter, floor, floorCpu);
     PrintHdRatios(reporter, floor);
+    PrintHdMaskRatios(reporter, floor);
     PrintGradientEffectRatios(reporter, floor, floorCpu);
     PrintBandingRatios(reporter, floor, floorCpu);
     FreeImage_DeInitialise();
@@ -1387,4 +1391,92 @@ void PrintBandingRatios(const MedianCpuReporter& reporter, double floor, double 
                    cores, 0.7 * cores);
     }
     printf("banding: the catalogue default is r = 500, so r = 500 / default = 1.00 (target <= 1.3)\n");
+}
+
+// --- Masked HD luminance sharpening and denoise ------------------------------------------------
+// Both masked drivers at their catalogue defaults (q = 2) beside the unmasked
+// HD drivers at the same strength and quality (BM_HdEffect/HDLumSharpen_q2,
+// BM_HdEffect/DeNoiseLumHD_q2) and the memory floor: target <= 1.25 x the
+// unmasked driver, so about 75 x the floor.
+
+namespace {
+
+struct HdMaskBench
+{
+    const char* name;
+    const char* kernel;
+    float sliders[7]; // strength, quality, details, smoothing, luminance, inversion, display
+    const char* unmasked;
+};
+
+const HdMaskBench kHdMaskBench[] = {
+    {"MaskHDLumSharpen", "MP_calcPixelMaskHDLumSharpen", {0.5f, 0.223f, 0.5f, 0.1f, 0.5f, 0.0f, 0.0f},
+     "HDLumSharpen_q2"},
+    {"MaskDeNoiseLumHD", "MP_calcPixelMaskDeNoiseLumHD", {0.3f, 0.223f, 0.5f, 0.1f, 0.5f, 1.0f, 0.0f},
+     "DeNoiseLumHD_q2"},
+};
+
+int runHdMask(const HdMaskBench& b, const std::vector<uint16_t>& src, std::vector<uint16_t>& dst)
+{
+    MP_Params p = baseParams();
+    for (int k = 0; k < 7; ++k)
+        p.p[k][0] = b.sliders[k];
+    fillFlatCurve(p.p[7]);
+    p.p[8][1] = 100.0f;
+    return MP_FindKernelDriver(b.kernel)(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p);
+}
+
+void BM_HdMask(benchmark::State& state, int index)
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst(src.size());
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        if (runHdMask(kHdMaskBench[index], src, dst) != 0)
+            state.SkipWithError("driver failed");
+        benchmark::DoNotOptimize(dst.data());
+    }
+    SetCpuCounter(state, cpu);
+}
+
+HD_BENCH(BENCHMARK_CAPTURE(BM_HdMask, MaskHDLumSharpen, 0));
+HD_BENCH(BENCHMARK_CAPTURE(BM_HdMask, MaskDeNoiseLumHD, 1));
+
+} // namespace
+
+// One thread and all cores give the same bytes on the whole picture.
+bool HdMaskSameBytes()
+{
+    const int cores = MP_UI_GetIdealThreadCount();
+    bool same = true;
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
+    for (const HdMaskBench& b : kHdMaskBench) {
+        MP_UI_SetIdealThreadCount(1);
+        runHdMask(b, picture(), one);
+        MP_UI_SetIdealThreadCount(cores);
+        runHdMask(b, picture(), all);
+        printf("%-28s 1 thread vs %d: %s\n", b.kernel, cores,
+               one == all ? (one != picture() ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
+        same = same && one == all && one != picture();
+    }
+    return same;
+}
+
+void PrintHdMaskRatios(const MedianCpuReporter& reporter, double floor)
+{
+    const auto at = [](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? 0.0 : it->second;
+    };
+    for (const HdMaskBench& b : kHdMaskBench) {
+        const std::string masked = std::string("BM_HdMask/") + b.name, unmasked = std::string("BM_HdEffect/") + b.unmasked;
+        const double ms = at(reporter.ms, masked), ref = at(reporter.ms, unmasked);
+        if (ms <= 0)
+            continue;
+        printf("%-18s %9.1f ms = %6.1fx floor (target <= 75)", b.name, ms, floor > 0 ? ms / floor : 0.0);
+        if (ref > 0)
+            printf(", %.2fx %s real, %.2fx CPU of all threads (target <= 1.25)", ms / ref, b.unmasked,
+                   at(reporter.cpuMs, masked) / std::max(1e-9, at(reporter.cpuMs, unmasked)));
+        printf("\n");
+    }
 }

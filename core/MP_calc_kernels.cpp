@@ -19,6 +19,7 @@
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_gradient.h"
 #include "core/effects/MP_calccl_hdfilter.h"
+#include "core/effects/MP_calccl_hdmask.h"
 #include "core/effects/MP_calccl_lighttuner.h"
 #include "core/effects/MP_calccl_localcontrast.h"
 #include "core/effects/MP_calccl_median.h"
@@ -205,8 +206,8 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelMagnet", 3, 1.0f, 5, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelMandelbrot", 3, 1.0f, 6, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelMandelbrot},
     {"MP_calcPixelManualRGBpoint", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelMaskDeNoiseLumHD", 1, 1.0f, 9, 7, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelMaskHDLumSharpen", 1, 1.0f, 9, 7, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelMaskDeNoiseLumHD", 1, 1.0f, 9, 7, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelMaskDeNoiseLumHD},
+    {"MP_calcPixelMaskHDLumSharpen", 1, 1.0f, 9, 7, S_80, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelMaskHDLumSharpen},
     {"MP_calcPixelMaskLocalContrast", 1, 1.0f, 9, 2, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelMaskLocalContrast},
     {"MP_calcPixelMoon", 3, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelMotiv", 3, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},

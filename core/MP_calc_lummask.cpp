@@ -1,13 +1,17 @@
 // Luminance-mask pre-passes of the masked detail effects.
 
-#include "core/MP_calc_geometry.h"
 #include "core/MP_calc_lummask.h"
+
+#include "core/MP_calc_blur.h"
+#include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_sampler.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
+
+#include <cstring>
 
 namespace {
 
@@ -229,4 +233,45 @@ void MP_RunMaskMinMaxPass(MP_LumMaskTaskVars* vars, MP_Params* params)
     }
     vars->min = lo;
     vars->max = hi;
+}
+
+void MP_RunMaskStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params)
+{
+    MP_RunMaskMinMaxPass(vars, params);
+    MP_RunRowPass(MP_TaskPreDetNorm_calcPixelMask, MP_TaskParams(params, vars), vars->height);
+}
+
+MP_DetailMaskSettings MP_DetailMaskSettings::decode(const MP_Params& params)
+{
+    MP_DetailMaskSettings s;
+    s.details = params.p[2][0];
+    s.blurRadius = 50.0f * params.p[3][0] * params.previewscalingfactor;
+    const float l = params.p[4][0] - 0.5f;
+    s.lumAdd = MP_sign(l) * ((l * 2.0f) * (l * 2.0f));
+    s.invert = int(0.4f + params.p[5][0]) != 0;
+    s.show = int(16384.0f * params.p[6][0]);
+    return s;
+}
+
+int MP_DetailMaskSmoothPasses(float b)
+{
+    if (!(b >= 1.0f))
+        return 0;
+    return b <= 1.0f ? 1 : 2;
+}
+
+void MP_SmoothDetailMask(uint16_t* mask, int width, int height, float b)
+{
+    const int passes = MP_DetailMaskSmoothPasses(b);
+    if (passes == 0)
+        return;
+    if (MP_UI_GetPanoramaMode() != 0) {
+        static MP_Params block; // the wrapped blur takes kernel and passes from a block
+        memset(&block, 0, sizeof block);
+        block.p[0][0] = float(int(b));
+        block.p[1][0] = float(passes);
+        MP_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 0, 2, &block);
+    } else {
+        MP_MT_BlurUnsignedShortBufferKernelSize(int(b), passes, width, height, mask, mask, 0, 2);
+    }
 }

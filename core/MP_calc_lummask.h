@@ -49,3 +49,25 @@ void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams t);
 // The minimum-maximum pass: at most 32 tasks over the rows, then the combined
 // minimum and maximum in vars->min and vars->max (65535 and 0 for a zero mask).
 void MP_RunMaskMinMaxPass(MP_LumMaskTaskVars* vars, MP_Params* params);
+// The minimum-maximum pass, then the stretch of the mask between the results.
+void MP_RunMaskStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params);
+
+// The mask sliders of the masked detail effects, slots 2 to 6: "Details",
+// "Maske glätten", "Luminanz addieren", "Maske invertieren", "Maske anzeigen".
+struct MP_DetailMaskSettings
+{
+    float details;    // detail response 0..1
+    float blurRadius; // smoothing radius in pixels: slider x 50 x preview scaling
+    float lumAdd;     // luminance term sign(v - 0.5) x (2 (v - 0.5))^2, -1..1
+    bool invert;      // from 0.6 on
+    int show;         // display strength in 1/16384 units; shown above 2
+
+    static MP_DetailMaskSettings decode(const MP_Params& params);
+};
+
+// Passes of the mask smoothing for a radius b: 0 below 1, 1 at 1, 2 above.
+int MP_DetailMaskSmoothPasses(float b);
+// Smooths the mask (W x H, 16 bits) in place with radius b: wrapped around all
+// borders in panorama mode, clipped otherwise. A blur that cannot get its work
+// buffer leaves the mask as it is.
+void MP_SmoothDetailMask(uint16_t* mask, int width, int height, float b);

@@ -669,15 +669,13 @@ void runColumnStripes(MP_TaskFunc task, TaskFuncParams base, int width, int heig
     }
 }
 
-int runHDDriver(const HDDriver& d, int width, int height, void* src, void* dst, MP_Params* params)
+// The passes of a driver from src into `out` over the caller's plane (12 or
+// 16 bytes a pixel): tables, plane and, unless a cancel request cut those
+// short, the pixel pass. Returns -1 when the tasks' working blocks cannot be
+// had (nothing written).
+int runHDPasses(const HDDriver& d, int width, int height, const void* src, void* out, float* plane,
+                MP_Params* params)
 {
-    MP_CoreLock lock;
-    if (width <= 0 || height <= 0)
-        return 0;
-    const uint64_t bytes = MP_PlaneBytes(width, height, d.chroma ? 12 : 16);
-    float* plane = bytes ? static_cast<float*>(MP_UpdateBuffer(bytes)) : nullptr;
-    if (!plane)
-        return -1;
     const MP_HDQuality quality = MP_HDQuality::of(d.kind, params->p[1][0]);
     const int K = MP_iclamp(quality.K, 0, d.chroma ? kMaxPatchChroma : kMaxPatchLum);
     const int L = MP_iclamp(quality.L, 0, d.chroma ? kMaxSearchChroma : kMaxSearchLum);
@@ -707,7 +705,7 @@ int runHDDriver(const HDDriver& d, int width, int height, void* src, void* dst, 
         v.a = 1.0f;
         v.K = quality.K;
         v.L = quality.L;
-        v.dst = static_cast<uint16_t*>(dst);
+        v.dst = static_cast<uint16_t*>(out);
         v.layer = MP_LayerParams::decode(params->p[d.layerSlot]);
         v.scratch = &scratch;
         const bool full = v.layer.needsFullPath(*params);
@@ -724,6 +722,19 @@ int runHDDriver(const HDDriver& d, int width, int height, void* src, void* dst, 
     v.dst = nullptr;
     v.scratch = nullptr;
     return 0;
+}
+
+// A driver of its own: the plane in the core's scratch buffer.
+int runHDDriver(const HDDriver& d, int width, int height, void* src, void* dst, MP_Params* params)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const uint64_t bytes = MP_PlaneBytes(width, height, d.chroma ? 12 : 16);
+    float* plane = bytes ? static_cast<float*>(MP_UpdateBuffer(bytes)) : nullptr;
+    if (!plane)
+        return -1;
+    return runHDPasses(d, width, height, src, dst, plane, params);
 }
 
 const HDDriver kLumSharpenHD{false, MP_HDQuality::HD, 0.09f, 1, 2, 3, 4,
@@ -750,6 +761,15 @@ const HDDriver kLumDeNoiseUHD{false, MP_HDQuality::UHD, 0.09f, 5, 2, 3, 4,
                               MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD,
                               {MP_Task_calcPixelDeNoiseLumHDk1, MP_Task_calcPixelDeNoiseLumHDk2},
                               {MP_Task_calcPixelDeNoiseLumHDk1Reduced, MP_Task_calcPixelDeNoiseLumHDk2Reduced}};
+// The filters of the masked effects: curve slot 7, layer slot 8, mask slot 9.
+const HDDriver kMaskLumSharpen{false, MP_HDQuality::HD, 0.09f, 1, 7, 8, 9,
+                               MP_TaskPre2_calcPixelMaskHDLumSharpen, MP_TaskPre1_calcPixelHDLumSharpen,
+                               {MP_Task_calcPixelHDLumSharpenk1, MP_Task_calcPixelHDLumSharpenk2},
+                               {MP_Task_calcPixelHDLumSharpenk1Reduced, MP_Task_calcPixelHDLumSharpenk2Reduced}};
+const HDDriver kMaskLumDeNoise{false, MP_HDQuality::HD, 0.09f, 1, 7, 8, 9,
+                               MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD,
+                               {MP_Task_calcPixelDeNoiseLumHDk1, MP_Task_calcPixelDeNoiseLumHDk2},
+                               {MP_Task_calcPixelDeNoiseLumHDk1Reduced, MP_Task_calcPixelDeNoiseLumHDk2Reduced}};
 const HDDriver kLumDeNoiseIter{false, MP_HDQuality::Iter, 0.09f, 5, 3, 4, 5,
                                MP_TaskPre2_calcPixelDeNoiseLumHD, MP_TaskPre1_calcPixelDeNoiseLumHD,
                                {MP_Task_calcPixelDeNoiseLumHDk1, MP_Task_calcPixelDeNoiseLumHDk2},
@@ -782,6 +802,7 @@ float MP_HDRangeWidth(float strength, float previewScaling, float factor)
 
 void MP_TaskPre2_calcPixelHDSharpen(TaskFuncParams t) { hdTables(t); }
 void MP_TaskPre2_calcPixelHDLumSharpen(TaskFuncParams t) { hdTables(t); }
+void MP_TaskPre2_calcPixelMaskHDLumSharpen(TaskFuncParams t) { hdTables(t); }
 void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams t) { hdTables(t); }
 void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams t) { hdTables(t); }
 void MP_TaskPre1_calcPixelHDSharpen(TaskFuncParams t) { hdPlane<false>(t); }
@@ -834,4 +855,13 @@ int MP_calcPixelDeNoiseLumUHD(int width, int height, void* src, void* dst, int, 
 int MP_calcPixelDeNoiseLumIterHD(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
     return runHDDriver(kLumDeNoiseIter, width, height, src, dst, params);
+}
+
+int MP_RunMaskedHDLumFilter(bool sharpen, int width, int height, const void* src, void* out, float* plane,
+                            MP_Params* params)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    return runHDPasses(sharpen ? kMaskLumSharpen : kMaskLumDeNoise, width, height, src, out, plane, params);
 }

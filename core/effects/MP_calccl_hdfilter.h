@@ -53,10 +53,20 @@ int MP_calcPixelDeNoiseLumUHD(int width, int height, void* src, void* dst, int s
 int MP_calcPixelDeNoiseLumIterHD(int width, int height, void* src, void* dst, int srcBytesPerPixel,
                                  int dstBytesPerPixel, MP_Params* params);
 
+// The HD luminance filter of the masked effects (sharpening or denoise, quality
+// as the HD drivers, masking curve in slot 7, layer in slot 8, selective mask
+// in slot 9, which it prepares) from src into `out` (RGB48, not src) over the
+// caller's float plane of 16 bytes a pixel. Returns 0, or -1 when the tasks'
+// working blocks cannot be had (nothing written). A cancel request that cuts
+// its passes short leaves rows of `out` unwritten.
+int MP_RunMaskedHDLumFilter(bool sharpen, int width, int height, const void* src, void* out, float* plane,
+                            MP_Params* params);
+
 // Table tasks: the similarity weights into MP_temp_table and the masking curve
 // into MP_temp2_table, for the entries of the range word.
 void MP_TaskPre2_calcPixelHDSharpen(TaskFuncParams t);
 void MP_TaskPre2_calcPixelHDLumSharpen(TaskFuncParams t);
+void MP_TaskPre2_calcPixelMaskHDLumSharpen(TaskFuncParams t);
 void MP_TaskPre2_calcPixelDeNoiseHD(TaskFuncParams t);
 void MP_TaskPre2_calcPixelDeNoiseLumHD(TaskFuncParams t);
 // Plane tasks: the float plane of the rows of the range word.

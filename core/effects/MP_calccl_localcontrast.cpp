@@ -3,7 +3,6 @@
 
 #include "core/effects/MP_calccl_localcontrast.h"
 
-#include "core/MP_calc_blur.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_lummask.h"
 #include "core/MP_calc_luttables.h"
@@ -111,12 +110,8 @@ void reducedRows(TaskFuncParams t, Pixel&& pixel)
 struct LocalContrastSettings
 {
     MP_RangeRadius range;
-    float w;     // contrast weight
-    float det;   // detail exponent input
-    float b;     // mask smoothing kernel
-    float a;     // luminance addition
-    bool invert; // mask variant: invert the stretched mask
-    int show;    // mask variant: display amount, 1/16384
+    float w;                    // contrast weight
+    MP_DetailMaskSettings mask; // the plain effect: fixed details and smoothing, nothing else
     int curveSlot, layerSlot, maskSlot;
 
     static LocalContrastSettings decode(const MP_Params& p, bool maskVariant)
@@ -125,19 +120,10 @@ struct LocalContrastSettings
         s.range = MP_RangeRadius::decode(p);
         s.w = MP_LocalContrastWeight(p.p[1][0]);
         if (maskVariant) {
-            s.det = p.p[2][0];
-            s.b = 50.0f * p.p[3][0] * p.previewscalingfactor;
-            const float l = p.p[4][0] - 0.5f;
-            s.a = MP_sign(l) * ((l * 2.0f) * (l * 2.0f));
-            s.invert = int(0.4f + p.p[5][0]) != 0;
-            s.show = int(16384.0f * p.p[6][0]);
+            s.mask = MP_DetailMaskSettings::decode(p);
             s.curveSlot = 7, s.layerSlot = 8, s.maskSlot = 9;
         } else {
-            s.det = 0.8f;
-            s.b = 20.0f * p.previewscalingfactor;
-            s.a = 0.0f;
-            s.invert = false;
-            s.show = 0;
+            s.mask = {0.8f, 20.0f * p.previewscalingfactor, 0.0f, false, 0};
             s.curveSlot = 2, s.layerSlot = 3, s.maskSlot = 4;
         }
         return s;
@@ -166,30 +152,6 @@ bool denoisedCopy(int width, int height, void* src, uint16_t* copy, int srcBytes
     _progressdelta *= 10.0f;
     MP_ClearBuffer();
     return status == 0;
-}
-
-// The minimum-maximum pass and the stretch of D between the results.
-void stretchMask(MP_LumMaskTaskVars& m, MP_Params* params, int height)
-{
-    MP_RunMaskMinMaxPass(&m, params);
-    MP_RunRowPass(MP_TaskPreDetNorm_calcPixelMask, MP_TaskParams(params, &m), height);
-}
-
-// Smooths D in place: wrapped around in panorama mode, clipped otherwise.
-void smoothMask(uint16_t* D, int width, int height, float b)
-{
-    const int passes = MP_LocalContrastSmoothPasses(b);
-    if (passes == 0)
-        return;
-    if (MP_UI_GetPanoramaMode() != 0) {
-        static MP_Params block; // the wrapped blur takes kernel and passes from a block
-        memset(&block, 0, sizeof block);
-        block.p[0][0] = float(int(b));
-        block.p[1][0] = float(passes);
-        MP_BlurUnsignedShortBufferNoClip(width, height, D, D, 0, 2, &block);
-    } else {
-        MP_MT_BlurUnsignedShortBufferKernelSize(int(b), passes, width, height, D, D, 0, 2);
-    }
 }
 
 // The walk of a run over luminance plane L and the spatial weights it reads.
@@ -262,8 +224,8 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
     m.colourMap = colmap;
     m.lumPicture = L;
     m.mask = D;
-    m.q = s.det;
-    m.e = s.a;
+    m.q = s.mask.details;
+    m.e = s.mask.lumAdd;
     m.h = s.w;
     const TaskFuncParams maskTask = MP_TaskParams(params, &m);
     MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, maskTask, height);
@@ -272,12 +234,12 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
     progress(0.2f);
     MP_RunRowPass(maskVariant ? MP_TaskPreDetf323x3_calcPixelMask : MP_TaskPreDetf323x3_calcPixelLocalContrast,
                   maskTask, height);
-    stretchMask(m, params, height);
+    MP_RunMaskStretchPass(&m, params);
     progress(0.4f);
-    smoothMask(D, width, height, s.b);
+    MP_SmoothDetailMask(D, width, height, s.mask.blurRadius);
     progress(0.45f);
-    stretchMask(m, params, height);
-    if (s.invert)
+    MP_RunMaskStretchPass(&m, params);
+    if (s.mask.invert)
         MP_RunRowPass(MP_TaskPreDetInvert_calcPixelMask, maskTask, height);
 
     prepareWalk(v, buffers, s.range, width, height, L, nullptr, params);
@@ -297,8 +259,8 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
                          *params, RangeTaskParams, height, 1);
 
     // The mask over the result, weighted by the mask curve.
-    if (s.show > 2) {
-        m.displayStrength = s.show;
+    if (s.mask.show > 2) {
+        m.displayStrength = s.mask.show;
         m.geometrySlot = s.maskSlot;
         m.dst = static_cast<uint16_t*>(dstv);
         MP_RunRowPass(MP_TaskPreDetShow_calcPixelMask, maskTask, height);
@@ -363,13 +325,6 @@ float MP_LocalContrastWeight(float strength)
     const float s = strength - 0.25f;
     const float S = s > 0.0f ? 2.0f * (0.75f * powf(s / 0.75f, 0.75f)) : s;
     return 5.0f * S;
-}
-
-int MP_LocalContrastSmoothPasses(float b)
-{
-    if (!(b >= 1.0f))
-        return 0;
-    return b <= 1.0f ? 1 : 2;
 }
 
 // --- Tasks ----------------------------------------------------------------------------------

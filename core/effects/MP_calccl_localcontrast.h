@@ -63,8 +63,6 @@ struct MP_RangeRadius
 
 // Contrast weight w = 5 S of a strength slider value (0.25: none).
 float MP_LocalContrastWeight(float strength);
-// Passes of the mask smoothing for a kernel b: 0 below 1, 1 at 1, 2 above.
-int MP_LocalContrastSmoothPasses(float b);
 
 // The full task's result for one pixel (channels v on 0..1) of centre luminance
 // G and detail mask D, from the walk's sums Q and P and the contrast weight w:

@@ -5077,6 +5077,62 @@
         <source>tooltip Richtung</source>
         <translation>Richtung: Linie im Bild entlang der Bewegung ziehen.</translation>
     </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Mask Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Mask Entrauschen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Stärke der Schärfung: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation>Qualität: größere Suchbereiche schärfen genauer und rechnen länger.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
+        <translation>Wie fein die Maske Details erfasst: hohe Werte nehmen auch schwache Strukturen auf.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
+        <translation>Glättet die Maske, damit die Schärfung weich ein- und ausläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
+        <translation>Nimmt helle (rechts) oder dunkle (links) Bereiche zusätzlich in die Maske auf.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
+        <translation>Kehrt die Maske um: geschärft werden dann die ruhigen Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
+        <translation>Zeigt die Maske als Graubild über dem Ergebnis.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Kurve, die festlegt, wie stark in dunklen und hellen Bereichen geschärft wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Wie das Ergebnis des Effekts mit dem Bild darunter gemischt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Die Bereiche, auf die der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Wendet den Effekt „Mask Schärfen Luminance (HD)“ an.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Wendet den Effekt „Mask Entrauschen Luminance (HD)“ an.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -5077,6 +5077,62 @@
         <source>tooltip Richtung</source>
         <translation>Direction: draw a line in the picture along the motion.</translation>
     </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Mask Sharpen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Mask Denoise Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Sharpening strength: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation>Quality: larger search areas sharpen more precisely and take longer.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
+        <translation>How finely the mask picks up detail: high values take in faint structures too.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
+        <translation>Smooths the mask so that the sharpening fades in and out softly.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
+        <translation>Adds bright (right) or dark (left) areas to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
+        <translation>Inverts the mask: the calm areas are sharpened instead.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
+        <translation>Shows the mask as a gray picture over the result.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Curve that sets how strongly dark and bright areas are sharpened.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>How the effect&apos;s result is blended with the picture below.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>The areas the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Applies the effect “Mask Sharpen Luminance (HD)”.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Applies the effect “Mask Denoise Luminance (HD)”.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

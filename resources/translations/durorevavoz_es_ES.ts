@@ -5077,6 +5077,62 @@
         <source>tooltip Richtung</source>
         <translation>Dirección: trace una línea en la imagen a lo largo del movimiento.</translation>
     </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Enfocar luminancia (HD, máscara)</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Reducción de ruido de luminancia (HD, máscara)</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Fuerza del enfoque: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation>Calidad: las zonas de búsqueda más grandes enfocan con más precisión y tardan más.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
+        <translation>Con qué finura la máscara recoge los detalles: los valores altos incluyen también estructuras débiles.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
+        <translation>Suaviza la máscara para que el enfoque aparezca y desaparezca con suavidad.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
+        <translation>Añade a la máscara las zonas claras (a la derecha) o oscuras (a la izquierda).</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
+        <translation>Invierte la máscara: se enfocan entonces las zonas tranquilas.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
+        <translation>Muestra la máscara como imagen en gris sobre el resultado.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Curva que ajusta cuánto se enfocan las zonas oscuras y claras.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Cómo se mezcla el resultado del efecto con la imagen de debajo.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Las zonas sobre las que actúa el efecto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Aplica el efecto «Enfocar luminancia (HD, máscara)».</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Aplica el efecto «Reducción de ruido de luminancia (HD, máscara)».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

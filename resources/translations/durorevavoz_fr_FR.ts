@@ -5077,6 +5077,62 @@
         <source>tooltip Richtung</source>
         <translation>Direction : tracez une ligne dans l&apos;image le long du mouvement.</translation>
     </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Accentuer la luminance (HD, masque)</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Réduction du bruit de luminance (HD, masque)</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Force de l&apos;accentuation : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation>Qualité : des zones de recherche plus grandes accentuent plus précisément et prennent plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
+        <translation>Finesse avec laquelle le masque saisit les détails : les valeurs élevées prennent aussi les structures faibles.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
+        <translation>Lisse le masque pour que l&apos;accentuation apparaisse et disparaisse en douceur.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
+        <translation>Ajoute au masque les zones claires (à droite) ou sombres (à gauche).</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
+        <translation>Inverse le masque : ce sont alors les zones calmes qui sont accentuées.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
+        <translation>Affiche le masque en niveaux de gris sur le résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Courbe qui règle la force de l&apos;accentuation dans les zones sombres et claires.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Comment le résultat de l&apos;effet est fusionné avec l&apos;image dessous.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Les zones sur lesquelles l&apos;effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Applique l&apos;effet « Accentuer la luminance (HD, masque) ».</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Applique l&apos;effet « Réduction du bruit de luminance (HD, masque) ».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

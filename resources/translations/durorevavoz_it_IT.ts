@@ -5077,6 +5077,62 @@
         <source>tooltip Richtung</source>
         <translation>Direzione: traccia una linea nell&apos;immagine lungo il movimento.</translation>
     </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Nitidezza luminanza (HD, maschera)</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Riduzione del rumore di luminanza (HD, maschera)</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation>Forza della nitidezza: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation>Qualità: aree di ricerca più grandi rendono la nitidezza più precisa ma richiedono più tempo.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
+        <translation>Quanto finemente la maschera coglie i dettagli: valori alti includono anche strutture deboli.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
+        <translation>Ammorbidisce la maschera perché la nitidezza entri e sfumi dolcemente.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
+        <translation>Aggiunge alla maschera le zone chiare (a destra) o scure (a sinistra).</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
+        <translation>Inverte la maschera: vengono rese nitide le zone uniformi.</translation>
+    </message>
+    <message>
+        <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
+        <translation>Mostra la maschera come immagine in grigio sul risultato.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation>Curva che regola quanto vengono rese nitide le zone scure e chiare.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Come il risultato dell&apos;effetto si fonde con l&apos;immagine sottostante.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Le zone su cui agisce l&apos;effetto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Applica l&apos;effetto «Nitidezza luminanza (HD, maschera)».</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Applica l&apos;effetto «Riduzione del rumore di luminanza (HD, maschera)».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -89,6 +89,8 @@ const Facts s_driverKernels[] = {
         {"MP_calcPixelLogGradationLagrange", 2, 1.0f, 2, 0, 0, 1, 0, 0, 1},
         {"MP_calcPixelLumRetinex", 3, 1.0f, 7, 5, 0, 1, 1, 0, 1},
         {"MP_calcPixelMandelbrot", 3, 1.0f, 6, -1, 0, 1, 0, 1, 1},
+        {"MP_calcPixelMaskDeNoiseLumHD", 1, 1.0f, 9, 7, 80, 1, 0, 0, 1},
+        {"MP_calcPixelMaskHDLumSharpen", 1, 1.0f, 9, 7, 80, 1, 0, 0, 1},
         {"MP_calcPixelMaskLocalContrast", 1, 1.0f, 9, 2, 500, 1, 0, 0, 1},
         {"MP_calcPixelReExposePicture", 3, 1.0f, -1, -1, 0, 1, 0, 0, 0},
         {"MP_calcPixelRetinex", 3, 1.0f, 7, 5, 0, 1, 1, 0, 1},

@@ -5,6 +5,7 @@
 // runs, missing memory and a cancelled staging pass.
 
 #include "core/MP_calc_cpu.h"
+#include "core/MP_calc_lummask.h"
 #include "core/MP_calc_rangewalk.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_lighttuner.h"
@@ -311,10 +312,10 @@ TEST_F(LocalContrastTest, RadiusStrengthAndSmoothingFollowTheirSliders)
     EXPECT_NEAR(MP_LocalContrastWeight(0.5f), 5.0f * 1.5f * std::pow(1.0 / 3.0, 0.75), 1e-5);
     EXPECT_NEAR(MP_LocalContrastWeight(1.0f), 7.5f, 1e-5);
     // Mask smoothing at preview scaling 0.049, 0.05 and 0.06 (b = 20 x scaling).
-    EXPECT_EQ(MP_LocalContrastSmoothPasses(20.0f * 0.049f), 0);
-    EXPECT_EQ(MP_LocalContrastSmoothPasses(20.0f * 0.05f), 1);
-    EXPECT_EQ(MP_LocalContrastSmoothPasses(20.0f * 0.06f), 2);
-    EXPECT_EQ(MP_LocalContrastSmoothPasses(std::nanf("")), 0);
+    EXPECT_EQ(MP_DetailMaskSmoothPasses(20.0f * 0.049f), 0);
+    EXPECT_EQ(MP_DetailMaskSmoothPasses(20.0f * 0.05f), 1);
+    EXPECT_EQ(MP_DetailMaskSmoothPasses(20.0f * 0.06f), 2);
+    EXPECT_EQ(MP_DetailMaskSmoothPasses(std::nanf("")), 0);
 }
 
 // Strength 0 %: w = 0, the luminance stays, yet I / (I + 0.001) darkens a dark

@@ -857,6 +857,8 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelColorClouds", "Entrauschen Farbwolken", "enhance", 0},
         {"MP_calcPixelDeNoiseColor", "Entrauschen (Farbe)", "enhance", 14},
         {"MP_calcPixelDeNoiseRecover", "Details restaurieren", "enhance", 14},
+        {"MP_calcPixelMaskHDLumSharpen", "Mask Schärfen Luminance (HD)", "enhance", 3},
+        {"MP_calcPixelMaskDeNoiseLumHD", "Mask Entrauschen Luminance (HD)", "enhance", 3},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

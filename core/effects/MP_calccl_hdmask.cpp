@@ -1,0 +1,172 @@
+// The masked HD luminance sharpening and denoise: the HD filter into a picture
+// of its own, the detail mask of the source, and the blend through the mask.
+
+#include "core/effects/MP_calccl_hdmask.h"
+
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_hdfilter.h"
+
+namespace {
+
+// What the mask passes and the blend read (one driver runs at a time).
+MP_LumMaskTaskVars HDMaskParamsV;
+MP_HDMaskBlendVars HDMaskBlendParamsV;
+
+// The two parameter sets of the one driver: which filter, which blend task.
+struct MaskedHDEffect
+{
+    bool sharpen;
+    MP_TaskFunc blend;
+};
+const MaskedHDEffect kMaskedSharpen{true, MP_TaskBlend_calcPixelMaskHDLumSharpen};
+const MaskedHDEffect kMaskedDeNoise{false, MP_TaskBlend_calcPixelMaskDeNoiseLumHD};
+
+// Rows of the blend. Where the selective mask is 0 the filtered picture holds
+// the source passed through the float plane, up to one level below it, which
+// the gain would carry further: such a pixel takes its source as it stands.
+void blendRows(TaskFuncParams t)
+{
+    const MP_HDMaskBlendVars& v = *MP_TaskVariables<MP_HDMaskBlendVars>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    const bool masked = params->geometry_needed != 0;
+    // 64-bit products: a strength beyond the slider's range must not overflow.
+    const int64_t k0 = int(256.0f * v.gain);
+    const size_t width = size_t(v.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const size_t row = size_t(y) * width;
+        const uint16_t* s = v.src + row * 3;
+        const uint16_t* f = v.filtered + row * 3;
+        const uint16_t* m = v.mask + row;
+        uint16_t* d = v.dst + row * 3;
+        MP_GeometryRow geo;
+        if (masked)
+            MP_calcGeometryRow(y, params, &geo);
+        for (size_t x = 0; x < width; ++x, s += 3, f += 3, d += 3) {
+            if (masked && MP_calcGeometryRowOpacity(geo, int(x)) <= 0.0f) {
+                d[0] = s[0], d[1] = s[1], d[2] = s[2];
+                continue;
+            }
+            const int64_t k = (k0 * m[x]) >> 10;
+            for (int c = 0; c < 3; ++c) {
+                const int64_t o = s[c] + (((int64_t(f[c]) - s[c]) * k) >> 14);
+                d[c] = uint16_t(o < 0 ? 0 : (o > 65535 ? 65535 : o));
+            }
+        }
+    }
+}
+
+// The detail mask of the source: luminance picture, detail measure, stretch,
+// smoothing, stretch again (also when nothing was smoothed), inversion.
+void buildDetailMask(MP_LumMaskTaskVars& m, const MP_DetailMaskSettings& s, MP_Params* params)
+{
+    const TaskFuncParams t = MP_TaskParams(params, &m);
+    MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, t, m.height);
+    MP_RunRowPass(MP_TaskPreDetf323x3_calcPixelMask, t, m.height);
+    MP_RunMaskStretchPass(&m, params);
+    MP_SmoothDetailMask(m.mask, m.width, m.height, s.blurRadius);
+    MP_RunMaskStretchPass(&m, params);
+    if (s.invert)
+        MP_RunRowPass(MP_TaskPreDetInvert_calcPixelMask, t, m.height);
+}
+
+int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void* dst, int srcBytes, int dstBytes,
+                MP_Params* params)
+{
+    MP_CoreLock lock;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const MP_HDMaskParams s = MP_HDMaskParams::decode(*params);
+    const uint64_t planeBytes = MP_PlaneBytes(width, height, 16), rgbBytes = MP_PlaneBytes(width, height, 6),
+                   maskBytes = MP_PlaneBytes(width, height, 2);
+    if (planeBytes == 0 || rgbBytes == 0 || maskBytes == 0)
+        return -1;
+
+    // The filter: float plane and filtered picture; the plane goes before the
+    // mask buffers come.
+    MP_Owned planeOwned, filteredOwned, lumOwned, maskOwned, mapOwned;
+    float* plane = static_cast<float*>(planeOwned.p = MP_AllocLarge(size_t(planeBytes)));
+    uint16_t* filtered = static_cast<uint16_t*>(filteredOwned.p = MP_AllocLarge(size_t(rgbBytes)));
+    if (!plane || !filtered)
+        return -1;
+    const MP_PassWatch watch;
+    if (MP_RunMaskedHDLumFilter(e.sharpen, width, height, src, filtered, plane, params) != 0)
+        return -1;
+    planeOwned.release();
+
+    // The mask: luminance picture, detail mask and, while the adaptive
+    // luminance mode asks for it, the colour map (without it the luminance
+    // weights serve).
+    uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(maskBytes)));
+    uint16_t* D = static_cast<uint16_t*>(maskOwned.p = MP_AllocLarge(size_t(maskBytes)));
+    uint16_t* colmap = nullptr;
+    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+        colmap = static_cast<uint16_t*>(mapOwned.p = MP_AllocLarge(size_t(rgbBytes)));
+    if (!L || !D)
+        return -1;
+    if (colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+        MP_calcTMcalcColmap(static_cast<const uint16_t*>(src), colmap, width, height, srcBytes, dstBytes,
+                            params->p[0][0]);
+
+    MP_LumMaskTaskVars& m = HDMaskParamsV;
+    m = MP_LumMaskTaskVars{};
+    m.width = width;
+    m.height = height;
+    m.lumSource = static_cast<const uint16_t*>(src);
+    m.colourMap = colmap;
+    m.lumPicture = L;
+    m.mask = D;
+    m.q = s.mask.details;
+    m.e = s.mask.lumAdd;
+    m.h = 1.0f; // the measure as computed, not complemented
+    buildDetailMask(m, s.mask, params);
+
+    // Passes cut short by a cancel request left rows of the filtered picture
+    // or the mask unwritten: dst then keeps its rows. Otherwise the blend and
+    // the overlay write every row, whatever a cancel request says.
+    if (watch.complete()) {
+        const MP_MustFinish whole;
+        MP_HDMaskBlendVars& b = HDMaskBlendParamsV;
+        b.width = width;
+        b.src = static_cast<const uint16_t*>(src);
+        b.dst = static_cast<uint16_t*>(dst);
+        b.filtered = filtered;
+        b.mask = D;
+        b.gain = s.gain;
+        MP_RunChunkedPass(e.blend, MP_TaskParams(params, &b), height, 0);
+        if (s.mask.show > 2) {
+            m.displayStrength = s.mask.show;
+            m.geometrySlot = 9;
+            m.dst = static_cast<uint16_t*>(dst);
+            MP_RunRowPass(MP_TaskPreDetShow_calcPixelMask, MP_TaskParams(params, &m), height);
+        }
+    }
+    HDMaskParamsV = MP_LumMaskTaskVars{};
+    HDMaskBlendParamsV = MP_HDMaskBlendVars{};
+    return 0;
+}
+
+} // namespace
+
+MP_HDMaskParams MP_HDMaskParams::decode(const MP_Params& params)
+{
+    return {0.75f * params.p[0][0] + 1.0f, MP_DetailMaskSettings::decode(params)};
+}
+
+void MP_TaskBlend_calcPixelMaskHDLumSharpen(TaskFuncParams t) { blendRows(t); }
+void MP_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams t) { blendRows(t); }
+
+int MP_calcPixelMaskHDLumSharpen(int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                                 int dstBytesPerPixel, MP_Params* params)
+{
+    return runMaskedHD(kMaskedSharpen, width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params);
+}
+
+int MP_calcPixelMaskDeNoiseLumHD(int width, int height, void* src, void* dst, int srcBytesPerPixel,
+                                 int dstBytesPerPixel, MP_Params* params)
+{
+    return runMaskedHD(kMaskedDeNoise, width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params);
+}
