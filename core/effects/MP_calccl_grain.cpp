@@ -73,14 +73,21 @@ void grainCurveRange(TaskFuncParams t, int slot)
         MP_itemp_table[i] = int(16384.0f * MP_temp_table[i]);
 }
 
-// The pixel tasks of a grain whose noise is one value per pixel, the same on
-// all three channels: `noise(x, y)`.
+// The noise of one pixel on each channel.
+struct GrainNoise
+{
+    int r, g, b;
+    static GrainNoise grey(int n) { return {n, n, n}; }
+};
+
+// The pixel tasks of a grain over rows [first, end): `noise(x, y)` gives the
+// pixel's GrainNoise.
 template <class Noise>
 void grainFullRows(const MP_FramePass& f, const GrainMix& mix, const MP_Params* p, int first, int end, Noise&& noise)
 {
     MP_FrameFullRows(f, p, first, end, [&](int x, int y, const MP_float3& v) {
-        const int n = noise(x, y);
-        return mix.full(f.srcRow(y) + 3 * size_t(x), v, n, n, n);
+        const GrainNoise n = noise(x, y);
+        return mix.full(f.srcRow(y) + 3 * size_t(x), v, n.r, n.g, n.b);
     });
 }
 template <class Noise>
@@ -90,8 +97,8 @@ void grainReducedRows(const MP_FramePass& f, const GrainMix& mix, int first, int
         const uint16_t* s = f.srcRow(y);
         uint16_t* d = f.dstRow(y);
         for (int x = 0; x < f.width; ++x, s += 3, d += 3) {
-            const int n = noise(x, y);
-            mix.reduced(d, s, n, n, n);
+            const GrainNoise n = noise(x, y);
+            mix.reduced(d, s, n.r, n.g, n.b);
         }
     }
 }
@@ -149,6 +156,12 @@ struct FractalGrainTaskVariables
 FractalGrainTaskVariables FractalTaskParamsV;
 TaskFuncParams FractalTaskParams;
 
+// The map's noise at pixel (x, y), once the last level has the picture's size.
+inline GrainNoise fractalNoise(const FractalGrainTaskVariables& v, int x, int y)
+{
+    return GrainNoise::grey(int(v.map[size_t(y) * size_t(v.frame.width) + size_t(x)]) - kMapZero);
+}
+
 // --- Analog grain -----------------------------------------------------------------------------
 
 struct AnalogGrainTaskVariables
@@ -172,16 +185,18 @@ inline int wrapIndex(int i, int n)
     return m < 0 ? m + n : m;
 }
 
-// The seven maps' noise at pixel i: their sum less seven neutral values.
-inline int analogNoise(const AnalogGrainTaskVariables& v, size_t i, size_t plane)
+// The seven maps' noise at pixel (x, y): their sum less seven neutral
+// values, on each channel scaled by its tint in 14 bits.
+inline GrainNoise analogNoise(const AnalogGrainTaskVariables& v, int x, int y)
 {
+    const size_t plane = size_t(v.frame.width) * size_t(v.frame.height);
+    const size_t i = size_t(y) * size_t(v.frame.width) + size_t(x);
     int sum = 0;
     for (int k = 0; k < kAnalogMaps; ++k)
         sum += v.maps[size_t(k) * plane + i];
-    return sum - kAnalogMaps * kMapZero;
+    const int64_t n = sum - kAnalogMaps * kMapZero;
+    return {int((v.tint[0] * n) >> 14), int((v.tint[1] * n) >> 14), int((v.tint[2] * n) >> 14)};
 }
-
-inline int tinted(int tint, int noise) { return int((int64_t(tint) * noise) >> 14); }
 
 // Footprint columns whose texture coordinate a grain tabulates; a wider
 // footprint computes them per pixel.
@@ -217,7 +232,7 @@ void MP_Task_calcPixelAddGrain(TaskFuncParams t)
     const AddGrainTaskVariables& v = *MP_TaskVariables<AddGrainTaskVariables>(t);
     const size_t width = size_t(v.frame.width);
     grainFullRows(v.frame, v.mix, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                  [&](int x, int y) { return int(v.plane[size_t(y) * width + size_t(x)]); });
+                  [&](int x, int y) { return GrainNoise::grey(v.plane[size_t(y) * width + size_t(x)]); });
 }
 
 void MP_Task_calcPixelAddGrainReduced(TaskFuncParams t)
@@ -225,7 +240,7 @@ void MP_Task_calcPixelAddGrainReduced(TaskFuncParams t)
     const AddGrainTaskVariables& v = *MP_TaskVariables<AddGrainTaskVariables>(t);
     const size_t width = size_t(v.frame.width);
     grainReducedRows(v.frame, v.mix, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                     [&](int x, int y) { return int(v.plane[size_t(y) * width + size_t(x)]); });
+                     [&](int x, int y) { return GrainNoise::grey(v.plane[size_t(y) * width + size_t(x)]); });
 }
 
 int MP_calcPixelAddGrain(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -299,17 +314,15 @@ void MP_Task_calcPixelFractalGrainAddToMap(TaskFuncParams t)
 void MP_Task_calcPixelFractalGrain(TaskFuncParams t)
 {
     const FractalGrainTaskVariables& v = *MP_TaskVariables<FractalGrainTaskVariables>(t);
-    const size_t width = size_t(v.frame.width);
     grainFullRows(v.frame, v.mix, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                  [&](int x, int y) { return int(v.map[size_t(y) * width + size_t(x)]) - kMapZero; });
+                  [&](int x, int y) { return fractalNoise(v, x, y); });
 }
 
 void MP_Task_calcPixelFractalGrainReduced(TaskFuncParams t)
 {
     const FractalGrainTaskVariables& v = *MP_TaskVariables<FractalGrainTaskVariables>(t);
-    const size_t width = size_t(v.frame.width);
     grainReducedRows(v.frame, v.mix, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                     [&](int x, int y) { return int(v.map[size_t(y) * width + size_t(x)]) - kMapZero; });
+                     [&](int x, int y) { return fractalNoise(v, x, y); });
 }
 
 int MP_calcPixelFractalGrain(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -430,27 +443,15 @@ void MP_Task_calcPixelAnalogGrainNoiseMap(TaskFuncParams t)
 void MP_Task_calcPixelAnalogGrain(TaskFuncParams t)
 {
     const AnalogGrainTaskVariables& v = *MP_TaskVariables<AnalogGrainTaskVariables>(t);
-    const size_t width = size_t(v.frame.width), plane = width * size_t(v.frame.height);
-    MP_FrameFullRows(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                     [&](int x, int y, const MP_float3& s) {
-                         const int n = analogNoise(v, size_t(y) * width + size_t(x), plane);
-                         return v.mix.full(v.frame.srcRow(y) + 3 * size_t(x), s, tinted(v.tint[0], n),
-                                           tinted(v.tint[1], n), tinted(v.tint[2], n));
-                     });
+    grainFullRows(v.frame, v.mix, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                  [&](int x, int y) { return analogNoise(v, x, y); });
 }
 
 void MP_Task_calcPixelAnalogGrainReduced(TaskFuncParams t)
 {
     const AnalogGrainTaskVariables& v = *MP_TaskVariables<AnalogGrainTaskVariables>(t);
-    const size_t width = size_t(v.frame.width), plane = width * size_t(v.frame.height);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        for (size_t x = 0; x < width; ++x, s += 3, d += 3) {
-            const int n = analogNoise(v, size_t(y) * width + x, plane);
-            v.mix.reduced(d, s, tinted(v.tint[0], n), tinted(v.tint[1], n), tinted(v.tint[2], n));
-        }
-    }
+    grainReducedRows(v.frame, v.mix, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                     [&](int x, int y) { return analogNoise(v, x, y); });
 }
 
 int MP_calcPixelAnalogGrain(int width, int height, void* src, void* dst, int, int, MP_Params* params)

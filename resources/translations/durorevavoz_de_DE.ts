@@ -5037,6 +5037,158 @@
         <source>tooltip Richtung</source>
         <translation>Richtung: Linie im Bild entlang der Bewegung ziehen.</translation>
     </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Wendet den Effekt „Graustufenumwandlung“ an.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Rotanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Rotanteil: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Gelbanteil: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Grünanteil: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyananteil</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Cyananteil: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Blauanteil: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violettanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Violettanteil: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Schwarz-Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Wendet den Effekt „Schwarz-Weiß“ an.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Wendet den Effekt „Bleach Bypass“ an.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Entfärbung</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Entfärbung: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Wendet den Effekt „Körnung hinzufügen“ an.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Körnung: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fraktales Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Wendet den Effekt „Fraktales Korn“ an.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip ISO</source>
+        <translation>ISO: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Zufall: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analoges Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Wendet den Effekt „Analoges Korn“ an.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fein</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grob</translation>
+    </message>
+    <message>
+        <source>tooltip Typ</source>
+        <translation>Typ: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Größe: Regler ziehen oder Wert eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -5037,6 +5037,158 @@
         <source>tooltip Richtung</source>
         <translation>Direction: draw a line in the picture along the motion.</translation>
     </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Grayscale conversion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Applies the effect “Grayscale conversion”.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Red share: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow share</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Yellow share: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Green share: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan share</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Cyan share: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Blue share: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Purple share</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Purple share: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Applies the effect “Black and white”.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Applies the effect “Bleach bypass”.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Desaturation: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Applies the effect “Add grain”.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Grain: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Applies the effect “Fractal grain”.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip ISO</source>
+        <translation>ISO: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Randomness: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analog grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Applies the effect “Analog grain”.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>tooltip Typ</source>
+        <translation>Type: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Size: drag the slider or type a value.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

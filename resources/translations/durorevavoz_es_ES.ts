@@ -5037,6 +5037,158 @@
         <source>tooltip Richtung</source>
         <translation>Dirección: trace una línea en la imagen a lo largo del movimiento.</translation>
     </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversión a escala de grises</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Aplica el efecto «Conversión a escala de grises».</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Proporción de rojo</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Proporción de rojo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Proporción de amarillo</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Proporción de amarillo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Proporción de verde</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Proporción de verde: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Proporción de cian</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Proporción de cian: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Proporción de azul</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Proporción de azul: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Proporción de violeta</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Proporción de violeta: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Aplica el efecto «Blanco y negro».</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Aplica el efecto «Bleach bypass».</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturación</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Desaturación: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Añadir grano</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Aplica el efecto «Añadir grano».</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grano</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Grano: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Grano fractal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Aplica el efecto «Grano fractal».</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip ISO</source>
+        <translation>ISO: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Aleatoriedad</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Aleatoriedad: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grano analógico</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Aplica el efecto «Grano analógico».</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fino</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grueso</translation>
+    </message>
+    <message>
+        <source>tooltip Typ</source>
+        <translation>Tipo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Tamaño: arrastre el control o escriba un valor.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

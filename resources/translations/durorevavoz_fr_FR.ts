@@ -5037,6 +5037,158 @@
         <source>tooltip Richtung</source>
         <translation>Direction : tracez une ligne dans l&apos;image le long du mouvement.</translation>
     </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Applique l&apos;effet « Conversion en niveaux de gris ».</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Part de rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Part de rouge : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Part de jaune</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Part de jaune : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Part de vert</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Part de vert : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Part de cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Part de cyan : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Part de bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Part de bleu : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Part de violet</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Part de violet : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Applique l&apos;effet « Noir et blanc ».</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Applique l&apos;effet « Sans blanchiment ».</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Désaturation : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Applique l&apos;effet « Ajouter du grain ».</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Grain : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Applique l&apos;effet « Grain fractal ».</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip ISO</source>
+        <translation>ISO : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Aléatoire : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grain argentique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Applique l&apos;effet « Grain argentique ».</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossier</translation>
+    </message>
+    <message>
+        <source>tooltip Typ</source>
+        <translation>Type : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Taille : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

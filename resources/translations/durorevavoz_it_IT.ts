@@ -5037,6 +5037,158 @@
         <source>tooltip Richtung</source>
         <translation>Direzione: traccia una linea nell&apos;immagine lungo il movimento.</translation>
     </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversione in scala di grigi</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Applica l&apos;effetto «Conversione in scala di grigi».</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Quota di rosso</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Quota di rosso: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Quota di giallo</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Quota di giallo: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Quota di verde</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Quota di verde: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Quota di ciano</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Quota di ciano: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Quota di blu</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Quota di blu: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Quota di viola</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Quota di viola: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Bianco e nero</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Applica l&apos;effetto «Bianco e nero».</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Applica l&apos;effetto «Bleach bypass».</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturazione</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Desaturazione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Aggiungi grana</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Applica l&apos;effetto «Aggiungi grana».</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grana</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Grana: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Grana frattale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Applica l&apos;effetto «Grana frattale».</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip ISO</source>
+        <translation>ISO: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Casualità</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Casualità: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grana analogica</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Applica l&apos;effetto «Grana analogica».</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossa</translation>
+    </message>
+    <message>
+        <source>tooltip Typ</source>
+        <translation>Tipo: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Dimensione: trascina il cursore o digita un valore.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -852,6 +852,12 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelGradientSoften", "Entrauschen (soften)", "enhance", 14},
         {"MP_calcPixelGradientHDSharpen", "Schärfen HD Gradient", "enhance", 14},
         {"MP_calcPixelDirSharpen", "Bewegungsunschärfe reduzieren", "enhance", 14},
+        {"MP_calcPixelGreyscale", "Graustufenumwandlung", "exposure", 0},
+        {"MP_calcPixelBlackWhite", "Schwarz-Weiß", "exposure", 14},
+        {"MP_calcPixelBleachBypass", "Bleach Bypass", "exposure", 0},
+        {"MP_calcPixelAddGrain", "Körnung hinzufügen", "exposure", 0},
+        {"MP_calcPixelFractalGrain", "Fraktales_Korn", "exposure", 3},
+        {"MP_calcPixelAnalogGrain", "Analoges_Korn", "exposure", 0},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
