@@ -15,6 +15,7 @@
 #include "core/MP_calc_postfusion.h"
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_stats.h"
+#include "core/MP_calc_textures.h"
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_hdfilter.h"
 #include "core/effects/MP_calccl_localcontrast.h"
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -228,6 +230,9 @@ void PrintGradientEffectRatios(const MedianCpuReporter& reporter, double floor, 
 // The banding family (end of the file).
 bool BandingEffectsSameBytes();
 void PrintBandingRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
+// Monochrome conversions and grain (end of the file).
+bool MonoGrainSameBytes();
+void PrintMonoGrainRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 
 int main(int argc, char** argv)
 {
@@ -250,7 +255,8 @@ int main(int argc, char** argv)
         (family("BM_HdEffect/|BM_HdReference/") && !HdEffectsSameBytes()) ||
         (family("BM_Gradient|BM_MotionBlur|BM_GradientSteps") && !GradientEffectsSameBytes()) ||
         (family("BM_Banding/") && !BandingEffectsSameBytes()) ||
-        (family("BM_HdMask/") && !HdMaskSameBytes())) {
+        (family("BM_HdMask/") && !HdMaskSameBytes()) ||
+        (family("BM_MonoGrain/") && !MonoGrainSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -285,6 +291,7 @@ int main(int argc, char** argv)
     PrintHdMaskRatios(reporter, floor);
     PrintGradientEffectRatios(reporter, floor, floorCpu);
     PrintBandingRatios(reporter, floor, floorCpu);
+    PrintMonoGrainRatios(reporter, floor, floorCpu);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -1478,5 +1485,149 @@ void PrintHdMaskRatios(const MedianCpuReporter& reporter, double floor)
             printf(", %.2fx %s real, %.2fx CPU of all threads (target <= 1.25)", ms / ref, b.unmasked,
                    at(reporter.cpuMs, masked) / std::max(1e-9, at(reporter.cpuMs, unmasked)));
         printf("\n");
+    }
+}
+
+// --- Monochrome and grain ---------------------------------------------------------------------
+// At their catalogue defaults on the same picture beside the same memory
+// floor, src into a second buffer, reduced path. Targets: greyscale and bleach
+// bypass at most 1.5 x the floor, added grain (noise and blur) at most 4 x,
+// analog grain at most 2 x, fractal grain at most 6 x, black and white at its
+// default radius (r = 250 on the run's grid) at most 50 x. Grain runs with
+// fixed seeds (added grain: the core's seed set before every run; analog grain
+// with a drawn grain texture in slot 900). Beside them, when installed,
+// convert -colorspace Gray and convert +noise Gaussian on the picture as a
+// 16-bit TIFF minus convert copying it: greyscale and added grain at least
+// 2 x faster.
+
+namespace {
+
+void fillMonoCurve(float* slot)
+{
+    const float one[6] = {1, 1, 1, 1, 1, 1};
+    fillSpline(slot, one);
+}
+
+const Effect kMonoGrainEffects[] = {
+    {"MP_calcPixelGreyscale", 6, 7,
+     [](MP_Params& p) {
+         for (int k = 0; k < 6; ++k)
+             p.p[k][0] = 0.5f;
+     }},
+    {"MP_calcPixelBleachBypass", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.25f;
+         p.p[1][0] = 0.5f;
+         fillMonoCurve(p.p[2]);
+     }},
+    {"MP_calcPixelAddGrain", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.1f;
+         fillMonoCurve(p.p[2]);
+         MP_UI_SetRandomSeed(123456789);
+     }},
+    {"MP_calcPixelAnalogGrain", 6, 7,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.0f;
+         p.p[1][0] = 0.125f;
+         p.p[2][0] = 0.251f;
+         p.p[3][0] = 0.5f;
+         fillMonoCurve(p.p[4]);
+         p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f;
+     }},
+    {"MP_calcPixelFractalGrain", 4, 5,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.125f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = 0.5125f;
+         fillMonoCurve(p.p[3]);
+     }},
+    {"MP_calcPixelBlackWhite", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.5f;
+         fillMonoCurve(p.p[2]);
+         p.loopstep = 1;
+         p.cpu_loopstep_mulitplier = 17.5f; // the kernel entry's multiplier at sample rate 1
+         p.kernel_exponent = 4.0f;
+         MP_setKernelSuperquadricTable(250, &p);
+     }},
+};
+const char* const kMonoGrainNames[] = {"Greyscale", "BleachBypass", "AddGrain", "AnalogGrain", "FractalGrain",
+                                       "BlackWhite"};
+
+// A round grain in green drawn into slot 900 for analog grain.
+void installBenchGrainTexture()
+{
+    if (MP_UI_GetTexturePointer(900))
+        return;
+    MP_UI_AllocTextureData(900, 64, 64, 6, 0);
+    auto* t = static_cast<uint16_t*>(MP_UI_GetTexturePointer(900));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const double d = std::hypot(x - 31.5, y - 31.5) / 32.0;
+            const uint16_t g = uint16_t(d < 1.0 ? 65535.0 * (1.0 - d * d) : 0.0);
+            uint16_t* px = t + (size_t(y) * 64 + x) * 3;
+            px[0] = px[1] = px[2] = g;
+        }
+}
+
+void BM_MonoGrain(benchmark::State& state, int index)
+{
+    installBenchGrainTexture();
+    timeEffect(state, kMonoGrainEffects[index], false);
+}
+
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_MonoGrain, Greyscale, 0));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_MonoGrain, BleachBypass, 1));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_MonoGrain, AddGrain, 2));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_MonoGrain, AnalogGrain, 3));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_MonoGrain, FractalGrain, 4));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_MonoGrain, BlackWhite, 5));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, ColorspaceGray, "-colorspace Gray"));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, NoiseGaussian, "+noise Gaussian"));
+
+} // namespace
+
+// One thread and all cores must give the same bytes before anything is timed.
+bool MonoGrainSameBytes()
+{
+    installBenchGrainTexture();
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
+    bool same = true;
+    for (const Effect& e : kMonoGrainEffects)
+        same = sameBytesOnAnyThreadCount(e, false, one, all) && same;
+    return same;
+}
+
+void PrintMonoGrainRatios(const MedianCpuReporter& reporter, double floor, double floorCpu)
+{
+    const auto at = [](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? 0.0 : it->second;
+    };
+    const double targets[] = {1.5, 1.5, 4.0, 2.0, 6.0, 50.0};
+    for (int i = 0; i < int(std::size(kMonoGrainNames)); ++i) {
+        const std::string b = std::string("BM_MonoGrain/") + kMonoGrainNames[i];
+        const double real = at(reporter.ms, b), cpu = at(reporter.cpuMs, b);
+        if (floor > 0 && floorCpu > 0 && real > 0)
+            printf("%-13s %8.1f ms = %6.2fx floor real, %9.1f ms = %6.2fx floor CPU (target <= %g)\n",
+                   kMonoGrainNames[i], real, real / floor, cpu, cpu / floorCpu, targets[i]);
+    }
+    const double copy = at(reporter.ms, "BM_PeerConvert/Copy");
+    const struct
+    {
+        const char* peer;
+        const char* ours;
+    } peers[] = {{"ColorspaceGray", "Greyscale"}, {"NoiseGaussian", "AddGrain"}};
+    for (const auto& p : peers) {
+        const double peer = at(reporter.ms, std::string("BM_PeerConvert/") + p.peer);
+        const double ours = at(reporter.ms, std::string("BM_MonoGrain/") + p.ours);
+        if (peer > 0 && copy > 0 && ours > 0)
+            printf("convert %s minus its copy: %.1f ms = %.2fx %s (target >= 2)\n", p.peer, peer - copy,
+                   (peer - copy) / ours, p.ours);
+        else
+            printf("convert %s not timed (/usr/bin/convert not installed)\n", p.peer);
     }
 }

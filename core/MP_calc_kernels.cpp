@@ -18,11 +18,13 @@
 #include "core/effects/MP_calccl_denoise.h"
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_gradient.h"
+#include "core/effects/MP_calccl_grain.h"
 #include "core/effects/MP_calccl_hdfilter.h"
 #include "core/effects/MP_calccl_hdmask.h"
 #include "core/effects/MP_calccl_lighttuner.h"
 #include "core/effects/MP_calccl_localcontrast.h"
 #include "core/effects/MP_calccl_median.h"
+#include "core/effects/MP_calccl_monochrome.h"
 #include "core/effects/MP_calccl_morphology.h"
 #include "core/effects/MP_calccl_motionblur.h"
 #include "core/effects/MP_calccl_ornament.h"
@@ -52,20 +54,20 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixel3dstereo", 3, 1.0f, 3, -1, S_DEFAULT, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixel3dstructure", 3, 1.0f, 7, -1, S_DEFAULT, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAddFrame", 3, 1.0f, 3, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelAddGrain", 1, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_STRENGTH_0_3, G_NONE},
+    {"MP_calcPixelAddGrain", 1, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_STRENGTH_0_3, G_NONE, MP_calcPixelAddGrain},
     {"MP_calcPixelAddReflector", 2, 1.0f, 3, -1, S_25S, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAdjustHSL", 2, 1.0f, 6, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAdjustLuminance", 3, 1.0f, 9, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelAdjustLuminance},
     {"MP_calcPixelAirBubbles", 3, 1.0f, 6, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAirbag", 3, 1.0f, 4, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelAnalogGrain", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelAnalogGrain", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelAnalogGrain},
     {"MP_calcPixelArtworkEnhance", 3, 1.0f, 3, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAutoRGBTransform", 1, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelBWcorrection", 1, 1.0f, 9, -1, S_0, 0, C_ALWAYS, nullptr, E_BWCORRECTION, G_NONE, MP_calcPixelBWcorrection},
     {"MP_calcPixelBalanceChroma", 3, 1.0f, 4, 2, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelBasicTools", 1, 1.0f, 5, 3, S_0, 0, C_ALWAYS, nullptr, E_MID3_4, G_NONE, MP_calcPixelBasicTools},
-    {"MP_calcPixelBlackWhite", 3, 1.0f, 4, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelBleachBypass", 3, 1.0f, 4, 2, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelBlackWhite", 3, 1.0f, 4, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelBlackWhite},
+    {"MP_calcPixelBleachBypass", 3, 1.0f, 4, 2, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelBleachBypass},
     {"MP_calcPixelBokehBlur", 3, 1.0f, 7, -1, S_256, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelBokehLight", 3, 1.0f, 7, -1, S_256, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelBorder", 1, 1.0f, 4, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -142,7 +144,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelFluidKirlian", 3, 1.0f, 4, -1, S_25S, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelFocus", 2, 1.0f, 4, -1, S_500RS, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelFotoMosaik", 3, 1.0f, 4, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelFractalGrain", 3, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelFractalGrain", 3, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelFractalGrain},
     {"MP_calcPixelGammaColor", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelGaussAura", 1, 1.0f, 4, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelGaussSmooth", 2, 1.0f, 2, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -151,7 +153,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelGradientHDSharpen", 3, 1.0f, 6, 4, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelGradientHDSharpen},
     {"MP_calcPixelGradientSharpen", 2, 1.0f, 7, -1, S_25, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelGradientSharpen},
     {"MP_calcPixelGradientSoften", 3, 1.0f, 6, 4, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelGradientSoften},
-    {"MP_calcPixelGreyscale", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelGreyscale", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelGreyscale},
     {"MP_calcPixelHDLumSharpen", 1, 1.0f, 4, 2, S_80, 0, C_FLAG, &forceCPU_MP_calcPixelHDLumSharpen, E_ALWAYS, G_HD, MP_calcPixelHDLumSharpen},
     {"MP_calcPixelHDRaverage", 3, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRaverage},
     {"MP_calcPixelHDRdetail", 3, 1.0f, -1, -1, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelHDRdetail},

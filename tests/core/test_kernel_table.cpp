@@ -30,9 +30,13 @@ struct Facts
 
 // The kernels the CPU runs, with their registry facts.
 const Facts s_driverKernels[] = {
+        {"MP_calcPixelAddGrain", 1, 1.0f, 4, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelAdjustLuminance", 3, 1.0f, 9, -1, 0, 1, 0, 0, 1},
+        {"MP_calcPixelAnalogGrain", 2, 1.0f, 7, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelBWcorrection", 1, 1.0f, 9, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelBasicTools", 1, 1.0f, 5, 3, 0, 1, 0, 0, 1},
+        {"MP_calcPixelBlackWhite", 3, 1.0f, 4, -1, 500, 1, 0, 0, 1},
+        {"MP_calcPixelBleachBypass", 3, 1.0f, 4, 2, 0, 1, 0, 0, 1},
         {"MP_calcPixelCenterLight", 3, 1.0f, 5, -1, 0, 1, 0, 1, 1},
         {"MP_calcPixelColorClouds", 1, 1.0f, 4, 2, 500, 1, 0, 0, 0},
         {"MP_calcPixelColorGradation", 1, 1.0f, 4, 0, 0, 1, 0, 0, 1},
@@ -65,10 +69,12 @@ const Facts s_driverKernels[] = {
         {"MP_calcPixelFastHDRmaxentropy", 3, 1.0f, -1, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelFastHDRrgbabsdist", 3, 1.0f, -1, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelFastHDRrgrbgb", 3, 1.0f, -1, -1, 0, 1, 0, 0, 1},
+        {"MP_calcPixelFractalGrain", 3, 1.0f, 5, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelGradationLagrange", 1, 1.0f, 2, 0, 0, 1, 0, 0, 1},
         {"MP_calcPixelGradientHDSharpen", 3, 1.0f, 6, 4, 50, 1, 0, 0, 1},
         {"MP_calcPixelGradientSharpen", 2, 1.0f, 7, -1, 25, 0, 0, 1, 1},
         {"MP_calcPixelGradientSoften", 3, 1.0f, 6, 4, 50, 1, 0, 0, 1},
+        {"MP_calcPixelGreyscale", 2, 1.0f, 7, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelHDLumSharpen", 1, 1.0f, 4, 2, 80, 1, 0, 0, 0},
         {"MP_calcPixelHDRaverage", 3, 1.0f, -1, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelHDRdetail", 3, 1.0f, -1, -1, 50, 1, 0, 0, 1},

@@ -859,6 +859,12 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelDeNoiseRecover", "Details restaurieren", "enhance", 14},
         {"MP_calcPixelMaskHDLumSharpen", "Mask Schärfen Luminance (HD)", "enhance", 3},
         {"MP_calcPixelMaskDeNoiseLumHD", "Mask Entrauschen Luminance (HD)", "enhance", 3},
+        {"MP_calcPixelGreyscale", "Graustufenumwandlung", "exposure", 0},
+        {"MP_calcPixelBlackWhite", "Schwarz-Weiß", "exposure", 14},
+        {"MP_calcPixelBleachBypass", "Bleach Bypass", "exposure", 0},
+        {"MP_calcPixelAddGrain", "Körnung hinzufügen", "exposure", 0},
+        {"MP_calcPixelFractalGrain", "Fraktales_Korn", "exposure", 3},
+        {"MP_calcPixelAnalogGrain", "Analoges_Korn", "exposure", 0},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,0 +1,538 @@
+// Greyscale conversion, black and white and bleach bypass on the effect frame.
+// Greyscale and bleach bypass depend on the pixel alone; black and white reads
+// a luminance plane of the picture built before its pixel pass. Every pixel
+// task reads its own pixel of src before writing it to dst, so all three run in
+// place as well.
+
+#include "core/effects/MP_calccl_monochrome.h"
+
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
+#include "core/MP_calc_params.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_spline.h"
+#include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// --- Greyscale conversion ----------------------------------------------------------------------
+
+struct GreyscaleTaskVariables
+{
+    MP_FramePass frame;
+    // The hue weights 2 x share at 0, 60, ..., 300 degrees, red again at 360
+    // and a spare lane, so that sector k mixes weight k and k + 1.
+    alignas(32) float weight[8];
+};
+GreyscaleTaskVariables GreyTaskParamsV;
+TaskFuncParams GreyTaskParams;
+
+// The grey value of raw channels R, G, B (0..65535 as floats): their mean
+// (with the constant 0.3333) times the gain of the pixel's hue weight by its
+// saturation; black and grey pixels keep gain 1.
+inline float greyOf(const float* w, float R, float G, float B)
+{
+    const float v = MP_max(MP_max(R, G), B);
+    float gain = 1.0f;
+    if (v > 0.0f) {
+        float C = v - MP_min(MP_min(R, G), B);
+        if (C <= 0.0f)
+            C = 0.001f;
+        const float S = C / v;
+        float h;
+        if (R == v)
+            h = (G - B) / C;
+        else if (G == v)
+            h = (B - R) / C + 2.0f;
+        else
+            h = (R - G) / C + 4.0f;
+        float H = 60.0f * h;
+        if (H < 0.0f)
+            H += 360.0f;
+        // Sector k spans 60 k .. 60 (k + 1) degrees between shares k and k + 1.
+        const int k = int(H >= 60.0f) + int(H >= 120.0f) + int(H >= 180.0f) + int(H >= 240.0f) + int(H >= 300.0f);
+        const float lo = float(k) * 60.0f, hi = lo + 60.0f;
+        const float weight = (hi - H) * w[k] + (H - lo) * w[k + 1];
+        gain = weight * S * 0.016666668f + (1.0f - S);
+    }
+    return gain * ((R + G + B) * 0.3333f);
+}
+
+MP_PIXEL_LANES inline __m256 greyOf8(const float* w, __m256 R, __m256 G, __m256 B)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 v = _mm256_max_ps(_mm256_max_ps(R, G), B);
+    __m256 C = _mm256_sub_ps(v, _mm256_min_ps(_mm256_min_ps(R, G), B));
+    C = MP_Select8(_mm256_cmp_ps(C, zero, _CMP_LE_OQ), MP_Set8(0.001f), C);
+    const __m256 S = _mm256_div_ps(C, v);
+    const __m256 hR = _mm256_div_ps(_mm256_sub_ps(G, B), C);
+    const __m256 hG = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(B, R), C), MP_Set8(2.0f));
+    const __m256 hB = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(R, G), C), MP_Set8(4.0f));
+    const __m256 h = MP_Select8(_mm256_cmp_ps(R, v, _CMP_EQ_OQ), hR, MP_Select8(_mm256_cmp_ps(G, v, _CMP_EQ_OQ), hG, hB));
+    __m256 H = _mm256_mul_ps(MP_Set8(60.0f), h);
+    H = MP_Select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, MP_Set8(360.0f)), H);
+    __m256i k = _mm256_setzero_si256();
+    for (float edge : {60.0f, 120.0f, 180.0f, 240.0f, 300.0f})
+        k = _mm256_sub_epi32(k, _mm256_castps_si256(_mm256_cmp_ps(H, MP_Set8(edge), _CMP_GE_OQ)));
+    const __m256 lo = _mm256_mul_ps(_mm256_cvtepi32_ps(k), MP_Set8(60.0f));
+    const __m256 hi = _mm256_add_ps(lo, MP_Set8(60.0f));
+    const __m256 weights = _mm256_load_ps(w);
+    const __m256 wk = _mm256_permutevar8x32_ps(weights, k);
+    const __m256 wk1 = _mm256_permutevar8x32_ps(weights, _mm256_add_epi32(k, _mm256_set1_epi32(1)));
+    const __m256 weight = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(hi, H), wk), _mm256_mul_ps(_mm256_sub_ps(H, lo), wk1));
+    const __m256 gain0 = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(weight, S), MP_Set8(0.016666668f)),
+                                       _mm256_sub_ps(MP_Set8(1.0f), S));
+    const __m256 gain = MP_Select8(_mm256_cmp_ps(v, zero, _CMP_GT_OQ), gain0, MP_Set8(1.0f));
+    return _mm256_mul_ps(gain, _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), MP_Set8(0.3333f)));
+}
+
+struct GreyStep
+{
+    const GreyscaleTaskVariables& v;
+
+    // Full task: the grey on the 0..1 scale, limited to it, on all three
+    // channels; computed from the raw channels of the source pixel.
+    MP_float3 operator()(int x, int y, const MP_float3&) const
+    {
+        const uint16_t* s = v.frame.srcRow(y) + 3 * size_t(x);
+        const float g = MP_clamp(greyOf(v.weight, s[0], s[1], s[2]) * MP_UNIT, 0.0f, 1.0f);
+        return {g, g, g};
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3&, const MP_LanePlace& at) const
+    {
+        const __m256 g = MP_Clamp8(_mm256_mul_ps(greyOf8(v.weight, at.raw.r, at.raw.g, at.raw.b), MP_Set8(MP_UNIT)),
+                                   0.0f, 1.0f);
+        e = {g, g, g};
+    }
+    // Reduced task: the grey limited to 0..65535 on all three channels.
+    void pixel(uint16_t* d, const uint16_t* s, int, int) const
+    {
+        const uint16_t g = MP_Store16(greyOf(v.weight, s[0], s[1], s[2]));
+        d[0] = d[1] = d[2] = g;
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace&) const
+    {
+        const __m256i g = MP_Limit8(greyOf8(v.weight, s.r, s.g, s.b));
+        d = {g, g, g};
+    }
+};
+
+// --- Bleach bypass -----------------------------------------------------------------------------
+
+struct BleachTaskVariables
+{
+    MP_FramePass frame;
+    float curve[6]; // the contrast curve's y at x = 0, 0.2, ..., 1
+    float keep;     // k = 1 - decolouring: the share of the curved colour
+};
+BleachTaskVariables BleachTaskParamsV;
+TaskFuncParams BleachTaskParams;
+
+// One pixel of bleach bypass on channels c of either scale (`top` its white):
+// each channel times the gain at the pixel's luminance index (limited to
+// `top`), the curved colour mixed with its luminance by k, and that mixed
+// with c by the mask curve at the same index.
+inline MP_float3 bleachPixel(const BleachTaskVariables& v, const MP_Params* p, const MP_float3& c, int index,
+                             float top)
+{
+    const float g = MP_temp_table[index], u = MP_temp2_table[index];
+    const float r = MP_min(c.x * g, top), gr = MP_min(c.y * g, top), b = MP_min(c.z * g, top);
+    const float Y = (p->lumr * r + p->lumg * gr + p->lumb * b) * (1.0f - v.keep);
+    const float own = 1.0f - u;
+    return {c.x * own + (r * v.keep + Y) * u, c.y * own + (gr * v.keep + Y) * u, c.z * own + (b * v.keep + Y) * u};
+}
+
+// A channel ch mixed with its curved value by the mask curve u: ch (1 - u) + (curved k + Y) u.
+MP_PIXEL_LANES inline __m256 bleachMix8(__m256 ch, __m256 curved, __m256 own, __m256 k, __m256 Y, __m256 u)
+{
+    return _mm256_add_ps(_mm256_mul_ps(ch, own), _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(curved, k), Y), u));
+}
+
+MP_PIXEL_LANES inline void bleachLanes(MP_Lanes3& out, const BleachTaskVariables& v, const MP_Params* p,
+                                       const MP_Lanes3& c, __m256i index, float top)
+{
+    const __m256 g = MP_Gather8(MP_temp_table, index), u = MP_Gather8(MP_temp2_table, index);
+    const __m256 t = MP_Set8(top);
+    const __m256 r = MP_Min8(_mm256_mul_ps(c.r, g), t), gr = MP_Min8(_mm256_mul_ps(c.g, g), t),
+                 b = MP_Min8(_mm256_mul_ps(c.b, g), t);
+    const __m256 Y = _mm256_mul_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(p->lumr), r), _mm256_mul_ps(MP_Set8(p->lumg), gr)),
+                      _mm256_mul_ps(MP_Set8(p->lumb), b)),
+        MP_Set8(1.0f - v.keep));
+    const __m256 own = _mm256_sub_ps(MP_Set8(1.0f), u);
+    const __m256 k = MP_Set8(v.keep);
+    out = {bleachMix8(c.r, r, own, k, Y, u), bleachMix8(c.g, gr, own, k, Y, u), bleachMix8(c.b, b, own, k, Y, u)};
+}
+
+MP_PIXEL_LANES inline __m256 luminance8(const MP_Params* p, const MP_Lanes3& c)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(p->lumr), c.r), _mm256_mul_ps(MP_Set8(p->lumg), c.g)),
+                         _mm256_mul_ps(MP_Set8(p->lumb), c.b));
+}
+
+struct BleachStep
+{
+    const BleachTaskVariables& v;
+    const MP_Params* p;
+
+    MP_float3 operator()(int, int, const MP_float3& s) const
+    {
+        return bleachPixel(v, p, s, MP_UnitIndex(p->lumr * s.x + p->lumg * s.y + p->lumb * s.z), 1.0f);
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& s, const MP_LanePlace&) const
+    {
+        bleachLanes(e, v, p, s, MP_UnitIndex8(luminance8(p, s)), 1.0f);
+    }
+    // Reduced: on the raw channels, written back limited to 16 bit.
+    void pixel(uint16_t* d, const uint16_t* s, int, int) const
+    {
+        const MP_float3 c{float(s[0]), float(s[1]), float(s[2])};
+        const MP_float3 e = bleachPixel(v, p, c, MP_ScaledIndex(p->lumr * c.x + p->lumg * c.y + p->lumb * c.z), 65535.0f);
+        d[0] = MP_Store16(e.x);
+        d[1] = MP_Store16(e.y);
+        d[2] = MP_Store16(e.z);
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace&) const
+    {
+        MP_Lanes3 e;
+        bleachLanes(e, v, p, s, MP_Limit8(luminance8(p, s)), 65535.0f);
+        d = {MP_Limit8(e.r), MP_Limit8(e.g), MP_Limit8(e.b)};
+    }
+};
+
+// --- Black and white ---------------------------------------------------------------------------
+
+struct BlackWhiteTaskVariables
+{
+    MP_FramePass frame;
+    int radius;
+    int step;
+    float white;          // W, the share of the neighbourhood below the threshold
+    bool panorama;        // columns wrap around, rows are not kept on the step's grid
+    uint8_t* plane;       // each pixel's luminance reduced to 0..255
+};
+BlackWhiteTaskVariables BWTaskParamsV;
+TaskFuncParams BWTaskParams;
+
+// The luminance L of a pixel's scaled channels.
+inline float bwLuminance(const MP_Params* p, float r, float g, float b) { return p->lumr * r + p->lumg * g + p->lumb * b; }
+
+// The counters of one neighbourhood: one per 8-bit level and one per group of
+// 16 levels, so that the samples below a level are summed in at most 30 steps.
+struct LevelCounts
+{
+    int32_t level[256];
+    int32_t group[16];
+    int32_t n;
+
+    void clear()
+    {
+        memset(level, 0, sizeof level);
+        memset(group, 0, sizeof group);
+        n = 0;
+    }
+    void add(uint8_t l)
+    {
+        ++level[l];
+        ++group[l >> 4];
+        ++n;
+    }
+    void remove(uint8_t l)
+    {
+        --level[l];
+        --group[l >> 4];
+        --n;
+    }
+    // Samples of the levels 0 .. q - 1 (q at most 255).
+    int32_t below(int q) const
+    {
+        int32_t s = 0;
+        const int g = q >> 4;
+        for (int i = 0; i < g; ++i)
+            s += group[i];
+        for (int i = g << 4; i < q; ++i)
+            s += level[i];
+        return s;
+    }
+};
+
+// Whether a pixel of luminance L turns white: L >= A, where A = k / 256 with
+// k the number of levels summed from 0 until their count exceeds c = n W. As
+// k <= 256 L exactly when the levels below q = floor(256 L) already exceed c,
+// one sum answers it. Where no k exists (c >= n: W = 1, or no sample) the
+// threshold is 1.
+inline bool bwWhite(const LevelCounts& h, float white, float L)
+{
+    const float cw = float(h.n) * white;
+    if (cw < 0.0f)
+        return true; // A = 0
+    const int c = cw < float(h.n) ? int(cw) : h.n;
+    const float s = 256.0f * L;
+    if (s >= 256.0f)
+        return true;
+    const int q = s > 0.0f ? int(s) : 0;
+    return q > 0 && h.below(q) > c;
+}
+
+// A sampled row of the neighbourhood: its plane row, the half-width, and the
+// offset of the last sampled column from the first (a multiple of the step).
+struct SampledRow
+{
+    const uint8_t* row;
+    int hw;
+    int span;
+};
+
+// True modulo of the picture's width, for any column offset.
+inline int wrapColumn(int j, int width)
+{
+    const int m = j % width;
+    return m < 0 ? m + width : m;
+}
+
+// Walks row y of the pixel pass: the pixels of each residue class of the step
+// from left to right, the first one with its whole neighbourhood counted, each
+// further one by taking the column leaving and adding the column entering in
+// every sampled row. `write(x, white)` writes pixel x.
+template <class Write>
+void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, SampledRow* rows, Write&& write)
+{
+    const int W = v.frame.width, H = v.frame.height, r = v.radius, t = v.step;
+    // The sampled rows: on the grid -r, -r + t, ... inside the picture, or in
+    // panorama mode from the first row inside.
+    int dy = -r;
+    if (v.panorama)
+        dy = MP_imax(-r, -y);
+    else if (y + dy < 0)
+        dy += ((-(y + dy) + t - 1) / t) * t;
+    int count = 0;
+    for (const int last = MP_imin(r, H - 1 - y); dy <= last; dy += t) {
+        const int hw = MP_imax(0, p->lx[MP_MAX_KERNEL_HEIGHT + dy]);
+        rows[count++] = {v.plane + size_t(y + dy) * size_t(W), hw, (2 * hw / t) * t};
+    }
+    const uint16_t* src = v.frame.srcRow(y);
+    LevelCounts h;
+    for (int c = 0; c < MP_imin(t, W); ++c) {
+        h.clear();
+        for (int k = 0; k < count; ++k) {
+            const SampledRow& s = rows[k];
+            if (v.panorama) {
+                for (int d = -s.hw; d <= s.hw; d += t)
+                    h.add(s.row[wrapColumn(c + d, W)]);
+            } else {
+                int d = -s.hw;
+                if (c + d < 0)
+                    d += ((-(c + d) + t - 1) / t) * t;
+                for (const int last = MP_imin(s.hw, W - 1 - c); d <= last; d += t)
+                    h.add(s.row[c + d]);
+            }
+        }
+        for (int x = c;;) {
+            const uint16_t* px = src + 3 * size_t(x);
+            write(x, bwWhite(h, v.white, bwLuminance(p, px[0] * MP_UNIT, px[1] * MP_UNIT, px[2] * MP_UNIT)));
+            const int next = x + t;
+            if (next >= W)
+                break;
+            for (int k = 0; k < count; ++k) {
+                const SampledRow& s = rows[k];
+                const int out = x - s.hw, in = next - s.hw + s.span;
+                if (v.panorama) {
+                    h.remove(s.row[wrapColumn(out, W)]);
+                    h.add(s.row[wrapColumn(in, W)]);
+                } else {
+                    if (out >= 0)
+                        h.remove(s.row[out]);
+                    if (in < W)
+                        h.add(s.row[in]);
+                }
+            }
+            x = next;
+        }
+    }
+}
+
+// The effect on one pixel: its scaled channels towards black or white by the
+// mask curve at its luminance.
+inline MP_float3 bwPixel(const MP_Params* p, const MP_float3& s, bool white)
+{
+    const float E = MP_temp2_table[MP_UnitIndex(bwLuminance(p, s.x, s.y, s.z))];
+    const float b = white ? E : 0.0f;
+    const float keep = 1.0f - E;
+    return {s.x * keep + b, s.y * keep + b, s.z * keep + b};
+}
+
+// Rows of the pass: at most 2 x 500 + 1 sampled rows per pixel.
+constexpr int kBWMaxRows = 2 * MP_MAX_KERNEL_HEIGHT + 1;
+
+} // namespace
+
+// --- Greyscale conversion ----------------------------------------------------------------------
+
+void MP_Task_calcPixelGreyscale(TaskFuncParams t)
+{
+    const GreyscaleTaskVariables& v = *MP_TaskVariables<GreyscaleTaskVariables>(t);
+    MP_FrameFullRowsLanes(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
+}
+
+void MP_Task_calcPixelGreyscaleReduced(TaskFuncParams t)
+{
+    const GreyscaleTaskVariables& v = *MP_TaskVariables<GreyscaleTaskVariables>(t);
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
+}
+
+int MP_calcPixelGreyscale(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    GreyscaleTaskVariables& v = GreyTaskParamsV;
+    for (int k = 0; k < 6; ++k)
+        v.weight[k] = 2.0f * params->p[k][0];
+    v.weight[6] = v.weight[0];
+    v.weight[7] = 0.0f;
+    MP_calcPrepareGeometry(width, height, 7, params);
+    v.frame.set(width, height, src, dst, params->p[6]);
+    GreyTaskParams = MP_TaskParams(params, &v);
+    MP_RunFramePixelPass(MP_Task_calcPixelGreyscale, MP_Task_calcPixelGreyscaleReduced, v.frame.layer, *params,
+                         GreyTaskParams, height, 4);
+    return 0;
+}
+
+// --- Bleach bypass -----------------------------------------------------------------------------
+
+// Both tables for its range: the contrast curve divided by the luminance it is
+// read at (entry 0 as if it were entry 1), and the mask curve.
+void MP_TaskPre1_calcPixelBleachBypass(TaskFuncParams t)
+{
+    const BleachTaskVariables& v = *MP_TaskVariables<BleachTaskVariables>(t);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    const float* y = v.curve;
+    MP_cubicSplineTable(first, end, MP_temp_table, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, y[0], y[1], y[2], y[3], y[4],
+                        y[5]);
+    for (int i = first; i < end; ++i)
+        MP_temp_table[i] = MP_temp_table[i] / (float(MP_imax(i, 1)) * MP_UNIT);
+    MP_cubicSplineTableFromSlot(first, end, MP_temp2_table, MP_TaskKernelParams(t)->p[2]);
+}
+
+void MP_Task_calcPixelBleachBypass(TaskFuncParams t)
+{
+    const BleachTaskVariables& v = *MP_TaskVariables<BleachTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    MP_FrameFullRowsLanes(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BleachStep{v, p});
+}
+
+void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams t)
+{
+    const BleachTaskVariables& v = *MP_TaskVariables<BleachTaskVariables>(t);
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BleachStep{v, MP_TaskKernelParams(t)});
+}
+
+int MP_calcPixelBleachBypass(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    BleachTaskVariables& v = BleachTaskParamsV;
+    const float S = params->p[0][0];
+    const float a = MP_pow(0.2f, 1.0f + S), b = MP_pow(0.4f, 1.0f + S);
+    const float curve[6] = {0.0f, a, b, 1.0f - b, 1.0f - a, 1.0f};
+    std::copy(curve, curve + 6, v.curve);
+    v.keep = 1.0f - params->p[1][0];
+    MP_calcPrepareGeometry(width, height, 4, params);
+    v.frame.set(width, height, src, dst, params->p[3]);
+    BleachTaskParams = MP_TaskParams(params, &v);
+    MP_RunTablePass(MP_TaskPre1_calcPixelBleachBypass, BleachTaskParams);
+    MP_RunFramePixelPass(MP_Task_calcPixelBleachBypass, MP_Task_calcPixelBleachBypassReduced, v.frame.layer, *params,
+                         BleachTaskParams, height, 4);
+    return 0;
+}
+
+// --- Black and white ---------------------------------------------------------------------------
+
+MP_BlackWhiteReach MP_BlackWhiteReach::decode(const MP_Params& params)
+{
+    // The kernel table reaches 500 rows up and down; a larger preview factor
+    // than 1 must not read past it.
+    const float rf = 500.0f * params.p[0][0] * params.previewscalingfactor * params.unit_kernel_multiplier;
+    int r = rf > 0.0f ? int(MP_min(rf, float(MP_MAX_KERNEL_HEIGHT))) : 0;
+    // A loop step below 1 would divide by zero.
+    const int t = MP_imax(1, MP_calcLoopstep(params.loopstep, r, &params));
+    r -= r % t;
+    if (r <= 0)
+        r = 1;
+    return {r, t};
+}
+
+void MP_TaskPre1_calcPixelBlackWhite(TaskFuncParams t)
+{
+    MP_cubicSplineTableFromSlot(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), MP_temp2_table,
+                                MP_TaskKernelParams(t)->p[2]);
+}
+
+// The plane rows: the luminance in 14-bit weights of 16384, its 16 bits reduced to 0..255.
+void MP_TaskPre2_calcPixelBlackWhite(TaskFuncParams t)
+{
+    const BlackWhiteTaskVariables& v = *MP_TaskVariables<BlackWhiteTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const int64_t kr = int64_t(16384.0f * p->lumr), kg = int64_t(16384.0f * p->lumg), kb = int64_t(16384.0f * p->lumb);
+    const size_t width = size_t(v.frame.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.frame.srcRow(y);
+        uint8_t* d = v.plane + size_t(y) * width;
+        for (size_t x = 0; x < width; ++x, s += 3)
+            d[x] = uint8_t(((kr * s[0] + kg * s[1] + kb * s[2]) >> 14 & 0xFFFF) >> 8);
+    }
+}
+
+void MP_Task_calcPixelBlackWhite(TaskFuncParams t)
+{
+    const BlackWhiteTaskVariables& v = *MP_TaskVariables<BlackWhiteTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const bool geometry = p->geometry_needed != 0;
+    MP_GeometryRow mask;
+    SampledRow rows[kBWMaxRows];
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        if (geometry)
+            MP_calcGeometryRow(y, p, &mask);
+        blackWhiteRow(v, p, y, rows, [&](int x, bool white) {
+            MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, x, x + 1,
+                                             [&](int, int, const MP_float3& s) { return bwPixel(p, s, white); });
+        });
+    }
+}
+
+void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams t)
+{
+    const BlackWhiteTaskVariables& v = *MP_TaskVariables<BlackWhiteTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    SampledRow rows[kBWMaxRows];
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        blackWhiteRow(v, p, y, rows, [&](int x, bool white) {
+            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, x, x + 1,
+                                                [&](int, int, const MP_float3& s) { return bwPixel(p, s, white); });
+        });
+}
+
+int MP_calcPixelBlackWhite(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    MP_CoreLock lock;
+    BlackWhiteTaskVariables& v = BWTaskParamsV;
+    const MP_BlackWhiteReach reach = MP_BlackWhiteReach::decode(*params);
+    v.radius = reach.radius;
+    v.step = reach.step;
+    v.white = params->p[1][0];
+    v.plane = static_cast<uint8_t*>(MP_UpdateBuffer(uint64_t(MP_imax(width, 0)) * uint64_t(MP_imax(height, 0)) * 4));
+    if (!v.plane)
+        return -1;
+    v.panorama = MP_UI_GetPanoramaMode() != 0;
+    MP_calcPrepareGeometry(width, height, 4, params);
+    v.frame.set(width, height, src, dst, params->p[3]);
+    BWTaskParams = MP_TaskParams(params, &v);
+    MP_RunRowPass(MP_TaskPre2_calcPixelBlackWhite, BWTaskParams, height);
+    MP_RunTablePass(MP_TaskPre1_calcPixelBlackWhite, BWTaskParams);
+    MP_RunFramePixelPass(MP_Task_calcPixelBlackWhite, MP_Task_calcPixelBlackWhiteReduced, v.frame.layer, *params,
+                         BWTaskParams, height, 4);
+    return 0;
+}
