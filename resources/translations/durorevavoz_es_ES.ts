@@ -5037,6 +5037,126 @@
         <source>tooltip Richtung</source>
         <translation>Dirección: trace una línea en la imagen a lo largo del movimiento.</translation>
     </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Contorno suave</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Aplica el efecto «Contorno suave».</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Distribución de la luz de los bordes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Aplica el efecto «Distribución de la luz de los bordes».</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Izquierda: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Derecha: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Arriba: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Abajo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Contraste de luminancia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Aplica el efecto «Contraste de luminancia».</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajustar luz/sombra</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Aplica el efecto «Ajustar luz/sombra».</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Recortar altas luces</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Recortar altas luces: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Recortar sombras</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Recortar sombras: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajustar altas luces</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Ajustar altas luces: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajustar sombras</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Ajustar sombras: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Igualar el brillo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Aplica el efecto «Igualar el brillo».</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Color base</translation>
+    </message>
+    <message>
+        <source>tooltip Basisfarbe</source>
+        <translation>Color cuyo brillo se iguala.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reducir la neblina</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Aplica el efecto «Reducir la neblina».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

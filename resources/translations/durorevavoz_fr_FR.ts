@@ -5037,6 +5037,126 @@
         <source>tooltip Richtung</source>
         <translation>Direction : tracez une ligne dans l&apos;image le long du mouvement.</translation>
     </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Contour doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Applique l&apos;effet « Contour doux ».</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Répartition de la lumière des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Applique l&apos;effet « Répartition de la lumière des bords ».</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Gauche : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Droite : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Haut : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Bas : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Contraste de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Applique l&apos;effet « Contraste de luminance ».</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajuster lumière/ombre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Applique l&apos;effet « Ajuster lumière/ombre ».</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Écrêter les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Écrêter les ombres : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajuster les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Ajuster les ombres : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Égaliser la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Applique l&apos;effet « Égaliser la luminosité ».</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Couleur de base</translation>
+    </message>
+    <message>
+        <source>tooltip Basisfarbe</source>
+        <translation>Couleur dont la luminosité est égalisée.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire le voile</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Applique l&apos;effet « Réduire le voile ».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

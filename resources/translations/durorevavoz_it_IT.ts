@@ -5037,6 +5037,126 @@
         <source>tooltip Richtung</source>
         <translation>Direzione: traccia una linea nell&apos;immagine lungo il movimento.</translation>
     </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Contorno morbido</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Applica l&apos;effetto «Contorno morbido».</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Distribuzione della luce ai bordi</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Applica l&apos;effetto «Distribuzione della luce ai bordi».</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Sinistra: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Destra: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Alto: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Basso: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Contrasto di luminanza</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Applica l&apos;effetto «Contrasto di luminanza».</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Regola luci/ombre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Applica l&apos;effetto «Regola luci/ombre».</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Taglia le alte luci</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Taglia le alte luci: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Taglia le ombre</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Taglia le ombre: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Regola le alte luci</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Regola le alte luci: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Regola le ombre</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Regola le ombre: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Uniforma la luminosità</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Applica l&apos;effetto «Uniforma la luminosità».</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Colore di base</translation>
+    </message>
+    <message>
+        <source>tooltip Basisfarbe</source>
+        <translation>Colore di cui si uniforma la luminosità.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Riduci la foschia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Applica l&apos;effetto «Riduci la foschia».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
