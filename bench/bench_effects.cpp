@@ -233,6 +233,9 @@ void PrintBandingRatios(const MedianCpuReporter& reporter, double floor, double 
 // Monochrome conversions and grain (end of the file).
 bool MonoGrainSameBytes();
 void PrintMonoGrainRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
+// Soft tonal effects, light and shadow, flattening and fog reduction (end of the file).
+bool SoftExposureSameBytes();
+void PrintSoftExposureRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
 
 int main(int argc, char** argv)
 {
@@ -256,7 +259,8 @@ int main(int argc, char** argv)
         (family("BM_Gradient|BM_MotionBlur|BM_GradientSteps") && !GradientEffectsSameBytes()) ||
         (family("BM_Banding/") && !BandingEffectsSameBytes()) ||
         (family("BM_HdMask/") && !HdMaskSameBytes()) ||
-        (family("BM_MonoGrain/") && !MonoGrainSameBytes())) {
+        (family("BM_MonoGrain/") && !MonoGrainSameBytes()) ||
+        (family("BM_SoftExposure/|BM_ReduceFogSteps") && !SoftExposureSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -292,6 +296,7 @@ int main(int argc, char** argv)
     PrintGradientEffectRatios(reporter, floor, floorCpu);
     PrintBandingRatios(reporter, floor, floorCpu);
     PrintMonoGrainRatios(reporter, floor, floorCpu);
+    PrintSoftExposureRatios(reporter, floor, floorCpu);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -1630,4 +1635,158 @@ void PrintMonoGrainRatios(const MedianCpuReporter& reporter, double floor, doubl
         else
             printf("convert %s not timed (/usr/bin/convert not installed)\n", p.peer);
     }
+}
+
+// --- Soft tonal effects, light and shadow, flattening, fog reduction ------------------------------
+// The five soft effects (box-blurred plane and a pixel pass) at catalogue-like
+// settings, target <= 4 x floor each; light and shadow (table and pixel pass),
+// target <= 2 x; brightness flattening, target <= 6 x; fog reduction beside
+// its three steps and the copy run one by one, target <= 1.2 x.
+
+namespace {
+
+void fillSoftCurve(float* slot)
+{
+    const float one[6] = {1, 1, 1, 1, 1, 1};
+    fillSpline(slot, one);
+}
+
+const Effect kSoftExposureEffects[] = {
+    {"MP_calcPixelSoftContrast", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.75f;
+         p.p[1][0] = 0.375f;
+         fillSoftCurve(p.p[2]);
+     }},
+    {"MP_calcPixelSoftDetail", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.4f;
+         p.p[1][0] = 0.75f;
+         fillSoftCurve(p.p[2]);
+     }},
+    {"MP_calcPixelSoftContour", 3, 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.498f;
+         p.p[1][0] = 0.25f;
+         fillSoftCurve(p.p[2]);
+     }},
+    {"MP_calcPixelSoftBorderlight", 7, 8,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.75f;
+         p.p[1][0] = 0.05f;
+         for (int i = 2; i <= 5; ++i)
+             p.p[i][0] = 0.25f;
+         fillSoftCurve(p.p[6]);
+     }},
+    {"MP_calcPixelLuminanceContrast", 4, 5,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = 0.5f;
+         fillSoftCurve(p.p[3]);
+     }},
+    {"MP_calcPixelLightShadow", 4, 5,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.9f;
+         p.p[1][0] = 0.05f;
+         p.p[2][0] = 0.4f;
+         p.p[3][0] = 0.7f;
+     }},
+    {"MP_calcPixelFlattenLuminance", 4, 5,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.75f;
+         p.p[1][0] = 0.2f;
+         p.p[2][0] = 0.5f;
+         p.p[3][2] = p.p[3][3] = p.p[3][4] = 0.15f;
+     }},
+    {"MP_calcPixelReduceFog", 1, 2, [](MP_Params& p) { p.p[0][0] = 0.5f; }},
+};
+const char* const kSoftExposureNames[] = {"SoftContrast",   "SoftDetail",  "SoftContour", "SoftBorderlight",
+                                          "LuminanceContr", "LightShadow", "Flatten",     "ReduceFog"};
+const char* const kSoftExposureTargets[] = {"4", "4", "4", "4", "4", "2", "6", "-"};
+
+void BM_SoftExposure(benchmark::State& state, int index, bool full)
+{
+    timeEffect(state, kSoftExposureEffects[index], full);
+}
+
+// Fog reduction's steps at strength 0.5 run one by one into a buffer kept
+// between runs: the weighted point into it, light and shadow and local
+// contrast in place, the copy into dst.
+void BM_ReduceFogSteps(benchmark::State& state)
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst(src.size()), work(src.size());
+    const float s = 0.5f;
+    const float bell[6] = {0.0f, 0.5f, 0.8f, 0.8f, 0.5f, 0.0f};
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        MP_Params step = baseParams();
+        step.p[0][0] = 0.25f * s;
+        step.p[1][1] = sqrtf(s) * 100.0f;
+        MP_calcPixelWeighedBW(W, H, const_cast<uint16_t*>(src.data()), work.data(), 6, 6, &step);
+        step = baseParams();
+        step.p[0][0] = 1.0f;
+        step.p[2][0] = 0.5f - 0.5f * s;
+        step.p[3][0] = 0.5f;
+        step.p[4][1] = 100.0f;
+        MP_FindKernelDriver("MP_calcPixelLightShadow")(W, H, work.data(), work.data(), 6, 6, &step);
+        step = baseParams();
+        step.p[0][0] = 0.5f;
+        MP_setKernelSuperquadricTable(250, &step);
+        step.p[1][0] = 0.25f + 0.5f * s;
+        fillSpline(step.p[2], bell);
+        step.p[3][1] = 100.0f;
+        MP_calcPixelLocalContrast(W, H, work.data(), work.data(), 6, 6, &step);
+        memcpy(dst.data(), work.data(), work.size() * sizeof(uint16_t));
+        benchmark::DoNotOptimize(dst.data());
+    }
+    SetCpuCounter(state, cpu);
+}
+
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, SoftContrast_Reduced, 0, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, SoftContrast_Full, 0, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, SoftDetail_Reduced, 1, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, SoftContour_Reduced, 2, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, SoftContour_Full, 2, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, SoftBorderlight_Reduced, 3, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, LuminanceContr_Reduced, 4, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, LightShadow_Reduced, 5, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, LightShadow_Full, 5, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, Flatten_Reduced, 6, false));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SoftExposure, ReduceFog_Reduced, 7, false));
+EFFECT_BENCH(BENCHMARK(BM_ReduceFogSteps));
+
+} // namespace
+
+bool SoftExposureSameBytes()
+{
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
+    bool same = true;
+    for (const Effect& e : kSoftExposureEffects)
+        for (bool full : {false, true})
+            same = sameBytesOnAnyThreadCount(e, full, one, all) && same;
+    return same;
+}
+
+void PrintSoftExposureRatios(const MedianCpuReporter& reporter, double floor, double floorCpu)
+{
+    const auto at = [](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? 0.0 : it->second;
+    };
+    if (floor <= 0 || floorCpu <= 0)
+        return;
+    for (size_t i = 0; i < std::size(kSoftExposureNames); ++i)
+        for (const char* path : {"_Reduced", "_Full"}) {
+            const std::string b = std::string("BM_SoftExposure/") + kSoftExposureNames[i] + path;
+            const double ms = at(reporter.ms, b), cpuMs = at(reporter.cpuMs, b);
+            if (ms > 0)
+                printf("%-16s %-8s %7.2f ms = %5.2fx floor real, %7.2f ms = %5.2fx floor CPU (target <= %s)\n",
+                       kSoftExposureNames[i], path + 1, ms, ms / floor, cpuMs, cpuMs / floorCpu,
+                       kSoftExposureTargets[i]);
+        }
+    const double fog = at(reporter.ms, "BM_SoftExposure/ReduceFog_Reduced"), steps = at(reporter.ms, "BM_ReduceFogSteps");
+    if (fog > 0 && steps > 0)
+        printf("fog reduction %7.2f ms / steps one by one %7.2f ms = %.2f (target <= 1.2)\n", fog, steps, fog / steps);
 }

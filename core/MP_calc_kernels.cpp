@@ -21,6 +21,7 @@
 #include "core/effects/MP_calccl_grain.h"
 #include "core/effects/MP_calccl_hdfilter.h"
 #include "core/effects/MP_calccl_hdmask.h"
+#include "core/effects/MP_calccl_lightshadow.h"
 #include "core/effects/MP_calccl_lighttuner.h"
 #include "core/effects/MP_calccl_localcontrast.h"
 #include "core/effects/MP_calccl_median.h"
@@ -29,6 +30,7 @@
 #include "core/effects/MP_calccl_motionblur.h"
 #include "core/effects/MP_calccl_ornament.h"
 #include "core/effects/MP_calccl_sharpen.h"
+#include "core/effects/MP_calccl_soft.h"
 #include "core/effects/MP_calccl_variance.h"
 #include "core/effects/MP_calccl_vignette.h"
 
@@ -140,7 +142,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelFire", 3, 1.0f, 9, -1, S_25S, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelFlags", 3, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelFlash", 3, 1.0f, 9, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelFlattenLuminance", 2, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelFlattenLuminance", 2, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelFlattenLuminance},
     {"MP_calcPixelFluidKirlian", 3, 1.0f, 4, -1, S_25S, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelFocus", 2, 1.0f, 4, -1, S_500RS, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelFotoMosaik", 3, 1.0f, 4, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -196,7 +198,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelLensGlow", 3, 1.0f, 8, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelLightBorder", 3, 1.0f, 9, 7, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelLightPaint", 3, 1.0f, 6, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelLightShadow", 1, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_LIGHTSHADOW, G_NONE},
+    {"MP_calcPixelLightShadow", 1, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_LIGHTSHADOW, G_NONE, MP_calcPixelLightShadow},
     {"MP_calcPixelLightTuner", 2, 1.0f, 4, -1, S_50RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelLightTuner},
     {"MP_calcPixelLocalContour", 3, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_HALF_1_3, G_NONE, MP_calcPixelLocalContour},
     {"MP_calcPixelLocalContrast", 1, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_QUARTER_1_3, G_NONE, MP_calcPixelLocalContrast},
@@ -204,7 +206,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelLogColorGradation", 2, 1.0f, 4, 0, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelLogGradationLagrange", 2, 1.0f, 2, 0, S_0, 0, C_ALWAYS, nullptr, E_IDENTITYCURVE, G_NONE, MP_calcPixelLogGradationLagrange},
     {"MP_calcPixelLumRetinex", 3, 1.0f, 7, 5, S_0, R_TONEMAPPING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelLumRetinex},
-    {"MP_calcPixelLuminanceContrast", 2, 1.0f, 5, 3, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelLuminanceContrast", 2, 1.0f, 5, 3, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelLuminanceContrast},
     {"MP_calcPixelMagnet", 3, 1.0f, 5, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelMandelbrot", 3, 1.0f, 6, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelMandelbrot},
     {"MP_calcPixelManualRGBpoint", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -237,7 +239,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelRain", 3, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelReExposePicture", 3, 1.0f, -1, -1, S_0, 0, C_FLAG, &forceCPU_MP_calcPixelReExposePicture, E_ALWAYS, G_NONE, MP_calcPixelReExposePicture},
     {"MP_calcPixelRedEyes", 2, 1.0f, 2, -1, S_0, 0, C_ALWAYS, nullptr, E_STRENGTH_0_1, G_NONE},
-    {"MP_calcPixelReduceFog", 1, 1.0f, 2, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelReduceFog", 1, 1.0f, 2, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelReduceFog},
     {"MP_calcPixelReflection", 3, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelRegenbogen", 3, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelRemoveArtifacts", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -251,8 +253,8 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelSmoke", 3, 1.0f, 9, -1, S_25S, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelSnow", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelSoapBubbles", 3, 1.0f, 6, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelSoftBorderlight", 2, 1.0f, 8, 2, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelSoftContour", 3, 1.0f, 4, 2, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelSoftBorderlight", 2, 1.0f, 8, 2, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelSoftBorderlight},
+    {"MP_calcPixelSoftContour", 3, 1.0f, 4, 2, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelSoftContour},
     {"MP_calcPixelSoftContrast", 1, 1.0f, 4, 2, S_0, 0, C_ALWAYS, nullptr, E_HALF_1_3, G_NONE, MP_calcPixelSoftContrast},
     {"MP_calcPixelSoftDetail", 1, 1.0f, 4, 2, S_0, 0, C_ALWAYS, nullptr, E_HALF_1_3, G_NONE, MP_calcPixelSoftDetail},
     {"MP_calcPixelSoftKirlian", 3, 1.0f, 4, -1, S_25S, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},

@@ -12,10 +12,10 @@
 
 #include <cstring>
 
-// The working copy of the composites (dynamic brightness, white correction),
-// kept between runs: a fresh picture-sized block costs a page fault per page
-// on its first pass. One composite runs at a time (the core lock), and neither
-// runs the other as a step.
+// The working copy of the composites (dynamic brightness, white correction,
+// brightness flattening, fog reduction), kept between runs: a fresh
+// picture-sized block costs a page fault per page on its first pass. One
+// composite runs at a time (the core lock), and none runs another as a step.
 inline MP_KeptBlock& MP_CompositeWorkingCopy()
 {
     static MP_KeptBlock block{MP_AllocLarge};

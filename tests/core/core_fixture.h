@@ -7,6 +7,7 @@
 #include <FreeImage.h>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -52,6 +53,41 @@ inline std::vector<uint16_t> oldHousePhotograph(int& width, int& height)
     MP_own_FreeImage_frombitmap(width, height, bitmap, int(FreeImage_GetPitch(bitmap)), rgb48.data());
     FreeImage_Unload(bitmap);
     return rgb48;
+}
+
+// The three OldHouse brackets of the test set (1080 x 720) fused per pixel with
+// hat weights on their own luminance (well-exposed pixels count most), as RGB48
+// rows top down; empty when they cannot be loaded.
+inline std::vector<uint16_t> mergedOldHouseBrackets(int& width, int& height)
+{
+    std::vector<std::vector<uint16_t>> frames;
+    for (const char* f : {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}) {
+        const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/" + f;
+        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), 0);
+        if (!bitmap)
+            return {};
+        width = int(FreeImage_GetWidth(bitmap));
+        height = int(FreeImage_GetHeight(bitmap));
+        frames.emplace_back(size_t(width) * height * 3);
+        MP_own_FreeImage_frombitmap(width, height, bitmap, int(FreeImage_GetPitch(bitmap)), frames.back().data());
+        FreeImage_Unload(bitmap);
+        if (frames.back().size() != frames.front().size())
+            return {};
+    }
+    std::vector<uint16_t> out(frames[0].size());
+    for (size_t i = 0; i < out.size(); i += 3) {
+        double acc[3] = {0, 0, 0}, wsum = 0;
+        for (const auto& fr : frames) {
+            const double l = (0.299 * fr[i] + 0.587 * fr[i + 1] + 0.114 * fr[i + 2]) / 65535.0;
+            const double wt = 1e-3 + 1.0 - std::fabs(2.0 * l - 1.0);
+            for (int ch = 0; ch < 3; ++ch)
+                acc[ch] += wt * fr[i + ch];
+            wsum += wt;
+        }
+        for (int ch = 0; ch < 3; ++ch)
+            out[i + ch] = uint16_t(std::lround(acc[ch] / wsum));
+    }
+    return out;
 }
 
 inline std::vector<uint16_t> constantPicture(int width, int height, uint16_t r, uint16_t g, uint16_t b)

@@ -523,33 +523,9 @@ TEST_F(MorphologyTest, DitherOnOnePixelWidePictureGivesTheLowerNeighbourFiveShar
 // The hat-weighted fusion of the three brackets.
 Pic mergedOldHouseForDither()
 {
-    std::vector<std::vector<uint16_t>> frames;
     int w = 0, h = 0;
-    for (const char* f : {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}) {
-        const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/" + f;
-        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), 0);
-        if (!bitmap)
-            return {};
-        w = int(FreeImage_GetWidth(bitmap));
-        h = int(FreeImage_GetHeight(bitmap));
-        frames.emplace_back(size_t(w) * h * 3);
-        MP_own_FreeImage_frombitmap(w, h, bitmap, int(FreeImage_GetPitch(bitmap)), frames.back().data());
-        FreeImage_Unload(bitmap);
-    }
-    Pic out{w, h, std::vector<uint16_t>(frames[0].size())};
-    for (size_t i = 0; i < out.px.size(); i += 3) {
-        double acc[3] = {0, 0, 0}, wsum = 0;
-        for (const auto& fr : frames) {
-            const double l = (0.299 * fr[i] + 0.587 * fr[i + 1] + 0.114 * fr[i + 2]) / 65535.0;
-            const double wt = 1e-3 + 1.0 - std::fabs(2.0 * l - 1.0);
-            for (int ch = 0; ch < 3; ++ch)
-                acc[ch] += wt * fr[i + ch];
-            wsum += wt;
-        }
-        for (int ch = 0; ch < 3; ++ch)
-            out.px[i + ch] = uint16_t(std::lround(acc[ch] / wsum));
-    }
-    return out;
+    std::vector<uint16_t> px = mergedOldHouseBrackets(w, h);
+    return Pic{w, h, std::move(px)};
 }
 
 // The levels lie at most one step (1 / 77.387 of white) below the source, and

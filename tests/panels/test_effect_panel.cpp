@@ -865,6 +865,12 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelAddGrain", "Körnung hinzufügen", "exposure", 0},
         {"MP_calcPixelFractalGrain", "Fraktales_Korn", "exposure", 3},
         {"MP_calcPixelAnalogGrain", "Analoges_Korn", "exposure", 0},
+        {"MP_calcPixelSoftContour", "Weiche Kontur", "exposure", 14},
+        {"MP_calcPixelSoftBorderlight", "Randlicht-Verteilung", "exposure", 0},
+        {"MP_calcPixelLuminanceContrast", "Luminanz Kontrast", "exposure", 14},
+        {"MP_calcPixelLightShadow", "Licht/Schatten anpassen", "exposure", 0},
+        {"MP_calcPixelFlattenLuminance", "Helligkeit ebnen", "exposure", 14},
+        {"MP_calcPixelReduceFog", "Nebel reduzieren", "exposure", 0},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
