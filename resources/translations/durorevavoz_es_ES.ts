@@ -5037,6 +5037,86 @@
         <source>tooltip Richtung</source>
         <translation>Dirección: trace una línea en la imagen a lo largo del movimiento.</translation>
     </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Realce de bordes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Aplica el efecto «Realce de bordes».</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Realce de bordes por tono</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Aplica el efecto «Realce de bordes por tono».</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>Realce artístico de bordes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Aplica el efecto «Realce artístico de bordes».</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>tooltip Detail</source>
+        <translation>Detalle: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Reducción de ruido del cielo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Aplica el efecto «Reducción de ruido del cielo».</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Color del cielo</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Color del cielo: solo se suavizan las zonas de este tono.</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Reducir artefactos</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Aplica el efecto «Reducir artefactos».</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <source>tooltip Korrektur</source>
+        <translation>Corrección: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersión</translation>
+    </message>
+    <message>
+        <source>tooltip Streuung</source>
+        <translation>Dispersión: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramado</translation>
+    </message>
+    <message>
+        <source>tooltip Dither</source>
+        <translation>Tramado: arrastre el control o escriba un valor.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -5037,6 +5037,86 @@
         <source>tooltip Richtung</source>
         <translation>Direction : tracez une ligne dans l&apos;image le long du mouvement.</translation>
     </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Renforcement des contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Applique l&apos;effet « Renforcement des contours ».</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Renforcement des contours par teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Applique l&apos;effet « Renforcement des contours par teinte ».</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>Renforcement artistique des contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Applique l&apos;effet « Renforcement artistique des contours ».</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>tooltip Detail</source>
+        <translation>Détail : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Débruitage du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Applique l&apos;effet « Débruitage du ciel ».</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Couleur du ciel : seules les zones de cette teinte sont lissées.</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Réduire les artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Applique l&apos;effet « Réduire les artefacts ».</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>tooltip Korrektur</source>
+        <translation>Correction : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersion</translation>
+    </message>
+    <message>
+        <source>tooltip Streuung</source>
+        <translation>Dispersion : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>tooltip Dither</source>
+        <translation>Tramage : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -5037,6 +5037,86 @@
         <source>tooltip Richtung</source>
         <translation>Direzione: traccia una linea nell&apos;immagine lungo il movimento.</translation>
     </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Rinforzo dei bordi</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Applica l&apos;effetto «Rinforzo dei bordi».</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Rinforzo dei bordi per tonalità</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Applica l&apos;effetto «Rinforzo dei bordi per tonalità».</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>Rinforzo artistico dei bordi</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Applica l&apos;effetto «Rinforzo artistico dei bordi».</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Dettaglio</translation>
+    </message>
+    <message>
+        <source>tooltip Detail</source>
+        <translation>Dettaglio: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Riduzione rumore del cielo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Applica l&apos;effetto «Riduzione rumore del cielo».</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Colore del cielo</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Colore del cielo: vengono levigate solo le zone di questa tonalità.</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Riduci artefatti</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Applica l&apos;effetto «Riduci artefatti».</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correzione</translation>
+    </message>
+    <message>
+        <source>tooltip Korrektur</source>
+        <translation>Correzione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersione</translation>
+    </message>
+    <message>
+        <source>tooltip Streuung</source>
+        <translation>Dispersione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dithering</translation>
+    </message>
+    <message>
+        <source>tooltip Dither</source>
+        <translation>Dithering: trascina il cursore o digita un valore.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
