@@ -1,14 +1,18 @@
 #pragma once
-// The edge-preserving neighbourhood walk of local contrast, veiling glare and
-// local contour: around a pixel of centre luminance k every u-th row and column
-// of the kernel shape (half-widths from lx) is sampled, each sample weighing
-//     q = localexp[dy][dx] x MP_temp4_table[65536 + m - k]   (m its luminance),
-// and the walk sums Q = sum q, P = sum q x m (or, for the variance denoise,
-// P = sum q x MP_temp_table[65536 + m - k]) and, for veiling glare and the
-// variance denoise, the weighted source channels (from planes of one channel each, so that the
-// lanes load them like the luminance). Rows stay on the loop step's grid and are clipped
-// at the picture; columns are clipped on the grid, or wrapped around in
-// panorama mode through a column map.
+// The edge-preserving neighbourhood walk of local contrast, veiling glare,
+// local contour, the variance and sky denoise and the edge enhancers: around a
+// pixel of centre luminance k every u-th row and column of the kernel shape
+// (half-widths from lx) is sampled, each sample weighing
+//     q = localexp[dy][dx] x R[65536 + m - k]   (m its luminance),
+// and the walk sums Q = sum q, P = sum q x m (or, with the power sums,
+// P = sum q x S[65536 + m - k]) and, for veiling glare and the denoises, the
+// weighted source channels (from planes of one channel each, so that the
+// lanes load them like the luminance). R and S are the walk's range and power
+// tables, MP_temp4_table and MP_temp_table unless a run names others. The
+// centres are the row's own luminances, or those a caller gives for the row
+// (the artistic edge enhancer walks around each pixel's mean luminance). Rows
+// stay on the loop step's grid and are clipped at the picture; columns are
+// clipped on the grid, or wrapped around in panorama mode through a column map.
 //
 // A row is walked in three parts: the borders pixel by pixel with the column
 // tests, the interior (every offset inside the row) sixteen or eight pixels at

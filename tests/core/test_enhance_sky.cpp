@@ -32,6 +32,7 @@ protected:
     {
         MP_UI_SetPanoramaMode(0);
         MP_UI_SetIdealThreadCount(allCores());
+        MP_UI_SetIsCalculatingCancelRequest(0);
     }
 };
 
@@ -725,6 +726,32 @@ TEST_F(EnhanceSkyTest, ArtifactDitherGivesFourteenLevelsWithDiffusion)
     EXPECT_GE(levels.size(), 2u); // 30000 lies between two levels: diffusion mixes them
     // Without diffusion every pixel would fall to the level below (28086).
     EXPECT_NEAR(mean, 30000.0, 900.0);
+}
+
+// Cut short by a cancel request, the sky denoise (staged in the scratch
+// buffer) and the artefact reduction (its smoothed picture from the heap)
+// leave dst as it was instead of copying or dithering stale rows.
+TEST_F(EnhanceSkyTest, CancelledSkyAndArtifactsKeepTheDestination)
+{
+    const EnPicture pic{30, 20, noisyPicture(30, 20, 5)};
+    MP_Params sky;
+    enFillSky(sky);
+    sky.p[3][1] = 100.0f;
+    MP_Params artifacts = enArtifactParams(0.5f, 0.3f, 0.5f);
+    for (auto [kernel, params] : {std::pair<const char*, MP_Params*>{"MP_calcPixelSkySmooth", &sky},
+                                  {"MP_calcPixelRemoveArtifacts", &artifacts}}) {
+        auto* scratch = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(pic.w) * pic.h * 6));
+        ASSERT_NE(scratch, nullptr);
+        std::fill(scratch, scratch + size_t(pic.w) * pic.h * 3, uint16_t(777));
+        std::vector<uint16_t> src = pic.px, dst(pic.px.size(), 4242);
+        MP_Params p = *params;
+        MP_UI_SetIsCalculatingCancelRequest(1);
+        const uint64_t before = MP_DroppedTaskCount();
+        EXPECT_EQ(MP_FindKernelDriver(kernel)(pic.w, pic.h, src.data(), dst.data(), 6, 6, &p), 0) << kernel;
+        EXPECT_GT(MP_DroppedTaskCount(), before) << kernel;
+        MP_UI_SetIsCalculatingCancelRequest(0);
+        EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 4242; })) << kernel;
+    }
 }
 
 } // namespace
