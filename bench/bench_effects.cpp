@@ -236,6 +236,9 @@ void PrintMonoGrainRatios(const MedianCpuReporter& reporter, double floor, doubl
 // Soft tonal effects, light and shadow, flattening and fog reduction (end of the file).
 bool SoftExposureSameBytes();
 void PrintSoftExposureRatios(const MedianCpuReporter& reporter, double floor, double floorCpu);
+// Edge enhancers, sky denoise and artefact reduction (end of the file).
+bool EnhanceEffectsSameBytes();
+void PrintEnhanceRatios(const MedianCpuReporter& reporter, double floor);
 
 int main(int argc, char** argv)
 {
@@ -260,7 +263,8 @@ int main(int argc, char** argv)
         (family("BM_Banding/") && !BandingEffectsSameBytes()) ||
         (family("BM_HdMask/") && !HdMaskSameBytes()) ||
         (family("BM_MonoGrain/") && !MonoGrainSameBytes()) ||
-        (family("BM_SoftExposure/|BM_ReduceFogSteps") && !SoftExposureSameBytes())) {
+        (family("BM_SoftExposure/|BM_ReduceFogSteps") && !SoftExposureSameBytes()) ||
+        (family("BM_Enhance/|BM_Artifacts/") && !EnhanceEffectsSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -297,6 +301,7 @@ int main(int argc, char** argv)
     PrintBandingRatios(reporter, floor, floorCpu);
     PrintMonoGrainRatios(reporter, floor, floorCpu);
     PrintSoftExposureRatios(reporter, floor, floorCpu);
+    PrintEnhanceRatios(reporter, floor);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -364,9 +369,9 @@ int runRangeEffect(const RangeEffect& e, const std::vector<uint16_t>& src, std::
     return MP_FindKernelDriver(e.kernel)(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p);
 }
 
-void BM_RangeEffect(benchmark::State& state, int index)
+// Times one neighbourhood effect, src into a second buffer.
+void timeRangeEffect(benchmark::State& state, const RangeEffect& e)
 {
-    const RangeEffect& e = kRangeEffects[index];
     const std::vector<uint16_t>& src = picture();
     std::vector<uint16_t> dst(src.size());
     const double cpu = ProcessCpuMs();
@@ -377,6 +382,8 @@ void BM_RangeEffect(benchmark::State& state, int index)
     }
     SetCpuCounter(state, cpu);
 }
+
+void BM_RangeEffect(benchmark::State& state, int index) { timeRangeEffect(state, kRangeEffects[index]); }
 
 void BM_PeerDurand(benchmark::State& state)
 {
@@ -1789,4 +1796,114 @@ void PrintSoftExposureRatios(const MedianCpuReporter& reporter, double floor, do
     const double fog = at(reporter.ms, "BM_SoftExposure/ReduceFog_Reduced"), steps = at(reporter.ms, "BM_ReduceFogSteps");
     if (fog > 0 && steps > 0)
         printf("fog reduction %7.2f ms / steps one by one %7.2f ms = %.2f (target <= 1.2)\n", fog, steps, fog / steps);
+}
+
+// --- Edge enhancers, sky denoise and artefact reduction ---------------------------------------
+// At their catalogue defaults with the run's kernel shape and loop step, src
+// into a second buffer, reduced path, beside the same memory floor. Targets:
+// each enhancer at its default radius at most 50 x the floor and at r = 500 at
+// most 1.3 x its default time; the sky denoise at most 50 x; the artefact
+// reduction at its defaults (ring pass and dither pass) at most 10 x, and with
+// one ring ("Streuung" 0: the dither pass and a 3 x 3 ring pass) against a
+// one-thread copy at most 5 x. Beside them, when installed, /usr/bin/convert
+// -unsharp 0x50 on the same 16-bit TIFF minus convert copying it:
+// "Kantenverstärker" at least as fast.
+
+namespace {
+
+const RangeEffect kEnhanceEffects[] = {
+    {"Enhance", "MP_calcPixelEnhance", 500.0f, 0.7f, 0.6f, 3, 4, [](MP_Params& p) { p.p[2][0] = 0.1f; }},
+    {"EnhanceR500", "MP_calcPixelEnhance", 500.0f, 1.0f, 0.6f, 3, 4, [](MP_Params& p) { p.p[2][0] = 0.1f; }},
+    {"ColorEnhance", "MP_calcPixelColorEnhance", 500.0f, 0.7f, 0.5f, -1, 4,
+     [](MP_Params& p) { p.p[2][0] = 0.2f, p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.0f; }},
+    {"ColorEnhanceR500", "MP_calcPixelColorEnhance", 500.0f, 1.0f, 0.5f, -1, 4,
+     [](MP_Params& p) { p.p[2][0] = 0.2f, p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.0f; }},
+    {"ArtworkEnhance", "MP_calcPixelArtworkEnhance", 500.0f, 0.5f, 0.5f, -1, 2, nullptr},
+    {"ArtworkEnhanceR500", "MP_calcPixelArtworkEnhance", 500.0f, 1.0f, 0.5f, -1, 2, nullptr},
+    {"SkySmooth", "MP_calcPixelSkySmooth", 500.0f, 0.25f, 0.5f, -1, 3,
+     [](MP_Params& p) { p.p[2][2] = 0.39f, p.p[2][3] = 0.5f, p.p[2][4] = 0.74f; }},
+};
+
+const Effect kArtifactEffects[] = {
+    {"MP_calcPixelRemoveArtifacts", 3, 4, [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.3f; }},
+    {"MP_calcPixelRemoveArtifacts", 3, 4, [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.0f, p.p[2][0] = 1.0f; }},
+};
+const char* const kArtifactNames[] = {"Default", "OneRingDither"};
+
+void BM_Enhance(benchmark::State& state, int index) { timeRangeEffect(state, kEnhanceEffects[index]); }
+
+void BM_Artifacts(benchmark::State& state, int index) { timeEffect(state, kArtifactEffects[index], false); }
+
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Enhance, Enhance, 0));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Enhance, EnhanceR500, 1));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Enhance, ColorEnhance, 2));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Enhance, ColorEnhanceR500, 3));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Enhance, ArtworkEnhance, 4));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Enhance, ArtworkEnhanceR500, 5));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Enhance, SkySmooth, 6));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Artifacts, Default, 0));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Artifacts, OneRingDither, 1));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, Unsharp0x50, "-unsharp 0x50"));
+
+} // namespace
+
+// One thread and all cores must give the same bytes before anything is timed.
+bool EnhanceEffectsSameBytes()
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> one(src.size()), all(src.size());
+    const int cores = MP_UI_GetIdealThreadCount();
+    bool same = true;
+    const auto report = [&](const char* kernel) {
+        printf("%-28s 1 thread vs %d: %s\n", kernel, cores,
+               one == all ? (one != src ? "identical" : "identical, but unchanged picture") : "DIFFERENT");
+        same = same && one == all && one != src;
+    };
+    for (const RangeEffect& e : kEnhanceEffects) {
+        MP_UI_SetIdealThreadCount(1);
+        runRangeEffect(e, src, one);
+        MP_UI_SetIdealThreadCount(cores);
+        runRangeEffect(e, src, all);
+        report(e.kernel);
+    }
+    for (const Effect& e : kArtifactEffects) {
+        MP_UI_SetIdealThreadCount(1);
+        runEffect(e, false, src, one);
+        MP_UI_SetIdealThreadCount(cores);
+        runEffect(e, false, src, all);
+        report(e.kernel);
+    }
+    return same;
+}
+
+void PrintEnhanceRatios(const MedianCpuReporter& reporter, double floor)
+{
+    const auto at = [&](const std::string& name) {
+        const auto it = reporter.ms.find(name);
+        return it == reporter.ms.end() ? 0.0 : it->second;
+    };
+    for (const RangeEffect& e : kEnhanceEffects) {
+        const double ms = at(std::string("BM_Enhance/") + e.name);
+        if (ms > 0 && floor > 0)
+            printf("%-20s %8.1f ms = %5.1fx floor (target <= 50)\n", e.name, ms, ms / floor);
+    }
+    for (const char* name : {"Enhance", "ColorEnhance", "ArtworkEnhance"}) {
+        const double def = at(std::string("BM_Enhance/") + name), wide = at(std::string("BM_Enhance/") + name + "R500");
+        if (def > 0 && wide > 0)
+            printf("%-20s r = 500 / default: %.2f (target <= 1.3)\n", name, wide / def);
+    }
+    const double artifacts = at("BM_Artifacts/Default"), dither = at("BM_Artifacts/OneRingDither");
+    const double serial = at("BM_OneThreadCopy");
+    if (artifacts > 0 && floor > 0)
+        printf("artefacts, defaults  %8.1f ms = %5.1fx floor (target <= 10)\n", artifacts, artifacts / floor);
+    if (dither > 0 && serial > 0)
+        printf("artefacts, one ring and the dither %8.1f ms = %5.2fx a one-thread copy (target for the dither <= 5)\n",
+               dither, dither / serial);
+    const double unsharp = at("BM_PeerConvert/Unsharp0x50"), copy = at("BM_PeerConvert/Copy"),
+                 enhance = at("BM_Enhance/Enhance");
+    if (unsharp > 0 && copy > 0 && enhance > 0)
+        printf("convert -unsharp 0x50 minus its copy: %.1f ms = %.2fx Kantenverstärker (target >= 1)\n",
+               unsharp - copy, (unsharp - copy) / enhance);
+    else
+        printf("convert -unsharp 0x50 not timed (/usr/bin/convert not installed)\n");
 }

@@ -11,11 +11,13 @@
 #include "core/MP_calc_registry.h"
 #include "core/MP_calc_tm.h"
 #include "core/MP_calc_tm_iter.h"
+#include "core/effects/MP_calccl_artifacts.h"
 #include "core/effects/MP_calccl_banding.h"
 #include "core/effects/MP_calccl_basictools.h"
 #include "core/effects/MP_calccl_bwpoint.h"
 #include "core/effects/MP_calccl_color.h"
 #include "core/effects/MP_calccl_denoise.h"
+#include "core/effects/MP_calccl_enhance.h"
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_gradient.h"
 #include "core/effects/MP_calccl_grain.h"
@@ -63,7 +65,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelAirBubbles", 3, 1.0f, 6, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAirbag", 3, 1.0f, 4, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelAnalogGrain", 2, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelAnalogGrain},
-    {"MP_calcPixelArtworkEnhance", 3, 1.0f, 3, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelArtworkEnhance", 3, 1.0f, 3, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelArtworkEnhance},
     {"MP_calcPixelAutoRGBTransform", 1, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelBWcorrection", 1, 1.0f, 9, -1, S_0, 0, C_ALWAYS, nullptr, E_BWCORRECTION, G_NONE, MP_calcPixelBWcorrection},
     {"MP_calcPixelBalanceChroma", 3, 1.0f, 4, 2, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
@@ -84,7 +86,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelColorBalance", 1, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_MID3_3, G_NONE},
     {"MP_calcPixelColorClouds", 1, 1.0f, 4, 2, S_500RS, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelColorClouds},
     {"MP_calcPixelColorContrast", 2, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_QUARTER_1_3, G_NONE},
-    {"MP_calcPixelColorEnhance", 2, 1.0f, 5, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelColorEnhance", 2, 1.0f, 5, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelColorEnhance},
     {"MP_calcPixelColorExchange", 2, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelColorFilter", 2, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelColorGradation", 1, 1.0f, 4, 0, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelColorGradation},
@@ -130,7 +132,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelDitherFS", 3, 1.0f, 2, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDitherFS},
     {"MP_calcPixelDoppler", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDoppler},
     {"MP_calcPixelDynamicLuminance", 1, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelDynamicLuminance},
-    {"MP_calcPixelEnhance", 2, 1.0f, 5, 3, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelEnhance", 2, 1.0f, 5, 3, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelEnhance},
     {"MP_calcPixelErode", 3, 1.0f, 4, 2, S_10, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelErode},
     {"MP_calcPixelFastHDRabsdist", 3, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelFastHDRabsdist},
     {"MP_calcPixelFastHDRdistance", 3, 1.0f, -1, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelFastHDRdistance},
@@ -242,14 +244,14 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelReduceFog", 1, 1.0f, 2, -1, S_500RS, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelReduceFog},
     {"MP_calcPixelReflection", 3, 1.0f, 5, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelRegenbogen", 3, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelRemoveArtifacts", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelRemoveArtifacts", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelRemoveArtifacts},
     {"MP_calcPixelRetinex", 3, 1.0f, 7, 5, S_0, R_TONEMAPPING, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelRetinex},
     {"MP_calcPixelRotate", 2, 1.0f, 5, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelSepia", 1, 1.0f, 3, 0, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelSharpen", 2, 1.0f, 3, 1, S_1, 0, C_ALWAYS, nullptr, E_STRENGTH_0_2, G_NONE, MP_calcPixelSharpen},
     {"MP_calcPixelSigmoidColor", 3, 1.0f, 7, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelSinCity", 3, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelSkySmooth", 1, 1.0f, 4, -1, S_500RS, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelSkySmooth", 1, 1.0f, 4, -1, S_500RS, 0, C_NEVER, nullptr, E_ALWAYS, G_NONE, MP_calcPixelSkySmooth},
     {"MP_calcPixelSmoke", 3, 1.0f, 9, -1, S_25S, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelSnow", 3, 1.0f, 4, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelSoapBubbles", 3, 1.0f, 6, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},

@@ -34,10 +34,10 @@ inline void walkRows(const MP_RangeWalk& w, int y, int& dy0, int& dy1)
 template <bool Colours, bool Power>
 inline void addSample(MP_RangeSums& s, float kernel, int k, int m, const MP_RangeWalk& w, size_t at)
 {
-    const float q = kernel * MP_temp4_table[65536 + m - k];
+    const float q = kernel * w.rangeTable[65536 + m - k];
     s.Q += q;
     if constexpr (Power)
-        s.P += q * MP_temp_table[65536 + m - k];
+        s.P += q * w.powerTable[65536 + m - k];
     else
         s.P += q * float(m);
     if constexpr (Colours) {
@@ -64,10 +64,10 @@ __attribute__((target("avx2"))) inline void startLanes(Lanes8& a, const uint16_t
 inline __m128i load8(const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
 // One sample of the eight lanes at offset `at` of the planes. The range weight
-// is read from MP_temp4_table, or, with `Divide`, computed by the table's own
+// is read from the range table, or, with `Divide`, computed by the table's own
 // expression (the same single-precision operations give the same bits), so
 // that the gathers and the divider share the work. With `Power` P sums the
-// weighted MP_temp_table entries of the differences instead of the luminances.
+// weighted power-table entries of the differences instead of the luminances.
 template <bool Colours, bool Power, bool Divide>
 __attribute__((target("avx2"), always_inline)) inline void addLanes(Lanes8& a, __m256 kw, const MP_RangeWalk& w,
                                                                     size_t at)
@@ -82,12 +82,12 @@ __attribute__((target("avx2"), always_inline)) inline void addLanes(Lanes8& a, _
                                                                              _mm256_set1_ps(1.5259022e-05f)),
                                                                _mm256_set1_ps(w.rangeOffset)));
     } else {
-        rw = _mm256_i32gather_ps(MP_temp4_table, _mm256_add_epi32(a.offset, m), 4);
+        rw = _mm256_i32gather_ps(w.rangeTable, _mm256_add_epi32(a.offset, m), 4);
     }
     const __m256 q = _mm256_mul_ps(kw, rw);
     a.Q = _mm256_add_ps(a.Q, q);
     if constexpr (Power)
-        a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_i32gather_ps(MP_temp_table, _mm256_add_epi32(a.offset, m), 4)));
+        a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_i32gather_ps(w.powerTable, _mm256_add_epi32(a.offset, m), 4)));
     else
         a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_cvtepi32_ps(m)));
     if constexpr (Colours) {
@@ -128,12 +128,12 @@ __attribute__((target("avx2"))) void addClippedLanes(Lanes8& a, __m256 kw, const
                 c[k][i] = in ? w.planes[k][at] : 0;
     }
     const __m256i mv = _mm256_load_si256(reinterpret_cast<const __m256i*>(m));
-    const __m256 rw = _mm256_i32gather_ps(MP_temp4_table, _mm256_add_epi32(a.offset, mv), 4);
+    const __m256 rw = _mm256_i32gather_ps(w.rangeTable, _mm256_add_epi32(a.offset, mv), 4);
     const __m256 q = _mm256_and_ps(_mm256_mul_ps(kw, rw),
                                    _mm256_castsi256_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(inside))));
     a.Q = _mm256_add_ps(a.Q, q);
     if constexpr (Power)
-        a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_i32gather_ps(MP_temp_table, _mm256_add_epi32(a.offset, mv), 4)));
+        a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_i32gather_ps(w.powerTable, _mm256_add_epi32(a.offset, mv), 4)));
     else
         a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_cvtepi32_ps(mv)));
     if constexpr (Colours) {
@@ -152,16 +152,18 @@ __attribute__((target("avx2"))) void addClippedLanes(Lanes8& a, __m256 kw, const
 // eight computing their range weights). Without `Clip` every offset of every
 // row stays inside the picture's columns (the interior); with it (eight
 // pixels near an edge, outside panorama mode) the samples outside add nothing.
+// `centres` holds the centre luminances of the row.
 template <bool Colours, bool Power, int Groups, bool Clip = false>
-__attribute__((target("avx2"))) void walkLanes(const MP_RangeWalk& w, int x0, int y, MP_RangeSums* out)
+__attribute__((target("avx2"))) void walkLanes(const MP_RangeWalk& w, int x0, int y, MP_RangeSums* out,
+                                               const uint16_t* centres)
 {
     static_assert(!Clip || Groups == 1, "the clipped lanes go eight at a time");
     const size_t width = size_t(w.width);
     const int u = w.loopstep;
     Lanes8 a, b;
-    startLanes(a, w.lum + size_t(y) * width + size_t(x0));
+    startLanes(a, centres + size_t(x0));
     if constexpr (Groups == 2)
-        startLanes(b, w.lum + size_t(y) * width + size_t(x0) + 8);
+        startLanes(b, centres + size_t(x0) + 8);
     int dy0, dy1;
     walkRows(w, y, dy0, dy1);
     for (int dy = dy0; dy <= dy1; dy += u) {
@@ -272,10 +274,10 @@ void MP_RangeWalkPixel(const MP_RangeWalk& w, int x, int y, int k, MP_RangeSums&
 }
 
 template <bool Colours, bool Power>
-void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out)
+void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres)
 {
     const int width = w.width;
-    const uint16_t* lum = w.lum + size_t(y) * size_t(width);
+    const uint16_t* lum = centres ? centres : w.lum + size_t(y) * size_t(width);
     // Left border, interior [reach, e), right border [e, width).
     const int left = w.reach < width ? w.reach : width;
     const int e = w.reach > width - 1 - w.reach ? w.reach : width - 1 - w.reach;
@@ -285,19 +287,19 @@ void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out)
         // Outside panorama mode the borders go eight at a time too, the last
         // block of a row overlapping the one before (its pixels get the same sums).
         for (; x < left; x += 8)
-            walkLanes<Colours, Power, 1, true>(w, MP_imin(x, width - 8), y, out + MP_imin(x, width - 8));
+            walkLanes<Colours, Power, 1, true>(w, MP_imin(x, width - 8), y, out + MP_imin(x, width - 8), lum);
         x = MP_imin(x, width);
     }
     for (; x < left; ++x)
         MP_RangeWalkPixel<Colours, Power>(w, x, y, lum[x], out[x]);
     if (MP_UseAvx2()) {
         for (; x + 16 <= interiorEnd; x += 16)
-            walkLanes<Colours, Power, 2>(w, x, y, out + x);
+            walkLanes<Colours, Power, 2>(w, x, y, out + x, lum);
         for (; x + 8 <= interiorEnd; x += 8)
-            walkLanes<Colours, Power, 1>(w, x, y, out + x);
+            walkLanes<Colours, Power, 1>(w, x, y, out + x, lum);
         if (!w.pancols && width >= 8) {
             for (; x < width; x += 8)
-                walkLanes<Colours, Power, 1, true>(w, MP_imin(x, width - 8), y, out + MP_imin(x, width - 8));
+                walkLanes<Colours, Power, 1, true>(w, MP_imin(x, width - 8), y, out + MP_imin(x, width - 8), lum);
             return;
         }
     }
@@ -308,9 +310,11 @@ void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out)
 template void MP_RangeWalkPixel<false, false>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
 template void MP_RangeWalkPixel<true, false>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
 template void MP_RangeWalkPixel<true, true>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
-template void MP_RangeWalkRow<false, false>(const MP_RangeWalk&, int, MP_RangeSums*);
-template void MP_RangeWalkRow<true, false>(const MP_RangeWalk&, int, MP_RangeSums*);
-template void MP_RangeWalkRow<true, true>(const MP_RangeWalk&, int, MP_RangeSums*);
+template void MP_RangeWalkPixel<false, true>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
+template void MP_RangeWalkRow<false, false>(const MP_RangeWalk&, int, MP_RangeSums*, const uint16_t*);
+template void MP_RangeWalkRow<true, false>(const MP_RangeWalk&, int, MP_RangeSums*, const uint16_t*);
+template void MP_RangeWalkRow<true, true>(const MP_RangeWalk&, int, MP_RangeSums*, const uint16_t*);
+template void MP_RangeWalkRow<false, true>(const MP_RangeWalk&, int, MP_RangeSums*, const uint16_t*);
 
 bool MP_RangeWalkBuffers::allocate(int width)
 {
@@ -334,6 +338,11 @@ void MP_RangeWalkPlaneRows(const MP_Params* params, const uint16_t* src, const M
         const size_t row = size_t(y) * size_t(width);
         const uint16_t* s = src + row * 3;
         uint16_t* L = const_cast<uint16_t*>(w.lum) + row;
+        if (!w.planes[0]) { // a walk without colour sums has only its luminance
+            for (int x = 0; x < width; ++x, s += 3)
+                L[x] = uint16_t((wr * s[0] + wg * s[1] + wb * s[2]) >> 14);
+            continue;
+        }
         uint16_t* r = const_cast<uint16_t*>(w.planes[0]) + row;
         uint16_t* g = const_cast<uint16_t*>(w.planes[1]) + row;
         uint16_t* b = const_cast<uint16_t*>(w.planes[2]) + row;

@@ -1,14 +1,18 @@
 #pragma once
-// The edge-preserving neighbourhood walk of local contrast, veiling glare and
-// local contour: around a pixel of centre luminance k every u-th row and column
-// of the kernel shape (half-widths from lx) is sampled, each sample weighing
-//     q = localexp[dy][dx] x MP_temp4_table[65536 + m - k]   (m its luminance),
-// and the walk sums Q = sum q, P = sum q x m (or, for the variance denoise,
-// P = sum q x MP_temp_table[65536 + m - k]) and, for veiling glare and the
-// variance denoise, the weighted source channels (from planes of one channel each, so that the
-// lanes load them like the luminance). Rows stay on the loop step's grid and are clipped
-// at the picture; columns are clipped on the grid, or wrapped around in
-// panorama mode through a column map.
+// The edge-preserving neighbourhood walk of local contrast, veiling glare,
+// local contour, the variance and sky denoise and the edge enhancers: around a
+// pixel of centre luminance k every u-th row and column of the kernel shape
+// (half-widths from lx) is sampled, each sample weighing
+//     q = localexp[dy][dx] x R[65536 + m - k]   (m its luminance),
+// and the walk sums Q = sum q, P = sum q x m (or, with the power sums,
+// P = sum q x S[65536 + m - k]) and, for veiling glare and the denoises, the
+// weighted source channels (from planes of one channel each, so that the
+// lanes load them like the luminance). R and S are the walk's range and power
+// tables, MP_temp4_table and MP_temp_table unless a run names others. The
+// centres are the row's own luminances, or those a caller gives for the row
+// (the artistic edge enhancer walks around each pixel's mean luminance). Rows
+// stay on the loop step's grid and are clipped at the picture; columns are
+// clipped on the grid, or wrapped around in panorama mode through a column map.
 //
 // A row is walked in three parts: the borders pixel by pixel with the column
 // tests, the interior (every offset inside the row) sixteen or eight pixels at
@@ -42,8 +46,12 @@ struct MP_RangeWalk
     const uint16_t* lum = nullptr;    // luminance plane, width x height
     const uint16_t* planes[3] = {};   // source red, green and blue planes (veiling glare)
     const int32_t* pancols = nullptr; // panorama column map (MP_FillPanoramaColumns), or null
-    // The e of the range weight 1 / (|d| c + e) that MP_temp4_table holds.
+    // The e of the range weight 1 / (|d| c + e) that the range table holds.
     float rangeOffset = 0.01f;
+    // The 131072-entry tables the walk reads at 65536 + m - k: the range weight
+    // and, for the power sums, the value summed.
+    const float* rangeTable = MP_temp4_table;
+    const float* powerTable = MP_temp_table;
 
     // The half-width of row offset dy, kept inside the filled part of localexp.
     int halfWidth(int dy) const
@@ -78,9 +86,10 @@ void MP_FillRangeWalkSpatialRows(int first, int end, int radius, int reach, floa
 template <bool Colours, bool Power = false>
 void MP_RangeWalkPixel(const MP_RangeWalk& w, int x, int y, int k, MP_RangeSums& s);
 
-// The sums of every pixel of row y into out[0..width).
+// The sums of every pixel of row y into out[0..width); `centres` (width
+// values) stands in for the row's own luminances as the centres k, when given.
 template <bool Colours, bool Power = false>
-void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out);
+void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres = nullptr);
 
 // The rows a driver holds for the walk's pixel pass: one row of sums per
 // running task and, in panorama mode, the column map.
@@ -105,5 +114,6 @@ struct MP_RangeRowSums
 };
 
 // Rows [first, end) of the walk's planes from the RGB48 source: the luminance
-// (14-bit weights of 16384 from the block) and one plane per channel.
+// (14-bit weights of 16384 from the block) and, when the walk has them, one
+// plane per channel.
 void MP_RangeWalkPlaneRows(const MP_Params* params, const uint16_t* src, const MP_RangeWalk& w, int first, int end);

@@ -13,6 +13,7 @@
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_localcontrast.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -31,6 +32,7 @@ struct VarianceTaskVariables
     int radius = 1;
     float k = 0.0f; // spatial scale
     float p = 1.0f; // exponent of the edge share
+    MP_float3 sky{0.0f, 0.0f, 0.0f}; // sky denoise: the sky colour, normalised
 };
 VarianceTaskVariables VarianceTaskParamsV;
 TaskFuncParams VarianceTaskParams;
@@ -167,7 +169,21 @@ void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams t)
     }
 }
 
-int MP_calcPixelDeNoiseVariance(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+namespace {
+
+// The tasks of a run of the variance walk: the variance denoise or the sky denoise.
+struct VarianceRun
+{
+    MP_TaskFunc plane, spatial, table, full, reduced;
+};
+
+// The variance walk's driver: the luminance and channel planes, the staging
+// output and the walk's rows, the mask of slot 4, the planes, spatial weights
+// (radius r, loop step u, scale k) and tables (edge share exponent p), the
+// pixel pass into the stage with the layer group of slot 3, and the staged
+// copy into dst.
+int runVarianceWalk(int width, int height, void* src, void* dst, MP_Params* params, int r, int u, float k, float p,
+                    const MP_float3& sky, const VarianceRun& run)
 {
     MP_CoreLock lock;
     if (width <= 0 || height <= 0)
@@ -186,29 +202,111 @@ int MP_calcPixelDeNoiseVariance(int width, int height, void* src, void* dst, int
         return -1;
     MP_calcPrepareGeometry(width, height, 4, params);
 
-    const MP_VarianceRadius range = MP_VarianceRadius::decode(*params);
     VarianceTaskVariables& v = VarianceTaskParamsV;
     v.frame.set(width, height, src, stage, params->p[3]);
-    v.radius = range.radius;
-    v.k = range.k;
-    v.p = 0.999f * params->p[1][0] + 0.001f;
+    v.radius = r;
+    v.k = k;
+    v.p = p;
+    v.sky = sky;
     v.rowSums = &buffers.rowSums;
-    v.walk.set(width, height, range.radius, 1, params->lx, L, planes, buffers.pancols);
+    v.walk.set(width, height, r, u, params->lx, L, planes, buffers.pancols);
     v.walk.rangeOffset = 0.05f;
     VarianceTaskParams = MP_TaskParams(params, &v);
 
     const MP_PassWatch watch;
-    MP_RunRowPass(MP_TaskPre2_calcPixelDeNoiseVariance, VarianceTaskParams, height);
+    MP_RunRowPass(run.plane, VarianceTaskParams, height);
     MP_Split spatial;
-    spatial.count = 2 * range.radius + 1;
+    spatial.count = 2 * r + 1;
     spatial.tasks = MP_idealThreadCount;
-    MP_RunSplitPass(MP_TaskPre3_calcPixelDeNoiseVariance, VarianceTaskParams, spatial);
-    MP_RunTablePass(MP_TaskPre1_calcPixelDeNoiseVariance, VarianceTaskParams);
-    MP_RunFramePixelPass(MP_Task_calcPixelDeNoiseVariance, MP_Task_calcPixelDeNoiseVarianceReduced_split,
-                         v.frame.layer, *params, VarianceTaskParams, height, 1);
+    MP_RunSplitPass(run.spatial, VarianceTaskParams, spatial);
+    MP_RunTablePass(run.table, VarianceTaskParams);
+    MP_RunFramePixelPass(run.full, run.reduced, v.frame.layer, *params, VarianceTaskParams, height, 1);
+    // A cancelled pass leaves stale rows in the stage: dst then keeps its own.
     MP_CopyStagedPicture(watch, static_cast<const uint16_t*>(stage), dst, width, height);
     v = VarianceTaskVariables{};
     return 0;
+}
+
+} // namespace
+
+int MP_calcPixelDeNoiseVariance(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    const MP_VarianceRadius range = MP_VarianceRadius::decode(*params);
+    return runVarianceWalk(width, height, src, dst, params, range.radius, 1, range.k, 0.999f * params->p[1][0] + 0.001f,
+                           {0.0f, 0.0f, 0.0f},
+                           {MP_TaskPre2_calcPixelDeNoiseVariance, MP_TaskPre3_calcPixelDeNoiseVariance,
+                            MP_TaskPre1_calcPixelDeNoiseVariance, MP_Task_calcPixelDeNoiseVariance,
+                            MP_Task_calcPixelDeNoiseVarianceReduced_split});
+}
+
+// --- Sky denoise -------------------------------------------------------------------------------
+
+void MP_TaskPre1_calcPixelSkySmooth(TaskFuncParams t)
+{
+    const VarianceTaskVariables& v = *MP_TaskVariables<VarianceTaskVariables>(t);
+    for (int j = MP_RangeFirst(t.w[1]); j < MP_RangeEnd(t.w[1]); ++j) {
+        const float d = float(j) * MP_UNIT;
+        const float share = powf(d, v.p), weight = 1.0f / (d + 0.05f);
+        MP_temp_table[65536 + j] = share;
+        MP_temp_table[65535 - j] = share;
+        MP_temp2_table[j] = powf(d, 24.0f);
+        MP_temp4_table[65536 + j] = weight;
+        MP_temp4_table[65535 - j] = weight;
+    }
+}
+
+void MP_TaskPre2_calcPixelSkySmooth(TaskFuncParams t) { MP_TaskPre2_calcPixelDeNoiseVariance(t); }
+void MP_TaskPre3_calcPixelSkySmooth(TaskFuncParams t) { MP_TaskPre3_calcPixelDeNoiseVariance(t); }
+
+MP_float3 MP_SkySmoothPixel(const MP_float3& c, const MP_RangeSums& s, const MP_float3& sky, bool full)
+{
+    const float inv = 1.0f / s.Q;
+    const float L = inv * s.P;
+    const float a = (1.0f - L) * (inv * MP_UNIT);
+    const MP_float3 u = MP_normalize({s.R + 0.001f, s.G + 0.001f, s.B + 0.001f});
+    const float d = fabsf(sky.z - u.z) + (fabsf(sky.x - u.x) + fabsf(sky.y - u.y));
+    const int at = full ? int((d * -0.33333f + 1.0f) * 65535.0f) : int((3.0f - d) * 21845.0f);
+    const float tau = MP_temp2_table[at & 0xFFFF], keep = 1.0f - tau;
+    return {c.x * keep + (c.x * L + s.R * a) * tau, c.y * keep + (c.y * L + s.G * a) * tau,
+            c.z * keep + (c.z * L + s.B * a) * tau};
+}
+
+void MP_Task_calcPixelSkySmooth(TaskFuncParams t)
+{
+    const VarianceTaskVariables& v = *MP_TaskVariables<VarianceTaskVariables>(t);
+    const MP_Params* params = MP_TaskKernelParams(t);
+    MP_RangeRowSums rows(v.rowSums);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        MP_RangeWalkRow<true, true>(v.walk, y, rows.sums);
+        MP_FrameFullRows(v.frame, params, y, y + 1, [&](int x, int, const MP_float3& c) {
+            return MP_SkySmoothPixel(c, rows.sums[x], v.sky, true);
+        });
+    }
+}
+
+void MP_Task_calcPixelSkySmoothReduced_split(TaskFuncParams t)
+{
+    const VarianceTaskVariables& v = *MP_TaskVariables<VarianceTaskVariables>(t);
+    MP_RangeRowSums rows(v.rowSums);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        // The walk keeps the edge tests to the border columns of the row.
+        MP_RangeWalkRow<true, true>(v.walk, y, rows.sums);
+        MP_FrameReducedRows(v.frame, y, y + 1, [&](int x, int, const MP_float3& c) {
+            return MP_SkySmoothPixel(c, rows.sums[x], v.sky, false);
+        });
+    }
+}
+
+int MP_calcPixelSkySmooth(int width, int height, void* src, void* dst, int, int, MP_Params* params)
+{
+    // The radius of the hidden slider with the loop step, as the edge enhancers take it.
+    const MP_RangeRadius range = MP_RangeRadius::decode(*params);
+    const float p = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
+    const MP_float3 sky = MP_normalize({params->p[2][2] + 0.001f, params->p[2][3] + 0.001f, params->p[2][4] + 0.001f});
+    return runVarianceWalk(width, height, src, dst, params, range.radius, range.loopstep, range.k, p, sky,
+                           {MP_TaskPre2_calcPixelSkySmooth, MP_TaskPre3_calcPixelSkySmooth,
+                            MP_TaskPre1_calcPixelSkySmooth, MP_Task_calcPixelSkySmooth,
+                            MP_Task_calcPixelSkySmoothReduced_split});
 }
 
 // --- Iterative denoise ---------------------------------------------------------------------

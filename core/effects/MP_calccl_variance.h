@@ -1,5 +1,6 @@
 #pragma once
-// The edge-preserving variance denoise ("Entrauschen (Varianz)") and the
+// The edge-preserving variance denoise ("Entrauschen (Varianz)"), the sky
+// denoise on its walk ("Himmel entrauschen") and the
 // iterative denoise ("Entrauschen (Iterativ)").
 //
 // Variance: each pixel becomes the mean of its round neighbourhood (half-widths
@@ -23,6 +24,8 @@
 // stage away from dst (src may be dst), and return 0, or -1 (dst untouched)
 // when a buffer cannot be had.
 
+#include "core/MP_calc_rangewalk.h"
+#include "core/MP_calc_tables.h"
 #include "core/MP_calc_types.h"
 
 int MP_calcPixelDeNoiseVariance(int width, int height, void* src, void* dst, int srcBytesPerPixel,
@@ -32,6 +35,25 @@ void MP_TaskPre2_calcPixelDeNoiseVariance(TaskFuncParams t);
 void MP_TaskPre3_calcPixelDeNoiseVariance(TaskFuncParams t);
 void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams t);
 void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams t);
+
+// Sky denoise ("Himmel entrauschen"): the variance walk with the loop step of
+// its radius (p[0][0] x 500 px, hidden slider) and a range weight of
+// 1 / (|d| + 0.05), whose smoothed colour replaces the pixel only where the
+// colour direction of the neighbourhood is close to the sky colour's
+// (((1 - mean channel difference of the unit directions)^24). Slots: p[1][0]
+// "Schärfe" (the edge share's exponent (0.999 x value + 0.001) x 2), p[2] the
+// sky colour (values 2, 3, 4), p[3] layer, p[4] mask.
+int MP_calcPixelSkySmooth(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
+                          MP_Params* params);
+void MP_TaskPre1_calcPixelSkySmooth(TaskFuncParams t);
+void MP_TaskPre2_calcPixelSkySmooth(TaskFuncParams t);
+void MP_TaskPre3_calcPixelSkySmooth(TaskFuncParams t);
+void MP_Task_calcPixelSkySmooth(TaskFuncParams t);
+void MP_Task_calcPixelSkySmoothReduced_split(TaskFuncParams t);
+// One pixel (channels c on 0..1) of the sky denoise from its walk's sums and
+// the normalised sky colour; `full` takes the hue curve's index as the full
+// task does, (1 - d x 0.33333) x 65535, the reduced one (3 - d) x 21845.
+MP_float3 MP_SkySmoothPixel(const MP_float3& c, const MP_RangeSums& s, const MP_float3& sky, bool full);
 
 int MP_calcPixelDeNoiseIterative(int width, int height, void* src, void* dst, int srcBytesPerPixel,
                                  int dstBytesPerPixel, MP_Params* params);

@@ -871,6 +871,11 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelLightShadow", "Licht/Schatten anpassen", "exposure", 0},
         {"MP_calcPixelFlattenLuminance", "Helligkeit ebnen", "exposure", 14},
         {"MP_calcPixelReduceFog", "Nebel reduzieren", "exposure", 0},
+        {"MP_calcPixelEnhance", "Kantenverstärker", "enhance", 0},
+        {"MP_calcPixelColorEnhance", "Farbton Kantenverstärker", "enhance", 0},
+        {"MP_calcPixelArtworkEnhance", "künstlerischer Kantenverstärker", "artwork", 3},
+        {"MP_calcPixelSkySmooth", "Himmel entrauschen", "enhance", 0},
+        {"MP_calcPixelRemoveArtifacts", "Artefakte reduzieren", "enhance", 14},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -906,7 +911,7 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         EXPECT_EQ(acceptedKernels.count(op.kernel), 1u) << op.kernel.toStdString();
     EXPECT_EQ(panel->m_pTonemappingListWidget->count(), 13);
     EXPECT_EQ(panel->m_pTonemappingListWidget->height(), 231);
-    EXPECT_EQ(panel->m_GroupNames, QList<QString>({"tonemapping", "enhance", "exposure", "color"}));
+    EXPECT_EQ(panel->m_GroupNames, QList<QString>({"tonemapping", "enhance", "exposure", "color", "artwork"}));
     // "Vignettierung": three sliders, a position, a colour, the layer and the geometry row.
     const int vignette = panel->CatalogueIndexOfId(quint32(qHash(QString("MP_calcPixelVignette"))));
     ASSERT_GE(vignette, 0);
