@@ -9,6 +9,7 @@
 // The members are split over files by concern: hdrmainwindow_shell.cpp
 // (construction, closing, title, arrangement), hdrmainwindow_actions.cpp
 // (actions, menus, tool bars), hdrmainwindow_addons.cpp (installed add-ons),
+// hdrmainwindow_addonimport.cpp (add-on import, removal and information),
 // hdrmainwindow_styles.cpp (interface style),
 // hdrmainwindow_files.cpp (project and recovery files) and
 // hdrmainwindow_handover.cpp (received documents, product family, links).
@@ -42,6 +43,9 @@ struct SCropData;
 struct SCropResult;
 class ISaveResultServices;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 class QMenu;
 class QMessageBox;
 class QPushButton;
@@ -199,6 +203,25 @@ public:
     // Where a file an add-on file list names lies now: the list's path taken relative
     // to "Addons/" and resolved in this user folder; empty when it is outside "Addons/".
     QString AddonInstalledPath(const QString& recorded) const;
+    // Installs the package description at `path` with its files (hdrmainwindow_addonimport.cpp);
+    // an empty path does nothing.
+    void AddonImport(QString path);
+    // The package file a drop of `data` imports: one local file ending in ".praddon",
+    // outside the filter-plug-in mode; empty otherwise.
+    QString AddonDropPath(const QMimeData* data) const;
+    // The text of the information box (HTML when it lists add-ons).
+    QString AddonInformationText() const;
+
+public slots:
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+public:
 
     // --- image files: writer, result save, printing (hdrmainwindow_saveresult.cpp) -------
     // The writer's calls (see app/imagewriter.h); true when the file was written.

@@ -114,6 +114,9 @@ void HDRMainWindow::createActions()
     importAddonAct = CreateAction(tr("Addon importieren"), "AddonImport", false, false, true);
     removeAddonAct = CreateAction(tr("Addon entfernen"), "AddonRemove", false, false, true);
     infoAddonAct = CreateAction(tr("Addon Informationen"), "AddonInfo", false, false, true);
+    connect(importAddonAct, &QAction::triggered, this, &HDRMainWindow::importAddonClicked);
+    connect(removeAddonAct, &QAction::triggered, this, &HDRMainWindow::removeAddonClicked);
+    connect(infoAddonAct, &QAction::triggered, this, &HDRMainWindow::infoAddonClicked);
 
     // Information menu.
     homepageAct = CreateAction(tr("HDR Lumentis Homepage"), "Web", false, false, true);

@@ -15,21 +15,25 @@
 namespace
 {
 const std::string UNDERSCORES(61, '_');
+} // namespace
 
 QString AddonFileListPath(const QString& packagePath)
 {
     return packagePath.left(packagePath.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".ini");
 }
 
-// The list's "Amount", limited to the number of keys it holds: entries beyond them
-// have no keys, and a huge number written into the file must not stall the start.
 int AddonListAmount(const QSettings& list)
 {
     return std::min<int>(list.value(QStringLiteral("Amount")).toInt(), int(list.childKeys().size()));
 }
 
-// True when `path` lies inside `folder` (both cleaned, absolute) after following links.
-bool LiesInside(const QString& path, const QString& folder)
+bool AddonIsBareName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QChar(0)) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+bool AddonLiesInside(const QString& path, const QString& folder)
 {
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     const QString canonicalPath = QFileInfo(path).canonicalFilePath();
@@ -38,24 +42,27 @@ bool LiesInside(const QString& path, const QString& folder)
     const QString base = (canonicalFolder.isEmpty() ? QDir::cleanPath(folder) : canonicalFolder) + QLatin1Char('/');
     return resolved.startsWith(base);
 }
-} // namespace
 
 QString HDRMainWindow::AddonInstalledPath(const QString& recorded) const
 {
-    // The lists record full paths under the user folder's "Addons/" as they were at
-    // the import; the part after "<user folder name>/Addons/" names the file wherever
-    // the home folder is now.
-    const QString marker = QLatin1Char('/') + Helper::GetUserFolderName() + QStringLiteral("/Addons/");
-    const qsizetype at = recorded.lastIndexOf(marker);
-    if (at < 0)
-        return QString();
-    const QString relative = QDir::cleanPath(recorded.mid(at + marker.size()));
+    // The lists name their files relative to "Addons/". Lists written by earlier
+    // versions recorded full paths as they were at the import; the part after
+    // "<user folder name>/Addons/" names the file wherever the home folder is now.
+    QString relative = recorded;
+    if (!QDir::isRelativePath(recorded)) {
+        const QString marker = QLatin1Char('/') + Helper::GetUserFolderName() + QStringLiteral("/Addons/");
+        const qsizetype at = recorded.lastIndexOf(marker);
+        if (at < 0)
+            return QString();
+        relative = recorded.mid(at + marker.size());
+    }
+    relative = QDir::cleanPath(relative);
     if (relative.isEmpty() || relative == QLatin1String(".") || relative.startsWith(QLatin1String("../")) ||
         relative == QLatin1String("..") || QDir::isAbsolutePath(relative))
         return QString();
     const QString addons = m_sUserFolder + QStringLiteral("Addons");
     const QString path = addons + QLatin1Char('/') + relative;
-    return LiesInside(path, addons) ? path : QString();
+    return AddonLiesInside(path, addons) ? path : QString();
 }
 
 void HDRMainWindow::AddonLoadToStructure(const QString& path, sAddon* entry)
@@ -136,7 +143,7 @@ void HDRMainWindow::AddonLoadAllInformation()
                     if (recorded != actual) {
                         entry.valid = false;
                         entry.status = 2;
-                        std::cout << " Addon File " << path.toLocal8Bit().constData() << " -> wrong size: " << recorded
+                        std::cout << " Addon File " << installed.toLocal8Bit().constData() << " -> wrong size: " << recorded
                                   << "/" << actual << std::endl;
                         break;
                     }
@@ -161,10 +168,7 @@ QString HDRMainWindow::AddonGetXmlName(int slot) const
     // The name is opened inside "Addons/xml/": a name with a folder part would reach
     // out of it, and is answered as no name at all.
     const QString& name = m_Addons[slot].ppxml;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..") ||
-        name == QLatin1String("."))
-        return QString();
-    return name;
+    return AddonIsBareName(name) ? name : QString();
 }
 
 QString HDRMainWindow::AddonGetPresetPrefix(int slot) const
@@ -184,6 +188,9 @@ void HDRMainWindow::AddonCleanupFiles()
     QStringList candidates;
     for (const char* sub : {"textures/", "settings/"}) {
         const QString folder = addons + QLatin1String(sub);
+        // A folder that leads out of "Addons/" (a link) holds no add-on files.
+        if (!AddonLiesInside(folder, addons))
+            continue;
         for (const QString& name : QDir(folder).entryList({QStringLiteral("*.*")}, QDir::Files, QDir::Name))
             candidates.append(folder + name);
     }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QSettings;
+
 // One slot of the add-on table.
 struct sAddon {
     bool valid = false;
@@ -38,3 +40,16 @@ inline qint64 AddonRequiredVersion(const sAddon& addon)
 {
     return qint64(addon.majorversion) * 10000000 + qint64(addon.minorversion) * 100000 + addon.buildversion;
 }
+
+// The add-on file list beside an installed package description: its path cut before
+// the last "." and followed by ".ini".
+QString AddonFileListPath(const QString& packagePath);
+// The list's "Amount", limited to the number of keys it holds: entries beyond them
+// have no keys, and a huge number written into the file must not stall the start.
+int AddonListAmount(const QSettings& list);
+// A name a package gives for a file or folder is joined to a folder: only a bare name
+// (not empty, no folder separator, not "." or "..") stays inside it.
+bool AddonIsBareName(const QString& name);
+// True when `path` lies inside `folder` after following links (a path that does not
+// exist is judged by its cleaned text).
+bool AddonLiesInside(const QString& path, const QString& folder);

@@ -155,6 +155,8 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         createToolBarPaint();
     });
     setContextMenuPolicy(Qt::NoContextMenu);
+    // A package file dropped on the window is imported as an add-on.
+    setAcceptDrops(true);
 
     // The operator panel publishes g_pHDROperatorDockWidget; every merge takes its
     // operator and parameters from it (MergeSettingsFor), from the start on.

@@ -1090,6 +1090,122 @@
         <source>Bilddaten werden gespiegelt</source>
         <translation>Reflejando los datos de imagen</translation>
     </message>
+    <message>
+        <source>Lumentis Addon (*</source>
+        <translation>Complemento Lumentis (*</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>REINICIO necesario:</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht kopiert werden.</source>
+        <translation>No se pudo copiar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Este complemento no es compatible con</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Este complemento requiere como mínimo la versión del programa</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Su versión del programa es</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden.</source>
+        <translation>No se pudo importar el complemento.</translation>
+    </message>
+    <message>
+        <source>Das Addon nennt ungültige Dateinamen.</source>
+        <translation>El complemento indica nombres de archivo no válidos.</translation>
+    </message>
+    <message>
+        <source>Die Dateiliste %1 konnte nicht geschrieben werden.</source>
+        <translation>No se pudo escribir la lista de archivos %1.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Complemento importado</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>El complemento se importó correctamente.</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Para usar el complemento, cierre el programa y vuelva a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No se encontró ningún complemento importado.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>¿Realmente desea quitar el complemento?</translation>
+    </message>
+    <message>
+        <source>Für dieses Addon wurde keine Dateiliste gefunden; es wurde nichts entfernt.</source>
+        <translation>No se encontró ninguna lista de archivos para este complemento; no se quitó nada.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht vollständig entfernt werden.</source>
+        <translation>No se pudo quitar el complemento por completo.</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Complemento quitado</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>El complemento se quitó correctamente.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Este cambio surtirá efecto la próxima vez que se inicie la aplicación principal.</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>requiere</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>se detectaron archivos modificados.</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>REINICIO necesario</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>activación</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>desactivación</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Información del complemento</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -1090,6 +1090,122 @@
         <source>Bilddaten werden gespiegelt</source>
         <translation>Mise en miroir des données d&apos;image</translation>
     </message>
+    <message>
+        <source>Lumentis Addon (*</source>
+        <translation>Module Lumentis (*</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>REDÉMARRAGE nécessaire :</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht kopiert werden.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Ce module n&apos;est pas compatible avec</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Ce module nécessite au moins la version du programme</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Votre version du programme est</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden.</source>
+        <translation>Le module n&apos;a pas pu être importé.</translation>
+    </message>
+    <message>
+        <source>Das Addon nennt ungültige Dateinamen.</source>
+        <translation>Le module contient des noms de fichiers non valides.</translation>
+    </message>
+    <message>
+        <source>Die Dateiliste %1 konnte nicht geschrieben werden.</source>
+        <translation>La liste de fichiers %1 n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Module importé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Le module a été importé avec succès.</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Pour utiliser le module, veuillez fermer le programme et le redémarrer.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Aucun module importé n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Voulez-vous vraiment supprimer le module ?</translation>
+    </message>
+    <message>
+        <source>Für dieses Addon wurde keine Dateiliste gefunden; es wurde nichts entfernt.</source>
+        <translation>Aucune liste de fichiers n&apos;a été trouvée pour ce module ; rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht vollständig entfernt werden.</source>
+        <translation>Le module n&apos;a pas pu être entièrement supprimé.</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Module supprimé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Le module a été supprimé avec succès.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Cette modification prendra effet au prochain démarrage de l&apos;application principale.</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>nécessite</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>des fichiers modifiés ont été détectés.</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>REDÉMARRAGE nécessaire</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>désactivation</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Informations sur le module</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

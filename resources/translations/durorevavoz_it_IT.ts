@@ -1090,6 +1090,122 @@
         <source>Bilddaten werden gespiegelt</source>
         <translation>Specchiatura dei dati immagine</translation>
     </message>
+    <message>
+        <source>Lumentis Addon (*</source>
+        <translation>Add-on Lumentis (*</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RIAVVIO necessario:</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht kopiert werden.</source>
+        <translation>Impossibile copiare il file %1.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Questo add-on non è compatibile con</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Questo add-on richiede almeno la versione del programma</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>La versione del programma in uso è</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden.</source>
+        <translation>Impossibile importare l&apos;add-on.</translation>
+    </message>
+    <message>
+        <source>Das Addon nennt ungültige Dateinamen.</source>
+        <translation>L&apos;add-on indica nomi di file non validi.</translation>
+    </message>
+    <message>
+        <source>Die Dateiliste %1 konnte nicht geschrieben werden.</source>
+        <translation>Impossibile scrivere l&apos;elenco dei file %1.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on importato</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>L&apos;add-on è stato importato correttamente.</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Per usare l&apos;add-on, chiudere il programma e riavviarlo.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Non è stato trovato alcun add-on importato.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Rimuovere davvero l&apos;add-on?</translation>
+    </message>
+    <message>
+        <source>Für dieses Addon wurde keine Dateiliste gefunden; es wurde nichts entfernt.</source>
+        <translation>Non è stato trovato alcun elenco dei file per questo add-on; non è stato rimosso nulla.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht vollständig entfernt werden.</source>
+        <translation>Impossibile rimuovere completamente l&apos;add-on.</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on rimosso</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>L&apos;add-on è stato rimosso correttamente.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Questa modifica avrà effetto al prossimo avvio dell&apos;applicazione principale.</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>disattivato</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>richiede</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>sono stati rilevati file modificati.</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>RIAVVIO necessario</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>attivazione</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>disattivazione</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Informazioni sull&apos;add-on</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -161,8 +161,9 @@ TEST(Addons, OnlyTheFirst128PackagesInNameOrderAreRead)
     QDir(AddonsFolder()).removeRecursively();
 }
 
-// The lists record full paths as they were at the import: a file is measured where it
-// lies now under "Addons/", and a path that leads anywhere else refuses the add-on.
+// The lists name files relative to "Addons/" (earlier ones by full paths as they were
+// at the import): a file is measured where it lies now under "Addons/", and a path
+// that leads anywhere else refuses the add-on.
 TEST(Addons, ListedFilesAreMeasuredOnlyInsideTheAddonsFolder)
 {
     QDir(AddonsFolder()).removeRecursively();
@@ -185,7 +186,9 @@ TEST(Addons, ListedFilesAreMeasuredOnlyInsideTheAddonsFolder)
         {"c_outside.praddon", outside, false, 2},
         {"d_climbs.praddon", AddonsFolder() + "../outside.ini", false, 2},
         {"e_link.praddon", AddonsFolder() + "textures/link.dat", false, 2},
-        {"f_relative.praddon", QStringLiteral("textures/tex.dat"), false, 2},
+        // Lists name their files relative to "Addons/"; such a name may not climb out.
+        {"f_relative.praddon", QStringLiteral("textures/tex.dat"), true, 0},
+        {"g_relclimbs.praddon", QStringLiteral("textures/../../outside.ini"), false, 2},
     };
     for (const Case& c : cases) {
         WritePackage(c.file, "name=N\nfamily=0\nmajorversion=5\nminorversion=0\nbuildversion=0\n");
