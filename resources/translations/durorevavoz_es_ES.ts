@@ -5249,6 +5249,358 @@
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
         <translation>Aplica el efecto «Reducción de ruido de luminancia (HD, máscara)».</translation>
     </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversión a escala de grises</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Aplica el efecto «Conversión a escala de grises».</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Proporción de rojo</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Proporción de rojo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Proporción de amarillo</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Proporción de amarillo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Proporción de verde</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Proporción de verde: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Proporción de cian</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Proporción de cian: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Proporción de azul</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Proporción de azul: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Proporción de violeta</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Proporción de violeta: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Aplica el efecto «Blanco y negro».</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Aplica el efecto «Bleach bypass».</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturación</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Desaturación: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Añadir grano</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Aplica el efecto «Añadir grano».</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grano</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Grano: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Grano fractal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Aplica el efecto «Grano fractal».</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip ISO</source>
+        <translation>ISO: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Aleatoriedad</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Aleatoriedad: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grano analógico</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Aplica el efecto «Grano analógico».</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fino</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grueso</translation>
+    </message>
+    <message>
+        <source>tooltip Typ</source>
+        <translation>Tipo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Tamaño: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Contorno suave</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Aplica el efecto «Contorno suave».</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Distribución de la luz de los bordes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Aplica el efecto «Distribución de la luz de los bordes».</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Izquierda: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Derecha: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Arriba: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Abajo: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Contraste de luminancia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Aplica el efecto «Contraste de luminancia».</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajustar luz/sombra</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Aplica el efecto «Ajustar luz/sombra».</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Recortar altas luces</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Recortar altas luces: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Recortar sombras</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Recortar sombras: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajustar altas luces</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Ajustar altas luces: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajustar sombras</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Ajustar sombras: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Igualar el brillo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Aplica el efecto «Igualar el brillo».</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Color base</translation>
+    </message>
+    <message>
+        <source>tooltip Basisfarbe</source>
+        <translation>Color cuyo brillo se iguala.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reducir la neblina</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Aplica el efecto «Reducir la neblina».</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Realce de bordes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Aplica el efecto «Realce de bordes».</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Realce de bordes por tono</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Aplica el efecto «Realce de bordes por tono».</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>Realce artístico de bordes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Aplica el efecto «Realce artístico de bordes».</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>tooltip Detail</source>
+        <translation>Detalle: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Reducción de ruido del cielo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Aplica el efecto «Reducción de ruido del cielo».</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Color del cielo</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Color del cielo: solo se suavizan las zonas de este tono.</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Reducir artefactos</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Aplica el efecto «Reducir artefactos».</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <source>tooltip Korrektur</source>
+        <translation>Corrección: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersión</translation>
+    </message>
+    <message>
+        <source>tooltip Streuung</source>
+        <translation>Dispersión: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramado</translation>
+    </message>
+    <message>
+        <source>tooltip Dither</source>
+        <translation>Tramado: arrastre el control o escriba un valor.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

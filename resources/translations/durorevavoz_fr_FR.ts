@@ -5249,6 +5249,358 @@
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
         <translation>Applique l&apos;effet « Réduction du bruit de luminance (HD, masque) ».</translation>
     </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Applique l&apos;effet « Conversion en niveaux de gris ».</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Part de rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Part de rouge : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Part de jaune</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Part de jaune : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Part de vert</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Part de vert : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Part de cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Part de cyan : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Part de bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Part de bleu : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Part de violet</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Part de violet : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Applique l&apos;effet « Noir et blanc ».</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Applique l&apos;effet « Sans blanchiment ».</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Désaturation : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Applique l&apos;effet « Ajouter du grain ».</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Grain : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Applique l&apos;effet « Grain fractal ».</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip ISO</source>
+        <translation>ISO : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Aléatoire : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grain argentique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Applique l&apos;effet « Grain argentique ».</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossier</translation>
+    </message>
+    <message>
+        <source>tooltip Typ</source>
+        <translation>Type : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Taille : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Contour doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Applique l&apos;effet « Contour doux ».</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Répartition de la lumière des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Applique l&apos;effet « Répartition de la lumière des bords ».</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Gauche : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Droite : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Haut : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Bas : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Contraste de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Applique l&apos;effet « Contraste de luminance ».</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajuster lumière/ombre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Applique l&apos;effet « Ajuster lumière/ombre ».</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Écrêter les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Écrêter les ombres : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajuster les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Ajuster les ombres : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Égaliser la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Applique l&apos;effet « Égaliser la luminosité ».</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Couleur de base</translation>
+    </message>
+    <message>
+        <source>tooltip Basisfarbe</source>
+        <translation>Couleur dont la luminosité est égalisée.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire le voile</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Applique l&apos;effet « Réduire le voile ».</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Renforcement des contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Applique l&apos;effet « Renforcement des contours ».</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Renforcement des contours par teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Applique l&apos;effet « Renforcement des contours par teinte ».</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>Renforcement artistique des contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Applique l&apos;effet « Renforcement artistique des contours ».</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>tooltip Detail</source>
+        <translation>Détail : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Débruitage du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Applique l&apos;effet « Débruitage du ciel ».</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Couleur du ciel : seules les zones de cette teinte sont lissées.</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Réduire les artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Applique l&apos;effet « Réduire les artefacts ».</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>tooltip Korrektur</source>
+        <translation>Correction : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersion</translation>
+    </message>
+    <message>
+        <source>tooltip Streuung</source>
+        <translation>Dispersion : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>tooltip Dither</source>
+        <translation>Tramage : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

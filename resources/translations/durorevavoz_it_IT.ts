@@ -5249,6 +5249,358 @@
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
         <translation>Applica l&apos;effetto «Riduzione del rumore di luminanza (HD, maschera)».</translation>
     </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversione in scala di grigi</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Applica l&apos;effetto «Conversione in scala di grigi».</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Quota di rosso</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Quota di rosso: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Quota di giallo</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Quota di giallo: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Quota di verde</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Quota di verde: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Quota di ciano</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Quota di ciano: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Quota di blu</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Quota di blu: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Quota di viola</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Quota di viola: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation>Bianco e nero</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Applica l&apos;effetto «Bianco e nero».</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Applica l&apos;effetto «Bleach bypass».</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturazione</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Desaturazione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Aggiungi grana</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Applica l&apos;effetto «Aggiungi grana».</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grana</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Grana: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Grana frattale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Applica l&apos;effetto «Grana frattale».</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip ISO</source>
+        <translation>ISO: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Casualità</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Casualità: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grana analogica</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Applica l&apos;effetto «Grana analogica».</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossa</translation>
+    </message>
+    <message>
+        <source>tooltip Typ</source>
+        <translation>Tipo: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Dimensione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Contorno morbido</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Applica l&apos;effetto «Contorno morbido».</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Distribuzione della luce ai bordi</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Applica l&apos;effetto «Distribuzione della luce ai bordi».</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Sinistra: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Destra: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Alto: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Basso: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Contrasto di luminanza</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Applica l&apos;effetto «Contrasto di luminanza».</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Regola luci/ombre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Applica l&apos;effetto «Regola luci/ombre».</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Taglia le alte luci</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Taglia le alte luci: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Taglia le ombre</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Taglia le ombre: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Regola le alte luci</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Regola le alte luci: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Regola le ombre</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Regola le ombre: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Uniforma la luminosità</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Applica l&apos;effetto «Uniforma la luminosità».</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Colore di base</translation>
+    </message>
+    <message>
+        <source>tooltip Basisfarbe</source>
+        <translation>Colore di cui si uniforma la luminosità.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Riduci la foschia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Applica l&apos;effetto «Riduci la foschia».</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Rinforzo dei bordi</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Applica l&apos;effetto «Rinforzo dei bordi».</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Rinforzo dei bordi per tonalità</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Applica l&apos;effetto «Rinforzo dei bordi per tonalità».</translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation>Rinforzo artistico dei bordi</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Applica l&apos;effetto «Rinforzo artistico dei bordi».</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Dettaglio</translation>
+    </message>
+    <message>
+        <source>tooltip Detail</source>
+        <translation>Dettaglio: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Riduzione rumore del cielo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Applica l&apos;effetto «Riduzione rumore del cielo».</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Colore del cielo</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Colore del cielo: vengono levigate solo le zone di questa tonalità.</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Riduci artefatti</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Applica l&apos;effetto «Riduci artefatti».</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correzione</translation>
+    </message>
+    <message>
+        <source>tooltip Korrektur</source>
+        <translation>Correzione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersione</translation>
+    </message>
+    <message>
+        <source>tooltip Streuung</source>
+        <translation>Dispersione: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dithering</translation>
+    </message>
+    <message>
+        <source>tooltip Dither</source>
+        <translation>Dithering: trascina il cursore o digita un valore.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
