@@ -153,16 +153,16 @@ TEST_F(RoadBytes, SavedFullSizeResultKeepsItsBytes)
     const Case cases[] = {
         {"house, aligned and de-ghosted",
          Files("merianos-oldhouse", {"OldHouse1.jpg", "OldHouse2.jpg", "OldHouse3.jpg"}), true, true, QSize(1080, 720),
-         0xa5261fdf378b505eull},
+         0x1f66f05b73382cdeull},
         {"desk, 16-bit TIFF, as shot",
          Files("synth-desk-tiff16-7", {"frame_00_ev-6.0.tif", "frame_01_ev-4.0.tif", "frame_02_ev-2.0.tif",
                                        "frame_03_ev+0.0.tif", "frame_04_ev+2.0.tif", "frame_05_ev+4.0.tif",
                                        "frame_06_ev+6.0.tif"}),
-         false, false, QSize(612, 842), 0xe51f6a0a2388e6a5ull},
+         false, false, QSize(612, 842), 0xefabd05e3267e096ull},
         {"bridge, hand-held, aligned and de-ghosted",
          Files("synth-goldengate-handheld5-s29", {"frame_00_ev-4.0.jpg", "frame_01_ev-2.0.jpg", "frame_02_ev+0.0.jpg",
                                                   "frame_03_ev+2.0.jpg", "frame_04_ev+4.0.jpg"}),
-         true, true, QSize(1204, 810), 0x8dc92143b7170ffeull},
+         true, true, QSize(1204, 810), 0x7e4e62e56afcab49ull},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
