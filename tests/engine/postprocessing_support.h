@@ -238,3 +238,13 @@ inline std::vector<unsigned short> MergedHouse(int& w, int& h)
         sum[k] = static_cast<unsigned short>(acc[k] / uint32_t(n));
     return sum;
 }
+
+// Runs the chain once over a copy of src (w x h RGB48) and returns the result.
+inline std::vector<unsigned short> RunChainOnPicture(CPostProcessing& pp, const std::vector<unsigned short>& src, int w,
+                                                     int h)
+{
+    pp.InitBuffer(const_cast<unsigned short*>(src.data()), QSize(w, h), QSize(w, h), false);
+    pp.Process(unsigned(w), unsigned(h), false);
+    const unsigned short* out = CPostProcessing::GetBuffer();
+    return std::vector<unsigned short>(out, out + src.size());
+}

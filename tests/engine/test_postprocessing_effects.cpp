@@ -56,14 +56,6 @@ CPostProcessing throughPresetFile(CPostProcessing& chain, const QString& path)
     return back;
 }
 
-std::vector<unsigned short> runChain(CPostProcessing& pp, const std::vector<unsigned short>& src, int w, int h)
-{
-    pp.InitBuffer(const_cast<unsigned short*>(src.data()), QSize(w, h), QSize(w, h), false);
-    pp.Process(unsigned(w), unsigned(h), false);
-    const unsigned short* out = CPostProcessing::GetBuffer();
-    return std::vector<unsigned short>(out, out + src.size());
-}
-
 } // namespace
 
 TEST_F(PostProcessingTest, FrameEffectsRunFromAPresetFileOnTheMergedHouse)
@@ -81,7 +73,7 @@ TEST_F(PostProcessingTest, FrameEffectsRunFromAPresetFileOnTheMergedHouse)
         chain.Operators().erase(chain.Operators().begin(), chain.Operators().begin() + 2);
         CPostProcessing pp = throughPresetFile(chain, dir.path() + "/neutral.ini");
         ASSERT_EQ(pp.Operators().size(), 3u);
-        const auto out = runChain(pp, merged, w, h);
+        const auto out = RunChainOnPicture(pp, merged, w, h);
         size_t lowered = 0;
         for (size_t i = 0; i < merged.size(); ++i) {
             ASSERT_LE(out[i], std::max<unsigned short>(1, merged[i])) << i;
@@ -109,7 +101,7 @@ TEST_F(PostProcessingTest, FrameEffectsRunFromAPresetFileOnTheMergedHouse)
     std::vector<std::vector<unsigned short>> results;
     for (int threads : {1, 3, 8}) {
         MP_UI_SetIdealThreadCount(threads);
-        results.push_back(runChain(pp, merged, w, h));
+        results.push_back(RunChainOnPicture(pp, merged, w, h));
     }
     MP_UI_SetIdealThreadCount(4);
     EXPECT_NE(results[0], merged);
@@ -118,7 +110,7 @@ TEST_F(PostProcessingTest, FrameEffectsRunFromAPresetFileOnTheMergedHouse)
     for (size_t leave = 0; leave < 5; ++leave) {
         CPostProcessing partial = throughPresetFile(look, dir.path() + "/look.ini");
         partial.Operators()[leave].active = false;
-        EXPECT_NE(runChain(partial, merged, w, h), results[0]) << leave;
+        EXPECT_NE(RunChainOnPicture(partial, merged, w, h), results[0]) << leave;
     }
 }
 

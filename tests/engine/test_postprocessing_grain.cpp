@@ -63,14 +63,6 @@ GrainPatch grainSkyPatch(const std::vector<unsigned short>& p, int w, int h)
     return best;
 }
 
-std::vector<unsigned short> grainRunChain(CPostProcessing& pp, const std::vector<unsigned short>& src, int w, int h)
-{
-    pp.InitBuffer(const_cast<unsigned short*>(src.data()), QSize(w, h), QSize(w, h), false);
-    pp.Process(unsigned(w), unsigned(h), false);
-    const unsigned short* out = CPostProcessing::GetBuffer();
-    return std::vector<unsigned short>(out, out + src.size());
-}
-
 } // namespace
 
 TEST_F(PostProcessingTest, AnalogGrainSpreadsTheSkyMoreWithHigherIso)
@@ -96,7 +88,7 @@ TEST_F(PostProcessingTest, AnalogGrainSpreadsTheSkyMoreWithHigherIso)
         }
         grain.groups[5].values[2] = grain.groups[5].values[3] = grain.groups[5].values[4] = 1.0f;
         pp.Operators() = {grain};
-        const auto out = grainRunChain(pp, merged, w, h);
+        const auto out = RunChainOnPicture(pp, merged, w, h);
         ASSERT_NE(out, merged) << iso;
         const auto [mean, s] = grainPatchSpread(out, w, sky.x, sky.y);
         EXPECT_NEAR(mean, grainPatchSpread(merged, w, sky.x, sky.y).first, 0.05 * mean) << iso;

@@ -33,14 +33,6 @@ CPostProcessing recoverChain(bool withRecovery)
     return pp;
 }
 
-std::vector<unsigned short> runRecoverChain(CPostProcessing& pp, const std::vector<unsigned short>& src, int w, int h)
-{
-    pp.InitBuffer(const_cast<unsigned short*>(src.data()), QSize(w, h), QSize(w, h), false);
-    pp.Process(unsigned(w), unsigned(h), false);
-    const unsigned short* out = CPostProcessing::GetBuffer();
-    return std::vector<unsigned short>(out, out + src.size());
-}
-
 std::vector<float> recoverLuminance(const std::vector<unsigned short>& p)
 {
     std::vector<float> L(p.size() / 3);
@@ -62,7 +54,7 @@ TEST_F(PostProcessingTest, DetailRecoveryPullsTheDenoisedHouseBackTowardItsInput
     {
         CPostProcessing pp = recoverChain(true);
         pp.Operators().erase(pp.Operators().begin());
-        const auto out = runRecoverChain(pp, merged, w, h);
+        const auto out = RunChainOnPicture(pp, merged, w, h);
         int worst = 0;
         for (size_t i = 0; i < out.size(); ++i)
             worst = std::max(worst, std::abs(int(out[i]) - int(merged[i])));
@@ -70,8 +62,8 @@ TEST_F(PostProcessingTest, DetailRecoveryPullsTheDenoisedHouseBackTowardItsInput
     }
 
     CPostProcessing denoiseOnly = recoverChain(false), both = recoverChain(true);
-    const auto denoised = runRecoverChain(denoiseOnly, merged, w, h);
-    const auto recovered = runRecoverChain(both, merged, w, h);
+    const auto denoised = RunChainOnPicture(denoiseOnly, merged, w, h);
+    const auto recovered = RunChainOnPicture(both, merged, w, h);
     ASSERT_NE(denoised, merged);
     ASSERT_NE(recovered, denoised);
 
