@@ -6,6 +6,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/hdrcontrollerpanels.h"
+#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrpostprocessingdockwidget.h"
 
 #include "core/MP_calc.h"
@@ -104,6 +105,35 @@ public:
     {
         if (g_pHDROperatorDockWidget)
             g_pHDROperatorDockWidget->UpdateHDRContrastLabel();
+    }
+
+    // --- the exposure panel and weight painting
+    void ResetPresetToIndex(int index) override
+    {
+        if (HDRExposureDockWidget* panel = m_pWindow->ExposurePanel())
+            panel->ResetPresetToIndex(index);
+    }
+    void ResetExposureLabelHighlights() override
+    {
+        if (HDRExposureDockWidget* panel = m_pWindow->ExposurePanel())
+            panel->resetLabelHighlights();
+    }
+    CExposure* ExposureByWeightColor(int colour) override
+    {
+        HDRExposureDockWidget* panel = m_pWindow->ExposurePanel();
+        return panel && colour >= 0 && colour <= 2
+                   ? panel->GetExposureByWeightColor(EWeightColor::EWeightColor(colour))
+                   : nullptr;
+    }
+    void ClearAllWeightColors() override
+    {
+        if (HDRExposureDockWidget* panel = m_pWindow->ExposurePanel())
+            panel->ClearAllWeightColors();
+    }
+    void EndPaintMode() override { m_pWindow->endPaintMode(); }
+    float WeightShare() override
+    {
+        return m_pWindow->ImagePreview() ? m_pWindow->ImagePreview()->GetWeightSliderValue() : 0.5f;
     }
 
 private:
