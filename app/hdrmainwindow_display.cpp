@@ -76,7 +76,18 @@ public:
     int IsExposureDockVisible() override
     {
         const QDockWidget* dock = m_pWindow->WorkingDock(HDRMainWindow::eDOCK_EXPOSURE_SERIES);
-        return dock ? int(dock->isVisible()) : -1;
+        if (!dock)
+            return -1;
+        // While the window lacks another working dock, updateDockWidgets arranges
+        // nothing and the exposure dock stays as built: the post-processing action
+        // alone tells the stage then.
+        for (int which = 1; which <= 4; ++which)
+            if (!m_pWindow->WorkingDock(HDRMainWindow::EDockWidget(which)))
+                return int(!(m_pWindow->postProcessingAct && m_pWindow->postProcessingAct->isChecked()));
+        // The stage is what updateDockWidgets set on the dock (shown or hidden), not
+        // whether it is on screen: a window not yet shown, minimised or with the dock
+        // behind a tab is still in the stage its docks were switched to.
+        return int(!dock->isHidden());
     }
     bool IsHDROperatorDockVisible() override { return Visible(HDRMainWindow::eDOCK_HDR_OPERATOR); }
     bool IsPostProcessingDockVisible() override { return Visible(HDRMainWindow::eDOCK_POST_PROCESSING); }
