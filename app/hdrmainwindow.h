@@ -26,6 +26,8 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QPixmap>
+#include <QPoint>
+#include <QVarLengthArray>
 #include <QRect>
 #include <QVector>
 #include <QWaitCondition>
@@ -66,6 +68,7 @@ class CExposure;
 class CExposureSeries;
 class CShortcutHelper;
 class HDRDockWidget;
+class HDRExposureDockWidget;
 struct HDRMergeSettings;
 class CPostProcessing;
 class HDRImagePreview;
@@ -462,6 +465,10 @@ private:
     void CreateInformationDocks();
     void CreateStartScreenDocks();
     void CreateCompareDock();
+    // The exposure series panel, its host and the paint tool bar's commands.
+    void CreateExposureSeriesDock();
+    void ReleaseExposurePanelHost();
+    class CExposurePanelHost* m_pExposurePanelHost = nullptr;
     // The series image the preview shows in the HDR stage: the weighted composite while
     // weight painting runs, else the merged picture.
     QPixmap SeriesPicture();
@@ -619,6 +626,31 @@ public slots:
     void DeGhostErase(bool bRecalculate);
     // Computes the de-ghost weights afresh; merges again when asked.
     void DeGhostFull(bool bRecalculate);
+
+    // --- exposure series panel and weight-map painting (hdrmainwindow_paint.cpp) ----
+    // The exposure panel while it is the working exposure dock, else null.
+    HDRExposureDockWidget* ExposurePanel() const;
+    void ClearAllSelectedExposureDockStates();
+    void startWeightmapPainting(bool start);
+    void paintBrush();
+    void paintSoften();
+    void paintFlat();
+    void paintErase();
+    void paintStamp();
+    void paintColorSelect();
+    void paintSizePlusMinus();
+    void brushSliderUpdated();
+    void brushOpacitySliderUpdated();
+    void weightSliderUpdated();
+    void weightDrawEnded(QVarLengthArray<QPoint, 256> PointList, f32 fBrushSize, f32 fBrushOpacity);
+    void editWeightMaps(bool bToolBarPaintVisible = true);
+    void weightColorSelected(bool bStartPaintMode = true);
+    void endPaintMode();
+    void paintEraseFull();
+    void paintDeGhostFull();
+    void paintPanoramaClicked();
+    void SetPaintPanoramaActionByMode();
+    void SetPaintPanoramaButtonState(bool state);
 
 private:
     // Refused (with the notice) in filter-plug-in mode: the size would change.

@@ -6,6 +6,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/hdrcontrollerpanels.h"
+#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrpostprocessingdockwidget.h"
 
 #include "core/MP_calc.h"
@@ -75,7 +76,18 @@ public:
     int IsExposureDockVisible() override
     {
         const QDockWidget* dock = m_pWindow->WorkingDock(HDRMainWindow::eDOCK_EXPOSURE_SERIES);
-        return dock ? int(dock->isVisible()) : -1;
+        if (!dock)
+            return -1;
+        // While the window lacks another working dock, updateDockWidgets arranges
+        // nothing and the exposure dock stays as built: the post-processing action
+        // alone tells the stage then.
+        for (int which = 1; which <= 4; ++which)
+            if (!m_pWindow->WorkingDock(HDRMainWindow::EDockWidget(which)))
+                return int(!(m_pWindow->postProcessingAct && m_pWindow->postProcessingAct->isChecked()));
+        // The stage is what updateDockWidgets set on the dock (shown or hidden), not
+        // whether it is on screen: a window not yet shown, minimised or with the dock
+        // behind a tab is still in the stage its docks were switched to.
+        return int(!dock->isHidden());
     }
     bool IsHDROperatorDockVisible() override { return Visible(HDRMainWindow::eDOCK_HDR_OPERATOR); }
     bool IsPostProcessingDockVisible() override { return Visible(HDRMainWindow::eDOCK_POST_PROCESSING); }
@@ -104,6 +116,35 @@ public:
     {
         if (g_pHDROperatorDockWidget)
             g_pHDROperatorDockWidget->UpdateHDRContrastLabel();
+    }
+
+    // --- the exposure panel and weight painting
+    void ResetPresetToIndex(int index) override
+    {
+        if (HDRExposureDockWidget* panel = m_pWindow->ExposurePanel())
+            panel->ResetPresetToIndex(index);
+    }
+    void ResetExposureLabelHighlights() override
+    {
+        if (HDRExposureDockWidget* panel = m_pWindow->ExposurePanel())
+            panel->resetLabelHighlights();
+    }
+    CExposure* ExposureByWeightColor(int colour) override
+    {
+        HDRExposureDockWidget* panel = m_pWindow->ExposurePanel();
+        return panel && colour >= 0 && colour <= 2
+                   ? panel->GetExposureByWeightColor(EWeightColor::EWeightColor(colour))
+                   : nullptr;
+    }
+    void ClearAllWeightColors() override
+    {
+        if (HDRExposureDockWidget* panel = m_pWindow->ExposurePanel())
+            panel->ClearAllWeightColors();
+    }
+    void EndPaintMode() override { m_pWindow->endPaintMode(); }
+    float WeightShare() override
+    {
+        return m_pWindow->ImagePreview() ? m_pWindow->ImagePreview()->GetWeightSliderValue() : 0.5f;
     }
 
 private:

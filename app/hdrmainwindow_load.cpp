@@ -301,10 +301,15 @@ void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessing)
     SetSaveResultServices(m_pSaveServicesOfSeries);
     if (!m_bTexturesLoaded)
         LoadAllTextures();
-    if (postProcessingStage)
+    // The stage: post-processing with its presets and effect docks, or the HDR stage
+    // with the exposure dock and the operator dock shown and the exposure dock in front.
+    if (postProcessingStage) {
         postProcessing();
-    else if (editExposureLatitudeAct)
-        editExposureLatitudeAct->setChecked(true);
+    } else {
+        if (editExposureLatitudeAct)
+            editExposureLatitudeAct->setChecked(true);
+        ShowWorkingDocks(eDOCK_EXPOSURE_SERIES);
+    }
     if (m_pCompareDock)
         m_pCompareDock->setVisible(compareWindowAct->isChecked());
 }

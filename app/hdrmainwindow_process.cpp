@@ -14,6 +14,7 @@
 #include "engine/postprocessing.h"
 #include "gui/hdrpixmapcreator.h"
 #include "gui/options.h"
+#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdroperatordockwidget.h"
 #include "tools/cropdata.h"
 #include "views/hdrimagepreview.h"
@@ -45,6 +46,7 @@ public:
     // The preview's tool-bar controls and painting. The geometry commands are the
     // window's; weight painting, the effect panel's point of interest and the
     // depth-map group have no window side in this version: those calls end here.
+    // A finished weight stroke is painted by the window.
     QAction* PaintSizeAction(bool plus) override
     {
         return plus ? m_pWindow->paintSizePlusAct : m_pWindow->paintSizeMinusAct;
@@ -54,7 +56,10 @@ public:
     void Flip() override { m_pWindow->Flip(); }
     void RotateLeft() override { m_pWindow->RotateLeft(); }
     void RotateRight() override { m_pWindow->RotateRight(); }
-    void WeightDrawEnded(const QVarLengthArray<QPoint>&, float, float) override {}
+    void WeightDrawEnded(const QVarLengthArray<QPoint>& points, float brushSize, float opacity) override
+    {
+        m_pWindow->weightDrawEnded(points, brushSize, opacity);
+    }
     void UpdateRadarLabel(float, float) override {}
     void SetDepthmapGroupboxVisible(bool) override {}
     int PickingMode() override { return HDRPositionPicker::s_ePickingMode; }
@@ -616,8 +621,7 @@ void HDRMainWindow::editExposureLatitude()
 
 void HDRMainWindow::updateExposureDisplay(bool keepDisplayedExposure, bool refreshPicture, bool panelFlag)
 {
-    // The exposure panel's own display of the series follows with that panel.
-    Q_UNUSED(panelFlag);
+    HDRExposureDockWidget* panel = ExposurePanel();
     QAction* const pictureActions[] = {rawModuleAct,        editExposureLatitudeAct,      saveResultImageAct,
                                        sendResultImageToLumentisAct, sendResultImageToAct, exportExposureSeriesAct,
                                        editWeightMapsAct,   postProcessingAct,            showExifAct,
@@ -626,6 +630,8 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayedExposure, bool refre
     if (!loaded) {
         if (m_pImagePreview)
             m_pImagePreview->Clear();
+        if (panel)
+            panel->UpdateDisplay(nullptr, false);
         if (m_pControllerPanels)
             m_pControllerPanels->ResetExposureLabelHighlights();
         for (QAction* action : pictureActions)
@@ -656,6 +662,8 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayedExposure, bool refre
         if (m_pControllerPanels)
             m_pControllerPanels->ResetExposureLabelHighlights();
     }
+    if (panel)
+        panel->UpdateDisplay(m_pExposureSeries, panelFlag);
     for (QAction* action : pictureActions)
         if (action)
             action->setEnabled(true);

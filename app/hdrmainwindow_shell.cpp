@@ -158,6 +158,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     // A package file dropped on the window is imported as an add-on.
     setAcceptDrops(true);
 
+    CreateExposureSeriesDock();
     // The operator panel publishes g_pHDROperatorDockWidget; every merge takes its
     // operator and parameters from it (MergeSettingsFor), from the start on.
     TimedStep(" ms - createHDROperatorDock", [this] {
@@ -209,6 +210,10 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
         connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
         connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+        connect(m_pImagePreview, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
+        connect(m_pImagePreview, &HDRImagePreview::brushOpacitySliderUpdated, this,
+                &HDRMainWindow::brushOpacitySliderUpdated);
+        connect(m_pImagePreview, &HDRImagePreview::weightSliderUpdated, this, &HDRMainWindow::weightSliderUpdated);
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
         connect(loadExposureLatitudeAct, &QAction::triggered, this, [this] { loadExposureLatitudeFromAction(); });
         connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
@@ -308,6 +313,7 @@ HDRMainWindow::~HDRMainWindow()
         if (dock)
             disconnect(dock, nullptr, this, nullptr);
     UninstallProcessingServices();
+    ReleaseExposurePanelHost();
     ReleaseStatistic();
     if (m_pControllerPanels == m_pWindowDocks)
         m_pControllerPanels = nullptr;

@@ -6,12 +6,15 @@
 // preparing (the user should wait for the decoder and nothing else).
 
 #include "app/hdrmainwindow.h"
+#include "app/weightstroke.h"
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/imageloader.h"
 #include "engine/rawdevelopmentoptions.h"
 #include "engine/serieslistener.h"
+#include "gui/hdrslider.h"
 #include "gui/options.h"
+#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdroperatordockwidget.h"
 #include "views/hdrimagepreview.h"
 #include "bench/bench_support.h"
@@ -616,12 +619,94 @@ void BM_ReferenceFreeImageRotate(benchmark::State& state)
         FreeImage_Unload(b);
 }
 
+// --- A weight-map brush stroke in preview mode: 100 points with the stamp option on
+//     the 5 exposures, brush size slider 0.5, beside one preview merge alone.
+
+// The stroke as the preview reports it: 100 points along a diagonal of the displayed
+// picture, and the brush diameter in full-size pixels.
+struct SBenchStroke
+{
+    QVarLengthArray<QPoint, 256> points;
+    float size = 0.0f;
+};
+
+SBenchStroke PreparedStroke()
+{
+    Fixture& f = fixture();
+    CExposureSeries* series = LoadedForSearch();
+    SBenchStroke stroke;
+    if (!series)
+        return stroke;
+    HDRImagePreview* preview = f.window->ImagePreview();
+    if (!f.window->editWeightMapsAct->isChecked())
+        f.window->editWeightMapsAct->trigger();
+    if (!f.window->paintBrushAct->isChecked())
+        f.window->paintBrushAct->trigger();
+    if (!f.window->paintStampAct->isChecked())
+        f.window->paintStampAct->trigger();
+    preview->BrushSlider()->SetValueF(0.5f);
+    const float s = 4.0f * (0.99f * preview->GetBrushSliderValue() + 0.01f);
+    stroke.size = float(std::max(series->m_iWidth, series->m_iHeight)) * 0.1f * 0.5f * s;
+    const float z = (preview->ZoomSlider()->GetValueF() * 995.0f + 5.0f) / 100.0f /
+                    float(std::max(1, MP_UI_GetImageSizeMode()));
+    for (int i = 0; i < 100; ++i)
+        stroke.points.append(QPoint(int(z * float(series->m_iWidthPrev) * (0.2f + 0.006f * float(i))),
+                                    int(z * float(series->m_iHeightPrev) * (0.3f + 0.004f * float(i)))));
+    return stroke;
+}
+
+double s_StrokeStampsMs = 0.0, s_StrokeZoomMs = 0.0;
+
+// The whole stroke: stamps, preview-map rebuild, merge and display.
+void BM_BrushStroke100(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const SBenchStroke stroke = PreparedStroke();
+    if (stroke.points.isEmpty()) {
+        state.SkipWithError("no series");
+        return;
+    }
+    for (auto _ : state)
+        f.window->weightDrawEnded(stroke.points, stroke.size, 1.0f);
+}
+
+// The stamps and the preview-map rebuild alone, with their own split.
+void BM_BrushStroke100StampsOnly(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const SBenchStroke stroke = PreparedStroke();
+    CExposureSeries* series = f.window->ExposureSeries();
+    HDRExposureDockWidget* panel = f.window->ExposurePanel();
+    if (stroke.points.isEmpty() || !panel) {
+        state.SkipWithError("no series");
+        return;
+    }
+    SWeightStroke paint;
+    paint.tool = EWeightTool::eBRUSH;
+    paint.target = panel->GetExposureByWeightColor(EWeightColor::eRED);
+    paint.stamp = true;
+    paint.brushSize = stroke.size;
+    paint.opacity = 1.0f;
+    paint.previewScale = MP_UI_GetPreviewScalingFactor();
+    SWeightStrokeScale scale;
+    scale.zoom = (f.window->ImagePreview()->ZoomSlider()->GetValueF() * 995.0f + 5.0f) / 100.0f /
+                 float(std::max(1, MP_UI_GetImageSizeMode()));
+    scale.previewScale = paint.previewScale;
+    scale.previewSwitch = true;
+    for (auto _ : state) {
+        const QVector<SWeightStamp> stamps = WeightStrokeStamps(stroke.points, scale, false, nullptr);
+        s_StrokeStampsMs = PaintWeightStroke(*series, paint, stamps, &s_StrokeZoomMs);
+    }
+}
+
 #define SEARCH(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime()
 SEARCH(BM_OptimalDynamicSearch);
 SEARCH(BM_DeGhostSearch);
 SEARCH(BM_OneDeGhostPass);
 SEARCH(BM_SeriesRotateLeft);
 SEARCH(BM_ReferenceFreeImageRotate);
+SEARCH(BM_BrushStroke100);
+SEARCH(BM_BrushStroke100StampsOnly);
 
 } // namespace
 
@@ -686,6 +771,12 @@ int main(int argc, char** argv)
                     "the same five: %.1f ms: %.2fx faster\n",
                     kWidth, kHeight, ms("BM_SeriesRotateLeft"), ms("BM_ReferenceFreeImageRotate"),
                     ms("BM_ReferenceFreeImageRotate") / ms("BM_SeriesRotateLeft"));
+    if (ms("BM_BrushStroke100") > 0.0 && merge1 > 0.0)
+        std::printf("\nBrush stroke of 100 points with stamp on 5 exposures (size slider 0.5, preview mode): "
+                    "%.1f ms in all; stamps %.1f ms + preview-map rebuild %.1f ms (last run of the stamps alone, "
+                    "%.1f ms); one preview merge alone %.1f ms: stroke / merge = %.2fx (target 5x)\n",
+                    ms("BM_BrushStroke100"), s_StrokeStampsMs, s_StrokeZoomMs, ms("BM_BrushStroke100StampsOnly"),
+                    merge1, ms("BM_BrushStroke100") / merge1);
     if (road > 0.0) {
         std::printf("\nLoad command to first preview: %.0f ms (5 x %d x %d JPEG, alignment off)\n", road, kWidth,
                     kHeight);

@@ -991,6 +991,15 @@ std::map<std::string, Draw> Icons()
         Rect(p, QRectF(2, 3, 28, 22), QColor(236, 120, 150, 110), 2);
         Eraser(p, QPointF(18, 20));
     };
+    // --- exposure series panel
+    icons["ExposureSetMaster"] = [](QPainter& p) {
+        Rect(p, QRectF(5, 8, 22, 16), STEEL, 1.5);
+        Disc(p, QPointF(16, 16), 5, ORANGE);
+    };
+    icons["ExposureDelete"] = [](QPainter& p) {
+        Line(p, QPointF(8, 8), QPointF(24, 24), RED, 3.5);
+        Line(p, QPointF(24, 8), QPointF(8, 24), RED, 3.5);
+    };
     // --- preview controls
     auto eye = [](QPainter& p, bool on) {
         QPainterPath lid(QPointF(3, 16));
