@@ -268,6 +268,139 @@
     </message>
 </context>
 <context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>personalizado</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>luminancia</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>congruencia</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>luminancia y congruencia</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Master dominant</source>
+        <translation>maestra dominante</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Hell dominant</source>
+        <translation>claro dominante</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Dunkel dominant</source>
+        <translation>oscuro dominante</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Ajustes de pesos</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Establece de una vez los pesos globales de todas las exposiciones</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Activar o desactivar la exposición para la fusión</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>La serie de exposiciones: cada exposición con su imagen, su mapa de pesos, su color de pesos, su peso global y su valor de exposición. Los ajustes de pesos fijan todos los pesos de una vez.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Serie de exposiciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Serie de exposiciones con %n imagen</numerusform>
+            <numerusform>Serie de exposiciones con %n imágenes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Imagen de la exposición: un clic la muestra en la vista previa, un segundo clic de nuevo el resultado</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Mapa de pesos de la exposición: un clic lo muestra en la vista previa, un segundo clic de nuevo el resultado</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Color para pintar los pesos: rojo, verde o azul; un clic lo asigna o lo quita</translation>
+    </message>
+    <message>
+        <source>Tooltip Als Master setzen</source>
+        <translation>Establecer esta exposición como maestra</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestra</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Sintética</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Exposición sintética: desmarcar restaura la imagen del archivo o elimina la exposición</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Peso global</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Peso de la exposición en la fusión</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valor de exposición</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Aclara u oscurece la exposición; las exposiciones sintéticas se recalculan a partir de la maestra</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>añadir imagen sintética</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -1205,6 +1338,26 @@
     <message>
         <source>Addon Information</source>
         <translation>Información del complemento</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Borrar mapas de pesos</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>¿Desea realmente borrar los pesos actuales?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>corrección automática de imágenes fantasma</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>¿Desea realmente borrar los pesos actuales y sustituirlos por una corrección automática de imágenes fantasma?</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,139 @@
     </message>
 </context>
 <context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>luminance et congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Master dominant</source>
+        <translation>maître dominant</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Hell dominant</source>
+        <translation>clair dominant</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Dunkel dominant</source>
+        <translation>sombre dominant</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Préréglages de pondération</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Définit en une fois les pondérations globales de toutes les expositions</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Activer ou désactiver l&apos;exposition pour la fusion</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>La série d&apos;expositions : chaque exposition avec son image, sa carte de pondération, sa couleur de pondération, sa pondération globale et sa valeur d&apos;exposition. Les préréglages de pondération fixent toutes les pondérations en une fois.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Série d&apos;expositions avec %n image</numerusform>
+            <numerusform>Série d&apos;expositions avec %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Image de l&apos;exposition : un clic l&apos;affiche dans l&apos;aperçu, un second clic affiche de nouveau le résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Carte de pondération de l&apos;exposition : un clic l&apos;affiche dans l&apos;aperçu, un second clic affiche de nouveau le résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Couleur pour peindre les pondérations : rouge, vert ou bleu ; un clic l&apos;attribue ou la retire</translation>
+    </message>
+    <message>
+        <source>Tooltip Als Master setzen</source>
+        <translation>Définir cette exposition comme maître</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Exposition synthétique : décocher rétablit l&apos;image du fichier ou supprime l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Supprimer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Pondération globale</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Pondération de l&apos;exposition dans la fusion</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valeur d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Éclaircir ou assombrir l&apos;exposition ; les expositions synthétiques sont recalculées à partir du maître</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>ajouter une image synthétique</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -1205,6 +1338,26 @@
     <message>
         <source>Addon Information</source>
         <translation>Informations sur le module</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Supprimer les cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer les pondérations actuelles ?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>correction automatique des images fantômes</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Voulez-vous vraiment supprimer les pondérations actuelles et les remplacer par une correction automatique des images fantômes ?</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,139 @@
     </message>
 </context>
 <context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>personalizzato</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>uguale</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>luminanza</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>congruenza</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>luminanza e congruenza</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Master dominant</source>
+        <translation>master dominante</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Hell dominant</source>
+        <translation>chiaro dominante</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Dunkel dominant</source>
+        <translation>scuro dominante</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Preimpostazioni dei pesi</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Imposta in una volta i pesi globali di tutte le esposizioni</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Attiva o disattiva l&apos;esposizione per la fusione</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>La serie di esposizioni: ogni esposizione con la sua immagine, la mappa dei pesi, il colore dei pesi, il peso globale e il valore di esposizione. Le preimpostazioni dei pesi impostano tutti i pesi in una volta.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Serie di esposizioni</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Serie di esposizioni con %n immagine</numerusform>
+            <numerusform>Serie di esposizioni con %n immagini</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Immagine dell&apos;esposizione: un clic la mostra nell&apos;anteprima, un secondo clic di nuovo il risultato</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Mappa dei pesi dell&apos;esposizione: un clic la mostra nell&apos;anteprima, un secondo clic di nuovo il risultato</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Colore per dipingere i pesi: rosso, verde o blu; un clic lo assegna o lo toglie</translation>
+    </message>
+    <message>
+        <source>Tooltip Als Master setzen</source>
+        <translation>Imposta questa esposizione come master</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Sintetica</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Esposizione sintetica: togliere la spunta ripristina l&apos;immagine del file o rimuove l&apos;esposizione</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Rimuovi immagine</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Peso globale</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Peso dell&apos;esposizione nella fusione</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valore di esposizione</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>scuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>chiaro</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Schiarisce o scurisce l&apos;esposizione; le esposizioni sintetiche vengono ricalcolate dal master</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>aggiungi immagine sintetica</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -1205,6 +1338,26 @@
     <message>
         <source>Addon Information</source>
         <translation>Informazioni sull&apos;add-on</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Elimina mappe dei pesi</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero i pesi attuali?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>correzione automatica delle immagini fantasma</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Eliminare davvero i pesi attuali e sostituirli con una correzione automatica delle immagini fantasma?</translation>
     </message>
 </context>
 <context>
