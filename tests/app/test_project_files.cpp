@@ -363,8 +363,9 @@ TEST_F(ProjectFiles, TimelineCleanUpFollowsTheLimitsAndTheAnswer)
         EXPECT_EQ(timeline.askedMinimum, 3.0);
         EXPECT_EQ(boxTexts.size(), c.asked ? 1 : 0);
         EXPECT_EQ(timeline.checks, c.deleted ? 1 : 0);
-        if (c.deleted)
+        if (c.deleted) {
             EXPECT_EQ(timeline.checkedExpected, c.amount);
+        }
     }
     window->SetTimeline(nullptr);
 }
