@@ -140,18 +140,26 @@ bool HDRMainWindow::saveProjectFile()
     const QString path = m_sCurrentProjectPath;
     const QString temporary = path + QStringLiteral(".saving");
     const SProjectPathParts parts(path);
+    // The project's folder must be a folder that exists: the settings writer would
+    // otherwise create the missing folders itself.
+    if (parts.folder.isEmpty() || !QFileInfo(parts.folder).isDir()) {
+        SendSaveError(path);
+        return false;
+    }
+    // The data folder first: without it no participant could write its data. A file
+    // of its name is no data folder.
+    const QFileInfo dataFolder(parts.Data());
+    if (dataFolder.exists() ? !dataFolder.isDir() : !QDir(parts.folder).mkdir(parts.DataName())) {
+        SendSaveError(parts.Data());
+        return false;
+    }
     bool written = false;
+    bool timelineWritten = true;
     {
         QFile::remove(temporary);
         QSettings settings(temporary, QSettings::IniFormat);
-        if (!settings.isWritable() || parts.folder.isEmpty()) {
+        if (!settings.isWritable()) {
             SendSaveError(path);
-            return false;
-        }
-        // The data folder first: without it no participant could write its data.
-        QDir folder(parts.folder);
-        if (!folder.exists(parts.DataName()) && !folder.mkdir(parts.DataName())) {
-            SendSaveError(parts.folder);
             return false;
         }
         settings.clear();
@@ -182,9 +190,12 @@ bool HDRMainWindow::saveProjectFile()
             }
             QSettings timeline(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
             timeline.setValue(QStringLiteral("undolevel"), n);
+            timeline.sync();
+            timelineWritten = timeline.status() == QSettings::NoError;
         }
+        // The writer's status alone does not prove the file is there: both are checked.
         settings.sync();
-        written = settings.status() == QSettings::NoError;
+        written = timelineWritten && settings.status() == QSettings::NoError && QFileInfo(temporary).isFile();
     }
     if (written)
         written = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;

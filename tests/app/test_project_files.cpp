@@ -11,6 +11,7 @@
 #include "engine/project.h"
 #include "gui/GUI_ComboBox.h"
 #include "gui/hdrdialogs.h"
+#include "imagewriter_support.h"
 #include "windows/hdroptionswindow.h"
 
 #include <gtest/gtest.h>
@@ -82,9 +83,8 @@ protected:
     {
         QDir(UserFolderPath()).removeRecursively();
         QDir().mkpath(UserFolderPath());
-        MP_UI_SetCreateHistoryMode(1);
-        MP_UI_SetIsBatchMode(0);
-        MP_UI_SetSaveTimeLineMode(0);
+        // The preferences' notices are answered at once.
+        HDROptionsWindow::SetMessageBoxRunner([](QMessageBox&) { return 0; });
         HDRMainWindow::SetMessageBoxRunner([this](QMessageBox& box) {
             boxTexts.append(box.text() + box.informativeText());
             for (QAbstractButton* b : box.buttons())
@@ -100,12 +100,17 @@ protected:
         });
         window = std::make_unique<HDRMainWindow>(QString());
         window->saveProjectAsAct->setEnabled(true);
+        // Set after the window: its preferences set their own values when built.
+        MP_UI_SetCreateHistoryMode(1);
+        MP_UI_SetIsBatchMode(0);
+        MP_UI_SetSaveTimeLineMode(0);
     }
     void TearDown() override
     {
         window.reset();
         HDRMainWindow::SetMessageBoxRunner({});
         HDRMainWindow::SetSaveFileDialogRunner({});
+        HDROptionsWindow::SetMessageBoxRunner({});
         MP_UI_SetSaveTimeLineMode(0);
         MP_UI_SetIsBatchMode(0);
     }
@@ -188,23 +193,42 @@ TEST_F(ProjectFiles, FailedSavesReportKeepTheOldProjectAndTheActionEnabled)
         return f.readAll();
     }();
 
-    // The data folder cannot be made (a file has its name): nothing written.
+    // Each failed save reports on the progress channel, which then waits for
+    // "Fortfahren": an outer channel takes the reports and is ended with it pressed.
+    struct Case {
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {
+        // The data folder cannot be made (a file has its name): nothing written.
+        {"data folder is a file", "/Keep.hdrProject"},
+        // A project in a folder that cannot exist (a file stands in its place).
+        {"folder is a file", "/Keep.data/Inside.hdrProject"},
+        // A folder that does not exist is not made by the save.
+        {"folder missing", "/Missing/Inside.hdrProject"},
+    };
     QDir(Folder() + "/Keep.data").removeRecursively();
     WriteTextFile(Folder() + "/Keep.data", "in the way");
-    calls.clear();
-    window->saveProjectAct->setEnabled(true);
-    EXPECT_FALSE(window->saveProjectFile());
-    EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(window->saveProjectAct->isEnabled());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Folder() + c.path;
+        window->SetCurrentProjectPath(path);
+        calls.clear();
+        window->saveProjectAct->setEnabled(true);
+        ChannelSpy channel;
+        EXPECT_FALSE(window->saveProjectFile());
+        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(window->saveProjectAct->isEnabled());
+        EXPECT_FALSE(QFile::exists(path + ".saving"));
+        const QStringList errors = channel.Texts(2);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().startsWith("Dateifehler:")) << errors.first().toStdString();
+        channel.End();
+    }
     QFile f(project);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), old);
-    EXPECT_FALSE(QFile::exists(project + ".saving"));
-
-    // A project in a folder that cannot exist (a file stands in its place).
-    window->SetCurrentProjectPath(Folder() + "/Keep.data/Inside.hdrProject");
-    EXPECT_FALSE(window->saveProjectFile());
-    EXPECT_TRUE(window->saveProjectAct->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(Folder() + "/Missing"));
 }
 
 TEST_F(ProjectFiles, SavedTimelineFollowsTheUndoLevel)
