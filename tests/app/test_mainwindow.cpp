@@ -154,7 +154,7 @@ TEST(MainWindow, ActionsStartWithTheStatesOfAnEmptyWindow)
         {w.compareWindowAct, "Compare Window", true, true, false},
         {w.showHistogramAct, "Histogramm", false, true, false},
     };
-    EXPECT_EQ(std::size(cases), 56u);
+    EXPECT_EQ(std::size(cases), 57u);
     for (const Case& c : cases) {
         ASSERT_NE(c.action, nullptr) << c.text;
         SCOPED_TRACE(c.text);
