@@ -265,6 +265,8 @@ bool HDRMainWindow::SaveProjectFromFilePath(const QString& path)
     if (!saveProjectAsAct || !saveProjectAsAct->isEnabled())
         return false;
     m_sCurrentProjectPath = path;
+    // The recovery project goes into the user folder, which may not exist yet.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     // The last-resort save writes the file itself: a notice of the example project
     // would wait for an answer the failing program cannot give.
     if (!saveProjectFile())
