@@ -85,6 +85,7 @@ class HDRShortcutWindow;
 class QDialog;
 class IExposure;
 class IHDRGeometryTools;
+class IHDRTimeline;
 typedef float f32;
 struct SExposure;
 class HDRMainWindow;
@@ -184,13 +185,63 @@ public:
     using PreferencesRunner = std::function<int(HDROptionsWindow&)>;
     static void SetPreferencesRunner(PreferencesRunner runner);
 
-    // --- project and recovery files ---------------------------------------------------
-    // Project files are not written by this version: nothing is written and the result
-    // is always false (the save question and the last-resort handler rely on that).
+    // --- project files, undo level and recovery project (hdrmainwindow_files.cpp) ------
+    // The last-resort save of the open project under `path` (the recovery project):
+    // true when the project file was written; false with nothing loaded.
     bool SaveProjectFromFilePath(const QString& path);
-    // Deletes a folder with its contents; false when it did not exist or could not be removed.
+    // Deletes a folder tree; true when the folder is gone (a missing one as well).
+    // Symbolic links are removed as links, their targets stay untouched.
     static bool removeDir(const QString& path);
+    // Copies a folder tree; true when every copy succeeded, false for a missing source.
+    // Symbolic links are skipped: nothing outside the source is copied.
+    static bool copyDir(const QString& source, const QString& destination, bool override);
     const QString& CurrentProjectPath() const { return m_sCurrentProjectPath; }
+    void SetCurrentProjectPath(const QString& path) { m_sCurrentProjectPath = path; }
+    // The data folder beside a project file: "Name.hdrProject" has "Name.data".
+    static QString ProjectDataFolder(const QString& projectPath);
+    // Writes the project file, the participants' data folder and, as the preferences
+    // say, the undo timeline to the project path; true when the file was written.
+    bool saveProjectFile();
+    bool IsExampleProject() const { return m_bExampleProject; }
+    void SetExampleProject(bool example) { m_bExampleProject = example; }
+    int SaveMode() const { return m_iSaveMode; }
+    void SetProjectUndoFlag(bool undo) { m_bProjectUndo = undo; }
+    // The undo level: the index of the newest undo point, -1 without one.
+    int UndoLevel() const { return m_iUndoLevel; }
+    void setUndoLevel(int level);
+    // The icon name of "Undopunkt holen" for an undo level.
+    static QString UndoLevelIconName(int level);
+    // Deletes the oldest undo points while the preferences' limits are exceeded,
+    // asking first when `ask` and the safety questions are on.
+    void AutoDeleteTimeline(bool ask);
+    void GetTimeLineImageSize(int* width, int* height) const;
+    void SetTimelineVisibleByEntryAmount();
+    // The undo timeline (null: the window has none).
+    void SetTimeline(IHDRTimeline* timeline) { m_pTimeline = timeline; }
+    IHDRTimeline* Timeline() const { return m_pTimeline; }
+    // The undo folder "temp%d" of the user folder.
+    QString UndoFolder(int level) const;
+    // History entries for the browser (missing keys give the documented defaults).
+    static int GetHistoryEntryJulianDay(const QString& path);
+    static int GetHistoryEntryWidth(const QString& path);
+    static int GetHistoryEntryHeight(const QString& path);
+    static int GetHistoryEntryImages(const QString& path);
+    static QStringList GetHistoryEntryFilePaths(const QString& path);
+    static QString GetHistoryEntryCameraData(const QString& path);
+    static QString GetHistoryEntryProjectPath(const QString& path);
+    static QString GetHistoryEntryTimeDate(const QString& path);
+    // Deletes every file of the history folder; the numbering starts again at 1.
+    static void HistoryClearAll();
+    // --- image readers and data-buffer files (hdrmainwindow_files.cpp) ---------------
+    FIBITMAP* LoadImageToFiBitmap(QString FilePath, float* RAWPrvLum);
+    FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
+    int LoadImageToGrey16Buffer(const QString& file, int width, int height, unsigned short* grey);
+    int LoadImageToRGB48Buffer(const QString& file, int width, int height, unsigned short* rgb48, int* fileWidth,
+                               int* fileHeight);
+    int MT_SaveDataBuffer(int n, QString* names, unsigned char** buffers, int* widths, int* heights,
+                          int* bytesPerPixel);
+    int MT_LoadDataBuffer(int n, QString* names, unsigned char** buffers, int* widths, int* heights,
+                          int* bytesPerPixel);
 
     // --- add-ons ----------------------------------------------------------------------------
     // Removes add-on presets and textures that no add-on file list names any more.
@@ -265,6 +316,7 @@ public:
         eFolderMaskWriter,
         eFolderDepthMap,
         eFolderResultSave,
+        eFolderProject,
     };
     // Remembers the folder of `path` ("\\" read as "/"; strip cuts the file name) under
     // `key` of lastsaveformat.ini; reads it back (empty without the file or the key).
@@ -324,6 +376,10 @@ public:
     void UpdateInfoDockText(const QString& html) override;
 
 public slots:
+    void saveProjectAs();
+    void saveProject();
+    void saveProjectUndo();
+    bool newProjectFromAction();
     void saveResultImage(QString FilePath, bool bSendTo);
     void saveResultImage(QString FilePath) { saveResultImage(FilePath, false); }
     void saveResultImage() { saveResultImage(QString(), false); }
@@ -814,6 +870,7 @@ public:
     QAction* benchmarkAct = nullptr;
     QAction* propertiesAct = nullptr;
     QAction* setUndoAct = nullptr;
+    QAction* getUndoAct = nullptr;
     QAction* timelineWindowAct = nullptr;
     QAction* importAddonAct = nullptr;
     QAction* removeAddonAct = nullptr;
@@ -880,6 +937,11 @@ private:
     HDRPanoramaView* m_pPanoramaView = nullptr;
 
     QString m_sCurrentProjectPath;
+    bool m_bExampleProject = false;
+    int m_iSaveMode = 8;
+    bool m_bProjectUndo = false;
+    int m_iUndoLevel = -1;
+    IHDRTimeline* m_pTimeline = nullptr;
     bool m_bFirstCalculation = true;
     bool m_bTexturesLoaded = false;
 

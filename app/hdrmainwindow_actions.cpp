@@ -108,6 +108,7 @@ void HDRMainWindow::createActions()
     benchmarkAct = CreateAction(tr("Benchmark"), "Benchmark", false, false, true);
     propertiesAct = CreateAction(tr("Einstellungen..."), "properties", false, false, true);
     setUndoAct = CreateAction(tr("Undopunkt setzen"), "UndoSpeichern", false, false, false);
+    getUndoAct = CreateAction(tr("Undopunkt holen"), "UndoLaden", false, false, false);
     timelineWindowAct = CreateAction(tr("Timeline"), "Timeline", true, false, false);
 
     // Add-on menu.
@@ -267,6 +268,7 @@ void HDRMainWindow::createMenus()
     extrasMenu->addAction(propertiesAct);
     extrasMenu->addSeparator();
     extrasMenu->addAction(setUndoAct);
+    extrasMenu->addAction(getUndoAct);
     extrasMenu->addAction(timelineWindowAct);
 
     informationMenu = new QMenu(tr("Information"), this);

@@ -55,6 +55,7 @@ const SDialogFolderRule kDialogFolderRules[] = {
     {HDRMainWindow::eFolderMaskWriter, HDROptionsWindow::ePathResults, EFallback::None, true},
     {HDRMainWindow::eFolderDepthMap, HDROptionsWindow::ePathResults, EFallback::None, false},
     {HDRMainWindow::eFolderResultSave, HDROptionsWindow::ePathResults, EFallback::None, false},
+    {HDRMainWindow::eFolderProject, HDROptionsWindow::ePathProjects, EFallback::None, false},
 };
 
 const SDialogFolderRule& RuleOf(HDRMainWindow::EDialogFolder kind)

@@ -223,6 +223,9 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
 int HDRMainWindow::askToSaveProject(bool ask)
 {
     Q_UNUSED(ask);
+    // An example project is never overwritten, so there is nothing to ask.
+    if (m_bExampleProject)
+        return 0;
     QMessageBox box;
     QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::ActionRole);
     box.addButton(tr("Nein"), QMessageBox::ActionRole);
@@ -246,13 +249,10 @@ int HDRMainWindow::askToSaveProject(bool ask)
         return -1;
     if (box.clickedButton() != yes)
         return 0;
-    // Saving needs the project's file; work that could not be saved is kept (as when
-    // cancelled) rather than thrown away. This version writes no project files: the
-    // user is told so instead of a save that silently does nothing.
-    if (!m_sCurrentProjectPath.isEmpty() && SaveProjectFromFilePath(m_sCurrentProjectPath))
-        return 1;
-    ShowNotAvailable(tr("Projekt speichern"));
-    return -1;
+    saveProject();
+    // Work that was not saved after all (the file dialog cancelled, the file not
+    // writable) is kept, as when cancelled, rather than thrown away.
+    return saveProjectAct && saveProjectAct->isEnabled() ? -1 : 1;
 }
 
 // --- history ------------------------------------------------------------------------------------
@@ -444,4 +444,72 @@ void HDRMainWindow::CleanupHistoryEntries()
     removeOldest(images, 250);
     if (print)
         std::cout << line << std::endl;
+}
+
+// --- history accessors for the browser ------------------------------------------------------------
+
+namespace {
+
+QVariant HistoryEntryValue(const QString& path, const QString& key, const QVariant& missing)
+{
+    QSettings entry(path, QSettings::IniFormat);
+    return entry.contains(key) ? entry.value(key) : missing;
+}
+
+} // namespace
+
+int HDRMainWindow::GetHistoryEntryJulianDay(const QString& path)
+{
+    return HistoryEntryValue(path, QStringLiteral("NumberOfDay"), 0x7FFFFFF).toInt();
+}
+
+int HDRMainWindow::GetHistoryEntryWidth(const QString& path)
+{
+    return HistoryEntryValue(path, QStringLiteral("Width"), -1).toInt();
+}
+
+int HDRMainWindow::GetHistoryEntryHeight(const QString& path)
+{
+    return HistoryEntryValue(path, QStringLiteral("Height"), -1).toInt();
+}
+
+int HDRMainWindow::GetHistoryEntryImages(const QString& path)
+{
+    return HistoryEntryValue(path, QStringLiteral("Images"), 1).toInt();
+}
+
+QStringList HDRMainWindow::GetHistoryEntryFilePaths(const QString& path)
+{
+    QSettings entry(path, QSettings::IniFormat);
+    QStringList paths;
+    if (!entry.contains(QStringLiteral("Images")))
+        return paths;
+    const int images = entry.value(QStringLiteral("Images")).toInt();
+    for (int i = 0; i < images; ++i)
+        paths.append(entry.value(ImagePathKey(i)).toString());
+    return paths;
+}
+
+QString HDRMainWindow::GetHistoryEntryCameraData(const QString& path)
+{
+    return HistoryEntryValue(path, QStringLiteral("CameraData"), QString()).toString();
+}
+
+QString HDRMainWindow::GetHistoryEntryProjectPath(const QString& path)
+{
+    return HistoryEntryValue(path, QStringLiteral("ProjectPath"), QString()).toString();
+}
+
+QString HDRMainWindow::GetHistoryEntryTimeDate(const QString& path)
+{
+    QSettings entry(path, QSettings::IniFormat);
+    return entry.value(QStringLiteral("Date")).toString() + QStringLiteral(", ") +
+           entry.value(QStringLiteral("Time")).toString();
+}
+
+void HDRMainWindow::HistoryClearAll()
+{
+    QDir folder(GetHistoryPath());
+    for (const QString& name : folder.entryList({QStringLiteral("*.*")}, QDir::Files, QDir::Name))
+        folder.remove(name);
 }

@@ -3,6 +3,7 @@
 // window into its working stage.
 
 #include "app/hdrmainwindow.h"
+#include "app/hdrtimeline.h"
 
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
@@ -120,8 +121,18 @@ void HDRMainWindow::DiscardProject()
     if (m_pCompareDock)
         m_pCompareDock->Reset();
     ShowStartScreen();
-    if (saveProjectAct)
-        saveProjectAct->setEnabled(false);
+    m_bExampleProject = false;
+    if (m_pTimeline)
+        m_pTimeline->Reset();
+    for (QAction* action : {saveProjectAct, saveProjectAsAct})
+        if (action)
+            action->setEnabled(false);
+    m_sCurrentProjectPath.clear();
+    SetTimelineVisibleByEntryAmount();
+    setUndoLevel(-1);
+    for (QAction* action : {setUndoAct, getUndoAct, timelineWindowAct})
+        if (action)
+            action->setEnabled(false);
     updateWindowTitle();
 }
 

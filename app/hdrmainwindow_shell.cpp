@@ -81,9 +81,9 @@ void HDRMainWindow::ShowNotAvailable(const QString& command)
 void HDRMainWindow::ConnectUnavailableCommands()
 {
     QAction* const commands[] = {historyShowAct,          exportExposureSeriesAct, openProjectAct,
-                                 saveProjectAct,          saveProjectAsAct,        benchmarkAct,
-                                 setUndoAct,              timelineWindowAct,       sendResultImageToNo1Act,
-                                 sendResultImageToNo2Act, sendResultImageToNo3Act, sendResultImageToNo4Act};
+                                 benchmarkAct,            setUndoAct,              getUndoAct,
+                                 timelineWindowAct,       sendResultImageToNo1Act, sendResultImageToNo2Act,
+                                 sendResultImageToNo3Act, sendResultImageToNo4Act};
     for (QAction* action : commands) {
         if (!action)
             continue;
@@ -217,7 +217,9 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
         connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
         connect(loadExposureLatitudeAct, &QAction::triggered, this, [this] { loadExposureLatitudeFromAction(); });
         connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
-        connect(newProjectAct, &QAction::triggered, this, [this] { newProject(); });
+        connect(newProjectAct, &QAction::triggered, this, [this] { newProjectFromAction(); });
+        connect(saveProjectAct, &QAction::triggered, this, &HDRMainWindow::saveProject);
+        connect(saveProjectAsAct, &QAction::triggered, this, &HDRMainWindow::saveProjectAs);
         connect(exposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
         connect(batchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
         connect(batchProcessingHDR32Act, &QAction::triggered, this, &HDRMainWindow::batchProcessingHDR32);

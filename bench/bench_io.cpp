@@ -8,9 +8,11 @@
 // gives the writer a new pixel block every time (its first save in a session).
 
 #include "app/imagewriter.h"
+#include "engine/foundation_bufferfiles.h"
 #include "core/MP_calc.h"
 
 #include <FreeImage.h>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include "bench/bench_support.h"
@@ -175,6 +177,138 @@ PAIR_BENCH(BM_PairJpeg);
 PAIR_BENCH(BM_PairTiff16);
 PAIR_BENCH(BM_PairExr);
 
+// --- Data-buffer files of a project: 9 buffers of 6000 x 4000 RGB48 -------------------------------
+// MT_SaveDataBuffer and MT_LoadDataBuffer at compression 0 and 3 on 2..8 threads, beside
+// a plain sequential write and read of the same bytes (one file per buffer, stdio) and
+// qCompress of them on one thread. The files go to a temporary folder on local disk.
+
+const int kBufferCount = 9;
+
+struct BufferFixture
+{
+    std::vector<std::vector<unsigned char>> buffers;
+    QTemporaryDir dir;
+    QString names[kBufferCount];
+    unsigned char* pointers[kBufferCount];
+    int widths[kBufferCount], heights[kBufferCount], bytes[kBufferCount];
+
+    BufferFixture()
+    {
+        // The photograph, each buffer shifted by a few values so that no two are alike.
+        const std::vector<uint16_t> photo = UpscaledPhotographOrNoise(kWidth, kHeight);
+        buffers.resize(kBufferCount);
+        for (int i = 0; i < kBufferCount; ++i) {
+            buffers[i].resize(photo.size() * 2);
+            auto* out = reinterpret_cast<uint16_t*>(buffers[i].data());
+            for (size_t k = 0; k < photo.size(); ++k)
+                out[k] = uint16_t(photo[k] + i * 7);
+            names[i] = dir.path() + QStringLiteral("/CMap%1.dat").arg(i);
+            pointers[i] = buffers[i].data();
+            widths[i] = kWidth;
+            heights[i] = kHeight;
+            bytes[i] = 6;
+        }
+    }
+    size_t Bytes() const { return buffers[0].size(); }
+};
+
+BufferFixture& bufferFixture()
+{
+    static BufferFixture f;
+    return f;
+}
+
+// Runs with the core's thread count and buffer compression as given, restoring them.
+struct BufferModes
+{
+    int threads;
+    explicit BufferModes(int t, int level) : threads(MP_UI_GetIdealThreadCount())
+    {
+        MP_UI_SetIdealThreadCount(t);
+        MP_UI_SetBufferCompressionMode(level > 0 ? 1 : 0);
+        MP_UI_SetCompressionLevel(level);
+    }
+    ~BufferModes()
+    {
+        MP_UI_SetIdealThreadCount(threads);
+        MP_UI_SetBufferCompressionMode(0);
+    }
+};
+
+void BM_BufferSave(benchmark::State& state)
+{
+    BufferFixture& f = bufferFixture();
+    BufferModes modes(int(state.range(1)), int(state.range(0)));
+    for (auto _ : state)
+        if (Helper::MT_SaveDataBuffer(kBufferCount, f.names, f.pointers, f.widths, f.heights, f.bytes) != 0)
+            state.SkipWithError("not written");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.Bytes()) * kBufferCount);
+}
+
+void BM_BufferLoad(benchmark::State& state)
+{
+    BufferFixture& f = bufferFixture();
+    BufferModes modes(int(state.range(1)), int(state.range(0)));
+    // The files of this level first, outside the timing.
+    Helper::MT_SaveDataBuffer(kBufferCount, f.names, f.pointers, f.widths, f.heights, f.bytes);
+    for (auto _ : state)
+        if (Helper::MT_LoadDataBuffer(kBufferCount, f.names, f.pointers, f.widths, f.heights, f.bytes) != 0)
+            state.SkipWithError("not read");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.Bytes()) * kBufferCount);
+}
+
+// The reference: the same bytes written file by file with stdio, one after the other.
+void BM_PlainWrite(benchmark::State& state)
+{
+    BufferFixture& f = bufferFixture();
+    for (auto _ : state) {
+        for (int i = 0; i < kBufferCount; ++i) {
+            FILE* file = fopen(QFile::encodeName(f.names[i]).constData(), "wb");
+            if (!file || fwrite(f.pointers[i], 1, f.Bytes(), file) != f.Bytes())
+                state.SkipWithError("not written");
+            if (file)
+                fclose(file);
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.Bytes()) * kBufferCount);
+}
+
+void BM_PlainRead(benchmark::State& state)
+{
+    BufferFixture& f = bufferFixture();
+    for (auto _ : state) {
+        for (int i = 0; i < kBufferCount; ++i) {
+            FILE* file = fopen(QFile::encodeName(f.names[i]).constData(), "rb");
+            if (!file || fread(f.pointers[i], 1, f.Bytes(), file) != f.Bytes())
+                state.SkipWithError("not read");
+            if (file)
+                fclose(file);
+        }
+        benchmark::DoNotOptimize(f.pointers[0][f.Bytes() - 1]);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.Bytes()) * kBufferCount);
+}
+
+// The reference of the compressed save: qCompress of every buffer on one thread.
+void BM_SerialCompress(benchmark::State& state)
+{
+    BufferFixture& f = bufferFixture();
+    for (auto _ : state) {
+        size_t total = 0;
+        for (int i = 0; i < kBufferCount; ++i)
+            total += size_t(qCompress(f.pointers[i], qsizetype(f.Bytes()), int(state.range(0))).size());
+        benchmark::DoNotOptimize(total);
+        state.counters["packed_MB"] = double(total) / 1e6;
+    }
+}
+
+#define BUFFER_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
+BUFFER_BENCH(BM_PlainWrite);
+BUFFER_BENCH(BM_PlainRead);
+BUFFER_BENCH(BM_SerialCompress)->Arg(3);
+BUFFER_BENCH(BM_BufferSave)->ArgsProduct({{0, 3}, {2, 3, 4, 5, 6, 7, 8}});
+BUFFER_BENCH(BM_BufferLoad)->ArgsProduct({{0, 3}, {2, 4, 8}});
+
 // Keeps, besides the median times, the median counters of the paired benchmarks.
 class RatioReporter : public MedianReporter
 {
@@ -216,6 +350,32 @@ int main(int argc, char** argv)
             printf("  %-18s library %9.1f ms  writer %9.1f ms  ratio %5.2f, writer's own share %+.0f %%"
                    " (processor time of all threads: ratio %5.2f)\n",
                    name, c["library_ms"], c["writer_ms"], c["ratio"], (c["ratio"] - 1.0) * 100.0, c["cpu_ratio"]);
+    }
+    // The data-buffer files: uncompressed beside the plain write and read, compressed
+    // beside serial compression.
+    const auto median = [&](const std::string& prefix) {
+        for (const auto& entry : t)
+            if (entry.first.rfind(prefix, 0) == 0)
+                return entry.second;
+        return 0.0;
+    };
+    if (median("BM_BufferSave/") > 0.0) {
+        printf("%d buffers of %d x %d RGB48 (medians of 3):\n", kBufferCount, kWidth, kHeight);
+        const double plainWrite = median("BM_PlainWrite"), plainRead = median("BM_PlainRead"),
+                     serial = median("BM_SerialCompress/3");
+        printf("  plain write %.1f ms, plain read %.1f ms, serial qCompress level 3 %.1f ms\n", plainWrite, plainRead, serial);
+        for (int threads = 2; threads <= 8; ++threads) {
+            const std::string n = "/" + std::to_string(threads) + "/";
+            const double save0 = median("BM_BufferSave/0" + n), save3 = median("BM_BufferSave/3" + n);
+            const double load0 = median("BM_BufferLoad/0" + n), load3 = median("BM_BufferLoad/3" + n);
+            printf("  %d threads: save 0 %8.1f ms (%.2f x plain write)  save 3 %8.1f ms (%.2f x faster than serial"
+                   " compression)",
+                   threads, save0, plainWrite > 0 ? save0 / plainWrite : 0.0, save3, save3 > 0 ? serial / save3 : 0.0);
+            if (load0 > 0.0)
+                printf("  load 0 %8.1f ms (%.2f x plain read)  load 3 %8.1f ms", load0, plainRead > 0 ? load0 / plainRead : 0.0,
+                       load3);
+            printf("\n");
+        }
     }
     FreeImage_Unload(fixture().bitmap24);
     FreeImage_Unload(fixture().rgb16);

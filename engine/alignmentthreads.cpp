@@ -148,24 +148,32 @@ void CAlignmentThread::SaveProjectData()
         m_iResult |= 1;
 }
 
+// A file that could not be read fails the job; the buffer it was meant for stays as
+// it was (a fresh exposure's buffers are cleared).
 void CAlignmentThread::LoadProjectData()
 {
     CExposure* e = m_pExposure;
     const int w = e->m_iWidth, h = e->m_iHeight;
     const size_t pixels = size_t(w) * size_t(h);
-    if (!e->m_bSynthetic && e->m_pBuffer) {
+    if (!e->m_bSynthetic && !e->m_pBuffer) {
+        m_iResult |= 1;
+    } else if (!e->m_bSynthetic) {
         auto* image = reinterpret_cast<uint16_t*>(e->m_pBuffer);
-        CExposureSeries::LoadDataBuffer(reinterpret_cast<char*>(image), unsigned(pixels * 6), m_strImageFile);
-        if (MP_UI_GetBufferCompressionMode() != 0 &&
-            MP_UI_ConvertFromCompress(image, w, h, sm_iDataCompressionMethod) != 0) {
-            // Still in its stored form: better black than a scramble of bytes.
+        bool packed = false;
+        if (CExposureSeries::LoadDataBuffer(reinterpret_cast<char*>(image), unsigned(pixels * 6), m_strImageFile,
+                                            &packed)) {
+            m_iResult |= 1;
+        } else if (packed && MP_UI_ConvertFromCompress(image, w, h, sm_iDataCompressionMethod) != 0) {
+            // The compressed form holds the transformed image; still in that form it
+            // would be a scramble of bytes, so better black.
             memset(image, 0, pixels * 6);
             m_iResult |= 1;
         }
     }
-    if (e->m_pMWeightMap)
+    if (!e->m_pMWeightMap ||
         CExposureSeries::LoadDataBuffer(reinterpret_cast<char*>(e->m_pMWeightMap), unsigned(pixels * 2),
-                                        m_strWeightmapFile);
+                                        m_strWeightmapFile))
+        m_iResult |= 1;
 }
 
 namespace {
@@ -343,9 +351,9 @@ void CAlignmentThread::Execute()
             m_strFile));
         break;
     case eLOAD_BUFFER:
-        CExposureSeries::LoadDataBuffer(static_cast<char*>(m_pBuffer),
-                                        unsigned(m_iWidth) * unsigned(m_iHeight) * unsigned(m_iBytesPerPixel),
-                                        m_strFile);
+        m_iResult |= int(CExposureSeries::LoadDataBuffer(
+            static_cast<char*>(m_pBuffer), unsigned(m_iWidth) * unsigned(m_iHeight) * unsigned(m_iBytesPerPixel),
+            m_strFile));
         break;
     case eSAVE_JPG:
         if (op.saveJpg)

@@ -143,11 +143,12 @@ public:
     // (not opened, not compressed, a short write or a failed flush or close); an older
     // file of that name then stays as it was.
     static bool SaveDataBuffer(const char* data, unsigned length, const QString& path);
-    // Reads the file, uncompressing it while buffer compression is on, and copies at
-    // most `length` bytes into data. A missing, unreadable or short file leaves the
-    // bytes beyond what it holds unchanged; nothing past the data read is copied. A
-    // compressed file must hold exactly `length` bytes, else data stays as it was.
-    static void LoadDataBuffer(char* data, unsigned length, const QString& path);
+    // Reads the file by what it holds, whatever the compression setting is now: a file
+    // of exactly `length` bytes is taken as it is, any other file must be the
+    // compressed form of exactly `length` bytes. True when the file is missing,
+    // unreadable or fits neither form; data then stays as it was. `packed` (may be
+    // null) tells whether the file held the compressed form.
+    static bool LoadDataBuffer(char* data, unsigned length, const QString& path, bool* packed = nullptr);
 
     // --- Preparing a loaded series: alignment on loading, exposure-latitude
     // optimisation, de-ghosting, global exposure weights and congruence

@@ -43,22 +43,12 @@ bool CExposureSeries::SaveDataBuffer(const char* data, unsigned length, const QS
     return !file.commit();
 }
 
-void CExposureSeries::LoadDataBuffer(char* data, unsigned length, const QString& path)
+bool CExposureSeries::LoadDataBuffer(char* data, unsigned length, const QString& path, bool* packed)
 {
     if (!data)
-        return;
+        return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return;
-    if (MP_UI_GetBufferCompressionMode() != 0) {
-        // The compressed form must say it holds exactly this buffer.
-        const QByteArray content = Helper::ReadPackedBufferFile(file, length);
-        if (!content.isEmpty())
-            memcpy(data, content.constData(), length);
-        return;
-    }
-    // Never more than the buffer takes, whatever the file's size.
-    const QByteArray content = file.read(qint64(length));
-    if (!content.isEmpty())
-        memcpy(data, content.constData(), size_t(content.size()));
+        return true;
+    return Helper::ReadBufferFile(file, data, length, packed) != Helper::eDATABUFFER_OK;
 }

@@ -46,6 +46,31 @@ QByteArray ReadPackedBufferFile(QFile& file, size_t bytes)
     return content;
 }
 
+int ReadBufferFile(QFile& file, char* buffer, size_t bytes, bool* packed)
+{
+    if (file.size() == qint64(bytes)) {
+        // The raw form: read straight into the buffer, which is whole only when every
+        // byte arrived.
+        size_t done = 0;
+        while (done < bytes) {
+            const qint64 n = file.read(buffer + done, qint64(bytes - done));
+            if (n <= 0)
+                return eDATABUFFER_SHORT;
+            done += size_t(n);
+        }
+        if (packed)
+            *packed = false;
+        return eDATABUFFER_OK;
+    }
+    const QByteArray content = ReadPackedBufferFile(file, bytes);
+    if (content.isEmpty())
+        return eDATABUFFER_SHORT; // neither form: the buffer stays as it was
+    memcpy(buffer, content.constData(), bytes);
+    if (packed)
+        *packed = true;
+    return eDATABUFFER_OK;
+}
+
 namespace
 {
 
@@ -95,24 +120,7 @@ int LoadOne(const QString& name, unsigned char* buffer, int width, int height, i
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return eDATABUFFER_OPEN_FAILED;
-    if (MP_UI_GetBufferCompressionMode() != 0) {
-        const QByteArray content = ReadPackedBufferFile(file, bytes);
-        if (content.isEmpty())
-            return eDATABUFFER_SHORT; // leaves the buffer as it was
-        memcpy(buffer, content.constData(), bytes);
-        return eDATABUFFER_OK;
-    }
-    // Check the length first: a short file leaves the buffer as it was.
-    if (file.size() < qint64(bytes))
-        return eDATABUFFER_SHORT;
-    size_t done = 0;
-    while (done < bytes) {
-        const qint64 n = file.read(reinterpret_cast<char*>(buffer) + done, qint64(bytes - done));
-        if (n <= 0)
-            return eDATABUFFER_SHORT;
-        done += size_t(n);
-    }
-    return eDATABUFFER_OK;
+    return ReadBufferFile(file, reinterpret_cast<char*>(buffer), bytes, nullptr);
 }
 
 typedef int (*EntryFunction)(const QString&, unsigned char*, int, int, int);

@@ -32,13 +32,21 @@ QByteArray ReadPackedBufferFile(QFile& file, size_t bytes);
 enum EDataBufferStatus {
     eDATABUFFER_OK = 0,
     eDATABUFFER_OPEN_FAILED = 1,   // the file could not be opened
-    eDATABUFFER_SHORT = 2,         // fewer bytes written, or the file holds fewer bytes than the buffer
+    eDATABUFFER_SHORT = 2,         // fewer bytes written, or the file holds neither form of the buffer
     eDATABUFFER_INVALID_SIZE = 3,  // width, height or bytes per pixel below 1, or an overflowing size
 };
 
+// Reads a buffer file of `bytes` bytes by what it holds, whatever the compression
+// setting is now: a file of exactly `bytes` bytes is the raw form, any other file must
+// be the compressed form of exactly `bytes` bytes. On success the buffer holds the
+// content and `packed` (may be null) tells which form it was; a file that fits
+// neither leaves the buffer as it was and gives eDATABUFFER_SHORT.
+int ReadBufferFile(QFile& file, char* buffer, size_t bytes, bool* packed);
+
 int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
                       int* bytesPerPixel);
-// A missing or short file fails its entry and leaves its buffer untouched.
+// A missing file, or one that holds neither form of the buffer, fails its entry and
+// leaves its buffer untouched.
 int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
                       int* bytesPerPixel);
 

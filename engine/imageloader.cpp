@@ -74,6 +74,96 @@ FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
     return turned;
 }
 
+// --- Loading into a caller's buffer ---------------------------------------------------------
+
+namespace {
+
+// The checks both buffer loaders start with: 0 when the call may go on.
+int CheckBufferLoad(const QString& file, int width, int height, const void* output)
+{
+    if (!output)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    if (file.isEmpty())
+        return -8;
+    return 0;
+}
+
+// Loads the file and rescales it to width x height, reporting on category 1 of the
+// open channel; null when either step fails. The loaded bitmap is released here; the
+// file's size goes through the pointers that are given.
+FIBITMAP* LoadRescaled(const QString& file, int width, int height, int* fileWidth, int* fileHeight)
+{
+    HDRProgressThread::AddMessage(1, 0.0f);
+    FIBITMAP* bitmap = LoadImageToFiBitmap(file, nullptr);
+    HDRProgressThread::AddMessage(1, 0.7f);
+    if (!bitmap)
+        return nullptr;
+    if (fileWidth)
+        *fileWidth = int(FreeImage_GetWidth(bitmap));
+    if (fileHeight)
+        *fileHeight = int(FreeImage_GetHeight(bitmap));
+    FIBITMAP* rescaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM);
+    FreeImage_Unload(bitmap);
+    HDRProgressThread::AddMessage(1, 0.9f);
+    return rescaled;
+}
+
+void OpenBufferLoadChannel()
+{
+    HDRProgressThread::OpenCategory(1, false);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
+}
+
+} // namespace
+
+int LoadImageToGrey16Buffer(const QString& file, int width, int height, unsigned short* grey)
+{
+    if (const int refused = CheckBufferLoad(file, width, height, grey))
+        return refused;
+    const size_t pixels = size_t(width) * size_t(height);
+    auto* scratch = static_cast<unsigned short*>(malloc(pixels * 6));
+    int result = -1;
+    {
+        HDRProgressThread progress(1, 0);
+        OpenBufferLoadChannel();
+        FIBITMAP* rescaled = LoadRescaled(file, width, height, nullptr, nullptr);
+        if (rescaled && scratch && CExposure::own_FreeImage_ConvertToRGB16(rescaled, scratch, false)) {
+            HDRProgressThread::AddMessage(1, 0.97f);
+            for (size_t i = 0; i < pixels; ++i) {
+                const unsigned sum = unsigned(scratch[i * 3]) + scratch[i * 3 + 1] + scratch[i * 3 + 2];
+                grey[i] = static_cast<unsigned short>(sum / 3);
+            }
+            HDRProgressThread::AddMessage(1, 0.99f);
+            result = 0;
+        }
+        if (rescaled)
+            FreeImage_Unload(rescaled);
+        HDRProgressThread::AddMessage(1, 1.0f);
+    }
+    free(scratch);
+    return result;
+}
+
+int LoadImageToRGB48Buffer(const QString& file, int width, int height, unsigned short* rgb48, int* fileWidth,
+                           int* fileHeight)
+{
+    if (const int refused = CheckBufferLoad(file, width, height, rgb48))
+        return refused;
+    int result = -1;
+    HDRProgressThread progress(1, 0);
+    OpenBufferLoadChannel();
+    if (FIBITMAP* rescaled = LoadRescaled(file, width, height, fileWidth, fileHeight)) {
+        if (CExposure::own_FreeImage_ConvertToRGB16(rescaled, rgb48, false))
+            result = 0;
+        HDRProgressThread::AddMessage(1, 0.99f);
+        FreeImage_Unload(rescaled);
+    }
+    HDRProgressThread::AddMessage(1, 1.0f);
+    return result;
+}
+
 // --- CLoadThread --------------------------------------------------------------------------
 
 FIBITMAP* const CLoadThread::CheckedMarker = reinterpret_cast<FIBITMAP*>(1);

@@ -15,6 +15,17 @@
 // threads; takes no lock.
 FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
 
+// Loads an image file, rescales it to width x height and converts it into the caller's
+// buffer, under a progress channel of category 1: grey gets (red + green + blue) / 3 of
+// each pixel, rgb48 the RGB48 pixels (and the file's own size through the pointers
+// that are given). 0 when loaded; -1 when the file could not be loaded, rescaled or
+// converted (or the grey loader's scratch picture could not be allocated); -2 for a
+// null output; -7 for a width or height below 1; -8 for an empty name. On any
+// failure the output is untouched.
+int LoadImageToGrey16Buffer(const QString& file, int width, int height, unsigned short* grey);
+int LoadImageToRGB48Buffer(const QString& file, int width, int height, unsigned short* rgb48, int* fileWidth,
+                           int* fileHeight);
+
 class CLoadThread : public QThread
 {
 public:

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -780,6 +781,22 @@ std::map<std::string, Draw> Icons()
         ArcArrow(p, QPointF(17, 18), 9, -30, 230, BLUE);
         Disc(p, QPointF(17, 18), 3.5, ORANGE, 1);
     };
+    // "Undopunkt holen": the arrow back with one tick per undo point (up to ten), and a
+    // plus for more than ten.
+    for (int level = -1; level <= 10; ++level) {
+        const std::string name = level < 0 ? std::string("UndoLaden")
+                                 : level == 10
+                                     ? std::string("UndoLaden10p")
+                                     : "UndoLaden" + std::string(level + 1 < 10 ? "0" : "") + std::to_string(level + 1);
+        icons[name] = [level](QPainter& p) {
+            ArcArrow(p, QPointF(16, 14), 9, 210, -230, level < 0 ? STEEL : BLUE);
+            const int ticks = level < 0 ? 0 : std::min(level + 1, 10);
+            for (int i = 0; i < ticks; ++i)
+                Line(p, QPointF(4 + i * 2.6, 27), QPointF(4 + i * 2.6, 31), ORANGE, 1.5);
+            if (level >= 10)
+                Plus(p, QPointF(27, 27), 3.5, GREEN);
+        };
+    }
     icons["Timeline"] = [](QPainter& p) {
         Line(p, QPointF(3, 16), QPointF(29, 16), STEEL, 2.5);
         for (int i = 0; i < 4; ++i)

@@ -198,15 +198,17 @@ TEST(Application, EscapedExceptionIsExplainedAndEndsTheLoopWithFailure)
                                       App()->SystemDescription() + QStringLiteral("\r\n\r\n") + c.headline +
                                       QStringLiteral("\r\n\r\n");
         EXPECT_TRUE(texts.first().startsWith(expectedStart)) << texts.first().toStdString();
-        // This version writes no project file, with work open or not: no recovery
-        // project is promised and none is there.
-        EXPECT_FALSE(texts.first().contains(QStringLiteral("Projektdatei wurde gespeichert")));
-        EXPECT_FALSE(QFile::exists(HDRMainWindow::RecoveryProjectPath()));
+        // With work open the recovery project is written and promised; without, neither.
+        EXPECT_EQ(texts.first().contains(QStringLiteral("Projektdatei wurde gespeichert")), c.workOpen);
+        EXPECT_EQ(QFile::exists(HDRMainWindow::RecoveryProjectPath()), c.workOpen);
+        QFile::remove(HDRMainWindow::RecoveryProjectPath());
         if (c.errorLine) {
             const QString tail = texts.first().mid(expectedStart.size());
-            EXPECT_TRUE(tail.startsWith(QStringLiteral("Error std::bad_alloc sending event "))) << tail.toStdString();
+            // With work open the saved project's line comes first.
+            const QString error = QStringLiteral("Error std::bad_alloc sending event ");
+            EXPECT_TRUE(c.workOpen ? tail.contains(error) : tail.startsWith(error)) << tail.toStdString();
             EXPECT_TRUE(tail.contains(QStringLiteral(" to object thrower ("))) << tail.toStdString();
-        } else {
+        } else if (!c.workOpen) {
             EXPECT_EQ(texts.first(), expectedStart);
         }
     }

@@ -237,14 +237,19 @@ TEST_F(LoadCommands, BatchChoiceIsDroppedWhenTheOptionsAreLeft)
 TEST_F(LoadCommands, SaveQuestionKeepsTheSeriesWhenCancelled)
 {
     // Ask, choose, then discard: whatever the answer, a file dialog left without a choice
-    // leaves the series as it was. "Ja" cannot save a project in this version: the user
-    // is told so and the series stays.
+    // leaves the series as it was. "Ja" asks for the project's file; left without a
+    // name nothing was saved, so the series stays.
     struct Case {
         const char* answer;
         int dialogs;        // file dialogs opened
-        int notices;        // "not available" notices after the question
+        int notices;        // notices after the question
     };
-    const Case cases[] = {{"Abbrechen", 0, 0}, {"Nein", 1, 0}, {"", 1, 0}, {"Ja", 0, 1}};
+    int saveAsked = 0;
+    HDRMainWindow::SetSaveFileDialogRunner([&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+        ++saveAsked;
+        return QString();
+    });
+    const Case cases[] = {{"Abbrechen", 0, 0}, {"Nein", 1, 0}, {"", 1, 0}, {"Ja", 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         CExposureSeries* series = LoadHouse();
@@ -262,6 +267,8 @@ TEST_F(LoadCommands, SaveQuestionKeepsTheSeriesWhenCancelled)
             EXPECT_TRUE(boxTexts[1].contains(QStringLiteral("nicht verfügbar")));
         }
         EXPECT_EQ(filesAsked, c.dialogs);
+        EXPECT_EQ(saveAsked, QString::fromLatin1(c.answer) == "Ja" ? 1 : 0);
+        saveAsked = 0;
         EXPECT_EQ(window->ExposureSeries(), series);
         EXPECT_FALSE(window->ImagePreview()->IsCleared());
         EXPECT_TRUE(window->saveProjectAct->isEnabled());
@@ -297,10 +304,14 @@ TEST_F(LoadCommands, SaveQuestionKeepsTheSeriesWhenCancelled)
     ASSERT_NE(window->ExposureSeries(), nullptr);
     EXPECT_EQ(LoadedFiles(), QStringList{HouseFiles()[1]});
     HDRMainWindow::SetOpenFileDialogRunner({});
+    HDRMainWindow::SetSaveFileDialogRunner({});
 }
 
 TEST_F(LoadCommands, NewProjectAsksAndHonoursTheAnswer)
 {
+    // "Ja" with the file dialog left without a name: nothing saved, the series stays.
+    HDRMainWindow::SetSaveFileDialogRunner(
+        [](QWidget*, const QString&, const QString&, const QString&, QString*) { return QString(); });
     struct Case {
         const char* answer;
         bool keeps;
@@ -326,6 +337,7 @@ TEST_F(LoadCommands, NewProjectAsksAndHonoursTheAnswer)
     EXPECT_TRUE(window->newProject());
     EXPECT_TRUE(boxTexts.isEmpty());
     EXPECT_EQ(window->ExposureSeries(), nullptr);
+    HDRMainWindow::SetSaveFileDialogRunner({});
 }
 
 TEST_F(LoadCommands, DevelopmentOptionsBeforeTheFirstLoad)
@@ -676,8 +688,8 @@ TEST_F(LoadCommands, CommandsWithoutTheirWindowsSaySoInOneLine)
     ASSERT_NE(LoadHouse(), nullptr);
     window->saveProjectAct->setEnabled(false); // no save question on the way
     QAction* const actions[] = {window->historyShowAct,       window->exportExposureSeriesAct,
-                                window->openProjectAct,       window->saveProjectAsAct,
-                                window->benchmarkAct,         window->setUndoAct,
+                                window->openProjectAct,       window->benchmarkAct,
+                                window->setUndoAct,           window->getUndoAct,
                                 window->timelineWindowAct,
                                 window->rawDevelopmentAct,    window->sendResultImageToNo1Act};
     for (QAction* action : actions) {

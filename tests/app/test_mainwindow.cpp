@@ -137,6 +137,7 @@ TEST(MainWindow, ActionsStartWithTheStatesOfAnEmptyWindow)
         {w.benchmarkAct, "Benchmark", true, false, false},
         {w.propertiesAct, "Einstellungen...", true, false, false},
         {w.setUndoAct, "Undopunkt setzen", false, false, false},
+        {w.getUndoAct, "Undopunkt holen", false, false, false},
         {w.timelineWindowAct, "Timeline", false, true, false},
         {w.importAddonAct, "Addon importieren", true, false, false},
         {w.removeAddonAct, "Addon entfernen", true, false, false},
@@ -153,7 +154,7 @@ TEST(MainWindow, ActionsStartWithTheStatesOfAnEmptyWindow)
         {w.compareWindowAct, "Compare Window", true, true, false},
         {w.showHistogramAct, "Histogramm", false, true, false},
     };
-    EXPECT_EQ(std::size(cases), 56u);
+    EXPECT_EQ(std::size(cases), 57u);
     for (const Case& c : cases) {
         ASSERT_NE(c.action, nullptr) << c.text;
         SCOPED_TRACE(c.text);
@@ -193,7 +194,7 @@ TEST(MainWindow, MenuBarHoldsTheMenusInTheirOrder)
     EXPECT_EQ(MenuEntries(w.extrasMenu),
               QStringList({"Stapelverarbeitung (HDR + Tonemapping)...", "Stapelverarbeitung (HDR)...",
                            "RAW-Entwicklung...", "|", "Benchmark", "|", "Einstellungen...", "|", "Undopunkt setzen",
-                           "Timeline"}));
+                           "Undopunkt holen", "Timeline"}));
     EXPECT_EQ(MenuEntries(w.informationMenu),
               QStringList({"HDR Lumentis Homepage", "Shortcut Window...", "Statistik", "Rawformat Window...", "|",
                            "Über HDR Lumentis..."}));

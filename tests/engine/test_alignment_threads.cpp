@@ -417,7 +417,7 @@ TEST_F(AlignmentThreads, WritesToAnUnwritableFolderSetTheResult)
     EXPECT_NE(plain->m_iResult, 0);
 }
 
-TEST_F(AlignmentThreads, DataBuffersRoundTripAndShortFilesStopAtTheirEnd)
+TEST_F(AlignmentThreads, DataBuffersRoundTripAndShortFilesFail)
 {
     QTemporaryDir dir;
     for (int compression : {0, 1}) {
@@ -444,15 +444,29 @@ TEST_F(AlignmentThreads, DataBuffersRoundTripAndShortFilesStopAtTheirEnd)
         load.Process();
         EXPECT_EQ(a, b) << compression;
     }
-    // A file shorter than the buffer fills only its own length; a missing file nothing.
+    // A file shorter than the buffer is neither form of it, a missing file nothing:
+    // both fail and leave the buffer as it was.
     MP_UI_SetBufferCompressionMode(0);
     const char bytes[3] = {1, 2, 3};
     ASSERT_FALSE(CExposureSeries::SaveDataBuffer(bytes, 3, dir.filePath("short.dat")));
     std::vector<char> target(8, 9);
-    CExposureSeries::LoadDataBuffer(target.data(), 8, dir.filePath("short.dat"));
-    EXPECT_EQ(target, (std::vector<char>{1, 2, 3, 9, 9, 9, 9, 9}));
-    CExposureSeries::LoadDataBuffer(target.data(), 8, dir.filePath("missing.dat"));
-    EXPECT_EQ(target, (std::vector<char>{1, 2, 3, 9, 9, 9, 9, 9}));
+    EXPECT_TRUE(CExposureSeries::LoadDataBuffer(target.data(), 8, dir.filePath("short.dat")));
+    EXPECT_EQ(target, std::vector<char>(8, 9));
+    EXPECT_TRUE(CExposureSeries::LoadDataBuffer(target.data(), 8, dir.filePath("missing.dat")));
+    EXPECT_EQ(target, std::vector<char>(8, 9));
+    // Either form is read whatever the compression setting is now.
+    const char whole[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (int writtenWith : {0, 1}) {
+        MP_UI_SetBufferCompressionMode(writtenWith);
+        ASSERT_FALSE(CExposureSeries::SaveDataBuffer(whole, 8, dir.filePath("whole.dat")));
+        MP_UI_SetBufferCompressionMode(1 - writtenWith);
+        std::vector<char> back(8, 0);
+        bool packed = false;
+        EXPECT_FALSE(CExposureSeries::LoadDataBuffer(back.data(), 8, dir.filePath("whole.dat"), &packed));
+        EXPECT_EQ(back, std::vector<char>(whole, whole + 8)) << writtenWith;
+        EXPECT_EQ(packed, writtenWith == 1);
+    }
+    MP_UI_SetBufferCompressionMode(0);
 }
 
 TEST_F(AlignmentThreads, ImageFileJobsWriteAJpegAndLoadIt)

@@ -242,6 +242,13 @@ TEST_F(ImageLoader, PicturesEndUprightExactlyOnce)
         EXPECT_EQ(again, turned);
         FreeImage_Unload(again);
     }
+    // Mirrored orientations get no flip and no turn: the bitmap comes back as it was.
+    for (int orientation : {2, 4, 5, 7}) {
+        FIBITMAP* b = storedRaster(1);
+        setOrientationTag(b, WORD(orientation));
+        EXPECT_EQ(RotateFreeImageByExifOrientation(b), b) << orientation;
+        FreeImage_Unload(b);
+    }
     EXPECT_EQ(RotateFreeImageByExifOrientation(nullptr), nullptr);
 }
 
