@@ -202,6 +202,54 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Optimización de la serie de exposiciones finalizada</translation>
     </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Guardando el archivo de proyecto.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Comprimiendo la imagen de la serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Por favor, espere</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>No se pudo escribir un archivo</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Proyecto guardado</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Cargando el archivo de proyecto.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>No se pudo cargar el proyecto</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Descomprimiendo la imagen de la serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>No se pudo leer un archivo</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creando imágenes de vista previa</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creando imágenes sintéticas</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Proyecto cargado</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -1358,6 +1406,30 @@
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>¿Desea realmente borrar los pesos actuales y sustituirlos por una corrección automática de imágenes fantasma?</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restaurar punto de deshacer</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MiProyecto</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>No se puede sobrescribir el proyecto</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Los proyectos de ejemplo no se pueden sobrescribir.</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espacio de almacenamiento para deshacer</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Queda poco espacio para más puntos de deshacer. ¿Desea que los puntos de deshacer se limpien automáticamente?</translation>
     </message>
 </context>
 <context>
@@ -5823,6 +5895,18 @@
     <message>
         <source>Tiefenkarte speichern</source>
         <translation>Guardar mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Limpiando datos de deshacer</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,54 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Ottimizzazione della serie di esposizioni completata</translation>
     </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Salvataggio del file di progetto.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressione dell&apos;immagine della serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Attendere prego</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Impossibile scrivere un file</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Progetto salvato</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Caricamento del file di progetto.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Impossibile caricare il progetto</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressione dell&apos;immagine della serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>Impossibile leggere un file</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creazione delle immagini di anteprima</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creazione delle immagini sintetiche</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Progetto caricato</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -1358,6 +1406,30 @@
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>Eliminare davvero i pesi attuali e sostituirli con una correzione automatica delle immagini fantasma?</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Ripristina punto di annullamento</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MioProgetto</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossibile sovrascrivere il progetto</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>I progetti di esempio non possono essere sovrascritti.</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Spazio per l&apos;annullamento</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Resta poco spazio per ulteriori punti di annullamento. Pulire automaticamente i punti di annullamento?</translation>
     </message>
 </context>
 <context>
@@ -5823,6 +5895,18 @@
     <message>
         <source>Tiefenkarte speichern</source>
         <translation>Salva mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Carica immagine</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Salva progetto</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Pulizia dei dati di annullamento</translation>
     </message>
 </context>
 <context>
