@@ -35,6 +35,18 @@ QString WeightmapFile(const QString& folder, int i)
     return folder + QLatin1Char('/') + QStringLiteral("MWMap%1.dat").arg(i, 4, 10, QLatin1Char('0'));
 }
 
+// Queues the job that writes or reads exposure i's picture and weight map in the
+// data folder.
+CAlignmentThread* EnqueueDataFiles(CAlignmentScheduler& scheduler, EAlignmentType type, CExposure* exposure,
+                                   const QString& folder, int i)
+{
+    CAlignmentThread* job = scheduler.Enqueue(type);
+    job->m_pExposure = exposure;
+    job->m_strImageFile = ImageFile(folder, i);
+    job->m_strWeightmapFile = WeightmapFile(folder, i);
+    return job;
+}
+
 QString ExposureKey(int i, const char* name)
 {
     return QStringLiteral("Exposure%1/").arg(i, 4, 10, QLatin1Char('0')) + QLatin1String(name);
@@ -117,11 +129,7 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
         settings.setValue(ExposureKey(i, "GlobalWeight"), QVariant(e->m_fGlobalWeight));
         settings.setValue(ExposureKey(i, "ExposureValue"), QVariant(e->m_fExposureValue));
         settings.setValue(ExposureKey(i, "AvgLuminance"), QVariant(e->m_fAvgLuminance));
-        CAlignmentThread* job = scheduler.Enqueue(eSAVE_PROJECT_DATA);
-        job->m_pExposure = m_vecExposures[i];
-        job->m_strImageFile = ImageFile(dataFolder, i);
-        job->m_strWeightmapFile = WeightmapFile(dataFolder, i);
-        jobs.append(job);
+        jobs.append(EnqueueDataFiles(scheduler, eSAVE_PROJECT_DATA, m_vecExposures[i], dataFolder, i));
         HDRProgressThread::AddMessage(kSaveCategory,
                                       Counted(trSeries("Belichtungsreihenbild wird komprimiert"), i + 1, n), 0,
                                       0.75f * float(i + 1) / float(n));
@@ -181,11 +189,7 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     CAlignmentScheduler loader(JobThreads(m_iWidth, m_iHeight, 14));
     QVector<CAlignmentThread*> jobs;
     for (int i = 0; i < count; ++i) {
-        CAlignmentThread* job = loader.Enqueue(eLOAD_PROJECT_DATA);
-        job->m_pExposure = m_vecExposures[first + i];
-        job->m_strImageFile = ImageFile(dataFolder, i);
-        job->m_strWeightmapFile = WeightmapFile(dataFolder, i);
-        jobs.append(job);
+        jobs.append(EnqueueDataFiles(loader, eLOAD_PROJECT_DATA, m_vecExposures[first + i], dataFolder, i));
         HDRProgressThread::AddMessage(kLoadCategory,
                                       Counted(trSeries("Belichtungsreihenbild wird dekomprimiert"), i + 1, n), 0,
                                       0.8f * float(i + 1) / float(n));
