@@ -453,7 +453,7 @@ namespace {
 QVariant HistoryEntryValue(const QString& path, const QString& key, const QVariant& missing)
 {
     QSettings entry(path, QSettings::IniFormat);
-    return entry.contains(key) ? entry.value(key) : missing;
+    return entry.value(key, missing);
 }
 
 } // namespace

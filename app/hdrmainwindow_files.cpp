@@ -107,9 +107,9 @@ bool HDRMainWindow::copyDir(const QString& source, const QString& destination, b
             ok = false;
     }
     for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        if (IsLink(entry) || entry.isDir())
+        if (IsLink(entry))
             continue;
-        const QString target = destination + QLatin1Char('/') + dir.relativeFilePath(entry.absoluteFilePath());
+        const QString target = destination + QLatin1Char('/') + entry.fileName();
         if (override && QFile::exists(target))
             QFile::remove(target);
         if (!QFile::copy(entry.absoluteFilePath(), target))

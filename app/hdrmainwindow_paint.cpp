@@ -152,7 +152,7 @@ void HDRMainWindow::startWeightmapPainting(bool start)
                            : soften ? (stamp ? HDRCursor::SmoothStamp : HDRCursor::Smooth)
                            : flat   ? (stamp ? HDRCursor::ClearStamp : HDRCursor::Clear)
                                     : HDRCursor::DeGhost;
-    const float size = 4.0f * MP_pow(0.99f * m_pImagePreview->GetBrushSliderValue() + 0.01f, 1.0f);
+    const float size = 4.0f * (0.99f * m_pImagePreview->GetBrushSliderValue() + 0.01f);
     const float opacity = 1.9f * m_pImagePreview->GetBrushOpacitySliderValue() + 0.1f;
     m_pImagePreview->EnablePaintMode(true, cursor, size, opacity, Checked(paintColorRedAct) ? 255u : 0u,
                                      Checked(paintColorGreenAct) ? 255u : 0u, Checked(paintColorBlueAct) ? 255u : 0u);

@@ -92,13 +92,10 @@ double PaintWeightStroke(CExposureSeries& series, const SWeightStroke& stroke, c
     case EWeightTool::eSOFTEN: {
         const bool brush = stroke.tool == EWeightTool::eBRUSH;
         const float t = 0.05f * stroke.opacity;
-        const int threads = brush ? MP_UI_getPossibleThreadsFromMemorySize(100, 100, 1)
-                                  : MP_UI_getPossibleThreadsFromMemorySize(unsigned(int(stroke.brushSize) + 70),
-                                                                           unsigned(int(stroke.brushSize) + 70), 5);
         // The stamps of one point for all its exposures run together; the next point
         // waits for them, so the stamps of a stroke never overlap in time.
         for (const SWeightStamp& s : stamps) {
-            CAlignmentScheduler scheduler(threads);
+            CAlignmentScheduler scheduler(0); // the option decides the threads
             for (CExposure* e : painted) {
                 CAlignmentThread* job = scheduler.Enqueue(brush ? eBRUSH_PAINT : eBRUSH_SMOOTH);
                 job->m_pExposure = e;
@@ -115,7 +112,7 @@ double PaintWeightStroke(CExposureSeries& series, const SWeightStroke& stroke, c
         }
         const double stampsMs = MP_UI_CalcTimeDifference(start);
         const double zoomStart = MP_UI_GetActualTime();
-        CAlignmentScheduler scheduler(MP_UI_getPossibleThreadsFromMemorySize(100, 100, 1));
+        CAlignmentScheduler scheduler(0);
         for (CExposure* e : painted)
             scheduler.Enqueue(ePREVIEW_WEIGHTMAP)->m_pExposure = e;
         scheduler.Process();

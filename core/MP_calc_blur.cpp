@@ -14,6 +14,7 @@
 
 #include "core/MP_calc_blur_cols.h"
 #include "core/MP_calc_memory.h"
+#include "core/MP_calc_settings.h"
 #include "core/MP_calc_blur_kinds.h"
 #include "core/MP_calc_blur_plane.h"
 #include "core/MP_calc_blur_radii.h"
@@ -255,4 +256,18 @@ int MP_BlurUnsignedShortBufferNoClip(int width, int height, void* src, void* dst
     const int K = paramBlockInt(params->p[0][0]);
     const int P = paramBlockInt(params->p[1][0]);
     return blurUnsignedPlaneWrapped(plusOneShareRadii(K, P, width), width, height, src, dst);
+}
+
+int MP_BlurShortPlane(void* plane, int width, int height, float K, int passes, bool isSigned, bool wrap)
+{
+    if (wrap && MP_UI_GetPanoramaMode() != 0) {
+        MP_Params block{}; // the wrapped blur takes kernel and passes from a block
+        block.p[0][0] = K;
+        block.p[1][0] = float(passes);
+        return isSigned ? MP_BlurSignedShortBufferNoClip(width, height, plane, plane, 2, 2, &block)
+                        : MP_BlurUnsignedShortBufferNoClip(width, height, plane, plane, 0, 2, &block);
+    }
+    const int k = int(MP_min(K, 1.0e9f));
+    return isSigned ? MP_MT_BlurSignedShortBufferKernelSize(k, passes, width, height, plane, plane, 2, 2)
+                    : MP_MT_BlurUnsignedShortBufferKernelSize(k, passes, width, height, plane, plane, 0, 2);
 }

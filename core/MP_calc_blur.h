@@ -71,3 +71,7 @@ int MP_BlurSignedShortBufferNoClip(int width, int height, void* src, void* dst, 
 // Unsigned 16-bit single, plus-one shares, wrapped in both directions (panoramas).
 int MP_BlurUnsignedShortBufferNoClip(int width, int height, void* src, void* dst, int unused, int bytesPerPixel,
                                      const MP_Params* params);
+// A 16-bit plane (signed or unsigned) box-blurred in place with kernel size K in
+// `passes` passes: wrapped in panorama mode when `wrap` allows it (the wrapped blur
+// takes K as given), else the threaded blur with K cut to a whole number.
+int MP_BlurShortPlane(void* plane, int width, int height, float K, int passes, bool isSigned, bool wrap = true);

@@ -265,13 +265,5 @@ void MP_SmoothDetailMask(uint16_t* mask, int width, int height, float b)
     const int passes = MP_DetailMaskSmoothPasses(b);
     if (passes == 0)
         return;
-    if (MP_UI_GetPanoramaMode() != 0) {
-        static MP_Params block; // the wrapped blur takes kernel and passes from a block
-        memset(&block, 0, sizeof block);
-        block.p[0][0] = float(int(b));
-        block.p[1][0] = float(passes);
-        MP_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 0, 2, &block);
-    } else {
-        MP_MT_BlurUnsignedShortBufferKernelSize(int(b), passes, width, height, mask, mask, 0, 2);
-    }
+    MP_BlurShortPlane(mask, width, height, float(int(b)), passes, false);
 }

@@ -226,15 +226,7 @@ int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytes
     const float rf = float(MP_imax(width, height)) * f * 0.5f;
     const int r = rf > 0.0f ? int(MP_min(rf, 1.0e9f)) : 0;
     if (r > 0) {
-        int res;
-        if (MP_UI_GetPanoramaMode() != 0) {
-            MP_Params blur{};
-            blur.p[0][0] = float(2 * r);
-            blur.p[1][0] = 2.0f;
-            res = MP_BlurSignedShortBufferNoClip(width, height, plane, plane, 2, 2, &blur);
-        } else
-            res = MP_MT_BlurSignedShortBufferKernelSize(2 * r, 2, width, height, plane, plane, 2, 2);
-        if (res != 0)
+        if (MP_BlurShortPlane(plane, width, height, float(2 * r), 2, true) != 0)
             return -1;
     }
 

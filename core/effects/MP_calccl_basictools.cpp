@@ -203,17 +203,7 @@ int MP_calcPixelHighlightRecover(int width, int height, void* src, void* dst, in
         if (adaptive)
             MP_calcTMcalcColmap(work, static_cast<uint16_t*>(colmap.p), width, height, 6, 6, v.derived.strength);
         MP_RunChunkedPass(MP_TaskPre2_calcPixelHighlightRecover, RecoverTaskParams, height, 0);
-        int blurred;
-        if (MP_UI_GetPanoramaMode() != 0) {
-            static MP_Params block; // the wrapped blur takes kernel and passes from a block
-            memset(&block, 0, sizeof block);
-            block.p[0][0] = float(k);
-            block.p[1][0] = 2.0f;
-            blurred = MP_BlurUnsignedShortBufferNoClip(width, height, v.lum, v.lum, 0, 2, &block);
-        } else {
-            blurred = MP_MT_BlurUnsignedShortBufferKernelSize(k, 2, width, height, v.lum, v.lum, 0, 2);
-        }
-        if (blurred != 0)
+        if (MP_BlurShortPlane(v.lum, width, height, float(k), 2, false) != 0)
             return -1;
         MP_RunChunkedPass(MP_TaskLayer_calcPixelHighlightRecoverReduced, RecoverTaskParams, height, 0);
         C_AddMessage(_category, float(r + 1) * _progressdelta * 0.25f + _progressstart);

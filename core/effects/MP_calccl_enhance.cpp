@@ -86,14 +86,12 @@ inline float edgeFactor(const EnhanceTaskVariables& v, float d, float len)
     return (1.0f - v.macro) + v.macro * ((1.0f - v.micro) * f + v.micro * g);
 }
 
-inline float lengthOf(const MP_float3& c) { return sqrtf(c.x * c.x + c.y * c.y + c.z * c.z); }
-
 inline MP_float3 scaled(const MP_float3& c, float f) { return {c.x * f, c.y * f, c.z * f}; }
 
 // The hue enhancer's colour from the walk's sums and the hue weight tau > 0.
 inline MP_float3 hueColour(const EnhanceTaskVariables& v, const MP_float3& c, const MP_RangeSums& s, float tau)
 {
-    const float D = 1.0f / (lengthOf(c) + 0.001f);
+    const float D = 1.0f / (MP_length(c) + 0.001f);
     const float J = (1.0f / (s.Q + 0.0001f)) * s.P;
     return scaled(c, (1.0f - tau) + tau * (v.micro * (5.0f * D * J + 1.0f) + (1.0f - v.micro) * (J + 1.0f)));
 }
@@ -154,7 +152,7 @@ void edgeRows(TaskFuncParams t)
             const int at = Full ? int((float(L0) * MP_UNIT) * 65535.0f) & 0xFFFF : L0;
             const float I = MP_temp3_table[at];
             const float d = (1.0f / s.Q) * s.P;
-            return scaled(c, (1.0f - I) + I * edgeFactor(v, d, lengthOf(c)));
+            return scaled(c, (1.0f - I) + I * edgeFactor(v, d, MP_length(c)));
         });
 }
 
@@ -267,7 +265,7 @@ MP_EnhanceRadius MP_EnhanceRadius::decode(const MP_Params& params, bool artistic
 
 float MP_ColorEnhanceHueWeight(const MP_float3& c, const MP_float3& n)
 {
-    const float D = 1.0f / (lengthOf(c) + 0.001f);
+    const float D = 1.0f / (MP_length(c) + 0.001f);
     const float s = fabsf(n.z - c.z * D) + (fabsf(n.x - c.x * D) + fabsf(n.y - c.y * D));
     return (MP_temp2_table[MP_UnitIndex(1.0f + s * -0.333333f)] - 0.1f) / 0.9f;
 }

@@ -268,15 +268,7 @@ int MP_calcPixelAddGrain(int width, int height, void* src, void* dst, int, int, 
     // The plane smoothed by a box blur; at smoothing 0 still one pass of radius 1.
     const float K = MP_max(M * (params->p[1][0] * 0.05f) * 0.48f - 1.0f, 1.0f);
     const int passes = K >= 3.0f ? 3 : (K >= 2.0f ? 2 : 1);
-    if (MP_UI_GetPanoramaMode() != 0) {
-        static MP_Params block; // the wrapped blur takes kernel and passes from a block
-        memset(&block, 0, sizeof block);
-        block.p[0][0] = K;
-        block.p[1][0] = float(passes);
-        MP_BlurSignedShortBufferNoClip(width, height, v.plane, v.plane, 2, 2, &block);
-    } else {
-        MP_MT_BlurSignedShortBufferKernelSize(int(MP_min(K, 1.0e9f)), passes, width, height, v.plane, v.plane, 2, 2);
-    }
+    MP_BlurShortPlane(v.plane, width, height, K, passes, true);
 
     MP_RunFramePixelPass(MP_Task_calcPixelAddGrain, MP_Task_calcPixelAddGrainReduced, v.frame.layer, *params,
                          AddGrainTaskParams, height, 8);

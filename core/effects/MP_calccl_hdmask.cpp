@@ -107,7 +107,7 @@ int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void*
         colmap = static_cast<uint16_t*>(mapOwned.p = MP_AllocLarge(size_t(rgbBytes)));
     if (!L || !D)
         return -1;
-    if (colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    if (colmap)
         MP_calcTMcalcColmap(static_cast<const uint16_t*>(src), colmap, width, height, srcBytes, dstBytes,
                             params->p[0][0]);
 

@@ -67,13 +67,7 @@ int blurPlane(int16_t* plane, int width, int height, int K, int P, bool panorama
 {
     if (K / P <= 0)
         return 0;
-    if (panorama && MP_UI_GetPanoramaMode() != 0) {
-        MP_Params block{};
-        block.p[0][0] = float(K);
-        block.p[1][0] = float(P);
-        return MP_BlurSignedShortBufferNoClip(width, height, plane, plane, 2, 2, &block);
-    }
-    return MP_MT_BlurSignedShortBufferKernelSize(K, P, width, height, plane, plane, 2, 2);
+    return MP_BlurShortPlane(plane, width, height, float(K), P, true, panorama);
 }
 
 // The frame's start of a run: the selective mask, the mask curve from its slot
