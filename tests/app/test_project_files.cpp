@@ -73,6 +73,14 @@ struct SProjectFilesTimeline : IHDRTimeline
         ++checks;
         checkedExpected = expected;
     }
+    void AddItem(unsigned short*, int, int, int, QString, bool) override { ++entries; }
+    void DeleteItem(int) override { --entries; }
+    void SetTitle() override {}
+    void SetAllUnselected() override {}
+    void SetSelectedByIndex(int) override {}
+    int LastIndex() const override { return entries - 1; }
+    void SetLastIndex(int) override {}
+    void SetKeepEntries(bool) override {}
 };
 
 class ProjectFiles : public ::testing::Test
