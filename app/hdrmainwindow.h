@@ -17,6 +17,7 @@
 
 #include "app/hdrcontrollerpanels.h"
 #include "app/hdrmainwindow_addons.h"
+#include "app/hdrtimeline.h"
 #include "engine/rawadjustdata.h"
 #include "gui/hdrpixmapcreator.h"
 #include "gui/hdrshellservices.h"
@@ -85,7 +86,6 @@ class HDRShortcutWindow;
 class QDialog;
 class IExposure;
 class IHDRGeometryTools;
-class IHDRTimeline;
 typedef float f32;
 struct SExposure;
 class HDRMainWindow;
@@ -96,7 +96,8 @@ extern HDRMainWindow* g_pHDRMainWindow;
 class HDRMainWindow : public QMainWindow,
                       public HDRShellServices,
                       public HDRPixmapCreatorHost,
-                      public HDRPositionPickerHost
+                      public HDRPositionPickerHost,
+                      public HDRTimelineHost
 {
     Q_OBJECT
 public:
@@ -207,8 +208,8 @@ public:
     int SaveMode() const { return m_iSaveMode; }
     void SetProjectUndoFlag(bool undo) { m_bProjectUndo = undo; }
     // The undo level: the index of the newest undo point, -1 without one.
-    int UndoLevel() const { return m_iUndoLevel; }
-    void setUndoLevel(int level);
+    int UndoLevel() const override { return m_iUndoLevel; }
+    void setUndoLevel(int level) override;
     // The icon name of "Undopunkt holen" for an undo level.
     static QString UndoLevelIconName(int level);
     // Deletes the oldest undo points while the preferences' limits are exceeded,
@@ -220,7 +221,7 @@ public:
     void SetTimeline(IHDRTimeline* timeline) { m_pTimeline = timeline; }
     IHDRTimeline* Timeline() const { return m_pTimeline; }
     // The undo folder "temp%d" of the user folder.
-    QString UndoFolder(int level) const;
+    QString UndoFolder(int level) const override;
     // History entries for the browser (missing keys give the documented defaults).
     static int GetHistoryEntryJulianDay(const QString& path);
     static int GetHistoryEntryWidth(const QString& path);
@@ -274,6 +275,84 @@ public slots:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+public:
+
+    // --- opening project files and the example projects (hdrmainwindow_openproject.cpp) --
+    // The folder the example projects are installed in ("hdr/1.hdrProject" to
+    // "hdr/3.hdrProject" below it): the one named by a test, else the environment's
+    // LUMENTIS_EXAMPLES_DIR, else "../examples/" beside the program. Always ends in "/".
+    static QString ExampleProjectFolder();
+    static void SetExampleProjectFolder(const QString& folder);
+    // The example project of number 1..3 (another number names no example: "hdr/.hdrProject").
+    static QString ExampleProjectPath(int number);
+    // Loads the project file the window's current project path names; the previous
+    // series must be gone (openProject sees to that).
+    void openProjectFile();
+    // The three "Beispiel laden" commands.
+    QAction* example1Act = nullptr;
+    QAction* example2Act = nullptr;
+    QAction* example3Act = nullptr;
+
+public slots:
+    void openProjectFromAction(QString FilePath = QString());
+    void exampleProject();
+    void openProject(QString FilePath = QString());
+
+private:
+    // openProject; `example` marks the opened project as an example once the previous
+    // work is closed.
+    void OpenProjectPath(QString path, bool example);
+    // The undo points saved with a project: copied into the user folder and listed.
+    void RestoreSavedTimeline(const QString& dataFolder);
+
+    // --- undo points and restoring them (hdrmainwindow_undo.cpp) ----------------------------
+public:
+    int EditCount() const override { return m_iChangeCounter; }
+    void SaveUndo() override;
+    void RestoreTimeline(int n) override;
+    // Deletes every undo folder of the user folder and empties the timeline.
+    void clearUndo();
+    // The height of the screen the timeline size is taken from: the primary screen's
+    // (0), or the one a test names.
+    static void SetTimelineScreenHeight(int height);
+    // The timeline picture (tw x th, the result fitted and centred on the background
+    // colour 0xRRGGBB) and the 160 x 120 thumbnail of a w x h result; the fitted size
+    // in *fittedWidth, *fittedHeight. False (nothing written) when memory is short.
+    static bool ComposeUndoPictures(const unsigned short* result, int w, int h, int tw, int th, int background,
+                                    unsigned short* timeline, unsigned short* thumbnail, int* fittedWidth,
+                                    int* fittedHeight);
+
+    // While it lives the application's input filter keeps the user's input away, so
+    // that the events the timeline processes while undo points are taken or listed
+    // start no other command; blocks nest.
+    struct SUserInputBlock
+    {
+        SUserInputBlock();
+        ~SUserInputBlock();
+        SUserInputBlock(const SUserInputBlock&) = delete;
+        SUserInputBlock& operator=(const SUserInputBlock&) = delete;
+        int m_iPrevious;
+    };
+
+public slots:
+    void setUndo();
+    void SetUndo();
+    void getUndo();
+
+    // --- reopening from the history (hdrmainwindow_historyload.cpp) -------------------------
+public:
+    // Runs the history browser modally and gives back the entry file chosen there
+    // (empty: closed without a choice). Without a runner the command says that the
+    // browser is not available.
+    using HistoryBrowserRunner = std::function<QString(QWidget* parent)>;
+    static void SetHistoryBrowserRunner(HistoryBrowserRunner runner);
+    // Reopens the project or the series the history entry file records; the reload
+    // adds no history entry.
+    void LoadFromHistoryEntry(QString entryFile);
+
+public slots:
+    void historyShow();
 
 public:
 
@@ -442,10 +521,10 @@ public:
     void FitToScreenOnFirstCalculation();
     // The window's part at the start of every merge: fit once, project changed, title.
     void MergeRunStarted();
-    // The project changed: saving offered, one more change counted, title renewed.
+    // An edit: saving offered, one more edit counted (the edit count of the undo
+    // points), from the third on the timeline's selection cleared, title renewed.
     void ProjectChanged();
-    // A change the preview counted (its refresh button enabled): the project changed,
-    // and from the third change on the timeline's selection is cleared.
+    // An edit the preview or the effect panel counted.
     void PreviewChangeCounted();
     void updateExposureDisplay(bool keepDisplayedExposure, bool refreshPicture, bool panelFlag);
     // The current chain's main run at the current size, shown in the preview.

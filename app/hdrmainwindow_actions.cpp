@@ -65,6 +65,10 @@ void HDRMainWindow::createActions()
     exportExposureSeriesAct =
         CreateAction(tr("Belichtungsreihe exportieren..."), "exportExposureSeries", false, false, false);
     openProjectAct = CreateAction(tr("Projekt öffnen..."), "openProject", false, false, true);
+    // The installed example projects; the action that sends the signal names the number.
+    example1Act = CreateAction(tr("Beispiel laden"), "Example1", false, false, true);
+    example2Act = CreateAction(tr("Beispiel laden"), "Example2", false, false, true);
+    example3Act = CreateAction(tr("Beispiel laden"), "Example3", false, false, true);
     saveProjectAct = CreateAction(tr("Projekt speichern"), "saveProject", false, false, false);
     saveProjectAsAct = CreateAction(tr("Projekt speichern unter..."), "saveProjectAs", false, false, false);
     exitAct = CreateAction(tr("Beenden"), "ProgramQuit", false, false, true);
@@ -226,6 +230,8 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     projectMenu = fileMenu->addMenu(ThemeIcon("menuProject"), tr("Projekte..."));
     projectMenu->addAction(openProjectAct);
+    for (QAction* example : {example1Act, example2Act, example3Act})
+        projectMenu->addAction(example);
     projectMenu->addAction(saveProjectAct);
     projectMenu->addAction(saveProjectAsAct);
     fileMenu->addSeparator();

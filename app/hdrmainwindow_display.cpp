@@ -53,6 +53,11 @@ public:
             m_pWindow->ImagePreview()->PreviewModeButton()->toggle();
     }
     void MarkProjectChanged() override { m_pWindow->PreviewChangeCounted(); }
+    void ClearTimelineSelection() override
+    {
+        if (m_pWindow->Timeline())
+            m_pWindow->Timeline()->SetAllUnselected();
+    }
     void CountAnimModeUsed() override { HDRCountUsage(QStringLiteral("m_iAnimModeUsed"), 1); }
     void SetPreviewDisplayText(const QString& text) override
     {

@@ -355,11 +355,22 @@ void HDRMainWindow::AutoDeleteTimeline(bool ask)
     m_pTimeline->AutoDeleteCheck(maximum, minimum, n);
 }
 
+namespace {
+// The screen height a test names (0: the primary screen's).
+int s_TimelineScreenHeight = 0;
+} // namespace
+
+void HDRMainWindow::SetTimelineScreenHeight(int height) { s_TimelineScreenHeight = height; }
+
 void HDRMainWindow::GetTimeLineImageSize(int* width, int* height) const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int w = screen ? screen->geometry().width() : 0;
-    const int tw = w / 3;
+    // A third of the screen's height wide, in the aspect 4:3.
+    int screenHeight = s_TimelineScreenHeight;
+    if (screenHeight <= 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        screenHeight = screen ? screen->geometry().height() : 0;
+    }
+    const int tw = screenHeight / 3;
     if (width)
         *width = tw;
     if (height)

@@ -314,17 +314,14 @@ void HDRMainWindow::ProjectChanged()
     if (saveProjectAct)
         saveProjectAct->setEnabled(true);
     ++m_iChangeCounter;
+    // An undo point leaves the count at 2: from the first edit after it on (the third
+    // after a new project), the timeline no longer shows the state of a selected point.
+    if (m_iChangeCounter > 2 && m_pControllerPanels)
+        m_pControllerPanels->ClearTimelineSelection();
     updateWindowTitle();
 }
 
-void HDRMainWindow::PreviewChangeCounted()
-{
-    ProjectChanged();
-    // From the third change after a new project on, the timeline no longer shows the
-    // state of a selected undo point.
-    if (m_iChangeCounter > 2 && m_pControllerPanels)
-        m_pControllerPanels->ClearTimelineSelection();
-}
+void HDRMainWindow::PreviewChangeCounted() { ProjectChanged(); }
 
 void HDRMainWindow::FitToScreenOnFirstCalculation()
 {

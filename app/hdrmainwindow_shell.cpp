@@ -80,10 +80,8 @@ void HDRMainWindow::ShowNotAvailable(const QString& command)
 // doing nothing; a checkable one keeps its check state.
 void HDRMainWindow::ConnectUnavailableCommands()
 {
-    QAction* const commands[] = {historyShowAct,          exportExposureSeriesAct, openProjectAct,
-                                 benchmarkAct,            setUndoAct,              getUndoAct,
-                                 timelineWindowAct,       sendResultImageToNo1Act, sendResultImageToNo2Act,
-                                 sendResultImageToNo3Act, sendResultImageToNo4Act};
+    QAction* const commands[] = {exportExposureSeriesAct, benchmarkAct,            sendResultImageToNo1Act,
+                                 sendResultImageToNo2Act, sendResultImageToNo3Act, sendResultImageToNo4Act};
     for (QAction* action : commands) {
         if (!action)
             continue;
@@ -230,6 +228,12 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
                 ShowNotAvailable(rawDevelopmentAct->text());
         });
         ConnectUnavailableCommands();
+        connect(openProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
+        for (QAction* example : {example1Act, example2Act, example3Act})
+            connect(example, &QAction::triggered, this, &HDRMainWindow::exampleProject);
+        connect(setUndoAct, &QAction::triggered, this, &HDRMainWindow::setUndo);
+        connect(getUndoAct, &QAction::triggered, this, &HDRMainWindow::getUndo);
+        connect(historyShowAct, &QAction::triggered, this, &HDRMainWindow::historyShow);
         connect(propertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
         connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
         connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
@@ -346,6 +350,8 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         SetFullscreenTo(false);
     HDRProgressThread::ForcedQuit();
     persistentWindowState(true);
+    // Undo points last only while the program runs.
+    clearUndo();
     event->accept();
     QMainWindow::closeEvent(event);
 }

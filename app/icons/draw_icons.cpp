@@ -663,6 +663,19 @@ std::map<std::string, Draw> Icons()
     };
     icons["menuProject"] = [](QPainter& p) { Folder(p, QRectF(3, 6, 26, 21), false); };
     icons["openProject"] = [](QPainter& p) { Folder(p, QRectF(3, 6, 25, 21), true); };
+    // The example projects: a photograph over a folder, brighter from one to three.
+    icons["Example1"] = [](QPainter& p) {
+        Folder(p, QRectF(3, 12, 26, 17), false);
+        Photo(p, QRectF(8, 3, 18, 13), 0.6);
+    };
+    icons["Example2"] = [](QPainter& p) {
+        Folder(p, QRectF(3, 12, 26, 17), false);
+        Photo(p, QRectF(8, 3, 18, 13), 0.9);
+    };
+    icons["Example3"] = [](QPainter& p) {
+        Folder(p, QRectF(3, 12, 26, 17), false);
+        Photo(p, QRectF(8, 3, 18, 13), 1.2);
+    };
     icons["saveProject"] = [](QPainter& p) { Disk(p, QRectF(5, 5, 22, 22)); };
     icons["saveProjectAs"] = [](QPainter& p) {
         Disk(p, QRectF(3, 3, 20, 20));

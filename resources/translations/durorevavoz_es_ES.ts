@@ -1431,6 +1431,22 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Queda poco espacio para más puntos de deshacer. ¿Desea que los puntos de deshacer se limpien automáticamente?</translation>
     </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Cargar ejemplo</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Cargar proyecto</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Archivos del proyecto incompletos.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Los archivos del proyecto no son compatibles.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -5907,6 +5923,14 @@
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Limpiando datos de deshacer</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Cargar proyecto</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Recuperación de los puntos de deshacer</translation>
     </message>
 </context>
 <context>

@@ -1431,6 +1431,22 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Resta poco spazio per ulteriori punti di annullamento. Pulire automaticamente i punti di annullamento?</translation>
     </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Carica esempio</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Carica progetto</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>File del progetto incompleti.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>I file del progetto non sono compatibili.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -5907,6 +5923,14 @@
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Pulizia dei dati di annullamento</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Carica progetto</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Ripristino dei punti di annullamento</translation>
     </message>
 </context>
 <context>

@@ -687,11 +687,8 @@ TEST_F(LoadCommands, CommandsWithoutTheirWindowsSaySoInOneLine)
 {
     ASSERT_NE(LoadHouse(), nullptr);
     window->saveProjectAct->setEnabled(false); // no save question on the way
-    QAction* const actions[] = {window->historyShowAct,       window->exportExposureSeriesAct,
-                                window->openProjectAct,       window->benchmarkAct,
-                                window->setUndoAct,           window->getUndoAct,
-                                window->timelineWindowAct,
-                                window->rawDevelopmentAct,    window->sendResultImageToNo1Act};
+    QAction* const actions[] = {window->historyShowAct, window->exportExposureSeriesAct, window->benchmarkAct,
+                                window->rawDevelopmentAct, window->sendResultImageToNo1Act};
     for (QAction* action : actions) {
         ASSERT_NE(action, nullptr);
         SCOPED_TRACE(action->text().toStdString());

@@ -182,7 +182,8 @@ TEST(MainWindow, MenuBarHoldsTheMenusInTheirOrder)
                            "menu:Ergebnisbild extern öffnen", "Belichtungsreihe exportieren...", "|",
                            "menu:Projekte...", "|", "Beenden"}));
     EXPECT_EQ(MenuEntries(w.projectMenu),
-              QStringList({"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}));
+              QStringList({"Projekt öffnen...", "Beispiel laden", "Beispiel laden", "Beispiel laden",
+                           "Projekt speichern", "Projekt speichern unter..."}));
     // Two separators in a row before the style sub-menu, which names the current style.
     EXPECT_EQ(MenuEntries(w.viewMenu),
               QStringList({"Informationsfenster", "Exif", "Histogramm", "Interface ein/ausblenden", "|", "|",
