@@ -46,7 +46,6 @@ namespace {
 
 const int kWidth = 6000;
 const int kHeight = 4000;
-const float kBrightness[5] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
 
 struct Fixture
 {
@@ -65,24 +64,7 @@ struct Fixture
         std::vector<uint16_t> photo;
         if (!LoadUpscaledPhotograph(photo, kWidth, kHeight))
             return;
-        for (int i = 0; i < 5; ++i) {
-            FIBITMAP* bitmap = FreeImage_Allocate(kWidth, kHeight, 24);
-            for (int y = 0; y < kHeight; ++y) {
-                BYTE* row = FreeImage_GetScanLine(bitmap, kHeight - 1 - y);
-                const uint16_t* in = &photo[size_t(y) * kWidth * 3];
-                for (int x = 0; x < kWidth; ++x) {
-                    for (int c = 0; c < 3; ++c) {
-                        const float v = float(in[x * 3 + c] >> 8) * kBrightness[i];
-                        const BYTE b = BYTE(v > 255.0f ? 255 : int(v));
-                        row[x * 3 + (c == 0 ? FI_RGBA_RED : c == 1 ? FI_RGBA_GREEN : FI_RGBA_BLUE)] = b;
-                    }
-                }
-            }
-            const QString path = dir.path() + QStringLiteral("/bracket%1.jpg").arg(i);
-            FreeImage_Save(FIF_JPEG, bitmap, path.toUtf8().constData(), 90);
-            FreeImage_Unload(bitmap);
-            files.append(path);
-        }
+        files = WriteBracketJpegs(photo, kWidth, kHeight, dir.path());
         window = std::make_unique<HDRMainWindow>(QString());
         window->resize(1600, 1000);
         window->show();

@@ -7,11 +7,16 @@
 // and keep the ratio of each pair, whose median is printed at the end. BM_WriterJpegFresh
 // gives the writer a new pixel block every time (its first save in a session).
 
+#include "app/hdrmainwindow.h"
+#include "app/hdrtimeline.h"
 #include "app/imagewriter.h"
+#include "engine/rawdevelopmentoptions.h"
 #include "engine/foundation_bufferfiles.h"
 #include "core/MP_calc.h"
 
 #include <FreeImage.h>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,7 +24,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <ctime>
 #include <cstdio>
 #include <map>
@@ -309,6 +316,165 @@ BUFFER_BENCH(BM_SerialCompress)->Arg(3);
 BUFFER_BENCH(BM_BufferSave)->ArgsProduct({{0, 3}, {2, 3, 4, 5, 6, 7, 8}});
 BUFFER_BENCH(BM_BufferLoad)->ArgsProduct({{0, 3}, {2, 4, 8}});
 
+// --- undo points ---
+// SaveUndo beside saveProjectFile of the same work (5 exposures of 6000 x 4000, merged,
+// written compressed with parallel jobs as every undo project is), and opening a project
+// saved with a 3-point timeline beside opening the same project without one followed by
+// a plain copy (std::filesystem) of its three undo folders into the user folder.
+
+// Counts the timeline entries the window adds; nothing else.
+struct SUndoBenchTimeline : IHDRTimeline
+{
+    int entries = 0;
+    int GetEntryAmount() const override { return entries; }
+    void Reset() override { entries = 0; }
+    int GetAutoDeleteAmount(int, double) override { return -1; }
+    void AutoDeleteCheck(int, double, int) override {}
+    void AddItem(unsigned short*, int, int, int, QString, bool) override { ++entries; }
+    void DeleteItem(int) override { --entries; }
+    void SetTitle() override {}
+    void SetAllUnselected() override {}
+    void SetSelectedByIndex(int) override {}
+    int LastIndex() const override { return entries - 1; }
+    void SetLastIndex(int) override {}
+    void SetKeepEntries(bool) override {}
+};
+
+struct UndoFixture
+{
+    QTemporaryDir dir;
+    HDRRAWDevelopmentOptions rawOptions;
+    SUndoBenchTimeline timeline;
+    std::unique_ptr<HDRMainWindow> window;
+    QString plainProject, timelineProject;
+    bool ready = false;
+    bool identical = false;
+
+    UndoFixture()
+    {
+        MP_UI_SetAskForSaveProjectMode(0);
+        rawOptions.setChecked(HDRRAWDevelopmentOptions::m_pAlignmentGroupBox, false);
+        g_pRAWDevelopment = &rawOptions;
+        const std::vector<uint16_t> photo = UpscaledPhotographOrNoise(kWidth, kHeight);
+        const QStringList files = WriteBracketJpegs(photo, kWidth, kHeight, dir.path());
+        HDRMainWindow::SetTimelineScreenHeight(1080);
+        window = std::make_unique<HDRMainWindow>(QString());
+        window->SetTimeline(&timeline);
+        window->loadExposureLatitude(files, true);
+        if (!window->ExposureSeries())
+            return;
+        // The undo pictures on one thread and on all cores must be the same bytes.
+        int w = 0, h = 0;
+        const unsigned short* result = window->GetActualResultBuffer(&w, &h);
+        std::vector<unsigned short> line1(360 * 270 * 3), lineN(line1.size()), thumb1(160 * 120 * 3),
+            thumbN(thumb1.size());
+        const int threads = MP_UI_GetIdealThreadCount();
+        MP_UI_SetIdealThreadCount(1);
+        HDRMainWindow::ComposeUndoPictures(result, w, h, 360, 270, 0x303030, line1.data(), thumb1.data(), nullptr,
+                                           nullptr);
+        MP_UI_SetIdealThreadCount(threads);
+        HDRMainWindow::ComposeUndoPictures(result, w, h, 360, 270, 0x303030, lineN.data(), thumbN.data(), nullptr,
+                                           nullptr);
+        identical = line1 == lineN && thumb1 == thumbN;
+
+        plainProject = dir.path() + QStringLiteral("/plain.hdrProject");
+        timelineProject = dir.path() + QStringLiteral("/timeline.hdrProject");
+        MP_UI_SetSaveTimeLineMode(0);
+        window->SetCurrentProjectPath(plainProject);
+        window->saveProjectFile();
+        for (int i = 0; i < 3; ++i)
+            window->SaveUndo();
+        MP_UI_SetSaveTimeLineMode(1);
+        window->SetCurrentProjectPath(timelineProject);
+        window->saveProjectFile();
+        MP_UI_SetSaveTimeLineMode(0);
+        ready = window->UndoLevel() == 2;
+    }
+};
+
+UndoFixture& undoFixture()
+{
+    static UndoFixture f;
+    return f;
+}
+
+void BM_UndoSaveUndo(benchmark::State& state)
+{
+    UndoFixture& f = undoFixture();
+    if (!f.ready) {
+        state.SkipWithError("no merged series");
+        return;
+    }
+    for (auto _ : state) {
+        f.window->SaveUndo();
+        state.PauseTiming();
+        const int level = f.window->UndoLevel();
+        HDRMainWindow::removeDir(f.window->UndoFolder(level));
+        f.window->setUndoLevel(level - 1);
+        --f.timeline.entries;
+        state.ResumeTiming();
+    }
+}
+
+// The reference: the project writer alone, in the modes of an undo project.
+void BM_UndoReferenceSaveProject(benchmark::State& state)
+{
+    UndoFixture& f = undoFixture();
+    if (!f.ready) {
+        state.SkipWithError("no merged series");
+        return;
+    }
+    const QString path = f.dir.path() + QStringLiteral("/reference.hdrProject");
+    for (auto _ : state) {
+        const int compression = MP_UI_GetBufferCompressionMode(), threads = MP_UI_GetUseMultithreadingMode();
+        MP_UI_SetBufferCompressionMode(1);
+        MP_UI_SetUseMultithreadingMode(1);
+        f.window->SetCurrentProjectPath(path);
+        f.window->saveProjectFile();
+        MP_UI_SetUseMultithreadingMode(threads);
+        MP_UI_SetBufferCompressionMode(compression);
+    }
+}
+
+void BM_UndoOpenWithTimeline(benchmark::State& state)
+{
+    UndoFixture& f = undoFixture();
+    if (!f.ready) {
+        state.SkipWithError("no merged series");
+        return;
+    }
+    for (auto _ : state)
+        f.window->openProject(f.timelineProject);
+    if (f.window->UndoLevel() != 2 || f.timeline.entries != 3)
+        state.SkipWithError("the timeline did not come back");
+}
+
+// The reference: the project without a timeline, then the three folders copied plainly.
+void BM_UndoReferenceOpenAndCopy(benchmark::State& state)
+{
+    UndoFixture& f = undoFixture();
+    if (!f.ready) {
+        state.SkipWithError("no merged series");
+        return;
+    }
+    const std::string data = HDRMainWindow::ProjectDataFolder(f.timelineProject).toStdString();
+    for (auto _ : state) {
+        f.window->openProject(f.plainProject);
+        for (int i = 0; i < 3; ++i) {
+            const std::filesystem::path target = f.window->UndoFolder(i).toStdString();
+            std::filesystem::remove_all(target);
+            std::filesystem::copy(data + "/temp" + std::to_string(i), target,
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+}
+
+#define UNDO_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)
+UNDO_BENCH(BM_UndoReferenceSaveProject);
+UNDO_BENCH(BM_UndoSaveUndo);
+UNDO_BENCH(BM_UndoReferenceOpenAndCopy);
+UNDO_BENCH(BM_UndoOpenWithTimeline);
+
 // Keeps, besides the median times, the median counters of the paired benchmarks.
 class RatioReporter : public MedianReporter
 {
@@ -328,6 +494,13 @@ public:
 
 int main(int argc, char** argv)
 {
+    // The undo points need the main window: a widget application on the offscreen
+    // platform with a home folder of its own.
+    if (!getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QTemporaryDir home(QDir::tempPath() + "/lumentis-bench-home-XXXXXX");
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     fixture();
     RatioReporter reporter;
@@ -376,6 +549,16 @@ int main(int argc, char** argv)
                        load3);
             printf("\n");
         }
+    }
+    if (t.count("BM_UndoSaveUndo") || t.count("BM_UndoOpenWithTimeline")) {
+        printf("Undo points, 5 exposures of %d x %d (medians of 5); undo pictures on 1 thread and all cores %s:
+",
+               kWidth, kHeight, undoFixture().identical ? "identical" : "DIFFERENT");
+        for (const auto& pair : {std::make_pair("BM_UndoSaveUndo", "BM_UndoReferenceSaveProject"),
+                                 std::make_pair("BM_UndoOpenWithTimeline", "BM_UndoReferenceOpenAndCopy")})
+            if (t.count(pair.first) && t.count(pair.second) && t[pair.second] > 0.0)
+                printf("  %-24s %9.1f ms  %5.2f x %s (%.1f ms)\n", pair.first, t[pair.first],
+                       t[pair.first] / t[pair.second], pair.second, t[pair.second]);
     }
     FreeImage_Unload(fixture().bitmap24);
     FreeImage_Unload(fixture().rgb16);

@@ -7,6 +7,7 @@
 
 #include <FreeImage.h>
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -60,6 +61,32 @@ inline std::vector<uint16_t> UpscaledPhotographOrNoise(int width, int height)
             x = uint16_t(gen());
     }
     return v;
+}
+
+// Five 8-bit JPEG brackets of the RGB48 photograph (rows top down) in `folder`, the
+// photograph's upper bytes scaled by 1/4, 1/2, 1, 2 and 4 and clipped; their paths.
+inline QStringList WriteBracketJpegs(const std::vector<uint16_t>& photo, int width, int height, const QString& folder)
+{
+    static const float brightness[5] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+    QStringList files;
+    for (int i = 0; i < 5; ++i) {
+        FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+        for (int y = 0; y < height; ++y) {
+            BYTE* row = FreeImage_GetScanLine(bitmap, height - 1 - y);
+            const uint16_t* in = &photo[size_t(y) * width * 3];
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const float v = float(in[x * 3 + c] >> 8) * brightness[i];
+                    row[x * 3 + (c == 0 ? FI_RGBA_RED : c == 1 ? FI_RGBA_GREEN : FI_RGBA_BLUE)] =
+                        BYTE(v > 255.0f ? 255 : int(v));
+                }
+        }
+        const QString path = folder + QStringLiteral("/bracket%1.jpg").arg(i);
+        FreeImage_Save(FIF_JPEG, bitmap, path.toUtf8().constData(), 90);
+        FreeImage_Unload(bitmap);
+        files.append(path);
+    }
+    return files;
 }
 
 // The picture as a PFS stream (CIE XYZ floats) for the peer tone-mapping tools; "" on failure.
