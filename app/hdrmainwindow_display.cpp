@@ -6,6 +6,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/hdrcontrollerpanels.h"
+#include "app/hdrtimelinedockwidget.h"
 #include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrpostprocessingdockwidget.h"
 
@@ -53,6 +54,11 @@ public:
             m_pWindow->ImagePreview()->PreviewModeButton()->toggle();
     }
     void MarkProjectChanged() override { m_pWindow->PreviewChangeCounted(); }
+    void ClearTimelineSelection() override
+    {
+        if (m_pWindow->TimelineDock())
+            m_pWindow->TimelineDock()->SetAllUnselected();
+    }
     void CountAnimModeUsed() override { HDRCountUsage(QStringLiteral("m_iAnimModeUsed"), 1); }
     void SetPreviewDisplayText(const QString& text) override
     {
@@ -244,6 +250,26 @@ void HDRMainWindow::OnCompareWindowAct()
 }
 
 void HDRMainWindow::OnCompareWindowClosed() { compareWindowAct->setChecked(false); }
+
+void HDRMainWindow::CreateTimelineDock()
+{
+    TimedStep(" ms - createTimelineDock", [this] {
+        m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this, Qt::WindowFlags());
+        m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
+        m_pTimelineDock->hide();
+        connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+        SetTimeline(m_pTimelineDock);
+    });
+    connect(timelineWindowAct, &QAction::triggered, this, &HDRMainWindow::OnTimelineWindowAct);
+}
+
+void HDRMainWindow::OnTimelineWindowAct()
+{
+    if (m_pTimelineDock)
+        m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+}
+
+void HDRMainWindow::OnTimelineWindowClosed() { timelineWindowAct->setChecked(false); }
 
 void HDRMainWindow::CreateStartScreenDocks()
 {

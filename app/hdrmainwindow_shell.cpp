@@ -2,6 +2,7 @@
 
 #include "app/hdrmainwindow.h"
 
+#include "app/hdrtimelinedockwidget.h"
 #include "core/MP_calc.h"
 #include "engine/hdrprogresswindow.h"
 #include "engine/foundation_folders.h"
@@ -82,8 +83,8 @@ void HDRMainWindow::ConnectUnavailableCommands()
 {
     QAction* const commands[] = {historyShowAct,          exportExposureSeriesAct, openProjectAct,
                                  benchmarkAct,            setUndoAct,              getUndoAct,
-                                 timelineWindowAct,       sendResultImageToNo1Act, sendResultImageToNo2Act,
-                                 sendResultImageToNo3Act, sendResultImageToNo4Act};
+                                 sendResultImageToNo1Act, sendResultImageToNo2Act, sendResultImageToNo3Act,
+                                 sendResultImageToNo4Act};
     for (QAction* action : commands) {
         if (!action)
             continue;
@@ -193,6 +194,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     CreatePanoramaWindow();
     CreateInformationWindows();
     CreateCompareDock();
+    CreateTimelineDock();
 
     TimedStep(" ms - createImagePreview", [this] {
         m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
@@ -468,6 +470,8 @@ void HDRMainWindow::restoreDefaultWindowState()
         addDockWidget(Qt::BottomDockWidgetArea, timeline);
         timeline->setVisible(timelineWindowAct->isChecked());
         timeline->move(p.x() + 120, p.y() + 40);
+        if (m_pTimelineDock)
+            m_pTimelineDock->SetDefaultSizing(true);
         tabifyDockWidget(timeline, m_pInfoDockWidget);
     }
 }

@@ -690,7 +690,6 @@ TEST_F(LoadCommands, CommandsWithoutTheirWindowsSaySoInOneLine)
     QAction* const actions[] = {window->historyShowAct,       window->exportExposureSeriesAct,
                                 window->openProjectAct,       window->benchmarkAct,
                                 window->setUndoAct,           window->getUndoAct,
-                                window->timelineWindowAct,
                                 window->rawDevelopmentAct,    window->sendResultImageToNo1Act};
     for (QAction* action : actions) {
         ASSERT_NE(action, nullptr);
