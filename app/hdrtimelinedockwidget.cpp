@@ -40,9 +40,15 @@ constexpr int kThumbnailHeight = 120;
 constexpr int kButtonSize = 24;
 constexpr unsigned kPruneCategory = 17;
 
-QString ButtonToolTip(const QString& text)
+// A 24 x 24 button of an entry with its theme icon and tool tip.
+QPushButton* EntryButton(QWidget* parent, const char* icon, const QString& text)
 {
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
+    auto* button = new QPushButton(parent);
+    button->setFixedSize(kButtonSize, kButtonSize);
+    button->setCheckable(false);
+    button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+    button->setToolTip(QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"));
+    return button;
 }
 
 // A free name beside `folder` to move it to while the folders above are renumbered;
@@ -142,6 +148,11 @@ void HDRTimelineDockWidget::AddItem(unsigned short* rgb48, int width, int height
     auto* label = new HDRExposureLabel(box);
     label->SetFixedSize(kThumbnailWidth, kThumbnailHeight);
     label->SetChecked(false);
+    // A press on a thumbnail changes nothing: only the dock selects entries, also on
+    // one without picture.
+    label->m_iBorderWidth = 2;
+    label->m_bClickLocked = true;
+    label->m_bKeepChecked = true;
     boxLayout->addWidget(label);
 
     // The picture is converted into an image of its own; without memory for it the
@@ -154,25 +165,14 @@ void HDRTimelineDockWidget::AddItem(unsigned short* rgb48, int width, int height
         HDRPixmapCreator creator(&image);
         label->setPixmap(creator.m_Pixmap);
         label->setScaledContents(true);
-        label->m_iBorderWidth = 2;
-        label->m_bClickLocked = true;
-        label->m_bKeepChecked = true;
         label->setToolTip(ThumbnailToolTip(title, Folder(index)));
     }
     m_vLabels.append(label);
 
     auto* buttons = new QVBoxLayout;
-    auto* load = new QPushButton(box);
-    load->setFixedSize(kButtonSize, kButtonSize);
-    load->setCheckable(false);
-    load->setIcon(QIcon::fromTheme(QStringLiteral("TimelineLoad")));
-    load->setToolTip(ButtonToolTip(tr("tooltip Timeline-Punkt einladen")));
+    QPushButton* load = EntryButton(box, "TimelineLoad", tr("tooltip Timeline-Punkt einladen"));
     buttons->addWidget(load, 0, Qt::AlignHCenter | Qt::AlignTop);
-    auto* remove = new QPushButton(box);
-    remove->setFixedSize(kButtonSize, kButtonSize);
-    remove->setCheckable(false);
-    remove->setIcon(QIcon::fromTheme(QStringLiteral("TimelineDelete")));
-    remove->setToolTip(ButtonToolTip(tr("tooltip Timeline-Punkt löschen")));
+    QPushButton* remove = EntryButton(box, "TimelineDelete", tr("tooltip Timeline-Punkt löschen"));
     buttons->addWidget(remove, 0, Qt::AlignHCenter | Qt::AlignBottom);
     boxLayout->addLayout(buttons);
     connect(load, &QPushButton::clicked, this, &HDRTimelineDockWidget::loadButtonClicked);
