@@ -86,6 +86,7 @@ class HDRShortcutWindow;
 class QDialog;
 class IExposure;
 class IHDRGeometryTools;
+class HDRTimelineDockWidget;
 typedef float f32;
 struct SExposure;
 class HDRMainWindow;
@@ -571,6 +572,7 @@ public:
     HDRInfoDockWidget* InfoDock() const { return m_pInfoDockWidget; }
     HDRInfoDockWidget* StartScreen() const { return m_pInfoDockWidgetStart; }
     CCompareDockWidget* CompareDock() const { return m_pCompareDock; }
+    HDRTimelineDockWidget* TimelineDock() const { return m_pTimelineDock; }
     // The start page: the translated start text with its pictures and home-page link.
     QString StartText() const;
     // A series is shown: the help dock takes its place (fixed size, as its action is
@@ -595,11 +597,16 @@ public slots:
     // The compare dock shown as compareWindowAct is checked; closing it unchecks the action.
     void OnCompareWindowAct();
     void OnCompareWindowClosed();
+    // The undo timeline dock shown as timelineWindowAct is checked; closing it unchecks
+    // the action.
+    void OnTimelineWindowAct();
+    void OnTimelineWindowClosed();
 
 private:
     void CreateInformationDocks();
     void CreateStartScreenDocks();
     void CreateCompareDock();
+    void CreateTimelineDock();
     // The exposure series panel, its host and the paint tool bar's commands.
     void CreateExposureSeriesDock();
     void ReleaseExposurePanelHost();
@@ -619,6 +626,7 @@ private:
     HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
     HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
     CCompareDockWidget* m_pCompareDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
     // The compare dock's way to the pictures, installed while the window exists.
     CCompareDockHost* m_pCompareHost = nullptr;
     // The controller's way to the docks this window has (installed unless a host of

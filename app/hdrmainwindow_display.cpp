@@ -6,6 +6,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/hdrcontrollerpanels.h"
+#include "app/hdrtimelinedockwidget.h"
 #include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrpostprocessingdockwidget.h"
 
@@ -249,6 +250,27 @@ void HDRMainWindow::OnCompareWindowAct()
 }
 
 void HDRMainWindow::OnCompareWindowClosed() { compareWindowAct->setChecked(false); }
+
+void HDRMainWindow::CreateTimelineDock()
+{
+    TimedStep(" ms - createTimelineDock", [this] {
+        m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this, Qt::WindowFlags());
+        m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
+        m_pTimelineDock->hide();
+        connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+        m_pTimelineDock->SetHost(this);
+        SetTimeline(m_pTimelineDock);
+    });
+    connect(timelineWindowAct, &QAction::triggered, this, &HDRMainWindow::OnTimelineWindowAct);
+}
+
+void HDRMainWindow::OnTimelineWindowAct()
+{
+    if (m_pTimelineDock)
+        m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+}
+
+void HDRMainWindow::OnTimelineWindowClosed() { timelineWindowAct->setChecked(false); }
 
 void HDRMainWindow::CreateStartScreenDocks()
 {

@@ -2,6 +2,7 @@
 
 #include "app/hdrmainwindow.h"
 
+#include "app/hdrtimelinedockwidget.h"
 #include "core/MP_calc.h"
 #include "engine/hdrprogresswindow.h"
 #include "engine/foundation_folders.h"
@@ -191,6 +192,7 @@ HDRMainWindow::HDRMainWindow(const QString& pendingFile) : QMainWindow(nullptr)
     CreatePanoramaWindow();
     CreateInformationWindows();
     CreateCompareDock();
+    CreateTimelineDock();
 
     TimedStep(" ms - createImagePreview", [this] {
         m_pImagePreview = new HDRImagePreview(this, toolBarImage, toolBarPaint);
@@ -474,6 +476,8 @@ void HDRMainWindow::restoreDefaultWindowState()
         addDockWidget(Qt::BottomDockWidgetArea, timeline);
         timeline->setVisible(timelineWindowAct->isChecked());
         timeline->move(p.x() + 120, p.y() + 40);
+        if (m_pTimelineDock)
+            m_pTimelineDock->SetDefaultSizing(true);
         tabifyDockWidget(timeline, m_pInfoDockWidget);
     }
 }

@@ -54,4 +54,7 @@ public:
     virtual void setUndoLevel(int level) = 0;
     // The undo folder "temp%d" of the user folder (no trailing "/").
     virtual QString UndoFolder(int level) const = 0;
+    // Shows the timeline with its first entry and hides it with its last (the window
+    // triggers "Timeline" when its checked state differs from having entries).
+    virtual void SetTimelineVisibleByEntryAmount() {}
 };

@@ -815,6 +815,12 @@ std::map<std::string, Draw> Icons()
         for (int i = 0; i < 4; ++i)
             Disc(p, QPointF(6 + i * 6.7, 16), i == 3 ? 4 : 3, i == 3 ? ORANGE : PAPER);
     };
+    // The timeline entry's buttons: take this undo point back, delete it.
+    icons["TimelineLoad"] = [](QPainter& p) {
+        ArcArrow(p, QPointF(16, 16), 9, 210, -230, BLUE);
+        Disc(p, QPointF(16, 16), 3.5, ORANGE, 1);
+    };
+    icons["TimelineDelete"] = [](QPainter& p) { Cross(p, QPointF(16, 16), 9, RED); };
     // --- add-ons
     icons["AddonImport"] = [](QPainter& p) {
         Puzzle(p);

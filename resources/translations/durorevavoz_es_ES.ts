@@ -1447,6 +1447,10 @@
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Los archivos del proyecto no son compatibles.</translation>
     </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Línea de tiempo</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -4241,6 +4245,57 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Cerrar la ventana sin cambiar nada</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Cargar este punto de deshacer</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Eliminar este punto de deshacer</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Eliminar un punto de deshacer</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Der Undo-Ordner %1 konnte nicht umbenannt werden. Der Undo-Punkt wurde nicht gelöscht.</source>
+        <translation>No se pudo cambiar el nombre de la carpeta de deshacer %1. El punto de deshacer no se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Ordner %1 konnte nicht vollständig gelöscht werden.</source>
+        <translation>No se pudo eliminar por completo la carpeta de deshacer %1.</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrada de deshacer</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entradas de deshacer</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>¿Desea eliminar realmente este punto de deshacer?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

@@ -1447,6 +1447,10 @@
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>I file del progetto non sono compatibili.</translation>
     </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Cronologia</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -4241,6 +4245,57 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Chiudi la finestra senza modificare nulla</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Carica questo punto di annullamento</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Elimina questo punto di annullamento</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Elimina un punto di annullamento</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Der Undo-Ordner %1 konnte nicht umbenannt werden. Der Undo-Punkt wurde nicht gelöscht.</source>
+        <translation>Impossibile rinominare la cartella di annullamento %1. Il punto di annullamento non è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Ordner %1 konnte nicht vollständig gelöscht werden.</source>
+        <translation>Impossibile eliminare completamente la cartella di annullamento %1.</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>voce di annullamento</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>voci di annullamento</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibili</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero questo punto di annullamento?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
