@@ -96,7 +96,8 @@ bool HDRMainWindow::copyDir(const QString& source, const QString& destination, b
     QDir dir(source);
     if (!dir.exists())
         return false;
-    bool ok = true;
+    // The target folder itself is made too, so that the files of the top level land.
+    bool ok = QDir().mkpath(destination);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot,
                                                     QDir::Unsorted)) {
         if (IsLink(entry))

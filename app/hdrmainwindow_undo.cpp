@@ -256,7 +256,10 @@ void HDRMainWindow::clearUndo()
     const QFileInfoList folders = QDir(Helper::GetUserFolder())
                                       .entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     static const QRegularExpression undoName(QStringLiteral("^temp\\d+$"));
-    {
+    // Without undo folders no progress window is opened while the window closes.
+    const bool any = std::any_of(folders.begin(), folders.end(),
+                                 [](const QFileInfo& f) { return undoName.match(f.fileName()).hasMatch(); });
+    if (any) {
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(kCleanCategory, false);
         HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));

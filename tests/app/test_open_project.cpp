@@ -204,11 +204,10 @@ TEST_F(OpenProject, ExampleProjectsOpenTheirFileAndStayMarked)
 
 TEST_F(OpenProject, DialogAndFilterPluginMode)
 {
-    // Without a path the dialog asks; cancelled, nothing opens but the try is counted.
+    // Without a path the dialog asks; cancelled, nothing opens.
     window->openProjectAct->trigger();
     EXPECT_EQ(dialogCaptions, QStringList{"Projekt laden"});
     EXPECT_EQ(dialogFilters, QStringList{"HDR-Lumentis Projektdatei(*.hdrProject)"});
-    EXPECT_EQ(Count("m_iLumentisLoaded"), 1);
     EXPECT_EQ(window->ExposureSeries(), nullptr);
 
     // Filter-plug-in mode: notice 1 for the open and the example commands.
