@@ -176,7 +176,7 @@ TEST_F(EffectLanesTest, EveryEffectOnTheLanesGivesTheScalarBytes)
     std::mt19937 random(36);
     for (const drivercheck::Driver& d : kLaneDrivers)
         for (int w : widths) {
-            const int h = 11;
+            const int h = w > 100 ? 3 : 11; // the long row in few rows: its tail matters, not its height
             const auto src = drivercheck::Picture(w, h, unsigned(w));
             for (int listed : modes)
                 for (float opacity : {100.0f, 50.0f})
