@@ -168,10 +168,29 @@ MP_PIXEL_LANES inline MP_LanesInt3 MP_StoreUnit8(const MP_Lanes3& v)
 {
     return {MP_StoreUnit8(v.r), MP_StoreUnit8(v.g), MP_StoreUnit8(v.b)};
 }
-// Eight entries of a float table.
+// Eight entries of a table, read one by one: eight plain loads take a fraction
+// of the gather instruction's time on the processors these paths run on, and
+// read the same values.
 MP_PIXEL_LANES inline __m256 MP_Gather8(const float* table, __m256i index)
 {
-    return _mm256_i32gather_ps(table, index, 4);
+    alignas(32) int32_t i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), index);
+    return _mm256_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]], table[i[4]], table[i[5]], table[i[6]],
+                          table[i[7]]);
+}
+MP_PIXEL_LANES inline __m256i MP_GatherInt8(const int32_t* table, __m256i index)
+{
+    alignas(32) int32_t i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), index);
+    return _mm256_setr_epi32(table[i[0]], table[i[1]], table[i[2]], table[i[3]], table[i[4]], table[i[5]],
+                             table[i[6]], table[i[7]]);
+}
+// Four entries of a double table at the 32-bit indices `index`.
+MP_PIXEL_LANES inline __m256d MP_GatherDouble4(const double* table, __m128i index)
+{
+    alignas(16) int32_t i[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(i), index);
+    return _mm256_setr_pd(table[i[0]], table[i[1]], table[i[2]], table[i[3]]);
 }
 
 // --- Input scalings -------------------------------------------------------------------------
@@ -287,9 +306,6 @@ struct MP_PowTables
 // cannot be allocated.
 const MP_PowTables* MP_GetPowTables();
 
-// The mask of a gather that reads all four lanes.
-MP_PIXEL_LANES inline __m256d MP_AllLanes4() { return _mm256_castsi256_pd(_mm256_set1_epi64x(-1)); }
-
 // e^t for t in [-700, 700] (limited to it).
 MP_PIXEL_LANES inline __m256d MP_Exp4(__m256d t, const double* exp2)
 {
@@ -310,8 +326,9 @@ MP_PIXEL_LANES inline __m256d MP_Exp4(__m256d t, const double* exp2)
     const __m256i kb = _mm256_add_epi64(
         _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(k, magic)), _mm256_castpd_si256(magic)),
         _mm256_set1_epi64x(32768));
-    const __m256d fraction = _mm256_mask_i64gather_pd(_mm256_setzero_pd(), exp2,
-                                                      _mm256_and_si256(kb, _mm256_set1_epi64x(31)), MP_AllLanes4(), 8);
+    alignas(32) int64_t j[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(j), _mm256_and_si256(kb, _mm256_set1_epi64x(31)));
+    const __m256d fraction = _mm256_setr_pd(exp2[j[0]], exp2[j[1]], exp2[j[2]], exp2[j[3]]);
     const __m256i scale = _mm256_slli_epi64(_mm256_sub_epi64(_mm256_srli_epi64(kb, 5), _mm256_set1_epi64x(1)), 52);
     return _mm256_mul_pd(_mm256_mul_pd(e, fraction), _mm256_castsi256_pd(scale));
 }
@@ -343,10 +360,8 @@ MP_PIXEL_LANES inline int MP_PowBracket8(const MP_PowTables& tables, __m256 raw,
     // Lanes outside the power's domain compute with p = 0 (their values are replaced).
     const __m256 safeP = _mm256_and_ps(finite, p);
     const __m256i c = _mm256_cvttps_epi32(raw);
-    const __m256d lnLo =
-        _mm256_mask_i32gather_pd(_mm256_setzero_pd(), tables.ln, _mm256_castsi256_si128(c), MP_AllLanes4(), 8);
-    const __m256d lnHi =
-        _mm256_mask_i32gather_pd(_mm256_setzero_pd(), tables.ln, _mm256_extracti128_si256(c, 1), MP_AllLanes4(), 8);
+    const __m256d lnLo = MP_GatherDouble4(tables.ln, _mm256_castsi256_si128(c));
+    const __m256d lnHi = MP_GatherDouble4(tables.ln, _mm256_extracti128_si256(c, 1));
     const __m256d lo = MP_Exp4(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(safeP)), lnLo), tables.exp2);
     const __m256d hi = MP_Exp4(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(safeP, 1)), lnHi), tables.exp2);
     const __m256 power = _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
@@ -410,9 +425,9 @@ MP_PIXEL_LANES inline void MP_StoreGroup8(uint16_t* d, const MP_LanesInt3& out, 
 
 // --- The mask on the lanes -------------------------------------------------------------------
 
-// MP_geometryListMax on columns x .. x + 7: the strongest profile value of the
-// listed shapes that cover each column, or -1. Only the columns a shape spans
-// read its tables.
+// MP_geometryListMax on columns x .. x + 7 (all inside the picture): the
+// strongest profile value of the listed shapes that cover each column, or -1.
+// A shape that spans none of the eight columns is not read.
 MP_PIXEL_LANES inline __m256 MP_GeometryListMax8(const MP_GeometryList& list, int x)
 {
     const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
@@ -425,13 +440,19 @@ MP_PIXEL_LANES inline __m256 MP_GeometryListMax8(const MP_GeometryList& list, in
         // uint32(x - first) < span, as a signed comparison of the flipped values.
         const __m256i rel = _mm256_xor_si256(_mm256_sub_epi32(columns, _mm256_set1_epi32(list.first[i])), sign);
         const __m256i inside = _mm256_cmpgt_epi32(_mm256_xor_si256(_mm256_set1_epi32(int32_t(list.span[i])), sign), rel);
-        const __m256i c = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), list.columns[i],
-                                                      _mm256_add_epi32(columns, columns), inside, 4);
+        // The column values of x .. x + 7 lie at every other entry from 2x on
+        // (row values between them): two loads, the even entries kept.
+        const int32_t* at = list.columns[i] + 2 * size_t(x);
+        const __m256 pairs = _mm256_shuffle_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(at)),
+                                               _mm256_loadu_ps(reinterpret_cast<const float*>(at + 8)), 0x88);
+        const __m256i c = _mm256_permute4x64_epi64(_mm256_castps_si256(pairs), 0xD8);
         const __m256i s = _mm256_add_epi32(c, _mm256_set1_epi32(list.row[i]));
         const __m256i covered =
             _mm256_and_si256(inside, _mm256_and_si256(_mm256_cmpgt_epi32(one, c), _mm256_cmpgt_epi32(one, s)));
-        const __m256 v = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), list.profile[i], _mm256_srai_epi32(s, 14),
-                                                  _mm256_castsi256_ps(covered), 4);
+        if (_mm256_testz_si256(covered, covered))
+            continue; // the shape covers none of the eight pixels
+        // Uncovered columns read entry 0 (their s may lie beyond the profile).
+        const __m256 v = MP_Gather8(list.profile[i], _mm256_and_si256(covered, _mm256_srai_epi32(s, 14)));
         best = MP_Select8(_mm256_and_ps(_mm256_castsi256_ps(covered), _mm256_cmp_ps(v, best, _CMP_GT_OQ)), v, best);
     }
     return best;

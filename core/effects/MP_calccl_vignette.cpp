@@ -222,7 +222,7 @@ struct TiltRawStep
     MP_PIXEL_LANES static __m256i mix(__m256i weight, __m256i keep, __m256 s)
     {
         const __m256i c = _mm256_cvttps_epi32(s);
-        const __m256i curve = _mm256_i32gather_epi32(MP_itemp_table, c, 4);
+        const __m256i curve = MP_GatherInt8(MP_itemp_table, c);
         return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(keep, c), _mm256_mullo_epi32(weight, curve)), 14);
     }
     MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -145,30 +146,55 @@ std::vector<uint16_t> lanesRun(int limit, const drivercheck::Driver& d, const MP
     return drivercheck::Run(d, p, src, w, h, inPlace);
 }
 
+// Up to six shapes of random kind (additive or subtractive), size, edge,
+// opacity and place, some of them reaching over the picture's edges.
+void lanesRandomMask(float* slot, std::mt19937& random)
+{
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f), place(-0.2f, 1.2f);
+    const int shapes = 1 + int(random() % 6);
+    for (int k = 0; k < shapes; ++k) {
+        float* rec = slot + 8 * k;
+        rec[0] = random() % 3 == 0 ? 2.0f : 1.0f;
+        rec[1] = 0.05f + 0.6f * unit(random);
+        rec[2] = 0.05f + 0.6f * unit(random);
+        rec[3] = unit(random);
+        rec[4] = unit(random);
+        rec[5] = 0.3f + 0.7f * unit(random);
+        rec[6] = place(random);
+        rec[7] = place(random);
+    }
+}
+
 TEST_F(EffectLanesTest, EveryEffectOnTheLanesGivesTheScalarBytes)
 {
     // Blend modes: those with a lane form, and difference (7), which the lanes
-    // leave to the scalar frame.
-    const int modes[] = {0, 1, 2, 3, 4, 9, 12, 16, 7};
-    const int widths[] = {5, 37, 61};
+    // leave to the scalar frame; a random one of all 43 beside them. Widths
+    // below, at and just above one group of eight, and a long row with a tail.
+    const int modes[] = {0, 1, 2, 3, 4, 9, 12, 16, 7, -1};
+    const int widths[] = {1, 5, 7, 9, 37, 61, 1001};
+    enum Mask { None, FourShapes, Random };
+    std::mt19937 random(36);
     for (const drivercheck::Driver& d : kLaneDrivers)
         for (int w : widths) {
-            const int h = 11;
+            const int h = w > 100 ? 3 : 11; // the long row in few rows: its tail matters, not its height
             const auto src = drivercheck::Picture(w, h, unsigned(w));
-            for (int mode : modes)
+            for (int listed : modes)
                 for (float opacity : {100.0f, 50.0f})
-                    for (bool mask : {false, true}) {
+                    for (Mask mask : {None, FourShapes, Random}) {
+                        const int mode = listed >= 0 ? listed : int(random() % 43);
                         MP_Params p = drivercheck::BaseParams();
                         d.fill(p);
                         drivercheck::SetLayer(p, d, float(mode), opacity);
-                        if (mask)
+                        if (mask == FourShapes)
                             drivercheck::SetFourShapeMask(p.p[d.maskSlot]);
-                        const bool inPlace = w == 37;
+                        else if (mask == Random)
+                            lanesRandomMask(p.p[d.maskSlot], random);
+                        const bool inPlace = w == 37 || w == 9;
                         const auto scalar = lanesRun(0, d, p, src, w, h, inPlace);
                         const auto lanes = lanesRun(2, d, p, src, w, h, inPlace);
                         ASSERT_EQ(scalar.size(), src.size());
                         EXPECT_TRUE(lanes == scalar) << d.kernel << " width " << w << " mode " << mode << " at "
-                                                     << opacity << " %" << (mask ? " with mask" : "");
+                                                     << opacity << " %, mask " << int(mask);
                     }
         }
 }
