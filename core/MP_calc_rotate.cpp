@@ -1,12 +1,14 @@
 // Rotation, flip and mirror of the computation core.
 
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_quarterturn.h"
 #include "core/MP_calc_rotate.h"
 #include "core/MP_calc_sampler.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -199,3 +201,83 @@ void MP_MT_MirrorImageBuffer_uchar(uint8_t* buffer, int width, int height)
 {
     reverse(MP_MT_task_MirrorImageBuffer_uchar, buffer, width, height, height);
 }
+
+// --- Quarter turns --------------------------------------------------------------------------
+
+namespace {
+
+struct QuarterTurnVars
+{
+    const void* src;
+    void* dst;
+    int width; // of the source
+    int height;
+    bool clockwise;
+};
+QuarterTurnVars s_QuarterTurn;
+
+// Side of the square tiles: 64 source rows of 64 pixels (24 KiB of RGB48) stay in the
+// first-level cache while their columns become destination rows.
+constexpr int kQuarterTile = 64;
+
+struct Pixel48
+{
+    uint16_t c[3];
+};
+static_assert(sizeof(Pixel48) == 6);
+
+// The source columns of the task's range become destination rows, tile by tile, so
+// that neither the rows read nor the rows written leave the cache before they are used up.
+template <typename T>
+void quarterTurnColumns(TaskFuncParams t)
+{
+    const QuarterTurnVars& v = *MP_TaskVariables<QuarterTurnVars>(t);
+    const T* src = static_cast<const T*>(v.src);
+    T* dst = static_cast<T*>(v.dst);
+    const int w = v.width, h = v.height;
+    // The task's range counts columns of tiles.
+    const int first = MP_RangeFirst(t.w[1]) * kQuarterTile;
+    const int end = std::min(w, MP_RangeEnd(t.w[1]) * kQuarterTile);
+    for (int y0 = 0; y0 < h; y0 += kQuarterTile) {
+        const int y1 = std::min(h, y0 + kQuarterTile);
+        for (int x0 = first; x0 < end; x0 += kQuarterTile) {
+            const int x1 = std::min(end, x0 + kQuarterTile);
+            for (int x = x0; x < x1; ++x) {
+                const T* in = src + x;
+                if (v.clockwise) { // (x, y) -> (h - 1 - y, x)
+                    T* out = dst + size_t(x) * h + (h - 1);
+                    for (int y = y0; y < y1; ++y)
+                        out[-y] = in[size_t(y) * w];
+                } else { // (x, y) -> (y, w - 1 - x)
+                    T* out = dst + size_t(w - 1 - x) * h;
+                    for (int y = y0; y < y1; ++y)
+                        out[y] = in[size_t(y) * w];
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+void MP_MT_task_QuarterTurnBuffer_ushort3(TaskFuncParams t) { quarterTurnColumns<Pixel48>(t); }
+void MP_MT_task_QuarterTurnBuffer_ushort(TaskFuncParams t) { quarterTurnColumns<uint16_t>(t); }
+
+void MP_MT_QuarterTurnBuffer(const void* src, void* dst, int width, int height, int pixelBytes, bool clockwise)
+{
+    if (!src || !dst || width <= 0 || height <= 0 || (pixelBytes != 6 && pixelBytes != 2))
+        return;
+    MP_CoreLock lock;
+    s_QuarterTurn = {src, dst, width, height, clockwise};
+    // Each task turns a range of whole tile columns (destination rows). A turn half done
+    // would leave a broken picture, so the tasks run whatever a cancel request says.
+    const int tileColumns = (width + kQuarterTile - 1) / kQuarterTile;
+    MP_Split split;
+    split.count = tileColumns;
+    split.tasks = std::max(1, std::min(MP_idealThreadCount * 4, tileColumns));
+    split.exact = true;
+    split.evenOnCancel = true;
+    MP_RunSplitPass(pixelBytes == 6 ? MP_MT_task_QuarterTurnBuffer_ushort3 : MP_MT_task_QuarterTurnBuffer_ushort,
+                    MP_TaskParams(nullptr, &s_QuarterTurn), split);
+}
+

@@ -2,43 +2,42 @@
 // (manual) weight maps at both sizes. The automatic weight maps are computed anew
 // by the next merge and are left as they are.
 #include "engine/exposure.h"
+#include "engine/exposure_turn.h"
 
 #include "core/MP_calc.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_quarterturn.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
 enum Turn { FlipTurn, MirrorTurn, RightTurn, LeftTurn };
 
-// Writes every pixel of dst (w x h of the old image) from the copy in scratch by the
-// turn's mapping; T is one pixel (3 channels or one weight).
-template <typename T>
-void turnPixels(T* dst, T* scratch, int w, int h, int turn)
+// Turns buf (w x h) a quarter in place through scratch, which holds at least w x h pixels.
+void quarterTurnThrough(void* buf, void* scratch, int w, int h, int pixelBytes, bool right)
 {
-    if (!dst || w <= 0 || h <= 0)
+    if (!buf || w <= 0 || h <= 0)
         return;
-    memcpy(scratch, dst, size_t(w) * size_t(h) * sizeof(T));
-    for (int y = 0; y < h; ++y) {
-        const T* in = scratch + size_t(y) * w;
-        switch (turn) {
-        case FlipTurn: memcpy(dst + size_t(h - 1 - y) * w, in, size_t(w) * sizeof(T)); break;
-        case MirrorTurn: {
-            T* out = dst + size_t(y) * w;
-            for (int x = 0; x < w; ++x)
-                out[w - 1 - x] = in[x];
-            break;
-        }
-        case RightTurn: // (x, y) -> (h - 1 - y, x) in an image h wide
-            for (int x = 0; x < w; ++x)
-                dst[size_t(x) * h + (h - 1 - y)] = in[x];
-            break;
-        case LeftTurn: // (x, y) -> (y, w - 1 - x) in an image h wide
-            for (int x = 0; x < w; ++x)
-                dst[size_t(w - 1 - x) * h + y] = in[x];
-            break;
-        }
+    memcpy(scratch, buf, size_t(w) * size_t(h) * size_t(pixelBytes));
+    MP_MT_QuarterTurnBuffer(scratch, buf, w, h, pixelBytes, right);
+}
+
+// Flip and mirror need no copy: rows, or the pixels of each row, trade places in place.
+template <typename T>
+void flipOrMirror(T* buf, int w, int h, bool flip)
+{
+    if (!buf || w <= 0 || h <= 0)
+        return;
+    if (flip) {
+        for (int y = 0; y < h / 2; ++y)
+            std::swap_ranges(buf + size_t(y) * w, buf + size_t(y + 1) * w, buf + size_t(h - 1 - y) * w);
+    } else {
+        for (int y = 0; y < h; ++y)
+            std::reverse(buf + size_t(y) * w, buf + size_t(y + 1) * w);
     }
 }
 
@@ -62,21 +61,40 @@ void cropRows(unsigned char* buffer, int oldWidth, int x0, int y0, int W, int H,
 
 bool CExposure::Turn(int operation)
 {
-    void* scratch = malloc(size_t(uint64_t(uint32_t(m_iWidth)) * uint32_t(m_iHeight) * 6));
-    if (!scratch)
-        return false;
-    auto* pixels = static_cast<Pixel48*>(scratch);
-    auto* weights = static_cast<short*>(scratch);
-    turnPixels(reinterpret_cast<Pixel48*>(m_pBuffer), pixels, m_iWidth, m_iHeight, operation);
-    turnPixels(m_pMWeightMap, weights, m_iWidth, m_iHeight, operation);
-    turnPixels(reinterpret_cast<Pixel48*>(m_pBufferPrev), pixels, m_iWidthPrev, m_iHeightPrev, operation);
-    turnPixels(m_pMWeightMapPrev, weights, m_iWidthPrev, m_iHeightPrev, operation);
-    if (operation == RightTurn || operation == LeftTurn) {
-        std::swap(m_iWidth, m_iHeight);
-        std::swap(m_iWidthPrev, m_iHeightPrev);
+    if (operation == FlipTurn || operation == MirrorTurn) {
+        const bool flip = operation == FlipTurn;
+        flipOrMirror(reinterpret_cast<Pixel48*>(m_pBuffer), m_iWidth, m_iHeight, flip);
+        flipOrMirror(m_pMWeightMap, m_iWidth, m_iHeight, flip);
+        flipOrMirror(reinterpret_cast<Pixel48*>(m_pBufferPrev), m_iWidthPrev, m_iHeightPrev, flip);
+        flipOrMirror(m_pMWeightMapPrev, m_iWidthPrev, m_iHeightPrev, flip);
+        return true;
     }
-    free(scratch);
+    void* spare = MP_AllocLarge(size_t(uint64_t(uint32_t(m_iWidth)) * uint32_t(m_iHeight) * 6));
+    if (!spare)
+        return false; // nothing is changed
+    QuarterTurnExposure(*this, spare, operation == RightTurn);
+    free(spare);
     return true;
+}
+
+void QuarterTurnExposure(CExposure& e, void*& spare, bool right)
+{
+    // The turned full-size image is written straight into the spare block, which then
+    // takes its place; the old block serves as the scratch for the smaller buffers
+    // (every one fits: the preview is never larger than the image) and comes back as
+    // the spare.
+    void* scratch = spare;
+    if (e.m_pBuffer) {
+        MP_MT_QuarterTurnBuffer(e.m_pBuffer, spare, e.m_iWidth, e.m_iHeight, 6, right);
+        scratch = e.m_pBuffer;
+        e.m_pBuffer = static_cast<unsigned short*>(spare);
+        spare = scratch;
+    }
+    quarterTurnThrough(e.m_pMWeightMap, scratch, e.m_iWidth, e.m_iHeight, 2, right);
+    quarterTurnThrough(e.m_pBufferPrev, scratch, e.m_iWidthPrev, e.m_iHeightPrev, 6, right);
+    quarterTurnThrough(e.m_pMWeightMapPrev, scratch, e.m_iWidthPrev, e.m_iHeightPrev, 2, right);
+    std::swap(e.m_iWidth, e.m_iHeight);
+    std::swap(e.m_iWidthPrev, e.m_iHeightPrev);
 }
 
 bool CExposure::Flip()

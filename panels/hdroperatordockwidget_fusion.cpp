@@ -6,6 +6,7 @@
 
 #include "core/MP_calc.h"
 #include "engine/hdrmergesettings.h"
+#include "engine/hdrprogresswindow.h"
 #include "gui/GUI_ComboBox.h"
 #include "gui/hdrdialogs.h"
 #include "gui/hdrpixmapcreator.h"
@@ -268,16 +269,22 @@ int HDROperatorDockWidget::optimizeSigmoidByValue(float p)
                                          "durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?"));
     float previous = -1.0f;
     int rounds = 0;
-    const HDRBlockUserInput block;
-    for (;;) {
-        // Each merge may hand the picture over in a new buffer: measure it afresh.
-        const float m = MergedLuminance();
-        m_pSigmoidSlider->SetValueF(std::pow(1.0f - m, p));
-        sigmoidSliderValueChanged();
-        ++rounds;
-        if (!(std::fabs(previous - m) > 0.01f && rounds <= 9))
-            break;
-        previous = m;
+    {
+        const HDRBlockUserInput block;
+        // One progress channel for the whole search: the merge of every round finds it
+        // in force and reports into it, instead of building, showing and closing a
+        // progress window of its own each round.
+        const HDRProgressThread progress(1, 0);
+        for (;;) {
+            // Each merge may hand the picture over in a new buffer: measure it afresh.
+            const float m = MergedLuminance();
+            m_pSigmoidSlider->SetValueF(std::pow(1.0f - m, p));
+            sigmoidSliderValueChanged();
+            ++rounds;
+            if (!(std::fabs(previous - m) > 0.01f && rounds <= 9))
+                break;
+            previous = m;
+        }
     }
     if (switched)
         s_pHost->TogglePreviewMode();

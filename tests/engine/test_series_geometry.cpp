@@ -3,6 +3,7 @@
 // preview resolution changes (also at the start of a merge).
 
 #include "core/MP_calc.h"
+#include "core/MP_calc_settings.h"
 #include "engine/exposureseries.h"
 
 #include "listener_support.h"
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -113,6 +116,86 @@ TEST_F(SeriesGeometry, EveryExposureIsTurnedPixelByPixel)
                 }
         }
     }
+}
+
+TEST_F(SeriesGeometry, QuarterTurnsMatchPlainLoopsOnOddSizesWithOneOrAllThreads)
+{
+    // Sizes that leave partial tiles at both edges; three exposures of different
+    // contents, so a block handed on from one exposure to the next would show.
+    const int w = 131, h = 67, pw = 45, ph = 23;
+    const auto value = [](int exposure, int x, int y, int c) {
+        return static_cast<unsigned short>((exposure * 7919 + x * 131 + y * 257 + c * 17) * 2654435761u >> 16);
+    };
+    // The quarter turn by plain loops, pixel by pixel as the turn maps them.
+    const auto turned = [](const std::vector<unsigned short>& in, int iw, int ih, int channels, bool right) {
+        std::vector<unsigned short> out(in.size());
+        for (int y = 0; y < ih; ++y)
+            for (int x = 0; x < iw; ++x) {
+                const int nx = right ? ih - 1 - y : y;
+                const int ny = right ? x : iw - 1 - x;
+                for (int c = 0; c < channels; ++c)
+                    out[(size_t(ny) * ih + nx) * channels + c] = in[(size_t(y) * iw + x) * channels + c];
+            }
+        return out;
+    };
+    const int threadsBefore = MP_idealThreadCount;
+    for (const int threads : {1, std::max(2, threadsBefore)}) {
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, " << (right ? "right" : "left"));
+            MP_idealThreadCount = threads;
+            CExposureSeries s;
+            setSeriesSize(s, w, h, pw, ph);
+            struct Before
+            {
+                std::vector<unsigned short> image, manual, preview, manualPreview, automatic;
+            };
+            std::vector<Before> before;
+            for (int i = 0; i < 3; ++i) {
+                CExposure* e = geometryExposure(w, h, pw, ph, true);
+                s.m_vecExposures.append(e);
+                Before b;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        for (int c = 0; c < 3; ++c)
+                            b.image.push_back(value(i, x, y, c));
+                        b.manual.push_back(value(i + 10, x, y, 0));
+                        b.automatic.push_back(value(i + 20, x, y, 0));
+                    }
+                for (int y = 0; y < ph; ++y)
+                    for (int x = 0; x < pw; ++x) {
+                        for (int c = 0; c < 3; ++c)
+                            b.preview.push_back(value(i + 30, x, y, c));
+                        b.manualPreview.push_back(value(i + 40, x, y, 0));
+                    }
+                std::memcpy(e->m_pBuffer, b.image.data(), b.image.size() * 2);
+                std::memcpy(e->m_pMWeightMap, b.manual.data(), b.manual.size() * 2);
+                std::memcpy(e->m_pAWeightMap, b.automatic.data(), b.automatic.size() * 2);
+                std::memcpy(e->m_pBufferPrev, b.preview.data(), b.preview.size() * 2);
+                std::memcpy(e->m_pMWeightMapPrev, b.manualPreview.data(), b.manualPreview.size() * 2);
+                before.push_back(std::move(b));
+            }
+            ASSERT_TRUE(right ? s.RotateRight() : s.RotateLeft());
+            EXPECT_EQ(QSize(s.m_iWidth, s.m_iHeight), QSize(h, w));
+            EXPECT_EQ(QSize(s.m_iWidthPrev, s.m_iHeightPrev), QSize(ph, pw));
+            for (int i = 0; i < 3; ++i) {
+                const CExposure* e = s.m_vecExposures[i];
+                const Before& b = before[size_t(i)];
+                const auto words = [](const void* p, size_t n) {
+                    const auto* u = static_cast<const unsigned short*>(p);
+                    return std::vector<unsigned short>(u, u + n);
+                };
+                EXPECT_EQ(words(e->m_pBuffer, b.image.size()), turned(b.image, w, h, 3, right)) << i;
+                EXPECT_EQ(words(e->m_pMWeightMap, b.manual.size()), turned(b.manual, w, h, 1, right)) << i;
+                EXPECT_EQ(words(e->m_pBufferPrev, b.preview.size()), turned(b.preview, pw, ph, 3, right)) << i;
+                EXPECT_EQ(words(e->m_pMWeightMapPrev, b.manualPreview.size()),
+                          turned(b.manualPreview, pw, ph, 1, right))
+                    << i;
+                // The automatic maps are made anew by the next merge: left as they were.
+                EXPECT_EQ(words(e->m_pAWeightMap, b.automatic.size()), b.automatic) << i;
+            }
+        }
+    }
+    MP_idealThreadCount = threadsBefore;
 }
 
 TEST_F(SeriesGeometry, ExchangeKeepsMasterAndFlagsWithTheirExposures)

@@ -6,6 +6,7 @@
 #include "core/MP_calc.h"
 #include "engine/exposureseries.h"
 #include "engine/hdrmergesettings.h"
+#include "engine/hdrprogresswindow.h"
 #include "engine/rawdevelopmentoptions.h"
 #include "gui/GUI_ComboBox.h"
 #include "gui/hdrslider.h"
@@ -48,6 +49,7 @@ public:
     int merges = 0, forced = 0, full = 0, erase = 0, hdrOnly = 0, toggles = 0;
     std::vector<bool> fullRecalculate, eraseRecalculate;
     std::vector<bool> previewDuringMerges, blockedDuringMerges;
+    std::vector<const HDRProgressThread*> channelDuringMerges;
     QStringList counted, questions;
     QString answer = QStringLiteral("Ja");
     bool safety = true;
@@ -60,6 +62,7 @@ public:
         ++merges;
         previewDuringMerges.push_back(COptions::getInstance()->m_bPreviewMode);
         blockedDuringMerges.push_back(MP_UI_GetBlockUserMode() != 0);
+        channelDuringMerges.push_back(HDRProgressThread::instance());
         const float l = script();
         picture = std::make_unique<std::vector<unsigned short>>(size_t(8) * 8 * 3,
                                                                 static_cast<unsigned short>(l * 65535.0f + 0.5f));
@@ -275,8 +278,16 @@ TEST_F(OperatorFusion, DynamicSearchStopsWhenTwoMeasurementsAgree)
         };
         window->Merge(); // the picture before the search
         const int before = window->forced;
+        window->channelDuringMerges.clear();
         EXPECT_EQ(panel->optimizeSigmoidByValue(2.2f), c.rounds);
         EXPECT_EQ(window->forced - before, c.rounds); // one merge per round
+        // Every round's merge reports into the one progress channel of the search,
+        // which ends with it.
+        ASSERT_EQ(window->channelDuringMerges.size(), size_t(c.rounds));
+        EXPECT_NE(window->channelDuringMerges.front(), nullptr);
+        for (const HDRProgressThread* channel : window->channelDuringMerges)
+            EXPECT_EQ(channel, window->channelDuringMerges.front());
+        EXPECT_EQ(HDRProgressThread::instance(), nullptr);
         // The slider keeps (1 - m)^p of the last picture measured.
         const float m = c.luminances[std::min(size_t(c.rounds) - 1, c.luminances.size() - 1)];
         EXPECT_NEAR(panel->m_pSigmoidSlider->GetValueF(), std::pow(1.0f - m, 2.2f), 0.011f);
