@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 QVector<SWeightStamp> WeightStrokeStamps(const QVarLengthArray<QPoint, 256>& points, const SWeightStrokeScale& scale,
                                          bool skipClose, int* skipped)
@@ -92,9 +93,17 @@ double PaintWeightStroke(CExposureSeries& series, const SWeightStroke& stroke, c
     case EWeightTool::eSOFTEN: {
         const bool brush = stroke.tool == EWeightTool::eBRUSH;
         const float t = 0.05f * stroke.opacity;
-        // The stamps of one point for all its exposures run together; the next point
-        // waits for them, so the stamps of a stroke never overlap in time.
+        // One job per exposure paints all stamps of the stroke on its map, in stroke
+        // order. A stamp touches only the map it is painted on, so every map gets the
+        // values it got when each point waited for the stamps of the point before,
+        // while the exposures no longer wait for each other between the points.
+        std::vector<float> points;
+        points.reserve(size_t(stamps.size()) * 2);
         for (const SWeightStamp& s : stamps) {
+            points.push_back(s.fullX);
+            points.push_back(s.fullY);
+        }
+        {
             CAlignmentScheduler scheduler(0); // the option decides the threads
             for (CExposure* e : painted) {
                 CAlignmentThread* job = scheduler.Enqueue(brush ? eBRUSH_PAINT : eBRUSH_SMOOTH);
@@ -103,8 +112,8 @@ double PaintWeightStroke(CExposureSeries& series, const SWeightStroke& stroke, c
                 job->m_iWidth = e->m_iWidth;
                 job->m_iHeight = e->m_iHeight;
                 job->m_fBrushRadius = r;
-                job->m_fBrushX = s.fullX;
-                job->m_fBrushY = s.fullY;
+                job->m_pBrushPoints = points.data();
+                job->m_iBrushPoints = int(stamps.size());
                 // The others give up together what the target gains.
                 job->m_fBrushStrength = e == stroke.target ? t : -t / float(std::max(1, n - 1));
             }

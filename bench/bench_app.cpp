@@ -16,6 +16,9 @@
 #include "gui/options.h"
 #include "panels/hdrexposuredockwidget.h"
 #include "panels/hdroperatordockwidget.h"
+#include "panels/hdrpostprocessingdockwidget.h"
+#include "engine/postprocessing.h"
+#include "engine/postprocessinglistener.h"
 #include "views/hdrimagepreview.h"
 #include "bench/bench_support.h"
 
@@ -29,6 +32,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -681,6 +685,181 @@ void BM_BrushStroke100StampsOnly(benchmark::State& state)
     }
 }
 
+// --- slider change ---
+// A slider of an active effect ("Local Contrast") on the effect panel moved to a new
+// value at preview size: from the control (the slider's own QSlider, as a click or a
+// key moves it) through the panel and the window's recalculation to the preview's
+// paint of the new picture, beside the chain's Process at preview size called
+// directly on the same merged picture.
+
+struct SSliderChange
+{
+    bool ready = false;
+    CPostProcessing chain;
+    HDRSlider* slider = nullptr;
+    unsigned short* picture = nullptr; // the merged picture at preview size
+    QSize size;
+};
+
+// The moment the preview's picture label paints after a slider change.
+class SliderPaintStamp : public QObject
+{
+public:
+    double changed = 0.0, painted = 0.0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && changed > 0.0 && painted == 0.0)
+            painted = MP_UI_GetActualTime();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// In front of the window's post-processing listener while it lives: counts the main
+// runs, so that a change shows whether it ran the chain once or more often.
+class CRunCountingListener : public IPostProcessingListener
+{
+public:
+    CRunCountingListener() : m_pWindow(CPostProcessing::Listener()) { CPostProcessing::SetListener(this); }
+    ~CRunCountingListener() override { CPostProcessing::SetListener(m_pWindow); }
+    int runs = 0;
+    void MainRunStarted() override
+    {
+        ++runs;
+        if (m_pWindow)
+            m_pWindow->MainRunStarted();
+    }
+    void MainRunCancelled() override
+    {
+        if (m_pWindow)
+            m_pWindow->MainRunCancelled();
+    }
+    void ShowEstimate(int entry, float estimate) override
+    {
+        if (m_pWindow)
+            m_pWindow->ShowEstimate(entry, estimate);
+    }
+    bool IsKernelInCatalogue(const QString& kernel) override
+    {
+        return !m_pWindow || m_pWindow->IsKernelInCatalogue(kernel);
+    }
+    void OutOfMemory() override
+    {
+        if (m_pWindow)
+            m_pWindow->OutOfMemory();
+    }
+
+private:
+    IPostProcessingListener* m_pWindow;
+};
+
+// The window in the post-processing stage with a chain holding "Local Contrast",
+// bound to the panel as the window binds it, in preview mode and real-time mode.
+SSliderChange& sliderChange()
+{
+    static SSliderChange s;
+    if (s.ready)
+        return s;
+    s.ready = true;
+    Fixture& f = fixture();
+    CExposureSeries* series = LoadedForSearch();
+    HDRPostProcessingDockWidget* panel = g_pHDRPostProcessingDockWidget;
+    if (!series || !panel)
+        return s;
+    COptions::getInstance()->m_bAutoRecalculation = true;
+    if (series->GetActualWidth() >= kWidth)
+        f.window->previewModeToggled(true);
+    s.size = QSize(series->GetActualWidth(), series->GetActualHeight());
+    s.picture = series->GetActualBuffer();
+    if (!s.picture || s.size.width() >= kWidth) {
+        std::printf("no merged picture at preview size\n");
+        s.picture = nullptr;
+        return s;
+    }
+    f.window->postProcessingAct->setEnabled(true);
+    f.window->postProcessingAct->setChecked(true);
+    f.window->updatePostProcessing(&s.chain, nullptr);
+    const int contrast = panel->CatalogueIndexOfId(quint32(qHash(QString("MP_calcPixelLocalContrast"))));
+    if (contrast < 0 || panel->GetCurrentPostProcessing() != &s.chain)
+        return s;
+    panel->addNewOperator(panel->m_ListWidgetItems[contrast]);
+    const auto& sliders = panel->m_ParameterSets[size_t(contrast)].sliders;
+    if (s.chain.Operators().size() != 1 || sliders.isEmpty())
+        return s;
+    s.slider = sliders[0];
+    QApplication::processEvents();
+
+    // The chain splits rows over the cores: one thread must give the same picture.
+    const auto run = [&] {
+        s.chain.InitBuffer(s.picture, s.size, s.size, false);
+        s.chain.Process(unsigned(series->m_iWidth), unsigned(series->m_iHeight), false);
+        const QSize out = CPostProcessing::GetBufferSize();
+        return std::vector<unsigned short>(CPostProcessing::GetBuffer(),
+                                           CPostProcessing::GetBuffer() + size_t(out.width()) * out.height() * 3);
+    };
+    const int cores = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(1);
+    const std::vector<unsigned short> single = run();
+    MP_UI_SetIdealThreadCount(cores);
+    const std::vector<unsigned short> all = run();
+    std::printf("slider change: %s at %dx%d, 1 thread vs %d: %s\n",
+                s.chain.Operators()[0].name.toUtf8().constData(), s.size.width(), s.size.height(), cores,
+                single == all ? "identical" : "DIFFERENT");
+    return s;
+}
+
+void BM_ReferenceProcessPreview(benchmark::State& state)
+{
+    SSliderChange& s = sliderChange();
+    CExposureSeries* series = fixture().window->ExposureSeries();
+    if (!s.slider || !series) {
+        state.SkipWithError("no chain");
+        return;
+    }
+    for (auto _ : state) {
+        // Every run starts from the merged picture, as the window's does.
+        state.PauseTiming();
+        s.chain.InitBuffer(s.picture, s.size, s.size, false);
+        state.ResumeTiming();
+        s.chain.Process(unsigned(series->m_iWidth), unsigned(series->m_iHeight), false);
+    }
+}
+
+void BM_SliderChange(benchmark::State& state)
+{
+    SSliderChange& s = sliderChange();
+    if (!s.slider) {
+        state.SkipWithError("no chain");
+        return;
+    }
+    Fixture& f = fixture();
+    SliderPaintStamp stamp;
+    f.window->ImagePreview()->PreviewLabel()->installEventFilter(&stamp);
+    QSlider* control = s.slider->GetSlider();
+    const int low = control->minimum() + (control->maximum() - control->minimum()) / 4;
+    const int high = control->minimum() + 3 * (control->maximum() - control->minimum()) / 4;
+    CRunCountingListener counting;
+    int i = 0;
+    bool shown = true;
+    for (auto _ : state) {
+        stamp.changed = MP_UI_GetActualTime();
+        stamp.painted = 0.0;
+        control->setValue((i++ & 1) ? low : high);
+        // Until the preview has painted the new picture.
+        while (stamp.painted == 0.0 && MP_UI_CalcTimeDifference(stamp.changed) < 5000.0)
+            QApplication::processEvents();
+        shown = shown && stamp.painted > 0.0 &&
+                s.chain.Operators()[0].groups[0].values[0] == s.slider->GetValueF();
+    }
+    f.window->ImagePreview()->PreviewLabel()->removeEventFilter(&stamp);
+    state.counters["runs"] = benchmark::Counter(double(counting.runs) / double(std::max(1, i)));
+    if (!shown)
+        state.SkipWithError("the change was not shown");
+}
+
+#define SLIDER(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->UseRealTime()
+SLIDER(BM_ReferenceProcessPreview);
+SLIDER(BM_SliderChange);
+
 #define SEARCH(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime()
 SEARCH(BM_OptimalDynamicSearch);
 SEARCH(BM_DeGhostSearch);
@@ -759,6 +938,11 @@ int main(int argc, char** argv)
                     "%.1f ms); one preview merge alone %.1f ms: stroke / merge = %.2fx (target 5x)\n",
                     ms("BM_BrushStroke100"), s_StrokeStampsMs, s_StrokeZoomMs, ms("BM_BrushStroke100StampsOnly"),
                     merge1, ms("BM_BrushStroke100") / merge1);
+    if (ms("BM_SliderChange") > 0.0 && ms("BM_ReferenceProcessPreview") > 0.0)
+        std::printf("\nSlider change on an active effect at preview size, control to shown picture: %.1f ms; the "
+                    "chain's Process at preview size called directly %.1f ms: %.2fx (target 1.1x)\n",
+                    ms("BM_SliderChange"), ms("BM_ReferenceProcessPreview"),
+                    ms("BM_SliderChange") / ms("BM_ReferenceProcessPreview"));
     if (road > 0.0) {
         std::printf("\nLoad command to first preview: %.0f ms (5 x %d x %d JPEG, alignment off)\n", road, kWidth,
                     kHeight);

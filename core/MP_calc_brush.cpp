@@ -122,6 +122,26 @@ inline int wrapColumn(int x, int width)
 
 } // namespace
 
+namespace {
+
+// The paint loop of one shape type. The type is fixed at compile time, so the shape
+// and profile switches fold away and the rows vectorise; the sum is limited to the
+// map's range as MP_brtemp_table does (row value and increment stay within its
+// index range: |increment| <= 32767).
+template <int Type>
+void paintShape(int width, int height, short* map, int cx, int cy, int r, float radius, float scale)
+{
+    forEachShapeRow(Type, width, height, cx, cy, r, [&](int py, int dy, int dxFirst, int dxLast) {
+        short* row = map + size_t(py) * size_t(width) + cx;
+        for (int dx = dxFirst; dx <= dxLast; ++dx) {
+            const int increment = int(scale * paintFactor(Type, dx, dy, r, radius));
+            row[dx] = short(MP_iclamp(int(row[dx]) + increment, -32767, 32767));
+        }
+    });
+}
+
+} // namespace
+
 void MP_BrushPaintType(int type, int width, int height, short* map, float x, float y, float radius, float strength)
 {
     const int cx = int(x), cy = int(y), r = int(radius);
@@ -131,13 +151,19 @@ void MP_BrushPaintType(int type, int width, int height, short* map, float x, flo
     if (!(s == s))
         return; // not a number: nothing sensible to add
     const float scale = s * 32767.0f;
-    forEachShapeRow(type, width, height, cx, cy, r, [&](int py, int dy, int dxFirst, int dxLast) {
-        short* row = map + size_t(py) * size_t(width) + cx;
-        for (int dx = dxFirst; dx <= dxLast; ++dx) {
-            const int increment = int(scale * paintFactor(type, dx, dy, r, radius));
-            row[dx] = MP_brtemp_table[int(row[dx]) + increment + 65536];
-        }
-    });
+    switch (type) {
+    case 0: paintShape<0>(width, height, map, cx, cy, r, radius, scale); break;
+    case 1: paintShape<1>(width, height, map, cx, cy, r, radius, scale); break;
+    case 2: paintShape<2>(width, height, map, cx, cy, r, radius, scale); break;
+    case 3: paintShape<3>(width, height, map, cx, cy, r, radius, scale); break;
+    case 4: paintShape<4>(width, height, map, cx, cy, r, radius, scale); break;
+    case 5: paintShape<5>(width, height, map, cx, cy, r, radius, scale); break;
+    case 6: paintShape<6>(width, height, map, cx, cy, r, radius, scale); break;
+    case 7: paintShape<7>(width, height, map, cx, cy, r, radius, scale); break;
+    case 8: paintShape<8>(width, height, map, cx, cy, r, radius, scale); break;
+    case 9: paintShape<9>(width, height, map, cx, cy, r, radius, scale); break;
+    default: break; // other types touch nothing
+    }
 }
 
 void MP_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius, float strength)

@@ -57,13 +57,22 @@ void CAlignmentThread::run()
 }
 
 template <typename Paint>
-void CAlignmentThread::WithPanoramaRepeat(Paint paint)
+void CAlignmentThread::ForEachBrushStamp(Paint paint)
 {
-    paint(m_fBrushX, m_fBrushY);
-    if (MP_UI_GetPainterPanoramaMode() == 1) {
-        paint(m_fBrushX - float(m_iWidth), m_fBrushY);
-        paint(m_fBrushX + float(m_iWidth), m_fBrushY);
+    const bool panorama = MP_UI_GetPainterPanoramaMode() == 1;
+    const auto stamp = [&](float x, float y) {
+        paint(x, y);
+        if (panorama) {
+            paint(x - float(m_iWidth), y);
+            paint(x + float(m_iWidth), y);
+        }
+    };
+    if (!m_pBrushPoints) {
+        stamp(m_fBrushX, m_fBrushY);
+        return;
     }
+    for (int i = 0; i < m_iBrushPoints; ++i)
+        stamp(m_pBrushPoints[2 * i], m_pBrushPoints[2 * i + 1]);
 }
 
 void CAlignmentThread::ResetRectangle()
@@ -325,13 +334,13 @@ void CAlignmentThread::Execute()
         break;
     case eBRUSH_SMOOTH:
         if (op.brushSmooth)
-            WithPanoramaRepeat([&](float x, float y) {
+            ForEachBrushStamp([&](float x, float y) {
                 op.brushSmooth(m_iWidth, m_iHeight, m_pWeightmap, x, y, m_fBrushRadius);
             });
         break;
     case eBRUSH_PAINT:
         if (op.brushPaint)
-            WithPanoramaRepeat([&](float x, float y) {
+            ForEachBrushStamp([&](float x, float y) {
                 op.brushPaint(m_iWidth, m_iHeight, m_pWeightmap, x, y, m_fBrushRadius, m_fBrushStrength);
             });
         break;

@@ -142,6 +142,12 @@ public:
     float m_fBrushRadius = 1.0f;
     float m_fBrushX = 0.0f;
     float m_fBrushY = 0.0f;
+    // The stamps of a whole stroke for the brush kinds: m_iBrushPoints (x, y) pairs,
+    // painted one after the other on the job's map, so that one job does what a job
+    // per stamp did, without the waits between stamps. Null: the one stamp at
+    // (m_fBrushX, m_fBrushY). The caller keeps the points alive until Process returns.
+    const float* m_pBrushPoints = nullptr;
+    int32_t m_iBrushPoints = 0;
     QString m_strImageFile;
     QString m_strWeightmapFile;
     float m_fBrushStrength = 0.0f;
@@ -175,9 +181,10 @@ private:
     void PreviewWeightmap();
     void SaveProjectData();
     void LoadProjectData();
-    // Runs `paint` at (x, y) and, in painter panorama mode, at x - width and x + width.
+    // Runs `paint` at every stamp of the job in order and, in painter panorama mode,
+    // for each stamp (x, y) also at x - width and x + width.
     template <typename Paint>
-    void WithPanoramaRepeat(Paint paint);
+    void ForEachBrushStamp(Paint paint);
 
     // Set when the job has run on a parked thread of the scheduler or, where no thread
     // could be created, on the scheduler's own thread.

@@ -269,6 +269,97 @@ TEST_F(WeightStrokeJobs, OneThreadAndAllCoresPaintTheSameMaps)
 namespace
 {
 
+// The maps of one exposure as a plain sequence paints them: stamp after stamp, each on
+// the full-size map (with its panorama repeats), then the preview map rebuilt.
+void PaintTestReferenceStroke(CExposure* e, const QVector<SWeightStamp>& stamps, bool brush, float radius,
+                              float strength)
+{
+    const bool panorama = MP_UI_GetPainterPanoramaMode() == 1;
+    for (const SWeightStamp& s : stamps)
+        for (float shift : {0.0f, -float(e->m_iWidth), float(e->m_iWidth)}) {
+            if (shift != 0.0f && !panorama)
+                continue;
+            if (brush)
+                MP_UI_BrushPaint(e->m_iWidth, e->m_iHeight, e->m_pMWeightMap, s.fullX + shift, s.fullY, radius,
+                                 strength);
+            else
+                MP_UI_BrushSmooth(e->m_iWidth, e->m_iHeight, e->m_pMWeightMap, s.fullX + shift, s.fullY, radius);
+        }
+    MP_UI_zoomPreviewWeightmapInterpolateLowQuantize(
+        e->m_pMWeightMap, e->m_pMWeightMapPrev, 0, 0, 0, 0, float(e->m_iWidthPrev), float(e->m_iHeightPrev),
+        float(e->m_iWidthPrev), float(e->m_iWidth), float(e->m_iHeight), 0.0f, 0.0f, float(e->m_iWidth),
+        float(e->m_iHeight));
+}
+
+// Both maps of every exposure, one after the other.
+std::vector<short> PaintTestAllMaps(const CExposureSeries& series)
+{
+    std::vector<short> all;
+    for (const CExposure* e : series.m_vecExposures) {
+        all.insert(all.end(), e->m_pMWeightMap, e->m_pMWeightMap + size_t(e->m_iWidth) * size_t(e->m_iHeight));
+        all.insert(all.end(), e->m_pMWeightMapPrev,
+                   e->m_pMWeightMapPrev + size_t(e->m_iWidthPrev) * size_t(e->m_iHeightPrev));
+    }
+    return all;
+}
+
+} // namespace
+
+TEST_F(WeightStrokeJobs, AStrokePaintsEveryMapAsItsStampsOneAfterAnother)
+{
+    CAlignmentThread::sm_Operations = saved;
+    // Overlapping stamps on maps that already hold weights near both ends of the range,
+    // so that the order of the stamps and the limits of the range both show; the last
+    // stamps cross the left edge (repeated at the right one in panorama mode).
+    QVector<SWeightStamp> stamps;
+    for (int i = 0; i < 24; ++i)
+        stamps.append({0.0f, 0.0f, float(170 - 7 * i) + 0.4f, float(40 + 3 * i) + 0.7f});
+    struct Case
+    {
+        EWeightTool tool;
+        bool stamp;
+        int panorama;
+        int brushType;
+        float opacity;
+        int multithreading; // 0: the jobs run one after another
+    };
+    const Case cases[] = {
+        {EWeightTool::eBRUSH, true, 0, 0, 2.0f, 1},  {EWeightTool::eBRUSH, true, 1, 1, 1.5f, 1},
+        {EWeightTool::eBRUSH, true, 0, 0, 2.0f, 0},  {EWeightTool::eBRUSH, false, 0, 3, 1.0f, 1},
+        {EWeightTool::eSOFTEN, true, 0, 0, 1.0f, 1}, {EWeightTool::eSOFTEN, true, 1, 5, 1.0f, 1},
+    };
+    const int typeBefore = MP_UI_GetBrushTypeMode();
+    for (const Case& c : cases) {
+        MP_UI_SetUseMultithreadingMode(c.multithreading);
+        MP_UI_SetPainterPanoramaMode(c.panorama);
+        MP_UI_SetBrushTypeMode(c.brushType);
+        CExposureSeries painted, reference;
+        for (CExposureSeries* series : {&painted, &reference})
+            for (int k = 0; k < 4; ++k) {
+                CExposure* e = PaintTestExposure(240, 160, 120, 80);
+                for (int i = 0; i < 240 * 160; ++i)
+                    e->m_pMWeightMap[i] = short((i * 37 + k * 9001) % 65000 - 32500);
+                series->m_vecExposures.append(e);
+            }
+        const float brushSize = 70.0f;
+        PaintWeightStroke(painted, SWeightStroke{c.tool, painted.m_vecExposures[1], c.stamp, brushSize, c.opacity, 0.5f},
+                          stamps, nullptr);
+        const float t = 0.05f * c.opacity;
+        for (int k = 0; k < 4; ++k)
+            if (c.stamp || k == 1)
+                PaintTestReferenceStroke(reference.m_vecExposures[k], stamps, c.tool == EWeightTool::eBRUSH,
+                                         brushSize / 2.0f, k == 1 ? t : -t / 3.0f);
+        EXPECT_TRUE(PaintTestAllMaps(painted) == PaintTestAllMaps(reference))
+            << "tool " << int(c.tool) << " stamp " << c.stamp << " panorama " << c.panorama << " threads "
+            << c.multithreading;
+    }
+    MP_UI_SetUseMultithreadingMode(1);
+    MP_UI_SetBrushTypeMode(typeBefore);
+}
+
+namespace
+{
+
 class WeightPaintingWindow : public CWindowTest
 {
 protected:

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -137,6 +139,36 @@ TEST_F(Brush, StrokesSaturateAndStrengthIsLimited)
     Map tiny(size_t(W) * H, 0);
     MP_UI_BrushPaint(W, H, tiny.data(), 4, 4, 0.9f, 1.0f);
     EXPECT_EQ(tiny, Map(size_t(W) * H, 0));
+}
+
+TEST_F(Brush, PaintAddsItsProfileToAnyMapValueWithinTheRange)
+{
+    // A map holding values over the whole 16-bit range (a loaded map may hold -32768):
+    // every shape pixel becomes its old value plus the profile's increment, limited to
+    // -32767..32767; wide enough that rows run longer than one vector step.
+    const int W = 97, H = 71, cx = 48, cy = 35;
+    const float radius = 33.4f;
+    const int r = 33;
+    Map start(size_t(W) * H);
+    uint32_t seed = 12345u;
+    for (short& v : start) {
+        seed = seed * 1664525u + 1013904223u;
+        v = short(int(seed >> 16) - 32768);
+    }
+    for (int type = 0; type <= 9; ++type)
+        for (float s : {0.8f, -0.8f}) {
+            MP_UI_SetBrushTypeMode(type);
+            Map m = start;
+            MP_UI_BrushPaint(W, H, m.data(), float(cx) + 0.3f, float(cy) + 0.6f, radius, s);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const int dx = x - cx, dy = y - cy;
+                    const size_t i = size_t(y) * W + x;
+                    const int sum = int(start[i]) + expectedIncrement(type, dx, dy, r, radius, s);
+                    const int expected = inShape(type, dx, dy, r) ? std::min(32767, std::max(-32767, sum)) : start[i];
+                    ASSERT_EQ(m[i], expected) << "type " << type << " strength " << s << " at " << dx << "," << dy;
+                }
+        }
 }
 
 TEST_F(Brush, RadiusZeroTouchesOnlyTheCentreWithValidValues)

@@ -289,19 +289,34 @@ TEST_F(AlignmentThreads, CombinedSearchesStopRepeatingOnNoImprovement)
 TEST_F(AlignmentThreads, BrushJobsRepeatAcrossThePanoramaSeam)
 {
     CAlignmentThread::sm_Operations.brushPaint = recordPaint;
-    for (int panorama : {0, 1}) {
-        MP_UI_SetPainterPanoramaMode(panorama);
+    // One stamp at m_fBrushX, or the stamps of a whole stroke one after the other.
+    const float stroke[] = {10.0f, 0.0f, 400.0f, 0.0f, 990.0f, 0.0f};
+    struct Case
+    {
+        int panorama;
+        int points;
+        std::vector<float> positions;
+    };
+    const Case cases[] = {
+        {0, 0, {10.0f}},
+        {1, 0, {10.0f, -990.0f, 1010.0f}},
+        {0, 3, {10.0f, 400.0f, 990.0f}},
+        {1, 3, {10.0f, -990.0f, 1010.0f, 400.0f, -600.0f, 1400.0f, 990.0f, -10.0f, 1990.0f}},
+    };
+    for (const Case& c : cases) {
+        MP_UI_SetPainterPanoramaMode(c.panorama);
         rec.positions.clear();
         CAlignmentScheduler s(1);
         CAlignmentThread* j = s.Enqueue(eBRUSH_PAINT);
         j->m_iWidth = 1000;
         j->m_iHeight = 10;
         j->m_fBrushX = 10.0f;
+        if (c.points > 0) {
+            j->m_pBrushPoints = stroke;
+            j->m_iBrushPoints = c.points;
+        }
         s.Process();
-        if (panorama)
-            EXPECT_EQ(rec.positions, (std::vector<float>{10.0f, -990.0f, 1010.0f}));
-        else
-            EXPECT_EQ(rec.positions, (std::vector<float>{10.0f}));
+        EXPECT_EQ(rec.positions, c.positions) << "panorama " << c.panorama << " points " << c.points;
     }
 }
 
