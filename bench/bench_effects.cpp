@@ -19,6 +19,7 @@
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_hdfilter.h"
 #include "core/effects/MP_calccl_localcontrast.h"
+#include "core/effects/MP_calccl_shake.h"
 #include "engine/postprocessing.h"
 
 #include <FreeImage.h>
@@ -239,6 +240,9 @@ void PrintSoftExposureRatios(const MedianCpuReporter& reporter, double floor, do
 // Edge enhancers, sky denoise and artefact reduction (end of the file).
 bool EnhanceEffectsSameBytes();
 void PrintEnhanceRatios(const MedianCpuReporter& reporter, double floor);
+// Shake reduction (end of the file).
+bool ShakeSameBytes();
+void PrintShakeRatios(const MedianCpuReporter& reporter, double floor);
 
 int main(int argc, char** argv)
 {
@@ -264,7 +268,10 @@ int main(int argc, char** argv)
         (family("BM_HdMask/") && !HdMaskSameBytes()) ||
         (family("BM_MonoGrain/") && !MonoGrainSameBytes()) ||
         (family("BM_SoftExposure/|BM_ReduceFogSteps") && !SoftExposureSameBytes()) ||
-        (family("BM_Enhance/|BM_Artifacts/") && !EnhanceEffectsSameBytes())) {
+        (family("BM_Enhance/|BM_Artifacts/") && !EnhanceEffectsSameBytes()) ||
+        ((family("BM_Shake/S05/") || family("BM_Shake/S10/") || family("BM_Shake/S05_1Thread/") ||
+          family("BM_Shake/S10_1Thread/") || family("BM_ShakeParts/")) &&
+         !ShakeSameBytes())) {
         printf("1 thread and all cores differ: nothing timed\n");
         return 1;
     }
@@ -302,6 +309,7 @@ int main(int argc, char** argv)
     PrintMonoGrainRatios(reporter, floor, floorCpu);
     PrintSoftExposureRatios(reporter, floor, floorCpu);
     PrintEnhanceRatios(reporter, floor);
+    PrintShakeRatios(reporter, floor);
     FreeImage_DeInitialise();
     MP_UI_Release();
     return 0;
@@ -1906,4 +1914,142 @@ void PrintEnhanceRatios(const MedianCpuReporter& reporter, double floor)
                unsharp - copy, (unsharp - copy) / enhance);
     else
         printf("convert -unsharp 0x50 not timed (/usr/bin/convert not installed)\n");
+}
+
+// --- shake reduction ---
+// "Verwacklungen reduzieren" at its catalogue setting with s0 = 0.5 (levels
+// 25, 12, 6, 3, 1) and s0 = 1.0 (15 levels from 50 down), src into a second
+// buffer, reduced path, beside the same memory floor, on all cores and on one
+// thread in the same run. Split: the PSF estimates of all levels (measure and
+// kernel on given planes), the planes of all levels, and the whole effect; the
+// deconvolution passes are the rest. Targets: the estimates together at most
+// 10 x the floor, the whole effect at s0 = 0.5 at most 100 x, all cores at
+// least 0.7 x cores faster than one thread.
+
+namespace {
+
+void fillShake(MP_Params& p, float s0)
+{
+    p.p[0][0] = s0;
+    p.p[1][0] = 0.0f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 0.499f;
+    p.p[4][0] = 0.4975f;
+    p.p[5][0] = 0.75f;
+    p.p[6][0] = 0.5f;
+}
+
+const Effect kShakeEffects[] = {
+    {"MP_calcPixelKernelSharpen", 7, 8, [](MP_Params& p) { fillShake(p, 0.5f); }},
+    {"MP_calcPixelKernelSharpen", 7, 8, [](MP_Params& p) { fillShake(p, 1.0f); }},
+};
+const char* const kShakeNames[] = {"S05", "S10"};
+
+// Runs `body` on `threads` threads (0: all cores), restoring the count.
+template <class Body>
+void onThreads(int threads, Body&& body)
+{
+    const int cores = MP_UI_GetIdealThreadCount();
+    if (threads > 0)
+        MP_UI_SetIdealThreadCount(threads);
+    body();
+    MP_UI_SetIdealThreadCount(cores);
+}
+
+void BM_Shake(benchmark::State& state, int index, int threads)
+{
+    onThreads(threads, [&] { timeEffect(state, kShakeEffects[index], false); });
+}
+
+// The parts of a run: `estimate` the PSF and kernel of every level's radius on
+// the picture's planes, else the planes of every level.
+void BM_ShakeParts(benchmark::State& state, int index, int threads, bool estimate)
+{
+    MP_Params p = effectParams(kShakeEffects[index], false);
+    const MP_ShakeParams s = MP_ShakeParams::decode(p);
+    const MP_ShakeLevels levels = MP_ShakePlanLevels(s, 1.0f, W, H);
+    std::vector<uint16_t> lum(size_t(W) * H), edge(size_t(W) * H);
+    auto kernel = std::make_unique<MP_ShakeKernel>();
+    onThreads(threads, [&] {
+        MP_ShakePlanes(picture().data(), nullptr, lum.data(), edge.data(), W, H, &p);
+        for (auto _ : state) {
+            for (int l = 0; l < levels.count; ++l) {
+                if (estimate)
+                    MP_ShakeEstimate(lum.data(), edge.data(), W, H, levels.radius[l], s, &p, *kernel);
+                else
+                    MP_ShakePlanes(picture().data(), nullptr, lum.data(), edge.data(), W, H, &p);
+            }
+            benchmark::DoNotOptimize(kernel->weight);
+            benchmark::DoNotOptimize(edge.data());
+            benchmark::ClobberMemory();
+        }
+    });
+}
+
+#define SHAKE_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(3)->ReportAggregatesOnly(true)
+SHAKE_BENCH(BENCHMARK_CAPTURE(BM_ShakeParts, EstimateS05, 0, 0, true));
+SHAKE_BENCH(BENCHMARK_CAPTURE(BM_ShakeParts, EstimateS10, 1, 0, true));
+SHAKE_BENCH(BENCHMARK_CAPTURE(BM_ShakeParts, PlanesS05, 0, 0, false));
+SHAKE_BENCH(BENCHMARK_CAPTURE(BM_ShakeParts, PlanesS10, 1, 0, false));
+SHAKE_BENCH(BENCHMARK_CAPTURE(BM_Shake, S05, 0, 0));
+SHAKE_BENCH(BENCHMARK_CAPTURE(BM_Shake, S10, 1, 0));
+SHAKE_BENCH(BENCHMARK_CAPTURE(BM_ShakeParts, EstimateS05_1Thread, 0, 1, true));
+SHAKE_BENCH(BENCHMARK_CAPTURE(BM_ShakeParts, PlanesS05_1Thread, 0, 1, false));
+SHAKE_BENCH(BENCHMARK_CAPTURE(BM_Shake, S05_1Thread, 0, 1));
+SHAKE_BENCH(BENCHMARK_CAPTURE(BM_Shake, S10_1Thread, 1, 1));
+
+} // namespace
+
+bool ShakeSameBytes()
+{
+    std::vector<uint16_t> one(picture().size()), all(picture().size());
+    bool same = true;
+    for (const Effect& e : kShakeEffects)
+        same = sameBytesOnAnyThreadCount(e, false, one, all) && same;
+    return same;
+}
+
+void PrintShakeRatios(const MedianCpuReporter& reporter, double floor)
+{
+    const auto at = [&](const std::string& name) {
+        const auto it = reporter.ms.find(name);
+        return it == reporter.ms.end() ? 0.0 : it->second;
+    };
+    if (!(floor > 0))
+        return;
+    const int cores = MP_UI_GetIdealThreadCount();
+    for (const char* name : kShakeNames) {
+        const double estimate = at(std::string("BM_ShakeParts/Estimate") + name),
+                     planes = at(std::string("BM_ShakeParts/Planes") + name), whole = at(std::string("BM_Shake/") + name);
+        if (whole <= 0)
+            continue;
+        printf("shake %s: PSF estimates %.1f ms = %.2fx floor (target <= 10), planes %.1f ms = %.2fx, "
+               "deconvolution passes %.1f ms = %.1fx, whole %.1f ms = %.1fx floor%s\n",
+               name, estimate, estimate / floor, planes, planes / floor, whole - estimate - planes,
+               (whole - estimate - planes) / floor, whole, whole / floor,
+               std::string(name) == "S05" ? " (target <= 100)" : " (reported)");
+        const double serial = at(std::string("BM_Shake/") + name + "_1Thread");
+        if (serial > 0)
+            printf("shake %s: one thread %.1f ms, all %d cores %.2fx faster (target >= %.1f)\n", name, serial, cores,
+                   serial / whole, 0.7 * cores);
+    }
+    // The kernels' sizes: the work of the deconvolution passes grows with them.
+    for (int index = 0; index < int(std::size(kShakeEffects)); ++index) {
+        MP_Params p = effectParams(kShakeEffects[index], false);
+        const MP_ShakeParams s = MP_ShakeParams::decode(p);
+        const MP_ShakeLevels levels = MP_ShakePlanLevels(s, 1.0f, W, H);
+        std::vector<uint16_t> lum(size_t(W) * H), edge(size_t(W) * H);
+        auto kernel = std::make_unique<MP_ShakeKernel>();
+        MP_ShakePlanes(picture().data(), nullptr, lum.data(), edge.data(), W, H, &p);
+        printf("shake %s kernel weights per level (radius: entries):", kShakeNames[index]);
+        for (int l = 0; l < levels.count; ++l) {
+            MP_ShakeEstimate(lum.data(), edge.data(), W, H, levels.radius[l], s, &p, *kernel);
+            printf(" %d: %d", levels.radius[l], int(std::count_if(kernel->weight, kernel->weight + MP_SHAKE_SIDE * MP_SHAKE_SIDE, [](int w) { return w > 0; })));
+        }
+        printf("\n");
+    }
+    const double e1 = at("BM_ShakeParts/EstimateS05_1Thread"), p1 = at("BM_ShakeParts/PlanesS05_1Thread");
+    if (e1 > 0 && p1 > 0)
+        printf("shake S05 one thread: estimates %.1f ms (%.2fx faster on all cores), planes %.1f ms (%.2fx)\n", e1,
+               e1 / at("BM_ShakeParts/EstimateS05"), p1, p1 / at("BM_ShakeParts/PlanesS05"));
 }

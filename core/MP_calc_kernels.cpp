@@ -31,6 +31,7 @@
 #include "core/effects/MP_calccl_morphology.h"
 #include "core/effects/MP_calccl_motionblur.h"
 #include "core/effects/MP_calccl_ornament.h"
+#include "core/effects/MP_calccl_shake.h"
 #include "core/effects/MP_calccl_sharpen.h"
 #include "core/effects/MP_calccl_soft.h"
 #include "core/effects/MP_calccl_variance.h"
@@ -193,7 +194,7 @@ const MP_KernelRow s_kernels[] = {
     {"MP_calcPixelImageSmooth", 3, 1.0f, 4, 2, S_500RS, 0, C_ALWAYS, nullptr, E_STRENGTH_1_3, G_NONE},
     {"MP_calcPixelInvSinCity", 3, 1.0f, 3, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelKaleidoskop", 3, 1.0f, 6, -1, S_0, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
-    {"MP_calcPixelKernelSharpen", 2, 1.0f, 8, -1, S_25, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
+    {"MP_calcPixelKernelSharpen", 2, 1.0f, 8, -1, S_25, R_NOSCALING | R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE, MP_calcPixelKernelSharpen},
     {"MP_calcPixelKirlian", 3, 1.0f, 9, -1, S_25S, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelLensCorrection", 2, 1.0f, 3, -1, S_0, R_FULLSIZE, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},
     {"MP_calcPixelLensFlare", 3, 1.0f, 8, -1, S_0, 0, C_ALWAYS, nullptr, E_ALWAYS, G_NONE},

@@ -5897,6 +5897,38 @@
         <source>tooltip Dither</source>
         <translation>Dither: Regler ziehen oder Wert eingeben.</translation>
     </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Verwacklungen reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Wendet den Effekt „Verwacklungen reduzieren“ an.</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Verwacklung</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung</source>
+        <translation>Verwacklung: Regler ziehen oder Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Feinheit</translation>
+    </message>
+    <message>
+        <source>tooltip Feinheit</source>
+        <translation>Feinheit: Regler ziehen oder Wert eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -5897,6 +5897,38 @@
         <source>tooltip Dither</source>
         <translation>Dither: drag the slider or type a value.</translation>
     </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Reduce camera shake</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Applies the effect “Reduce camera shake”.</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Shake</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung</source>
+        <translation>Shake: drag the slider or type a value.</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>tooltip Feinheit</source>
+        <translation>Fineness: drag the slider or type a value.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -5897,6 +5897,38 @@
         <source>tooltip Dither</source>
         <translation>Tramado: arrastre el control o escriba un valor.</translation>
     </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Reducir la trepidación</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Aplica el efecto «Reducir la trepidación».</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Trepidación</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung</source>
+        <translation>Trepidación: arrastre el control o escriba un valor.</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradiente</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finura</translation>
+    </message>
+    <message>
+        <source>tooltip Feinheit</source>
+        <translation>Finura: arrastre el control o escriba un valor.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -5897,6 +5897,38 @@
         <source>tooltip Dither</source>
         <translation>Tramage : faites glisser le curseur ou saisissez une valeur.</translation>
     </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Réduire le flou de bougé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Applique l&apos;effet « Réduire le flou de bougé ».</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Bougé</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung</source>
+        <translation>Bougé : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finesse</translation>
+    </message>
+    <message>
+        <source>tooltip Feinheit</source>
+        <translation>Finesse : faites glisser le curseur ou saisissez une valeur.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -5897,6 +5897,38 @@
         <source>tooltip Dither</source>
         <translation>Dithering: trascina il cursore o digita un valore.</translation>
     </message>
+    <message>
+        <source>Verwacklungen reduzieren</source>
+        <translation>Riduci il mosso</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Applica l&apos;effetto «Riduci il mosso».</translation>
+    </message>
+    <message>
+        <source>Verwacklung</source>
+        <translation>Mosso</translation>
+    </message>
+    <message>
+        <source>tooltip Verwacklung</source>
+        <translation>Mosso: trascina il cursore o digita un valore.</translation>
+    </message>
+    <message>
+        <source>Lum.</source>
+        <translation>Lum.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradiente</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finezza</translation>
+    </message>
+    <message>
+        <source>tooltip Feinheit</source>
+        <translation>Finezza: trascina il cursore o digita un valore.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

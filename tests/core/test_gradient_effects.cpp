@@ -10,6 +10,7 @@
 #include "core/effects/MP_calccl_gradient.h"
 #include "core/effects/MP_calccl_motionblur.h"
 
+#include "blurred_photo.h"
 #include "core_fixture.h"
 #include "driver_check.h"
 
@@ -653,25 +654,11 @@ TEST_F(GradientEffects, DirSharpenLeftBorderClampsOrWraps)
 // blur along that line raises the horizontal gradient energy.
 TEST_F(GradientEffects, DirSharpenRestoresDetailOfABlurredPhotograph)
 {
-    const std::string path = std::string(LUMENTIS_TESTDATA) + "/merianos-oldhouse/OldHouse2.jpg";
-    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.c_str(), 0);
-    if (!bitmap)
-        GTEST_SKIP() << "test pictures not found";
-    const int fw = int(FreeImage_GetWidth(bitmap)), fh = int(FreeImage_GetHeight(bitmap));
-    std::vector<uint16_t> full(size_t(fw) * fh * 3);
-    MP_own_FreeImage_frombitmap(fw, fh, bitmap, int(FreeImage_GetPitch(bitmap)), full.data());
-    FreeImage_Unload(bitmap);
     // Every fourth pixel, blurred by a 7-pixel horizontal box.
-    const int w = fw / 4, h = fh / 4, half = 3;
-    std::vector<uint16_t> blurred(size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                int sum = 0;
-                for (int i = -half; i <= half; ++i)
-                    sum += full[(size_t(4 * y) * fw + size_t(4 * std::min(std::max(x + i, 0), w - 1))) * 3 + c];
-                blurred[(size_t(y) * w + x) * 3 + c] = uint16_t(sum / (2 * half + 1));
-            }
+    std::vector<uint16_t> blurred;
+    int w = 0, h = 0;
+    if (!LoadHorizontallyBlurredPhotograph(3, blurred, w, h))
+        GTEST_SKIP() << "test pictures not found";
     const auto energy = [&](const std::vector<uint16_t>& p) {
         double e = 0;
         for (int y = 0; y < h; ++y)

@@ -93,6 +93,7 @@ const Facts s_driverKernels[] = {
         {"MP_calcPixelHDSharpen", 2, 1.0f, 4, 2, 80, 1, 0, 0, 1},
         {"MP_calcPixelHighlightRecover", 1, 1.0f, 4, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelHistogramEqualize", 3, 1.0f, 2, -1, 0, 1, 0, 0, 1},
+        {"MP_calcPixelKernelSharpen", 2, 1.0f, 8, -1, 25, 0, 0, 1, 1},
         {"MP_calcPixelLightShadow", 1, 1.0f, 5, -1, 0, 1, 0, 0, 1},
         {"MP_calcPixelLightTuner", 2, 1.0f, 4, -1, 50, 1, 0, 0, 1},
         {"MP_calcPixelLocalContour", 3, 1.0f, 4, 2, 500, 1, 0, 0, 1},

@@ -876,6 +876,7 @@ TEST(EffectResource, ShippedEntriesMatchTheCatalogueAndTheirKernelsSlotLayout)
         {"MP_calcPixelArtworkEnhance", "künstlerischer Kantenverstärker", "artwork", 3},
         {"MP_calcPixelSkySmooth", "Himmel entrauschen", "enhance", 0},
         {"MP_calcPixelRemoveArtifacts", "Artefakte reduzieren", "enhance", 14},
+        {"MP_calcPixelKernelSharpen", "Verwacklungen reduzieren", "enhance", 14},
     };
     QFile file(":/operators/PPOperators.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
