@@ -48,6 +48,7 @@ class ISaveResultServices;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QInputDialog;
 class QMimeData;
 class QMenu;
 class QMessageBox;
@@ -117,6 +118,10 @@ public:
     using MessageBoxRunner = std::function<int(QMessageBox&)>;
     static void SetMessageBoxRunner(MessageBoxRunner runner);
     static int RunMessageBox(QMessageBox& box);
+    // The same for the window's one-line input dialogs (the fusion-profile name).
+    using InputDialogRunner = std::function<int(QInputDialog&)>;
+    static void SetInputDialogRunner(InputDialogRunner runner);
+    static int RunInputDialog(QInputDialog& dialog);
     // Tells in one line that the named command (a menu text; "&" and a trailing "..."
     // are dropped) is not available in this version.
     void ShowNotAvailable(const QString& command);
@@ -397,6 +402,7 @@ public:
         eFolderDepthMap,
         eFolderResultSave,
         eFolderProject,
+        eFolderProfile,
     };
     // Remembers the folder of `path` ("\\" read as "/"; strip cuts the file name) under
     // `key` of lastsaveformat.ini; reads it back (empty without the file or the key).
@@ -429,6 +435,8 @@ public:
                               QString* selectedFilter);
     QString RunOpenFileDialog(const QString& caption, const QString& folder, const QString& filter,
                               QString* selectedFilter);
+    QStringList RunOpenFilesDialog(const QString& caption, const QString& folder, const QString& filter,
+                                   QString* selectedFilter);
     struct SGreyWriter;
 
     // --- received documents, product family and links ---------------------------------
@@ -481,7 +489,13 @@ public:
     CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
     // The application named by a received hand-over file (empty when none was received).
     const QString& ImportApplication() const { return m_sImportApplication; }
-    void SetImportApplication(const QString& application) { m_sImportApplication = application; }
+    // Records the calling application and shows the operator panel's export area for it
+    // and the plug-in type (hdrmainwindow_handover.cpp).
+    void SetImportApplication(const QString& application, const QString& pluginType);
+    // The result back to the calling application: "Photoshop", "Lightroom" and
+    // "Photoshop Elements" go through the send command of editor slot 1, 2 and 3, at
+    // full size; any other application does nothing.
+    void SendToImportApplication();
     CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     // The chain that the effect panel binds (its preset tile owns it; never the window).
     void SetCurrentPostProcessing(CPostProcessing* chain) { m_pCurrentPostProcessing = chain; }

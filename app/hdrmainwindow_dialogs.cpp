@@ -56,6 +56,8 @@ const SDialogFolderRule kDialogFolderRules[] = {
     {HDRMainWindow::eFolderDepthMap, HDROptionsWindow::ePathResults, EFallback::None, false},
     {HDRMainWindow::eFolderResultSave, HDROptionsWindow::ePathResults, EFallback::None, false},
     {HDRMainWindow::eFolderProject, HDROptionsWindow::ePathProjects, EFallback::None, false},
+    // The fusion-profile import and export remember no folder of their own.
+    {HDRMainWindow::eFolderProfile, HDROptionsWindow::ePathPresets, EFallback::None, false},
 };
 
 const SDialogFolderRule& RuleOf(HDRMainWindow::EDialogFolder kind)

@@ -7,12 +7,17 @@
 #include "gui/GUI_ComboBox.h"
 #include "engine/foundation_folders.h"
 #include "gui/hdrdialogs.h"
+#include "gui/options.h"
+#include "panels/hdroperatordockwidget.h"
 #include "platform/platformservices.h"
+#include "views/hdrimagepreview.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QUrl>
 
@@ -54,6 +59,37 @@ void HDRMainWindow::ShowFilterPluginModeInformation(int kind)
     box.setStyleSheet(QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     RunMessageBox(box);
+}
+
+void HDRMainWindow::SetImportApplication(const QString& application, const QString& pluginType)
+{
+    m_sImportApplication = application;
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->SetExportAreaByImportApplication(application, pluginType);
+    std::cout << "Set ImportApplication: " << application.toLocal8Bit().constData() << std::endl;
+}
+
+void HDRMainWindow::SendToImportApplication()
+{
+    // The calling application picks the editor slot whose default is that application.
+    const std::pair<const char*, QAction*> editorSlots[] = {{"Photoshop", sendResultImageToNo2Act},
+                                                            {"Lightroom", sendResultImageToNo3Act},
+                                                            {"Photoshop Elements", sendResultImageToNo4Act}};
+    QAction* send = nullptr;
+    for (const auto& [application, action] : editorSlots)
+        if (m_sImportApplication == QLatin1String(application))
+            send = action;
+    if (!send)
+        return;
+    // The result goes out at full size: the preview mode is left for the send and
+    // entered again afterwards.
+    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->PreviewModeButton() : nullptr;
+    const bool preview = COptions::getInstance()->m_bPreviewMode;
+    if (preview && previewButton)
+        previewButton->toggle();
+    send->trigger();
+    if (COptions::getInstance()->m_bPreviewMode != preview && previewButton)
+        previewButton->toggle();
 }
 
 void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)

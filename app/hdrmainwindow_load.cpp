@@ -73,6 +73,14 @@ QString HDRMainWindow::RunOpenFileDialog(const QString& caption, const QString& 
     return QFileDialog::getOpenFileName(this, caption, folder, filter, selectedFilter);
 }
 
+QStringList HDRMainWindow::RunOpenFilesDialog(const QString& caption, const QString& folder, const QString& filter,
+                                              QString* selectedFilter)
+{
+    if (s_OpenFilesDialogRunner)
+        return s_OpenFilesDialogRunner(this, caption, folder, filter, selectedFilter);
+    return QFileDialog::getOpenFileNames(this, caption, folder, filter, selectedFilter);
+}
+
 bool HDRMainWindow::newProject()
 {
     if (!MayDiscardProject())
@@ -115,8 +123,10 @@ void HDRMainWindow::DiscardProject()
     }
     if (toolBarImage)
         toolBarImage->hide();
-    if (g_pHDROperatorDockWidget)
+    if (g_pHDROperatorDockWidget) {
         g_pHDROperatorDockWidget->ResetForNewProject();
+        g_pHDROperatorDockWidget->FusionProfileComboBoxSetToIndexZero();
+    }
     updateExposureDisplay(false, true, false);
     if (m_pCompareDock)
         m_pCompareDock->Reset();
@@ -194,9 +204,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
         QString filter = fileFilterFromSettings();
         const QString folder = DialogStartFolder(eFolderSeriesOpen);
         const QString caption = tr("Belichtungsreihe laden");
-        FilePaths = s_OpenFilesDialogRunner
-                        ? s_OpenFilesDialogRunner(this, caption, folder, m_sFileFilterOpenImages, &filter)
-                        : QFileDialog::getOpenFileNames(this, caption, folder, m_sFileFilterOpenImages, &filter);
+        FilePaths = RunOpenFilesDialog(caption, folder, m_sFileFilterOpenImages, &filter);
         fileFilterToSettings(filter);
         if (FilePaths.isEmpty())
             return;

@@ -105,6 +105,18 @@ public:
         return settings.value(QStringLiteral("automatics/m_pAutoSafeBoxCheckBox"), true).toBool();
     }
     void CountUsage(const QString& key) override { HDRCountUsage(key, 1); }
+    int RunInputDialog(QInputDialog& dialog) override { return HDRMainWindow::RunInputDialog(dialog); }
+    QStringList OpenFilesDialog(const QString& caption, const QString& folder, const QString& filter) override
+    {
+        return m_pWindow->RunOpenFilesDialog(caption, folder, filter, nullptr);
+    }
+    QString SaveFileDialog(const QString& caption, const QString& path, const QString& filter) override
+    {
+        return m_pWindow->RunSaveFileDialog(caption, path, filter, nullptr);
+    }
+    QString ProfileDialogFolder() override { return m_pWindow->DialogStartFolder(HDRMainWindow::eFolderProfile); }
+    void SendToImportApplication() override { m_pWindow->SendToImportApplication(); }
+    void CloseMainWindow() override { m_pWindow->exit(); }
 
 private:
     HDRMainWindow* m_pWindow;

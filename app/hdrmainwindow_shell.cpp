@@ -41,6 +41,7 @@ HDRMainWindow* g_pHDRMainWindow = nullptr;
 namespace
 {
 HDRMainWindow::MessageBoxRunner s_MessageBoxRunner;
+HDRMainWindow::InputDialogRunner s_InputDialogRunner;
 
 // The preference "HDR-Algorithmen zurücksetzen": the dialog's box while it exists,
 // else what options.ini holds (on unless switched off there).
@@ -64,6 +65,13 @@ QString ReplaceProgressStyleCodes(const QString& sheet, int groups)
 void HDRMainWindow::SetMessageBoxRunner(MessageBoxRunner runner) { s_MessageBoxRunner = std::move(runner); }
 
 int HDRMainWindow::RunMessageBox(QMessageBox& box) { return s_MessageBoxRunner ? s_MessageBoxRunner(box) : box.exec(); }
+
+void HDRMainWindow::SetInputDialogRunner(InputDialogRunner runner) { s_InputDialogRunner = std::move(runner); }
+
+int HDRMainWindow::RunInputDialog(QInputDialog& dialog)
+{
+    return s_InputDialogRunner ? s_InputDialogRunner(dialog) : dialog.exec();
+}
 
 void HDRMainWindow::ShowNotAvailable(const QString& command)
 {

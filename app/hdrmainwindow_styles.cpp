@@ -204,8 +204,10 @@ void HDRMainWindow::RefreshStyledParts()
     if (m_pImagePreview)
         m_pImagePreview->updateFrameColor(m_pImagePreview->IsFrameAmbient());
     SetStylesheetSendResultImageToMenu();
-    if (g_pHDROperatorDockWidget)
+    if (g_pHDROperatorDockWidget) {
         g_pHDROperatorDockWidget->SetOperatorStackedWidgetStylesheet();
+        g_pHDROperatorDockWidget->SetDynamicStylesheets();
+    }
 
     if (IHDRControllerPanels* panels = m_pControllerPanels) {
         if (panels->HasPresetsPanel()) {

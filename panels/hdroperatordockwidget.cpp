@@ -225,6 +225,10 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     m_pMainLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pMainLayout->setSpacing(14);
     m_pMainLayout->setContentsMargins(9, 11, 7, 11);
+    InitializeExportArea();
+    m_pMainLayout->addSpacing(12);
+    BuildFusionProfileGroup();
+    m_pMainLayout->addSpacing(12);
 
     m_pOperatorListWidget = new _QListWidgetWithContextMenu(m_pContent);
     m_pOperatorListWidget->setFixedWidth(m_pContent->width() - 20);

@@ -8,20 +8,26 @@
 
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_types.h"
+#include "engine/project.h"
 #include "gui/hdrdockwidget.h"
 
 #include <QDomElement>
 #include <QList>
 #include <QListWidget>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <vector>
 
 class QCheckBox;
 class QGroupBox;
+class QInputDialog;
 class QLabel;
 class QMessageBox;
+class QSettings;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -89,6 +95,21 @@ public:
     virtual bool AskSafetyQuestions() = 0;
     // Counts one use of the key in the usage statistics.
     virtual void CountUsage(const QString& key) = 0;
+
+    // --- fusion profiles and the export area. A host that does not offer these
+    // answers as a cancelled dialog and sends or closes nothing.
+    // The name dialog of the save command, modal (exec()'s result).
+    virtual int RunInputDialog(QInputDialog& dialog);
+    // The standard open-files and save-file dialogs: the chosen paths, empty when cancelled.
+    virtual QStringList OpenFilesDialog(const QString& caption, const QString& folder, const QString& filter);
+    virtual QString SaveFileDialog(const QString& caption, const QString& path, const QString& filter);
+    // Where the import and export dialogs start: the remembered dialog folder, replaced
+    // by the preferences' folder for presets, splines and profiles when that is set.
+    virtual QString ProfileDialogFolder();
+    // HDRMainWindow::SendToImportApplication: the result back to the calling application.
+    virtual void SendToImportApplication();
+    // HDRMainWindow::exit: closes the main window.
+    virtual void CloseMainWindow();
 };
 
 // The core's block-user mode (the application swallows user input) for the length
@@ -102,7 +123,7 @@ public:
     HDRBlockUserInput& operator=(const HDRBlockUserInput&) = delete;
 };
 
-class HDROperatorDockWidget : public HDRDockWidget
+class HDROperatorDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
 public:
@@ -196,6 +217,58 @@ public:
     // de-ghosting settings taken from the RAW development options; emits nothing.
     void ResetForNewProject();
 
+    // --- fusion profiles and the panel's project keys (hdroperatordockwidget_profiles.cpp)
+    // The project file's "OperatorDock/" keys; the data folder is not used.
+    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    // Writes the profile keys into the INI file at `path` (keys it holds already and
+    // not written again stay); reports nothing.
+    void SaveProfile(const QString& path) const;
+    // Applies the file's "OperatorDock/" keys (missing ones take their defaults) without
+    // emitting the panel's update signals; the operator list's row afterwards.
+    int LoadProfile(const QString& path);
+    // 1 usable, -1 not of this family, -2 not of this edition, -3 from a newer build.
+    static int IsProfileCompatible(const QString& path);
+    // The profile folder: the user folder's "profiles/" (with the trailing "/").
+    static QString ProfileFolder();
+    // A typed profile name with every character outside the allowed set made "_".
+    static QString SanitizedProfileName(const QString& name);
+    // The keys a profile (project false) or the project section (project true) holds,
+    // with the panel's current values, in the order they are written.
+    QList<QPair<QString, QVariant>> PanelKeys(bool project) const;
+    // Rebuilds the fusion-profile selector from the profile folder; entry 0 current.
+    void FillFusionProfileComboBox();
+    // Entry 0 of the selector, with its notification (a new project).
+    void FusionProfileComboBoxSetToIndexZero();
+    // For whoever steps through the profiles (the variant generator): the profile names
+    // in selector order (selector entry iFIRST_PROFILE_ENTRY + i holds name i), the
+    // selector index in use (iNO_PROFILE_ENTRY: none chosen), and choosing an entry as
+    // the user does, which applies the profile and asks for a forced merge (also when it
+    // is current already). False for an index that names no profile and is not entry 0.
+    static constexpr int iNO_PROFILE_ENTRY = 0;
+    static constexpr int iFIRST_PROFILE_ENTRY = 2;
+    QStringList FusionProfileNames() const;
+    int FusionProfileIndex() const;
+    bool ChooseFusionProfile(int index);
+    QGroupBox* m_pFusionProfileGroupBox = nullptr;
+    GUI::CComboBox* m_pFusionProfileComboBox = nullptr;
+    QPushButton* m_pFusionProfileSaveButton = nullptr;
+    QPushButton* m_pFusionProfileDeleteButton = nullptr;
+    QPushButton* m_pFusionProfileImportButton = nullptr;
+    QPushButton* m_pFusionProfileExportButton = nullptr;
+
+    // --- export area for the calling application (hdroperatordockwidget_export.cpp)
+    void InitializeExportArea();
+    // Shows each send button exactly for its application and the cancel button exactly
+    // for the plug-in type "FILTER"; hides every other.
+    void SetExportAreaByImportApplication(const QString& application, const QString& pluginType);
+    // The green and red button styles again, after a change of the interface style.
+    void SetDynamicStylesheets();
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
+
 signals:
     void operatorUpdated();
     void operatorUpdatedForced();
@@ -224,6 +297,15 @@ public slots:
     void deghostOptimizeButtonClicked();
     void depthmapInvertButtonClicked();
     void depthmapSmoothSliderValueChanged();
+    void fusionProfileComboBoxIndexChanged(int index);
+    void fusionProfileSaveButtonClicked();
+    void fusionProfileDeleteButtonClicked();
+    void importFusionProfileClicked();
+    void exportFusionProfileClicked();
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
 
 private:
     static bool IsListed(const QDomElement& op);
@@ -241,6 +323,17 @@ private:
     float MergedLuminance();
     // Sets the intensity to v, merges with the existing weights and measures.
     float MeasureDeGhostAt(float v);
+    void BuildFusionProfileGroup();
+    // The loading steps shared by LoadProfile and LoadProject.
+    void ApplyPanelKeys(const QSettings& settings, bool project);
+    // Refills the selector and makes the entry named `name` current (entry 0 when
+    // none), without applying it.
+    void RefillFusionProfilesAndSelect(const QString& name);
+    // Makes the last entry named `name` current (entry 0 when none) with the selector's
+    // notifications held back.
+    void SelectFusionProfileSilently(const QString& name);
+    // An information box with one "Ok" button through the host.
+    void ShowProfileInformation(const QString& title, const QString& text, const QString& sheet);
 
     QVBoxLayout* m_pOperatorLayout = nullptr;
     bool m_bConstructed = false;

@@ -1966,6 +1966,150 @@
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
         <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
     </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Bearbeitung abschließen und das Ergebnis an Lightroom zurückgeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Bearbeitung abschließen und das Ergebnis an Photoshop zurückgeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Bearbeitung abschließen und das Ergebnis an Photoshop Elements zurückgeben</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Bearbeitung abbrechen und ohne Ergebnis zur aufrufenden Anwendung zurückkehren</translation>
+    </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>HDR-Fusions Profile</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Gespeichertes Fusionsprofil auswählen und anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Aktuelle HDR-Einstellungen als Fusionsprofil speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Gewähltes Fusionsprofil löschen</translation>
+    </message>
+    <message>
+        <source>Profil importieren</source>
+        <translation>Profil importieren</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Fusionsprofile aus Dateien importieren</translation>
+    </message>
+    <message>
+        <source>Profil exportieren</source>
+        <translation>Profil exportieren</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Aktuelle Einstellungen des gewählten Profils in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Profil auswählen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Profilme benennen</source>
+        <translation>Profil benennen</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Vergeben Sie einen Profil-Namen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Keine Profile aktiv</source>
+        <translation>Keine Profile aktiv</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>Es ist kein Profil zum Löschen aktiviert.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Profiles</source>
+        <translation>Löschen eines Profiles</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>Wollen Sie das Profil &apos;%1&apos; löschen?</translation>
+    </message>
+    <message>
+        <source>Profile importieren</source>
+        <translation>Profile importieren</translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Importierte Profile</source>
+        <translation>Importierte Profile</translation>
+    </message>
+    <message>
+        <source>Nicht importierte Profile</source>
+        <translation>Nicht importierte Profile</translation>
+    </message>
+    <message>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Import von Fusionsprofilen</translation>
+    </message>
+    <message>
+        <source>Keine Profil aktiv</source>
+        <translation>Kein Profil aktiv</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>Es ist kein Profil zum Export aktiviert.</translation>
+    </message>
+    <message>
+        <source>MyProfile</source>
+        <translation>MeinProfil</translation>
+    </message>
+    <message>
+        <source>FusionProfile exportieren</source>
+        <translation>Fusionsprofil exportieren</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

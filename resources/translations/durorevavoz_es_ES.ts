@@ -1966,6 +1966,150 @@
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
         <translation>Se recomienda realizar la optimización de la dinámica HDR en el modo de vista previa. ¿Activarlo mientras tanto?</translation>
     </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exportar -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminar y devolver el resultado a Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exportar -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminar y devolver el resultado a Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exportar -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminar y devolver el resultado a Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancelar y volver a la aplicación que llamó sin resultado</translation>
+    </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>Perfiles de fusión HDR</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Elegir y aplicar un perfil de fusión guardado</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Guardar los ajustes HDR actuales como perfil de fusión</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Eliminar el perfil de fusión elegido</translation>
+    </message>
+    <message>
+        <source>Profil importieren</source>
+        <translation>Importar perfil</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Importar perfiles de fusión desde archivos</translation>
+    </message>
+    <message>
+        <source>Profil exportieren</source>
+        <translation>Exportar perfil</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Exportar a un archivo el perfil elegido con los ajustes actuales</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Elegir perfil</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Perfil nuevo</translation>
+    </message>
+    <message>
+        <source>Profilme benennen</source>
+        <translation>Dar nombre al perfil</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Introduzca un nombre para el perfil:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Keine Profile aktiv</source>
+        <translation>Ningún perfil activo</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>No hay ningún perfil elegido para eliminar.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Profiles</source>
+        <translation>Eliminar un perfil</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>¿Desea eliminar el perfil &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Profile importieren</source>
+        <translation>Importar perfiles</translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation>Código de error</translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>error al copiar</translation>
+    </message>
+    <message>
+        <source>Importierte Profile</source>
+        <translation>Perfiles importados</translation>
+    </message>
+    <message>
+        <source>Nicht importierte Profile</source>
+        <translation>Perfiles no importados</translation>
+    </message>
+    <message>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Importación de perfiles de fusión</translation>
+    </message>
+    <message>
+        <source>Keine Profil aktiv</source>
+        <translation>Ningún perfil activo</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>No hay ningún perfil elegido para exportar.</translation>
+    </message>
+    <message>
+        <source>MyProfile</source>
+        <translation>MiPerfil</translation>
+    </message>
+    <message>
+        <source>FusionProfile exportieren</source>
+        <translation>Exportar perfil de fusión</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

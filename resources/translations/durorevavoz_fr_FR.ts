@@ -1966,6 +1966,150 @@
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
         <translation>Il est recommandé d&apos;effectuer l&apos;optimisation de la dynamique HDR en mode aperçu. Faut-il l&apos;activer entre-temps ?</translation>
     </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et renvoyer le résultat à Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et renvoyer le résultat à Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler et revenir à l&apos;application appelante sans résultat</translation>
+    </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>Profils de fusion HDR</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Choisir et appliquer un profil de fusion enregistré</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Enregistrer les réglages HDR actuels comme profil de fusion</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Supprimer le profil de fusion choisi</translation>
+    </message>
+    <message>
+        <source>Profil importieren</source>
+        <translation>Importer un profil</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Importer des profils de fusion depuis des fichiers</translation>
+    </message>
+    <message>
+        <source>Profil exportieren</source>
+        <translation>Exporter le profil</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Exporter le profil choisi avec les réglages actuels dans un fichier</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Choisir un profil</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>Profilme benennen</source>
+        <translation>Nommer le profil</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Saisissez un nom pour le profil :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Keine Profile aktiv</source>
+        <translation>Aucun profil actif</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>Aucun profil n&apos;est choisi pour la suppression.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Profiles</source>
+        <translation>Supprimer un profil</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>Voulez-vous supprimer le profil &apos;%1&apos; ?</translation>
+    </message>
+    <message>
+        <source>Profile importieren</source>
+        <translation>Importer des profils</translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation>Code d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>échec de la copie</translation>
+    </message>
+    <message>
+        <source>Importierte Profile</source>
+        <translation>Profils importés</translation>
+    </message>
+    <message>
+        <source>Nicht importierte Profile</source>
+        <translation>Profils non importés</translation>
+    </message>
+    <message>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Importation de profils de fusion</translation>
+    </message>
+    <message>
+        <source>Keine Profil aktiv</source>
+        <translation>Aucun profil actif</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>Aucun profil n&apos;est choisi pour l&apos;exportation.</translation>
+    </message>
+    <message>
+        <source>MyProfile</source>
+        <translation>MonProfil</translation>
+    </message>
+    <message>
+        <source>FusionProfile exportieren</source>
+        <translation>Exporter le profil de fusion</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

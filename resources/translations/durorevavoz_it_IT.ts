@@ -1966,6 +1966,150 @@
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
         <translation>Si consiglia di eseguire l&apos;ottimizzazione della dinamica HDR in modalità anteprima. Attivarla nel frattempo?</translation>
     </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Esporta -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Termina e restituisci il risultato a Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Esporta -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Termina e restituisci il risultato a Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Esporta -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Termina e restituisci il risultato a Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annulla e torna all&apos;applicazione chiamante senza risultato</translation>
+    </message>
+    <message>
+        <source>HDR-Fusions Profile</source>
+        <translation>Profili di fusione HDR</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Scegli e applica un profilo di fusione salvato</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Salva le impostazioni HDR attuali come profilo di fusione</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Elimina il profilo di fusione scelto</translation>
+    </message>
+    <message>
+        <source>Profil importieren</source>
+        <translation>Importa profilo</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Importa profili di fusione da file</translation>
+    </message>
+    <message>
+        <source>Profil exportieren</source>
+        <translation>Esporta profilo</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Esporta in un file il profilo scelto con le impostazioni attuali</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation>Scegli profilo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation>Nuovo profilo</translation>
+    </message>
+    <message>
+        <source>Profilme benennen</source>
+        <translation>Assegna un nome al profilo</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation>Inserisci un nome per il profilo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Keine Profile aktiv</source>
+        <translation>Nessun profilo attivo</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation>Nessun profilo è scelto per l&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>Löschen eines Profiles</source>
+        <translation>Eliminare un profilo</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation>Vuoi eliminare il profilo &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Profile importieren</source>
+        <translation>Importa profili</translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation>Codice di errore</translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>copia non riuscita</translation>
+    </message>
+    <message>
+        <source>Importierte Profile</source>
+        <translation>Profili importati</translation>
+    </message>
+    <message>
+        <source>Nicht importierte Profile</source>
+        <translation>Profili non importati</translation>
+    </message>
+    <message>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Importazione dei profili di fusione</translation>
+    </message>
+    <message>
+        <source>Keine Profil aktiv</source>
+        <translation>Nessun profilo attivo</translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation>Nessun profilo è scelto per l&apos;esportazione.</translation>
+    </message>
+    <message>
+        <source>MyProfile</source>
+        <translation>MioProfilo</translation>
+    </message>
+    <message>
+        <source>FusionProfile exportieren</source>
+        <translation>Esporta profilo di fusione</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

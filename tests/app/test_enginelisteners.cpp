@@ -125,7 +125,7 @@ TEST_F(EngineListeners, WindowInstallsItsListenersWhileItExists)
         CExposureSeries series;
         series.m_vecExposures = {named("a.jpg"), named("b.jpg")};
         EXPECT_EQ(series.GetMergedFilename(30, false), QString("a_b"));
-        window.SetImportApplication(QStringLiteral("Lightroom"));
+        window.SetImportApplication(QStringLiteral("Lightroom"), QString());
         EXPECT_EQ(series.GetMergedFilename(30, false), QString("b_a"));
     }
     EXPECT_EQ(IExposure::Listener(), nullptr);
