@@ -40,6 +40,7 @@
 #include <functional>
 
 class QAction;
+class HDRAlgorithmBrowser;
 class QPrinter;
 struct FIBITMAP;
 struct SCropData;
@@ -863,6 +864,8 @@ public:
     HDRStatistic* m_pHDRStatistic = nullptr;
     HDRStatisticWindow* StatisticWindow() const { return m_pStatisticWindow; }
     HDRShortcutWindow* ShortcutWindow() const { return m_pShortcutWindow; }
+    // The variant browser, reused by every variant generation.
+    HDRAlgorithmBrowser* AlgorithmBrowser() const { return m_pAlgorithmBrowser; }
     // The two windows run modally; tests install a runner that answers at once (an
     // empty function restores exec()).
     using InformationWindowRunner = std::function<int(QDialog&)>;
@@ -880,6 +883,7 @@ private:
     bool m_bOwnsStatistic = false;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
 
     // --- window state in window.ini, the working docks, the hide-interface mode and the
     //     application's event filter (hdrmainwindow_windowstate.cpp) ----------------------

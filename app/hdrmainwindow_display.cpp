@@ -8,6 +8,7 @@
 #include "app/hdrcontrollerpanels.h"
 #include "app/hdrtimelinedockwidget.h"
 #include "panels/hdrexposuredockwidget.h"
+#include "panels/hdralgorithmbrowser.h"
 #include "panels/hdrpostprocessingdockwidget.h"
 
 #include "core/MP_calc.h"
@@ -58,6 +59,31 @@ public:
     {
         if (m_pWindow->Timeline())
             m_pWindow->Timeline()->SetAllUnselected();
+    }
+    // --- what the variant generators ask of the window
+    HDRAlgorithmBrowser* AlgorithmBrowser() override { return m_pWindow->AlgorithmBrowser(); }
+    unsigned short* ActualResultBuffer(int* width, int* height) override
+    {
+        return m_pWindow->GetActualResultBuffer(width, height);
+    }
+    void UpdateHDRForced() override { m_pWindow->UpdateHDRForced(false); }
+    void RePrepareSeries() override
+    {
+        if (CExposureSeries* series = m_pWindow->ExposureSeries()) {
+            series->RememberState();
+            m_pWindow->prepareExposureSeries();
+        }
+    }
+    void StopPresetPreviews() override
+    {
+        if (IHDRControllerPanels* panels = m_pWindow->ControllerPanels())
+            panels->StopTilePreviewTimer();
+    }
+    void RestartPresetPreviews() override
+    {
+        IHDRControllerPanels* panels = m_pWindow->ControllerPanels();
+        if (panels && panels->HasPresetsPanel())
+            panels->CreateAllPreviews(true);
     }
     void CountAnimModeUsed() override { HDRCountUsage(QStringLiteral("m_iAnimModeUsed"), 1); }
     void SetPreviewDisplayText(const QString& text) override

@@ -2,6 +2,7 @@
 // shortcut overview.
 
 #include "app/hdrmainwindow.h"
+#include "panels/hdralgorithmbrowser.h"
 
 #include "platform/platformservices.h"
 #include "windows/hdrshortcutwindow.h"
@@ -60,6 +61,8 @@ void HDRMainWindow::CreateInformationWindows()
         m_pShortcutWindow->SetFileOpener([](const QString& path) { Platform().OpenLocalPage(path); });
         connect(shortcutWindowAct, &QAction::triggered, this, &HDRMainWindow::shortcut);
     });
+    m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);
+    m_pAlgorithmBrowser->setObjectName(QStringLiteral("algorithm_browser"));
     TimedStep(" ms - createStatisticWindow", [this] {
         m_pStatisticWindow = new HDRStatisticWindow(this);
         m_pStatisticWindow->setObjectName(QStringLiteral("statistic_window"));

@@ -3,6 +3,7 @@
 // window into its working stage.
 
 #include "app/hdrmainwindow.h"
+#include "panels/hdralgorithmbrowser.h"
 #include "app/hdrtimeline.h"
 
 #include "core/MP_calc.h"
@@ -89,6 +90,8 @@ bool HDRMainWindow::newProject()
         g_pOptionsWindow->CloseControlled();
     if (m_pShortcutWindow)
         m_pShortcutWindow->CloseControlled();
+    if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())
+        m_pAlgorithmBrowser->CloseControlled();
     DiscardProject();
     return true;
 }

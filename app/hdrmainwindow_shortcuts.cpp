@@ -1,6 +1,7 @@
 // HDRMainWindow: the keyboard shortcuts of the window, read once from shortcuts.ini.
 
 #include "app/hdrmainwindow.h"
+#include "panels/hdralgorithmbrowser.h"
 
 #include "app/hdrcontrollerpanels.h"
 #include "gui/ShortcutHelper.h"
@@ -116,8 +117,10 @@ void HDRMainWindow::createShortcuts()
         });
     }
 
-    // No tool window of this version binds a category of its own yet. The overview
-    // lists what was installed; then the helper goes, and with it every way to it.
+    // The tool windows with a category of their own. The overview lists what was
+    // installed; then the helper goes, and with it every way to it.
+    if (m_pAlgorithmBrowser)
+        m_pAlgorithmBrowser->CreateShortcuts(m_pShortcutHelper);
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(m_pShortcutHelper);
     delete m_pShortcutHelper;

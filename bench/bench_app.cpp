@@ -16,9 +16,11 @@
 #include "gui/options.h"
 #include "panels/hdrexposuredockwidget.h"
 #include "panels/hdroperatordockwidget.h"
+#include "panels/hdralgorithmbrowser.h"
 #include "panels/hdrpostprocessingdockwidget.h"
 #include "engine/postprocessing.h"
 #include "engine/postprocessinglistener.h"
+#include "gui/GUI_ComboBox.h"
 #include "views/hdrimagepreview.h"
 #include "bench/bench_support.h"
 
@@ -35,6 +37,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -869,6 +872,158 @@ SEARCH(BM_ReferenceFreeImageRotate);
 SEARCH(BM_BrushStroke100);
 SEARCH(BM_BrushStroke100StampsOnly);
 
+// --- variant browser ---
+// The layer-mode generation of the effect panel (43 variants of a mean-log tone
+// mapping at preview size, each copied to 8 bits; the browser opened and closed at
+// once, then the starting mode recomputed) beside 43 runs of the chain's Process at
+// the same size in the same run. The host runs the chain as the main window does
+// for a change (prepare the work buffer from the picture, Process), without
+// drawing the preview, so that the figure is the generation's own overhead.
+
+struct SVariantBench
+{
+    QSize size;
+    std::vector<uint16_t> picture;
+    CPostProcessing chain;
+    std::unique_ptr<HDRPostProcessingDockWidget> panel;
+    std::unique_ptr<HDRAlgorithmBrowser> browser;
+    GUI::CComboBox* box = nullptr;
+    int layerGroup = -1;
+};
+
+class CVariantBenchHost : public HDRPostProcessingPanelHost
+{
+public:
+    explicit CVariantBenchHost(SVariantBench& bench) : m_Bench(bench) { m_pPrevious = Install(this); }
+    ~CVariantBenchHost() override { Install(m_pPrevious); }
+    void UpdateCurrentPostProcessing() override
+    {
+        CPostProcessing& chain = m_Bench.chain;
+        if (!chain.m_bChanged && !chain.m_bForceUpdate)
+            return;
+        RunChain(m_Bench);
+        chain.m_bChanged = false;
+    }
+    bool IsPreviewMode() const override { return true; }
+    HDRAlgorithmBrowser* AlgorithmBrowser() override { return m_Bench.browser.get(); }
+    unsigned short* ActualResultBuffer(int* width, int* height) override
+    {
+        *width = CPostProcessing::GetBufferSize().width();
+        *height = CPostProcessing::GetBufferSize().height();
+        return CPostProcessing::GetBuffer();
+    }
+    static void RunChain(SVariantBench& bench)
+    {
+        bench.chain.InitBuffer(bench.picture.data(), bench.size, bench.size, false);
+        bench.chain.Process(unsigned(bench.size.width()), unsigned(bench.size.height()), false);
+    }
+
+private:
+    SVariantBench& m_Bench;
+    HDRPostProcessingPanelHost* m_pPrevious = nullptr;
+};
+
+SVariantBench& variantBench()
+{
+    static SVariantBench b;
+    if (b.panel)
+        return b;
+    MP_UI_Init(nullptr, QThread::idealThreadCount());
+    float w = 0.0f, h = 0.0f;
+    MP_UI_calcPreviewResolution(&w, &h, nullptr, float(kWidth), float(kHeight), MP_UI_GetPreviewSize());
+    b.size = QSize(int(w), int(h));
+    b.picture.resize(size_t(b.size.width()) * size_t(b.size.height()) * 3);
+    if (!LoadUpscaledPhotograph(b.picture, b.size.width(), b.size.height()))
+        return b;
+    b.panel = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr);
+    b.browser = std::make_unique<HDRAlgorithmBrowser>(nullptr);
+    b.panel->SetCurrentPostProcessing(&b.chain);
+    const int page = b.panel->CatalogueIndexOfId(quint32(qHash(QStringLiteral("MP_calcPixelTMmeanlog"))));
+    if (page < 0)
+        return b;
+    b.panel->addNewOperator(b.panel->m_ListWidgetItems[page]);
+    b.box = b.panel->m_ParameterSets[size_t(page)].layerModes[0];
+    const std::vector<SParameter>& groups = b.chain.Operators()[0].groups;
+    for (size_t g = 0; g < groups.size(); ++g)
+        if (groups[g].type == eCOMBO)
+            b.layerGroup = int(g);
+    return b;
+}
+
+// The variants of the last generation, kept for the comparison of thread counts.
+std::vector<std::vector<unsigned char>> s_Variants;
+
+void RunLayerModeGeneration(SVariantBench& b, bool keep)
+{
+    QTimer::singleShot(0, b.browser.get(), [&b, keep] {
+        if (keep) {
+            s_Variants.clear();
+            for (int k = 0; k < b.browser->m_iImageCount; ++k) {
+                const unsigned char* p = b.browser->m_pImages[k];
+                const size_t bytes = size_t(b.browser->m_iImageWidths[k]) * size_t(b.browser->m_iImageHeights[k]) * 3;
+                s_Variants.emplace_back(p, p + (p ? bytes : 0));
+            }
+        }
+        b.browser->exitClicked();
+    });
+    b.panel->layermodeTypBrowserButtonClicked();
+}
+
+void BM_LayerModeGeneration(benchmark::State& state)
+{
+    SVariantBench& b = variantBench();
+    if (!b.box) {
+        state.SkipWithError("no picture or no mean-log page");
+        return;
+    }
+    CVariantBenchHost host(b);
+    for (auto _ : state)
+        RunLayerModeGeneration(b, false);
+}
+
+void BM_ReferenceProcess43(benchmark::State& state)
+{
+    SVariantBench& b = variantBench();
+    if (!b.box || b.layerGroup < 0) {
+        state.SkipWithError("no picture or no mean-log page");
+        return;
+    }
+    // The same 43 blend modes, set straight into the chain.
+    std::vector<float> modes;
+    for (int i = 0; i < b.box->count(); ++i)
+        if (!b.box->itemText(i).isEmpty())
+            modes.push_back(float(b.box->itemData(i).toInt()));
+    SParameter& layer = b.chain.Operators()[0].groups[size_t(b.layerGroup)];
+    const float start = layer.values[0];
+    for (auto _ : state) {
+        for (float mode : modes) {
+            layer.values[0] = mode;
+            CVariantBenchHost::RunChain(b);
+        }
+    }
+    layer.values[0] = start;
+    state.counters["runs"] = double(modes.size());
+}
+
+// One thread and all cores give the same variants.
+bool VariantsSameOnOneThread()
+{
+    SVariantBench& b = variantBench();
+    if (!b.box)
+        return false;
+    CVariantBenchHost host(b);
+    RunLayerModeGeneration(b, true);
+    const std::vector<std::vector<unsigned char>> all = s_Variants;
+    MP_UI_SetIdealThreadCount(1);
+    RunLayerModeGeneration(b, true);
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    return all == s_Variants && all.size() == 43;
+}
+
+#define VARIANTS(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime()
+VARIANTS(BM_ReferenceProcess43);
+VARIANTS(BM_LayerModeGeneration);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -943,6 +1098,15 @@ int main(int argc, char** argv)
                     "chain's Process at preview size called directly %.1f ms: %.2fx (target 1.1x)\n",
                     ms("BM_SliderChange"), ms("BM_ReferenceProcessPreview"),
                     ms("BM_SliderChange") / ms("BM_ReferenceProcessPreview"));
+    if (ms("BM_LayerModeGeneration") > 0.0 && ms("BM_ReferenceProcess43") > 0.0) {
+        const SVariantBench& vb = variantBench();
+        std::printf("\nLayer-mode variant generation (43 variants at preview size %d x %d): %.0f ms, 43 runs of "
+                    "Process at that size %.0f ms: %.3fx (target at most 1.15x); variants on one thread equal "
+                    "those on all cores: %s\n",
+                    vb.size.width(), vb.size.height(), ms("BM_LayerModeGeneration"), ms("BM_ReferenceProcess43"),
+                    ms("BM_LayerModeGeneration") / ms("BM_ReferenceProcess43"),
+                    VariantsSameOnOneThread() ? "yes" : "NO");
+    }
     if (road > 0.0) {
         std::printf("\nLoad command to first preview: %.0f ms (5 x %d x %d JPEG, alignment off)\n", road, kWidth,
                     kHeight);

@@ -523,7 +523,9 @@ void HDRPostProcessingDockWidget::removeFilterButtonMargins()
     m_pFilterButtonLayout->setContentsMargins(0, 0, 0, 0);
 }
 
+// The help dock's text: the panel, its real-time playback and its panorama mode.
 void HDRPostProcessingDockWidget::GetInfoText(QString& text)
 {
-    text = "<H3>" + m_sTitle + "</H3><p>" + tr("tooltip Post-Processing Filter groupBox") + "</p>";
+    text = tr("HDRPostProcessingDockWidget") + tr("HDRPostProcessingDockWidget RealtimeAnimMode") +
+           tr("HDRPostProcessingDockWidget PanoramaMode") + "</br>";
 }

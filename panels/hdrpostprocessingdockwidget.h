@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <functional>
 #include <vector>
 
 class QBoxLayout;
@@ -26,6 +27,7 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
+class HDRAlgorithmBrowser;
 class HDRCollapsible;
 class HDRPositionPicker;
 class HDRSlider;
@@ -91,6 +93,20 @@ public:
     virtual double NowMilliseconds();
     // Pending events of the application, processed once.
     virtual void ProcessEvents();
+
+    // --- variant generation
+    // The main window's variant browser; without one no generation runs.
+    virtual HDRAlgorithmBrowser* AlgorithmBrowser() { return nullptr; }
+    // HDRMainWindow::GetActualResultBuffer: the current result (RGB48) and its size.
+    virtual unsigned short* ActualResultBuffer(int* width, int* height);
+    // HDRMainWindow::UpdateHDRForced(false): merges the series anew.
+    virtual void UpdateHDRForced() {}
+    // With a series loaded: CExposureSeries::RememberState, then
+    // HDRMainWindow::prepareExposureSeries.
+    virtual void RePrepareSeries() {}
+    // The presets panel's previews: stopped, and restarted when the panel is visible.
+    virtual void StopPresetPreviews() {}
+    virtual void RestartPresetPreviews() {}
 
     static HDRPostProcessingPanelHost* Get();
     // Installs the host (null uninstalls); returns the previous one.
@@ -173,6 +189,29 @@ public:
     static const float s_GradientPresets[GradientPresetCount][8];
     void GetInfoText(QString& text) override;
 
+    // One kind of variant generation: its choices, which of them are skipped, how
+    // a choice is applied while the variants are computed and at the end, and how
+    // the picture is recomputed at the end (panels/hdrpostprocessingdockwidget_variants.cpp).
+    struct SVariantGenerator
+    {
+        int count = 0;
+        int start = 0;
+        // The HDR generators print the number of choices, the effect generators the time taken.
+        bool printAmount = false;
+        bool printTime = false;
+        bool restartPresetPreviews = true;
+        std::function<bool(int)> skip;
+        std::function<void(int)> applyDuring;
+        std::function<QString(int)> caption;
+        std::function<void(int)> applyAtEnd;
+        std::function<void()> recompute;
+    };
+    // Computes one variant per choice at preview size, runs the browser and applies
+    // the chosen variant (or the starting choice again).
+    void RunVariantGeneration(const SVariantGenerator& generator);
+    // The 8-bit copy of a 16-bit RGB picture: the high byte of every channel.
+    static void CopyHighBytes(const unsigned short* source, unsigned char* target, int width, int height);
+
     // --- catalogue (four parallel arrays: item, operator, page, parameter set)
     QVarLengthArray<QListWidgetItem*, 256> m_ListWidgetItems;
     QVector<SOperator> m_vecOperators;
@@ -243,6 +282,11 @@ public slots:
     void radiusDisplayClicked();
     void panoramaModeClicked();
 
+    // --- variant generators (panels/hdrpostprocessingdockwidget_variants.cpp)
+    void HDRAlgorithmBrowserButtonClicked();
+    void HDRFusionMetricBrowserButtonClicked();
+    void layermodeTypBrowserButtonClicked();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -275,6 +319,9 @@ private:
     void AddPickerRow(QWidget* page, QVBoxLayout* layout, const QDomElement& e, const char* kind,
                       SParameterSet& set);
     QPushButton* MakeButton(QWidget* parent, const char* tooltip, const char* icon, const QSize& size);
+
+    // Merges anew and lets the chain run over the new HDR image.
+    void RecomputeHDRImage();
 
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
 };

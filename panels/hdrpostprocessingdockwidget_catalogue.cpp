@@ -272,6 +272,7 @@ void HDRPostProcessingDockWidget::AddLayerRow(QWidget* page, QVBoxLayout* layout
                                       QSize(32, 26));
     browser->setFlat(true);
     browser->setCheckable(false);
+    connect(browser, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
     row->addWidget(browser);
 
     auto* box = new GUI::CComboBox(page);

@@ -282,6 +282,21 @@
     </message>
 </context>
 <context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Browser schließen</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Schließt den Browser; ohne Doppelklick auf eine Variante bleibt die bisherige Wahl.</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -3707,6 +3722,18 @@
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>Im Expertenmodus stellen Sie die Effekte des gewählten Presets zusammen: Ein Doppelklick auf einen Effekt der Liste fügt ihn den gewählten Filtern hinzu, die von oben nach unten auf das Bild wirken. Die Knöpfe mit dem Browser-Symbol zeigen das Bild in jeder Wahl eines Auswahlfeldes nebeneinander. </translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>Die Wiedergabe-Knöpfe neben den Reglern fahren einen Regler einmal über seinen Bereich und zeigen das Ergebnis in Echtzeit. </translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>Im Panoramamodus werden nur Effekte angeboten, die sich für 360-Grad-Panoramen eignen, und ihre Ränder schließen nahtlos aneinander an.</translation>
     </message>
 </context>
 <context>

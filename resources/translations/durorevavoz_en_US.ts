@@ -282,6 +282,21 @@
     </message>
 </context>
 <context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Variant Browser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Close browser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Closes the browser; without a double click on a variant the previous choice stays.</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -3707,6 +3722,18 @@
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Remove all shapes of this effect?</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>In expert mode you put together the effects of the selected preset: a double click on an effect in the list adds it to the chosen filters, which act on the picture from top to bottom. The buttons with the browser symbol show the picture in every choice of a selection box side by side. </translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>The play buttons beside the sliders run a slider once across its range and show the result in real time. </translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>In panorama mode only effects suited to 360-degree panoramas are offered, and their edges join seamlessly.</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,21 @@
     </message>
 </context>
 <context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Navegador de variantes</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Cerrar navegador</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Cierra el navegador; sin doble clic en una variante se mantiene la elección anterior.</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -3707,6 +3722,18 @@
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>¿Quitar todas las formas de este efecto?</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>En el modo experto compone los efectos del preajuste elegido: un doble clic en un efecto de la lista lo añade a los filtros elegidos, que actúan sobre la imagen de arriba abajo. Los botones con el símbolo del navegador muestran la imagen en cada opción de un cuadro una junto a otra. </translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>Los botones de reproducción junto a los deslizadores recorren una vez el rango de un deslizador y muestran el resultado en tiempo real. </translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>En el modo panorama solo se ofrecen efectos aptos para panoramas de 360 grados, y sus bordes se unen sin costuras.</translation>
     </message>
 </context>
 <context>

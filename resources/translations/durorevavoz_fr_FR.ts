@@ -282,6 +282,21 @@
     </message>
 </context>
 <context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Fermer le navigateur</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Ferme le navigateur ; sans double-clic sur une variante, le choix précédent reste.</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -3707,6 +3722,18 @@
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Supprimer toutes les formes de cet effet ?</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>En mode expert, vous composez les effets du préréglage choisi : un double-clic sur un effet de la liste l&apos;ajoute aux filtres choisis, qui agissent sur l&apos;image de haut en bas. Les boutons avec le symbole du navigateur montrent l&apos;image dans chaque choix d&apos;une liste côte à côte. </translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>Les boutons de lecture à côté des curseurs parcourent une fois la plage d&apos;un curseur et montrent le résultat en temps réel. </translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>En mode panorama, seuls les effets adaptés aux panoramas à 360 degrés sont proposés, et leurs bords se raccordent sans couture.</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,21 @@
     </message>
 </context>
 <context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Browser delle varianti</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Chiudi il browser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Chiude il browser; senza un doppio clic su una variante resta la scelta precedente.</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -3707,6 +3722,18 @@
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Rimuovere tutte le forme di questo effetto?</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>In modalità esperto componete gli effetti del preset scelto: un doppio clic su un effetto della lista lo aggiunge ai filtri scelti, che agiscono sull&apos;immagine dall&apos;alto verso il basso. I pulsanti con il simbolo del browser mostrano l&apos;immagine in ogni scelta di una casella una accanto all&apos;altra. </translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>I pulsanti di riproduzione accanto ai cursori percorrono una volta l&apos;intervallo di un cursore e mostrano il risultato in tempo reale. </translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget PanoramaMode</source>
+        <translation>In modalità panorama vengono offerti solo effetti adatti ai panorami a 360 gradi, e i loro bordi si uniscono senza giunture.</translation>
     </message>
 </context>
 <context>
