@@ -206,7 +206,7 @@ void HDRMainWindow::RestoreTimeline(int n)
     m_sImportApplication = importApplication;
     m_sPluginType = pluginType;
     m_sHandoverSourceFolder = handoverFolder;
-    SetImportApplication(importApplication);
+    SetImportApplication(importApplication, pluginType);
     openProject(path);
     const bool restored = m_pExposureSeries != nullptr;
 
