@@ -407,8 +407,9 @@ TEST_F(WindowState, ShowingTheEffectDockShowsThePresetsPairWithoutANestedCall)
 
     // The visibility changes made by the arrangement itself are not reported.
     int reported = 0;
+    QObject counting; // ends the connections before `reported` goes out of scope
     for (int which : {1, 2, 3})
-        QObject::connect(Dock(which), &QDockWidget::visibilityChanged, [&reported] { ++reported; });
+        QObject::connect(Dock(which), &QDockWidget::visibilityChanged, &counting, [&reported] { ++reported; });
     Dock(HDRMainWindow::eDOCK_POST_PROCESSING)->show();
     StateTestSettle();
     EXPECT_EQ(reported, 0);
