@@ -551,8 +551,7 @@ int main(int argc, char** argv)
         }
     }
     if (t.count("BM_UndoSaveUndo") || t.count("BM_UndoOpenWithTimeline")) {
-        printf("Undo points, 5 exposures of %d x %d (medians of 5); undo pictures on 1 thread and all cores %s:
-",
+        printf("Undo points, 5 exposures of %d x %d (medians of 5); undo pictures on 1 thread and all cores %s:\n",
                kWidth, kHeight, undoFixture().identical ? "identical" : "DIFFERENT");
         for (const auto& pair : {std::make_pair("BM_UndoSaveUndo", "BM_UndoReferenceSaveProject"),
                                  std::make_pair("BM_UndoOpenWithTimeline", "BM_UndoReferenceOpenAndCopy")})
