@@ -42,7 +42,7 @@ CAlignmentOperations defaultOperations()
 } // namespace
 
 CAlignmentOperations CAlignmentThread::sm_Operations = defaultOperations();
-int CAlignmentThread::sm_iDataCompressionMethod = 8;
+int CAlignmentThread::sm_iDataCompressionMethod = kProjectSaveMethod;
 
 CAlignmentThread::CAlignmentThread() : QThread(nullptr) {}
 
