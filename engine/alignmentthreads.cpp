@@ -42,7 +42,7 @@ CAlignmentOperations defaultOperations()
 } // namespace
 
 CAlignmentOperations CAlignmentThread::sm_Operations = defaultOperations();
-int CAlignmentThread::sm_iDataCompressionMethod = kProjectSaveMethod;
+int CAlignmentThread::sm_iDataCompressionMethod = 8;
 
 CAlignmentThread::CAlignmentThread() : QThread(nullptr) {}
 
