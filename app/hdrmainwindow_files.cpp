@@ -7,6 +7,7 @@
 #include "app/hdrtimeline.h"
 
 #include "core/MP_calc.h"
+#include "engine/alignmentthreads.h"
 #include "engine/exposureseries.h"
 #include "engine/foundation_bufferfiles.h"
 #include "engine/foundation_folders.h"
@@ -130,7 +131,7 @@ QString HDRMainWindow::UndoFolder(int level) const
 
 bool HDRMainWindow::saveProjectFile()
 {
-    m_iSaveMode = 8;
+    m_iSaveMode = CAlignmentThread::kProjectSaveMethod;
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(kSaveCategory, false);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));

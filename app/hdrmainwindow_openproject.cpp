@@ -7,6 +7,7 @@
 #include "app/hdrtimeline.h"
 
 #include "core/MP_calc.h"
+#include "engine/alignmentthreads.h"
 #include "engine/exposureseries.h"
 #include "engine/hdrprogresswindow.h"
 #include "engine/project.h"
@@ -131,7 +132,10 @@ void HDRMainWindow::openProjectFile()
         return;
     }
     QSettings settings(path, QSettings::IniFormat);
-    std::cout << "Loading with Mode: " << settings.value(QStringLiteral("SaveMode"), 3).toInt() << std::endl;
+    // The data files are decoded with the mode they were written with; files from
+    // before the key was written used delta coding and byte planes (3).
+    m_iSaveMode = settings.value(QStringLiteral("SaveMode"), 3).toInt();
+    std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
     if (settings.value(QStringLiteral("Version"), 0).toInt() > 300) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
                           QString(), tr("Ok"));
@@ -148,6 +152,7 @@ void HDRMainWindow::openProjectFile()
         HDRProgressThread::OpenCategory(kLoadCategory, false);
         HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
         HDRProgressThread::AddMessage(kLoadCategory, 0.001f);
+        CAlignmentThread::sm_iDataCompressionMethod = m_iSaveMode;
         IProject::Load(settings, data);
     }
     // The merge operator as the operator panel has just read it back.

@@ -163,9 +163,15 @@ public:
     // The operations of the kinds; set up with what the program has.
     static CAlignmentOperations sm_Operations;
     // The method of the in-memory transform of project image data (a bit set, see
-    // MP_UI_ConvertToCompress): 8 while saving, the project's save mode while opening.
-    // The main window sets it on the GUI thread before it runs the data-file jobs.
+    // MP_UI_ConvertToCompress): kProjectSaveMethod while saving, the project's save
+    // mode while opening. It is set on the GUI thread before the data-file jobs run.
     static int sm_iDataCompressionMethod;
+    // The method projects are saved with: byte planes alone. The transform is exact,
+    // so a reopened project (and an undo point taken back) holds its exposures bit for
+    // bit, and the image in memory comes back unchanged from a save; the cosine
+    // transform (8) and the delta coding (2) lose low bits of every sample. Projects
+    // saved with those modes name them in their save mode and still open.
+    static constexpr int kProjectSaveMethod = 1;
 
 protected:
     void run() override;

@@ -109,7 +109,7 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
 
     LogHeader("Save Project");
     MP_ClearBuffer();
-    CAlignmentThread::sm_iDataCompressionMethod = 8;
+    CAlignmentThread::sm_iDataCompressionMethod = CAlignmentThread::kProjectSaveMethod;
     CAlignmentScheduler scheduler(JobThreads(m_iWidth, m_iHeight, 14));
     QVector<CAlignmentThread*> jobs;
     for (int i = 0; i < MaxExposures; ++i) {

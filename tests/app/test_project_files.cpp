@@ -163,7 +163,7 @@ TEST_F(ProjectFiles, SaveAsWritesTheKeysTheDataFolderAndTheParticipantsInSlotOrd
         EXPECT_TRUE(QFile::exists(Folder() + c.data + "/First.dat"));
         QSettings s(file, QSettings::IniFormat);
         EXPECT_EQ(s.value("Version").toInt(), 300);
-        EXPECT_EQ(s.value("SaveMode").toInt(), 8);
+        EXPECT_EQ(s.value("SaveMode").toInt(), 1); // byte planes: exact
         EXPECT_EQ(s.value("IsActualProjectUndo").toString(), "false");
         EXPECT_TRUE(s.contains("PostProcessing"));
         EXPECT_EQ(s.value("Second/Value").toInt(), 7);
