@@ -326,6 +326,10 @@ private:
 
     // Merges anew and lets the chain run over the new HDR image.
     void RecomputeHDRImage();
+    // A generator over the entries of a box of the HDR operator panel: `select`
+    // applies an entry (and prepares the series), each variant is merged anew, and
+    // the picture is merged again for the applied entry at the end.
+    SVariantGenerator MergeBoxGenerator(GUI::CComboBox* box, int start, const std::function<void(int)>& select);
 
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
 };

@@ -131,6 +131,23 @@ void HDRPostProcessingDockWidget::RunVariantGeneration(const SVariantGenerator& 
         host->RestartPresetPreviews();
 }
 
+HDRPostProcessingDockWidget::SVariantGenerator
+HDRPostProcessingDockWidget::MergeBoxGenerator(GUI::CComboBox* box, int start, const std::function<void(int)>& select)
+{
+    SVariantGenerator g;
+    g.count = box->count();
+    g.start = start;
+    g.printAmount = true;
+    g.applyDuring = [this, select](int i) {
+        select(i);
+        RecomputeHDRImage();
+    };
+    g.caption = [box](int i) { return box->itemText(i); };
+    g.applyAtEnd = select;
+    g.recompute = [this] { RecomputeHDRImage(); };
+    return g;
+}
+
 void HDRPostProcessingDockWidget::HDRAlgorithmBrowserButtonClicked()
 {
     HDROperatorDockWidget* operators = g_pHDROperatorDockWidget;
@@ -173,18 +190,7 @@ void HDRPostProcessingDockWidget::HDRFusionMetricBrowserButtonClicked()
         if (host)
             host->RePrepareSeries();
     };
-    SVariantGenerator g;
-    g.count = box->count();
-    g.start = box->currentIndex();
-    g.printAmount = true;
-    g.applyDuring = [this, select](int i) {
-        select(i);
-        RecomputeHDRImage();
-    };
-    g.caption = [box](int i) { return box->itemText(i); };
-    g.applyAtEnd = select;
-    g.recompute = [this] { RecomputeHDRImage(); };
-    RunVariantGeneration(g);
+    RunVariantGeneration(MergeBoxGenerator(box, box->currentIndex(), select));
 }
 
 void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked()
@@ -215,19 +221,9 @@ void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked()
         if (host)
             host->RePrepareSeries();
     };
-    SVariantGenerator g;
-    g.count = box->count();
     // Entry 0 when no profile is in use: that starting choice frames no variant.
-    g.start = operators->FusionProfileIndex();
-    g.printAmount = true;
+    SVariantGenerator g = MergeBoxGenerator(box, operators->FusionProfileIndex(), choose);
     g.skip = [](int i) { return i < HDROperatorDockWidget::iFIRST_PROFILE_ENTRY; };
-    g.applyDuring = [this, choose](int i) {
-        choose(i);
-        RecomputeHDRImage();
-    };
-    g.caption = [box](int i) { return box->itemText(i); };
-    g.applyAtEnd = choose;
-    g.recompute = [this] { RecomputeHDRImage(); };
     RunVariantGeneration(g);
 }
 
