@@ -42,6 +42,7 @@ public:
 
     // --- what the effect panel asks of the window
     void UpdateCurrentPostProcessing() override { m_pWindow->updateCurrentPostProcessing(); }
+    int RunMessageBox(QMessageBox& box) override { return HDRMainWindow::RunMessageBox(box); }
     bool AskBeforeRemoving() const override
     {
         if (g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox)

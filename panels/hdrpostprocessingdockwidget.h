@@ -24,6 +24,7 @@ class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QListWidgetItem;
+class QMessageBox;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -69,6 +70,8 @@ public:
     // A modal question with the question icon and the buttons "Ja" and "Nein"
     // (style sheet "QPushButton{min-width:50px; min-height: 20px}"); true for "Ja".
     virtual bool Ask(const QString& title, const QString& text);
+    // A modal message box of the window (exec()'s result).
+    virtual int RunMessageBox(QMessageBox& box);
     // The preview switch and the main preview's preview-mode button.
     virtual bool IsPreviewMode() const;
     virtual void TogglePreviewMode() {}
@@ -285,6 +288,7 @@ public slots:
     // --- variant generators (panels/hdrpostprocessingdockwidget_variants.cpp)
     void HDRAlgorithmBrowserButtonClicked();
     void HDRFusionMetricBrowserButtonClicked();
+    void fusionProfileBrowserButtonClicked();
     void layermodeTypBrowserButtonClicked();
 
 protected:
@@ -322,6 +326,10 @@ private:
 
     // Merges anew and lets the chain run over the new HDR image.
     void RecomputeHDRImage();
+    // A generator over the entries of a box of the HDR operator panel: `select`
+    // applies an entry (and prepares the series), each variant is merged anew, and
+    // the picture is merged again for the applied entry at the end.
+    SVariantGenerator MergeBoxGenerator(GUI::CComboBox* box, int start, const std::function<void(int)>& select);
 
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
 };

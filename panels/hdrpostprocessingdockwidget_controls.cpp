@@ -53,6 +53,8 @@ bool HDRPostProcessingPanelHost::Ask(const QString& title, const QString& text)
     return box.YesClicked();
 }
 
+int HDRPostProcessingPanelHost::RunMessageBox(QMessageBox& box) { return box.exec(); }
+
 bool HDRPostProcessingPanelHost::IsPreviewMode() const { return COptions::getInstance()->m_bPreviewMode; }
 
 double HDRPostProcessingPanelHost::NowMilliseconds() { return MP_UI_GetActualTime(); }

@@ -8,6 +8,7 @@
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 #include "gui/GUI_ComboBox.h"
+#include "gui/hdrdialogs.h"
 #include "panels/hdralgorithmbrowser.h"
 #include "panels/hdreffectlistwidgets.h"
 #include "panels/hdroperatordockwidget.h"
@@ -130,6 +131,23 @@ void HDRPostProcessingDockWidget::RunVariantGeneration(const SVariantGenerator& 
         host->RestartPresetPreviews();
 }
 
+HDRPostProcessingDockWidget::SVariantGenerator
+HDRPostProcessingDockWidget::MergeBoxGenerator(GUI::CComboBox* box, int start, const std::function<void(int)>& select)
+{
+    SVariantGenerator g;
+    g.count = box->count();
+    g.start = start;
+    g.printAmount = true;
+    g.applyDuring = [this, select](int i) {
+        select(i);
+        RecomputeHDRImage();
+    };
+    g.caption = [box](int i) { return box->itemText(i); };
+    g.applyAtEnd = select;
+    g.recompute = [this] { RecomputeHDRImage(); };
+    return g;
+}
+
 void HDRPostProcessingDockWidget::HDRAlgorithmBrowserButtonClicked()
 {
     HDROperatorDockWidget* operators = g_pHDROperatorDockWidget;
@@ -172,17 +190,40 @@ void HDRPostProcessingDockWidget::HDRFusionMetricBrowserButtonClicked()
         if (host)
             host->RePrepareSeries();
     };
-    SVariantGenerator g;
-    g.count = box->count();
-    g.start = box->currentIndex();
-    g.printAmount = true;
-    g.applyDuring = [this, select](int i) {
-        select(i);
-        RecomputeHDRImage();
+    RunVariantGeneration(MergeBoxGenerator(box, box->currentIndex(), select));
+}
+
+void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked()
+{
+    HDROperatorDockWidget* operators = g_pHDROperatorDockWidget;
+    GUI::CComboBox* box = operators ? operators->m_pFusionProfileComboBox : nullptr;
+    if (!box)
+        return;
+    HDRPostProcessingPanelHost* host = HDRPostProcessingPanelHost::Get();
+    // Entry 0 ("Profil auswählen") and the separator after it name no profile.
+    if (box->count() <= HDROperatorDockWidget::iFIRST_PROFILE_ENTRY) {
+        if (host) {
+            HDRMessageBox message(this, QMessageBox::Information, tr("Keine Profile vorhanden"),
+                                  tr("Es sind keine Profile für die Anzeige vorhanden."), QString(), tr("Ok"));
+            host->RunMessageBox(message);
+        }
+        return;
+    }
+    // The selector's own handler loads the profile and de-ghosts as the profile asks;
+    // the panel's request for a merge is held back, so that the series is prepared
+    // and merged once here. Entry 0 only sets the selector back to it: the panel
+    // keeps the values of the last profile loaded.
+    auto choose = [operators, host](int entry) {
+        {
+            const QSignalBlocker blocker(operators);
+            operators->ChooseFusionProfile(entry);
+        }
+        if (host)
+            host->RePrepareSeries();
     };
-    g.caption = [box](int i) { return box->itemText(i); };
-    g.applyAtEnd = select;
-    g.recompute = [this] { RecomputeHDRImage(); };
+    // Entry 0 when no profile is in use: that starting choice frames no variant.
+    SVariantGenerator g = MergeBoxGenerator(box, operators->FusionProfileIndex(), choose);
+    g.skip = [](int i) { return i < HDROperatorDockWidget::iFIRST_PROFILE_ENTRY; };
     RunVariantGeneration(g);
 }
 

@@ -3735,6 +3735,18 @@
         <source>HDRPostProcessingDockWidget PanoramaMode</source>
         <translation>Im Panoramamodus werden nur Effekte angeboten, die sich für 360-Grad-Panoramen eignen, und ihre Ränder schließen nahtlos aneinander an.</translation>
     </message>
+    <message>
+        <source>Keine Profile vorhanden</source>
+        <translation>Keine Profile vorhanden</translation>
+    </message>
+    <message>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation>Es sind keine Profile für die Anzeige vorhanden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -3735,6 +3735,18 @@
         <source>HDRPostProcessingDockWidget PanoramaMode</source>
         <translation>In panorama mode only effects suited to 360-degree panoramas are offered, and their edges join seamlessly.</translation>
     </message>
+    <message>
+        <source>Keine Profile vorhanden</source>
+        <translation>No profiles available</translation>
+    </message>
+    <message>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation>There are no profiles to display.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -3735,6 +3735,18 @@
         <source>HDRPostProcessingDockWidget PanoramaMode</source>
         <translation>En el modo panorama solo se ofrecen efectos aptos para panoramas de 360 grados, y sus bordes se unen sin costuras.</translation>
     </message>
+    <message>
+        <source>Keine Profile vorhanden</source>
+        <translation>No hay perfiles disponibles</translation>
+    </message>
+    <message>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation>No hay perfiles para mostrar.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

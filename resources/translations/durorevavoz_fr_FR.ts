@@ -3735,6 +3735,18 @@
         <source>HDRPostProcessingDockWidget PanoramaMode</source>
         <translation>En mode panorama, seuls les effets adaptés aux panoramas à 360 degrés sont proposés, et leurs bords se raccordent sans couture.</translation>
     </message>
+    <message>
+        <source>Keine Profile vorhanden</source>
+        <translation>Aucun profil disponible</translation>
+    </message>
+    <message>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation>Aucun profil n’est disponible pour l’affichage.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -3735,6 +3735,18 @@
         <source>HDRPostProcessingDockWidget PanoramaMode</source>
         <translation>In modalità panorama vengono offerti solo effetti adatti ai panorami a 360 gradi, e i loro bordi si uniscono senza giunture.</translation>
     </message>
+    <message>
+        <source>Keine Profile vorhanden</source>
+        <translation>Nessun profilo disponibile</translation>
+    </message>
+    <message>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation>Non ci sono profili da visualizzare.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

@@ -20,9 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -480,6 +483,16 @@ public:
     void RePrepareSeries() override { ++prepares; }
     void StopPresetPreviews() override { ++presetStops; }
     void RestartPresetPreviews() override { ++presetRestarts; }
+    int RunMessageBox(QMessageBox& box) override
+    {
+        boxTitles << box.windowTitle();
+        boxTexts << box.text();
+        QStringList buttons;
+        for (QAbstractButton* b : box.buttons())
+            buttons << b->text();
+        boxButtons << buttons;
+        return 0;
+    }
 
     void Render()
     {
@@ -502,6 +515,8 @@ public:
     int value = 0, width = 0, height = 0;
     std::vector<unsigned short> picture;
     int toggles = 0, merges = 0, prepares = 0, chainRuns = 0, presetStops = 0, presetRestarts = 0;
+    QStringList boxTitles, boxTexts;
+    QList<QStringList> boxButtons;
 
 private:
     HDRPostProcessingPanelHost* m_pPrevious = nullptr;
@@ -745,6 +760,189 @@ TEST_F(VariantGenerationTest, OperatorAndMetricBrowsersComputeEveryChoiceAndRest
         EXPECT_EQ(host.toggles, 0);
         EXPECT_EQ(host.presetRestarts, 1);
     }
+}
+
+namespace
+{
+
+// The operator panel with the fusion profiles of one test in the profile folder: each
+// profile holds an operator row and a fusion-metric entry, and the picture's value
+// tells them apart (row * 10 + metric + 1). The panel's request for a merge merges as
+// the main window does in real-time mode.
+class ProfileVariants
+{
+public:
+    explicit ProfileVariants(VariantHost& host) : m_Host(host)
+    {
+        QDir(HDROperatorDockWidget::ProfileFolder()).removeRecursively();
+        QDir().mkpath(HDROperatorDockWidget::ProfileFolder());
+        QObject::connect(&operators, &HDROperatorDockWidget::operatorUpdatedForced, &operators,
+                         [this] { m_Host.UpdateHDRForced(); });
+        host.valueOf = [this] { return Value(); };
+    }
+    ~ProfileVariants()
+    {
+        m_Host.valueOf = nullptr;
+        QDir(HDROperatorDockWidget::ProfileFolder()).removeRecursively();
+    }
+
+    void Set(int row, int metric)
+    {
+        operators.SetOperatorByIndex(row);
+        operators.m_pHDRPresetComboBox->SetCurrentIndex(0, true);
+        operators.m_pFusionMetricComboBox->SetCurrentIndex(metric, true);
+    }
+    void Save(const QString& name, int row, int metric)
+    {
+        Set(row, metric);
+        operators.SaveProfile(HDROperatorDockWidget::ProfileFolder() + name + ".pfp");
+    }
+    int Value() const
+    {
+        return operators.GetCurrentHDRAlgorithmIndex() * 10 + operators.m_pFusionMetricComboBox->currentIndex() + 1;
+    }
+
+    HDROperatorDockWidget operators{"HDR", nullptr};
+
+private:
+    VariantHost& m_Host;
+};
+
+} // namespace
+
+TEST_F(VariantGenerationTest, ProfileBrowserComputesEveryProfileAndAppliesThePickOrTheStart)
+{
+    VariantDefinitions definitions;
+    HDRPostProcessingDockWidget panel("Expertenmodus", nullptr);
+    ProfileVariants profiles(host);
+    HDROperatorDockWidget& operators = profiles.operators;
+    GUI::CComboBox* box = operators.m_pFusionProfileComboBox;
+    ASSERT_GT(operators.GetHDRAlgorithmAmount(), 4);
+    ASSERT_GT(operators.m_pFusionMetricComboBox->count(), 5);
+    // Saved in the other order: the selector lists them by name.
+    profiles.Save("Beta", 4, 5);
+    profiles.Save("Alpha", 1, 2);
+    operators.FillFusionProfileComboBox();
+    ASSERT_EQ(operators.FusionProfileNames(), QStringList({"Alpha", "Beta"}));
+    const int alpha = 1 * 10 + 2 + 1, beta = 4 * 10 + 5 + 1;
+
+    struct Case
+    {
+        int startEntry;   // the selector entry in use before the click
+        bool preview;     // the preview switch before the click
+        int chosen;       // the variant picked, -1: closed without a pick
+        int entryAfter;   // the selector entry afterwards
+        int valueAfter;   // the picture afterwards
+    };
+    const Case cases[] = {
+        // "Profil auswählen" over the panel's own values: no variant is framed.
+        {0, true, 1, 3, beta},
+        {0, false, 0, 2, alpha},
+        // Closing restores the starting profile after the last variant (Beta) was computed.
+        {2, false, -1, 2, alpha},
+        {3, true, 0, 2, alpha},
+        // Back to "Profil auswählen": the panel keeps the values of the last profile loaded.
+        {0, true, -1, 0, beta},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from entry " << c.startEntry << " choosing " << c.chosen);
+        profiles.Set(0, 0);
+        if (c.startEntry > 0)
+            ASSERT_TRUE(operators.ChooseFusionProfile(c.startEntry));
+        else
+            box->SetCurrentIndex(0, true);
+        ASSERT_EQ(operators.FusionProfileIndex(), c.startEntry);
+        host.preview = c.preview;
+        host.Render();
+        host.merges = host.prepares = host.toggles = host.presetRestarts = 0;
+        int mergesWhileOpen = -1;
+        bool previewWhileOpen = false;
+        VariantsWhileOpen(*browser, [&] {
+            mergesWhileOpen = host.merges;
+            previewWhileOpen = host.preview;
+            EXPECT_EQ(browser->m_iImageCount, 2);
+            EXPECT_EQ(browser->m_Captions, QList<QString>({"Alpha", "Beta"}));
+            EXPECT_EQ(browser->m_iReferenceIndex, c.startEntry >= 2 ? c.startEntry - 2 : -1);
+            const std::vector<SVariantSeen> seen = VariantsSeen(*browser);
+            ASSERT_EQ(seen.size(), 2u);
+            EXPECT_EQ(seen[0].r, alpha);
+            EXPECT_EQ(seen[1].r, beta);
+            for (const SVariantSeen& v : seen) {
+                EXPECT_EQ(v.width, 48);
+                EXPECT_TRUE(v.uniform);
+            }
+            if (c.chosen >= 0)
+                VariantsChoose(*browser, c.chosen);
+            else
+                browser->exitClicked();
+        });
+        panel.fusionProfileBrowserButtonClicked();
+        ASSERT_GE(mergesWhileOpen, 0) << "the browser did not open";
+        EXPECT_TRUE(previewWhileOpen);
+        EXPECT_EQ(box->currentIndex(), c.entryAfter);
+        EXPECT_EQ(profiles.Value(), c.valueAfter);
+        EXPECT_EQ(host.value, c.valueAfter);
+        // One merge per profile, however the panel asks for it.
+        EXPECT_EQ(mergesWhileOpen, 2);
+        if (c.preview) {
+            // Recomputed once more for the applied choice.
+            EXPECT_EQ(host.merges, 3);
+            EXPECT_EQ(host.toggles, 0);
+        } else {
+            // The preview mode of the start returns, which recomputes.
+            EXPECT_EQ(host.merges, 2);
+            EXPECT_EQ(host.toggles, 2);
+            EXPECT_FALSE(host.preview);
+            EXPECT_EQ(host.width, 96);
+        }
+        EXPECT_EQ(host.prepares, 3);
+        EXPECT_EQ(host.presetRestarts, 1);
+    }
+    EXPECT_TRUE(host.boxTitles.isEmpty());
+}
+
+TEST_F(VariantGenerationTest, ProfileBrowserWithoutProfilesShowsTheInformationBoxOnly)
+{
+    VariantDefinitions definitions;
+    HDRPostProcessingDockWidget panel("Expertenmodus", nullptr);
+    ProfileVariants profiles(host);
+    HDROperatorDockWidget& operators = profiles.operators;
+    operators.FillFusionProfileComboBox();
+    ASSERT_EQ(operators.m_pFusionProfileComboBox->count(), 2);
+    host.preview = false;
+    host.Render();
+    bool opened = false;
+    // Closes the browser should it open, so that the test never waits.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, browser.get(), [&] {
+        opened = true;
+        browser->exitClicked();
+    });
+    guard.start(0);
+    panel.fusionProfileBrowserButtonClicked();
+    guard.stop();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(host.boxTitles, QStringList({"Keine Profile vorhanden"}));
+    EXPECT_EQ(host.boxTexts, QStringList({QString::fromUtf8("Es sind keine Profile für die Anzeige vorhanden.")}));
+    EXPECT_EQ(host.boxButtons, QList<QStringList>({QStringList({"Ok"})}));
+    // Nothing else: no preview switch, no merge, the presets panel untouched.
+    EXPECT_EQ(host.toggles, 0);
+    EXPECT_EQ(host.merges, 0);
+    EXPECT_EQ(host.presetStops, 0);
+    EXPECT_EQ(operators.m_pFusionProfileComboBox->currentIndex(), 0);
+
+    // One profile is enough for a browser with one variant.
+    profiles.Save("Einzig", 2, 1);
+    operators.FillFusionProfileComboBox();
+    VariantsWhileOpen(*browser, [&] {
+        EXPECT_EQ(browser->m_iImageCount, 1);
+        EXPECT_EQ(browser->m_Captions, QList<QString>({"Einzig"}));
+        browser->exitClicked();
+    });
+    panel.fusionProfileBrowserButtonClicked();
+    EXPECT_EQ(host.boxTitles.size(), 1);
+    EXPECT_EQ(host.merges, 1);
 }
 
 TEST_F(VariantGenerationTest, FrameEmptiesMissingSlotsFramesOnlyTheChoiceInUseAndStopsWhenClosedByTheProgram)
