@@ -12,6 +12,8 @@
 #include "app/imagewriter.h"
 #include "engine/rawdevelopmentoptions.h"
 #include "engine/foundation_bufferfiles.h"
+#include "gui/GUI_ComboBox.h"
+#include "windows/hdroptionswindow.h"
 #include "core/MP_calc.h"
 
 #include <FreeImage.h>
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <ctime>
 #include <cstdio>
 #include <map>
@@ -360,6 +363,10 @@ struct UndoFixture
         HDRMainWindow::SetTimelineScreenHeight(1080);
         window = std::make_unique<HDRMainWindow>(QString());
         window->SetTimeline(&timeline);
+        // "Erste Bildanzeige:" on "HDR-Bild": the load stops at the merged picture,
+        // which every undo point then holds.
+        if (g_pOptionsWindow && g_pOptionsWindow->m_pAutoFirstImageComboBox)
+            g_pOptionsWindow->m_pAutoFirstImageComboBox->setCurrentIndex(0);
         window->loadExposureLatitude(files, true);
         if (!window->ExposureSeries())
             return;
@@ -392,10 +399,14 @@ struct UndoFixture
     }
 };
 
+// Held until main ends, so that the window goes before the application object.
+std::unique_ptr<UndoFixture> s_UndoFixture;
+
 UndoFixture& undoFixture()
 {
-    static UndoFixture f;
-    return f;
+    if (!s_UndoFixture)
+        s_UndoFixture = std::make_unique<UndoFixture>();
+    return *s_UndoFixture;
 }
 
 void BM_UndoSaveUndo(benchmark::State& state)
@@ -559,6 +570,8 @@ int main(int argc, char** argv)
                 printf("  %-24s %9.1f ms  %5.2f x %s (%.1f ms)\n", pair.first, t[pair.first],
                        t[pair.first] / t[pair.second], pair.second, t[pair.second]);
     }
+    std::fflush(stdout);
+    s_UndoFixture.reset();
     FreeImage_Unload(fixture().bitmap24);
     FreeImage_Unload(fixture().rgb16);
     FreeImage_Unload(fixture().rgbf);
