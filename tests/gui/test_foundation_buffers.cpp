@@ -316,3 +316,58 @@ TEST(BufferFileList, WriterReportsUnwritableFilesAndBadSizes)
     EXPECT_EQ(MT_LoadDataBuffer(2, names, buffers, widths, heights, bpp), eDATABUFFER_INVALID_SIZE);
     testing::internal::GetCapturedStdout();
 }
+
+// The pieces of a packed buffer join into one zlib stream: qUncompress and the
+// project reader give the bytes back for sizes around the piece boundaries, levels
+// and contents that deflate well or not at all, and the bytes are the same on one
+// thread and on several.
+TEST(PackBuffer, PiecesJoinIntoOneStreamWhateverTheThreads)
+{
+    std::vector<unsigned char> noise(3 * 1000 * 1000 + 17), smooth(noise.size());
+    quint32 seed = 12345;
+    for (size_t i = 0; i < noise.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        noise[i] = uchar(seed >> 24);
+        smooth[i] = uchar((i / 7) % 251);
+    }
+    struct Case {
+        const std::vector<unsigned char>* data;
+        size_t bytes;
+        size_t piece;
+        int level;
+    };
+    const Case cases[] = {
+        {&smooth, 1, 1000, 3},     {&smooth, 999, 1000, 3},       {&smooth, 1000, 1000, 3},
+        {&smooth, 1001, 1000, 3},  {&smooth, 250000, 1000, 9},    {&smooth, 250000, 40000, -1},
+        {&noise, 250000, 40000, 0}, {&noise, 250000, 40000, 3},   {&smooth, 0, 1000, 3},
+        {&noise, noise.size(), size_t(1) << 20, 3}, {&smooth, smooth.size(), size_t(1) << 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bytes << " bytes, pieces of " << c.piece << ", level " << c.level);
+        MP_UI_SetIdealThreadCount(1);
+        const QByteArray one = PackBuffer(c.data->data(), c.bytes, c.level, c.piece);
+        MP_UI_SetIdealThreadCount(8);
+        const QByteArray all = PackBuffer(c.data->data(), c.bytes, c.level, c.piece);
+        ASSERT_FALSE(one.isEmpty());
+        EXPECT_EQ(one, all);
+        const QByteArray back = qUncompress(all);
+        ASSERT_EQ(size_t(back.size()), c.bytes);
+        EXPECT_EQ(0, memcmp(back.constData(), c.data->data(), c.bytes));
+        if (c.data == &smooth && c.bytes > 100000) {
+            EXPECT_LT(size_t(all.size()), c.bytes / 4);
+        }
+        if (c.bytes == 0)
+            continue;
+        // The project reader's bound on the file size holds, also for noise.
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("b.dat")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(all);
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ReadPackedBufferFile(file, c.bytes), back);
+    }
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    EXPECT_TRUE(PackBuffer(nullptr, 10, 3).isEmpty());
+    EXPECT_TRUE(PackBuffer(smooth.data(), size_t(INT32_MAX) + 1, 3).isEmpty());
+}
