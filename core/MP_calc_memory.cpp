@@ -2,10 +2,15 @@
 
 #include "core/MP_calc_memory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
+
+#include <malloc.h>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -29,11 +34,107 @@ void MP_AdviseLargePages(void* p, size_t bytes)
 #endif
 }
 
+namespace {
+
+// Picture-sized blocks freed by the drivers, newest last, for their next runs.
+struct KeptLargeBlocks
+{
+    struct Block
+    {
+        void* p;
+        size_t size;
+    };
+    std::mutex lock;
+    std::vector<Block> blocks;
+    size_t total = 0;
+};
+
+KeptLargeBlocks& keptLargeBlocks()
+{
+    static KeptLargeBlocks kept;
+    return kept;
+}
+
+constexpr size_t kMaxKeptBlocks = 8;
+
+// At most 1 GB, and at most a sixteenth of the memory.
+size_t keptLargeBlockLimit()
+{
+    size_t limit = size_t(1) << 30;
+#ifdef __linux__
+    const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && page > 0)
+        limit = std::min(limit, size_t(pages) / 16 * size_t(page));
+#endif
+    return limit;
+}
+
+} // namespace
+
 void* MP_AllocLarge(size_t bytes)
 {
+    if (bytes >= MP_LARGE_BUFFER_BYTES) {
+        // The smallest kept block that holds the request without wasting more than half
+        // of it again.
+        KeptLargeBlocks& kept = keptLargeBlocks();
+        std::lock_guard<std::mutex> guard(kept.lock);
+        auto best = kept.blocks.end();
+        for (auto b = kept.blocks.begin(); b != kept.blocks.end(); ++b)
+            if (b->size >= bytes && b->size - bytes <= bytes / 2 && (best == kept.blocks.end() || b->size < best->size))
+                best = b;
+        if (best != kept.blocks.end()) {
+            void* p = best->p;
+            kept.total -= best->size;
+            kept.blocks.erase(best);
+            return p;
+        }
+    }
     void* p = malloc(bytes);
     MP_AdviseLargePages(p, bytes);
     return p;
+}
+
+void MP_FreeLarge(void* p)
+{
+    if (!p)
+        return;
+    const size_t size = malloc_usable_size(p);
+    static const size_t limit = keptLargeBlockLimit();
+    if (size < MP_LARGE_BUFFER_BYTES || size > limit) {
+        free(p);
+        return;
+    }
+    std::vector<void*> dropped;
+    {
+        KeptLargeBlocks& kept = keptLargeBlocks();
+        std::lock_guard<std::mutex> guard(kept.lock);
+        kept.blocks.push_back({p, size});
+        kept.total += size;
+        while (kept.total > limit || kept.blocks.size() > kMaxKeptBlocks) {
+            dropped.push_back(kept.blocks.front().p);
+            kept.total -= kept.blocks.front().size;
+            kept.blocks.erase(kept.blocks.begin());
+        }
+    }
+    for (void* q : dropped)
+        free(q);
+}
+
+size_t MP_ReleaseKeptLargeBlocks()
+{
+    std::vector<KeptLargeBlocks::Block> blocks;
+    {
+        KeptLargeBlocks& kept = keptLargeBlocks();
+        std::lock_guard<std::mutex> guard(kept.lock);
+        blocks.swap(kept.blocks);
+        kept.total = 0;
+    }
+    size_t bytes = 0;
+    for (const KeptLargeBlocks::Block& b : blocks) {
+        bytes += b.size;
+        free(b.p);
+    }
+    return bytes;
 }
 
 void* MP_AllocLargeZeroed(size_t bytes)

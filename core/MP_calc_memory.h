@@ -16,8 +16,20 @@ constexpr size_t MP_LARGE_BUFFER_BYTES = size_t(8) << 20;
 // Nothing for blocks below MP_LARGE_BUFFER_BYTES or where the system has no such advice.
 void MP_AdviseLargePages(void* p, size_t bytes);
 
-// malloc(bytes), advised to use large pages when it is picture-sized.
+// malloc(bytes), advised to use large pages when it is picture-sized. A picture-sized
+// request takes a block that MP_FreeLarge kept, when one of about its size is there:
+// its pages are mapped already, where a fresh block pays a fault on the first touch of
+// every page (on some virtual machines more than the passes over it). The content is
+// undefined either way.
 void* MP_AllocLarge(size_t bytes);
+
+// Frees a block of malloc (null is allowed). A picture-sized block is kept for the next
+// MP_AllocLarge instead, while the kept blocks stay within a small share of the memory;
+// the oldest go first.
+void MP_FreeLarge(void* p);
+
+// Frees every kept block (the memory goes back to the system); returns their bytes.
+size_t MP_ReleaseKeptLargeBlocks();
 
 // calloc(bytes, 1), the same. Large blocks come zeroed from the system, so the
 // zeroing touches no page before the first pass that writes them.
@@ -32,18 +44,19 @@ void* MP_AllocLargeZeroed(size_t bytes);
 // most once, or when the start fails; then the process carries on with small pages.
 void MP_RestartWithLargePageHeap(const char* program, char* const argv[]);
 
-// Owner of one malloc'd block (a run's scratch plane): frees it on every way out.
+// Owner of one malloc'd block (a run's scratch plane): frees it on every way out
+// (through MP_FreeLarge, so the next run's plane is mapped already).
 struct MP_Owned
 {
     void* p = nullptr;
     MP_Owned() = default;
     MP_Owned(const MP_Owned&) = delete;
     MP_Owned& operator=(const MP_Owned&) = delete;
-    ~MP_Owned() { free(p); }
+    ~MP_Owned() { MP_FreeLarge(p); }
     // Frees the block now.
     void release()
     {
-        free(p);
+        MP_FreeLarge(p);
         p = nullptr;
     }
 };

@@ -108,6 +108,7 @@ void MP_ClearBuffer()
     free(MP_buffer);
     MP_buffer = nullptr;
     MP_buffer_size = 0;
+    MP_ReleaseKeptLargeBlocks();
 }
 
 int MP_UI_getPossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel)

@@ -77,6 +77,7 @@ private:
 extern void* MP_buffer;
 extern uint64_t MP_buffer_size;
 void* MP_UpdateBuffer(uint64_t size);
+// Frees the scratch buffer and the picture-sized blocks kept for the next runs.
 void MP_ClearBuffer();
 
 int MP_UI_getPossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel);

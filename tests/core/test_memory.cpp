@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +85,48 @@ TEST(LargeBuffers, PictureSizedBlocksAskForLargePages)
 #else
     GTEST_SKIP() << "large pages are advised on Linux only";
 #endif
+}
+
+// A picture-sized block freed through MP_FreeLarge serves the next request of about its
+// size, mapped already; requests it would not fit or would fit with more than half of
+// it to spare get a block of their own, small blocks are freed, and the kept blocks are
+// bounded and released on demand.
+TEST(LargeBuffers, FreedPictureSizedBlocksServeTheNextRequestOfAboutTheirSize)
+{
+    MP_ReleaseKeptLargeBlocks();
+    const size_t mb = size_t(1) << 20;
+    auto* first = static_cast<unsigned char*>(MP_AllocLarge(48 * mb));
+    ASSERT_NE(first, nullptr);
+    first[0] = 7;
+    MP_FreeLarge(first);
+    struct Case
+    {
+        size_t bytes;
+        bool reused;
+    } cases[] = {{100 * mb, false}, {20 * mb, false}, {40 * mb, true}, {48 * mb, true}};
+    for (const Case& c : cases) {
+        auto* p = static_cast<unsigned char*>(MP_AllocLarge(c.bytes));
+        ASSERT_NE(p, nullptr) << c.bytes;
+        EXPECT_EQ(p == first, c.reused) << c.bytes;
+        p[c.bytes - 1] = 1;
+        // Back into the keeping; the reused block is the only one of its size there.
+        MP_FreeLarge(p);
+    }
+    void* small = MP_AllocLarge(64 << 10);
+    MP_FreeLarge(small);
+    MP_FreeLarge(nullptr);
+    EXPECT_GE(MP_ReleaseKeptLargeBlocks(), 48 * mb);
+    EXPECT_EQ(MP_ReleaseKeptLargeBlocks(), 0u);
+
+    // Never more than eight blocks kept.
+    std::vector<void*> blocks;
+    for (int i = 0; i < 10; ++i)
+        blocks.push_back(MP_AllocLarge(16 * mb));
+    for (void* b : blocks)
+        MP_FreeLarge(b);
+    const size_t kept = MP_ReleaseKeptLargeBlocks();
+    EXPECT_GE(kept, 16 * mb);
+    EXPECT_LE(kept, 8 * (16 * mb + 4096));
 }
 
 namespace {
