@@ -8,7 +8,9 @@
 // 16-bit TIFF files, when it is installed.
 //
 // Before timing, each operator's bytes on 1 thread and on all cores are compared;
-// a benchmark whose bytes differ is skipped. The closing lines print the ratios.
+// a benchmark whose bytes differ is skipped. The closing lines print the ratios of
+// the wall times and, beside them, of the processor times of the same runs (all
+// threads), which a machine loaded by other work stretches far less.
 
 #include "bench_support.h"
 #include "core/MP_calc.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -76,16 +79,33 @@ std::map<std::string, double>& best()
     static std::map<std::string, double> b;
     return b;
 }
+// The processor time of the same runs (all threads): on a machine others load,
+// wall times stretch with the load, processor times much less.
+std::map<std::string, double>& bestCpu()
+{
+    static std::map<std::string, double> b;
+    return b;
+}
+
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 template <typename Body>
 void timeRuns(benchmark::State& state, const std::string& name, Body body)
 {
     MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
     double& b = best().emplace(name, 1e30).first->second;
+    double& c = bestCpu().emplace(name, 1e30).first->second;
     for (auto _ : state) {
+        const double c0 = processSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         body();
         b = std::min(b, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        c = std::min(c, processSeconds() - c0);
         benchmark::ClobberMemory();
     }
 }
@@ -121,21 +141,24 @@ MP_Params focusBlock()
     return p;
 }
 
-std::vector<uint16_t> runMember(const char* name)
+void runMember(const char* name)
 {
     MP_Params p = focusBlock();
     OpenCLManager::getInstance()->executeKernel(name, kW, kH, reinterpret_cast<float*>(frames().rgb[0].data()),
                                                 reinterpret_cast<float*>(frames().map.data()), 6, 2, &p, -1, 0.0f,
                                                 1.0f, true, true);
-    return frames().map;
 }
 
 void BM_FocusMember(benchmark::State& state, const char* name)
 {
-    if (!sameBytesOnOneAndAllThreads([&] { return runMember(name); })) {
+    if (!sameBytesOnOneAndAllThreads([&] {
+            runMember(name);
+            return frames().map;
+        })) {
         state.SkipWithError("1 thread and all cores differ");
         return;
     }
+    // The timed runs only run the member: no copy of its map.
     timeRuns(state, name, [&] { runMember(name); });
 }
 
@@ -283,8 +306,11 @@ void printRatio(const char* what, const std::string& ours, const std::string& re
         return;
     }
     const double ratio = oursSlower ? a->second / (b->second * referenceTimes) : b->second / a->second;
-    printf("%-44s %9.1f ms %9.1f ms %7.2fx (limit %s%.0fx)\n", what, a->second * 1e3,
-           b->second * referenceTimes * 1e3, ratio, oursSlower ? "at most " : "at least ", limit);
+    const double ca = bestCpu()[ours], cb = bestCpu()[reference];
+    const double cpuRatio = oursSlower ? ca / (cb * referenceTimes) : cb / ca;
+    printf("%-44s %9.1f ms %9.1f ms %7.2fx (limit %s%.0fx)   processor time %9.1f ms %9.1f ms %7.2fx\n", what,
+           a->second * 1e3, b->second * referenceTimes * 1e3, ratio, oursSlower ? "at most " : "at least ", limit,
+           ca * 1e3, cb * referenceTimes * 1e3, cpuRatio);
 }
 
 } // namespace

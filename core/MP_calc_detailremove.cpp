@@ -3,6 +3,7 @@
 
 #include "core/MP_calc_detailremove.h"
 
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
@@ -13,6 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define MP_DETAIL_LANES 1
+#define MP_DETAIL_AVX2 __attribute__((target("avx2")))
+#endif
 
 // --- Sorting helpers ---------------------------------------------------------------
 
@@ -170,6 +177,8 @@ constexpr int kThresholdStep = 208;   // T = m x k x 208
 constexpr uint16_t kChosen = 65535;
 constexpr int kMajority = 5 * 65535;  // 5 of the 9 neighbourhood positions chosen
 constexpr int kMaxRadius = MP_MAX_KERNEL_HEIGHT;
+// Majority passes up to this count run in one sweep (three rows per pass and task).
+constexpr int kFusedMajorityMost = 16;
 
 enum Operator { O_MEDIAN, O_RGBMEDIAN, O_MULTIMEDIAN, O_BUBBLE, O_REVEAL };
 
@@ -182,6 +191,7 @@ struct DetailTaskVariables
     const uint16_t* from; // majority pass: source and destination map and their size
     uint16_t* to;
     int mapWidth, mapHeight;
+    int passes; // majority passes of one sweep
 };
 
 DetailTaskVariables TaskParamsV;
@@ -235,29 +245,116 @@ inline void addRow(int32_t* const* sums, int planes, const uint16_t* image, int 
     }
 }
 
+// Integer division of box sums (0 <= n < 2^50) by a fixed divisor through its
+// reciprocal: the double quotient is off by at most one, which the two
+// comparisons put right, so the result is n / d exactly.
+struct BoxDivisor
+{
+    int64_t d;
+    double inverse;
+    explicit BoxDivisor(int64_t divisor) : d(divisor), inverse(1.0 / double(divisor)) {}
+    int64_t operator()(int64_t n) const
+    {
+        int64_t q = int64_t(double(n) * inverse);
+        q -= int64_t(q * d > n);
+        q += int64_t((q + 1) * d <= n);
+        return q;
+    }
+};
+
+#ifdef MP_DETAIL_LANES
+// In place, v[x] / d for box sums 0 <= v[x] <= 65535 d below 2^24, 8 at a time:
+// the single-precision quotient of such values is off by at most one, which the
+// two comparisons put right.
+MP_DETAIL_AVX2 void boxQuotients(int32_t* v, int count, int32_t d)
+{
+    const __m256 inverse = _mm256_set1_ps(1.0f / float(d));
+    const __m256i dv = _mm256_set1_epi32(d), below = _mm256_set1_epi32(d - 1);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i n = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v + x));
+        __m256i q = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(n), inverse));
+        const __m256i qd = _mm256_mullo_epi32(q, dv);
+        const __m256i over = _mm256_cmpgt_epi32(qd, n);                            // q d > n: one less
+        const __m256i under = _mm256_cmpgt_epi32(n, _mm256_add_epi32(qd, below)); // (q + 1) d <= n: one more
+        q = _mm256_sub_epi32(_mm256_add_epi32(q, over), under);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + x), q);
+    }
+    const BoxDivisor divide(d);
+    for (; x < count; ++x)
+        v[x] = int32_t(divide(v[x]));
+}
+#endif
+
+// Whether a row's box sums fit the 8-lane quotients (below 2^24).
+inline bool laneQuotients(int64_t divisor, bool lanes)
+{
+#ifdef MP_DETAIL_LANES
+    return lanes && divisor * 65535 < (int64_t(1) << 24);
+#else
+    (void)divisor;
+    (void)lanes;
+    return false;
+#endif
+}
+
 // Compressed box means of one row from its column sums: a running sum of 2r + 1
 // column sums, the first and last repeated beyond the edges, divided by `divisor`
-// and looked up in the compression table.
-inline void meansOfRow(const int32_t* sums, int32_t* out, int width, int r, int64_t divisor)
+// and looked up in the compression table. With `lanes` (and sums below 2^24) the
+// sums go into `out` first and are divided 8 at a time there.
+inline void meansOfRow(const int32_t* sums, int32_t* out, int width, int r, int64_t divisor, bool lanes)
 {
+#ifdef MP_DETAIL_LANES
+    if (laneQuotients(divisor, lanes)) {
+        int32_t run = 0;
+        for (int dx = -r; dx <= r; ++dx)
+            run += sums[MP_iclamp(dx, 0, width - 1)];
+        for (int x = 0; x < width; ++x) {
+            out[x] = run;
+            run += sums[MP_imin(x + r + 1, width - 1)] - sums[MP_imax(x - r, 0)];
+        }
+        boxQuotients(out, width, int32_t(divisor));
+        for (int x = 0; x < width; ++x)
+            out[x] = MP_itemp_table[MP_iclamp(out[x], 0, 65535)];
+        return;
+    }
+#endif
+    const BoxDivisor divide(divisor);
     int64_t run = 0;
     for (int dx = -r; dx <= r; ++dx)
         run += sums[MP_iclamp(dx, 0, width - 1)];
     for (int x = 0; x < width; ++x) {
-        out[x] = MP_itemp_table[MP_iclamp(int(run / divisor), 0, 65535)];
+        out[x] = MP_itemp_table[MP_iclamp(int(divide(run)), 0, 65535)];
         run += sums[MP_imin(x + r + 1, width - 1)] - sums[MP_imax(x - r, 0)];
     }
 }
 // The luminance row of the RGB median: the three column sums added.
 inline void lumMeansOfRow(const int32_t* r, const int32_t* g, const int32_t* b, int32_t* out, int width, int rad,
-                          int64_t divisor)
+                          int64_t divisor, bool lanes)
 {
+#ifdef MP_DETAIL_LANES
+    if (laneQuotients(divisor, lanes)) {
+        auto sum = [&](int x) { return r[x] + g[x] + b[x]; };
+        int32_t run = 0;
+        for (int dx = -rad; dx <= rad; ++dx)
+            run += sum(MP_iclamp(dx, 0, width - 1));
+        for (int x = 0; x < width; ++x) {
+            out[x] = run;
+            run += sum(MP_imin(x + rad + 1, width - 1)) - sum(MP_imax(x - rad, 0));
+        }
+        boxQuotients(out, width, int32_t(divisor));
+        for (int x = 0; x < width; ++x)
+            out[x] = MP_itemp_table[MP_iclamp(out[x], 0, 65535)];
+        return;
+    }
+#endif
+    const BoxDivisor divide(divisor);
     auto sum = [&](int x) { return int64_t(r[x]) + g[x] + b[x]; };
     int64_t run = 0;
     for (int dx = -rad; dx <= rad; ++dx)
         run += sum(MP_iclamp(dx, 0, width - 1));
     for (int x = 0; x < width; ++x) {
-        out[x] = MP_itemp_table[MP_iclamp(int(run / divisor), 0, 65535)];
+        out[x] = MP_itemp_table[MP_iclamp(int(divide(run)), 0, 65535)];
         run += sum(MP_imin(x + rad + 1, width - 1)) - sum(MP_imax(x - rad, 0));
     }
 }
@@ -376,6 +473,7 @@ void detailRows(const TaskFuncParams& t, Pixel pixel)
     const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
     const int64_t box = int64_t(2 * r + 1) * int64_t(2 * r + 1);
     const size_t plane = size_t(n) * size_t(width);
+    const bool lanes = MP_UseAvx2();
     for (int c = 0; c < planes; ++c)
         memset(a.sums[c], 0, plane * sizeof(int32_t));
     for (int e = 0; e < n; ++e)
@@ -386,12 +484,13 @@ void detailRows(const TaskFuncParams& t, Pixel pixel)
         for (int e = 0; e < n; ++e) {
             const size_t at = size_t(e) * size_t(width);
             if (op == O_RGBMEDIAN) {
-                lumMeansOfRow(a.sums[0] + at, a.sums[1] + at, a.sums[2] + at, a.means[0] + at, width, r, 3 * box);
+                lumMeansOfRow(a.sums[0] + at, a.sums[1] + at, a.sums[2] + at, a.means[0] + at, width, r, 3 * box,
+                              lanes);
                 for (int c = 0; c < 3; ++c)
-                    meansOfRow(a.sums[c] + at, a.means[c + 1] + at, width, r, box);
+                    meansOfRow(a.sums[c] + at, a.means[c + 1] + at, width, r, box, lanes);
             } else {
                 for (int c = 0; c < planes; ++c)
-                    meansOfRow(a.sums[c] + at, a.means[c] + at, width, r, planes == 1 ? 3 * box : box);
+                    meansOfRow(a.sums[c] + at, a.means[c] + at, width, r, planes == 1 ? 3 * box : box, lanes);
             }
         }
         for (int x = 0; x < width; ++x)
@@ -405,6 +504,59 @@ void detailRows(const TaskFuncParams& t, Pixel pixel)
         }
     }
     v.scratch->release(block);
+}
+
+// The order MP_quickSortInsertionRGB leaves for at most 16 values gathered in
+// exposure order (index[e] = e): it hands them whole to its insertion sort, which
+// is stable, so they end up by value and, among equal values, by exposure. Sorting
+// value x 64 + exposure in one array gives that order with one array to move.
+constexpr int kPackedMost = 16;
+// The plain form (instruction limit 0) keeps the sorts one by one, for comparison.
+inline bool usePackedSort(int n) { return n <= kPackedMost && MP_UseSse2(); }
+inline void sortPackedRGB(int32_t* keys, int32_t* r, int32_t* g, int32_t* b, int32_t* index, int n)
+{
+    int32_t packed[kPackedMost], cr[kPackedMost], cg[kPackedMost], cb[kPackedMost];
+    for (int e = 0; e < n; ++e) {
+        packed[e] = keys[e] * 64 + e;
+        cr[e] = r[e], cg[e] = g[e], cb[e] = b[e];
+    }
+    // The packed values differ, so each one's place is the number of smaller ones.
+    for (int e = 0; e < n; ++e) {
+        int place = 0;
+        for (int j = 0; j < n; ++j)
+            place += packed[j] < packed[e];
+        keys[place] = packed[e] >> 6;
+        r[place] = cr[e], g[place] = cg[e], b[place] = cb[e];
+        index[place] = e;
+    }
+}
+
+// sortByHalves' order for at most 16 values gathered in exposure order: by value,
+// and among equal values the second half's exposures, then the first half's,
+// each in exposure order (the halves' insertion sorts are stable, and the merge
+// takes the second half's value first). Each value goes straight to its place.
+inline void sortByHalvesPacked(int32_t* keys, int32_t* index, int n)
+{
+    const int half = n / 2;
+    int32_t packed[kPackedMost];
+    for (int e = 0; e < n; ++e)
+        packed[e] = keys[e] * 64 + (e >= half ? e - half : n - half + e);
+    for (int e = 0; e < n; ++e) {
+        int place = 0;
+        for (int j = 0; j < n; ++j)
+            place += packed[j] < packed[e];
+        keys[place] = packed[e] >> 6;
+        index[place] = e;
+    }
+}
+
+// The sort of the Median and multi-median tasks.
+inline void sortMedian(int32_t* keys, int32_t* index, int n, bool packed)
+{
+    if (packed)
+        sortByHalvesPacked(keys, index, n);
+    else
+        sortByHalves(keys, index, n);
 }
 
 inline uint16_t* mapAt(const DetailTaskVariables& v, int e, int x, int y)
@@ -426,10 +578,11 @@ inline void gather(const int32_t* means, int n, int width, int x, int32_t* keys,
 void MP_Task_calcPixelHDRDetailMedian(TaskFuncParams t)
 {
     const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    const bool packed = usePackedSort(v.n);
     detailRows<O_MEDIAN>(t, [&](int x, int y, const TaskArrays& a) {
         int32_t keys[kSlots], index[kSlots];
         gather(a.means[0], v.n, v.data->width, x, keys, index);
-        sortByHalves(keys, index, v.n);
+        sortMedian(keys, index, v.n, packed);
         const Group g = agreementGroup(keys, nullptr, nullptr, nullptr, v.n, v.k, false);
         for (int i = g.start; i < g.start + g.length; ++i)
             *mapAt(v, index[i], x, y) = kChosen;
@@ -440,6 +593,7 @@ void MP_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
 {
     const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
     const int width = v.data->width;
+    const bool packed = usePackedSort(v.n);
     detailRows<O_RGBMEDIAN>(t, [&](int x, int y, const TaskArrays& a) {
         int32_t keys[kSlots], r[kSlots], g[kSlots], b[kSlots], index[kSlots];
         for (int e = 0; e < v.n; ++e) {
@@ -450,7 +604,10 @@ void MP_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
             b[e] = a.means[3][i];
             index[e] = e;
         }
-        MP_quickSortInsertionRGB(keys, r, g, b, index, 0, v.n - 1);
+        if (packed)
+            sortPackedRGB(keys, r, g, b, index, v.n);
+        else
+            MP_quickSortInsertionRGB(keys, r, g, b, index, 0, v.n - 1);
         const Group best = agreementGroup(keys, r, g, b, v.n, v.k, true);
         for (int i = best.start; i < best.start + best.length; ++i)
             *mapAt(v, index[i], x, y) = kChosen;
@@ -460,12 +617,13 @@ void MP_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
 void MP_Task_calcPixelHDRDetailMultiMedian(TaskFuncParams t)
 {
     const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    const bool packed = usePackedSort(v.n);
     const int width = v.data->width;
     detailRows<O_MULTIMEDIAN>(t, [&](int x, int y, const TaskArrays& a) {
         int32_t keys[kSlots], index[kSlots];
         for (int c = 0; c < 3; ++c) {
             gather(a.means[c], v.n, width, x, keys, index);
-            sortByHalves(keys, index, v.n);
+            sortMedian(keys, index, v.n, packed);
             const Group g = agreementGroup(keys, nullptr, nullptr, nullptr, v.n, v.k, false);
             for (int i = g.start; i < g.start + g.length; ++i)
                 ++*mapAt(v, index[i], x, y);
@@ -515,23 +673,88 @@ void MP_Task_calcPixelHDRDetailRevealLum(TaskFuncParams t)
     });
 }
 
+namespace {
+
+// One row of the majority rule from its three source rows (edges repeated).
+inline void majorityRow(const uint16_t* up, const uint16_t* mid, const uint16_t* down, uint16_t* d, int w)
+{
+    auto column = [&](int x) { return int32_t(up[x]) + mid[x] + down[x]; };
+    if (w < 3) {
+        int32_t left = column(0), centre = left;
+        for (int x = 0; x < w; ++x) {
+            const int32_t right = column(MP_imin(x + 1, w - 1));
+            d[x] = left + centre + right >= kMajority ? kChosen : 0;
+            left = centre;
+            centre = right;
+        }
+        return;
+    }
+    // The edge columns count twice; in between, the nine values in one sum.
+    d[0] = 2 * column(0) + column(1) >= kMajority ? kChosen : 0;
+    for (int x = 1; x < w - 1; ++x) {
+        const int32_t sum = int32_t(up[x - 1]) + up[x] + up[x + 1] + mid[x - 1] + mid[x] + mid[x + 1] + down[x - 1] +
+                            down[x] + down[x + 1];
+        d[x] = sum >= kMajority ? kChosen : 0;
+    }
+    d[w - 1] = column(w - 2) + 2 * column(w - 1) >= kMajority ? kChosen : 0;
+}
+
+// Several majority passes in one sweep over a row range: pass l's rows are made
+// as the next pass needs them and kept in a ring of three rows per pass (the
+// task's scratch slot), so only the first pass reads the source and only the
+// last writes the destination.
+struct MajoritySweep
+{
+    const uint16_t* from;
+    uint16_t* ring; // passes 1 .. passes - 1, three rows each
+    int w, h, passes;
+    int next[kFusedMajorityMost];
+
+    const uint16_t* row(int pass, int y) const
+    {
+        return pass == 0 ? from + size_t(y) * size_t(w) : ring + (size_t(pass - 1) * 3 + size_t(y % 3)) * size_t(w);
+    }
+    void rule(int pass, int y, uint16_t* out)
+    {
+        // The rows y - 1 .. y + 1 of the pass before, made when not yet there.
+        ensure(pass - 1, MP_imin(y + 1, h - 1));
+        majorityRow(row(pass - 1, MP_imax(y - 1, 0)), row(pass - 1, y), row(pass - 1, MP_imin(y + 1, h - 1)), out, w);
+    }
+    // Makes the rows of `pass` up to y.
+    void ensure(int pass, int y)
+    {
+        if (pass == 0)
+            return;
+        for (; next[pass] <= y; ++next[pass])
+            rule(pass, next[pass], ring + (size_t(pass - 1) * 3 + size_t(next[pass] % 3)) * size_t(w));
+    }
+};
+
+} // namespace
+
 void MP_TaskErode_calcPixelHDRDetailMedian(TaskFuncParams t)
 {
     const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
     const int w = v.mapWidth, h = v.mapHeight;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* rows[3] = {v.from + size_t(MP_imax(y - 1, 0)) * size_t(w), v.from + size_t(y) * size_t(w),
-                                   v.from + size_t(MP_imin(y + 1, h - 1)) * size_t(w)};
-        uint16_t* d = v.to + size_t(y) * size_t(w);
-        auto column = [&](int x) { return int32_t(rows[0][x]) + rows[1][x] + rows[2][x]; };
-        int32_t left = column(0), mid = left;
-        for (int x = 0; x < w; ++x) {
-            const int32_t right = column(MP_imin(x + 1, w - 1));
-            d[x] = left + mid + right >= kMajority ? kChosen : 0;
-            left = mid;
-            mid = right;
-        }
-    }
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        majorityRow(v.from + size_t(MP_imax(y - 1, 0)) * size_t(w), v.from + size_t(y) * size_t(w),
+                    v.from + size_t(MP_imin(y + 1, h - 1)) * size_t(w), v.to + size_t(y) * size_t(w), w);
+}
+
+void MP_TaskErodes_calcPixelHDRDetailMedian(TaskFuncParams t)
+{
+    const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    void* slot = v.scratch->claim();
+    if (!slot)
+        return; // more tasks than slots: the driver makes as many slots as ranges
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    MajoritySweep sweep{v.from, static_cast<uint16_t*>(slot), v.mapWidth, v.mapHeight, v.passes, {}};
+    // The first row each pass needs: the last pass's first row widened by one per pass.
+    for (int pass = 1; pass < v.passes; ++pass)
+        sweep.next[pass] = MP_imax(0, first - (v.passes - pass));
+    for (int y = first; y < end; ++y)
+        sweep.rule(v.passes, y, v.to + size_t(y) * size_t(v.mapWidth));
+    v.scratch->release(slot);
 }
 
 // --- Compression table -------------------------------------------------------------
@@ -560,6 +783,48 @@ void MP_calcDetailCompressionTable(float strength)
 // --- Drivers -----------------------------------------------------------------------
 
 namespace {
+
+// `passes` majority passes of a width x height map from `from` into `to` in one
+// sweep on all cores, with the rings of `rings` (one slot per range).
+void majoritySweep(const uint16_t* from, uint16_t* to, int width, int height, int passes, MP_TaskScratch* rings)
+{
+    DetailTaskVariables v{};
+    v.mapWidth = width;
+    v.mapHeight = height;
+    v.from = from;
+    v.to = to;
+    v.passes = passes;
+    v.scratch = rings;
+    MP_RunRowPass(MP_TaskErodes_calcPixelHDRDetailMedian, MP_TaskParams(nullptr, &v), height);
+}
+
+void copyRowsTask(TaskFuncParams t)
+{
+    const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    const size_t first = size_t(MP_RangeFirst(t.w[1])) * size_t(v.mapWidth);
+    const size_t end = size_t(MP_RangeEnd(t.w[1])) * size_t(v.mapWidth);
+    memcpy(v.to + first, v.from + first, (end - first) * sizeof(uint16_t));
+}
+
+// Copies a width x height map on all cores.
+void copyRows(const uint16_t* from, uint16_t* to, int width, int height)
+{
+    DetailTaskVariables v{};
+    v.mapWidth = width;
+    v.from = from;
+    v.to = to;
+    MP_RunRowPass(copyRowsTask, MP_TaskParams(nullptr, &v), height);
+}
+
+// Clears the rows of the range in every map.
+void clearMapRows(TaskFuncParams t)
+{
+    const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
+    const size_t first = size_t(MP_RangeFirst(t.w[1])) * size_t(v.data->width);
+    const size_t count = size_t(MP_RangeEnd(t.w[1])) * size_t(v.data->width) - first;
+    for (int e = 0; e < v.n; ++e)
+        memset(v.data->weightmap[e] + first, 0, count * sizeof(uint16_t));
+}
 
 // The chunks of a pass: height / (64 N), doubled for the multi-median and bubble
 // pixel passes, and never fewer than 2.
@@ -593,8 +858,6 @@ int runDetail(Operator op, MP_TaskFunc task, MP_HDRFUSION_DATA* data, int k, int
         return -1;
 
     MP_calcDetailCompressionTable(strength);
-    for (int e = 0; e < n; ++e)
-        memset(data->weightmap[e], 0, size_t(width) * size_t(height) * sizeof(uint16_t));
     if (n == 0)
         return 0;
 
@@ -604,6 +867,12 @@ int runDetail(Operator op, MP_TaskFunc task, MP_HDRFUSION_DATA* data, int k, int
     TaskParamsV.n = n;
     TaskParamsV.scratch = &scratch;
     TaskParams = MP_TaskParams(nullptr, &TaskParamsV);
+    {
+        // Every map starts cleared, whatever the pixel pass then writes; a
+        // cancel request must not leave earlier maps in place.
+        MP_MustFinish whole;
+        MP_RunRowPass(clearMapRows, TaskParams, height);
+    }
 
     // The pixel pass reports after every chunk within the first 70 % of the span.
     _category = category;
@@ -614,12 +883,22 @@ int runDetail(Operator op, MP_TaskFunc task, MP_HDRFUSION_DATA* data, int k, int
     if (!selecting || !spare || r <= 0)
         return 0;
     uint16_t* buffer = static_cast<uint16_t*>(spare);
+    // Up to kFusedMajorityMost passes go in one sweep into the scratch buffer and
+    // are copied back: the map ends as after the passes one by one.
+    MP_TaskScratch rings;
+    const bool sweep = r >= 2 && r <= kFusedMajorityMost &&
+                       rings.allocate(MP_imax(1, MP_idealThreadCount), size_t(r - 1) * 3 * size_t(width) * 2);
     for (int e = 0; e < n; ++e) {
         uint16_t* map = data->weightmap[e];
-        for (int pass = 0; pass < r; ++pass)
-            MP_DetailMajorityPass(pass % 2 == 0 ? map : buffer, pass % 2 == 0 ? buffer : map, width, height);
-        if (r % 2 == 1)
-            memcpy(map, buffer, size_t(width) * size_t(height) * sizeof(uint16_t));
+        if (sweep) {
+            majoritySweep(map, buffer, width, height, r, &rings);
+            copyRows(buffer, map, width, height);
+        } else {
+            for (int pass = 0; pass < r; ++pass)
+                MP_DetailMajorityPass(pass % 2 == 0 ? map : buffer, pass % 2 == 0 ? buffer : map, width, height);
+            if (r % 2 == 1)
+                memcpy(map, buffer, size_t(width) * size_t(height) * sizeof(uint16_t));
+        }
         if (e % 8 == 0 || e == n - 1)
             C_AddMessage(category,
                          progressStart + 0.7f * progressSpan + float(e + 1) / float(n) * 0.3f * progressSpan);

@@ -50,6 +50,11 @@ void MP_Task_calcPixelHDRDetailRevealLum(TaskFuncParams t);
 // One majority pass over a row range: 65535 where at least 5 of the 9 positions of
 // the 3 x 3 neighbourhood (edges repeated) are chosen, 0 elsewhere.
 void MP_TaskErode_calcPixelHDRDetailMedian(TaskFuncParams t);
+// Up to 16 such passes over a row range in one sweep, from the source map into
+// the destination; the rows between the passes stay in the task's scratch slot
+// (three rows per pass). The selecting drivers run their passes so and copy the
+// result back, which leaves every map as the passes one by one would.
+void MP_TaskErodes_calcPixelHDRDetailMedian(TaskFuncParams t);
 // One majority pass of a width x height map from `from` into `to` on all cores
 // (at least 2 chunks of row ranges).
 void MP_DetailMajorityPass(const uint16_t* from, uint16_t* to, int width, int height);

@@ -5,6 +5,7 @@
 
 #include "core_fixture.h"
 
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_detailremove.h"
 
 #include <gtest/gtest.h>
@@ -281,7 +282,7 @@ TEST(DetailRemove, MedianMatchesPlainReferenceOnEveryHeight)
         if (h < 1)
             continue;
         const auto images = blockExposures(w, h, 4, uint32_t(h));
-        for (int r : {1, 2, 3}) {
+        for (int r : {1, 2, 3, 5}) {
             const auto expected = medianReference(images, w, h, 3, r, table);
             std::vector<std::vector<uint16_t>> byThreads[2];
             int slot = 0;
@@ -298,21 +299,87 @@ TEST(DetailRemove, MedianMatchesPlainReferenceOnEveryHeight)
     }
 }
 
+// Narrow and short pictures, where the majority passes' edge columns and rows
+// meet: the passes run in one sweep here (r from 2 on) and must still give the
+// reference's maps.
+TEST(DetailRemove, MedianMatchesPlainReferenceOnNarrowPictures)
+{
+    startCore();
+    std::vector<int32_t> table(65536);
+    MP_calcDetailCompressionTable(0.4f);
+    std::copy(MP_itemp_table, MP_itemp_table + 65536, table.begin());
+    for (int w : {1, 2, 3, 23})
+        for (int h : {1, 2, 3, 17})
+            for (int r : {2, 4, 7}) {
+                const auto images = blockExposures(w, h, 5, uint32_t(w * 100 + h));
+                DetailSeries s(w, h, images);
+                EXPECT_EQ(MP_calcPixelHDRDetailMedian(&s.data, 2, r, s.n(), -1, 0.4f, 0.0f, 0.0f), 0);
+                EXPECT_EQ(s.maps, medianReference(images, w, h, 2, r, table)) << w << " x " << h << " r " << r;
+            }
+}
+
 TEST(DetailRemove, SelectingOperatorsAgreeOnThreadCounts)
 {
     startCore();
     const int N = allCores();
     const int w = 13, h = 64 * N + 3;
     const auto images = blockExposures(w, h, 5, 11);
-    for (MP_DetailDriver d : {MP_calcPixelHDRDetailMultiMedian, MP_calcPixelHDRDetailRGBMedian,
-                              MP_calcPixelHDRDetailLumBubble, MP_calcPixelHDRDetailRevealLum}) {
-        DetailSeries one(w, h, images), all(w, h, images);
+    for (MP_DetailDriver d : {MP_calcPixelHDRDetailMedian, MP_calcPixelHDRDetailMultiMedian,
+                              MP_calcPixelHDRDetailRGBMedian, MP_calcPixelHDRDetailLumBubble,
+                              MP_calcPixelHDRDetailRevealLum}) {
+        DetailSeries one(w, h, images), all(w, h, images), plain(w, h, images);
         withThreads(1, [&] { d(&one.data, 4, 2, one.n(), -1, 0.5f, 0.0f, 0.0f); });
         withThreads(N, [&] { d(&all.data, 4, 2, all.n(), -1, 0.5f, 0.0f, 0.0f); });
+        // The plain form: the sorts one by one.
+        const int before = MP_SetInstructionLimit(0);
+        d(&plain.data, 4, 2, plain.n(), -1, 0.5f, 0.0f, 0.0f);
+        MP_SetInstructionLimit(before);
         EXPECT_EQ(one.maps, all.maps);
+        EXPECT_EQ(all.maps, plain.maps);
         // Every map holds a choice somewhere.
         for (const auto& m : all.maps)
             EXPECT_NE(std::count(m.begin(), m.end(), 0), std::ptrdiff_t(m.size()));
+    }
+}
+
+// The RGB median's order of equal luminance values: exposures whose colours are
+// rotations of one another have the same luminance but different R, G and B, so
+// which of them joins a group depends on the order the sort leaves. The default
+// path must choose as the plain one (the quicksort helper) for counts on both sides
+// of 16, on 1 thread and all cores.
+TEST(DetailRemove, RGBMedianOrdersTiesAsTheQuicksortHelper)
+{
+    startCore();
+    const int N = allCores();
+    const int w = 23, h = 19;
+    for (int n : {3, 5, 16, 17}) {
+        std::vector<std::vector<uint16_t>> images;
+        for (int e = 0; e < n; ++e) {
+            std::vector<uint16_t> p(size_t(w) * h * 3);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    // Three levels per exposure and region, rotated over the channels.
+                    const int level = 6000 * ((x / 5 + y / 4 + e / 3) % 3);
+                    const int c3[3] = {10000 + level, 14000 + level / 2, 17000};
+                    for (int c = 0; c < 3; ++c)
+                        p[(size_t(y) * w + x) * 3 + c] = uint16_t(c3[(c + e) % 3]);
+                }
+            images.push_back(std::move(p));
+        }
+        DetailSeries plain(w, h, images), one(w, h, images), all(w, h, images);
+        const int before = MP_SetInstructionLimit(0);
+        MP_calcPixelHDRDetailRGBMedian(&plain.data, 2, 1, n, -1, 0.3f, 0.0f, 0.0f);
+        MP_SetInstructionLimit(3);
+        withThreads(1, [&] { MP_calcPixelHDRDetailRGBMedian(&one.data, 2, 1, n, -1, 0.3f, 0.0f, 0.0f); });
+        withThreads(N, [&] { MP_calcPixelHDRDetailRGBMedian(&all.data, 2, 1, n, -1, 0.3f, 0.0f, 0.0f); });
+        MP_SetInstructionLimit(before);
+        EXPECT_EQ(one.maps, plain.maps) << n << " exposures";
+        EXPECT_EQ(all.maps, plain.maps) << n << " exposures";
+        // Not every exposure in every pixel: the order had a choice to make.
+        size_t chosen = 0;
+        for (const auto& m : plain.maps)
+            chosen += size_t(std::count(m.begin(), m.end(), 65535));
+        EXPECT_LT(chosen, size_t(n) * w * h) << n << " exposures";
     }
 }
 

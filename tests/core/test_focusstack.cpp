@@ -1,10 +1,11 @@
 // Focus-stacking operators: the threshold's size and radius correction, the
 // radius and exposure factor, constant regions, the range of every member's map,
-// the pyramids on odd sizes, two members against plain reference loops, and the
-// same bytes on every thread count and height.
+// the pyramids on odd sizes, two members against plain reference loops, the lane
+// walks against the plain walk, and the same bytes on every thread count and height.
 
 #include "core_fixture.h"
 
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_focusstack.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,42 @@ TEST(FocusStack, EveryMemberWritesTheWholeRangeOnEveryHeight)
             withThreads(N, [&] { all = expectKernelWritesEveryPixel(name, picture, w, h, 2, p, false); });
             EXPECT_EQ(one, all) << name << ": 1 thread and all cores differ, height " << h;
             EXPECT_GE(*std::min_element(all.begin(), all.end()), 1) << name;
+        }
+    }
+}
+
+// The walks that take 8 interior pixels at a time against the plain walk, which
+// adds every disc pixel by itself: the same bytes for every member on widths
+// around the lane groups and blocks, narrow and wide discs, large noisy values
+// (whose single-precision sums depend on the order of the additions), and on 1
+// thread and all cores.
+TEST(FocusStack, LaneWalksGiveThePlainWalksBytes)
+{
+    startCore();
+    const int N = allCores();
+    struct Case
+    {
+        int w, h;
+        float slider;
+    } cases[] = {
+        {61, 23, 0.1f}, // radius 5: a group of 32, two of 8 and single pixels
+        {301, 7, 0.0f}, // radius 1: more than one block of 256
+        {45, 40, 0.3f}, // radius 15: an interior of 15 pixels, one group of 8
+        {30, 9, 0.3f},  // no interior at all
+    };
+    for (const Case& c : cases) {
+        const auto picture = noisyPicture(c.w, c.h, uint32_t(c.w * 7 + c.h));
+        const MP_Params p = focusParams(c.slider, 0.7f, 0.01f);
+        for (const char* name : kFocusMembers) {
+            std::vector<uint16_t> plain, one, all;
+            const int before = MP_SetInstructionLimit(0);
+            withThreads(N, [&] { plain = expectKernelWritesEveryPixel(name, picture, c.w, c.h, 2, p, false); });
+            MP_SetInstructionLimit(3);
+            withThreads(1, [&] { one = expectKernelWritesEveryPixel(name, picture, c.w, c.h, 2, p, false); });
+            withThreads(N, [&] { all = expectKernelWritesEveryPixel(name, picture, c.w, c.h, 2, p, false); });
+            MP_SetInstructionLimit(before);
+            EXPECT_EQ(one, plain) << name << " " << c.w << " x " << c.h << " slider " << c.slider;
+            EXPECT_EQ(all, plain) << name << " " << c.w << " x " << c.h << " slider " << c.slider;
         }
     }
 }
