@@ -572,7 +572,8 @@ struct SigmaRows
     int32_t* acceptedSum;
     int32_t* accepted;
 
-    static size_t bytes(int count, int n) { return (size_t(count) * 2 + 7 * 4 + 4) * size_t(n); }
+    // Whole multiples of 64 bytes, so that every task's slot starts aligned.
+    static size_t bytes(int count, int n) { return ((size_t(count) * 2 + 7 * 4 + 4) * size_t(n) + 63) & ~size_t(63); }
     SigmaRows(void* block, int n)
     {
         auto* i32 = static_cast<int32_t*>(block);

@@ -3,6 +3,7 @@
 
 #include "core_fixture.h"
 #include "core/MP_calc_cpu.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/effects/MP_calccl_denoise.h"
 
 #include <gtest/gtest.h>
@@ -674,5 +675,48 @@ TEST(SigmaClipping, ValueGroupsGiveTheRowStepResults)
                 }
             }
         }
+    }
+}
+
+// Both flat frames against the plain per-pixel loop of the calibration with the
+// means of the statistics functions (one pass over the whole frame on the calling
+// thread): the same bytes, on one thread and on all cores.
+TEST(FlatFrame, SameBytesAsThePlainLoopWithTheFullFrameMeans)
+{
+    startCore();
+    const int w = 53, h = 67;
+    const std::vector<uint16_t> original = noisyPicture(w, h, 71);
+    std::vector<uint16_t> flat = noisyPicture(w, h, 72);
+    for (size_t k = 0; k < flat.size(); k += 17)
+        flat[k] = k % 2 ? 0 : 65535;
+    const float A = MP_UI_GetAverageLuminanceFull(flat.data(), float(w), float(h));
+    float mean[3];
+    MP_UI_GetAverageRGBFull(flat.data(), &mean[0], &mean[1], &mean[2], float(w), float(h));
+    for (float k : {0.8f, 0.0f, 1.0f}) {
+        std::vector<uint16_t> expected = original;
+        const float third = 0.33333334f, top = A + 1.0f - k;
+        for (size_t i = 0; i < expected.size(); i += 3) {
+            const float F = (float(flat[i]) / 65535.0f) * third + (float(flat[i + 1]) / 65535.0f) * third +
+                            (float(flat[i + 2]) / 65535.0f) * third;
+            const float gain = top / ((F < 0.001f ? 1.001f : F + 1.0f) - k);
+            for (int c = 0; c < 3; ++c)
+                expected[i + c] = MP_StoreUnit((float(expected[i + c]) / 65535.0f) * gain);
+        }
+        for (int threads : {1, allCores()}) {
+            std::vector<uint16_t> picture = original;
+            testing::internal::CaptureStdout();
+            withThreads(threads, [&] { MP_UI_CalibrateFlatFrame(picture.data(), flat.data(), w, h, k); });
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(picture, expected) << "strength " << k << ", " << threads << " threads";
+        }
+    }
+    std::vector<uint16_t> expected = original;
+    for (size_t i = 0; i < expected.size(); ++i)
+        expected[i] = MP_StoreUnit((float(expected[i]) / 65535.0f) *
+                                   (mean[i % 3] / std::max(0.001f, float(flat[i]) / 65535.0f)));
+    for (int threads : {1, allCores()}) {
+        std::vector<uint16_t> picture = original;
+        withThreads(threads, [&] { MP_UI_CalibrateFlatFrameColored(picture.data(), flat.data(), w, h); });
+        EXPECT_EQ(picture, expected) << "coloured, " << threads << " threads";
     }
 }
