@@ -19,7 +19,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -268,6 +270,11 @@ int main(int argc, char** argv)
 {
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
+    // Five repetitions unless the command line names a count.
+    int repetitions = 5;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_repetitions=", 0) == 0)
+            repetitions = std::max(1, std::atoi(argv[i] + 24));
     benchmark::Initialize(&argc, argv);
     // The calibrations print a timing line on every call, which would drown the
     // table: standard output goes to /dev/null, the report to the original output.
@@ -287,7 +294,8 @@ int main(int argc, char** argv)
              mismatched.empty() ? "yes" : ("NO:" + mismatched).c_str());
     reportStream << line << std::flush;
 
-#define CALIB_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly(true)
+#define CALIB_BENCH(b)                                                                                        \
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(repetitions)->ReportAggregatesOnly(true)
     CALIB_BENCH(benchmark::RegisterBenchmark("BM_MemoryFloor/1Pass", BM_MemoryFloor, picture, W, H, 1));
     CALIB_BENCH(benchmark::RegisterBenchmark("BM_PlainMean9", BM_PlainMean9));
     for (const Operation& op : ops)

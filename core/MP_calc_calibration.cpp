@@ -30,11 +30,13 @@ struct CalibrationTaskVariables
     uint16_t* picture;
     uint16_t* work;       // the repaired values of the marked pixels, row after row
     uint8_t* defects;     // one byte per pixel
+    uint8_t* ownRows;     // per task three rows of own hot channels (width + 2 bytes each)
     int64_t* marked;      // per row: the marked pixels before it (height + 1 entries)
     const uint16_t* frame; // dark or flat frame
     float average;        // flat frame: mean luminance
     float strength;
     float averageRGB[3];
+    uint64_t* rowSums;    // flat frame: per row the sums of its red, green and blue
     // Sigma clipping.
     int type;
     int count;
@@ -53,6 +55,7 @@ CalibrationTaskVariables s_vars;
 // costs more than the passes over them.
 MP_KeptBlock s_darkFrameMap{MP_AllocLarge};
 MP_KeptBlock s_darkFrameWork{MP_AllocLarge};
+MP_KeptBlock s_darkFrameRows;
 
 // --- Dark frame -------------------------------------------------------------------------------
 
@@ -78,11 +81,7 @@ MP_ROWS3_AVX2 inline __m256i hotLanes(const uint16_t* p, __m256i t)
                            _mm256_and_si256(_mm256_cmpgt_epi32(b, t), _mm256_set1_epi32(4)));
 }
 
-// Eight defect bytes at m in 32-bit lanes, and back.
-MP_ROWS3_AVX2 inline __m256i loadMarks(const uint8_t* m)
-{
-    return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m)));
-}
+// Eight defect bytes from 32-bit lanes at m.
 MP_ROWS3_AVX2 inline void storeMarks(uint8_t* m, __m256i v)
 {
     const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(v, v), _mm256_setzero_si256());
@@ -91,72 +90,121 @@ MP_ROWS3_AVX2 inline void storeMarks(uint8_t* m, __m256i v)
     memcpy(m, &both, sizeof both);
 }
 
-// The defect bytes of row `row` (between `up` and `down`) in groups of eight:
-// first the own channels of pixels 0 .. w - 1, then the marks of pixels 1 ..
-// (the left and right neighbours inside the row). Returns the pixels marked so
-// far through `marked` and the first pixel whose mark is still to be made.
-MP_ROWS3_AVX2 int darkMarksLanes(const uint16_t* row, const uint16_t* up, const uint16_t* down, uint8_t* out, int w,
-                                 int threshold, int firstOwnLeft, int64_t& marked)
+// The own channels of pixels 0 .. w - 1 of a dark-frame row in groups of eight;
+// returns the pixels done.
+MP_ROWS3_AVX2 int ownChannelsLanes(const uint16_t* row, uint8_t* out, int w, int threshold)
 {
-    const __m256i t = _mm256_set1_epi32(threshold), seven = _mm256_set1_epi32(7), zero = _mm256_setzero_si256();
+    const __m256i t = _mm256_set1_epi32(threshold);
     int x = 0;
     for (; x + 8 <= w; x += 8)
         storeMarks(out + x, hotLanes(row + size_t(x) * 3, t));
-    for (int rest = x; rest < w; ++rest)
-        out[rest] = uint8_t(hotChannels(row + size_t(rest) * 3, threshold));
-    for (x = firstOwnLeft; x + 9 <= w; x += 8) {
-        const __m256i own = _mm256_and_si256(loadMarks(out + x), seven);
-        const __m256i near = _mm256_or_si256(
-            _mm256_or_si256(hotLanes(up + size_t(x) * 3, t), hotLanes(down + size_t(x) * 3, t)),
-            _mm256_and_si256(_mm256_or_si256(loadMarks(out + x - 1), loadMarks(out + x + 1)), seven));
-        const __m256i word = _mm256_or_si256(
-            _mm256_or_si256(own, _mm256_and_si256(_mm256_cmpgt_epi32(own, zero), _mm256_set1_epi32(0x10))),
-            _mm256_slli_epi32(near, 4));
-        storeMarks(out + x, word);
-        const __m256i repair = _mm256_cmpgt_epi32(_mm256_and_si256(word, _mm256_set1_epi32(kRepair)), zero);
-        marked += __builtin_popcount(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(repair))));
+    return x;
+}
+
+MP_ROWS3_AVX2 inline __m256i load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+// The marks of pixels 0 .. w - 1 in groups of 32 (see markRow); returns the
+// pixels done.
+MP_ROWS3_AVX2 int markLanes(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint8_t* out, int w,
+                            int64_t& marked)
+{
+    const __m256i zero = _mm256_setzero_si256(), flag = _mm256_set1_epi8(0x10), repair = _mm256_set1_epi8(kRepair);
+    int x = 0;
+    for (; x + 32 <= w; x += 32) {
+        const __m256i o = load(own + 1 + x);
+        const __m256i near = _mm256_or_si256(_mm256_or_si256(load(up + 1 + x), load(down + 1 + x)),
+                                             _mm256_or_si256(load(own + x), load(own + x + 2)));
+        // Bytes of at most 7 shifted in 16-bit lanes stay inside their byte.
+        const __m256i word = _mm256_or_si256(_mm256_or_si256(o, _mm256_andnot_si256(_mm256_cmpeq_epi8(o, zero), flag)),
+                                             _mm256_slli_epi16(near, 4));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), word);
+        const unsigned clean = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(word, repair), zero)));
+        marked += 32 - __builtin_popcount(clean);
     }
     return x;
 }
 #endif
 
+// The own channels of dark-frame row y into out[1 .. w]; out[0] and out[w + 1]
+// repeat the row's ends (a pixel at the edge is its own neighbour there).
+void ownChannels(const CalibrationTaskVariables& v, int y, uint8_t* out)
+{
+    const int w = v.width;
+    const uint16_t* row = v.frame + size_t(y) * size_t(w) * 3;
+    int x = 0;
+#if defined(MP_ROWS3_WIDE)
+    if (MP_rows3::useAvx2())
+        x = ownChannelsLanes(row, out + 1, w, v.threshold);
+#endif
+    for (; x < w; ++x)
+        out[1 + x] = uint8_t(hotChannels(row + size_t(x) * 3, v.threshold));
+    out[0] = out[1];
+    out[w + 1] = out[w];
+}
+
+// The defect bytes of a row from the own channels of the rows above, at and
+// below it (as ownChannels leaves them): the own channels in the low three bits,
+// 0x10 with any of them, and the channels of the four neighbours shifted up by
+// four. Returns the pixels to repair.
+int64_t markRow(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint8_t* out, int w)
+{
+    int64_t marked = 0;
+    int x = 0;
+#if defined(MP_ROWS3_WIDE)
+    if (MP_rows3::useAvx2())
+        x = markLanes(up, own, down, out, w, marked);
+#endif
+    for (; x < w; ++x) {
+        const unsigned o = own[1 + x];
+        const unsigned near = up[1 + x] | down[1 + x] | own[x] | own[x + 2];
+        const unsigned word = o | (o ? 0x10u : 0u) | (near << 4);
+        out[x] = uint8_t(word);
+        marked += (word & kRepair) ? 1 : 0;
+    }
+    return marked;
+}
+
+// Each task walks its rows with the own channels of three dark-frame rows in
+// its slot of `ownRows` (row r in slot part r % 3), each row's taken once.
 void MP_taskpre_CalibrateDarkFrame(TaskFuncParams t)
 {
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
     const int w = v.width;
-    const size_t stride = size_t(w) * 3;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* row = v.frame + size_t(y) * stride;
-        const uint16_t* up = v.frame + size_t(MP_imax(0, y - 1)) * stride;
-        const uint16_t* down = v.frame + size_t(MP_imin(v.height - 1, y + 1)) * stride;
-        uint8_t* out = v.defects + size_t(y) * size_t(w);
-        // The own channels first, then each pixel's mark from its row neighbours'
-        // (their own bits stay in the low three bits of a finished mark).
-        int64_t marked = 0;
-        auto mark = [&](int x) {
-            const unsigned own = out[x] & 7u;
-            const unsigned near = hotChannels(up + size_t(x) * 3, v.threshold) |
-                                  hotChannels(down + size_t(x) * 3, v.threshold) | (out[MP_imax(0, x - 1)] & 7u) |
-                                  (out[MP_imin(w - 1, x + 1)] & 7u);
-            const unsigned word = own | (own ? 0x10u : 0u) | (near << 4);
-            out[x] = uint8_t(word);
-            marked += (word & kRepair) ? 1 : 0;
-        };
-        int x = 0;
-#if defined(MP_ROWS3_WIDE)
-        if (MP_rows3::useAvx2() && w >= 9) {
-            // Pixel 0 (its left neighbour is itself) goes alone, after the own bits.
-            x = darkMarksLanes(row, up, down, out, w, v.threshold, 1, marked);
-            mark(0);
-        }
-        if (x == 0)
-#endif
-            for (int i = 0; i < w; ++i)
-                out[i] = uint8_t(hotChannels(row + size_t(i) * 3, v.threshold));
-        for (; x < w; ++x)
-            mark(x);
-        v.marked[y + 1] = marked;
+    const size_t part = size_t(w) + 2;
+    uint8_t* slot = v.ownRows + size_t(t.w[2]) * 3 * part;
+    const auto rowOf = [&](int y) { return slot + size_t(y % 3) * part; };
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (first >= end)
+        return;
+    if (first > 0)
+        ownChannels(v, first - 1, rowOf(first - 1));
+    ownChannels(v, first, rowOf(first));
+    for (int y = first; y < end; ++y) {
+        if (y + 1 < v.height)
+            ownChannels(v, y + 1, rowOf(y + 1));
+        const uint8_t* up = rowOf(MP_imax(0, y - 1));
+        const uint8_t* down = rowOf(MP_imin(v.height - 1, y + 1));
+        v.marked[y + 1] = markRow(up, rowOf(y), down, v.defects + size_t(y) * size_t(w), w);
     }
+}
+
+// Calls f(x) for the pixels of a row of defect bytes that are to be repaired, left to right.
+template <typename F>
+inline void forMarked(const uint8_t* marks, int w, F f)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), repair = _mm_set1_epi8(kRepair);
+    for (; x + 16 <= w; x += 16) {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks + x));
+        unsigned bits = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(m, repair), zero))) & 0xFFFFu;
+        for (; bits; bits &= bits - 1)
+            f(x + __builtin_ctz(bits));
+    }
+#endif
+    for (; x < w; ++x)
+        if (marks[x] & kRepair)
+            f(x);
 }
 
 // Sums a window's channels over all its pixels and over the pixels clean for
@@ -173,11 +221,11 @@ struct WindowSums
         const uint8_t* m = v.defects + size_t(row) * size_t(v.width) + size_t(x0);
         for (int x = x0; x <= x1; ++x, p += 3, ++m)
             for (int c = 0; c < 3; ++c) {
+                // Without branches: the marks of a window are hard to predict.
+                const int keep = (*m >> c & 1) ^ 1;
                 all[c] += p[c];
-                if (!(*m & (1u << c))) {
-                    clean[c] += p[c];
-                    ++n[c];
-                }
+                clean[c] += Sum(p[c] * keep);
+                n[c] += keep;
             }
     }
 };
@@ -205,9 +253,7 @@ void MP_task1_CalibrateDarkFrame(TaskFuncParams t)
         const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         const uint16_t* src = v.picture + size_t(y) * stride;
         uint16_t* out = v.work + size_t(v.marked[y]) * 3;
-        for (int x = 0; x < w; ++x) {
-            if (!(marks[x] & kRepair))
-                continue;
+        forMarked(marks, w, [&](int x) {
             WindowSums<int> sums;
             for (int r : rows)
                 sums.addRow(v, r, MP_imax(0, x - 1), MP_imin(w - 1, x + 1));
@@ -224,9 +270,65 @@ void MP_task1_CalibrateDarkFrame(TaskFuncParams t)
             }
             blendRepair(v, src + size_t(x) * 3, mean, out);
             out += 3;
-        }
+        });
     }
 }
+
+#if defined(MP_ROWS3_WIDE)
+// Up to this radius a window's sums fit the 32-bit lanes below.
+constexpr int kWindowLanesRadius = 90;
+
+// WindowSums of rows y0 .. y1, columns x0 .. x1 (a row of the picture at least
+// eight pixels wide), eight pixels of a window row at a time in the order of their
+// 24 channel values; the lane sums are added up per channel at the end.
+MP_ROWS3_AVX2 void windowSumsLanes(const CalibrationTaskVariables& v, int y0, int y1, int x0, int x1,
+                                   WindowSums<int64_t>& sums)
+{
+    const int w = v.width;
+    // Value k of group j belongs to pixel spread[j][k] and channel bit bits[j][k].
+    const __m256i spread[3] = {_mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2), _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5),
+                               _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7)};
+    const __m256i bits[3] = {_mm256_setr_epi32(1, 2, 4, 1, 2, 4, 1, 2), _mm256_setr_epi32(4, 1, 2, 4, 1, 2, 4, 1),
+                             _mm256_setr_epi32(2, 4, 1, 2, 4, 1, 2, 4)};
+    const __m256i zero = _mm256_setzero_si256(), lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i all[3] = {zero, zero, zero}, clean[3] = {zero, zero, zero}, count[3] = {zero, zero, zero};
+    for (int cx = x0; cx <= x1; cx += 8) {
+        // The eight pixels from `start` on stay inside the row; pixels first .. last are the window's.
+        const int start = MP_imin(cx, w - 8);
+        const int first = cx - start, last = MP_imin(x1, cx + 7) - start;
+        const __m256i inWindow = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(first), lanes),
+                                                     _mm256_cmpgt_epi32(_mm256_set1_epi32(last + 1), lanes));
+        __m256i take[3];
+        for (int j = 0; j < 3; ++j)
+            take[j] = _mm256_permutevar8x32_epi32(inWindow, spread[j]);
+        for (int yy = y0; yy <= y1; ++yy) {
+            const size_t at = size_t(yy) * size_t(w) + size_t(start);
+            __m256i value[3];
+            MP_rows3::load24(v.picture + at * 3, value[0], value[1], value[2]);
+            const __m256i marks =
+                _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(v.defects + at)));
+            for (int j = 0; j < 3; ++j) {
+                const __m256i mark = _mm256_permutevar8x32_epi32(marks, spread[j]);
+                const __m256i keep = _mm256_and_si256(take[j], _mm256_cmpeq_epi32(_mm256_and_si256(mark, bits[j]), zero));
+                all[j] = _mm256_add_epi32(all[j], _mm256_and_si256(value[j], take[j]));
+                clean[j] = _mm256_add_epi32(clean[j], _mm256_and_si256(value[j], keep));
+                count[j] = _mm256_sub_epi32(count[j], keep);
+            }
+        }
+    }
+    alignas(32) int32_t lane[3][24];
+    for (int j = 0; j < 3; ++j) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lane[0] + 8 * j), all[j]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lane[1] + 8 * j), clean[j]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lane[2] + 8 * j), count[j]);
+    }
+    for (int k = 0; k < 24; ++k) {
+        sums.all[k % 3] += lane[0][k];
+        sums.clean[k % 3] += lane[1][k];
+        sums.n[k % 3] += lane[2][k];
+    }
+}
+#endif
 
 // Any radius: the window rows and columns limited to the picture, every window
 // pixel counted once; sums in 64 bits.
@@ -235,25 +337,31 @@ void MP_task2_CalibrateDarkFrame(TaskFuncParams t)
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
     const int w = v.width, r = v.radius;
     const size_t stride = size_t(w) * 3;
+#if defined(MP_ROWS3_WIDE)
+    const bool lanes = w >= 8 && r >= 2 && r <= kWindowLanesRadius && MP_rows3::useAvx2();
+#endif
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const int y0 = MP_imax(0, y - r), y1 = MP_imin(v.height - 1, y + r);
         const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         const uint16_t* src = v.picture + size_t(y) * stride;
         uint16_t* out = v.work + size_t(v.marked[y]) * 3;
-        for (int x = 0; x < w; ++x) {
-            if (!(marks[x] & kRepair))
-                continue;
+        forMarked(marks, w, [&](int x) {
             const int x0 = MP_imax(0, x - r), x1 = MP_imin(w - 1, x + r);
             WindowSums<int64_t> sums;
-            for (int yy = y0; yy <= y1; ++yy)
-                sums.addRow(v, yy, x0, x1);
+#if defined(MP_ROWS3_WIDE)
+            if (lanes)
+                windowSumsLanes(v, y0, y1, x0, x1, sums);
+            else
+#endif
+                for (int yy = y0; yy <= y1; ++yy)
+                    sums.addRow(v, yy, x0, x1);
             const int64_t pixels = int64_t(y1 - y0 + 1) * int64_t(x1 - x0 + 1);
             int mean[3];
             for (int c = 0; c < 3; ++c)
                 mean[c] = int(sums.n[c] ? sums.clean[c] / sums.n[c] : sums.all[c] / pixels);
             blendRepair(v, src + size_t(x) * 3, mean, out);
             out += 3;
-        }
+        });
     }
 }
 
@@ -271,11 +379,10 @@ void MP_taskpost_CalibrateDarkFrame(TaskFuncParams t)
         const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         uint16_t* dst = v.picture + size_t(y) * size_t(w) * 3;
         const uint16_t* src = v.work + size_t(v.marked[y]) * 3;
-        for (int x = 0; x < w; ++x)
-            if (marks[x] & kRepair) {
-                memcpy(dst + size_t(x) * 3, src, 3 * sizeof(uint16_t));
-                src += 3;
-            }
+        forMarked(marks, w, [&](int x) {
+            memcpy(dst + size_t(x) * 3, src, 3 * sizeof(uint16_t));
+            src += 3;
+        });
     }
 }
 
@@ -291,22 +398,22 @@ inline uint16_t storeGain(uint16_t c, float gain)
 // the same order); return the pixels done.
 MP_ROWS3_AVX2 int flatFrameLanes(uint16_t* p, const uint16_t* f, int width, float top, float strength)
 {
-    const __m256 unit = _mm256_set1_ps(65535.0f), third = _mm256_set1_ps(0.33333334f),
+    const __m256 third = _mm256_set1_ps(0.33333334f),
                  small = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
     int x = 0;
     for (; x + 8 <= width; x += 8, p += 24, f += 24) {
         const MP_PixelLanes q = MP_LoadPixelLanes(f, one);
-        const __m256 F = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_div_ps(q.r, unit), third),
-                                                     _mm256_mul_ps(_mm256_div_ps(q.g, unit), third)),
-                                       _mm256_mul_ps(_mm256_div_ps(q.b, unit), third));
+        const __m256 F = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_UnitLanes(q.r), third),
+                                                     _mm256_mul_ps(MP_UnitLanes(q.g), third)),
+                                       _mm256_mul_ps(MP_UnitLanes(q.b), third));
         const __m256 D =
             _mm256_blendv_ps(_mm256_add_ps(F, one), _mm256_set1_ps(1.001f), _mm256_cmp_ps(F, small, _CMP_LT_OQ));
         const __m256 gain = _mm256_div_ps(_mm256_set1_ps(top), _mm256_sub_ps(D, _mm256_set1_ps(strength)));
-        const MP_PixelLanes c = MP_LoadPixelLanes(p, one);
-        __m256 g[3], out[3];
+        __m256 c[3], g[3], out[3];
+        MP_LoadValueLanes(p, one, c);
         MP_rows3::spread(gain, g[0], g[1], g[2]);
         for (int j = 0; j < 3; ++j)
-            out[j] = _mm256_mul_ps(_mm256_div_ps(c.v[j], unit), g[j]);
+            out[j] = _mm256_mul_ps(MP_UnitLanes(c[j]), g[j]);
         MP_StoreUnit24(p, out);
     }
     return x;
@@ -314,7 +421,7 @@ MP_ROWS3_AVX2 int flatFrameLanes(uint16_t* p, const uint16_t* f, int width, floa
 
 MP_ROWS3_AVX2 int flatFrameColoredLanes(uint16_t* p, const uint16_t* f, int width, const float* averageRGB)
 {
-    const __m256 unit = _mm256_set1_ps(65535.0f), small = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
+    const __m256 small = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
     // The channel means in the order of the 24 interleaved values.
     __m256 average[3];
     for (int k = 0; k < 3; ++k) {
@@ -325,17 +432,84 @@ MP_ROWS3_AVX2 int flatFrameColoredLanes(uint16_t* p, const uint16_t* f, int widt
     }
     int x = 0;
     for (; x + 8 <= width; x += 8, p += 24, f += 24) {
-        const MP_PixelLanes q = MP_LoadPixelLanes(f, one);
-        const MP_PixelLanes c = MP_LoadPixelLanes(p, one);
-        __m256 out[3];
+        __m256 q[3], c[3], out[3];
+        MP_LoadValueLanes(f, one, q);
+        MP_LoadValueLanes(p, one, c);
         for (int j = 0; j < 3; ++j)
-            out[j] = _mm256_mul_ps(_mm256_div_ps(c.v[j], unit),
-                                   _mm256_div_ps(average[j], _mm256_max_ps(small, _mm256_div_ps(q.v[j], unit))));
+            out[j] = _mm256_mul_ps(MP_UnitLanes(c[j]),
+                                   _mm256_div_ps(average[j], _mm256_max_ps(small, MP_UnitLanes(q[j]))));
         MP_StoreUnit24(p, out);
     }
     return x;
 }
 #endif
+
+// The channel sums of each flat-frame row, for the means below.
+void MP_task_FlatFrameRowSums(TaskFuncParams t)
+{
+    const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* p = v.frame + size_t(y) * size_t(v.width) * 3;
+        uint64_t sum[3] = {0, 0, 0};
+        for (int x = 0; x < v.width; ++x, p += 3)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += p[c];
+        for (int c = 0; c < 3; ++c)
+            v.rowSums[size_t(y) * 3 + size_t(c)] = sum[c];
+    }
+}
+
+// The flat frame's row sums on the task pool; false when their memory cannot be had.
+bool flatFrameRowSums(MP_Owned& sums, const uint16_t* frame, int width, int height)
+{
+    sums.p = malloc(size_t(height) * 3 * sizeof(uint64_t));
+    if (!sums.p)
+        return false;
+    s_vars.width = width;
+    s_vars.frame = frame;
+    s_vars.rowSums = static_cast<uint64_t*>(sums.p);
+    MP_RunRowPass(MP_task_FlatFrameRowSums, MP_TaskParams(nullptr, &s_vars), height);
+    return true;
+}
+
+// MP_UI_GetAverageLuminanceFull of the flat frame with its rows summed on the task
+// pool: the same row terms added in the same order.
+float flatFrameMeanLuminance(const uint16_t* frame, int width, int height)
+{
+    MP_Owned sums;
+    // Wider rows take the function's own sums of four pixels at a time.
+    if (width > 29999 || !flatFrameRowSums(sums, frame, width, height))
+        return MP_UI_GetAverageLuminanceFull(frame, float(width), float(height));
+    float lr, lg, lb;
+    MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+    const uint64_t* rows = static_cast<const uint64_t*>(sums.p);
+    float total = 0.0f;
+    for (int y = 0; y < height; ++y) {
+        const uint64_t* s = rows + size_t(y) * 3;
+        total += (float(uint32_t(s[0])) / 65535.0f) * lr + (float(uint32_t(s[1])) / 65535.0f) * lg +
+                 (float(uint32_t(s[2])) / 65535.0f) * lb;
+    }
+    return MP_clamp(total / (float(width) * float(height)), 0.0f, 1.0f);
+}
+
+// MP_UI_GetAverageRGBFull of the flat frame with its rows summed on the task pool
+// (whole-number sums: the same means).
+void flatFrameMeanRGB(const uint16_t* frame, int width, int height, float* mean)
+{
+    MP_Owned sums;
+    if (!flatFrameRowSums(sums, frame, width, height)) {
+        MP_UI_GetAverageRGBFull(frame, &mean[0], &mean[1], &mean[2], float(width), float(height));
+        return;
+    }
+    const uint64_t* rows = static_cast<const uint64_t*>(sums.p);
+    uint64_t total[3] = {0, 0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int c = 0; c < 3; ++c)
+            total[c] += rows[size_t(y) * 3 + size_t(c)];
+    const double pixels = double(width) * double(height);
+    for (int c = 0; c < 3; ++c)
+        mean[c] = MP_clamp(float(double(total[c]) / pixels / 65535.0), 0.0f, 1.0f);
+}
 
 void MP_task_CalibrateFlatFrame(TaskFuncParams t)
 {
@@ -398,7 +572,8 @@ struct SigmaRows
     int32_t* acceptedSum;
     int32_t* accepted;
 
-    static size_t bytes(int count, int n) { return (size_t(count) * 2 + 7 * 4 + 4) * size_t(n); }
+    // Whole multiples of 64 bytes, so that every task's slot starts aligned.
+    static size_t bytes(int count, int n) { return ((size_t(count) * 2 + 7 * 4 + 4) * size_t(n) + 63) & ~size_t(63); }
     SigmaRows(void* block, int n)
     {
         auto* i32 = static_cast<int32_t*>(block);
@@ -427,6 +602,132 @@ inline void acceptColumn(const uint16_t* col, const int32_t* lo, const int32_t* 
     }
 }
 
+#if defined(MP_ROWS3_WIDE)
+// Up to this many pictures the eight-value groups keep a group's samples in an
+// array of vectors; more take the row steps below.
+constexpr int kSigmaLanesCount = 32;
+
+// bandLimit of eight values.
+MP_ROWS3_AVX2 inline __m256i bandLimitLanes(__m256 x)
+{
+    const __m256 bottom = _mm256_set1_ps(-2.0e9f);
+    // min gives its second operand for no number, which the blend then replaces by the bottom.
+    return _mm256_cvttps_epi32(_mm256_blendv_ps(bottom, _mm256_min_ps(x, _mm256_set1_ps(2.0e9f)),
+                                                _mm256_cmp_ps(x, bottom, _CMP_GT_OQ)));
+}
+
+// The samples of eight values inside [lo, hi] added to their accepted sums, the
+// others counted as left out.
+MP_ROWS3_AVX2 inline void acceptLanes(__m256i x, __m256i lo, __m256i hi, __m256i& acceptedSum, __m256i& leftOut)
+{
+    const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi32(lo, x), _mm256_cmpgt_epi32(x, hi));
+    acceptedSum = _mm256_add_epi32(acceptedSum, _mm256_andnot_si256(outside, x));
+    leftOut = _mm256_sub_epi32(leftOut, outside);
+}
+
+// The samples of eight values sorted ascending: odd-even transposition, count rounds.
+MP_ROWS3_AVX2 inline void sortStep(__m256i* x, int i)
+{
+    const __m256i a = x[i], b = x[i + 1];
+    x[i] = _mm256_min_epi32(a, b);
+    x[i + 1] = _mm256_max_epi32(a, b);
+}
+template <int Count>
+MP_ROWS3_AVX2 inline void sortLanes(__m256i* x, int count)
+{
+    if constexpr (Count > 0) {
+#pragma GCC unroll 32
+        for (int round = 0; round < Count; ++round)
+#pragma GCC unroll 16
+            for (int i = round & 1; i + 1 < Count; i += 2)
+                sortStep(x, i);
+    } else {
+        for (int round = 0; round < count; ++round)
+            for (int i = round & 1; i + 1 < count; i += 2)
+                sortStep(x, i);
+    }
+}
+
+// The multi-threaded variant on groups of eight values of a row (values 0 ..
+// n - 1 from `offset` on in every picture): the steps of sigmaClipRow<true> in the
+// same order and precision. The accepted mean is the single-precision quotient
+// truncated, which is the whole-number quotient while sum and count stay below
+// 2^24 / (kSigmaLanesCount + 1). The left-out samples are added to rejected[0..2];
+// returns the values done.
+// `Count` above 0 fixes the number of pictures (its loops then unroll).
+template <int Type, int Count>
+MP_ROWS3_AVX2 int sigmaClipLanes(const CalibrationTaskVariables& v, size_t offset, int n, int32_t* out,
+                                 int64_t* rejected)
+{
+    const int count = Count > 0 ? Count : v.count;
+    const __m256 unit = _mm256_set1_ps(65535.0f), invCount = _mm256_set1_ps(1.0f / float(count)),
+                 countF = _mm256_set1_ps(float(count)), low = _mm256_set1_ps(v.low),
+                 high = _mm256_set1_ps(v.high), lowScaled = _mm256_set1_ps(65535.0f * v.low),
+                 highScaled = _mm256_set1_ps(65535.0f * v.high);
+    const __m256i zero = _mm256_setzero_si256(), counts = _mm256_set1_epi32(count), one = _mm256_set1_epi32(1);
+    // Left-out samples per lane of the groups 3k, 3k + 1 and 3k + 2: lane l of
+    // group phase p holds channel (2p + l) % 3.
+    __m256i left[3] = {zero, zero, zero};
+    __m256i x[kSigmaLanesCount] = {};
+    int j = 0;
+    for (int phase = 0; j + 8 <= n; j += 8, phase = phase == 2 ? 0 : phase + 1) {
+        __m256i sum = zero;
+#pragma GCC unroll 32
+        for (int i = 0; i < count; ++i) {
+            x[i] = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.stack[i] + offset + j)));
+            sum = _mm256_add_epi32(sum, x[i]);
+        }
+        const __m256 mean = _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum), invCount), unit);
+        __m256 var = _mm256_setzero_ps();
+#pragma GCC unroll 32
+        for (int i = 0; i < count; ++i) {
+            const __m256 d = _mm256_sub_ps(MP_UnitLanes(_mm256_cvtepi32_ps(x[i])), mean);
+            var = _mm256_add_ps(var, _mm256_mul_ps(d, d));
+        }
+        const __m256 s = _mm256_sqrt_ps(_mm256_div_ps(var, countF));
+        if (Type >= 2)
+            sortLanes<Count>(x, count);
+        __m256i acceptedSum = zero, leftOut = zero;
+        if (Type <= 2) {
+            const __m256 centre = Type == 1 ? mean : MP_UnitLanes(_mm256_cvtepi32_ps(x[count / 2]));
+            const __m256i lo = bandLimitLanes(_mm256_mul_ps(_mm256_sub_ps(centre, _mm256_mul_ps(low, s)), unit));
+            const __m256i hi = bandLimitLanes(_mm256_mul_ps(_mm256_add_ps(centre, _mm256_mul_ps(high, s)), unit));
+#pragma GCC unroll 32
+            for (int i = 0; i < count; ++i)
+                acceptLanes(x[i], lo, hi, acceptedSum, leftOut);
+        } else {
+            const __m256 lowSpread = _mm256_mul_ps(lowScaled, s), highSpread = _mm256_mul_ps(highScaled, s);
+            __m256i window = zero;
+            int a = 0, b = 0; // the window [a, b) of sorted samples
+#pragma GCC unroll 32
+            for (int k = 0; k < count; ++k) {
+                const int wa = MP_imax(0, k - 4), wb = MP_imin(count, k + 5);
+                for (; b < wb; ++b)
+                    window = _mm256_add_epi32(window, x[b]);
+                for (; a < wa; ++a)
+                    window = _mm256_sub_epi32(window, x[a]);
+                const __m256 centre = _mm256_div_ps(_mm256_cvtepi32_ps(window), _mm256_set1_ps(float(wb - wa)));
+                acceptLanes(x[k], bandLimitLanes(_mm256_sub_ps(centre, lowSpread)),
+                            bandLimitLanes(_mm256_add_ps(centre, highSpread)), acceptedSum, leftOut);
+            }
+        }
+        const __m256i accepted = _mm256_sub_epi32(counts, leftOut);
+        const __m256i quotient = _mm256_cvttps_epi32(
+            _mm256_div_ps(_mm256_cvtepi32_ps(acceptedSum), _mm256_cvtepi32_ps(_mm256_max_epi32(accepted, one))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j),
+                            _mm256_and_si256(quotient, _mm256_cmpgt_epi32(accepted, zero)));
+        left[phase] = _mm256_add_epi32(left[phase], leftOut);
+    }
+    for (int p = 0; p < 3; ++p) {
+        alignas(32) int32_t lanes[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), left[p]);
+        for (int l = 0; l < 8; ++l)
+            rejected[(2 * p + l) % 3] += lanes[l];
+    }
+    return j;
+}
+#endif
+
 // One row of the stack (row `bandRow` of every band) into the result, all values
 // of the row side by side so that every step runs along the row. `Threaded`
 // selects the multi-threaded variant's mean and type-3 centre. The left-out
@@ -435,9 +736,28 @@ template <bool Threaded>
 void sigmaClipRow(const CalibrationTaskVariables& v, int bandRow, void* scratch, int64_t* rejected)
 {
     const int count = v.count;
-    const int n = v.width * 3;
+    const int width = v.width * 3;
+    int32_t* const rowOut = v.result + size_t(v.first + bandRow) * size_t(width);
+    int from = 0; // the first value left to the row steps
+#if defined(MP_ROWS3_WIDE)
+    if (Threaded && count <= kSigmaLanesCount && MP_rows3::useAvx2()) {
+        const size_t at = size_t(bandRow) * size_t(width);
+        // Nine pictures, the usual stack, with the loops unrolled.
+        if (count == 9)
+            from = v.type == 1   ? sigmaClipLanes<1, 9>(v, at, width, rowOut, rejected)
+                   : v.type == 2 ? sigmaClipLanes<2, 9>(v, at, width, rowOut, rejected)
+                                 : sigmaClipLanes<3, 9>(v, at, width, rowOut, rejected);
+        else
+            from = v.type == 1   ? sigmaClipLanes<1, 0>(v, at, width, rowOut, rejected)
+                   : v.type == 2 ? sigmaClipLanes<2, 0>(v, at, width, rowOut, rejected)
+                                 : sigmaClipLanes<3, 0>(v, at, width, rowOut, rejected);
+        if (from == width)
+            return;
+    }
+#endif
+    const int n = width - from;
     SigmaRows r(scratch, n);
-    const size_t offset = size_t(bandRow) * size_t(n);
+    const size_t offset = size_t(bandRow) * size_t(width) + size_t(from);
     const float invCount = 1.0f / float(count);
     for (int j = 0; j < n; ++j)
         r.sum[j] = 0;
@@ -529,15 +849,14 @@ void sigmaClipRow(const CalibrationTaskVariables& v, int bandRow, void* scratch,
             acceptColumn(r.columns + size_t(k) * size_t(n), r.lo, r.hi, r.acceptedSum, r.accepted, n);
         }
     }
-    int32_t* out = v.result + size_t(v.first + bandRow) * size_t(n);
+    int32_t* out = rowOut + from;
     for (int j = 0; j < n; ++j) {
         const int32_t accepted = r.accepted[j];
         out[j] = int32_t(double(r.acceptedSum[j]) / double(accepted > 0 ? accepted : 1)) & -int32_t(accepted > 0);
     }
     int64_t left[3] = {0, 0, 0};
-    for (int j = 0; j < n; j += 3)
-        for (int c = 0; c < 3; ++c)
-            left[c] += count - r.accepted[j + c];
+    for (int j = 0, c = from % 3; j < n; ++j, c = c == 2 ? 0 : c + 1)
+        left[c] += count - r.accepted[j];
     for (int c = 0; c < 3; ++c)
         rejected[c] += left[c];
 }
@@ -606,7 +925,9 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t* picture, const uint16_t* 
         MP_Owned marked;
         marked.p = malloc((size_t(height) + 1) * sizeof(int64_t));
         uint8_t* defects = static_cast<uint8_t*>(s_darkFrameMap.get(size_t(mapBytes)));
-        if (marked.p && defects) {
+        const int tasks = MP_imax(1, MP_idealThreadCount);
+        uint8_t* ownRows = static_cast<uint8_t*>(s_darkFrameRows.get(size_t(tasks) * 3 * (size_t(width) + 2)));
+        if (marked.p && defects && ownRows) {
             float lr, lg, lb;
             MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
             s_vars.width = width;
@@ -621,7 +942,12 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t* picture, const uint16_t* 
             s_vars.defects = defects;
             s_vars.marked = static_cast<int64_t*>(marked.p);
             const TaskFuncParams base = MP_TaskParams(nullptr, &s_vars);
-            MP_RunRowPass(MP_taskpre_CalibrateDarkFrame, base, height);
+            s_vars.ownRows = ownRows;
+            MP_Split split;
+            split.count = height;
+            split.tasks = tasks;
+            MP_RunSplitPass(MP_taskpre_CalibrateDarkFrame, base, split,
+                            [](TaskFuncParams& t, int slot) { t.w[2] = uint64_t(slot); });
             // Each row's repaired values start after those of the rows above it.
             s_vars.marked[0] = 0;
             for (int y = 0; y < height; ++y)
@@ -661,7 +987,7 @@ int MP_UI_CalibrateFlatFrame(uint16_t* picture, const uint16_t* flatFrame, int w
         s_vars.picture = picture;
         s_vars.frame = flatFrame;
         s_vars.strength = strength;
-        s_vars.average = MP_UI_GetAverageLuminanceFull(flatFrame, float(width), float(height));
+        s_vars.average = flatFrameMeanLuminance(flatFrame, width, height);
         MP_RunRowPass(MP_task_CalibrateFlatFrame, MP_TaskParams(nullptr, &s_vars), height);
         status = 0;
     }
@@ -681,8 +1007,7 @@ int MP_UI_CalibrateFlatFrameColored(uint16_t* picture, const uint16_t* flatFrame
     s_vars.width = width;
     s_vars.picture = picture;
     s_vars.frame = flatFrame;
-    MP_UI_GetAverageRGBFull(flatFrame, &s_vars.averageRGB[0], &s_vars.averageRGB[1], &s_vars.averageRGB[2],
-                            float(width), float(height));
+    flatFrameMeanRGB(flatFrame, width, height, s_vars.averageRGB);
     MP_RunRowPass(MP_task_CalibrateFlatFrameColored, MP_TaskParams(nullptr, &s_vars), height);
     return 0;
 }

@@ -88,11 +88,14 @@ MP_ROWS3_AVX2 int hslHueLanes(const uint16_t* P, uint16_t* T, int width, float m
         chroma = _mm256_blendv_ps(chroma, small, _mm256_cmp_ps(chroma, zero, _CMP_LE_OQ));
         const __m256 lit = _mm256_cmp_ps(mx, zero, _CMP_NEQ_UQ);
         __m256 S = _mm256_blendv_ps(zero, _mm256_div_ps(chroma, mx), lit);
-        const __m256 hR = _mm256_div_ps(_mm256_sub_ps(p.g, p.b), chroma);
-        const __m256 hG = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(p.b, p.r), chroma), _mm256_set1_ps(2.0f));
-        const __m256 hB = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(p.r, p.g), chroma), _mm256_set1_ps(4.0f));
-        const __m256 h = _mm256_blendv_ps(_mm256_blendv_ps(hB, hG, _mm256_cmp_ps(p.g, mx, _CMP_EQ_OQ)), hR,
-                                          _mm256_cmp_ps(p.r, mx, _CMP_EQ_OQ));
+        // The taken branch's difference and offset first, then one division.
+        const __m256 isR = _mm256_cmp_ps(p.r, mx, _CMP_EQ_OQ), isG = _mm256_cmp_ps(p.g, mx, _CMP_EQ_OQ);
+        const __m256 difference =
+            _mm256_blendv_ps(_mm256_blendv_ps(_mm256_sub_ps(p.r, p.g), _mm256_sub_ps(p.b, p.r), isG),
+                             _mm256_sub_ps(p.g, p.b), isR);
+        const __m256 offset = _mm256_blendv_ps(_mm256_set1_ps(4.0f), _mm256_set1_ps(2.0f), isG);
+        const __m256 quotient = _mm256_div_ps(difference, chroma);
+        const __m256 h = _mm256_blendv_ps(_mm256_add_ps(quotient, offset), quotient, isR);
         __m256 H = _mm256_mul_ps(_mm256_set1_ps(60.0f), h);
         H = _mm256_blendv_ps(H, _mm256_add_ps(H, full), _mm256_cmp_ps(H, zero, _CMP_LT_OQ));
         H = _mm256_blendv_ps(zero, H, lit);
@@ -266,11 +269,42 @@ void MP_task_HslBlend5(TaskFuncParams t) { hslScaled<4>(t); }
 
 // --- Channel conversions --------------------------------------------------------------------
 
+#if defined(MP_ROWS3_WIDE)
+// The weighted sum of eight pixels' channels times `scale`, stored into all three
+// channels of each pixel at o, limited to 0..65535 and truncated (no number: 0);
+// returns the pixels done. Luminance and grey conversion.
+template <bool Scaled>
+MP_ROWS3_AVX2 int greyLanes(const uint16_t* p, uint16_t* o, int width, const float* weights, float scale)
+{
+    const __m256 wr = _mm256_set1_ps(weights[0]), wg = _mm256_set1_ps(weights[1]), wb = _mm256_set1_ps(weights[2]),
+                 s = _mm256_set1_ps(scale), one = _mm256_set1_ps(1.0f);
+    int x = 0;
+    for (; x + 8 <= width; x += 8, p += 24, o += 24) {
+        const MP_PixelLanes q = MP_LoadPixelLanes(p, one);
+        __m256 grey = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(q.r, wr), _mm256_mul_ps(q.g, wg)), _mm256_mul_ps(q.b, wb));
+        if (Scaled)
+            grey = _mm256_mul_ps(grey, s);
+        __m256 out[3];
+        MP_rows3::spread(grey, out[0], out[1], out[2]);
+        MP_rows3::store24(o, out[0], out[1], out[2]);
+    }
+    return x;
+}
+#endif
+
 void MP_task_ChannelConvertLuminance(TaskFuncParams t)
 {
-    forPixelsInPlace(t, [](const ColorConvertTaskVariables& v, uint16_t* p) {
-        const float l = float(p[0]) * v.weights[0] + float(p[1]) * v.weights[1] + float(p[2]) * v.weights[2];
-        p[0] = p[1] = p[2] = l >= 65535.0f ? 65535 : (l > 0.0f ? uint16_t(int(l)) : 0);
+    forRows(t, [](const ColorConvertTaskVariables& v, size_t at) {
+        uint16_t* p = v.picture + at;
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2())
+            x = greyLanes<false>(p, p, v.width, v.weights, 1.0f);
+#endif
+        for (p += size_t(x) * 3; x < v.width; ++x, p += 3) {
+            const float l = float(p[0]) * v.weights[0] + float(p[1]) * v.weights[1] + float(p[2]) * v.weights[2];
+            p[0] = p[1] = p[2] = l >= 65535.0f ? 65535 : (l > 0.0f ? uint16_t(int(l)) : 0);
+        }
     });
 }
 
@@ -380,7 +414,15 @@ void MP_task_calcGreyConversion(TaskFuncParams t)
         const uint16_t* p = v.other + at;
         uint16_t* out = v.output + at;
         const float wr = v.weights[0], wg = v.weights[1], wb = v.weights[2];
-        for (int x = 0; x < v.width; ++x, p += 3, out += 3) {
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (MP_rows3::useAvx2()) {
+            x = greyLanes<true>(p, out, v.width, v.weights, v.scale);
+            p += size_t(x) * 3;
+            out += size_t(x) * 3;
+        }
+#endif
+        for (; x < v.width; ++x, p += 3, out += 3) {
             const float grey = (float(p[0]) * wr + float(p[1]) * wg + float(p[2]) * wb) * v.scale;
             out[0] = out[1] = out[2] = grey < 0.0f ? 0 : (grey > 65535.0f ? 65535 : uint16_t(int(grey)));
         }

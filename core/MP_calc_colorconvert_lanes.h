@@ -19,18 +19,53 @@ struct MP_PixelLanes
     __m256 v[3];
     __m256 r, g, b;
 };
+
+// The channels of 8 pixels from their 24 interleaved float values (MP_rows3::split
+// on floats): lane i of r, g, b is pixel i.
+MP_ROWS3_AVX2 inline void MP_SplitChannels(const __m256 (&v)[3], __m256& r, __m256& g, __m256& b)
+{
+    r = _mm256_blend_ps(
+        _mm256_blend_ps(_mm256_permutevar8x32_ps(v[0], _mm256_setr_epi32(0, 3, 6, 0, 0, 0, 0, 0)),
+                        _mm256_permutevar8x32_ps(v[1], _mm256_setr_epi32(0, 0, 0, 1, 4, 7, 0, 0)), 0x38),
+        _mm256_permutevar8x32_ps(v[2], _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 2, 5)), 0xC0);
+    g = _mm256_blend_ps(
+        _mm256_blend_ps(_mm256_permutevar8x32_ps(v[0], _mm256_setr_epi32(1, 4, 7, 0, 0, 0, 0, 0)),
+                        _mm256_permutevar8x32_ps(v[1], _mm256_setr_epi32(0, 0, 0, 2, 5, 0, 0, 0)), 0x18),
+        _mm256_permutevar8x32_ps(v[2], _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 3, 6)), 0xE0);
+    b = _mm256_blend_ps(
+        _mm256_blend_ps(_mm256_permutevar8x32_ps(v[0], _mm256_setr_epi32(2, 5, 0, 0, 0, 0, 0, 0)),
+                        _mm256_permutevar8x32_ps(v[1], _mm256_setr_epi32(0, 0, 0, 3, 6, 0, 0, 0)), 0x1C),
+        _mm256_permutevar8x32_ps(v[2], _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 4, 7)), 0xE0);
+}
+
+// x / 65535 of whole numbers x in 0..65535, rounded as the single-precision
+// division rounds it, without a division: x / 65536 is exact, and the rest,
+// x / 65536 / 65535, is small enough that its rounding never moves the sum
+// across a rounding boundary of the quotient (every 16-bit value checked).
+MP_ROWS3_AVX2 inline __m256 MP_UnitLanes(__m256 x)
+{
+    const __m256 head = _mm256_mul_ps(x, _mm256_set1_ps(1.0f / 65536.0f));
+    return _mm256_add_ps(head, _mm256_mul_ps(head, _mm256_set1_ps(float(1.0 / 65535.0))));
+}
 MP_ROWS3_AVX2 inline MP_PixelLanes MP_LoadPixelLanes(const uint16_t* p, __m256 scale)
 {
-    __m256i a[3], r, g, b;
+    __m256i a[3];
     MP_rows3::load24(p, a[0], a[1], a[2]);
-    MP_rows3::split(a[0], a[1], a[2], r, g, b);
     MP_PixelLanes out;
     for (int k = 0; k < 3; ++k)
         out.v[k] = _mm256_mul_ps(MP_rows3::toFloat(a[k]), scale);
-    out.r = _mm256_mul_ps(MP_rows3::toFloat(r), scale);
-    out.g = _mm256_mul_ps(MP_rows3::toFloat(g), scale);
-    out.b = _mm256_mul_ps(MP_rows3::toFloat(b), scale);
+    // The channels from the scaled values: the same products, moved.
+    MP_SplitChannels(out.v, out.r, out.g, out.b);
     return out;
+}
+
+// The 24 interleaved values of 8 pixels at p as floats times `scale`, in value order.
+MP_ROWS3_AVX2 inline void MP_LoadValueLanes(const uint16_t* p, __m256 scale, __m256 (&v)[3])
+{
+    __m256i a[3];
+    MP_rows3::load24(p, a[0], a[1], a[2]);
+    for (int k = 0; k < 3; ++k)
+        v[k] = _mm256_mul_ps(MP_rows3::toFloat(a[k]), scale);
 }
 
 // The store of a unit value: above 1 gives 65535, 0 or below (or no number) 0,

@@ -271,45 +271,294 @@ inline PixelQuantities quantities(const uint16_t* s)
     return {s[0] / 65535.0f, s[1] / 65535.0f, s[2] / 65535.0f, s[3] / 65535.0f, s[4] / 65535.0f};
 }
 
-// Every pixel of the task's rows: `values` gives the three class values of its
-// quantities; scene types set exactly one mask (4 for the rest), measures each
-// winning mask of 1..3 and never mask 4.
+// The detectors take a row in pieces of this many pixels.
+constexpr int kPiece = 256;
+
+#if defined(MP_ROWS3_WIDE)
+// --- The detectors on eight pixels at a time ------------------------------------------------------
+// The same single-precision steps as the per-pixel detectors in the same order,
+// so both give the same masks. MP_max(a, b) is _mm256_max_ps(b, a) here (the
+// values are numbers); zeros of either sign compare equal, and the class values
+// are only compared.
+
+struct PixelLanes
+{
+    __m256 L, D, r, g, b;
+};
+
+MP_ROWS3_AVX2 inline __m256 absLanes(__m256 x) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), x); }
+
+MP_ROWS3_AVX2 inline __m256 membershipLanes(__m256 x, Membership m)
+{
+    return _mm256_sub_ps(_mm256_set1_ps(1.0f),
+                         _mm256_div_ps(absLanes(_mm256_sub_ps(_mm256_set1_ps(m.c), x)), _mm256_set1_ps(m.w)));
+}
+
+MP_ROWS3_AVX2 inline __m256 factorLanes(__m256 x, const Factor& f)
+{
+    __m256 best = membershipLanes(x, f.m[0]);
+    for (int i = 1; i < f.count; ++i)
+        best = _mm256_max_ps(membershipLanes(x, f.m[i]), best);
+    return best;
+}
+
+MP_ROWS3_AVX2 inline __m256 greyLanes(const PixelLanes& q, float t)
+{
+    const __m256 limit = _mm256_set1_ps(t);
+    return _mm256_and_ps(
+        _mm256_and_ps(_mm256_cmp_ps(absLanes(_mm256_sub_ps(q.r, q.g)), limit, _CMP_LT_OQ),
+                      _mm256_cmp_ps(absLanes(_mm256_sub_ps(q.r, q.b)), limit, _CMP_LT_OQ)),
+        _mm256_cmp_ps(absLanes(_mm256_sub_ps(q.g, q.b)), limit, _CMP_LT_OQ));
+}
+
+MP_ROWS3_AVX2 inline __m256 gt(__m256 a, __m256 b) { return _mm256_cmp_ps(a, b, _CMP_GT_OQ); }
+MP_ROWS3_AVX2 inline __m256 both(__m256 a, __m256 b) { return _mm256_and_ps(a, b); }
+
+MP_ROWS3_AVX2 inline __m256 gateLanes(Gate gate, const PixelLanes& q)
+{
+    switch (gate) {
+    case Gate::None: return _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    case Gate::Green: return both(gt(q.g, _mm256_mul_ps(_mm256_set1_ps(0.8f), q.r)), gt(q.g, q.b));
+    case Gate::Blue: return both(gt(q.b, q.r), gt(q.b, q.g));
+    case Gate::Red: return both(gt(q.r, q.g), gt(q.r, q.b));
+    case Gate::Sand: return both(gt(q.r, _mm256_mul_ps(_mm256_set1_ps(0.95f), q.g)), gt(q.r, q.b));
+    case Gate::Grey10: return greyLanes(q, 0.1f);
+    case Gate::Grey15: return greyLanes(q, 0.15f);
+    case Gate::Grey15BlueOverRed: return both(greyLanes(q, 0.15f), gt(q.b, q.r));
+    case Gate::NotGrey10: return _mm256_xor_ps(greyLanes(q, 0.1f), _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
+    case Gate::Blue12:
+        return both(gt(q.b, _mm256_mul_ps(_mm256_set1_ps(1.2f), q.r)),
+                    gt(q.b, _mm256_mul_ps(_mm256_set1_ps(1.2f), q.g)));
+    }
+    return _mm256_setzero_ps();
+}
+
+MP_ROWS3_AVX2 inline __m256 shapedLanes(Shape shape, __m256 sim)
+{
+    __m256 s = sim;
+    switch (shape) {
+    case Shape::Plain: break;
+    case Shape::Soft: s = _mm256_div_ps(_mm256_sub_ps(sim, _mm256_set1_ps(0.25f)), _mm256_set1_ps(0.75f)); break;
+    case Shape::Firm: s = _mm256_mul_ps(_mm256_sub_ps(sim, _mm256_set1_ps(0.5f)), _mm256_set1_ps(2.0f)); break;
+    case Shape::Strict: s = _mm256_mul_ps(_mm256_sub_ps(sim, _mm256_set1_ps(0.75f)), _mm256_set1_ps(4.0f)); break;
+    }
+    return _mm256_max_ps(s, _mm256_setzero_ps());
+}
+
+MP_ROWS3_AVX2 inline __m256 similarityLanes(const PixelLanes& q, const Reference& ref)
+{
+    const __m256 dr = _mm256_sub_ps(q.r, _mm256_set1_ps(ref.r)), dg = _mm256_sub_ps(q.g, _mm256_set1_ps(ref.g)),
+                 db = _mm256_sub_ps(q.b, _mm256_set1_ps(ref.b));
+    const __m256 sq = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dr, dr), _mm256_mul_ps(dg, dg)), _mm256_mul_ps(db, db));
+    return _mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_mul_ps(_mm256_set1_ps(0.70710677f), _mm256_sqrt_ps(sq)));
+}
+
+MP_ROWS3_AVX2 inline __m256 classLanes(const SceneClass& k, const PixelLanes& q)
+{
+    const __m256 open = gateLanes(k.gate, q);
+    if (_mm256_movemask_ps(open) == 0)
+        return _mm256_setzero_ps();
+    const __m256 detail = factorLanes(q.D, k.detail);
+    __m256 best = _mm256_setzero_ps();
+    for (int i = 0; i < k.count; ++i) {
+        const ClassReference& ref = k.refs[i];
+        const __m256 value = _mm256_mul_ps(
+            _mm256_mul_ps(shapedLanes(k.shape, similarityLanes(q, ref.colour)), factorLanes(q.L, ref.luminance)),
+            detail);
+        best = _mm256_max_ps(value, best);
+    }
+    return _mm256_and_ps(best, open);
+}
+
+// The class values of eight pixels for detector `type` (1..10).
+template <int Type>
+MP_ROWS3_AVX2 inline void valuesLanes(const PixelLanes& q, __m256 (&K)[3])
+{
+    if constexpr (Type <= 7) {
+        const SceneClass* classes = s_scenes[Type - 1];
+        for (int k = 0; k < 3; ++k)
+            K[k] = classLanes(classes[k], q);
+    } else if constexpr (Type == 8) {
+        const __m256 f = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(q.L, _mm256_set1_ps(0.001f)));
+        K[0] = _mm256_mul_ps(membershipLanes(q.D, {0.2f, 0.8f}), f);
+        K[1] = _mm256_mul_ps(membershipLanes(q.D, {0.1f, 0.9f}), f);
+        K[2] = _mm256_mul_ps(membershipLanes(q.D, {0.05f, 0.95f}), f);
+    } else if constexpr (Type == 9) {
+        const __m256 l = _mm256_add_ps(q.L, _mm256_set1_ps(0.001f));
+        K[0] = membershipLanes(l, {0.75f, 0.75f});
+        K[1] = membershipLanes(l, {0.4f, 0.6f});
+        K[2] = membershipLanes(l, {0.15f, 0.85f});
+    } else {
+        const __m256 neutral = _mm256_set1_ps(k255(147));
+        const __m256 dr = _mm256_sub_ps(q.r, neutral), dg = _mm256_sub_ps(q.g, neutral),
+                     db = _mm256_sub_ps(q.b, neutral);
+        const __m256 sat = _mm256_div_ps(
+            _mm256_sqrt_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dr, dr), _mm256_mul_ps(dg, dg)),
+                                         _mm256_mul_ps(db, db))),
+            _mm256_set1_ps(1.4142135f));
+        K[0] = membershipLanes(sat, {0.24f, 0.76f});
+        K[1] = membershipLanes(sat, {0.12f, 0.88f});
+        K[2] = membershipLanes(sat, {0.06f, 0.94f});
+    }
+}
+
+MP_ROWS3_AVX2 inline __m256 winsLanes(__m256 k, __m256 a, __m256 b)
+{
+    return _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(k, _mm256_set1_ps(0.05f), _CMP_GE_OQ),
+                                       _mm256_cmp_ps(k, a, _CMP_GE_OQ)),
+                         _mm256_cmp_ps(k, b, _CMP_GE_OQ));
+}
+
+// Eight mask values, 32767 where `set`, at m.
+MP_ROWS3_AVX2 inline void storeMaskLanes(int16_t* m, __m256 set)
+{
+    const __m256i v = _mm256_and_si256(_mm256_castps_si256(set), _mm256_set1_epi32(32767));
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(v, v), 0xD8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m), _mm256_castsi256_si128(packed));
+}
+
+// The luma of the pixels x0 - 1 .. x0 + n of a row (wrapping around the row's
+// ends) into out[0 .. n + 1].
+MP_ROWS3_AVX2 inline void lumaPieceLanes(const uint16_t* row, int w, int x0, int n, int32_t* out)
+{
+    out[0] = luma(row + size_t(x0 == 0 ? w - 1 : x0 - 1) * 3);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i a0, a1, a2, r, g, b;
+        MP_rows3::load24(row + size_t(x0 + i) * 3, a0, a1, a2);
+        MP_rows3::split(a0, a1, a2, r, g, b);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(r, _mm256_slli_epi32(g, 1)), b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 1 + i), _mm256_srli_epi32(sum, 2));
+    }
+    for (; i < n; ++i)
+        out[1 + i] = luma(row + size_t(x0 + i) * 3);
+    out[n + 1] = luma(row + size_t(x0 + n == w ? 0 : x0 + n) * 3);
+}
+
+// Eight luma values from l + k, and their differences to Y.
+MP_ROWS3_AVX2 inline __m256i at(const int32_t* l, int k)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l + k));
+}
+MP_ROWS3_AVX2 inline __m256i diff(__m256i Y, __m256i o) { return _mm256_abs_epi32(_mm256_sub_epi32(o, Y)); }
+
+// The detector `Type` on the task's rows, eight pixels at a time in pieces of
+// the row; the last pixels of a piece take the per-pixel steps through `pixel`.
+template <int Type, typename Pixel>
+MP_ROWS3_AVX2 void detectorRowsLanes(const StructureTaskVariables& v, int yFirst, int yEnd, Pixel pixel)
+{
+    constexpr bool Scene = Type <= 7;
+    int32_t lumUp[kPiece + 2], lumRow[kPiece + 2], lumDown[kPiece + 2];
+    const int w = v.width;
+    const size_t stride = size_t(w) * 3;
+    const __m256 unit = _mm256_set1_ps(65535.0f), one = _mm256_set1_ps(1.0f);
+    for (int y = yFirst; y < yEnd; ++y) {
+        const uint16_t* up = v.picture + size_t(y == 0 ? v.height - 1 : y - 1) * stride;
+        const uint16_t* row = v.picture + size_t(y) * stride;
+        const uint16_t* down = v.picture + size_t(y == v.height - 1 ? 0 : y + 1) * stride;
+        const size_t rowAt = size_t(y) * size_t(w);
+        for (int x0 = 0; x0 < w; x0 += kPiece) {
+            const int n = MP_imin(kPiece, w - x0);
+            lumaPieceLanes(up, w, x0, n, lumUp);
+            lumaPieceLanes(row, w, x0, n, lumRow);
+            lumaPieceLanes(down, w, x0, n, lumDown);
+            int i = 0;
+            for (; i + 8 <= n; i += 8) {
+                const __m256i Y = at(lumRow, i + 1);
+                const __m256i sides = _mm256_add_epi32(
+                    _mm256_add_epi32(_mm256_add_epi32(diff(Y, at(lumUp, i + 1)), diff(Y, at(lumDown, i + 1))),
+                                     diff(Y, at(lumRow, i))),
+                    diff(Y, at(lumRow, i + 2)));
+                const __m256i S = _mm256_add_epi32(
+                    _mm256_add_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(sides, 1), diff(Y, at(lumUp, i))),
+                                                      diff(Y, at(lumUp, i + 2))),
+                                     diff(Y, at(lumDown, i))),
+                    diff(Y, at(lumDown, i + 2)));
+                const __m256 detail = _mm256_mul_ps(
+                    _mm256_sqrt_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(S), _mm256_set1_ps(1.27158512e-06f))), unit);
+                const __m256 D = _mm256_round_ps(_mm256_min_ps(detail, unit), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+                const MP_PixelLanes c = MP_LoadPixelLanes(row + size_t(x0 + i) * 3, one);
+                __m256 lit;
+                const __m256 scale = MP_ColorDirectionScale(c.r, c.g, c.b, lit);
+                PixelLanes q;
+                q.L = MP_UnitLanes(_mm256_cvtepi32_ps(Y));
+                q.D = MP_UnitLanes(D);
+                q.r = MP_UnitLanes(MP_ColorDirectionChannel(c.r, scale, lit));
+                q.g = MP_UnitLanes(MP_ColorDirectionChannel(c.g, scale, lit));
+                q.b = MP_UnitLanes(MP_ColorDirectionChannel(c.b, scale, lit));
+                __m256 K[3];
+                valuesLanes<Type>(q, K);
+                __m256 set[4] = {winsLanes(K[0], K[1], K[2]), winsLanes(K[1], K[0], K[2]),
+                                 winsLanes(K[2], K[0], K[1]), _mm256_setzero_ps()};
+                if (Scene) {
+                    set[1] = _mm256_andnot_ps(set[0], set[1]);
+                    set[2] = _mm256_andnot_ps(_mm256_or_ps(set[0], set[1]), set[2]);
+                    set[3] = _mm256_xor_ps(_mm256_or_ps(_mm256_or_ps(set[0], set[1]), set[2]),
+                                           _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
+                }
+                for (int k = 0; k < 4; ++k)
+                    storeMaskLanes(v.masks[k] + rowAt + size_t(x0 + i), set[k]);
+            }
+            if (i < n)
+                pixel(y, x0 + i, x0 + n);
+        }
+    }
+}
+#endif
+
+// Pixels x0 .. x1 - 1 (at most a piece) of row y: `values` gives the three class
+// values of their quantities; scene types set exactly one mask (4 for the rest),
+// measures each winning mask of 1..3 and never mask 4.
 template <bool Scene, typename Values>
-void detectorTask(TaskFuncParams t, Values values)
+void detectorPixels(const StructureTaskVariables& v, int y, int x0, int x1, Values values)
 {
     // The structure values of a piece of the row at a time, on the stack: the
     // detectors need no picture-sized structure buffer.
-    constexpr int kPiece = 256;
     uint16_t piece[kPiece * 5];
-    const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const size_t row = size_t(y) * size_t(v.width);
-        for (int x0 = 0; x0 < v.width; x0 += kPiece) {
-            const int x1 = MP_imin(v.width, x0 + kPiece);
-            structureRow(v, y, x0, x1, piece);
-            const uint16_t* s = piece;
-            for (int x = x0; x < x1; ++x, s += 5) {
-                float K[3];
-                values(quantities(s), K);
-                bool set[4] = {wins(K[0], K[1], K[2]), wins(K[1], K[0], K[2]), wins(K[2], K[0], K[1]), false};
-                if (Scene) {
-                    // The first winner only.
-                    set[1] = set[1] && !set[0];
-                    set[2] = set[2] && !set[0] && !set[1];
-                    set[3] = !set[0] && !set[1] && !set[2];
-                }
-                for (int k = 0; k < 4; ++k)
-                    v.masks[k][row + size_t(x)] = set[k] ? 32767 : 0;
-            }
+    const size_t row = size_t(y) * size_t(v.width);
+    structureRow(v, y, x0, x1, piece);
+    const uint16_t* s = piece;
+    for (int x = x0; x < x1; ++x, s += 5) {
+        float K[3];
+        values(quantities(s), K);
+        bool set[4] = {wins(K[0], K[1], K[2]), wins(K[1], K[0], K[2]), wins(K[2], K[0], K[1]), false};
+        if (Scene) {
+            // The first winner only.
+            set[1] = set[1] && !set[0];
+            set[2] = set[2] && !set[0] && !set[1];
+            set[3] = !set[0] && !set[1] && !set[2];
         }
+        for (int k = 0; k < 4; ++k)
+            v.masks[k][row + size_t(x)] = set[k] ? 32767 : 0;
     }
+}
+
+// Every pixel of the task's rows with detector `Type`: eight pixels at a time
+// where the processor allows, the rest pixel by pixel.
+template <int Type, typename Values>
+void detectorTask(TaskFuncParams t, Values values)
+{
+    constexpr bool Scene = Type <= 7;
+    const StructureTaskVariables& v = *MP_TaskVariables<StructureTaskVariables>(t);
+    const int yFirst = MP_RangeFirst(t.w[1]), yEnd = MP_RangeEnd(t.w[1]);
+#if defined(MP_ROWS3_WIDE)
+    if (MP_rows3::useAvx2()) {
+        detectorRowsLanes<Type>(v, yFirst, yEnd, [&v, values](int y, int x0, int x1) {
+            detectorPixels<Scene>(v, y, x0, x1, values);
+        });
+        return;
+    }
+#endif
+    for (int y = yFirst; y < yEnd; ++y)
+        for (int x0 = 0; x0 < v.width; x0 += kPiece)
+            detectorPixels<Scene>(v, y, x0, MP_imin(v.width, x0 + kPiece), values);
 }
 
 template <int Type>
 void sceneTask(TaskFuncParams t)
 {
     const SceneClass* classes = s_scenes[Type - 1];
-    detectorTask<true>(t, [classes](const PixelQuantities& q, float* K) {
+    detectorTask<Type>(t, [classes](const PixelQuantities& q, float* K) {
         for (int k = 0; k < 3; ++k)
             K[k] = classValue(classes[k], q.L, q.D, q.r, q.g, q.b);
     });
@@ -318,7 +567,7 @@ void sceneTask(TaskFuncParams t)
 template <int Type>
 void measureTask(TaskFuncParams t)
 {
-    detectorTask<false>(t, [](const PixelQuantities& q, float* K) {
+    detectorTask<Type>(t, [](const PixelQuantities& q, float* K) {
         if (Type == 8) {
             const float f = 1.0f / (q.L + 0.001f);
             K[0] = membership(q.D, {0.2f, 0.8f}) * f;

@@ -3,6 +3,7 @@
 
 #include "core_fixture.h"
 #include "core/MP_calc_cpu.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/effects/MP_calccl_denoise.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +178,8 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
         int w, h, radius, iterations, hot;
     } cases[] = {{37, 29, 1, 1, 60}, {37, 29, 1, 2, 60}, {37, 29, 1, 3, 200}, {37, 29, 3, 1, 60},
                  {37, 29, 2, 2, 200}, {1, 19, 1, 1, 6},  {2, 9, 1, 2, 5},     {9, 1, 1, 1, 3},
-                 {12, 8, 0, 1, 10},   {10, 6, 1, 1, 8},  {17, 5, 2, 1, 12}};
+                 {12, 8, 0, 1, 10},   {10, 6, 1, 1, 8},  {17, 5, 2, 1, 12}, {75, 13, 3, 1, 150},
+                 {66, 12, 1, 2, 150}};
     for (const Case& c : cases) {
         const std::vector<uint16_t> original = noisyPicture(c.w, c.h, 21);
         const std::vector<uint16_t> dark = calibDarkFrame(c.w, c.h, c.hot, 99);
@@ -618,5 +620,103 @@ TEST(FlatFrame, PixelGroupsGiveThePerPixelBytes)
             EXPECT_NE(perPixel, picture) << "flat frame " << index;
             ++index;
         }
+    }
+}
+
+// The eight-value groups of the multi-threaded sigma clipping give the results
+// and totals of the row steps: odd widths (the last values of each row take the
+// row steps), stacks of 2 to 33 pictures (33 takes the row steps throughout),
+// black and saturated samples and runs of equal samples among noise, bands from
+// wide to empty, on one thread and on all cores.
+TEST(SigmaClipping, ValueGroupsGiveTheRowStepResults)
+{
+    startCore();
+    const int h = 5;
+    struct Case
+    {
+        int count;
+        float low, high;
+    } cases[] = {{2, 1.0f, 1.0f}, {5, 0.5f, 1.5f}, {9, 2.0f, 2.0f}, {9, 0.0f, 0.0f},
+                 {10, 1.2f, 0.7f}, {12, -1.0f, 3.0f}, {33, 1.0f, 1.0f}};
+    for (int w : {1, 3, 11, 67}) {
+        for (const Case& c : cases) {
+            std::vector<std::vector<uint16_t>> frames;
+            std::vector<uint16_t*> pointers;
+            for (int f = 0; f < c.count; ++f) {
+                frames.push_back(noisyPicture(w, h, 100 + uint32_t(f)));
+                std::vector<uint16_t>& p = frames.back();
+                for (size_t k = size_t(f) % 7; k < p.size(); k += 7)
+                    p[k] = f % 3 == 0 ? 0 : (f % 3 == 1 ? 65535 : 30000);
+                for (size_t k = 0; k < p.size(); k += 13)
+                    p[k] = 1234; // the same sample in every picture
+            }
+            for (auto& f : frames)
+                pointers.push_back(f.data());
+            for (int type = 1; type <= 3; ++type) {
+                // Rows 1..4 of the result (row 0 stays untouched).
+                std::vector<int32_t> rowSteps(size_t(w) * h * 3, -5);
+                int32_t rowTotals[3] = {0, 0, 0};
+                const int before = MP_SetInstructionLimit(0);
+                MP_MT_CalcSigmaClipping(type, c.count, 1, h, w, pointers.data(), c.low, c.high, rowSteps.data(),
+                                        &rowTotals[0], &rowTotals[1], &rowTotals[2]);
+                MP_SetInstructionLimit(before);
+                for (int threads : {1, allCores()}) {
+                    std::vector<int32_t> grouped(size_t(w) * h * 3, -5);
+                    int32_t totals[3] = {0, 0, 0};
+                    withThreads(threads, [&] {
+                        MP_MT_CalcSigmaClipping(type, c.count, 1, h, w, pointers.data(), c.low, c.high,
+                                                grouped.data(), &totals[0], &totals[1], &totals[2]);
+                    });
+                    const std::string name = "type " + std::to_string(type) + ", " + std::to_string(c.count) +
+                                             " pictures, width " + std::to_string(w) + ", " +
+                                             std::to_string(threads) + " threads";
+                    EXPECT_EQ(grouped, rowSteps) << name;
+                    EXPECT_TRUE(std::equal(totals, totals + 3, rowTotals)) << name;
+                }
+            }
+        }
+    }
+}
+
+// Both flat frames against the plain per-pixel loop of the calibration with the
+// means of the statistics functions (one pass over the whole frame on the calling
+// thread): the same bytes, on one thread and on all cores.
+TEST(FlatFrame, SameBytesAsThePlainLoopWithTheFullFrameMeans)
+{
+    startCore();
+    const int w = 53, h = 67;
+    const std::vector<uint16_t> original = noisyPicture(w, h, 71);
+    std::vector<uint16_t> flat = noisyPicture(w, h, 72);
+    for (size_t k = 0; k < flat.size(); k += 17)
+        flat[k] = k % 2 ? 0 : 65535;
+    const float A = MP_UI_GetAverageLuminanceFull(flat.data(), float(w), float(h));
+    float mean[3];
+    MP_UI_GetAverageRGBFull(flat.data(), &mean[0], &mean[1], &mean[2], float(w), float(h));
+    for (float k : {0.8f, 0.0f, 1.0f}) {
+        std::vector<uint16_t> expected = original;
+        const float third = 0.33333334f, top = A + 1.0f - k;
+        for (size_t i = 0; i < expected.size(); i += 3) {
+            const float F = (float(flat[i]) / 65535.0f) * third + (float(flat[i + 1]) / 65535.0f) * third +
+                            (float(flat[i + 2]) / 65535.0f) * third;
+            const float gain = top / ((F < 0.001f ? 1.001f : F + 1.0f) - k);
+            for (int c = 0; c < 3; ++c)
+                expected[i + c] = MP_StoreUnit((float(expected[i + c]) / 65535.0f) * gain);
+        }
+        for (int threads : {1, allCores()}) {
+            std::vector<uint16_t> picture = original;
+            testing::internal::CaptureStdout();
+            withThreads(threads, [&] { MP_UI_CalibrateFlatFrame(picture.data(), flat.data(), w, h, k); });
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(picture, expected) << "strength " << k << ", " << threads << " threads";
+        }
+    }
+    std::vector<uint16_t> expected = original;
+    for (size_t i = 0; i < expected.size(); ++i)
+        expected[i] = MP_StoreUnit((float(expected[i]) / 65535.0f) *
+                                   (mean[i % 3] / std::max(0.001f, float(flat[i]) / 65535.0f)));
+    for (int threads : {1, allCores()}) {
+        std::vector<uint16_t> picture = original;
+        withThreads(threads, [&] { MP_UI_CalibrateFlatFrameColored(picture.data(), flat.data(), w, h); });
+        EXPECT_EQ(picture, expected) << "coloured, " << threads << " threads";
     }
 }

@@ -2,6 +2,7 @@
 // worked out in double precision.
 
 #include "core_fixture.h"
+#include "core/MP_calc_colorconvert_lanes.h"
 #include "core/MP_calc_cpu.h"
 #include "core/effects/MP_calccl_denoise.h"
 
@@ -318,6 +319,10 @@ TEST(ColorConvert, PixelGroupsGiveThePerPixelBytes)
             [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertDifference(p.data(), a.data(), w, h, 0.8f); },
             [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertDifference(p.data(), a.data(), w, h, -3.0f); },
             [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertDifference(p.data(), a.data(), w, h, 1.3f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_ChannelConvertLuminance(p.data(), w, h); },
+            [&](std::vector<uint16_t>& p) { MP_UI_calcGreyConversion(a.data(), p.data(), w, h, 1.6f, 0.8f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_calcGreyConversion(a.data(), p.data(), w, h, -0.3f, 1.7f); },
+            [&](std::vector<uint16_t>& p) { MP_UI_calcGreyConversion(a.data(), p.data(), w, h, 4.0f, 0.0f); },
         };
         int index = 0;
         for (const auto& run : runs) {
@@ -334,3 +339,32 @@ TEST(ColorConvert, PixelGroupsGiveThePerPixelBytes)
         }
     }
 }
+
+#if defined(MP_ROWS3_WIDE)
+namespace {
+
+// The 16-bit values whose MP_UnitLanes differs from the single-precision x / 65535.
+MP_ROWS3_AVX2 std::vector<int> ccUnitLanesMismatches()
+{
+    std::vector<int> wrong;
+    for (int x = 0; x < 65536; x += 8) {
+        alignas(32) float in[8], out[8];
+        for (int i = 0; i < 8; ++i)
+            in[i] = float(x + i);
+        _mm256_store_ps(out, MP_UnitLanes(_mm256_load_ps(in)));
+        for (int i = 0; i < 8; ++i)
+            if (out[i] != in[i] / 65535.0f)
+                wrong.push_back(x + i);
+    }
+    return wrong;
+}
+
+} // namespace
+
+TEST(ColorConvert, UnitLanesEqualTheDivisionForEverySixteenBitValue)
+{
+    if (!MP_CpuHasAvx2())
+        GTEST_SKIP() << "no AVX2";
+    EXPECT_EQ(ccUnitLanesMismatches(), std::vector<int>{});
+}
+#endif

@@ -345,3 +345,42 @@ TEST(StructureMasks, BlendGroupsGiveThePerPixelBytes)
         }
     }
 }
+
+// The eight-pixel groups of every detector give the masks of the per-pixel
+// steps: pieces of the photograph with odd widths (the last pixels of each piece
+// of a row take the per-pixel steps; the neighbours wrap around the edges), grey,
+// black and saturated pixels among them, on one thread and on all cores.
+TEST(StructureDetection, PixelGroupsGiveThePerPixelMasks)
+{
+    startCore();
+    int pw = 0, ph = 0;
+    const std::vector<uint16_t> photo = oldHousePhotograph(pw, ph);
+    ASSERT_FALSE(photo.empty()) << "test picture not found";
+    const uint16_t specials[][3] = {{0, 0, 0}, {65535, 65535, 65535}, {30000, 30000, 30000}, {65535, 0, 0},
+                                    {20000, 20000, 60000}};
+    for (int w : {1, 13, 301}) {
+        const int h = 23;
+        // A piece of the photograph from its top left (sky, walls) to the middle.
+        std::vector<uint16_t> picture(size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    picture[(size_t(y) * w + x) * 3 + c] =
+                        photo[(size_t(y * ph / h) * pw + size_t(x * (pw - 1) / std::max(1, w - 1))) * 3 + c];
+        for (size_t k = 0; k < picture.size() / 3; k += 11)
+            std::copy(specials[k % 5], specials[k % 5] + 3, &picture[k * 3]);
+        for (int type = 1; type <= 10; ++type) {
+            StructMasks perPixel(w, h);
+            const int before = MP_SetInstructionLimit(0);
+            perPixel.detect(type, picture, w, h, 0.0f);
+            MP_SetInstructionLimit(before);
+            for (int threads : {1, allCores()}) {
+                StructMasks grouped(w, h, -7);
+                withThreads(threads, [&] { grouped.detect(type, picture, w, h, 0.0f); });
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_EQ(grouped.m[k], perPixel.m[k])
+                        << "type " << type << ", mask " << k + 1 << ", width " << w << ", " << threads << " threads";
+            }
+        }
+    }
+}
