@@ -11,6 +11,7 @@
 #include "bench_support.h"
 #include "../tests/support/hd_reference.h"
 #include "core/MP_calc.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_gradient.h"
 #include "core/MP_calc_postfusion.h"
 #include "core/MP_calc_spline.h"
@@ -1779,8 +1780,17 @@ bool SoftExposureSameBytes()
     std::vector<uint16_t> one(picture().size()), all(picture().size());
     bool same = true;
     for (const Effect& e : kSoftExposureEffects)
-        for (bool full : {false, true})
+        for (bool full : {false, true}) {
             same = sameBytesOnAnyThreadCount(e, full, one, all) && same;
+            // The plain loops (no SSE2, AVX2 or AVX-512 form) against the widest form.
+            const int before = MP_SetInstructionLimit(0);
+            runEffect(e, full, picture(), one);
+            MP_SetInstructionLimit(before);
+            const bool plainSame = one == all;
+            printf("%-28s %-7s plain loops vs widest form: %s\n", e.kernel, full ? "full" : "reduced",
+                   plainSame ? "identical" : "DIFFERENT");
+            same = plainSame && same;
+        }
     return same;
 }
 

@@ -68,7 +68,8 @@ int MP_BlurSignedShortBuffer(int width, int height, void* src, void* dst, int un
 // Signed 16-bit single, parameter-block radii, wrapped in both directions (panoramas).
 int MP_BlurSignedShortBufferNoClip(int width, int height, void* src, void* dst, int unused, int bytesPerPixel,
                                    const MP_Params* params);
-// Unsigned 16-bit single, plus-one shares, wrapped in both directions (panoramas).
+// Unsigned 16-bit single, plus-one shares, wrapped in both directions (panoramas); on
+// the pool like the two signed members above.
 int MP_BlurUnsignedShortBufferNoClip(int width, int height, void* src, void* dst, int unused, int bytesPerPixel,
                                      const MP_Params* params);
 // A 16-bit plane (signed or unsigned) box-blurred in place with kernel size K in

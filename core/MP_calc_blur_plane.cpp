@@ -34,7 +34,7 @@ int* wrapTable(int n, int r)
     return t;
 }
 
-// --- Signed planes on the pool ------------------------------------------------------------
+// --- Planes on the pool ------------------------------------------------------------------
 //
 // These members are called from job threads and from tasks of drivers that hold
 // the core lock, several at once, so they neither take that lock nor use the
@@ -57,8 +57,8 @@ struct PlaneVars
     int radius;
     bool wrap;
     Scale scale;
-    const int16_t* in; // the first pass reads the source rows
-    int16_t* out;
+    const void* in; // the first pass reads the source rows
+    void* out;
     int tasks;
     int stripWidth;
     int strips;
@@ -69,46 +69,50 @@ struct PlaneVars
 };
 
 // Rows k * H / tasks up to (k + 1) * H / tasks of the source into the destination.
+template <class K>
 void planeRowsTask(TaskFuncParams t)
 {
+    using T = typename K::T;
     const PlaneVars& v = *MP_TaskVariables<PlaneVars>(t);
     const int k = MP_RangeFirst(t.w[1]);
     const int W = v.width, r = v.radius;
-    int16_t* pad = reinterpret_cast<int16_t*>(v.work + size_t(k) * v.workBytes + v.padOffset);
+    T* pad = reinterpret_cast<T*>(v.work + size_t(k) * v.workBytes + v.padOffset);
     const int y0 = int(int64_t(k) * v.height / v.tasks), y1 = int(int64_t(k + 1) * v.height / v.tasks);
     for (int y = y0; y < y1; ++y) {
-        const int16_t* row = v.in + size_t(y) * W;
+        const T* row = static_cast<const T*>(v.in) + size_t(y) * W;
         // r <= W - 1: the wrapped ends are the last and the first r values.
         if (v.wrap) {
-            memcpy(pad, row + (W - r), size_t(r) * sizeof(int16_t));
-            memcpy(pad + size_t(r + W), row, size_t(r) * sizeof(int16_t));
+            memcpy(pad, row + (W - r), size_t(r) * sizeof(T));
+            memcpy(pad + size_t(r + W), row, size_t(r) * sizeof(T));
         } else {
             for (int i = 0; i < r; ++i) {
                 pad[i] = row[0];
                 pad[r + W + i] = row[W - 1];
             }
         }
-        memcpy(pad + r, row, size_t(W) * sizeof(int16_t));
-        hStripRow<KindS16>(pad, v.out + size_t(y) * W, W, r, v.scale);
+        memcpy(pad + r, row, size_t(W) * sizeof(T));
+        hStripRow<K>(pad, static_cast<T*>(v.out) + size_t(y) * W, W, r, v.scale);
     }
 }
 
 // The strips k * S / tasks up to (k + 1) * S / tasks of the destination, in place.
+template <class K>
 void planeColumnsTask(TaskFuncParams t)
 {
+    using T = typename K::T;
     const PlaneVars& v = *MP_TaskVariables<PlaneVars>(t);
     const int k = MP_RangeFirst(t.w[1]);
     const int W = v.width, H = v.height, r = v.radius;
     char* work = v.work + size_t(k) * v.workBytes;
-    int16_t* block = reinterpret_cast<int16_t*>(work);
+    T* block = reinterpret_cast<T*>(work);
     int32_t* a = reinterpret_cast<int32_t*>(work + v.accOffset);
     const int s0 = int(int64_t(k) * v.strips / v.tasks), s1 = int(int64_t(k + 1) * v.strips / v.tasks);
-    const VStepRowForm<KindS16> step = vStepRowForm<KindS16>(); // the strips' rows are short: chosen once
+    const VStepRowForm<K> step = vStepRowForm<K>(); // the strips' rows are short: chosen once
     for (int s = s0; s < s1; ++s) {
         const int x0 = s * v.stripWidth, n = MP_imin(v.stripWidth, W - x0);
-        int16_t* plane = v.out + x0;
+        T* plane = static_cast<T*>(v.out) + x0;
         for (int y = 0; y < H; ++y)
-            memcpy(block + size_t(y) * n, plane + size_t(y) * W, size_t(n) * sizeof(int16_t));
+            memcpy(block + size_t(y) * n, plane + size_t(y) * W, size_t(n) * sizeof(T));
         const auto q = [&](int y) { return block + size_t(y) * n; };
         if (v.wrap) {
             // The window -r..r covers row j (2r + 1) / H times, one more for the
@@ -119,7 +123,7 @@ void planeColumnsTask(TaskFuncParams t)
                 a[j] = 0;
             for (int i = 0; i < MP_imin(H, span); ++i) {
                 const int32_t count = span / H + (i < span % H ? 1 : 0);
-                const int16_t* qi = q(iy[i - r]);
+                const T* qi = q(iy[i - r]);
                 for (int j = 0; j < n; ++j)
                     a[j] = a[j] + count * int32_t(qi[j]);
             }
@@ -134,53 +138,39 @@ void planeColumnsTask(TaskFuncParams t)
     }
 }
 
-// --- Unsigned plane wrapped, one thread ---------------------------------------------------------
-
-// One wrap-around pass of a single-channel kind, rows then columns.
+// The passes of a single-channel 16-bit kind on the pool (see above).
 template <class K>
-int wrapPass(const typename K::T* in, typename K::T* tmp, typename K::T* out, int W, int H, int r)
+int blurPlaneOnPool(const Radii& radii, int W, int H, void* src, void* dst, bool wrap)
 {
-    using Acc = typename K::Acc;
     using T = typename K::T;
-    const Scale sc = scaleFor(r);
-    std::unique_ptr<Acc, decltype(&free)> sums(static_cast<Acc*>(malloc(size_t(W) * sizeof(Acc))), &free);
-    std::unique_ptr<int, decltype(&free)> wx(wrapTable(W, r), &free), wy(wrapTable(H, r), &free);
-    if (!sums || !wx || !wy)
+    if (W <= 0 || H <= 0 || radii.empty())
+        return 0;
+    const int rMax = *std::max_element(radii.begin(), radii.end());
+    const int tasks = int64_t(W) * H < kInlinePixels ? 1 : MP_imax(1, MP_idealThreadCount);
+    // Strips of whole 16-column groups whose copy fits the cache, at least one per task.
+    const int byCache = int(MP_imax(16, int(kColumnBlockBytes / (size_t(H) * sizeof(T))) & ~15));
+    const int byTasks = ((W + tasks - 1) / tasks + 15) & ~15;
+    const int stripWidth = MP_imin(W, MP_imin(byCache, byTasks));
+    const size_t accOffset = align64(size_t(stripWidth) * size_t(H) * sizeof(T));
+    const size_t padOffset = accOffset + align64(size_t(stripWidth) * sizeof(int32_t));
+    // The extended row and one element more, which the row step may read.
+    const size_t workBytes = padOffset + align64((size_t(W) + 2 * size_t(rMax) + 1) * sizeof(T));
+    std::unique_ptr<char, decltype(&free)> work(static_cast<char*>(aligned_alloc(64, size_t(tasks) * workBytes)),
+                                                &free);
+    std::unique_ptr<int, decltype(&free)> wy(wrap ? wrapTable(H, rMax) : nullptr, &free);
+    if (!work || (wrap && !wy))
         return -1;
-    Acc* a = sums.get();
-    const int* ix = wx.get() + r; // ix[k] = k mod W for k = -r .. W + r
-    const int* iy = wy.get() + r;
-    for (int y = 0; y < H; ++y) {
-        const T* p = in + size_t(y) * W;
-        T* o = tmp + size_t(y) * W;
-        Acc s = 0;
-        for (int k = -r; k < r; ++k)
-            s = s + Acc(p[ix[k]]);
-        for (int x = 0; x < W; ++x) {
-            s = s + Acc(p[ix[x + r]]);
-            o[x] = K::h(s, sc);
-            s = s - Acc(p[ix[x - r]]);
-        }
-    }
-    // The window -r..r covers row j (2r + 1) / H times, one more for the first
-    // (2r + 1) mod H rows from -r on: add each row once with its count.
-    for (int x = 0; x < W; ++x)
-        a[x] = 0;
-    const int span = 2 * r + 1;
-    for (int j = 0; j < MP_imin(H, span); ++j) {
-        const Acc count = Acc(span / H + (j < span % H ? 1 : 0));
-        const T* q = tmp + size_t(iy[j - r]) * W;
-        for (int x = 0; x < W; ++x)
-            a[x] = a[x] + count * Acc(q[x]);
-    }
-    for (int y = 0; y < H; ++y) {
-        T* o = out + size_t(y) * W;
-        const T* qa = tmp + size_t(iy[y + r + 1]) * W;
-        const T* qb = tmp + size_t(iy[y - r]) * W;
-        for (int x = 0; x < W; ++x) {
-            o[x] = K::v(a[x], sc);
-            a[x] = a[x] + Acc(qa[x]) - Acc(qb[x]);
-        }
+    PlaneVars v{W,       H,    0,      wrap,      Scale{},   src,
+                dst,     tasks, stripWidth, (W + stripWidth - 1) / stripWidth,
+                nullptr, work.get(), workBytes, accOffset, padOffset};
+    const TaskFuncParams base = MP_TaskParams(nullptr, &v);
+    for (int r : radii) {
+        v.radius = r;
+        v.scale = scaleFor(r);
+        v.wy = wrap ? wy.get() + (rMax - r) : nullptr; // the table from -rMax on, read from -r on
+        MP_RunIndexedTasksUnlocked(planeRowsTask<K>, base, tasks);
+        MP_RunIndexedTasksUnlocked(planeColumnsTask<K>, base, tasks);
+        v.in = v.out;
     }
     return 0;
 }
@@ -189,55 +179,12 @@ int wrapPass(const typename K::T* in, typename K::T* tmp, typename K::T* out, in
 
 int blurSignedPlane(Radii radii, int W, int H, void* src, void* dst, bool wrap)
 {
-    radii = limitToKind<KindS16>(radii);
-    if (W <= 0 || H <= 0 || radii.empty())
-        return 0;
-    const int rMax = *std::max_element(radii.begin(), radii.end());
-    const int tasks = int64_t(W) * H < kInlinePixels ? 1 : MP_imax(1, MP_idealThreadCount);
-    // Strips of whole 16-column groups whose copy fits the cache, at least one per task.
-    const int byCache = int(MP_imax(16, int(kColumnBlockBytes / (size_t(H) * sizeof(int16_t))) & ~15));
-    const int byTasks = ((W + tasks - 1) / tasks + 15) & ~15;
-    const int stripWidth = MP_imin(W, MP_imin(byCache, byTasks));
-    const size_t accOffset = align64(size_t(stripWidth) * size_t(H) * sizeof(int16_t));
-    const size_t padOffset = accOffset + align64(size_t(stripWidth) * sizeof(int32_t));
-    const size_t workBytes = padOffset + align64((size_t(W) + 2 * size_t(rMax)) * sizeof(int16_t));
-    std::unique_ptr<char, decltype(&free)> work(static_cast<char*>(aligned_alloc(64, size_t(tasks) * workBytes)),
-                                                &free);
-    std::unique_ptr<int, decltype(&free)> wy(wrap ? wrapTable(H, rMax) : nullptr, &free);
-    if (!work || (wrap && !wy))
-        return -1;
-    PlaneVars v{W,       H,    0,      wrap,      Scale{},   static_cast<const int16_t*>(src),
-                static_cast<int16_t*>(dst), tasks, stripWidth, (W + stripWidth - 1) / stripWidth,
-                nullptr, work.get(), workBytes, accOffset, padOffset};
-    const TaskFuncParams base = MP_TaskParams(nullptr, &v);
-    for (int r : radii) {
-        v.radius = r;
-        v.scale = scaleFor(r);
-        v.wy = wrap ? wy.get() + (rMax - r) : nullptr; // the table from -rMax on, read from -r on
-        MP_RunIndexedTasksUnlocked(planeRowsTask, base, tasks);
-        MP_RunIndexedTasksUnlocked(planeColumnsTask, base, tasks);
-        v.in = v.out;
-    }
-    return 0;
+    return blurPlaneOnPool<KindS16>(limitToKind<KindS16>(radii), W, H, src, dst, wrap);
 }
 
 int blurUnsignedPlaneWrapped(Radii radii, int W, int H, void* src, void* dst)
 {
-    using T = KindU16::T;
-    radii = limitToKind<KindU16>(radii);
-    if (W <= 0 || H <= 0 || radii.empty())
-        return 0;
-    std::unique_ptr<T, decltype(&free)> tmp(static_cast<T*>(malloc(size_t(W) * size_t(H) * sizeof(T))), &free);
-    if (!tmp)
-        return -1;
-    const T* in = static_cast<const T*>(src);
-    T* out = static_cast<T*>(dst);
-    for (int r : radii) {
-        if (wrapPass<KindU16>(in, tmp.get(), out, W, H, r) != 0)
-            return -1;
-        in = out;
-    }
-    return 0;
+    return blurPlaneOnPool<KindU16>(limitToKind<KindU16>(radii), W, H, src, dst, true);
 }
 
 } // namespace MP_blur

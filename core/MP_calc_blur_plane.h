@@ -1,7 +1,7 @@
 #pragma once
-// Box blurs of single-channel 16-bit planes that run outside the core lock:
-// the signed members on the pool (clamped or wrapped in both directions) and
-// the unsigned wrap-around member on the calling thread.
+// Box blurs of single-channel 16-bit planes that run on the pool outside the
+// core lock: the signed members (clamped or wrapped in both directions) and the
+// unsigned wrap-around member.
 
 #include "core/MP_calc_blur_radii.h"
 
@@ -13,7 +13,7 @@ namespace MP_blur {
 int blurSignedPlane(Radii radii, int W, int H, void* src, void* dst, bool wrap);
 
 // The passes of the unsigned 16-bit single member wrapped in both directions,
-// on the calling thread. 0 done, -1 memory could not be had.
+// the same way. 0 done, -1 the working memory could not be had.
 int blurUnsignedPlaneWrapped(Radii radii, int W, int H, void* src, void* dst);
 
 } // namespace MP_blur

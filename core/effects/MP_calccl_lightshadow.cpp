@@ -7,6 +7,7 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_postfusion.h"
 #include "core/MP_calc_settings.h"
@@ -72,10 +73,68 @@ inline void clipToLevels(float (&c)[3], float D, const MP_LightShadowLevels& l)
         c[0] = c[1] = c[2] = 0.0f;
 }
 
+// --- The same on eight pixels at a time (the scalar steps in their order) ----------------------
+
+// Colour-map weights of pixels x .. x + 7 of row y, as floats.
+MP_PIXEL_LANES inline void colmapAt8(MP_Lanes3& m, const LightShadowTaskVariables& v, int x, int y)
+{
+    MP_LoadPixels8(m, v.colmap + (size_t(y) * size_t(v.frame.width) + size_t(x)) * 3);
+}
+
+// lightShadowLuminance on the lanes.
+MP_PIXEL_LANES inline __m256 luminance8(const LightShadowTaskVariables& v, const MP_Params* p, const MP_LanePlace& at,
+                                        const MP_Lanes3& c)
+{
+    if (!v.colmap)
+        return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(p->lumr), c.r), _mm256_mul_ps(MP_Set8(p->lumg), c.g)),
+                             _mm256_mul_ps(MP_Set8(p->lumb), c.b));
+    MP_Lanes3 m;
+    colmapAt8(m, v, at.x, at.y);
+    const __m256 s = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(m.r, c.r), _mm256_mul_ps(m.g, c.g)), _mm256_mul_ps(m.b, c.b));
+    return _mm256_mul_ps(s, MP_Set8(kColmapUnit));
+}
+
+// clipToLevels on the lanes.
+MP_PIXEL_LANES inline void clipToLevels8(MP_Lanes3& c, __m256 D, const MP_LightShadowLevels& l)
+{
+    const __m256 above = _mm256_cmp_ps(MP_Set8(l.white), D, _CMP_LT_OQ);
+    const __m256 f = _mm256_div_ps(MP_Set8(l.white), D);
+    c.r = MP_Select8(above, _mm256_mul_ps(c.r, f), c.r);
+    c.g = MP_Select8(above, _mm256_mul_ps(c.g, f), c.g);
+    c.b = MP_Select8(above, _mm256_mul_ps(c.b, f), c.b);
+    const __m256 below = _mm256_cmp_ps(D, MP_Set8(l.black), _CMP_LT_OQ);
+    c.r = _mm256_andnot_ps(below, c.r);
+    c.g = _mm256_andnot_ps(below, c.g);
+    c.b = _mm256_andnot_ps(below, c.b);
+}
+
+// Table entries at (int)x modulo 65536.
+MP_PIXEL_LANES inline __m256 tableAt8(const float* table, __m256 x)
+{
+    return MP_Gather8(table, _mm256_and_si256(_mm256_cvttps_epi32(x), _mm256_set1_epi32(0xFFFF)));
+}
+
 struct LightShadowStep
 {
     const LightShadowTaskVariables& v;
     const MP_Params* p;
+
+    MP_PIXEL_LANES __m256 channel8(__m256 c, __m256 D2, __m256 n) const
+    {
+        const __m256 one = MP_Set8(1.0f), scale = MP_Set8(65535.0f);
+        const __m256 h = _mm256_add_ps(_mm256_mul_ps(c, _mm256_sub_ps(one, D2)),
+                                       _mm256_mul_ps(D2, tableAt8(MP_temp_table, _mm256_mul_ps(scale, c))));
+        return _mm256_add_ps(_mm256_mul_ps(h, _mm256_sub_ps(one, n)),
+                             _mm256_mul_ps(n, tableAt8(MP_temp2_table, _mm256_mul_ps(scale, h))));
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        const __m256 D = luminance8(v, p, at, s);
+        MP_Lanes3 c = s;
+        clipToLevels8(c, D, v.levels);
+        const __m256 D2 = _mm256_mul_ps(D, D), n = _mm256_mul_ps(_mm256_sub_ps(MP_Set8(1.0f), D), MP_Set8(0.5f));
+        e = {channel8(c.r, D2, n), channel8(c.g, D2, n), channel8(c.b, D2, n)};
+    }
 
     MP_float3 operator()(int x, int y, const MP_float3& s) const
     {
@@ -92,25 +151,38 @@ struct LightShadowStep
 };
 
 // The reduced task on the raw values with the x 65535 tables.
-void lightShadowReducedRows(const TaskFuncParams& t)
+struct LightShadowRawStep
 {
-    const LightShadowTaskVariables& v = *MP_TaskVariables<LightShadowTaskVariables>(t);
-    const MP_Params* p = MP_TaskKernelParams(t);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        for (int x = 0; x < v.frame.width; ++x, s += 3, d += 3) {
-            float c[3] = {float(s[0]), float(s[1]), float(s[2])};
-            const float D = lightShadowLuminance(v, p, x, y, c[0], c[1], c[2]) * MP_UNIT;
-            clipToLevels(c, D, v.levels);
-            const float D2 = D * D, n = (1.0f - D) * 0.5f;
-            for (int i = 0; i < 3; ++i) {
-                const float h = c[i] * (1.0f - D2) + D2 * MP_temp_table[int(c[i]) & 0xFFFF];
-                d[i] = MP_Store16((1.0f - n) * h + n * MP_temp2_table[int(h) & 0xFFFF]);
-            }
+    const LightShadowTaskVariables& v;
+    const MP_Params* p;
+
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        float c[3] = {float(s[0]), float(s[1]), float(s[2])};
+        const float D = lightShadowLuminance(v, p, x, y, c[0], c[1], c[2]) * MP_UNIT;
+        clipToLevels(c, D, v.levels);
+        const float D2 = D * D, n = (1.0f - D) * 0.5f;
+        for (int i = 0; i < 3; ++i) {
+            const float h = c[i] * (1.0f - D2) + D2 * MP_temp_table[int(c[i]) & 0xFFFF];
+            d[i] = MP_Store16((1.0f - n) * h + n * MP_temp2_table[int(h) & 0xFFFF]);
         }
     }
-}
+    MP_PIXEL_LANES __m256i channel8(__m256 c, __m256 D2, __m256 n) const
+    {
+        const __m256 one = MP_Set8(1.0f);
+        const __m256 h = _mm256_add_ps(_mm256_mul_ps(c, _mm256_sub_ps(one, D2)), _mm256_mul_ps(D2, tableAt8(MP_temp_table, c)));
+        return MP_Limit8(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, n), h), _mm256_mul_ps(n, tableAt8(MP_temp2_table, h))));
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        const __m256 D = _mm256_mul_ps(luminance8(v, p, at, s), MP_Set8(MP_UNIT));
+        MP_Lanes3 c = s;
+        clipToLevels8(c, D, v.levels);
+        const __m256 D2 = _mm256_mul_ps(D, D), n = _mm256_mul_ps(_mm256_sub_ps(MP_Set8(1.0f), D), MP_Set8(0.5f));
+        d = {channel8(c.r, D2, n), channel8(c.g, D2, n), channel8(c.b, D2, n)};
+    }
+};
 
 // Light and shadow with its true status: -1 (dst untouched) when the colour-map
 // plane cannot be had.
@@ -174,8 +246,9 @@ struct FlattenTaskVariables
     uint16_t* copy = nullptr;   // the working copy, RGB48
     uint16_t* flat = nullptr;   // flatness 0..65535
     uint16_t* grey = nullptr;   // channel sum / 3
-    MP_TaskScratch* rows = nullptr; // flatness pass: 7 rows of channel sums and one of sums
+    MP_TaskScratch* rows = nullptr; // flatness pass: 7 rows of channel sums
     float gamma = 1.0f;
+    bool mergeLanes = false; // the merge on the AVX2 lanes
 };
 FlattenTaskVariables FlattenTaskParamsV;
 MP_StagedTaskVariables FlattenStagedParamsV;
@@ -186,6 +259,82 @@ void channelSums(const FlattenTaskVariables& v, int y, int32_t* out)
     const uint16_t* s = v.src + size_t(y) * size_t(v.width) * 3;
     for (int x = 0; x < v.width; ++x, s += 3)
         out[x] = int32_t(s[0]) + int32_t(s[1]) + int32_t(s[2]);
+}
+
+// The flatness of a window whose mean absolute difference of the channel sums,
+// (int)((int)(A / 3) / n), is q (0..65535: A is at most n x 3 x 65535).
+inline uint16_t flatnessOf(int q)
+{
+    const float g = (float(q) * MP_UNIT - 0.025f) / 0.975f;
+    const float h = MP_clamp(2.0f * sqrtf(MP_clamp(g, 0.0f, 1.0f)), 0.0f, 1.0f);
+    return uint16_t(int((1.0f - h) * 65535.0f));
+}
+
+// flatnessOf for every q, filled in a table pass before the flatness pass.
+uint16_t s_flatness[65536];
+
+void flatnessTable(TaskFuncParams t)
+{
+    for (int i = MP_RangeFirst(t.w[1]); i < MP_RangeEnd(t.w[1]); ++i)
+        s_flatness[i] = flatnessOf(i);
+}
+
+// Flatness and grey value of pixel x of a row whose window rows (the channel
+// sums of the rows inside the picture) are q[0 .. rows - 1] and whose own
+// channel sums are c.
+inline void flatnessPixel(const int32_t* const* q, int rows, const int32_t* c, int width, int x, uint16_t* flat,
+                          uint16_t* grey)
+{
+    const int u0 = MP_imax(0, x - 3), u1 = MP_imin(width - 1, x + 3);
+    int32_t A = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int u = u0; u <= u1; ++u)
+            A += std::abs(q[r][u] - c[x]);
+    const int n = rows * (u1 - u0 + 1);
+    flat[x] = s_flatness[(A / 3) / n];
+    grey[x] = uint16_t(c[x] / 3);
+}
+
+// The same for the eight pixels x .. x + 7, all seven columns of each window
+// inside the row. The divisions are whole-number divisions done in single
+// precision, exact here: A < 49 x 3 x 65535 < 2^24, so a quotient never rounds
+// up to the next whole number.
+MP_PIXEL_LANES inline void flatnessPixels8(const int32_t* const* q, int rows, const int32_t* c, int x, uint16_t* flat,
+                                           uint16_t* grey)
+{
+    const __m256i cv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + x));
+    __m256i A = _mm256_setzero_si256();
+    for (int r = 0; r < rows; ++r) {
+        const int32_t* row = q[r] + x;
+        for (int dx = -3; dx <= 3; ++dx) {
+            const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + dx));
+            A = _mm256_add_epi32(A, _mm256_abs_epi32(_mm256_sub_epi32(u, cv)));
+        }
+    }
+    const __m256 three = MP_Set8(3.0f);
+    const __m256 third = _mm256_cvtepi32_ps(_mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(A), three)));
+    alignas(32) int32_t mean[8], g[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(mean),
+                       _mm256_cvttps_epi32(_mm256_div_ps(third, MP_Set8(float(7 * rows)))));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(g), _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(cv), three)));
+    for (int k = 0; k < 8; ++k) {
+        flat[x + k] = s_flatness[mean[k]];
+        grey[x + k] = uint16_t(g[k]);
+    }
+}
+
+// Flatness and grey values of one row (see flatnessPixel).
+void flatnessRow(const int32_t* const* q, int rows, const int32_t* c, int width, uint16_t* flat, uint16_t* grey)
+{
+    int x = 0;
+    if (MP_UseAvx2()) {
+        for (; x < MP_imin(3, width); ++x)
+            flatnessPixel(q, rows, c, width, x, flat, grey);
+        for (; x + 8 <= width - 3; x += 8)
+            flatnessPixels8(q, rows, c, x, flat, grey);
+    }
+    for (; x < width; ++x)
+        flatnessPixel(q, rows, c, width, x, flat, grey);
 }
 
 // Per pixel the mean absolute difference of the channel sums over the 7 x 7
@@ -201,39 +350,17 @@ void flatnessRows(const TaskFuncParams& t)
         return;
     const int width = v.width, height = v.height;
     int32_t* ring = static_cast<int32_t*>(slot);
-    int32_t* acc = ring + 7 * size_t(width);
     const auto row = [&](int r) { return ring + size_t(r % 7) * size_t(width); };
     int loaded = MP_imax(0, first - 3) - 1;
     for (int y = first; y < end; ++y) {
         const int top = MP_imax(0, y - 3), bottom = MP_imin(height - 1, y + 3);
         while (loaded < bottom)
             ++loaded, channelSums(v, loaded, row(loaded));
-        const int32_t* c = row(y);
-        memset(acc, 0, size_t(width) * sizeof(int32_t));
-        for (int r = top; r <= bottom; ++r) {
-            const int32_t* q = row(r);
-            // Interior columns: all seven offsets inside the row.
-            for (int dx = -3; dx <= 3; ++dx)
-                for (int x = 3; x < width - 3; ++x)
-                    acc[x] += std::abs(q[x + dx] - c[x]);
-            // Border columns: the offsets that stay inside.
-            for (int x = 0; x < width; ++x) {
-                if (x == 3 && width - 3 > 3)
-                    x = width - 3;
-                for (int u = MP_imax(0, x - 3); u <= MP_imin(width - 1, x + 3); ++u)
-                    acc[x] += std::abs(q[u] - c[x]);
-            }
-        }
-        const int rows = bottom - top + 1;
-        uint16_t* flat = v.flat + size_t(y) * size_t(width);
-        uint16_t* grey = v.grey + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x) {
-            const int n = rows * (MP_imin(width - 1, x + 3) - MP_imax(0, x - 3) + 1);
-            const float g = (float((acc[x] / 3) / n) * MP_UNIT - 0.025f) / 0.975f;
-            const float h = MP_clamp(2.0f * sqrtf(MP_clamp(g, 0.0f, 1.0f)), 0.0f, 1.0f);
-            flat[x] = uint16_t(int((1.0f - h) * 65535.0f));
-            grey[x] = uint16_t(c[x] / 3);
-        }
+        const int32_t* q[7];
+        for (int r = top; r <= bottom; ++r)
+            q[r - top] = row(r);
+        flatnessRow(q, bottom - top + 1, row(y), width, v.flat + size_t(y) * size_t(width),
+                    v.grey + size_t(y) * size_t(width));
     }
     v.rows->release(slot);
 }
@@ -249,24 +376,80 @@ void flattenGammaTable(TaskFuncParams t)
 // Per channel: the working copy through the gamma curve, mixed with the source
 // by the luminance weight of the grey value, then with the source by the
 // flatness, in 14-bit integer arithmetic.
+inline void flattenMergePixels(const FlattenTaskVariables& v, int y, int x0, int x1)
+{
+    const size_t at = size_t(y) * size_t(v.width);
+    const uint16_t* o = v.src + (at + size_t(x0)) * 3;
+    uint16_t* m = v.copy + (at + size_t(x0)) * 3;
+    for (int x = x0; x < x1; ++x) {
+        const int64_t weight = MP_itemp_table[v.grey[at + size_t(x)]];
+        const int64_t keep = 16384 - weight;
+        const int64_t A = v.flat[at + size_t(x)] >> 2, B = 16384 - A;
+        for (int c = 0; c < 3; ++c, ++o, ++m) {
+            const int64_t s = *o;
+            const int64_t r = ((((keep * s + weight * MP_itemp2_table[*m]) >> 14) * A) + s * B) >> 14;
+            *m = uint16_t(r < 0 ? 0 : (r > 65535 ? 65535 : r));
+        }
+    }
+}
+
+// One channel of the merge on eight pixels in 32 bits: with the weights in
+// 0..16384 and the gamma curve in 0..65535 no sum reaches 2^31 (keep and
+// weight, A and B add up to 16384), so the results are those of the 64-bit
+// merge.
+MP_PIXEL_LANES inline __m256i flattenMergeChannel8(__m256i s, __m256i m, __m256i keep, __m256i weight, __m256i A,
+                                                   __m256i B)
+{
+    const __m256i curve = MP_GatherInt8(MP_itemp2_table, m);
+    const __m256i mixed =
+        _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(keep, s), _mm256_mullo_epi32(weight, curve)), 14);
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(mixed, A), _mm256_mullo_epi32(s, B)), 14);
+}
+
+MP_PIXEL_LANES_ENTRY void flattenMergeRowsAvx2(const FlattenTaskVariables& v, int first, int end)
+{
+    const int groups = v.width & ~7;
+    const __m256i one14 = _mm256_set1_epi32(16384);
+    for (int y = first; y < end; ++y) {
+        const size_t at = size_t(y) * size_t(v.width);
+        for (int x = 0; x < groups; x += 8) {
+            MP_Lanes3 src, copy;
+            MP_LoadPixels8(src, v.src + (at + size_t(x)) * 3);
+            MP_LoadPixels8(copy, v.copy + (at + size_t(x)) * 3);
+            const __m256i grey = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.grey + at + size_t(x))));
+            const __m256i flat = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.flat + at + size_t(x))));
+            const __m256i weight = MP_GatherInt8(MP_itemp_table, grey);
+            const __m256i keep = _mm256_sub_epi32(one14, weight);
+            const __m256i A = _mm256_srli_epi32(flat, 2), B = _mm256_sub_epi32(one14, A);
+            const MP_LanesInt3 out{
+                flattenMergeChannel8(_mm256_cvttps_epi32(src.r), _mm256_cvttps_epi32(copy.r), keep, weight, A, B),
+                flattenMergeChannel8(_mm256_cvttps_epi32(src.g), _mm256_cvttps_epi32(copy.g), keep, weight, A, B),
+                flattenMergeChannel8(_mm256_cvttps_epi32(src.b), _mm256_cvttps_epi32(copy.b), keep, weight, A, B)};
+            MP_StorePixels8(v.copy + (at + size_t(x)) * 3, out);
+        }
+        flattenMergePixels(v, y, groups, v.width);
+    }
+}
+
+// Whether the merge's tables allow the 32-bit lanes: weights 0..16384, the
+// gamma curve 0..65535 (values beyond the sliders may leave these ranges).
+bool flattenMergeFitsLanes()
+{
+    for (int i = 0; i < 65536; ++i)
+        if (MP_itemp_table[i] < 0 || MP_itemp_table[i] > 16384 || MP_itemp2_table[i] < 0 || MP_itemp2_table[i] > 65535)
+            return false;
+    return true;
+}
+
 void flattenMergeRows(const TaskFuncParams& t)
 {
     const FlattenTaskVariables& v = *MP_TaskVariables<FlattenTaskVariables>(t);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const size_t at = size_t(y) * size_t(v.width);
-        const uint16_t* o = v.src + at * 3;
-        uint16_t* m = v.copy + at * 3;
-        for (int x = 0; x < v.width; ++x) {
-            const int64_t weight = MP_itemp_table[v.grey[at + size_t(x)]];
-            const int64_t keep = 16384 - weight;
-            const int64_t A = v.flat[at + size_t(x)] >> 2, B = 16384 - A;
-            for (int c = 0; c < 3; ++c, ++o, ++m) {
-                const int64_t s = *o;
-                const int64_t r = ((((keep * s + weight * MP_itemp2_table[*m]) >> 14) * A) + s * B) >> 14;
-                *m = uint16_t(r < 0 ? 0 : (r > 65535 ? 65535 : r));
-            }
-        }
+    if (v.mergeLanes) {
+        flattenMergeRowsAvx2(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
+        return;
     }
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        flattenMergePixels(v, y, 0, v.width);
 }
 
 // --- Fog reduction ---------------------------------------------------------------------------
@@ -302,9 +485,13 @@ void MP_Task_calcPixelLightShadow(TaskFuncParams t)
 {
     const LightShadowTaskVariables& v = *MP_TaskVariables<LightShadowTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    MP_FrameFullRows(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), LightShadowStep{v, p});
+    MP_FrameFullRowsLanes(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), LightShadowStep{v, p});
 }
-void MP_Task_calcPixelLightShadowReduced(TaskFuncParams t) { lightShadowReducedRows(t); }
+void MP_Task_calcPixelLightShadowReduced(TaskFuncParams t)
+{
+    const LightShadowTaskVariables& v = *MP_TaskVariables<LightShadowTaskVariables>(t);
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), LightShadowRawStep{v, MP_TaskKernelParams(t)});
+}
 
 int MP_calcPixelLightShadow(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
                             MP_Params* params)
@@ -344,7 +531,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, void* src, void* dst, in
     MP_TaskScratch rows;
     void* const work = rgbBytes ? MP_CompositeWorkingCopy().get(size_t(rgbBytes)) : nullptr;
     if (!work || !(flat.p = MP_AllocLarge(size_t(planeBytes))) || !(grey.p = MP_AllocLarge(size_t(planeBytes))) ||
-        !rows.allocate(MP_imax(1, MP_UI_GetIdealThreadCount()), 8 * size_t(width) * sizeof(int32_t)))
+        !rows.allocate(MP_imax(1, MP_UI_GetIdealThreadCount()), 7 * size_t(width) * sizeof(int32_t)))
         return -1;
 
     const StepProgress progress(2);
@@ -384,6 +571,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, void* src, void* dst, in
     v.rows = &rows;
     v.gamma = (1.0f - brightness) * 1.9f + 0.05f;
     const TaskFuncParams tasks = MP_TaskParams(params, &v);
+    MP_RunTablePass(flatnessTable, tasks);
     MP_RunChunkedPass(MP_TaskGrad_calcPixelFlattenLuminance, tasks, height, 0);
     v.rows = nullptr;
     if (MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, v.flat, v.flat, 2, 2) != 0) {
@@ -395,6 +583,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, void* src, void* dst, in
     MP_table_calcPixelFlattenLuminance((params->lumr * base[0] + params->lumg * base[1]) + params->lumb * base[2],
                                        smoothing, strength);
     MP_RunTablePass(flattenGammaTable, tasks);
+    v.mergeLanes = MP_UseAvx2() && flattenMergeFitsLanes();
     MP_RunChunkedPass(MP_Task2_calcPixelFlattenLuminance, tasks, height, 0);
     v = FlattenTaskVariables{};
 

@@ -8,6 +8,7 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_spline.h"
@@ -60,6 +61,45 @@ inline MP_float3 gainedMix(const MP_float3& v, float G, float w)
             v.z * (1.0f - w) + MP_min(1.0f, G * v.z) * w};
 }
 
+// --- The same on eight pixels at a time (the scalar steps in their order) ----------------------
+
+MP_PIXEL_LANES inline __m256 curveAt8(__m256 Y)
+{
+    const __m256i i = _mm256_cvttps_epi32(_mm256_mul_ps(MP_Set8(65535.0f), Y));
+    return MP_Gather8(MP_temp2_table, _mm256_and_si256(i, _mm256_set1_epi32(0xFFFF)));
+}
+
+// Plane values of pixels x .. x + 7 of row y on 0..1.
+MP_PIXEL_LANES inline __m256 planeAt8(const SoftPlaneTaskVariables& v, int x, int y)
+{
+    const int16_t* q = v.plane + size_t(y) * size_t(v.frame.width) + size_t(x);
+    const __m256i p = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(p), MP_Set8(kPlaneUnit));
+}
+
+// MP_SoftOverlayGain.
+MP_PIXEL_LANES inline __m256 overlayGain8(__m256 Y, __m256 q, float a)
+{
+    const __m256 one = MP_Set8(1.0f);
+    const __m256 low = _mm256_mul_ps(_mm256_mul_ps(MP_Set8(2.0f), Y), q);
+    const __m256 high =
+        _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(one, Y), MP_Set8(-2.0f)), _mm256_sub_ps(one, q)), one);
+    const __m256 o = MP_Select8(_mm256_cmp_ps(Y, MP_Set8(0.5f), _CMP_LT_OQ), low, high);
+    const __m256 g = _mm256_add_ps(_mm256_mul_ps(_mm256_div_ps(o, _mm256_add_ps(Y, MP_Set8(0.001f))), MP_Set8(a)),
+                                   MP_Set8(1.0f - a));
+    return MP_Max8(_mm256_setzero_ps(), g);
+}
+
+MP_PIXEL_LANES inline __m256 gainedChannel8(__m256 c, __m256 G, __m256 w)
+{
+    return _mm256_add_ps(_mm256_mul_ps(c, _mm256_sub_ps(MP_Set8(1.0f), w)),
+                         _mm256_mul_ps(MP_Min8(MP_Set8(1.0f), _mm256_mul_ps(G, c)), w));
+}
+MP_PIXEL_LANES inline void gainedMix8(MP_Lanes3& e, const MP_Lanes3& v, __m256 G, __m256 w)
+{
+    e = {gainedChannel8(v.r, G, w), gainedChannel8(v.g, G, w), gainedChannel8(v.b, G, w)};
+}
+
 // Blurs the plane in place with kernel size K in P passes (radius K / P); the
 // wrapped form in panorama mode when `panorama` allows it. A radius of 0 leaves
 // the plane as it is.
@@ -96,12 +136,92 @@ void pixelPass(MP_TaskFunc full, MP_TaskFunc reduced, const MP_Params& params, i
 // Integer brightness (R + 2G + B) / 4 of a raw pixel.
 inline int contourBrightness(const uint16_t* s) { return (int(s[0]) + 2 * int(s[1]) + int(s[2])) >> 2; }
 
+// Brightness of the eight raw pixels s[0 .. 7].
+MP_PIXEL_LANES inline __m256i contourBrightness8(const uint16_t* s)
+{
+    MP_Lanes3 p;
+    MP_LoadPixels8(p, s);
+    const __m256i g = _mm256_cvttps_epi32(p.g);
+    return _mm256_srai_epi32(
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_cvttps_epi32(p.r), _mm256_add_epi32(g, g)), _mm256_cvttps_epi32(p.b)),
+        2);
+}
+
+MP_PIXEL_LANES_ENTRY void addBrightnessRowAvx2(const uint16_t* s, int width, int sign, int32_t* col)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8, s += 24) {
+        __m256i* c = reinterpret_cast<__m256i*>(col + x);
+        const __m256i b = contourBrightness8(s);
+        _mm256_storeu_si256(c, sign > 0 ? _mm256_add_epi32(_mm256_loadu_si256(c), b)
+                                        : _mm256_sub_epi32(_mm256_loadu_si256(c), b));
+    }
+    for (; x < width; ++x, s += 3)
+        col[x] += sign * contourBrightness(s);
+}
+
 // Adds `sign` x the brightness of source row y to the column sums.
 void addBrightnessRow(const MP_FramePass& f, int y, int sign, int32_t* col)
 {
     const uint16_t* s = f.srcRow(y);
+    if (MP_UseAvx2()) {
+        addBrightnessRowAvx2(s, f.width, sign, col);
+        return;
+    }
     for (int x = 0; x < f.width; ++x, s += 3)
         col[x] += sign * contourBrightness(s);
+}
+
+// The plane values of a contour row.
+struct ContourLevels
+{
+    int16_t up, down, level;
+
+    // The value of a pixel of brightness b whose window of n + 1 pixels sums to
+    // `window`: d = sum of (b - neighbour) = n b - (window - b); its mean
+    // truncates to 0 when |d| < n.
+    int16_t of(int b, int32_t window, int n) const
+    {
+        const int d = n * b - (window - b);
+        return d >= n && n > 0 ? up : (d <= -n && n > 0 ? down : level);
+    }
+};
+
+// Pixel x of a contour row from the column sums of its `rows` window rows.
+inline int16_t contourPixel(const ContourLevels& l, const uint16_t* s, const int32_t* col, int width, int rows, int x)
+{
+    const int u0 = MP_imax(0, x - 3), u1 = MP_imin(width - 1, x + 3);
+    int32_t window = 0;
+    for (int u = u0; u <= u1; ++u)
+        window += col[u];
+    return l.of(contourBrightness(s + 3 * size_t(x)), window, rows * (u1 - u0 + 1) - 1);
+}
+
+// A contour row on the lanes: the pixels whose seven window columns lie inside
+// the row eight at a time, the others one by one.
+MP_PIXEL_LANES_ENTRY void contourRowAvx2(const ContourLevels& l, const uint16_t* s, const int32_t* col, int width,
+                                         int rows, int16_t* out)
+{
+    int x = 0;
+    for (; x < MP_imin(3, width); ++x)
+        out[x] = contourPixel(l, s, col, width, rows, x);
+    const __m256i n = _mm256_set1_epi32(rows * 7 - 1), oneMinusN = _mm256_sub_epi32(_mm256_set1_epi32(1), n);
+    const __m256i up = _mm256_set1_epi32(l.up), down = _mm256_set1_epi32(l.down), level = _mm256_set1_epi32(l.level);
+    for (; x + 8 <= width - 3; x += 8) {
+        __m256i window = _mm256_setzero_si256();
+        for (int dx = -3; dx <= 3; ++dx)
+            window = _mm256_add_epi32(window, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(col + x + dx)));
+        const __m256i b = contourBrightness8(s + 3 * size_t(x));
+        const __m256i d = _mm256_sub_epi32(_mm256_mullo_epi32(n, b), _mm256_sub_epi32(window, b));
+        // n >= 6 here: d >= n and d <= -n exclude each other.
+        const __m256i isUp = _mm256_cmpgt_epi32(d, _mm256_sub_epi32(n, _mm256_set1_epi32(1)));
+        const __m256i isDown = _mm256_cmpgt_epi32(oneMinusN, d);
+        const __m256i v = _mm256_blendv_epi8(_mm256_blendv_epi8(level, down, isDown), up, isUp);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(v, v), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(packed));
+    }
+    for (; x < width; ++x)
+        out[x] = contourPixel(l, s, col, width, rows, x);
 }
 
 // Per pixel the sign of (brightness - mean brightness of its neighbours in the
@@ -118,9 +238,10 @@ void contourPlaneRows(TaskFuncParams t)
         return;
     int32_t* col = static_cast<int32_t*>(slot);
     const int width = f.width, height = f.height;
-    const int16_t up = int16_t(v.k >= 0.0f ? 16384 + 16383 : 16383 - 16383);
-    const int16_t down = int16_t(v.k >= 0.0f ? 16384 - 16383 : 16383 + 16383);
-    const int16_t level = int16_t(v.k >= 0.0f ? 16384 : 16383);
+    const ContourLevels levels{int16_t(v.k >= 0.0f ? 16384 + 16383 : 16383 - 16383),
+                               int16_t(v.k >= 0.0f ? 16384 - 16383 : 16383 + 16383),
+                               int16_t(v.k >= 0.0f ? 16384 : 16383)};
+    const bool lanes = MP_UseAvx2();
     memset(col, 0, size_t(width) * sizeof(int32_t));
     for (int r = MP_imax(0, first - 3); r <= MP_imin(height - 1, first + 3); ++r)
         addBrightnessRow(f, r, 1, col);
@@ -134,6 +255,10 @@ void contourPlaneRows(TaskFuncParams t)
         const int rows = MP_imin(height - 1, y + 3) - MP_imax(0, y - 3) + 1;
         const uint16_t* s = f.srcRow(y);
         int16_t* out = v.plane + size_t(y) * size_t(width);
+        if (lanes) {
+            contourRowAvx2(levels, s, col, width, rows, out);
+            continue;
+        }
         int32_t window = 0;
         for (int x = 0; x <= MP_imin(width - 1, 3); ++x)
             window += col[x];
@@ -145,11 +270,7 @@ void contourPlaneRows(TaskFuncParams t)
                     window -= col[x - 4];
             }
             const int cols = MP_imin(width - 1, x + 3) - MP_imax(0, x - 3) + 1;
-            const int n = rows * cols - 1;
-            const int b = contourBrightness(s);
-            // d = sum of (b - neighbour) = n b - (window - b); its mean truncates to 0 when |d| < n.
-            const int d = n * b - (window - b);
-            out[x] = d >= n && n > 0 ? up : (d <= -n && n > 0 ? down : level);
+            out[x] = levels.of(contourBrightness(s), window, rows * cols - 1);
         }
     }
     v.rows->release(slot);
@@ -162,6 +283,11 @@ struct ContourStep
     {
         const float Y = (p.x + p.y + p.y + p.z) * 0.25f;
         return gainedMix(p, MP_SoftOverlayGain(Y, planeAt(v, x, y), v.a), curveAt(Y));
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& p, const MP_LanePlace& at) const
+    {
+        const __m256 Y = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_add_ps(p.r, p.g), p.g), p.b), MP_Set8(0.25f));
+        gainedMix8(e, p, overlayGain8(Y, planeAt8(v, at.x, at.y), v.a), curveAt8(Y));
     }
 };
 
@@ -197,27 +323,37 @@ struct BorderStep
         const float Y = (p.x + p.y + p.z) * 0.33333f;
         return gainedMix(p, MP_SoftOverlayGain(Y, planeAt(v, x, y), v.a), curveAt(Y));
     }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& p, const MP_LanePlace& at) const
+    {
+        const __m256 Y = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(p.r, p.g), p.b), MP_Set8(0.33333f));
+        gainedMix8(e, p, overlayGain8(Y, planeAt8(v, at.x, at.y), v.a), curveAt8(Y));
+    }
 };
 
 // The reduced task on the raw channels: one factor per pixel, the product limited to 65535.
-void borderReducedRows(TaskFuncParams t)
+struct BorderRawStep
 {
-    const SoftPlaneTaskVariables& v = *MP_TaskVariables<SoftPlaneTaskVariables>(t);
-    const MP_FramePass& f = v.frame;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = f.srcRow(y);
-        uint16_t* d = f.dstRow(y);
-        for (int x = 0; x < f.width; ++x, s += 3, d += 3) {
-            const float R = s[0], G = s[1], B = s[2];
-            const float Y = (R + G + B) * 0.33333f * MP_UNIT;
-            const float w = curveAt(Y);
-            const float gain = (1.0f - w) + w * MP_SoftOverlayGain(Y, planeAt(v, x, y), v.a);
-            d[0] = MP_Store16(R * gain);
-            d[1] = MP_Store16(G * gain);
-            d[2] = MP_Store16(B * gain);
-        }
+    const SoftPlaneTaskVariables& v;
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const float R = s[0], G = s[1], B = s[2];
+        const float Y = (R + G + B) * 0.33333f * MP_UNIT;
+        const float w = curveAt(Y);
+        const float gain = (1.0f - w) + w * MP_SoftOverlayGain(Y, planeAt(v, x, y), v.a);
+        d[0] = MP_Store16(R * gain);
+        d[1] = MP_Store16(G * gain);
+        d[2] = MP_Store16(B * gain);
     }
-}
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        const __m256 Y =
+            _mm256_mul_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(s.r, s.g), s.b), MP_Set8(0.33333f)), MP_Set8(MP_UNIT));
+        const __m256 w = curveAt8(Y);
+        const __m256 gain = _mm256_add_ps(_mm256_sub_ps(MP_Set8(1.0f), w),
+                                          _mm256_mul_ps(w, overlayGain8(Y, planeAt8(v, at.x, at.y), v.a)));
+        d = {MP_Limit8(_mm256_mul_ps(s.r, gain)), MP_Limit8(_mm256_mul_ps(s.g, gain)), MP_Limit8(_mm256_mul_ps(s.b, gain))};
+    }
+};
 
 // --- Luminance contrast -------------------------------------------------------------------------
 
@@ -239,6 +375,38 @@ struct LuminanceContrastStep
         const int t = gc < 0.0f ? 0 : (gc > 1.0f ? 65535 : int(65535.0f * gc));
         const float y = c * (1.0f - w) + w * MP_temp_table[t];
         return (1.0f - v.screen) * c + v.screen * (1.0f - (1.0f - c) * (1.0f - y));
+    }
+    // channel on the lanes; the table index limited to the table.
+    MP_PIXEL_LANES __m256 channel8(__m256 c, __m256 g, __m256 w) const
+    {
+        const __m256 one = MP_Set8(1.0f);
+        const __m256 gc = _mm256_mul_ps(g, c);
+        __m256i t = _mm256_cvttps_epi32(_mm256_mul_ps(MP_Set8(65535.0f), gc));
+        t = MP_SelectInt8(_mm256_cmp_ps(gc, one, _CMP_GT_OQ), _mm256_set1_epi32(65535), t);
+        t = MP_SelectInt8(_mm256_cmp_ps(gc, _mm256_setzero_ps(), _CMP_LT_OQ), _mm256_setzero_si256(), t);
+        t = _mm256_and_si256(t, _mm256_set1_epi32(0xFFFF));
+        const __m256 y =
+            _mm256_add_ps(_mm256_mul_ps(c, _mm256_sub_ps(one, w)), _mm256_mul_ps(w, MP_Gather8(MP_temp_table, t)));
+        const __m256 screen = MP_Set8(v.screen);
+        return _mm256_add_ps(_mm256_mul_ps(MP_Set8(1.0f - v.screen), c),
+                             _mm256_mul_ps(screen, _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, c), _mm256_sub_ps(one, y)))));
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& p, const MP_LanePlace& at) const
+    {
+        __m256 Y;
+        if (v.colmap) {
+            MP_Lanes3 m;
+            MP_LoadPixels8(m, v.colmap + (size_t(at.y) * size_t(v.frame.width) + size_t(at.x)) * 3);
+            const __m256 u = MP_Set8(kPlaneUnit);
+            Y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(m.r, u), p.r), _mm256_mul_ps(_mm256_mul_ps(m.g, u), p.g)),
+                              _mm256_mul_ps(_mm256_mul_ps(m.b, u), p.b));
+        } else {
+            Y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(lumr), p.r), _mm256_mul_ps(MP_Set8(lumg), p.g)),
+                              _mm256_mul_ps(MP_Set8(lumb), p.b));
+        }
+        const __m256 g = overlayGain8(Y, planeAt8(v, at.x, at.y), v.a);
+        const __m256 w = curveAt8(Y);
+        e = {channel8(p.r, g, w), channel8(p.g, g, w), channel8(p.b, g, w)};
     }
     MP_float3 operator()(int x, int y, const MP_float3& p) const
     {
@@ -279,12 +447,12 @@ void MP_TaskPre2_calcPixelSoftContour(TaskFuncParams t) { contourPlaneRows(t); }
 void MP_TaskLayer_calcPixelSoftContour(TaskFuncParams t)
 {
     const SoftPlaneTaskVariables& v = *MP_TaskVariables<SoftPlaneTaskVariables>(t);
-    MP_FrameFullRows(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), ContourStep{v});
+    MP_FrameFullRowsLanes(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), ContourStep{v});
 }
 void MP_TaskLayer_calcPixelSoftContourReduced(TaskFuncParams t)
 {
     const SoftPlaneTaskVariables& v = *MP_TaskVariables<SoftPlaneTaskVariables>(t);
-    MP_FrameReducedRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), ContourStep{v});
+    MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), ContourStep{v});
 }
 
 int MP_calcPixelSoftContour(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -292,18 +460,19 @@ int MP_calcPixelSoftContour(int width, int height, void* src, void* dst, int, in
     MP_CoreLock lock;
     if (width <= 0 || height <= 0)
         return 0;
+    // The plane lives in the core's scratch buffer: kept between runs, so its
+    // pages are not faulted in afresh every time.
     const uint64_t planeBytes = MP_PlaneBytes(width, height, 2);
-    MP_Owned plane;
     MP_TaskScratch rows;
-    if (planeBytes == 0 || !(plane.p = MP_AllocLarge(size_t(planeBytes))) ||
-        !rows.allocate(MP_imax(1, MP_UI_GetIdealThreadCount()), size_t(width) * sizeof(int32_t)))
+    void* const plane = planeBytes ? MP_UpdateBuffer(planeBytes) : nullptr;
+    if (!plane || !rows.allocate(MP_imax(1, MP_UI_GetIdealThreadCount()), size_t(width) * sizeof(int32_t)))
         return -1;
 
     startRun(width, height, src, dst, params, 2, 3, 4, MP_TaskPre1_calcPixelSoftContour);
     SoftPlaneTaskVariables& v = SoftTaskParamsV;
     v.k = 6.0f * params->p[1][0] - 3.0f;
     v.a = fabsf(v.k);
-    v.plane = static_cast<int16_t*>(plane.p);
+    v.plane = static_cast<int16_t*>(plane);
     v.rows = &rows;
     MP_RunChunkedPass(MP_TaskPre2_calcPixelSoftContour, SoftTaskParams, height, 0);
     v.rows = nullptr;
@@ -325,9 +494,13 @@ void MP_TaskPre2_calcPixelSoftBorderlight(TaskFuncParams t) { borderPlaneRows(t)
 void MP_TaskLayer_calcPixelSoftBorderlight(TaskFuncParams t)
 {
     const SoftPlaneTaskVariables& v = *MP_TaskVariables<SoftPlaneTaskVariables>(t);
-    MP_FrameFullRows(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BorderStep{v});
+    MP_FrameFullRowsLanes(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BorderStep{v});
 }
-void MP_TaskLayer_calcPixelSoftBorderlightReduced(TaskFuncParams t) { borderReducedRows(t); }
+void MP_TaskLayer_calcPixelSoftBorderlightReduced(TaskFuncParams t)
+{
+    const SoftPlaneTaskVariables& v = *MP_TaskVariables<SoftPlaneTaskVariables>(t);
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BorderRawStep{v});
+}
 
 int MP_calcPixelSoftBorderlight(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
@@ -373,13 +546,13 @@ void MP_TaskLayer_calcPixelLuminanceContrast(TaskFuncParams t)
 {
     const SoftPlaneTaskVariables& v = *MP_TaskVariables<SoftPlaneTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    MP_FrameFullRows(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), luminanceContrastStep(v, p));
+    MP_FrameFullRowsLanes(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), luminanceContrastStep(v, p));
 }
 void MP_TaskLayer_calcPixelLuminanceContrastReduced(TaskFuncParams t)
 {
     const SoftPlaneTaskVariables& v = *MP_TaskVariables<SoftPlaneTaskVariables>(t);
-    MP_FrameReducedRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                        luminanceContrastStep(v, MP_TaskKernelParams(t)));
+    MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                             luminanceContrastStep(v, MP_TaskKernelParams(t)));
 }
 
 int MP_calcPixelLuminanceContrast(int width, int height, void* src, void* dst, int srcBytesPerPixel,
@@ -391,9 +564,10 @@ int MP_calcPixelLuminanceContrast(int width, int height, void* src, void* dst, i
     const float strength = params->p[0][0];
     const float k = 2.0f * (1.0f - strength) - 2.0f;
     const uint64_t planeBytes = MP_PlaneBytes(width, height, 2), mapBytes = MP_PlaneBytes(width, height, 6);
-    MP_Owned plane, colmap;
-    if (planeBytes == 0 || mapBytes == 0 || !(plane.p = MP_AllocLarge(size_t(planeBytes))) ||
-        !(colmap.p = MP_AllocLarge(size_t(mapBytes))))
+    // The plane in the core's scratch buffer (kept between runs), as soft contour's.
+    MP_Owned colmap;
+    void* const plane = planeBytes && mapBytes ? MP_UpdateBuffer(planeBytes) : nullptr;
+    if (!plane || !(colmap.p = MP_AllocLarge(size_t(mapBytes))))
         return -1;
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     if (adaptive)
@@ -413,7 +587,7 @@ int MP_calcPixelLuminanceContrast(int width, int height, void* src, void* dst, i
     lum.height = height;
     lum.amount = k;
     lum.src = static_cast<const uint16_t*>(src);
-    lum.plane = static_cast<int16_t*>(plane.p);
+    lum.plane = static_cast<int16_t*>(plane);
     lum.colmap = static_cast<const uint16_t*>(colmap.p);
     MP_SoftTaskParams = MP_TaskParams(params, &lum);
     MP_RunChunkedPass(MP_TaskPre2_calcPixelLuminanceContrast, MP_SoftTaskParams, height, 0);
@@ -421,14 +595,14 @@ int MP_calcPixelLuminanceContrast(int width, int height, void* src, void* dst, i
 
     const float M = MP_max(float(width), float(height));
     const int K = MP_SoftKernelSize(M * (params->p[1][0] + 0.001f) * 0.25f * 0.5f);
-    if (blurPlane(static_cast<int16_t*>(plane.p), width, height, K, 3, true) != 0) {
+    if (blurPlane(static_cast<int16_t*>(plane), width, height, K, 3, true) != 0) {
         SoftTaskParamsV = SoftPlaneTaskVariables{};
         return -1;
     }
     v.k = k;
     v.a = fabsf(k);
     v.screen = powf(-0.5f * k, 0.5f);
-    v.plane = static_cast<int16_t*>(plane.p);
+    v.plane = static_cast<int16_t*>(plane);
     v.colmap = adaptive ? static_cast<const uint16_t*>(colmap.p) : nullptr;
     pixelPass(MP_TaskLayer_calcPixelLuminanceContrast, MP_TaskLayer_calcPixelLuminanceContrastReduced, *params,
               height);

@@ -11,13 +11,13 @@
 // Soft border light slots: p[0][0] smoothing, p[1][0] strength (k = 8 s - 4,
 // hidden in the catalogue), p[2..5][0] left, right, top, bottom, p[6] mask
 // curve, p[7] layer, p[8] mask. The plane holds the four border values, grey
-// between them; it lives in the core's scratch buffer.
+// between them.
 // Luminance contrast slots: p[0][0] strength, p[1][0] details (blur size),
 // p[2][0] brightness (the gamma), p[3] mask curve, p[4] layer, p[5] mask. The
 // plane is the complemented luminance plane of soft contrast.
 //
-// The planes are built from src and the pixel pass writes dst from src, pixel
-// by pixel, so one buffer may serve as both. Each driver returns 0, or -1 (dst
+// The planes live in the core's scratch buffer; they are built from src and the
+// pixel pass writes dst from src, pixel by pixel, so one buffer may serve as both. Each driver returns 0, or -1 (dst
 // untouched) when its plane, its colour map or the plane's blur cannot get
 // memory.
 

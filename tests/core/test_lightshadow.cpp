@@ -334,3 +334,79 @@ TEST_F(LightShadowTest, ShadowSliderLiftsTheDarkestTenthOfTheMergedSet)
     EXPECT_LT(brightChange, 4.0);
     EXPECT_GT(darkAfter - darkBefore, 1.5 * brightChange);
 }
+
+// --- Wide forms -------------------------------------------------------------------------------
+
+namespace {
+
+// A smooth picture with flat stretches, texture and noise, some pixels black or
+// white: flatness, the levels and both curves meet most of their range.
+std::vector<uint16_t> lsTexturedPicture(int w, int h, unsigned seed)
+{
+    std::vector<uint16_t> p = drivercheck::Picture(w, h, seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                uint16_t& v = p[(size_t(y) * w + x) * 3 + c];
+                const double smooth = 0.5 + 0.45 * std::sin(0.09 * x + 0.5 * c) * std::cos(0.07 * y);
+                const int noise = x < w / 3 ? 0 : (x < 2 * w / 3 ? int(v % 301) - 150 : int(v % 8001) - 4000);
+                v = v % 17 == 0 ? v : uint16_t(std::clamp(smooth * 65535.0 + noise, 0.0, 65535.0));
+            }
+    return p;
+}
+
+} // namespace
+
+// Every processor form (down to the plain loops) gives the bytes of the plain
+// one, on both paths, with and without the adaptive luminance, on odd sizes
+// (narrower and wider than a group of eight plus the flatness window).
+TEST_F(LightShadowTest, WideFormsGiveThePlainBytes)
+{
+    struct Size
+    {
+        int w, h;
+    };
+    const auto strong = [](MP_Params& p) {
+        p.p[0][0] = 0.2f;
+        p.p[1][0] = 0.3f;
+        p.p[2][0] = 0.9f;
+        p.p[3][0] = 0.1f;
+    };
+    const drivercheck::Driver drivers[] = {
+        lsDrivers[0], lsDrivers[1], {"MP_calcPixelLightShadow", 4, 5, strong}};
+    for (const drivercheck::Driver& d : drivers)
+        for (const Size s : {Size{13, 9}, Size{45, 31}, Size{203, 67}})
+            for (int adaptive : {0, 1})
+                for (bool full : {false, true}) {
+                    MP_UI_SetAdaptiveLumPerPixelMode(adaptive);
+                    const auto src = lsTexturedPicture(s.w, s.h, unsigned(s.h));
+                    const MP_Params p = drivercheck::PathParams(d, full);
+                    const int before = MP_SetInstructionLimit(0);
+                    const auto plain = drivercheck::Run(d, p, src, s.w, s.h, false);
+                    MP_SetInstructionLimit(before);
+                    const auto wide = drivercheck::Run(d, p, src, s.w, s.h, false);
+                    EXPECT_TRUE(plain == wide) << d.kernel << " " << s.w << " x " << s.h << (full ? " full" : " reduced")
+                                               << ", adaptive " << adaptive;
+                    EXPECT_NE(plain, src) << d.kernel;
+                }
+}
+
+// Brightness flattening beyond its strength slider (weights above 16384 or
+// below 0) takes the 64-bit merge and gives its bytes on every processor form.
+TEST_F(LightShadowTest, FlatteningBeyondItsSlidersGivesThePlainBytes)
+{
+    const int w = 61, h = 29;
+    const auto src = lsTexturedPicture(w, h, 5);
+    for (float strength : {1.6f, -0.4f})
+        for (float brightness : {0.5f, -0.2f}) {
+            MP_Params p = BaseParams();
+            lsFillFlatten(p);
+            p.p[0][0] = strength;
+            p.p[2][0] = brightness;
+            const int before = MP_SetInstructionLimit(0);
+            const auto plain = RunNormalLayer("MP_calcPixelFlattenLuminance", p, 4, src, w, h);
+            MP_SetInstructionLimit(before);
+            const auto wide = RunNormalLayer("MP_calcPixelFlattenLuminance", p, 4, src, w, h);
+            EXPECT_TRUE(plain == wide) << "strength " << strength << ", brightness " << brightness;
+        }
+}

@@ -355,3 +355,53 @@ TEST_F(SoftTonalTest, MissingPlaneLeavesTheDestination)
         EXPECT_EQ(dst, std::vector<uint16_t>(64, 777)) << d.kernel;
     }
 }
+
+// --- Wide forms -------------------------------------------------------------------------------
+
+namespace {
+
+// A smooth picture with texture and noise, some pixels black or white: the
+// overlay gain meets both halves of its rule and the curve most of its range.
+std::vector<uint16_t> sfTexturedPicture(int w, int h, unsigned seed)
+{
+    std::vector<uint16_t> p = drivercheck::Picture(w, h, seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                uint16_t& v = p[(size_t(y) * w + x) * 3 + c];
+                const double smooth = 0.5 + 0.45 * std::sin(0.09 * x + 0.5 * c) * std::cos(0.07 * y);
+                v = v % 13 == 0 ? v : uint16_t(std::clamp(smooth * 65535.0 + (v % 4001) - 2000, 0.0, 65535.0));
+            }
+    return p;
+}
+
+} // namespace
+
+// Every processor form (down to the plain loops) gives the bytes of the plain
+// one: the plane's blur and the pixel passes, on both paths, with and without
+// panorama wrap and the adaptive luminance, on odd sizes with and without a
+// blurred plane.
+TEST_F(SoftTonalTest, WideFormsGiveThePlainBytes)
+{
+    struct Size
+    {
+        int w, h;
+    };
+    for (const drivercheck::Driver& d : sfDrivers)
+        for (const Size s : {Size{45, 31}, Size{203, 67}})
+            for (int pano : {0, 1})
+                for (int adaptive : {0, 1})
+                    for (bool full : {false, true}) {
+                        MP_UI_SetPanoramaMode(pano);
+                        MP_UI_SetAdaptiveLumPerPixelMode(adaptive);
+                        const auto src = sfTexturedPicture(s.w, s.h, unsigned(s.w + pano));
+                        const MP_Params p = drivercheck::PathParams(d, full);
+                        const int before = MP_SetInstructionLimit(0);
+                        const auto plain = drivercheck::Run(d, p, src, s.w, s.h, false);
+                        MP_SetInstructionLimit(before);
+                        const auto wide = drivercheck::Run(d, p, src, s.w, s.h, false);
+                        EXPECT_TRUE(plain == wide) << d.kernel << " " << s.w << " x " << s.h << (full ? " full" : " reduced")
+                                                   << ", panorama " << pano << ", adaptive " << adaptive;
+                        EXPECT_NE(plain, src) << d.kernel;
+                    }
+}
