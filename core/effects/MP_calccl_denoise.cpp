@@ -252,12 +252,23 @@ MP_ROWS3_AVX2 void lumColumnsAvx2(const uint16_t* row, int x0, int count, const 
         out[k] = lw.of(row + 3 * (x0 + k));
 }
 
+// Eight entries of a 65536-entry table. Eight scalar loads: on the processors
+// measured they take about half the time of the gather instruction.
+MP_ROWS3_AVX2 inline __m256 lookup8(const float* table, const __m256i& idx)
+{
+    alignas(32) int32_t k[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), idx);
+    const __m128 lo = _mm_setr_ps(table[k[0]], table[k[1]], table[k[2]], table[k[3]]);
+    const __m128 hi = _mm_setr_ps(table[k[4]], table[k[5]], table[k[6]], table[k[7]]);
+    return _mm256_set_m128(hi, lo);
+}
+
 // Difference weights of 8 centres against the neighbour luminances at `at`.
 MP_ROWS3_AVX2 inline __m256 differenceWeights8(const __m256i& Lc, const uint32_t* at, const __m256i& low16)
 {
     const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
     const __m256i idx = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, ln)), low16);
-    return _mm256_i32gather_ps(MP_temp_table, idx, 4);
+    return lookup8(MP_temp_table, idx);
 }
 
 // The neighbour luminances of a row's window rows, whole rows of the ring.
@@ -309,7 +320,7 @@ MP_ROWS3_AVX2 inline AverageLanes averageLanes(const AverageConstants& c, const 
     w = _mm256_add_ps(w, differenceWeights8(Lc, lum.down + x + 1, c.low16));
     a.J = _mm256_mul_ps(w, c.ninth);
     a.k = _mm256_mul_ps(_mm256_sub_ps(c.one, a.J), c.ninthUnit);
-    a.m = _mm256_i32gather_ps(MP_temp2_table, Lc, 4);
+    a.m = lookup8(MP_temp2_table, Lc);
     a.keep = _mm256_sub_ps(c.one, a.m);
     return a;
 }
