@@ -259,7 +259,7 @@ int main(int argc, char** argv)
     const auto family = [&](const char* name) { return std::regex_search(name, chosen); };
     benchmark::Initialize(&argc, argv);
     if ((family("BM_Effect/") && !sameBytesOnAnyThreadCount()) || (family("BM_RangeEffect/") && !RangeEffectsSameBytes()) ||
-        (family("BM_SubStep/") && !SubStepsSameBytesOnAnyThreadCount()) ||
+        ((family("BM_SubStep/") || family("BM_SubStepInPlace/")) && !SubStepsSameBytesOnAnyThreadCount()) ||
         (family("BM_Morphology/") && !MorphologySameBytesOnAnyThreadCount()) ||
         (family("BM_Denoise/") && !DenoiseEffectsSameBytes()) ||
         (family("BM_Tone/|BM_AutomaticPoint|BM_DynamicSteps") && !ToneEffectsSameBytes()) ||
@@ -495,14 +495,37 @@ constexpr bool kSubStepFull[] = {false, false, true};
 
 void BM_SubStep(benchmark::State& state, int index, bool full) { timeEffect(state, kSubStepEffects[index], full); }
 
+// The same in place, as the tone-mapping run and the photo style call them: on
+// a copy of the picture that every run works on again.
+void BM_SubStepInPlace(benchmark::State& state, int index)
+{
+    std::vector<uint16_t> work = picture();
+    const double cpu = ProcessCpuMs();
+    for (auto _ : state) {
+        MP_Params p = effectParams(kSubStepEffects[index], false);
+        if (MP_FindKernelDriver(kSubStepEffects[index].kernel)(W, H, work.data(), work.data(), 6, 6, &p) != 0)
+            state.SkipWithError("driver failed");
+        benchmark::DoNotOptimize(work.data());
+    }
+    SetCpuCounter(state, cpu);
+}
+
 bool SubStepsSameBytesOnAnyThreadCount()
 {
     std::vector<uint16_t> one(picture().size()), all(picture().size());
     bool same = true;
     for (int i = 0; i < int(std::size(kSubStepEffects)); ++i)
         for (bool full : {false, true})
-            if (!full || kSubStepFull[i])
+            if (!full || kSubStepFull[i]) {
                 same = sameBytesOnAnyThreadCount(kSubStepEffects[i], full, one, all) && same;
+                // In place (all cores) gives the bytes of the run into a second buffer.
+                std::vector<uint16_t> work = picture();
+                MP_Params p = effectParams(kSubStepEffects[i], full);
+                MP_FindKernelDriver(kSubStepEffects[i].kernel)(W, H, work.data(), work.data(), 6, 6, &p);
+                printf("%-28s %-7s in place vs into a second buffer: %s\n", kSubStepEffects[i].kernel,
+                       full ? "full" : "reduced", work == all ? "identical" : "DIFFERENT");
+                same = work == all && same;
+            }
     return same;
 }
 
@@ -544,6 +567,9 @@ EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStep, SubSharpen_Reduced, 0, false));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStep, SubDeNoiseAverage_Reduced, 1, false));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStep, DeNoiseAverage_Reduced, 2, false));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStep, DeNoiseAverage_Full, 2, true));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStepInPlace, SubSharpen, 0));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStepInPlace, SubDeNoiseAverage, 1));
+EFFECT_BENCH(BENCHMARK_CAPTURE(BM_SubStepInPlace, DeNoiseAverage, 2));
 BENCHMARK_CAPTURE(BM_ToneMappingRounds, 0, 0)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_ToneMappingRounds, 5, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -560,6 +586,12 @@ void PrintSubStepRatios(const MedianCpuReporter& reporter, double floor, double 
         if (floor > 0 && floorCpu > 0 && ms > 0)
             printf("%-26s %7.2f ms = %5.2fx floor real, %7.2f ms = %5.2fx floor CPU (target <= 3)\n", name, ms,
                    ms / floor, cpuMs, cpuMs / floorCpu);
+    }
+    for (const char* name : {"SubSharpen", "SubDeNoiseAverage", "DeNoiseAverage"}) {
+        const std::string b = std::string("BM_SubStepInPlace/") + name;
+        const double ms = at(reporter.ms, b);
+        if (floor > 0 && ms > 0)
+            printf("%-26s %7.2f ms = %5.2fx floor real, in place\n", name, ms, ms / floor);
     }
     const double none = at(reporter.ms, "BM_ToneMappingRounds/0"), five = at(reporter.ms, "BM_ToneMappingRounds/5");
     if (none > 0 && five > 0)

@@ -1,21 +1,28 @@
 // The averaging denoise and the averaging sub-step on the effect frame. Both
-// read a 3 x 3 window of src and write their rows of the scratch buffer; the
-// driver copies the scratch buffer into dst once every row is done. A row is
-// worked in spans of columns: the window's column figures (luminances, channel
-// sums) first, then the pixels from them, so that each source value is read
-// and reduced once per output row.
+// read a 3 x 3 window of src and write dst straight away. Into a second buffer
+// that is all; in place (every row is read by its neighbours' windows) the
+// rows at the boundaries of the tasks' ranges are copied before the pass and
+// each task copies its own row before writing it; pictures that overlap
+// otherwise are staged in the scratch buffer and copied into dst once every
+// row is done. A row is worked in spans of columns: the window's
+// column figures (luminances, channel sums) first, then the pixels from them,
+// so that each source value is read and reduced once per output row; the
+// eight-pixel rows of the averaging denoise take the neighbour luminances from
+// a ring of three rows each task works once per row.
 
 #include "core/effects/MP_calccl_denoise.h"
 
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_rows3_simd.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -48,11 +55,30 @@ struct LumWeights
 
 struct DeNoiseAverageTaskVariables
 {
-    MP_FramePass frame; // dst: the scratch buffer
+    MP_FramePass frame;                          // dst: dst, or the scratch buffer when staged
+    const MP_rows3::InPlaceHalo* halo = nullptr; // in place: the rows at the tasks' boundaries
     float s;
 };
 DeNoiseAverageTaskVariables AverageTaskParamsV;
 TaskFuncParams AverageTaskParams;
+
+// Per running task: the ring of three neighbour-luminance rows and, for the
+// full task, one row of effect values per channel; kept between calls.
+MP_rows3::KeptTaskRows& averageRows()
+{
+    static MP_rows3::KeptTaskRows rows;
+    return rows;
+}
+// Ring and effect rows, and in place two copies of the task's source rows.
+size_t averageRowBytes(int width) { return size_t(width) * (6 * sizeof(float) + 6 * sizeof(uint16_t)); }
+MP_rows3::InPlaceHalo& averageHalo()
+{
+    static MP_rows3::InPlaceHalo halo;
+    return halo;
+}
+// Set by a task that found no free rows (it wrote nothing): the driver then
+// runs the pass again without the eight-pixel rows.
+std::atomic<bool> AverageRowsMissing{false};
 
 // Column left and right of x: clamped, or wrapped in panorama mode.
 inline int leftColumn(int x, int width, bool panorama) { return x > 0 ? x - 1 : (panorama ? width - 1 : 0); }
@@ -114,9 +140,10 @@ MP_float3 averagePixel(const DeNoiseAverageTaskVariables& v, const MP_Params* p,
     return {a.channel(c.x, S[0]), a.channel(c.y, S[1]), a.channel(c.z, S[2])};
 }
 
-// Reduced rows of columns [x0, x1): column figures, then the pixels.
-void averageSpan(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const LumWeights& lw, bool panorama,
-                 const MP_FramePass::Rows3& rows, int x0, int x1, uint16_t* out)
+// The effect (0..1 scale) of columns [x0, x1) of a row, at most kSpan of them,
+// into e[0..2][0 .. x1 - x0): column figures, then the pixels.
+void averageSpanEffect(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const LumWeights& lw,
+                       bool panorama, const MP_FramePass::Rows3& rows, int x0, int x1, float* const e[3])
 {
     const int n = x1 - x0;
     const int width = v.frame.width;
@@ -136,7 +163,7 @@ void averageSpan(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const
         sb[k] = int32_t(a[2]) + b[2] + c[2];
     }
     const uint16_t* s = rows.mid + 3 * x0;
-    for (int i = 0; i < n; ++i, s += 3, out += 3) {
+    for (int i = 0; i < n; ++i, s += 3) {
         const float r = s[0] * MP_UNIT, g = s[1] * MP_UNIT, b = s[2] * MP_UNIT;
         const int Lc = centreLuminance(p, r, g, b);
         const float w = differenceWeight(Lc, lu[i]) + differenceWeight(Lc, lu[i + 1]) +
@@ -144,9 +171,36 @@ void averageSpan(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const
                         differenceWeight(Lc, lm[i + 2]) + differenceWeight(Lc, ld[i]) +
                         differenceWeight(Lc, ld[i + 1]) + differenceWeight(Lc, ld[i + 2]);
         const AverageMix a = AverageMix::of(w, Lc);
-        out[0] = MP_StoreUnit(a.channel(r, sr[i] + sr[i + 1] + sr[i + 2]));
-        out[1] = MP_StoreUnit(a.channel(g, sg[i] + sg[i + 1] + sg[i + 2]));
-        out[2] = MP_StoreUnit(a.channel(b, sb[i] + sb[i + 1] + sb[i + 2]));
+        e[0][i] = a.channel(r, sr[i] + sr[i + 1] + sr[i + 2]);
+        e[1][i] = a.channel(g, sg[i] + sg[i + 1] + sg[i + 2]);
+        e[2][i] = a.channel(b, sb[i] + sb[i + 1] + sb[i + 2]);
+    }
+}
+
+// The effect of columns [x0, x1) of a row into the rows e[0..2], by spans.
+void averageEffectRow(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const LumWeights& lw, bool panorama,
+                      const MP_FramePass::Rows3& rows, int x0, int x1, float* const e[3])
+{
+    for (int a = x0; a < x1; a += kSpan) {
+        float* const at[3] = {e[0] + a, e[1] + a, e[2] + a};
+        averageSpanEffect(v, p, lw, panorama, rows, a, MP_imin(x1, a + kSpan), at);
+    }
+}
+
+// Reduced rows of columns [x0, x1), written to out (column x0).
+void averageSpan(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const LumWeights& lw, bool panorama,
+                 const MP_FramePass::Rows3& rows, int x0, int x1, uint16_t* out)
+{
+    for (int a = x0; a < x1; a += kSpan) {
+        const int n = MP_imin(x1, a + kSpan) - a;
+        float er[kSpan], eg[kSpan], eb[kSpan];
+        float* const e[3] = {er, eg, eb};
+        averageSpanEffect(v, p, lw, panorama, rows, a, a + n, e);
+        for (int i = 0; i < n; ++i, out += 3) {
+            out[0] = MP_StoreUnit(er[i]);
+            out[1] = MP_StoreUnit(eg[i]);
+            out[2] = MP_StoreUnit(eb[i]);
+        }
     }
 }
 
@@ -198,72 +252,146 @@ MP_ROWS3_AVX2 void lumColumnsAvx2(const uint16_t* row, int x0, int count, const 
         out[k] = lw.of(row + 3 * (x0 + k));
 }
 
+// Eight entries of a 65536-entry table. Eight scalar loads: on the processors
+// measured they take about half the time of the gather instruction.
+MP_ROWS3_AVX2 inline __m256 lookup8(const float* table, const __m256i& idx)
+{
+    alignas(32) int32_t k[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), idx);
+    const __m128 lo = _mm_setr_ps(table[k[0]], table[k[1]], table[k[2]], table[k[3]]);
+    const __m128 hi = _mm_setr_ps(table[k[4]], table[k[5]], table[k[6]], table[k[7]]);
+    return _mm256_set_m128(hi, lo);
+}
+
 // Difference weights of 8 centres against the neighbour luminances at `at`.
 MP_ROWS3_AVX2 inline __m256 differenceWeights8(const __m256i& Lc, const uint32_t* at, const __m256i& low16)
 {
     const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
     const __m256i idx = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, ln)), low16);
-    return _mm256_i32gather_ps(MP_temp_table, idx, 4);
+    return lookup8(MP_temp_table, idx);
+}
+
+// The neighbour luminances of a row's window rows, whole rows of the ring.
+struct LumRows3
+{
+    const uint32_t* up;
+    const uint32_t* mid;
+    const uint32_t* down;
+};
+
+// The mix of 8 pixels from column x of a row with both neighbours (the
+// weights of the scalar rule in the same order), their channels on the 0..1
+// scale and their raw values.
+struct AverageLanes
+{
+    __m256 J, k, m, keep;
+    __m256 r, g, b;
+};
+struct AverageConstants
+{
+    __m256 unit, one, top, zero, lumr, lumg, lumb, ninth, ninthUnit;
+    __m256i low16;
+    MP_ROWS3_AVX2 static AverageConstants of(const MP_Params* p)
+    {
+        return {_mm256_set1_ps(MP_UNIT),  _mm256_set1_ps(1.0f),   _mm256_set1_ps(65535.0f),
+                _mm256_setzero_ps(),      _mm256_set1_ps(p->lumr), _mm256_set1_ps(p->lumg),
+                _mm256_set1_ps(p->lumb),  _mm256_set1_ps(kNinth),  _mm256_set1_ps(kNinthUnit),
+                _mm256_set1_epi32(0xFFFF)};
+    }
+};
+MP_ROWS3_AVX2 inline AverageLanes averageLanes(const AverageConstants& c, const __m256i& R, const __m256i& G,
+                                               const __m256i& B, const LumRows3& lum, int x)
+{
+    using namespace MP_rows3;
+    AverageLanes a;
+    a.r = _mm256_mul_ps(toFloat(R), c.unit);
+    a.g = _mm256_mul_ps(toFloat(G), c.unit);
+    a.b = _mm256_mul_ps(toFloat(B), c.unit);
+    const __m256 y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c.lumr, a.r), _mm256_mul_ps(c.lumg, a.g)),
+                                   _mm256_mul_ps(c.lumb, a.b));
+    const __m256i Lc = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(c.top, y), c.zero), c.top));
+    // Top row, left and right, bottom row: the order of the sum.
+    __m256 w = _mm256_add_ps(differenceWeights8(Lc, lum.up + x - 1, c.low16), differenceWeights8(Lc, lum.up + x, c.low16));
+    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.up + x + 1, c.low16));
+    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.mid + x - 1, c.low16));
+    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.mid + x + 1, c.low16));
+    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.down + x - 1, c.low16));
+    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.down + x, c.low16));
+    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.down + x + 1, c.low16));
+    a.J = _mm256_mul_ps(w, c.ninth);
+    a.k = _mm256_mul_ps(_mm256_sub_ps(c.one, a.J), c.ninthUnit);
+    a.m = lookup8(MP_temp2_table, Lc);
+    a.keep = _mm256_sub_ps(c.one, a.m);
+    return a;
+}
+
+// One channel's effect, v on the 0..1 scale and S its window sums.
+MP_ROWS3_AVX2 inline __m256 averageChannel(const AverageConstants& c, const __m256& v, const __m256i& S,
+                                           const __m256& J, const __m256& k, const __m256& m, const __m256& keep)
+{
+    const __m256 mean = _mm256_add_ps(_mm256_mul_ps(v, J), _mm256_mul_ps(MP_rows3::toFloat(S), k));
+    return _mm256_add_ps(_mm256_mul_ps(v, keep), _mm256_mul_ps(mean, m));
 }
 
 // The reduced rule on columns [x0, x1) of a row whose columns all have both
 // neighbours (1 <= x0, x1 <= width - 1), eight at a time; returns the first
 // column left to the scalar rule.
-MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const LumWeights& lw, const MP_FramePass::Rows3& rows,
+MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const MP_FramePass::Rows3& rows, const LumRows3& lum,
                                      int x0, int x1, uint16_t* out)
 {
     using namespace MP_rows3;
-    uint32_t lu[kSpan + 2], lm[kSpan + 2], ld[kSpan + 2];
     int32_t cs[3 * (kSpan + 2)];
-    const __m256 unit = _mm256_set1_ps(MP_UNIT), one = _mm256_set1_ps(1.0f), top = _mm256_set1_ps(65535.0f);
-    const __m256 zero = _mm256_setzero_ps(), lumr = _mm256_set1_ps(p->lumr), lumg = _mm256_set1_ps(p->lumg),
-                 lumb = _mm256_set1_ps(p->lumb), ninth = _mm256_set1_ps(kNinth),
-                 ninthUnit = _mm256_set1_ps(kNinthUnit);
-    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    const AverageConstants c = AverageConstants::of(p);
     int x = x0;
     while (x + 8 <= x1) {
         const int n = MP_imin(kSpan, (x1 - x) & ~7); // whole blocks of 8
-        lumColumnsAvx2(rows.up, x - 1, n + 2, lw, lu);
-        lumColumnsAvx2(rows.mid, x - 1, n + 2, lw, lm);
-        lumColumnsAvx2(rows.down, x - 1, n + 2, lw, ld);
         columnSumsAvx2(rows.up, rows.mid, rows.down, x - 1, n + 2, cs);
         for (int i = 0; i < n; i += 8, x += 8) {
             __m256i c0, c1, c2, R, G, B;
             load24(rows.mid + 3 * x, c0, c1, c2);
             split(c0, c1, c2, R, G, B);
-            const __m256 r = _mm256_mul_ps(toFloat(R), unit), g = _mm256_mul_ps(toFloat(G), unit),
-                         b = _mm256_mul_ps(toFloat(B), unit);
-            const __m256 y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, r), _mm256_mul_ps(lumg, g)),
-                                           _mm256_mul_ps(lumb, b));
-            const __m256i Lc = _mm256_cvttps_epi32(
-                _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(top, y), zero), top));
-            // Top row, left and right, bottom row: the order of the sum.
-            __m256 w = _mm256_add_ps(differenceWeights8(Lc, lu + i, low16), differenceWeights8(Lc, lu + i + 1, low16));
-            w = _mm256_add_ps(w, differenceWeights8(Lc, lu + i + 2, low16));
-            w = _mm256_add_ps(w, differenceWeights8(Lc, lm + i, low16));
-            w = _mm256_add_ps(w, differenceWeights8(Lc, lm + i + 2, low16));
-            w = _mm256_add_ps(w, differenceWeights8(Lc, ld + i, low16));
-            w = _mm256_add_ps(w, differenceWeights8(Lc, ld + i + 1, low16));
-            w = _mm256_add_ps(w, differenceWeights8(Lc, ld + i + 2, low16));
-            const __m256 J = _mm256_mul_ps(w, ninth);
-            const __m256 k = _mm256_mul_ps(_mm256_sub_ps(one, J), ninthUnit);
-            const __m256 m = _mm256_i32gather_ps(MP_temp2_table, Lc, 4);
-            const __m256 keep = _mm256_sub_ps(one, m);
+            const AverageLanes a = averageLanes(c, R, G, B, lum, x);
             __m256 J3[3], k3[3], m3[3], keep3[3];
-            spread(J, J3[0], J3[1], J3[2]);
-            spread(k, k3[0], k3[1], k3[2]);
-            spread(m, m3[0], m3[1], m3[2]);
-            spread(keep, keep3[0], keep3[1], keep3[2]);
+            spread(a.J, J3[0], J3[1], J3[2]);
+            spread(a.k, k3[0], k3[1], k3[2]);
+            spread(a.m, m3[0], m3[1], m3[2]);
+            spread(a.keep, keep3[0], keep3[1], keep3[2]);
             __m256i S[3];
             windowSums24(cs + 3 * i, S[0], S[1], S[2]);
             const __m256i C[3] = {c0, c1, c2};
             __m256 e[3];
-            for (int q = 0; q < 3; ++q) {
-                const __m256 v = _mm256_mul_ps(toFloat(C[q]), unit);
-                const __m256 mean = _mm256_add_ps(_mm256_mul_ps(v, J3[q]), _mm256_mul_ps(toFloat(S[q]), k3[q]));
-                e[q] = _mm256_mul_ps(top, _mm256_add_ps(_mm256_mul_ps(v, keep3[q]), _mm256_mul_ps(mean, m3[q])));
-            }
+            for (int q = 0; q < 3; ++q)
+                e[q] = _mm256_mul_ps(c.top, averageChannel(c, _mm256_mul_ps(toFloat(C[q]), c.unit), S[q], J3[q], k3[q],
+                                                           m3[q], keep3[q]));
             store24(out + 3 * x, e[0], e[1], e[2]);
+        }
+    }
+    return x;
+}
+
+// The effect (0..1 scale) of columns [x0, x1) as above into the rows e[0..2]
+// (indexed by column); returns the first column left to the scalar rule.
+MP_ROWS3_AVX2 int averageEffectAvx2(const MP_Params* p, const MP_FramePass::Rows3& rows, const LumRows3& lum, int x0,
+                                    int x1, float* const e[3])
+{
+    using namespace MP_rows3;
+    int32_t cs[3 * (kSpan + 2)];
+    const AverageConstants c = AverageConstants::of(p);
+    int x = x0;
+    while (x + 8 <= x1) {
+        const int n = MP_imin(kSpan, (x1 - x) & ~7);
+        columnSumsAvx2(rows.up, rows.mid, rows.down, x - 1, n + 2, cs);
+        for (int i = 0; i < n; i += 8, x += 8) {
+            __m256i c0, c1, c2, R, G, B;
+            load24(rows.mid + 3 * x, c0, c1, c2);
+            split(c0, c1, c2, R, G, B);
+            const AverageLanes a = averageLanes(c, R, G, B, lum, x);
+            __m256i S0, S1, S2, SR, SG, SB;
+            windowSums24(cs + 3 * i, S0, S1, S2);
+            split(S0, S1, S2, SR, SG, SB);
+            _mm256_storeu_ps(e[0] + x, averageChannel(c, a.r, SR, a.J, a.k, a.m, a.keep));
+            _mm256_storeu_ps(e[1] + x, averageChannel(c, a.g, SG, a.J, a.k, a.m, a.keep));
+            _mm256_storeu_ps(e[2] + x, averageChannel(c, a.b, SB, a.J, a.k, a.m, a.keep));
         }
     }
     return x;
@@ -277,12 +405,21 @@ struct SubAverageTaskVariables
     int width = 0;
     int height = 0;
     const uint16_t* src = nullptr;
-    uint16_t* out = nullptr; // the scratch buffer
+    uint16_t* out = nullptr; // dst, or the scratch buffer when staged
+    const MP_rows3::InPlaceHalo* halo = nullptr; // in place: the rows at the tasks' boundaries
     float s0 = 0.0f;         // strength
     float s1 = 0.0f;         // mix
 };
 SubAverageTaskVariables SubAverageTaskParamsV;
 TaskFuncParams SubAverageTaskParams;
+
+// In place: two copies of its source rows per running task, kept between calls.
+MP_rows3::KeptTaskRows& subAverageCopies()
+{
+    static MP_rows3::KeptTaskRows rows;
+    return rows;
+}
+std::atomic<bool> SubAverageRowsMissing{false};
 
 // The sub-step's fixed-point constants and weights of one task.
 struct SubAverageMix
@@ -330,20 +467,19 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
                                         const uint16_t* down, uint16_t* out, int x0, int x1);
 #endif
 
+// Row y of the sub-step from the source rows `rows` around it (edge rows
+// standing in beyond the top and bottom).
 void subAverageRow(const SubAverageTaskVariables& v, const SubAverageMix& mix, bool panorama, int y,
-                   const MP_GeometryRow* mask)
+                   const MP_FramePass::Rows3& rows, const MP_GeometryRow* mask)
 {
     const int width = v.width;
     const size_t row = size_t(width) * 3;
-    const uint16_t* mid = v.src + size_t(y) * row;
-    const uint16_t* up = nullptr;
-    const uint16_t* down = nullptr;
-    if (!panorama) {
-        up = v.src + size_t(MP_imax(y - 1, 0)) * row;
-        down = v.src + size_t(MP_imin(y + 1, v.height - 1)) * row;
-    } else {
-        up = y > 0 ? mid - row : nullptr;
-        down = y + 1 < v.height ? mid + row : nullptr;
+    const uint16_t* mid = rows.mid;
+    const uint16_t* up = rows.up;
+    const uint16_t* down = rows.down;
+    if (panorama) {
+        up = y > 0 ? up : nullptr;
+        down = y + 1 < v.height ? down : nullptr;
     }
     const int rowsIn = 1 + (up != nullptr) + (down != nullptr);
     uint16_t* out = v.out + size_t(y) * row;
@@ -357,6 +493,33 @@ void subAverageRow(const SubAverageTaskVariables& v, const SubAverageMix& mix, b
     }
 #endif
     subAverageScalar(v, mix, panorama, up, mid, down, rowsIn, out, start, width, mask);
+}
+
+// The rows of a task, each given to row(y, rows) with its source rows: from
+// src, or in place through the copies. False when an in-place task found no
+// room for its copies (nothing written).
+template <typename Row>
+bool subAverageRows(const SubAverageTaskVariables& v, TaskFuncParams t, Row&& row)
+{
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (!v.halo) {
+        const size_t values = size_t(v.width) * 3;
+        for (int y = first; y < end; ++y)
+            row(y, MP_FramePass::Rows3{v.src + size_t(MP_imax(y - 1, 0)) * values, v.src + size_t(y) * values,
+                                       v.src + size_t(MP_imin(y + 1, v.height - 1)) * values});
+        return true;
+    }
+    MP_rows3::ClaimedRows slot(subAverageCopies());
+    if (!slot.as<uint16_t>()) {
+        SubAverageRowsMissing.store(true, std::memory_order_relaxed);
+        return false;
+    }
+    MP_rows3::InPlaceRows source(*v.halo, v.width, v.height, first, end, slot.as<uint16_t>());
+    for (int y = first; y < end; ++y) {
+        const auto r = source.at(y);
+        row(y, MP_FramePass::Rows3{r.up, r.mid, r.down});
+    }
+    return true;
 }
 
 // The sub-step's rule on columns [from, to) of a row, by spans of columns.
@@ -424,16 +587,20 @@ void subAverageScalar(const SubAverageTaskVariables& v, const SubAverageMix& mix
 }
 
 #if defined(MP_ROWS3_WIDE)
-// The weighted channel sum of 4 windows over 9 x 16384, floored: exact in
-// double precision (integers below 2^36, a quotient never rounded across a
-// whole number), as the 64-bit integer rule gives it.
+// The weighted channel sum of 4 windows over 9 x 16384, floored, as the
+// 64-bit integer rule gives it. The sum X is an integer below 2^34 and is
+// multiplied by the double nearest 1 / 147456: the product lies within 2^-33
+// of the true quotient, a quotient that is not whole lies at least 1 / 147456
+// below the next whole number, so adding 2^-20 before the truncation lifts a
+// whole quotient that came out a hair low and moves no other.
 MP_ROWS3_AVX2 inline __m128i windowMeanLum4(const __m128i& r, const __m128i& g, const __m128i& b, const __m256d& wr,
-                                            const __m256d& wg, const __m256d& wb, const __m256d& span)
+                                            const __m256d& wg, const __m256d& wb, const __m256d& reciprocal,
+                                            const __m256d& lift)
 {
     const __m256d X = _mm256_add_pd(
         _mm256_add_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(r), wr), _mm256_mul_pd(_mm256_cvtepi32_pd(g), wg)),
         _mm256_mul_pd(_mm256_cvtepi32_pd(b), wb));
-    return _mm256_cvttpd_epi32(_mm256_div_pd(X, span));
+    return _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(X, reciprocal), lift));
 }
 
 // The reduced sub-step on columns [x0, x1) of a row of full windows (three
@@ -447,7 +614,8 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
     const __m256i wr = _mm256_set1_epi32(int32_t(mix.lw.r)), wg = _mm256_set1_epi32(int32_t(mix.lw.g)),
                   wb = _mm256_set1_epi32(int32_t(mix.lw.b));
     const __m256d wrd = _mm256_set1_pd(double(mix.lw.r)), wgd = _mm256_set1_pd(double(mix.lw.g)),
-                  wbd = _mm256_set1_pd(double(mix.lw.b)), span = _mm256_set1_pd(9.0 * 16384.0);
+                  wbd = _mm256_set1_pd(double(mix.lw.b)), reciprocal = _mm256_set1_pd(1.0 / (9.0 * 16384.0)),
+                  lift = _mm256_set1_pd(1.0 / 1048576.0);
     const __m256i M = _mm256_set1_epi32(int32_t(mix.M)), keepM = _mm256_set1_epi32(int32_t(16384 - mix.M));
     const float inv = 1.0f / 9.0f;
     const __m256 nine = _mm256_set1_ps(9.0f), invV = _mm256_set1_ps(inv), unit = _mm256_set1_ps(MP_UNIT),
@@ -472,9 +640,9 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
             14);
         const __m256i Lm = _mm256_set_m128i(
             windowMeanLum4(_mm256_extracti128_si256(SR, 1), _mm256_extracti128_si256(SG, 1),
-                           _mm256_extracti128_si256(SB, 1), wrd, wgd, wbd, span),
+                           _mm256_extracti128_si256(SB, 1), wrd, wgd, wbd, reciprocal, lift),
             windowMeanLum4(_mm256_castsi256_si128(SR), _mm256_castsi256_si128(SG), _mm256_castsi256_si128(SB), wrd,
-                           wgd, wbd, span));
+                           wgd, wbd, reciprocal, lift));
         const __m256i Lb =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(Lm, M), _mm256_mullo_epi32(Lc, keepM)), 14);
         const __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(Lb), nine));
@@ -511,14 +679,112 @@ void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams t)
                                 MP_TaskKernelParams(t)->p[kCurveSlot]);
 }
 
+namespace {
+
+#if defined(MP_ROWS3_WIDE)
+// The neighbour luminances of the window rows `rows` of row y from a task's ring.
+LumRows3 ringLumRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw, MP_rows3::RowRing<uint32_t>& ring,
+                     int y, const MP_FramePass::Rows3& rows)
+{
+    const auto fill = [&](int r, uint32_t* out) {
+        lumColumnsAvx2(r == y ? rows.mid : (r < y ? rows.up : rows.down), 0, v.frame.width, lw, out);
+    };
+    const uint32_t* up = ring.row(MP_imax(y - 1, 0), fill);
+    const uint32_t* mid = ring.row(y, fill);
+    const uint32_t* down = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
+    return {up, mid, down};
+}
+#endif
+
+// The window rows of a task: straight from src, or in place through the copies.
+class AverageSourceRows
+{
+public:
+    AverageSourceRows(const DeNoiseAverageTaskVariables& v, int first, int end, uint32_t* slot)
+        : m_frame(v.frame), m_rows(v.halo ? *v.halo : averageHalo(), v.frame.width, v.frame.height, first, end,
+                                   reinterpret_cast<uint16_t*>(slot + 6 * size_t(v.frame.width))),
+          m_inPlace(v.halo != nullptr)
+    {
+    }
+    MP_FramePass::Rows3 at(int y)
+    {
+        if (!m_inPlace)
+            return m_frame.rows3(y);
+        const auto r = m_rows.at(y);
+        return {r.up, r.mid, r.down};
+    }
+
+private:
+    const MP_FramePass& m_frame;
+    MP_rows3::InPlaceRows m_rows;
+    bool m_inPlace;
+};
+
+// The pass for tasks that found no rows: the per-pixel rule on the frame, or
+// the reduced spans.
+void averagePlainTask(TaskFuncParams t)
+{
+    const DeNoiseAverageTaskVariables& v = *MP_TaskVariables<DeNoiseAverageTaskVariables>(t);
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const LumWeights lw = LumWeights::of(p);
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    if (v.frame.layer.needsFullPath(*p)) {
+        MP_FrameFullRows(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                         [&](int x, int y, const MP_float3& c) { return averagePixel(v, p, lw, panorama, x, y, c); });
+        return;
+    }
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        averageSpan(v, p, lw, panorama, v.frame.rows3(y), 0, v.frame.width, v.frame.dstRow(y));
+}
+
+// The effect of a row given to the frame's tail, by column.
+struct AverageEffectRow
+{
+    const float* r;
+    const float* g;
+    const float* b;
+    MP_float3 operator()(int x, int, const MP_float3&) const { return {r[x], g[x], b[x]}; }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3&, const MP_LanePlace& at) const
+    {
+        e.r = _mm256_loadu_ps(r + at.x);
+        e.g = _mm256_loadu_ps(g + at.x);
+        e.b = _mm256_loadu_ps(b + at.x);
+    }
+};
+
+} // namespace
+
 void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
 {
     const DeNoiseAverageTaskVariables& v = *MP_TaskVariables<DeNoiseAverageTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
     const LumWeights lw = LumWeights::of(p);
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
-    MP_FrameFullRows(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                     [&](int x, int y, const MP_float3& c) { return averagePixel(v, p, lw, panorama, x, y, c); });
+    const int width = v.frame.width;
+    MP_rows3::ClaimedRows slot(averageRows());
+    if (!slot.as<uint32_t>()) {
+        AverageRowsMissing.store(true, std::memory_order_relaxed);
+        return;
+    }
+    // The effect of each row first, then the frame's tail over the row.
+    MP_rows3::RowRing<uint32_t> ring(slot.as<uint32_t>(), width);
+    float* const e[3] = {reinterpret_cast<float*>(slot.as<uint32_t>() + 3 * size_t(width)),
+                         reinterpret_cast<float*>(slot.as<uint32_t>() + 4 * size_t(width)),
+                         reinterpret_cast<float*>(slot.as<uint32_t>() + 5 * size_t(width))};
+    const bool wide = MP_rows3::useAvx2() && width >= 3;
+    AverageSourceRows source(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), slot.as<uint32_t>());
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const MP_FramePass::Rows3 rows = source.at(y);
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (wide) {
+            averageEffectRow(v, p, lw, panorama, rows, 0, 1, e);
+            x = averageEffectAvx2(p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, e);
+        }
+#endif
+        averageEffectRow(v, p, lw, panorama, rows, x, width, e);
+        MP_FrameFullRowsLanes(v.frame, p, y, y + 1, AverageEffectRow{e[0], e[1], e[2]});
+    }
 }
 
 void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
@@ -529,43 +795,73 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     const int width = v.frame.width;
     const bool wide = MP_rows3::useAvx2() && width >= 3;
+    MP_rows3::ClaimedRows slot(averageRows());
+    if (!slot.as<uint32_t>()) {
+        AverageRowsMissing.store(true, std::memory_order_relaxed);
+        return;
+    }
+    MP_rows3::RowRing<uint32_t> ring(slot.as<uint32_t>(), width);
+    AverageSourceRows source(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), slot.as<uint32_t>());
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const MP_FramePass::Rows3 rows = v.frame.rows3(y);
+        const MP_FramePass::Rows3 rows = source.at(y);
         uint16_t* out = v.frame.dstRow(y);
         int x = 0;
 #if defined(MP_ROWS3_WIDE)
         if (wide) {
             averageSpan(v, p, lw, panorama, rows, 0, 1, out);
-            x = averageColumnsAvx2(p, lw, rows, 1, width - 1, out);
+            x = averageColumnsAvx2(p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, out);
         }
 #endif
-        for (; x < width; x += kSpan)
-            averageSpan(v, p, lw, panorama, rows, x, MP_imin(width, x + kSpan), out + 3 * x);
+        averageSpan(v, p, lw, panorama, rows, x, width, out + 3 * x);
     }
 }
 
 int MP_calcPixelDeNoiseAverage(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
     MP_CoreLock lock;
-    uint16_t* stage = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 6));
-    if (!stage)
+    // Into a second buffer, or in place, the rows go straight to dst; pictures
+    // that overlap otherwise are staged.
+    const bool direct = src == dst || MP_rows3::apart(src, dst, size_t(width) * size_t(height) * 6);
+    uint16_t* out =
+        direct ? static_cast<uint16_t*>(dst) : static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 6));
+    if (!out || !averageRows().reserve(MP_imax(1, MP_idealThreadCount), averageRowBytes(width)))
         return -1;
     MP_calcPrepareGeometry(width, height, kMaskSlot, params);
 
     DeNoiseAverageTaskVariables& v = AverageTaskParamsV;
     v.s = params->p[0][0];
-    v.frame.set(width, height, src, stage, params->p[kLayerSlot]);
+    v.frame.set(width, height, src, out, params->p[kLayerSlot]);
+    v.halo = nullptr;
     AverageTaskParams = MP_TaskParams(params, &v);
 
     MP_RunTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, AverageTaskParams);
     MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseAverage, AverageTaskParams);
     const MP_PassWatch watch;
+    if (src == dst) {
+        // Cut short, the copies are incomplete: the picture stays as it is.
+        if (!averageHalo().capture(static_cast<const uint16_t*>(src), width, height))
+            return 0;
+        v.halo = &averageHalo();
+    }
+    AverageRowsMissing.store(false, std::memory_order_relaxed);
     MP_RunFramePixelPass(MP_Task_calcPixelDeNoiseAverage, MP_Task_calcPixelDeNoiseAverageReduced, v.frame.layer,
                          *params, AverageTaskParams, height, 4);
-    MP_CopyStagedPicture(watch, stage, dst, width, height);
+    int status = 0;
+    if (AverageRowsMissing.load(std::memory_order_relaxed)) {
+        // A task without rows wrote nothing. Apart from dst, src is whole: the
+        // pass runs again on the per-pixel rule. In place those rows kept their
+        // source, which is reported as a failure.
+        if (src != dst)
+            MP_RunChunkedPass(averagePlainTask, AverageTaskParams, height, 0);
+        else
+            status = -1;
+    }
+    if (!direct)
+        MP_CopyStagedPicture(watch, out, dst, width, height);
     v.frame.src = nullptr;
     v.frame.dst = nullptr;
-    return 0;
+    v.halo = nullptr;
+    return status;
 }
 
 // --- Averaging sub-step -------------------------------------------------------------------
@@ -578,11 +874,11 @@ void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     const bool geometry = p->geometry_needed != 0;
     MP_GeometryRow mask;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    subAverageRows(v, t, [&](int y, const MP_FramePass::Rows3& rows) {
         if (geometry)
             MP_calcGeometryRow(y, p, &mask);
-        subAverageRow(v, mix, panorama, y, geometry ? &mask : nullptr);
-    }
+        subAverageRow(v, mix, panorama, y, rows, geometry ? &mask : nullptr);
+    });
 }
 
 void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
@@ -590,33 +886,48 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
     const SubAverageTaskVariables& v = *MP_TaskVariables<SubAverageTaskVariables>(t);
     const SubAverageMix mix = SubAverageMix::of(v, MP_TaskKernelParams(t));
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
-        subAverageRow(v, mix, panorama, y, nullptr);
+    subAverageRows(v, t,
+                   [&](int y, const MP_FramePass::Rows3& rows) { subAverageRow(v, mix, panorama, y, rows, nullptr); });
 }
 
 int MP_calcPixelSubDeNoiseAverage(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
     MP_CoreLock lock;
     MP_calcPrepareGeometry(width, height, kSubMaskSlot, params);
-    uint16_t* stage = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 6));
-    if (!stage)
+    // Into a second buffer, or in place, the rows go straight to dst; pictures
+    // that overlap otherwise are staged.
+    const bool inPlace = src == dst;
+    const bool direct = inPlace || MP_rows3::apart(src, dst, size_t(width) * size_t(height) * 6);
+    uint16_t* out =
+        direct ? static_cast<uint16_t*>(dst) : static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 6));
+    if (!out || (inPlace && !subAverageCopies().reserve(MP_imax(1, MP_idealThreadCount), size_t(width) * 6 * 2)))
         return -1;
 
     SubAverageTaskVariables& v = SubAverageTaskParamsV;
     v.width = width;
     v.height = height;
     v.src = static_cast<const uint16_t*>(src);
-    v.out = stage;
+    v.out = out;
+    v.halo = nullptr;
     v.s0 = params->p[0][0];
     v.s1 = params->p[1][0];
     SubAverageTaskParams = MP_TaskParams(params, &v);
 
+    static MP_rows3::InPlaceHalo halo;
     const MP_PassWatch watch;
+    // Cut short, the copies are incomplete: the picture stays as it is.
+    if (inPlace && !halo.capture(v.src, width, height))
+        return 0;
+    v.halo = inPlace ? &halo : nullptr;
+    SubAverageRowsMissing.store(false, std::memory_order_relaxed);
     MP_RunChunkedPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
                                               : MP_Task_calcPixelSubDeNoiseAverageReduced,
                       SubAverageTaskParams, height, 8);
-    MP_CopyStagedPicture(watch, stage, dst, width, height);
+    if (!direct)
+        MP_CopyStagedPicture(watch, out, dst, width, height);
     v.src = nullptr;
     v.out = nullptr;
-    return 0;
+    v.halo = nullptr;
+    // An in-place task that found no room for its copies left its rows as they were.
+    return SubAverageRowsMissing.load(std::memory_order_relaxed) ? -1 : 0;
 }

@@ -8,9 +8,11 @@
 // Sub-step slots: p[0][0] the strength s0, p[1][0] the mix s1 (the tone-mapping
 // run passes values that rise with the round, above 1 from 15 rounds on),
 // p[2] the mask; no layer group.
-// Both read neither the preview scaling nor the loop step, stage their pixel
-// pass in the scratch buffer and copy it into dst (so src may be dst), and
-// return 0, or -1 when the scratch buffer cannot be had (nothing written then).
+// Both read neither the preview scaling nor the loop step and may work in
+// place (src equal to dst). They write dst straight away; only pictures that
+// overlap without being equal are staged in the scratch buffer and copied into
+// dst when the pass ran whole. They return 0, or -1 when their buffers cannot
+// be had (nothing written then).
 
 #include "core/MP_calc_types.h"
 

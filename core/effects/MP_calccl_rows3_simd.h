@@ -8,9 +8,16 @@
 // integer arithmetic exact in both).
 
 #include "core/MP_calc_cpu.h"
+#include "core/MP_calc_memory.h"
+#include "core/MP_calc_settings.h"
+#include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -139,5 +146,202 @@ inline void lumPlaneRow(const uint16_t* s, uint16_t* l, int width, const LumPlan
     for (s += 3 * x; x < width; ++x, s += 3)
         l[x] = w.of(s);
 }
+
+// --- Rows of the running tasks ---------------------------------------------------------------
+// Row buffers of a pass's tasks (one slot per task that may run at once), kept
+// between calls: once a picture size has been seen, a call allocates nothing.
+class KeptTaskRows
+{
+public:
+    // At least `count` slots of `bytes` each; false (nothing held) when they cannot be had.
+    bool reserve(int count, size_t bytes)
+    {
+        if (count <= m_slots && bytes <= m_bytes)
+            return true;
+        count = count > m_slots ? count : m_slots;
+        bytes = bytes > m_bytes ? bytes : m_bytes;
+        const bool held = m_scratch.allocate(count, bytes);
+        m_slots = held ? count : 0;
+        m_bytes = held ? bytes : 0;
+        return held;
+    }
+    void* claim() { return m_slots > 0 ? m_scratch.claim() : nullptr; }
+    void release(void* slot) { m_scratch.release(slot); }
+
+private:
+    MP_TaskScratch m_scratch;
+    int m_slots = 0;
+    size_t m_bytes = 0;
+};
+
+// A task's slot for its run (null when none is free), given back at the end.
+class ClaimedRows
+{
+public:
+    explicit ClaimedRows(KeptTaskRows& rows) : m_rows(rows), m_slot(rows.claim()) {}
+    ~ClaimedRows()
+    {
+        if (m_slot)
+            m_rows.release(m_slot);
+    }
+    ClaimedRows(const ClaimedRows&) = delete;
+    ClaimedRows& operator=(const ClaimedRows&) = delete;
+    template <typename T>
+    T* as() const
+    {
+        return static_cast<T*>(m_slot);
+    }
+
+private:
+    KeptTaskRows& m_rows;
+    void* m_slot;
+};
+
+// Whether two pictures of `bytes` bytes share no byte: a pass may then write
+// dst while its neighbours still read src.
+inline bool apart(const void* src, const void* dst, size_t bytes)
+{
+    const auto a = reinterpret_cast<uintptr_t>(src), b = reinterpret_cast<uintptr_t>(dst);
+    return a + bytes <= b || b + bytes <= a;
+}
+
+// A ring of three rows of a plane of `width` values from a task's slot, filled
+// on demand: row r sits in slot r mod 3, so the rows y - 1, y, y + 1 of a
+// window never evict each other (a clamped edge row is the same row).
+template <typename T>
+class RowRing
+{
+public:
+    RowRing(T* block, int width) : m_block(block), m_width(size_t(width)) {}
+    template <typename Fill>
+    const T* row(int r, Fill&& fill)
+    {
+        const int slot = r % 3;
+        T* at = m_block + size_t(slot) * m_width;
+        if (m_row[slot] != r) {
+            fill(r, at);
+            m_row[slot] = r;
+        }
+        return at;
+    }
+
+private:
+    T* m_block;
+    size_t m_width;
+    int m_row[3] = {-1, -1, -1};
+};
+
+// --- Passes in place ---------------------------------------------------------------------------
+// A 3 x 3 pass that writes its rows in place reads, at the edges of its task's
+// rows, one row of each neighbouring task, which that task may already have
+// written. The rows on both sides of every boundary between the ranges of the
+// chunked pass are therefore copied before the pass (in a split pass of their
+// own); a task reads the row above its first row and the row below its last
+// from those copies, and its own rows before it writes them.
+class InPlaceHalo
+{
+public:
+    // Copies the boundary rows of RGB48 `picture` for the chunked pass over
+    // `height` rows on MP_idealThreadCount tasks; false when the copies cannot
+    // be had or were cut short (nothing may then be written in place).
+    bool capture(const uint16_t* picture, int width, int height)
+    {
+        const int n = MP_idealThreadCount;
+        const int chunks = MP_ChunkCount(height, n);
+        m_boundaries.clear();
+        int start = 0;
+        for (int c = 0; c < chunks; ++c)
+            for (int k = 1; k <= n; ++k) {
+                const int end = MP_ChunkRangeEnd(k, c, chunks, height, n);
+                if (end > start) {
+                    if (end < height)
+                        m_boundaries.push_back(end);
+                    start = end;
+                }
+            }
+        m_picture = picture;
+        m_rowValues = size_t(width) * 3;
+        m_rows = static_cast<uint16_t*>(m_block.get(std::max<size_t>(1, m_boundaries.size() * 2 * m_rowValues * 2)));
+        if (!m_rows)
+            return false;
+        if (m_boundaries.empty())
+            return true;
+        MP_Split split;
+        split.count = int(m_boundaries.size());
+        split.tasks = std::min(n, split.count);
+        TaskFuncParams t{};
+        t.w[6] = uint64_t(reinterpret_cast<uintptr_t>(this));
+        const MP_PassWatch watch;
+        MP_RunSplitPass(copyTask, t, split);
+        return watch.complete();
+    }
+
+    // Row r (first - 1 <= r <= end) of a task's rows [first, end) as it was
+    // before the pass, for a task that reads its own rows before writing them.
+    const uint16_t* original(int r, int first, int end) const
+    {
+        if (r == first - 1)
+            return pair(first) + 0;
+        if (r == end)
+            return pair(end) + m_rowValues;
+        return m_picture + size_t(r) * m_rowValues;
+    }
+
+private:
+    // The copies of rows b - 1 and b for the boundary at row b.
+    const uint16_t* pair(int b) const
+    {
+        const size_t j = size_t(std::lower_bound(m_boundaries.begin(), m_boundaries.end(), b) - m_boundaries.begin());
+        return m_rows + j * 2 * m_rowValues;
+    }
+    static void copyTask(TaskFuncParams t)
+    {
+        const InPlaceHalo& h = *reinterpret_cast<const InPlaceHalo*>(uintptr_t(t.w[6]));
+        for (int j = MP_RangeFirst(t.w[1]); j < MP_RangeEnd(t.w[1]); ++j)
+            memcpy(h.m_rows + size_t(j) * 2 * h.m_rowValues, h.m_picture + size_t(h.m_boundaries[size_t(j)] - 1) * h.m_rowValues,
+                   2 * h.m_rowValues * sizeof(uint16_t));
+    }
+
+    std::vector<int> m_boundaries; // first rows of every range but the first, rising
+    const uint16_t* m_picture = nullptr;
+    size_t m_rowValues = 0;
+    MP_KeptBlock m_block;
+    uint16_t* m_rows = nullptr;
+};
+
+// The source rows of a task's 3 x 3 windows in a pass in place: rows y - 1,
+// y, y + 1 as they were before the pass (edge rows standing in beyond the top
+// and bottom), row y copied into the task's two rows before it is written.
+class InPlaceRows
+{
+public:
+    // `copies`: two RGB48 rows of `width` pixels of the task's own.
+    InPlaceRows(const InPlaceHalo& halo, int width, int height, int first, int end, uint16_t* copies)
+        : m_halo(halo), m_height(height), m_first(first), m_end(end), m_rowValues(size_t(width) * 3),
+          m_copies{copies, copies + size_t(width) * 3}
+    {
+    }
+    // One call per row, y rising from the task's first row.
+    struct Rows
+    {
+        const uint16_t* up;
+        const uint16_t* mid;
+        const uint16_t* down;
+    };
+    Rows at(int y)
+    {
+        uint16_t* mid = m_copies[y & 1];
+        memcpy(mid, m_halo.original(y, m_first, m_end), m_rowValues * sizeof(uint16_t));
+        const uint16_t* up = y == 0 ? mid : (y == m_first ? m_halo.original(y - 1, m_first, m_end) : m_copies[(y - 1) & 1]);
+        const uint16_t* down = y + 1 >= m_height ? mid : m_halo.original(y + 1, m_first, m_end);
+        return {up, mid, down};
+    }
+
+private:
+    const InPlaceHalo& m_halo;
+    int m_height, m_first, m_end;
+    size_t m_rowValues;
+    uint16_t* m_copies[2];
+};
 
 } // namespace MP_rows3

@@ -1,6 +1,9 @@
-// The sharpening sub-step on the effect frame: a luminance plane in a row
-// pass, then the pixels, each from its own source pixel and the plane's 3 x 3
-// neighbourhood, written straight into dst.
+// The sharpening sub-step on the effect frame: each pixel from its own source
+// pixel and the 3 x 3 neighbourhood of the luminance plane, written straight
+// into dst. Every task works the plane rows it needs in a ring of three rows
+// as it goes; in place, the rows at the boundaries of the tasks' ranges are
+// copied before the pass. Pictures that overlap otherwise (and tasks without a
+// ring) take the whole plane first, in a row pass.
 
 #include "core/effects/MP_calccl_sharpen.h"
 
@@ -10,6 +13,8 @@
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_rows3_simd.h"
+
+#include <atomic>
 
 namespace {
 
@@ -23,12 +28,76 @@ struct SubSharpenTaskVariables
     int height = 0;
     const uint16_t* src = nullptr;
     uint16_t* dst = nullptr;
-    uint16_t* lum = nullptr; // the luminance plane, in the scratch buffer
+    uint16_t* lum = nullptr; // the luminance plane, in the scratch buffer; null: each task's ring
+    const MP_rows3::InPlaceHalo* halo = nullptr; // in place: the rows at the tasks' boundaries
     float c = 0.0f;          // strength
     float a = 0.0f;          // mix
 };
 SubSharpenTaskVariables SubSharpenTaskParamsV;
 TaskFuncParams SubSharpenTaskParams;
+
+// The three ring rows of every running task, kept between calls.
+MP_rows3::KeptTaskRows& keptRings()
+{
+    static MP_rows3::KeptTaskRows rows;
+    return rows;
+}
+// Set by a task that found no free ring: the driver then runs the plane passes.
+std::atomic<bool> RingMissing{false};
+
+// The plane rows of the 3 x 3 neighbourhoods of row y: rows clamped.
+struct LumRows
+{
+    const uint16_t* up;
+    const uint16_t* mid;
+    const uint16_t* down;
+};
+
+LumRows planeRows(const SubSharpenTaskVariables& v, int y)
+{
+    const size_t w = size_t(v.width);
+    return {v.lum + size_t(MP_imax(y - 1, 0)) * w, v.lum + size_t(y) * w,
+            v.lum + size_t(MP_imin(y + 1, v.height - 1)) * w};
+}
+
+// The plane rows of row y from the ring of the task of rows [first, end),
+// each worked once per task. A row is worked before the task writes it; in
+// place the rows beyond the task's come from the copies made before the pass.
+LumRows ringLumRows(const SubSharpenTaskVariables& v, const MP_rows3::LumPlaneWeights& weights,
+                    MP_rows3::RowRing<uint16_t>& ring, int first, int end, int y)
+{
+    const auto fill = [&](int r, uint16_t* out) {
+        const uint16_t* s = v.halo ? v.halo->original(r, first, end) : v.src + size_t(r) * size_t(v.width) * 3;
+        MP_rows3::lumPlaneRow(s, out, v.width, weights);
+    };
+    const uint16_t* up = ring.row(MP_imax(y - 1, 0), fill);
+    const uint16_t* mid = ring.row(y, fill);
+    const uint16_t* down = ring.row(MP_imin(y + 1, v.height - 1), fill);
+    return {up, mid, down};
+}
+
+// Runs a task's rows as work(rowsOf), rowsOf(y) giving the plane rows of row y
+// (in rising y): from the plane, or from the task's ring. False when the task
+// found no ring (nothing written).
+template <typename Work>
+bool withLumRows(const SubSharpenTaskVariables& v, const TaskFuncParams& t, Work&& work)
+{
+    const MP_Params* p = MP_TaskKernelParams(t);
+    if (v.lum) {
+        work([&](int y) { return planeRows(v, y); });
+        return true;
+    }
+    MP_rows3::ClaimedRows slot(keptRings());
+    if (!slot.as<uint16_t>()) {
+        RingMissing.store(true, std::memory_order_relaxed);
+        return false;
+    }
+    const MP_rows3::LumPlaneWeights weights = MP_rows3::LumPlaneWeights::of(p);
+    MP_rows3::RowRing<uint16_t> ring(slot.as<uint16_t>(), v.width);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    work([&](int y) { return ringLumRows(v, weights, ring, first, end, y); });
+    return true;
+}
 
 // The gain of one pixel of plane luminance v whose neighbourhood spans mn..mx:
 // the pixel's luminance against the bounds pulled towards it by the mix.
@@ -52,15 +121,14 @@ struct SubSharpenGain
 };
 
 // Smallest and largest plane value of the 3 x 3 neighbourhoods of columns
-// [x0, x1) of row y: rows clamped; columns clamped (a missing column left out
-// comes to the same) or wrapped in panorama mode.
-void neighbourhoodBounds(const SubSharpenTaskVariables& v, bool panorama, int y, int x0, int x1, int32_t* mn,
-                         int32_t* mx)
+// [x0, x1) of a row (its plane rows `rows`, clamped): columns clamped (a
+// missing column left out comes to the same) or wrapped in panorama mode.
+void neighbourhoodBounds(const SubSharpenTaskVariables& v, bool panorama, const LumRows& rows, int x0, int x1,
+                         int32_t* mn, int32_t* mx)
 {
-    const size_t w = size_t(v.width);
-    const uint16_t* up = v.lum + size_t(MP_imax(y - 1, 0)) * w;
-    const uint16_t* mid = v.lum + size_t(y) * w;
-    const uint16_t* down = v.lum + size_t(MP_imin(y + 1, v.height - 1)) * w;
+    const uint16_t* up = rows.up;
+    const uint16_t* mid = rows.mid;
+    const uint16_t* down = rows.down;
     const int n = x1 - x0;
     int32_t colMin[kSpan + 2], colMax[kSpan + 2];
     for (int k = 0; k < n + 2; ++k) {
@@ -78,14 +146,14 @@ void neighbourhoodBounds(const SubSharpenTaskVariables& v, bool panorama, int y,
 }
 
 // The reduced rule on columns [x0, x1) of row y.
-void subSharpenColumns(const SubSharpenTaskVariables& v, const SubSharpenGain& gain, bool panorama, int y, int x0,
-                       int x1)
+void subSharpenColumns(const SubSharpenTaskVariables& v, const SubSharpenGain& gain, bool panorama,
+                       const LumRows& rows, int y, int x0, int x1)
 {
     int32_t mn[kSpan], mx[kSpan];
-    const uint16_t* lum = v.lum + size_t(y) * size_t(v.width);
+    const uint16_t* lum = rows.mid;
     for (int a = x0; a < x1; a += kSpan) {
         const int b = MP_imin(x1, a + kSpan);
-        neighbourhoodBounds(v, panorama, y, a, b, mn, mx);
+        neighbourhoodBounds(v, panorama, rows, a, b, mn, mx);
         const size_t at = (size_t(y) * size_t(v.width) + size_t(a)) * 3;
         const uint16_t* s = v.src + at;
         uint16_t* d = v.dst + at;
@@ -103,14 +171,14 @@ void subSharpenColumns(const SubSharpenTaskVariables& v, const SubSharpenGain& g
 // The reduced rule on columns [x0, x1) of row y, eight at a time, for columns
 // with both neighbours (1 <= x0, x1 <= width - 1) and a mix of 0..2 (the sums
 // fit 32 bits); returns the first column left to the scalar rule.
-MP_ROWS3_AVX2 int subSharpenColumnsAvx2(const SubSharpenTaskVariables& v, const SubSharpenGain& gain, int y, int x0,
-                                        int x1)
+MP_ROWS3_AVX2 int subSharpenColumnsAvx2(const SubSharpenTaskVariables& v, const SubSharpenGain& gain,
+                                        const LumRows& rows, int y, int x0, int x1)
 {
     using namespace MP_rows3;
     const size_t w = size_t(v.width);
-    const uint16_t* up = v.lum + size_t(MP_imax(y - 1, 0)) * w;
-    const uint16_t* mid = v.lum + size_t(y) * w;
-    const uint16_t* down = v.lum + size_t(MP_imin(y + 1, v.height - 1)) * w;
+    const uint16_t* up = rows.up;
+    const uint16_t* mid = rows.mid;
+    const uint16_t* down = rows.down;
     const __m256i keep = _mm256_set1_epi32(int32_t(16384 - gain.f)), f = _mm256_set1_epi32(int32_t(gain.f));
     const __m256 halfUnit = _mm256_set1_ps(kHalfUnit), unit = _mm256_set1_ps(MP_UNIT);
     const __m256 own = _mm256_set1_ps(1.0f - gain.c), c = _mm256_set1_ps(gain.c);
@@ -164,17 +232,20 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams t)
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     // The eight-pixel rows hold their sums in 32 bits: for mixes of 0..2.
     const bool wide = MP_rows3::useAvx2() && gain.f >= 0 && gain.f <= 32768 && v.width >= 3;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        if (!wide) {
-            subSharpenColumns(v, gain, panorama, y, 0, v.width);
-            continue;
-        }
+    withLumRows(v, t, [&](auto&& rowsOf) {
+        for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+            const LumRows rows = rowsOf(y);
+            if (!wide) {
+                subSharpenColumns(v, gain, panorama, rows, y, 0, v.width);
+                continue;
+            }
 #if defined(MP_ROWS3_WIDE)
-        subSharpenColumns(v, gain, panorama, y, 0, 1);
-        const int done = subSharpenColumnsAvx2(v, gain, y, 1, v.width - 1);
-        subSharpenColumns(v, gain, panorama, y, done, v.width);
+            subSharpenColumns(v, gain, panorama, rows, y, 0, 1);
+            const int done = subSharpenColumnsAvx2(v, gain, rows, y, 1, v.width - 1);
+            subSharpenColumns(v, gain, panorama, rows, y, done, v.width);
 #endif
-    }
+        }
+    });
 }
 
 void MP_Task_calcPixelSubSharpen(TaskFuncParams t)
@@ -186,63 +257,100 @@ void MP_Task_calcPixelSubSharpen(TaskFuncParams t)
     const bool geometry = p->geometry_needed != 0;
     MP_GeometryRow mask;
     int32_t mn[kSpan], mx[kSpan];
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        if (geometry)
-            MP_calcGeometryRow(y, p, &mask);
-        const uint16_t* lum = v.lum + size_t(y) * size_t(v.width);
-        for (int x0 = 0; x0 < v.width; x0 += kSpan) {
-            const int x1 = MP_imin(v.width, x0 + kSpan);
-            neighbourhoodBounds(v, panorama, y, x0, x1, mn, mx);
-            const size_t at = (size_t(y) * size_t(v.width) + size_t(x0)) * 3;
-            const uint16_t* s = v.src + at;
-            uint16_t* d = v.dst + at;
-            for (int i = 0; i < x1 - x0; ++i, s += 3, d += 3) {
-                const float w = MP_MaskWeight(geometry, mask, x0 + i);
-                const float r = s[0], g = s[1], b = s[2];
-                if (w <= 0.0f) {
-                    d[0] = s[0], d[1] = s[1], d[2] = s[2];
-                    continue;
+    withLumRows(v, t, [&](auto&& rowsOf) {
+        for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+            if (geometry)
+                MP_calcGeometryRow(y, p, &mask);
+            const LumRows rows = rowsOf(y);
+            const uint16_t* lum = rows.mid;
+            for (int x0 = 0; x0 < v.width; x0 += kSpan) {
+                const int x1 = MP_imin(v.width, x0 + kSpan);
+                neighbourhoodBounds(v, panorama, rows, x0, x1, mn, mx);
+                const size_t at = (size_t(y) * size_t(v.width) + size_t(x0)) * 3;
+                const uint16_t* s = v.src + at;
+                uint16_t* d = v.dst + at;
+                for (int i = 0; i < x1 - x0; ++i, s += 3, d += 3) {
+                    const float w = MP_MaskWeight(geometry, mask, x0 + i);
+                    const float r = s[0], g = s[1], b = s[2];
+                    if (w <= 0.0f) {
+                        d[0] = s[0], d[1] = s[1], d[2] = s[2];
+                        continue;
+                    }
+                    const float f = gain(lum[x0 + i], mn[i], mx[i]);
+                    MP_float3 o{MP_clamp(r * f, 0.0f, 65535.0f), MP_clamp(g * f, 0.0f, 65535.0f),
+                                MP_clamp(b * f, 0.0f, 65535.0f)};
+                    if (w < 1.0f)
+                        o = MP_calcGeometryMethodBlend(r, g, b, o.x, o.y, o.z, w);
+                    d[0] = uint16_t(int(o.x));
+                    d[1] = uint16_t(int(o.y));
+                    d[2] = uint16_t(int(o.z));
                 }
-                const float f = gain(lum[x0 + i], mn[i], mx[i]);
-                MP_float3 o{MP_clamp(r * f, 0.0f, 65535.0f), MP_clamp(g * f, 0.0f, 65535.0f),
-                            MP_clamp(b * f, 0.0f, 65535.0f)};
-                if (w < 1.0f)
-                    o = MP_calcGeometryMethodBlend(r, g, b, o.x, o.y, o.z, w);
-                d[0] = uint16_t(int(o.x));
-                d[1] = uint16_t(int(o.y));
-                d[2] = uint16_t(int(o.z));
             }
         }
-    }
+    });
 }
 
 int MP_calcPixelSubSharpen(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
     MP_CoreLock lock;
     MP_calcPrepareGeometry(width, height, kMaskSlot, params);
-    uint16_t* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
-    if (!lum)
-        return -1;
+    const bool inPlace = src == dst;
+    const bool rings = (inPlace || MP_rows3::apart(src, dst, size_t(width) * size_t(height) * 6)) &&
+                       keptRings().reserve(MP_imax(1, MP_idealThreadCount), size_t(width) * 3 * sizeof(uint16_t));
 
     SubSharpenTaskVariables& v = SubSharpenTaskParamsV;
     v.width = width;
     v.height = height;
     v.src = static_cast<const uint16_t*>(src);
     v.dst = static_cast<uint16_t*>(dst);
-    v.lum = lum;
+    v.lum = nullptr;
+    v.halo = nullptr;
     v.c = params->p[0][0];
     v.a = params->p[1][0];
     SubSharpenTaskParams = MP_TaskParams(params, &v);
+    const MP_TaskFunc pixels =
+        params->geometry_needed ? MP_Task_calcPixelSubSharpen : MP_Task_calcPixelSubSharpenReduced;
 
-    // The pixels read the whole plane: a plane cut short by a cancel request
-    // leaves the picture as it is.
-    const MP_PassWatch watch;
-    MP_RunRowPass(MP_TaskPre2_calcPixelSubSharpen, SubSharpenTaskParams, height);
-    if (watch.complete())
-        MP_RunChunkedPass(params->geometry_needed ? MP_Task_calcPixelSubSharpen : MP_Task_calcPixelSubSharpenReduced,
-                          SubSharpenTaskParams, height, 8);
+    // The tasks work the plane rows in their rings, in place from the copies of
+    // the rows at their boundaries (cut short, the picture stays as it is). A
+    // task that found no ring wrote nothing: apart from dst, src is whole and
+    // the plane passes below write every row again; in place that is reported
+    // as a failure.
+    static MP_rows3::InPlaceHalo halo;
+    bool done = false;
+    if (rings) {
+        if (inPlace) {
+            if (!halo.capture(v.src, width, height))
+                return 0;
+            v.halo = &halo;
+        }
+        RingMissing.store(false, std::memory_order_relaxed);
+        MP_RunChunkedPass(pixels, SubSharpenTaskParams, height, 8);
+        done = !RingMissing.load(std::memory_order_relaxed);
+        if (!done && inPlace) {
+            v.src = nullptr;
+            v.dst = nullptr;
+            v.halo = nullptr;
+            return -1;
+        }
+    }
+    if (!done) {
+        v.lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
+        if (!v.lum) {
+            v.src = nullptr;
+            v.dst = nullptr;
+            return -1;
+        }
+        // The pixels read the whole plane: a plane cut short by a cancel request
+        // leaves the picture as it is.
+        const MP_PassWatch watch;
+        MP_RunRowPass(MP_TaskPre2_calcPixelSubSharpen, SubSharpenTaskParams, height);
+        if (watch.complete())
+            MP_RunChunkedPass(pixels, SubSharpenTaskParams, height, 8);
+    }
     v.src = nullptr;
     v.dst = nullptr;
     v.lum = nullptr;
+    v.halo = nullptr;
     return 0;
 }

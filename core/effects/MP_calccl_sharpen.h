@@ -4,9 +4,9 @@
 //
 // Slots: p[0][0] the strength c, p[1][0] the mix a (both as the tone-mapping
 // run passes them, unmapped), p[2] the selective mask; no layer group. The
-// neighbourhood comes from a luminance plane in the scratch buffer that is
-// complete before the first pixel is written, so src may be dst. Returns 0, or
-// -1 when the plane (2 bytes a pixel) cannot be had (nothing written then).
+// neighbourhood comes from luminance rows worked from the source before any
+// pixel they serve is written, so src may be dst. Returns 0, or -1 when its
+// buffers cannot be had (nothing written then).
 
 #include "core/MP_calc_types.h"
 

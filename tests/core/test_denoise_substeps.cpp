@@ -507,35 +507,63 @@ TEST_F(DenoiseSubstepTest, ProgressAfterEveryFourthOrEighthChunk)
     _category = -1;
 }
 
-// The eight-pixel AVX2 rows give the bytes of the plain rows, on odd widths,
-// in both modes, at mixes inside and outside their range.
+// The eight-pixel AVX2 rows give the bytes of the plain rows (one thread, into
+// a second buffer), on odd sizes, in both modes, at mixes inside and outside
+// their range, on one thread and on all cores, in place and into a second
+// buffer (in place the rows at the tasks' boundaries come from copies).
 TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
 {
     struct Case
     {
         const char* kernel;
         float first, second;
-    } cases[] = {{"MP_calcPixelSubSharpen", 0.8f, 0.7f},        {"MP_calcPixelSubSharpen", 0.5f, 1.9f},
-                 {"MP_calcPixelSubSharpen", 0.5f, 2.5f},        {"MP_calcPixelSubDeNoiseAverage", 0.9f, 0.4f},
-                 {"MP_calcPixelSubDeNoiseAverage", 1.0f, 1.43f}, {"MP_calcPixelSubDeNoiseAverage", 1.0f, 2.5f},
-                 {"MP_calcPixelDeNoiseAverage", 0.3f, 0.0f},     {"MP_calcPixelDeNoiseAverage", 1.0f, 0.0f}};
-    const int sizes[][2] = {{3, 4}, {17, 5}, {267, 6}, {1001, 3}};
+        bool full; // the averaging denoise at blend mode "soft light", 50 %, and a mask
+    } cases[] = {{"MP_calcPixelSubSharpen", 0.8f, 0.7f, false},        {"MP_calcPixelSubSharpen", 0.5f, 1.9f, false},
+                 {"MP_calcPixelSubSharpen", 0.5f, 2.5f, false},        {"MP_calcPixelSubDeNoiseAverage", 0.9f, 0.4f, false},
+                 {"MP_calcPixelSubDeNoiseAverage", 1.0f, 1.43f, false}, {"MP_calcPixelSubDeNoiseAverage", 1.0f, 2.5f, false},
+                 {"MP_calcPixelDeNoiseAverage", 0.3f, 0.0f, false},     {"MP_calcPixelDeNoiseAverage", 1.0f, 0.0f, false},
+                 {"MP_calcPixelDeNoiseAverage", 0.6f, 0.0f, true}};
+    const int sizes[][2] = {{3, 4}, {17, 5}, {267, 6}, {1001, 3}, {37, 203}};
     for (const Case& c : cases)
         for (const auto& size : sizes)
             for (bool panorama : {false, true}) {
                 MP_UI_SetPanoramaMode(panorama ? 1 : 0);
                 const SubPicture pic = subNoisy(size[0], size[1], unsigned(size[0] * 7 + size[1]));
                 MP_Params p = substepParams(c.first, c.second);
-                if (std::string(c.kernel) == "MP_calcPixelDeNoiseAverage")
+                if (std::string(c.kernel) == "MP_calcPixelDeNoiseAverage") {
                     averageFill(p, c.first, kRisingCurve);
+                    if (c.full) {
+                        p.p[2][0] = 12.0f;
+                        p.p[2][1] = 50.0f;
+                        drivercheck::SetFourShapeMask(p.p[3]);
+                    }
+                }
                 const int before = MP_SetInstructionLimit(0);
+                MP_UI_SetIdealThreadCount(1);
                 const auto plain = substepRun(c.kernel, p, pic);
                 MP_SetInstructionLimit(2);
-                const auto wide = substepRun(c.kernel, p, pic);
+                for (int threads : {1, allCores()})
+                    for (bool inPlace : {false, true}) {
+                        MP_UI_SetIdealThreadCount(threads);
+                        const drivercheck::Driver d{c.kernel, 3, 2, nullptr};
+                        EXPECT_EQ(plain, drivercheck::Run(d, p, pic.px, pic.w, pic.h, inPlace))
+                            << c.kernel << " " << c.second << (c.full ? " full " : " ") << size[0] << "x" << size[1]
+                            << " panorama " << panorama << " threads " << threads << " in place " << inPlace;
+                    }
                 MP_SetInstructionLimit(before);
-                EXPECT_EQ(plain, wide) << c.kernel << " " << c.second << " " << size[0] << "x" << size[1] << " "
-                                       << panorama;
             }
+    // Flat windows whose weighted mean luminance is a whole number: the eight
+    // rows' quotient must not come out one low.
+    for (uint16_t grey : {16384, 32768, 49152, 65535})
+        for (float mix : {0.4f, 1.43f}) {
+            const SubPicture pic{19, 4, constantPicture(19, 4, grey, grey, grey)};
+            const MP_Params p = substepParams(1.0f, mix);
+            const int before = MP_SetInstructionLimit(0);
+            const auto plain = substepRun("MP_calcPixelSubDeNoiseAverage", p, pic);
+            MP_SetInstructionLimit(2);
+            EXPECT_EQ(plain, substepRun("MP_calcPixelSubDeNoiseAverage", p, pic)) << grey << " " << mix;
+            MP_SetInstructionLimit(before);
+        }
 }
 
 // The run's twenty rounds (sharpen, then average, one more sharpen at the
