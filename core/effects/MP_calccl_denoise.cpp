@@ -1,10 +1,11 @@
 // The averaging denoise and the averaging sub-step on the effect frame. Both
-// read a 3 x 3 window of src and write dst straight away. Into a second buffer
-// that is all; in place (every row is read by its neighbours' windows) the
-// rows at the boundaries of the tasks' ranges are copied before the pass and
-// each task copies its own row before writing it; pictures that overlap
-// otherwise are staged in the scratch buffer and copied into dst once every
-// row is done. A row is worked in spans of columns: the window's
+// read a 3 x 3 window of src. Into a second buffer they write dst straight away.
+// In place the sub-step does too (every row is read by its neighbours' windows:
+// the rows at the boundaries of the tasks' ranges are copied before the pass and
+// each task copies its own row before writing it), while the averaging denoise,
+// an effect of its own, stages its rows in the scratch buffer and copies them
+// into dst once every row is done, so that a cancelled run leaves the picture as
+// it was; pictures that overlap otherwise are staged by both. A row is worked in spans of columns: the window's
 // column figures (luminances, channel sums) first, then the pixels from them,
 // so that each source value is read and reduced once per output row; the
 // eight-pixel rows of the averaging denoise take the neighbour luminances from
@@ -819,9 +820,9 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
 int MP_calcPixelDeNoiseAverage(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
     MP_CoreLock lock;
-    // Into a second buffer, or in place, the rows go straight to dst; pictures
-    // that overlap otherwise are staged.
-    const bool direct = src == dst || MP_rows3::apart(src, dst, size_t(width) * size_t(height) * 6);
+    // Into a second buffer the rows go straight to dst; in place (or overlapping)
+    // they are staged and copied into dst only when every row is done.
+    const bool direct = src != dst && MP_rows3::apart(src, dst, size_t(width) * size_t(height) * 6);
     uint16_t* out =
         direct ? static_cast<uint16_t*>(dst) : static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 6));
     if (!out || !averageRows().reserve(MP_imax(1, MP_idealThreadCount), averageRowBytes(width)))
@@ -837,31 +838,19 @@ int MP_calcPixelDeNoiseAverage(int width, int height, void* src, void* dst, int,
     MP_RunTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, AverageTaskParams);
     MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseAverage, AverageTaskParams);
     const MP_PassWatch watch;
-    if (src == dst) {
-        // Cut short, the copies are incomplete: the picture stays as it is.
-        if (!averageHalo().capture(static_cast<const uint16_t*>(src), width, height))
-            return 0;
-        v.halo = &averageHalo();
-    }
     AverageRowsMissing.store(false, std::memory_order_relaxed);
     MP_RunFramePixelPass(MP_Task_calcPixelDeNoiseAverage, MP_Task_calcPixelDeNoiseAverageReduced, v.frame.layer,
                          *params, AverageTaskParams, height, 4);
-    int status = 0;
-    if (AverageRowsMissing.load(std::memory_order_relaxed)) {
-        // A task without rows wrote nothing. Apart from dst, src is whole: the
-        // pass runs again on the per-pixel rule. In place those rows kept their
-        // source, which is reported as a failure.
-        if (src != dst)
-            MP_RunChunkedPass(averagePlainTask, AverageTaskParams, height, 0);
-        else
-            status = -1;
-    }
+    // A task without rows wrote nothing; src is whole (the rows go to dst apart
+    // from it or to the stage): the pass runs again on the per-pixel rule.
+    if (AverageRowsMissing.load(std::memory_order_relaxed))
+        MP_RunChunkedPass(averagePlainTask, AverageTaskParams, height, 0);
     if (!direct)
         MP_CopyStagedPicture(watch, out, dst, width, height);
     v.frame.src = nullptr;
     v.frame.dst = nullptr;
     v.halo = nullptr;
-    return status;
+    return 0;
 }
 
 // --- Averaging sub-step -------------------------------------------------------------------

@@ -583,3 +583,28 @@ TEST_F(DenoiseSubstepTest, TwentyRoundsKeepAnIsolatedBrightPixelBright)
             EXPECT_GT(c, 4 * 3000) << s0;
     }
 }
+
+// The averaging denoise in place is staged: a run cut short by a cancel request
+// leaves the picture as it was, and a whole run writes the result a second buffer
+// gets.
+TEST_F(DenoiseSubstepTest, AverageDenoiseInPlaceKeepsThePictureWhenCancelled)
+{
+    const SubPicture pic = subNoisy(37, 29, 5);
+    MP_Params p = drivercheck::BaseParams();
+    averageFill(p, 0.6f, kFlatCurve);
+    std::vector<uint16_t> apart(pic.px.size());
+    MP_Params q = p;
+    ASSERT_EQ(MP_calcPixelDeNoiseAverage(pic.w, pic.h, const_cast<uint16_t*>(pic.px.data()), apart.data(), 6, 6, &q), 0);
+    ASSERT_NE(apart, pic.px);
+
+    std::vector<uint16_t> picture = pic.px;
+    q = p;
+    MP_UI_SetIsCalculatingCancelRequest(1);
+    MP_calcPixelDeNoiseAverage(pic.w, pic.h, picture.data(), picture.data(), 6, 6, &q);
+    MP_UI_SetIsCalculatingCancelRequest(0);
+    EXPECT_EQ(picture, pic.px);
+
+    q = p;
+    ASSERT_EQ(MP_calcPixelDeNoiseAverage(pic.w, pic.h, picture.data(), picture.data(), 6, 6, &q), 0);
+    EXPECT_EQ(picture, apart);
+}
