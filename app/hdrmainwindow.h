@@ -661,6 +661,8 @@ public:
                                                  QVector<SExposure>* exposures, QStringList* files)>;
     static void SetBatchWindowRunner(BatchWindowRunner runner);
     // Runs the RAW development options dialog modally and returns its confirmation flag.
+    // Confirming sets the core's painter panorama mode from the dialog's panorama box;
+    // the window's panorama action then follows the core (SetPaintPanoramaActionByMode).
     // Without a runner the stored options stay as they are and loading continues.
     using RawDevelopmentRunner = std::function<bool(QWidget* parent)>;
     static void SetRawDevelopmentRunner(RawDevelopmentRunner runner);
@@ -789,6 +791,9 @@ public slots:
     // The exposure panel while it is the working exposure dock, else null.
     HDRExposureDockWidget* ExposurePanel() const;
     void ClearAllSelectedExposureDockStates();
+    // Takes every weight colour from the panel's boxes and brings the paint actions in
+    // line (weightColorSelected(false)): after the series lost or gained exposures.
+    void ClearWeightColorsOfPanel();
     void startWeightmapPainting(bool start);
     void paintBrush();
     void paintSoften();

@@ -170,9 +170,12 @@ void HDRMainWindow::StartBatchProcessing(int hdrMode)
 bool HDRMainWindow::rawDevelopment()
 {
     bool confirmed = true;
-    if (s_RawDevelopmentRunner)
+    if (s_RawDevelopmentRunner) {
         confirmed = s_RawDevelopmentRunner(this);
-    else
+        // The dialog's panorama box has set the core's painter panorama mode.
+        if (confirmed)
+            SetPaintPanoramaActionByMode();
+    } else
         std::cout << "rawDevelopment: no options dialog, the stored options are used" << std::endl;
     if (MP_UI_GetShowExecuteKernelOutput())
         std::cout << "rawDevelopment: " << (confirmed ? 1 : 0) << std::endl;
@@ -185,6 +188,9 @@ void HDRMainWindow::deleteExposure(CExposure* pExposure)
 {
     if (!pExposure || !m_pExposureSeries)
         return;
+    // The panel's boxes keep their colours by position, so after a removal they would
+    // mark other exposures: the colours go, and the paint actions follow.
+    ClearWeightColorsOfPanel();
     {
         HDRProgressThread progress(1, 0);
         m_pExposureSeries->Remove(pExposure, true, false);
@@ -211,6 +217,10 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
             series->AlignAndOptimizeFromDialog(pExposure, true);
             series->HDR(false, MergeSettingsFor(*series));
         }
+        // An exposure that went (a purely synthetic one, or one whose change failed)
+        // takes the weight colours with it, as a deletion does.
+        if (series->m_vecExposures.size() < count)
+            ClearWeightColorsOfPanel();
     }
     const bool sameCount = series->m_vecExposures.size() == count;
     updateExposureDisplay(sameCount, true, false);

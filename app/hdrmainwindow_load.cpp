@@ -14,6 +14,7 @@
 #include "gui/GUI_ComboBox.h"
 #include "engine/foundation_folders.h"
 #include "gui/hdrdialogs.h"
+#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdroperatordockwidget.h"
 #include "views/hdrcomparedockwidget.h"
 #include "views/hdrimagepreview.h"
@@ -106,6 +107,8 @@ bool HDRMainWindow::MayDiscardProject()
 
 void HDRMainWindow::DiscardProject()
 {
+    // Paint mode works on the series: it is left while the series still exists.
+    endPaintMode();
     if (m_pSaveResultServices == m_pSaveServicesOfSeries)
         m_pSaveResultServices = nullptr;
     delete m_pExposureSeries;
@@ -315,6 +318,11 @@ void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessing)
         toolBarImage->show();
     if (m_pExposureSeries->HasStateChanged(true) && m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
+    // The panel shows its first boxes, and no weight colour is carried over to the
+    // exposures the load has put in their places.
+    if (HDRExposureDockWidget* panel = ExposurePanel())
+        panel->ScrollToCenter();
+    ClearWeightColorsOfPanel();
     for (QAction* action : {saveProjectAsAct, frameColorAct, setUndoAct, timelineWindowAct})
         if (action)
             action->setEnabled(true);

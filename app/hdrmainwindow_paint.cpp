@@ -135,6 +135,13 @@ void HDRMainWindow::ClearAllSelectedExposureDockStates()
         panel->ClearAllSelectedStates(m_pExposureSeries);
 }
 
+void HDRMainWindow::ClearWeightColorsOfPanel()
+{
+    if (HDRExposureDockWidget* panel = ExposurePanel())
+        panel->ClearAllWeightColors();
+    weightColorSelected(false);
+}
+
 // --- paint mode -------------------------------------------------------------------------------------
 
 void HDRMainWindow::startWeightmapPainting(bool start)

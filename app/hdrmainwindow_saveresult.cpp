@@ -194,6 +194,9 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
     if (!services)
         return; // the command is enabled only while a series exists
     services->PrepareForSave(false);
+    // Paint mode ends first, so that the preview shows the picture being saved rather
+    // than the weighted composite of the coloured exposures.
+    endPaintMode();
 
     unsigned remembered = 1;
     if (QFile::exists(LastSaveFormatIni())) {

@@ -358,6 +358,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     // The arrangement is saved as the user left it, never the hide-interface one.
     if (IsFullscreen())
         SetFullscreenTo(false);
+    endPaintMode();
     HDRProgressThread::ForcedQuit();
     persistentWindowState(true);
     // Undo points last only while the program runs.

@@ -1,7 +1,8 @@
 // Weight-map painting: where a stroke's stamps land, the strengths and repeats of the
 // brush jobs, the flat stamp beside the map in panorama mode, the paint tool bar's
 // tool, stamp, colour and size rules, entering and leaving paint mode, clearing all
-// weights, and a stroke on real photographs.
+// weights, a stroke on real photographs, and what the window's other commands do to
+// paint mode and the weight colours.
 
 #include "app/hdrmainwindow.h"
 #include "app/weightstroke.h"
@@ -24,7 +25,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QFile>
 #include <QMutex>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -32,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -557,4 +562,153 @@ TEST_F(WeightPaintingWindow, AStrokeOnRealPhotosChangesTheMergeOnlyNearIt)
         }
     EXPECT_GT(changed, 0);
     EXPECT_EQ(far, 0) << "of " << changed << " changed pixels";
+}
+
+namespace
+{
+
+// Paint mode as the menu enters it, with the brush chosen: red, green and blue
+// handed out, red checked.
+void PaintTestEnterPainting(HDRMainWindow& window)
+{
+    window.editWeightMapsAct->trigger();
+    window.paintBrushAct->trigger();
+}
+
+bool PaintTestAnyWeightColour(const HDRExposureDockWidget* panel)
+{
+    for (int c = 0; c < 3; ++c)
+        if (panel->GetExposureByWeightColor(EWeightColor::EWeightColor(c)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(WeightPaintingWindow, CommandsThatEndTheWorkOnThePictureLeavePaintModeFirst)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(HDRMainWindow&, const QString& folder)> command;
+    };
+    // Closing ends the window's work, so it comes last.
+    const Case cases[] = {
+        {"new project", [](HDRMainWindow& w, const QString&) { EXPECT_TRUE(w.newProject()); }},
+        {"save result", [](HDRMainWindow& w, const QString& folder) { w.saveResultImage(folder + "/result.tif"); }},
+        {"post-processing", [](HDRMainWindow& w, const QString&) { w.postProcessingAct->trigger(); }},
+        {"close", [](HDRMainWindow& w, const QString&) { w.close(); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(LoadFive()) << c.name;
+        PaintTestEnterPainting(*window);
+        ASSERT_EQ(Colours(), "Xoo") << c.name;
+        ASSERT_TRUE(window->ImagePreview()->PreviewLabel()->m_bPaintMode) << c.name;
+
+        c.command(*window, dir.path());
+        EXPECT_FALSE(window->editWeightMapsAct->isChecked()) << c.name;
+        EXPECT_TRUE(window->toolBarPaint->isHidden()) << c.name;
+        EXPECT_FALSE(window->ImagePreview()->PreviewLabel()->m_bPaintMode) << c.name;
+        EXPECT_FALSE(PaintTestAnyWeightColour(Panel())) << c.name;
+    }
+    EXPECT_TRUE(QFile::exists(dir.path() + "/result.tif"));
+}
+
+TEST_F(WeightPaintingWindow, ExposuresLeavingOrArrivingWhilePaintingTakeTheColoursAway)
+{
+    const QString extra = WindowTestWriteJpeg(dir.path(), QStringLiteral("extra.jpg"), 120, 90, 0.5f);
+    // The first exposure that is neither the master nor synthetic.
+    const auto anyOther = [](CExposureSeries& s) {
+        for (CExposure* e : s.m_vecExposures)
+            if (e != s.m_pMaster && !e->m_bSynthetic)
+                return e;
+        return static_cast<CExposure*>(nullptr);
+    };
+    struct Case
+    {
+        const char* name;
+        int exposuresAfter; // of the five loaded plus one purely synthetic
+        bool coloursGo;
+        std::function<void(HDRMainWindow&, CExposureSeries&)> command;
+    };
+    const Case cases[] = {
+        {"delete an exposure", 5, true,
+         [&](HDRMainWindow& w, CExposureSeries& s) { w.deleteExposure(anyOther(s)); }},
+        {"drop a synthetic exposure", 5, true,
+         [](HDRMainWindow& w, CExposureSeries& s) { w.syntheticExposure(s.m_vecExposures.last()); }},
+        {"load one more", 7, true, [&](HDRMainWindow& w, CExposureSeries&) { w.loadExposureLatitude({extra}, false); }},
+        // Neither gone nor new: the colours stay where they are.
+        {"turn an exposure synthetic", 6, false,
+         [&](HDRMainWindow& w, CExposureSeries& s) { w.syntheticExposure(anyOther(s)); }},
+    };
+    for (const Case& c : cases) {
+        CExposureSeries* series = LoadFive();
+        ASSERT_TRUE(series) << c.name;
+        // A synthetic exposure made from the master, without a file of its own.
+        series->AddSynthetic(nullptr, 0.2f, true, false);
+        ASSERT_EQ(series->m_vecExposures.size(), 6) << c.name;
+        ASSERT_TRUE(series->m_vecExposures.last()->m_bSynthetic) << c.name;
+        window->updateExposureDisplay(false, true, false);
+        PaintTestEnterPainting(*window);
+        ASSERT_EQ(Colours(), "Xoo") << c.name;
+        ASSERT_EQ(Tools(), "Xoooo") << c.name;
+
+        c.command(*window, *series);
+        EXPECT_EQ(window->ExposureSeries()->m_vecExposures.size(), c.exposuresAfter) << c.name;
+        // Paint mode itself stays on.
+        EXPECT_TRUE(window->editWeightMapsAct->isChecked()) << c.name;
+        EXPECT_FALSE(window->toolBarPaint->isHidden()) << c.name;
+        EXPECT_EQ(PaintTestAnyWeightColour(Panel()), !c.coloursGo) << c.name;
+        EXPECT_EQ(Colours(), c.coloursGo ? "---" : "Xoo") << c.name;
+        EXPECT_EQ(Tools(), c.coloursGo ? "-----" : "Xoooo") << c.name;
+        EXPECT_EQ(window->ImagePreview()->PreviewLabel()->m_bPaintMode, !c.coloursGo) << c.name;
+        window->endPaintMode();
+    }
+}
+
+TEST_F(WeightPaintingWindow, ALoadShowsThePanelFromItsTop)
+{
+    ASSERT_TRUE(LoadFive());
+    auto* area = Panel()->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    QScrollBar* bar = area->verticalScrollBar();
+    bar->setRange(0, 400);
+    bar->setValue(300);
+    // A refresh of the boxes keeps the position ...
+    window->updateExposureDisplay(false, true, false);
+    ASSERT_EQ(bar->value(), 300);
+    // ... a load goes back to the first boxes.
+    window->loadExposureLatitude({WindowTestWriteJpeg(dir.path(), QStringLiteral("extra.jpg"), 120, 90, 0.5f)},
+                                 false);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(WeightPaintingWindow, ConfirmedDevelopmentOptionsSetThePanoramaSwitchFromTheCore)
+{
+    ASSERT_TRUE(LoadFive());
+    struct Case
+    {
+        int mode; // the painter panorama mode the dialog leaves in the core
+        bool confirmed;
+        bool checked;
+        bool merged; // the switch changed with a series loaded
+    };
+    const Case cases[] = {
+        {1, true, true, true},
+        {1, true, true, false},
+        {0, false, true, false}, // closed without confirming: the switch stays
+        {0, true, false, true},
+    };
+    for (const Case& c : cases) {
+        HDRMainWindow::SetRawDevelopmentRunner([&c](QWidget*) {
+            MP_UI_SetPainterPanoramaMode(c.mode);
+            return c.confirmed;
+        });
+        window->ImagePreview()->Clear();
+        EXPECT_EQ(window->rawDevelopment(), c.confirmed);
+        EXPECT_EQ(window->paintPanoramaAct->isChecked(), c.checked) << c.mode << c.confirmed;
+        EXPECT_EQ(!window->ImagePreview()->IsCleared(), c.merged) << c.mode << c.confirmed;
+    }
+    HDRMainWindow::SetRawDevelopmentRunner({});
+    MP_UI_SetPainterPanoramaMode(0);
 }
