@@ -510,6 +510,9 @@ SHOW(BM_FullSizePixmapOnly);
 // Merge runs and de-ghost passes counted while a search runs.
 int s_MergeRuns = 0;
 int s_DeGhostPasses = 0;
+// Milliseconds inside the merge runs (their start to their end) while a search runs:
+// the rest of the search's time is its own (measuring, display, progress reports).
+double s_MergeRunMs = 0.0;
 // What the last run of each search made: merges and de-ghost passes.
 std::map<std::string, std::pair<int, int>> s_SearchParts;
 
@@ -521,6 +524,11 @@ public:
     {
         ++s_MergeRuns;
         CRoadListener::MergeRunStarted();
+    }
+    void MergeRunFinished() override
+    {
+        CRoadListener::MergeRunFinished();
+        s_MergeRunMs += s_Road.mergeEnd - s_Road.mergeStart;
     }
 };
 
@@ -538,12 +546,20 @@ void BM_OptimalDynamicSearch(benchmark::State& state)
     LoadedForSearch();
     CCountingListener counting;
     int runs = 0;
+    double inMerges = 0.0, total = 0.0;
     for (auto _ : state) {
         s_MergeRuns = 0;
+        s_MergeRunMs = 0.0;
+        const double start = MP_UI_GetActualTime();
         g_pHDROperatorDockWidget->sigmoidOptimalButtonClicked();
+        total = MP_UI_GetActualTime() - start;
         runs = s_MergeRuns;
+        inMerges = s_MergeRunMs;
     }
     state.counters["merges"] = runs;
+    // The last run split by its time stamps: inside the merge runs and the rest.
+    state.counters["in_merges_ms"] = inMerges;
+    state.counters["outside_ms"] = total - inMerges;
     s_SearchParts["BM_OptimalDynamicSearch"] = {runs, 0};
 }
 

@@ -349,22 +349,27 @@ void HDRProgressThread::Init(unsigned categoryCount, const QString& title, unsig
     m_uiShowDelay = showDelay;
     MP_SetProgressSink(&HDRProgressThread::ReceiveCoreProgress);
 
-    m_pWindow = new HDRProgressWindow();
-    m_pWindow->SetWindowTitle(title);
-    m_pWindow->setStyleSheet(HDRProgressWindow::ReplaceStyleCodes(QString::fromLatin1(s_windowSheet)));
+    m_pWindow = nullptr;
+    m_sTitle = title;
+    m_sStepTitle.clear();
+    m_bStepTitle = false;
+    m_vecPendingLines.clear();
+    m_fPendingProgress = 0.0f;
+    m_uiMaxMessageType = 0;
 
     qRegisterMetaType<SMessage>("SMessage");
     qRegisterMetaType<f32>("f32");
-    connect(this, &HDRProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update), Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::sendMessage, m_pWindow, &HDRProgressWindow::receiveMessage,
-            Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::updateWindowTitle, m_pWindow, &HDRProgressWindow::updateWindowTitle,
-            Qt::QueuedConnection);
-    connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
+    // The reports reach the window on the GUI thread, where the channel lives.
+    connect(this, &HDRProgressThread::showWindow, this, &HDRProgressThread::ShowWindowNow, Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::repaintWindow, this, &HDRProgressThread::DeliverRepaint, Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::sendMessage, this, &HDRProgressThread::DeliverMessage, Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::updateWindowTitle, this, &HDRProgressThread::DeliverWindowTitle,
             Qt::QueuedConnection);
 
     if (showDelay == 0) {
+        // Shown at once: built now. Otherwise it is built only when it is shown (a
+        // short operation never builds one).
+        Window();
         emit showWindow();
         QTimer::singleShot(500, m_pWindow, qOverload<>(&QWidget::update));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -378,12 +383,71 @@ HDRProgressThread::~HDRProgressThread()
         return; // inert: the channel in force stays untouched
     Quit();
     s_pInstance = nullptr;
-    disconnect(this, nullptr, m_pWindow, nullptr);
-    m_pWindow->Finish();
-    m_pWindow->deleteLater();
-    m_pWindow = nullptr;
+    disconnect(this, &HDRProgressThread::showWindow, this, &HDRProgressThread::ShowWindowNow);
+    disconnect(this, &HDRProgressThread::repaintWindow, this, &HDRProgressThread::DeliverRepaint);
+    disconnect(this, &HDRProgressThread::sendMessage, this, &HDRProgressThread::DeliverMessage);
+    disconnect(this, &HDRProgressThread::updateWindowTitle, this, &HDRProgressThread::DeliverWindowTitle);
+    if (m_pWindow) {
+        m_pWindow->Finish();
+        m_pWindow->deleteLater();
+        m_pWindow = nullptr;
+    }
+    m_vecPendingLines.clear();
     QMutexLocker locker(&m_CategoryMutex);
     m_vecCategories.clear();
+}
+
+HDRProgressWindow* HDRProgressThread::Window()
+{
+    if (m_pWindow || s_pInstance != this)
+        return m_pWindow;
+    m_pWindow = new HDRProgressWindow();
+    m_pWindow->SetWindowTitle(m_sTitle);
+    m_pWindow->setStyleSheet(HDRProgressWindow::ReplaceStyleCodes(QString::fromLatin1(s_windowSheet)));
+    connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
+            Qt::QueuedConnection);
+    // What was reported before: the step title, the log lines and the bar.
+    if (m_bStepTitle)
+        m_pWindow->updateWindowTitle(m_sStepTitle);
+    for (const SMessage& line : m_vecPendingLines)
+        m_pWindow->receiveMessage(line, 0.0f);
+    m_vecPendingLines.clear();
+    if (m_fPendingProgress > 0.0f)
+        m_pWindow->receiveMessage(SMessage(), m_fPendingProgress);
+    return m_pWindow;
+}
+
+void HDRProgressThread::ShowWindowNow()
+{
+    if (HDRProgressWindow* window = Window())
+        window->show();
+}
+
+void HDRProgressThread::DeliverMessage(SMessage message, f32 overallProgress)
+{
+    m_uiMaxMessageType = std::max(m_uiMaxMessageType, message.uiType);
+    if (m_pWindow) {
+        m_pWindow->receiveMessage(message, overallProgress);
+        return;
+    }
+    if (!message.sText.isEmpty())
+        m_vecPendingLines.append(message);
+    if (overallProgress > 0.0f)
+        m_fPendingProgress = overallProgress;
+}
+
+void HDRProgressThread::DeliverWindowTitle(QString title)
+{
+    m_sStepTitle = title;
+    m_bStepTitle = true;
+    if (m_pWindow)
+        m_pWindow->updateWindowTitle(title);
+}
+
+void HDRProgressThread::DeliverRepaint()
+{
+    if (m_pWindow)
+        m_pWindow->update();
 }
 
 void HDRProgressThread::run()
@@ -417,9 +481,12 @@ void HDRProgressThread::Quit()
             return;
         }
         m_bQuit = true;
-        if (m_pWindow && m_pWindow->MaxMessageType() > 1) {
-            m_pWindow->EnableContinueButton();
-            m_bWaitForContinue = true;
+        // After an error the window shows the log and waits (built now if it was not).
+        if (m_uiMaxMessageType > 1) {
+            if (HDRProgressWindow* window = Window()) {
+                window->EnableContinueButton();
+                m_bWaitForContinue = true;
+            }
         }
         waitForContinue = m_bWaitForContinue;
         m_WaitCondition.wakeAll();

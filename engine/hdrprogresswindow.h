@@ -114,7 +114,11 @@ public:
     static void ForcedQuit();
 
     static HDRProgressThread* instance() { return s_pInstance; }
-    HDRProgressWindow* Window() const { return m_pWindow; }
+    // The channel's window (GUI thread only). It is built when it is first needed: at
+    // once for show delay 0, else when the delay has passed, when the end waits for
+    // "Fortfahren" or when a caller asks for it here; what was reported before is then
+    // shown in it. Null for an inert channel.
+    HDRProgressWindow* Window();
 
 signals:
     void showWindow();
@@ -132,6 +136,13 @@ private:
     // Receiver of the computation core's progress reports.
     static void ReceiveCoreProgress(int category, float progress);
 
+    // The signals reach the window through these (queued, on the GUI thread): while
+    // the window is not built they keep what it is to show.
+    void ShowWindowNow();
+    void DeliverMessage(SMessage message, f32 overallProgress);
+    void DeliverWindowTitle(QString title);
+    void DeliverRepaint();
+
     // Under m_CategoryMutex.
     SCategory* findCategoryLocked(unsigned category);
     void addCategoryLocked(unsigned category);
@@ -148,6 +159,15 @@ private:
     quint32 m_uiShowDelay = 0;
     QWaitCondition m_WaitCondition;
     HDRProgressWindow* m_pWindow = nullptr;
+    // Kept for the window while it is not built: its title and last step title, the
+    // log lines, the last overall progress above 0. The highest message type is kept
+    // either way (the end waits for "Fortfahren" after an error).
+    QString m_sTitle;
+    QString m_sStepTitle;
+    bool m_bStepTitle = false;
+    QVector<SMessage> m_vecPendingLines;
+    float m_fPendingProgress = 0.0f;
+    quint32 m_uiMaxMessageType = 0;
 
     static HDRProgressThread* s_pInstance;
 };

@@ -30,6 +30,9 @@ namespace {
 
 HDROperatorPanelHost* s_pHost = nullptr;
 
+// Milliseconds an automatic search runs before its progress window appears.
+constexpr unsigned kSearchProgressDelay = 1000;
+
 constexpr int kCurveWidth = 255;
 constexpr int kCurveHeight = 150;
 
@@ -273,8 +276,10 @@ int HDROperatorDockWidget::optimizeSigmoidByValue(float p)
         const HDRBlockUserInput block;
         // One progress channel for the whole search: the merge of every round finds it
         // in force and reports into it, instead of building, showing and closing a
-        // progress window of its own each round.
-        const HDRProgressThread progress(1, 0);
+        // progress window of its own each round. Its window appears only when the
+        // search lasts longer than the delay: a short search (preview mode) is over
+        // before a window could be read and builds none.
+        const HDRProgressThread progress(1, kSearchProgressDelay);
         for (;;) {
             // Each merge may hand the picture over in a new buffer: measure it afresh.
             const float m = MergedLuminance();

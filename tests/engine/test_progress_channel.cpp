@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -254,6 +255,81 @@ TEST(ProgressChannel, WindowAppearsOnlyAfterTheShowDelay)
         HDRProgressThread channel(1, 40);
         EXPECT_FALSE(channel.Window()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(channel.Window()->isVisible(), 5000);
+    }
+}
+
+// Progress windows that exist now (ended ones stay until their deferred deletion).
+int progressWindows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<HDRProgressWindow*>(w) != nullptr;
+    return n;
+}
+
+TEST(ProgressChannel, WithADelayTheWindowIsBuiltWhenFirstNeededAndShowsWhatCameBefore)
+{
+    const int before = progressWindows();
+    {
+        SCOPED_TRACE("an operation shorter than the delay builds no window");
+        HDRProgressThread channel(1, 60000);
+        HDRProgressThread::OpenCategory(3, false);
+        HDRProgressThread::SetTitle(QStringLiteral("Laden"));
+        HDRProgressThread::AddMessage(3, QStringLiteral("erste Zeile"), 0, 0.2f);
+        HDRProgressThread::AddMessage(3, QStringLiteral("Warnung"), 1);
+        HDRProgressThread::AddMessage(3, 0.4f);
+        HDRProgressThread::AddMessage(3, QString(), 0, 0.0f); // no line, bar unchanged
+        QApplication::processEvents();
+        EXPECT_EQ(progressWindows(), before);
+
+        // Asked for, it is built with the title, the lines and the bar reported so far.
+        HDRProgressWindow* window = channel.Window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(progressWindows(), before + 1);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Fortschritt Laden"));
+        EXPECT_EQ(window->Log()->toPlainText(), QStringLiteral("erste Zeile\nWarnung"));
+        EXPECT_EQ(window->Log()->document()->lastBlock().begin().fragment().charFormat().foreground().color(),
+                  QColor(255, 255, 128));
+        EXPECT_EQ(window->ProgressBar()->value(), 40);
+        EXPECT_EQ(window->MaxMessageType(), 1u);
+        EXPECT_EQ(channel.Window(), window); // built once
+        // From now on reports go straight to it.
+        HDRProgressThread::AddMessage(3, QStringLiteral("dritte Zeile"), 0, 0.9f);
+        EXPECT_EQ(window->Log()->toPlainText(), QStringLiteral("erste Zeile\nWarnung\ndritte Zeile"));
+        EXPECT_EQ(window->ProgressBar()->value(), 90);
+    }
+    {
+        SCOPED_TRACE("an error reported before the window exists still holds the end");
+        const int start = progressWindows();
+        auto channel = std::make_unique<HDRProgressThread>(1, 60000);
+        HDRProgressThread::OpenCategory(1, false);
+        HDRProgressThread::AddMessage(1, QStringLiteral("Fehler beim Lesen"), 2);
+        QApplication::processEvents();
+        EXPECT_EQ(progressWindows(), start);
+        bool sawLog = false, fallback = false;
+        QObject context; // the timers end with this case
+        std::function<void()> press = [&] {
+            HDRProgressWindow* window = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->isVisible())
+                    window = p;
+            if (!window || !window->ContinueButton()->isVisible()) {
+                QTimer::singleShot(20, &context, press);
+                return;
+            }
+            sawLog = window->Log()->toPlainText().startsWith(QStringLiteral("Fehler beim Lesen"));
+            QTest::mouseClick(window->ContinueButton(), Qt::LeftButton);
+        };
+        QTimer::singleShot(50, &context, press);
+        HDRProgressThread* ending = channel.get(); // reset() clears the pointer before the end
+        QTimer::singleShot(10000, &context, [&] {
+            fallback = true;
+            ending->continueClicked();
+        });
+        channel.reset(); // returns only after "Fortfahren"
+        EXPECT_TRUE(sawLog);
+        EXPECT_FALSE(fallback);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -126,6 +127,15 @@ public slots:
 private:
     std::unique_ptr<std::vector<unsigned short>> picture;
 };
+
+// Progress windows that exist now (ended ones stay until their deferred deletion).
+int progressWindows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<HDRProgressWindow*>(w) != nullptr;
+    return n;
+}
 
 class OperatorFusion : public ::testing::Test
 {
@@ -278,6 +288,7 @@ TEST_F(OperatorFusion, DynamicSearchStopsWhenTwoMeasurementsAgree)
         };
         window->Merge(); // the picture before the search
         const int before = window->forced;
+        const int windowsBefore = progressWindows();
         window->channelDuringMerges.clear();
         EXPECT_EQ(panel->optimizeSigmoidByValue(2.2f), c.rounds);
         EXPECT_EQ(window->forced - before, c.rounds); // one merge per round
@@ -288,6 +299,8 @@ TEST_F(OperatorFusion, DynamicSearchStopsWhenTwoMeasurementsAgree)
         for (const HDRProgressThread* channel : window->channelDuringMerges)
             EXPECT_EQ(channel, window->channelDuringMerges.front());
         EXPECT_EQ(HDRProgressThread::instance(), nullptr);
+        // A search shorter than its window's delay builds no progress window.
+        EXPECT_EQ(progressWindows(), windowsBefore);
         // The slider keeps (1 - m)^p of the last picture measured.
         const float m = c.luminances[std::min(size_t(c.rounds) - 1, c.luminances.size() - 1)];
         EXPECT_NEAR(panel->m_pSigmoidSlider->GetValueF(), std::pow(1.0f - m, 2.2f), 0.011f);
