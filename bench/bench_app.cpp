@@ -734,16 +734,20 @@ public:
 };
 
 // In front of the window's post-processing listener while it lives: counts the main
-// runs, so that a change shows whether it ran the chain once or more often.
+// runs, so that a change shows whether it ran the chain once or more often, and stamps
+// the start of the first run after `started` was cleared.
 class CRunCountingListener : public IPostProcessingListener
 {
 public:
     CRunCountingListener() : m_pWindow(CPostProcessing::Listener()) { CPostProcessing::SetListener(this); }
     ~CRunCountingListener() override { CPostProcessing::SetListener(m_pWindow); }
     int runs = 0;
+    double started = 0.0;
     void MainRunStarted() override
     {
         ++runs;
+        if (started == 0.0)
+            started = MP_UI_GetActualTime();
         if (m_pWindow)
             m_pWindow->MainRunStarted();
     }
@@ -859,18 +863,28 @@ void BM_SliderChange(benchmark::State& state)
     CRunCountingListener counting;
     int i = 0;
     bool shown = true;
+    // Where the time of a change goes: from the control to the start of the chain's run
+    // (the panel, the window and the opening of the progress channel), and from the
+    // return of the change to the label's paint (the event loop's repaint).
+    double beforeRun = 0.0, afterReturn = 0.0;
     for (auto _ : state) {
+        counting.started = 0.0;
         stamp.changed = MP_UI_GetActualTime();
         stamp.painted = 0.0;
         control->setValue((i++ & 1) ? low : high);
+        const double returned = MP_UI_GetActualTime();
         // Until the preview has painted the new picture.
         while (stamp.painted == 0.0 && MP_UI_CalcTimeDifference(stamp.changed) < 5000.0)
             QApplication::processEvents();
-        shown = shown && stamp.painted > 0.0 &&
+        shown = shown && stamp.painted > 0.0 && counting.started > 0.0 &&
                 s.chain.Operators()[0].groups[0].values[0] == s.slider->GetValueF();
+        beforeRun += counting.started - stamp.changed;
+        afterReturn += stamp.painted - returned;
     }
     f.window->ImagePreview()->PreviewLabel()->removeEventFilter(&stamp);
     state.counters["runs"] = benchmark::Counter(double(counting.runs) / double(std::max(1, i)));
+    state.counters["to_run_ms"] = benchmark::Counter(beforeRun / double(std::max(1, i)));
+    state.counters["return_to_paint_ms"] = benchmark::Counter(afterReturn / double(std::max(1, i)));
     if (!shown)
         state.SkipWithError("the change was not shown");
 }

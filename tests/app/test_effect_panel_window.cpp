@@ -3,12 +3,15 @@
 // of one effect.
 #include "app/hdrmainwindow.h"
 
+#include "engine/exposureseries.h"
 #include "engine/postprocessing.h"
+#include "gui/hdrslider.h"
 #include "panels/hdrpostprocessingdockwidget.h"
 #include "gui/GUI_LineEdit.h"
 #include "panels/hdreffectlistwidgets.h"
 #include "windows/hdroptionswindow.h"
 #include "tests/app/window_test_support.h"
+#include "views/hdrimagepreview.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QThread>
 
@@ -53,7 +57,26 @@ protected:
                                      true);
         Settle();
     }
+    // The picture the preview label holds, opaque 8-bit RGB.
+    QImage ShownPicture() const
+    {
+        return window->ImagePreview()->PreviewLabel()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 };
+
+// An RGB48 picture as the preview shows it at 100 %: opaque, the high byte of every
+// channel.
+QImage PlainPicture(const unsigned short* rgb, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const unsigned short* p = rgb + size_t(y) * size_t(size.width()) * 3;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x, p += 3)
+            out[x] = qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+    }
+    return image;
+}
 
 } // namespace
 
@@ -195,6 +218,55 @@ TEST_F(EffectPanelWindow, LocalContrastChangesTheHouseAndRemovingItRestoresIt)
     panel->removeOperator(panel->m_pChoosenFilterListWidget->item(0));
     EXPECT_TRUE(chain.Operators().empty());
     EXPECT_EQ(window->GetResultImage().toImage(), before);
+    panel->SetCurrentPostProcessing(nullptr);
+    window->SetCurrentPostProcessing(nullptr);
+}
+
+TEST_F(EffectPanelWindow, ASliderChangeShowsTheChainsOutput)
+{
+    window->resize(1600, 1000);
+    window->show();
+    LoadHouse();
+    auto* panel = g_pHDRPostProcessingDockWidget;
+    ASSERT_NE(panel, nullptr);
+    CExposureSeries* series = window->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    window->postProcessingAct->setEnabled(true);
+    window->postProcessingAct->setChecked(true);
+    CPostProcessing chain;
+    window->updatePostProcessing(&chain, nullptr);
+    const int contrast = panel->CatalogueIndexOfId(quint32(qHash(QString("MP_calcPixelLocalContrast"))));
+    ASSERT_GE(contrast, 0);
+    panel->addNewOperator(panel->m_ListWidgetItems[contrast]);
+    ASSERT_EQ(chain.Operators().size(), 1u);
+    ASSERT_FALSE(panel->m_ParameterSets[size_t(contrast)].sliders.isEmpty());
+    HDRSlider* slider = panel->m_ParameterSets[size_t(contrast)].sliders[0];
+    QSlider* control = slider->GetSlider();
+    const int span = control->maximum() - control->minimum();
+    ASSERT_GT(span, 4);
+    Settle();
+
+    // Moved as a click or a key moves it, the slider's value reaches the chain and the
+    // preview holds the chain's picture for it: the chain run again on the merged
+    // picture gives the same bytes. Each step changes the shown picture.
+    QImage previous = ShownPicture();
+    for (const int value : {control->minimum() + span / 4, control->minimum() + 3 * span / 4, control->minimum()}) {
+        control->setValue(value);
+        QApplication::processEvents();
+        EXPECT_EQ(chain.Operators()[0].groups[0].values[0], slider->GetValueF());
+        int w = 0, h = 0;
+        unsigned short* merged = window->GetActualHDRBuffer(&w, &h);
+        ASSERT_NE(merged, nullptr);
+        chain.InitBuffer(merged, QSize(w, h), QSize(w, h), false);
+        chain.Process(unsigned(series->m_iWidth), unsigned(series->m_iHeight), false);
+        ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(w, h));
+        const QImage expected = PlainPicture(CPostProcessing::GetBuffer(), QSize(w, h));
+        const QImage shown = ShownPicture();
+        EXPECT_EQ(shown.size(), expected.size()) << value;
+        EXPECT_TRUE(shown == expected) << "slider at " << value;
+        EXPECT_FALSE(shown == previous) << "slider at " << value;
+        previous = shown;
+    }
     panel->SetCurrentPostProcessing(nullptr);
     window->SetCurrentPostProcessing(nullptr);
 }
