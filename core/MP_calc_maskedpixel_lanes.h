@@ -1,5 +1,6 @@
 #pragma once
-// The effect frame on eight pixels at a time (AVX2, chosen at run time; the
+// The effect frame on eight pixels at a time (AVX2, with AVX-512's loads and
+// stores of the pixels where the processor has them, chosen at run time; the
 // build itself assumes SSE2 only). Every lane takes the single-precision steps
 // of the scalar frame in MP_calc_maskedpixel.h in the same order (the build
 // contracts no multiply-add), so both give the same bytes; the pixels of a
@@ -491,112 +492,64 @@ MP_PIXEL_LANES inline MP_LanesInt3 MP_FrameTail8(int mode, float opacity, const 
             MP_FrameTailChannel8(mode, opacity, v.b, e.b, m)};
 }
 
-// MP_FrameFullRows on the lanes: the mask weights of each group of eight are
-// read per pixel (a group the mask leaves out entirely keeps its source without
-// the effect), the rest runs on the lanes.
-template <class Scale, class Step>
-MP_PIXEL_LANES_ENTRY void MP_FrameFullRowsAvx2(const MP_FramePass& f, const MP_Params* params, int first, int end,
-                                               const Step& step)
-{
-    using Lanes = typename MP_LaneScaleOf<Scale>::type;
-    const bool geometry = params->geometry_needed != 0;
-    const int mode = f.layer.blendmode;
-    const float opacity = f.layer.opacity;
-    const int groups = f.width & ~7;
-    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
-    MP_GeometryRow mask;
-    for (int y = first; y < end; ++y) {
-        const uint16_t* s = f.srcRow(y);
-        uint16_t* d = f.dstRow(y);
-        if (geometry)
-            MP_calcGeometryRow(y, params, &mask);
-        for (int x = 0; x < groups; x += 8, s += 24, d += 24) {
-            __m256 m = MP_Set8(1.0f);
-            if (geometry) {
-                m = MP_GeometryRowOpacity8(mask, x);
-                if (_mm256_movemask_ps(_mm256_cmp_ps(m, _mm256_setzero_ps(), _CMP_GT_OQ)) == 0) {
-                    // All eight keep their source: no effect to compute.
-                    MP_Lanes3 raw, v;
-                    MP_LoadPixels8(raw, s);
-                    Lanes::lanes(v, raw);
-                    MP_StorePixels8(d, MP_FrameTail8(mode, opacity, v, v, m));
-                    continue;
-                }
-            }
-            MP_Lanes3 raw, v, e;
-            MP_LoadPixels8(raw, s);
-            Lanes::lanes(v, raw);
-            const MP_LanePlace at{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw};
-            MP_LanesInt3 out;
-            int again = 0;
-            if constexpr (MP_BracketedStep<Step>) {
-                MP_Lanes3 around[2];
-                again = step.lanesBracketed(e, around, v, at);
-                out = MP_FrameTail8(mode, opacity, v, e, m);
-                for (const MP_Lanes3& a : around)
-                    again |= MP_DifferentPixels8(out, MP_FrameTail8(mode, opacity, v, a, m));
-            } else {
-                step.lanes(e, v, at);
-                out = MP_FrameTail8(mode, opacity, v, e, m);
-            }
-            MP_StoreGroup8(d, out, again,
-                           [&](int k) { MP_FrameFullPixels<Scale>(f, geometry, mask, y, x + k, x + k + 1, step); });
-        }
-        MP_FrameFullPixels<Scale>(f, geometry, mask, y, groups, f.width, step);
-    }
-}
+// The rows themselves (MP_calc_maskedpixel_rows.inc) once with the AVX2 loads
+// and stores above and once with AVX-512's (one masked load or store and word
+// permutes per eight pixels instead of three loads or stores and nine byte
+// shuffles); both store the same bytes.
 
-// MP_FrameReducedRows on the lanes.
-template <class Scale, class Step>
-MP_PIXEL_LANES_ENTRY void MP_FrameReducedRowsAvx2(const MP_FramePass& f, int first, int end, const Step& step)
-{
-    using Lanes = typename MP_LaneScaleOf<Scale>::type;
-    const int groups = f.width & ~7;
-    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int y = first; y < end; ++y) {
-        const uint16_t* s = f.srcRow(y);
-        uint16_t* d = f.dstRow(y);
-        for (int x = 0; x < groups; x += 8, s += 24, d += 24) {
-            MP_Lanes3 raw, v, e;
-            MP_LoadPixels8(raw, s);
-            Lanes::lanes(v, raw);
-            const MP_LanePlace at{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw};
-            int again = 0;
-            if constexpr (MP_BracketedStep<Step>) {
-                MP_Lanes3 around[2];
-                again = step.lanesBracketed(e, around, v, at);
-                for (const MP_Lanes3& a : around)
-                    again |= MP_DifferentPixels8(MP_StoreUnit8(e), MP_StoreUnit8(a));
-            } else {
-                step.lanes(e, v, at);
-            }
-            MP_StoreGroup8(d, MP_StoreUnit8(e), again,
-                           [&](int k) { MP_FrameReducedPixels<Scale>(f, y, x + k, x + k + 1, step); });
-        }
-        MP_FrameReducedPixels<Scale>(f, y, groups, f.width, step);
-    }
-}
+#define MP_PIXEL_LANES512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
 
-// A reduced task with a raw step (its own arithmetic on the 16-bit values) on the lanes.
-template <class Step>
-MP_PIXEL_LANES_ENTRY void MP_FrameRawRowsAvx2(const MP_FramePass& f, int first, int end, const Step& step)
+namespace MP_LanesAvx2 {
+MP_PIXEL_LANES inline void loadPixels(MP_Lanes3& v, const uint16_t* s) { MP_LoadPixels8(v, s); }
+MP_PIXEL_LANES inline void storePixels(uint16_t* d, const MP_LanesInt3& v) { MP_StorePixels8(d, v); }
+#define MP_ROWS_ENTRY MP_PIXEL_LANES_ENTRY
+#include "core/MP_calc_maskedpixel_rows.inc"
+#undef MP_ROWS_ENTRY
+} // namespace MP_LanesAvx2
+
+namespace MP_LanesAvx512 {
+// Word permutes: channel c of pixel k (word 3k + c of the 24) into the low word
+// of 32-bit lane k, red and green in one vector (green from lane 8), blue in
+// another; and back.
+struct alignas(64) Permutes
 {
-    const int groups = f.width & ~7;
-    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int y = first; y < end; ++y) {
-        const uint16_t* s = f.srcRow(y);
-        uint16_t* d = f.dstRow(y);
-        for (int x = 0; x < groups; x += 8, s += 24, d += 24) {
-            MP_Lanes3 raw;
-            MP_LanesInt3 out;
-            MP_LoadPixels8(raw, s);
-            step.lanes(out, raw, MP_LanePlace{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw});
-            MP_StorePixels8(d, out);
-        }
-        for (int x = groups; x < f.width; ++x, s += 3, d += 3)
-            step.pixel(d, s, x, y);
+    int16_t redGreen[32], blue[32], join[32];
+};
+constexpr Permutes MakePermutes()
+{
+    Permutes t{};
+    for (int k = 0; k < 8; ++k) {
+        t.redGreen[2 * k] = int16_t(3 * k);
+        t.redGreen[2 * (8 + k)] = int16_t(3 * k + 1);
+        t.blue[2 * k] = int16_t(3 * k + 2);
+        t.join[3 * k] = int16_t(2 * k);            // red: lane k of the first vector
+        t.join[3 * k + 1] = int16_t(2 * (8 + k));  // green: lane 8 + k of the first vector
+        t.join[3 * k + 2] = int16_t(32 + 2 * k);   // blue: lane k of the second vector
     }
+    return t;
 }
+inline constexpr Permutes permutes = MakePermutes();
+
+MP_PIXEL_LANES512 inline void loadPixels(MP_Lanes3& v, const uint16_t* s)
+{
+    const __m512i z = _mm512_maskz_loadu_epi16(0x00FFFFFF, s);
+    const __m512i rg = _mm512_maskz_permutexvar_epi16(0x55555555, _mm512_load_si512(permutes.redGreen), z);
+    const __m512i b = _mm512_maskz_permutexvar_epi16(0x55555555, _mm512_load_si512(permutes.blue), z);
+    // (The zero-masking forms: the plain ones leave GCC 12 warning about their undefined source.)
+    v.r = _mm256_cvtepi32_ps(_mm512_maskz_extracti64x4_epi64(0xF, rg, 0));
+    v.g = _mm256_cvtepi32_ps(_mm512_maskz_extracti64x4_epi64(0xF, rg, 1));
+    v.b = _mm256_cvtepi32_ps(_mm512_maskz_extracti64x4_epi64(0xF, b, 0));
+}
+MP_PIXEL_LANES512 inline void storePixels(uint16_t* d, const MP_LanesInt3& v)
+{
+    const __m512i rg = _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(v.r), v.g, 1);
+    const __m512i out = _mm512_permutex2var_epi16(rg, _mm512_load_si512(permutes.join), _mm512_castsi256_si512(v.b));
+    _mm512_mask_storeu_epi16(d, 0x00FFFFFF, out);
+}
+#define MP_ROWS_ENTRY __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten))
+#include "core/MP_calc_maskedpixel_rows.inc"
+#undef MP_ROWS_ENTRY
+} // namespace MP_LanesAvx512
 
 // --- Entry points ---------------------------------------------------------------------------
 
@@ -605,8 +558,12 @@ MP_PIXEL_LANES_ENTRY void MP_FrameRawRowsAvx2(const MP_FramePass& f, int first, 
 template <class Scale = MP_ScaleUnit, class Step>
 inline void MP_FrameFullRowsLanes(const MP_FramePass& f, const MP_Params* params, int first, int end, const Step& step)
 {
-    if (MP_UseAvx2() && MP_LayerLanesSupported(f.layer.blendmode))
-        MP_FrameFullRowsAvx2<Scale>(f, params, first, end, step);
+    if (!MP_LayerLanesSupported(f.layer.blendmode))
+        MP_FrameFullRows<Scale>(f, params, first, end, step);
+    else if (MP_UseAvx512())
+        MP_LanesAvx512::fullRows<Scale>(f, params, first, end, step);
+    else if (MP_UseAvx2())
+        MP_LanesAvx2::fullRows<Scale>(f, params, first, end, step);
     else
         MP_FrameFullRows<Scale>(f, params, first, end, step);
 }
@@ -615,8 +572,10 @@ inline void MP_FrameFullRowsLanes(const MP_FramePass& f, const MP_Params* params
 template <class Scale = MP_ScaleUnit, class Step>
 inline void MP_FrameReducedRowsLanes(const MP_FramePass& f, int first, int end, const Step& step)
 {
-    if (MP_UseAvx2())
-        MP_FrameReducedRowsAvx2<Scale>(f, first, end, step);
+    if (MP_UseAvx512())
+        MP_LanesAvx512::reducedRows<Scale>(f, first, end, step);
+    else if (MP_UseAvx2())
+        MP_LanesAvx2::reducedRows<Scale>(f, first, end, step);
     else
         MP_FrameReducedRows<Scale>(f, first, end, step);
 }
@@ -625,8 +584,12 @@ inline void MP_FrameReducedRowsLanes(const MP_FramePass& f, int first, int end, 
 template <class Step>
 inline void MP_FrameRawRowsLanes(const MP_FramePass& f, int first, int end, const Step& step)
 {
+    if (MP_UseAvx512()) {
+        MP_LanesAvx512::rawRows(f, first, end, step);
+        return;
+    }
     if (MP_UseAvx2()) {
-        MP_FrameRawRowsAvx2(f, first, end, step);
+        MP_LanesAvx2::rawRows(f, first, end, step);
         return;
     }
     for (int y = first; y < end; ++y) {

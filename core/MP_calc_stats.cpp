@@ -4,6 +4,7 @@
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_stats.h"
 #include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
 
 #include <cstdlib>
 
@@ -117,20 +118,63 @@ void MP_UI_GetAverageRGBFull(const uint16_t* buffer, float* red, float* green, f
         *blue = mean[2];
 }
 
+namespace {
+
+// The luminance range of a picture in pixel ranges, one per task: each task
+// keeps its own least and greatest value, which the caller combines.
+constexpr int kMinMaxTasks = 64;
+
+struct MinMaxScan
+{
+    const uint16_t* buffer;
+    size_t pixels;
+    int tasks;
+    int Wr, Wg, Wb;
+    int lo[kMinMaxTasks], hi[kMinMaxTasks];
+};
+
+void minMaxTask(TaskFuncParams t)
+{
+    MinMaxScan& v = *MP_TaskVariables<MinMaxScan>(t);
+    const int k = MP_RangeFirst(t.w[1]);
+    const size_t first = v.pixels * size_t(k) / size_t(v.tasks), end = v.pixels * size_t(k + 1) / size_t(v.tasks);
+    const int Wr = v.Wr, Wg = v.Wg, Wb = v.Wb;
+    int lo = 2147483647;
+    int hi = 0;
+    for (size_t i = first; i < end; ++i) {
+        const uint16_t* p = v.buffer + i * 3;
+        const int l = Wr * p[0] + Wg * p[1] + Wb * p[2];
+        lo = MP_imin(lo, l);
+        hi = MP_imax(hi, l);
+    }
+    v.lo[k] = lo;
+    v.hi[k] = hi;
+}
+
+} // namespace
+
 void MP_UI_GetMinMaxLuminance(const uint16_t* buffer, float* minimum, float* maximum, float width, float height)
 {
     const int w = int(width);
     const int h = int(height);
     const Weights lw = luminanceWeights();
-    const int Wr = int(lw.r * 16384.0f), Wg = int(lw.g * 16384.0f), Wb = int(lw.b * 16384.0f);
     int lo = 2147483647;
     int hi = 0;
     if (buffer && h > 0 && w > 0) {
-        for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i) {
-            const uint16_t* p = buffer + i * 3;
-            const int l = Wr * p[0] + Wg * p[1] + Wb * p[2];
-            lo = MP_imin(lo, l);
-            hi = MP_imax(hi, l);
+        // On all cores in pixel ranges (least and greatest do not depend on the split).
+        MinMaxScan scan;
+        scan.buffer = buffer;
+        scan.pixels = size_t(w) * size_t(h);
+        scan.tasks = int(MP_imin(kMinMaxTasks, MP_imax(1, MP_UI_GetIdealThreadCount())));
+        if (scan.pixels < 65536)
+            scan.tasks = 1;
+        scan.Wr = int(lw.r * 16384.0f);
+        scan.Wg = int(lw.g * 16384.0f);
+        scan.Wb = int(lw.b * 16384.0f);
+        MP_RunIndexedTasksUnlocked(minMaxTask, MP_TaskParams(nullptr, &scan), scan.tasks);
+        for (int k = 0; k < scan.tasks; ++k) {
+            lo = MP_imin(lo, scan.lo[k]);
+            hi = MP_imax(hi, scan.hi[k]);
         }
     }
     if (minimum)

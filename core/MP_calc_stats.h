@@ -1,6 +1,6 @@
 #pragma once
-// Buffer statistics and the histogram picture. Single-threaded; they read the core's
-// luminance weights at the moment of the call.
+// Buffer statistics and the histogram picture. Single-threaded but the luminance
+// range; they read the core's luminance weights at the moment of the call.
 
 #include <cstdint>
 
@@ -12,6 +12,8 @@ float MP_UI_GetAverageLuminanceFull(const uint16_t* buffer, float width, float h
 // picture); null outputs are skipped.
 void MP_UI_GetAverageRGBFull(const uint16_t* buffer, float* red, float* green, float* blue, float width,
                              float height);
+// Least and greatest luminance 0..1 of all pixels, on all cores (safe on job threads
+// and inside pool tasks); 2^31 / (65535 x 16384) and 0 for a null buffer.
 void MP_UI_GetMinMaxLuminance(const uint16_t* buffer, float* minimum, float* maximum, float width, float height);
 // White values for the white balance: the colour of light of `temperature` kelvin, or
 // for a negative temperature the squared mean colour of the picture.

@@ -3,6 +3,7 @@
 #include "core/effects/MP_calccl_basictools.h"
 
 #include "core/MP_calc_blur.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_memory.h"
@@ -27,7 +28,9 @@ struct RecoverTaskVariables
 {
     MP_HighlightRecoverParams derived;
     int width = 0, height = 0;
-    uint16_t* work = nullptr;          // the working copy (scratch buffer)
+    const uint16_t* in = nullptr;      // the round's picture: the source, then the working copy
+    uint16_t* out = nullptr;           // where the round writes: the working copy, or dst in the last round
+    bool nextPlane = false;            // whether the round also writes the next round's luminance plane
     uint16_t* lum = nullptr;           // the luminance plane, blurred in place
     const uint16_t* colmap = nullptr;  // per-pixel luminance weights x 32767, or null
     int kr = 0, kg = 0, kb = 0;        // luminance weights x 16384
@@ -116,13 +119,19 @@ void MP_TaskPre1_calcPixelHighlightRecover(TaskFuncParams t)
     }
 }
 
-// The luminance plane of the working copy through the luminance power.
+// The luminance of a pixel through the luminance power, as the plane holds it.
+inline uint16_t recoverPlaneValue(const RecoverTaskVariables& v, const uint16_t* s)
+{
+    return uint16_t(MP_itemp_table[MP_imin(65535, (v.kg * s[1] + v.kr * s[0] + v.kb * s[2]) >> 14)]);
+}
+
+// The luminance plane of the round's picture through the luminance power.
 void MP_TaskPre2_calcPixelHighlightRecover(TaskFuncParams t)
 {
     const RecoverTaskVariables& v = *MP_TaskVariables<RecoverTaskVariables>(t);
     const size_t width = size_t(v.width);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.work + size_t(y) * width * 3;
+        const uint16_t* s = v.in + size_t(y) * width * 3;
         uint16_t* l = v.lum + size_t(y) * width;
         if (v.colmap) {
             const uint16_t* m = v.colmap + size_t(y) * width * 3;
@@ -130,35 +139,106 @@ void MP_TaskPre2_calcPixelHighlightRecover(TaskFuncParams t)
                 l[x] = uint16_t(MP_itemp_table[MP_imin(
                     65535, int((int64_t(m[1]) * s[1] + int64_t(m[0]) * s[0] + int64_t(m[2]) * s[2]) >> 15))]);
         } else {
-            const int kr = v.kr, kg = v.kg, kb = v.kb;
             for (size_t x = 0; x < width; ++x, s += 3)
-                l[x] = uint16_t(MP_itemp_table[MP_imin(65535, (kg * s[1] + kr * s[0] + kb * s[2]) >> 14)]);
+                l[x] = recoverPlaneValue(v, s);
         }
     }
 }
 
-// One recovery iteration in place on the working copy, in 14-bit fixed point:
-// a bright surrounding (the blurred plane) pulls each channel toward its
-// square, the more the brighter the pixel itself.
+// One recovery round on pixels [x0, x1) of row y, from the round's picture
+// into its output (the same buffer after the first round), in 14-bit fixed
+// point: a bright surrounding (the blurred plane) pulls each channel toward its
+// square, the more the brighter the pixel itself. When asked, the plane entry
+// just read is replaced by the written pixel's luminance for the next round.
+void recoverPixels(const RecoverTaskVariables& v, int y, size_t x0, size_t x1)
+{
+    const size_t width = size_t(v.width);
+    const int strength = int(v.derived.strength * 16384.0f);
+    const uint16_t* s = v.in + (size_t(y) * width + x0) * 3;
+    uint16_t* d = v.out + (size_t(y) * width + x0) * 3;
+    uint16_t* plane = v.lum + size_t(y) * width;
+    for (size_t x = x0; x < x1; ++x, s += 3, d += 3) {
+        const int e = (strength * int(plane[x])) >> 16;
+        const int w = 16384 - e;
+        const int p = int(MP_sqrt_table[(s[0] + 2 * s[1] + s[2]) >> 2] * 16384.0f);
+        const int a = 16384 - p;
+        uint16_t o[3];
+        for (int c = 0; c < 3; ++c) {
+            const int C = s[c];
+            o[c] = uint16_t((a * C + p * ((w * C + e * MP_itemp2_table[C]) >> 14)) >> 14);
+        }
+        d[0] = o[0];
+        d[1] = o[1];
+        d[2] = o[2];
+        if (v.nextPlane)
+            plane[x] = recoverPlaneValue(v, o);
+    }
+}
+
+// One channel of the round on eight pixels: the square entry int(x x 65535)
+// and the square root entry are computed as their tables were built.
+MP_PIXEL_LANES inline __m256i recoverChannel8(__m256i C, __m256i e, __m256i w, __m256i p, __m256i a)
+{
+    const __m256 x = _mm256_mul_ps(_mm256_cvtepi32_ps(C), MP_Set8(MP_UNIT));
+    const __m256i square = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_mul_ps(x, x), MP_Set8(65535.0f)));
+    const __m256i pulled =
+        _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(w, C), _mm256_mullo_epi32(e, square)), 14);
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, C), _mm256_mullo_epi32(p, pulled)), 14);
+}
+
+// The round's rows on eight pixels at a time, the row's last pixels as above.
+MP_PIXEL_LANES_ENTRY void recoverRowsAvx2(const RecoverTaskVariables& v, int first, int end)
+{
+    const size_t width = size_t(v.width), groups = width & ~size_t(7);
+    const __m256i strength = _mm256_set1_epi32(int(v.derived.strength * 16384.0f));
+    const __m256i full = _mm256_set1_epi32(16384);
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = v.in + size_t(y) * width * 3;
+        uint16_t* d = v.out + size_t(y) * width * 3;
+        uint16_t* plane = v.lum + size_t(y) * width;
+        for (size_t x = 0; x < groups; x += 8, s += 24, d += 24) {
+            MP_Lanes3 raw;
+            MP_LoadPixels8(raw, s);
+            const __m256i r = _mm256_cvttps_epi32(raw.r), g = _mm256_cvttps_epi32(raw.g), b = _mm256_cvttps_epi32(raw.b);
+            const __m256i l =
+                _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + x)));
+            const __m256i e = _mm256_srai_epi32(_mm256_mullo_epi32(strength, l), 16);
+            const __m256i w = _mm256_sub_epi32(full, e);
+            const __m256i q = _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(r, _mm256_add_epi32(g, g)), b), 2);
+            const __m256 root = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(q), MP_Set8(65535.0f)));
+            const __m256i p = _mm256_cvttps_epi32(_mm256_mul_ps(root, MP_Set8(16384.0f)));
+            const __m256i a = _mm256_sub_epi32(full, p);
+            const MP_LanesInt3 o{recoverChannel8(r, e, w, p, a), recoverChannel8(g, e, w, p, a),
+                                 recoverChannel8(b, e, w, p, a)};
+            MP_StorePixels8(d, o);
+            if (v.nextPlane) {
+                const __m256i weighted = _mm256_add_epi32(
+                    _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(v.kg), o.g),
+                                     _mm256_mullo_epi32(_mm256_set1_epi32(v.kr), o.r)),
+                    _mm256_mullo_epi32(_mm256_set1_epi32(v.kb), o.b));
+                const __m256i index = _mm256_min_epi32(_mm256_srai_epi32(weighted, 14), _mm256_set1_epi32(65535));
+                // The entries' low 16 bits, as the plane stores them.
+                const __m256i next =
+                    _mm256_and_si256(MP_GatherInt8(MP_itemp_table, index), _mm256_set1_epi32(0xFFFF));
+                const __m256i packed = _mm256_packus_epi32(next, next); // lanes 0-3 | 4-7, twice
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + x),
+                                 _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+            }
+        }
+        recoverPixels(v, y, groups, width);
+    }
+}
+
 void MP_TaskLayer_calcPixelHighlightRecoverReduced(TaskFuncParams t)
 {
     const RecoverTaskVariables& v = *MP_TaskVariables<RecoverTaskVariables>(t);
-    const size_t width = size_t(v.width);
-    const int strength = int(v.derived.strength * 16384.0f);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        uint16_t* s = v.work + size_t(y) * width * 3;
-        const uint16_t* plane = v.lum + size_t(y) * width;
-        for (size_t x = 0; x < width; ++x, s += 3) {
-            const int e = (strength * int(plane[x])) >> 16;
-            const int w = 16384 - e;
-            const int p = int(MP_sqrt_table[(s[0] + 2 * s[1] + s[2]) >> 2] * 16384.0f);
-            const int a = 16384 - p;
-            for (int c = 0; c < 3; ++c) {
-                const int C = s[c];
-                s[c] = uint16_t((a * C + p * ((w * C + e * MP_itemp2_table[C]) >> 14)) >> 14);
-            }
-        }
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (MP_UseAvx2()) {
+        recoverRowsAvx2(v, first, end);
+        return;
     }
+    for (int y = first; y < end; ++y)
+        recoverPixels(v, y, 0, size_t(v.width));
 }
 
 void MP_TaskMerge_calcPixelHighlightRecover(TaskFuncParams t) { MP_StagedRows(t); }
@@ -173,44 +253,54 @@ int MP_calcPixelHighlightRecover(int width, int height, void* src, void* dst, in
     v.width = width;
     v.height = height;
 
-    MP_Owned lum, colmap;
-    lum.p = malloc(size_t(width) * size_t(height) * sizeof(uint16_t));
+    // The luminance plane is kept between runs (a fresh one costs a page fault per page).
+    static MP_KeptBlock lumBlock;
+    MP_Owned colmap;
+    uint16_t* const lum = static_cast<uint16_t*>(lumBlock.get(size_t(width) * size_t(height) * sizeof(uint16_t)));
     // The colour map is only read in adaptive-luminance mode, so only then is it allocated.
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     if (adaptive)
         colmap.p = malloc(size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
-    if (!lum.p || (adaptive && !colmap.p))
+    if (!lum || (adaptive && !colmap.p))
         return -1;
     uint16_t* work =
         static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * uint64_t(dstBytesPerPixel)));
     if (!work)
         return -1;
-    MP_calcPrepareGeometry(width, height, kRecoverMaskSlot, params);
+    // Without layer and mask the last round writes into dst directly.
+    // (The merge prepares the mask: the rounds do not read it, and a second
+    // preparation would turn the shapes' records once more.)
+    const bool layered = MP_StagedPassMayLayer(*params, kRecoverLayerSlot, kRecoverMaskSlot);
 
-    v.work = work;
-    v.lum = static_cast<uint16_t*>(lum.p);
+    v.lum = lum;
     v.colmap = static_cast<const uint16_t*>(colmap.p);
     v.kr = int(16384.0f * params->lumr);
     v.kg = int(16384.0f * params->lumg);
     v.kb = int(16384.0f * params->lumb);
     RecoverTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelHighlightRecover, RecoverTaskParams);
-    // The working copy: the driver reads its source once and works on the copy.
-    memcpy(work, src, size_t(width) * size_t(height) * 6);
 
+    // The first round reads the source, every later one works on the copy in place.
     const int k = v.derived.kernelSize(width, height);
     for (int r = 0; r < kRecoverIterations; ++r) {
+        const bool last = r == kRecoverIterations - 1;
+        v.in = r == 0 ? static_cast<const uint16_t*>(src) : work;
+        v.out = last && !layered ? static_cast<uint16_t*>(dst) : work;
         if (adaptive)
-            MP_calcTMcalcColmap(work, static_cast<uint16_t*>(colmap.p), width, height, 6, 6, v.derived.strength);
-        MP_RunChunkedPass(MP_TaskPre2_calcPixelHighlightRecover, RecoverTaskParams, height, 0);
+            MP_calcTMcalcColmap(v.in, static_cast<uint16_t*>(colmap.p), width, height, 6, 6, v.derived.strength);
+        // Without the colour map, each round after the first finds its plane written by the one before.
+        if (adaptive || r == 0)
+            MP_RunChunkedPass(MP_TaskPre2_calcPixelHighlightRecover, RecoverTaskParams, height, 0);
         if (MP_BlurShortPlane(v.lum, width, height, float(k), 2, false) != 0)
             return -1;
+        v.nextPlane = !adaptive && !last;
         MP_RunChunkedPass(MP_TaskLayer_calcPixelHighlightRecoverReduced, RecoverTaskParams, height, 0);
         C_AddMessage(_category, float(r + 1) * _progressdelta * 0.25f + _progressstart);
     }
 
-    MP_RunStagedPass(MP_TaskMerge_calcPixelHighlightRecover, RecoverMergeParamsV, width, height, src, dst, work,
-                     params, kRecoverLayerSlot, kRecoverMaskSlot);
+    if (layered)
+        MP_RunStagedPass(MP_TaskMerge_calcPixelHighlightRecover, RecoverMergeParamsV, width, height, src, dst, work,
+                         params, kRecoverLayerSlot, kRecoverMaskSlot);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_import.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
@@ -13,6 +14,7 @@
 #include "core/effects/MP_calccl_gradation.h"
 #include "core/effects/MP_calccl_staged.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -43,12 +45,25 @@ struct LevelStep
         const uint16_t* s = v.frame.srcRow(y) + 3 * size_t(x);
         return {v.table[s[0]] * MP_UNIT, v.table[s[1]] * MP_UNIT, v.table[s[2]] * MP_UNIT};
     }
+    // The entries of eight 16-bit values (as floats), on the 0..1 scale.
+    MP_PIXEL_LANES __m256 level8(__m256 c) const
+    {
+        alignas(32) int32_t i[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(i), _mm256_cvttps_epi32(c));
+        const uint16_t* t = v.table;
+        const __m256i e = _mm256_setr_epi32(t[i[0]], t[i[1]], t[i[2]], t[i[3]], t[i[4]], t[i[5]], t[i[6]], t[i[7]]);
+        return _mm256_mul_ps(_mm256_cvtepi32_ps(e), MP_Set8(MP_UNIT));
+    }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3&, const MP_LanePlace& at) const
+    {
+        e = {level8(at.raw.r), level8(at.raw.g), level8(at.raw.b)};
+    }
 };
 
 void levelFullRows(const TaskFuncParams& t)
 {
     const PointTaskVariables& v = *MP_TaskVariables<PointTaskVariables>(t);
-    MP_FrameFullRows(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), LevelStep{v});
+    MP_FrameFullRowsLanes(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), LevelStep{v});
 }
 
 // The reduced task: every channel value replaced by its table entry.
@@ -121,25 +136,26 @@ struct PercentStep
         }
         return {v.x * f, v.y * f, v.z * f};
     }
-    MP_PIXEL_LANES static __m256 upper(__m256 u, __m256 below)
+    // The rising part's numerator (1 - (1 - u)^2) / 2 + 1/2.
+    MP_PIXEL_LANES static __m256 upper(__m256 u)
     {
         const __m256 one = MP_Set8(1.0f), half = MP_Set8(0.5f);
         const __m256 t = _mm256_sub_ps(one, u);
-        return _mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(t, t)), half), half), below);
+        return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(t, t)), half), half);
     }
     MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& v, const MP_LanePlace&) const
     {
         const __m256 D = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(lumr), v.r), _mm256_mul_ps(MP_Set8(lumg), v.g)),
                                        _mm256_mul_ps(MP_Set8(lumb), v.b));
-        const __m256 below = _mm256_add_ps(D, MP_Set8(0.001f));
-        const __m256 fHi = upper(_mm256_add_ps(_mm256_sub_ps(D, MP_Set8(hi)), MP_Set8(1.0f)), below);
-        const __m256 fMid = upper(_mm256_mul_ps(MP_Set8(toHi), _mm256_sub_ps(D, MP_Set8(mid))), below);
+        // Each lane's numerator by its part of the curve, then one division.
+        const __m256 nHi = upper(_mm256_add_ps(_mm256_sub_ps(D, MP_Set8(hi)), MP_Set8(1.0f)));
+        const __m256 nMid = upper(_mm256_mul_ps(MP_Set8(toHi), _mm256_sub_ps(D, MP_Set8(mid))));
         const __m256 uLo = _mm256_mul_ps(MP_Set8(toMid), _mm256_sub_ps(D, MP_Set8(lo)));
-        const __m256 fLo = _mm256_div_ps(_mm256_mul_ps(_mm256_mul_ps(uLo, uLo), MP_Set8(0.5f)), below);
-        __m256 f = _mm256_and_ps(fLo, _mm256_cmp_ps(D, MP_Set8(lo), _CMP_GE_OQ));
-        f = MP_Select8(_mm256_cmp_ps(D, MP_Set8(mid), _CMP_GE_OQ), fMid, f);
-        f = MP_Select8(_mm256_cmp_ps(D, MP_Set8(hi), _CMP_GE_OQ), fHi, f);
+        __m256 n = _mm256_mul_ps(_mm256_mul_ps(uLo, uLo), MP_Set8(0.5f));
+        n = MP_Select8(_mm256_cmp_ps(D, MP_Set8(mid), _CMP_GE_OQ), nMid, n);
+        n = MP_Select8(_mm256_cmp_ps(D, MP_Set8(hi), _CMP_GE_OQ), nHi, n);
         const __m256 black = _mm256_cmp_ps(D, MP_Set8(lo), _CMP_GE_OQ);
+        const __m256 f = _mm256_and_ps(black, _mm256_div_ps(n, _mm256_add_ps(D, MP_Set8(0.001f))));
         e = {_mm256_and_ps(black, _mm256_mul_ps(v.r, f)), _mm256_and_ps(black, _mm256_mul_ps(v.g, f)),
              _mm256_and_ps(black, _mm256_mul_ps(v.b, f))};
     }
@@ -302,22 +318,68 @@ int MP_calcPixelpercentbwpoint(int width, int height, void* src, void* dst, int,
 
 // --- White correction -----------------------------------------------------------------------
 
+namespace {
+
+// The luminance histogram of every third pixel of every third row, counted in
+// row ranges on all cores, one histogram per task, and summed.
+constexpr int kMedianBins = 16384;
+constexpr int kMedianTasks = 64;
+
+struct MedianScan
+{
+    const uint16_t* src;
+    size_t width;
+    int rows; // sampled rows 0, 3, 6, ...
+    int tasks;
+    uint32_t kr, kg, kb;
+    uint32_t* histograms; // kMedianBins per task
+};
+
+void medianTask(TaskFuncParams t)
+{
+    const MedianScan& v = *MP_TaskVariables<MedianScan>(t);
+    const int k = MP_RangeFirst(t.w[1]);
+    uint32_t* histogram = v.histograms + size_t(k) * kMedianBins;
+    std::fill(histogram, histogram + kMedianBins, 0u);
+    const int first = int(int64_t(v.rows) * k / v.tasks), end = int(int64_t(v.rows) * (k + 1) / v.tasks);
+    for (int j = first; j < end; ++j) {
+        const uint16_t* s = v.src + size_t(3 * j) * v.width * 3;
+        for (size_t x = 0; x < v.width; x += 3, s += 9)
+            ++histogram[MP_imin(kMedianBins - 1, int((v.kg * s[1] + v.kr * s[0] + v.kb * s[2]) >> 16))];
+    }
+}
+
+} // namespace
+
 float MP_WhiteCorrectionMedian(const uint16_t* src, int width, int height, const MP_Params& params)
 {
-    const uint32_t kr = uint32_t(int(16383.0f * params.lumr)), kg = uint32_t(int(16383.0f * params.lumg)),
-                   kb = uint32_t(int(16383.0f * params.lumb));
-    uint32_t histogram[16384] = {};
-    uint32_t n = 0;
-    for (int y = 0; y < height; y += 3) {
-        const uint16_t* row = src + size_t(y) * size_t(width) * 3;
-        for (int x = 0; x < width; x += 3, ++n) {
-            const uint16_t* s = row + size_t(x) * 3;
-            ++histogram[MP_imin(16383, int((kg * s[1] + kr * s[0] + kb * s[2]) >> 16))];
-        }
+    if (width <= 0 || height <= 0)
+        return -1.0f; // no samples: the first bin
+    MP_CoreLock lock; // the kept histograms
+    static MP_KeptBlock histograms;
+    MedianScan scan;
+    scan.src = src;
+    scan.width = size_t(width);
+    scan.rows = (height + 2) / 3;
+    scan.tasks = MP_imax(1, MP_imin(MP_imin(kMedianTasks, MP_UI_GetIdealThreadCount()), scan.rows));
+    scan.kr = uint32_t(int(16383.0f * params.lumr));
+    scan.kg = uint32_t(int(16383.0f * params.lumg));
+    scan.kb = uint32_t(int(16383.0f * params.lumb));
+    uint32_t one[kMedianBins];
+    scan.histograms = static_cast<uint32_t*>(histograms.get(size_t(scan.tasks) * kMedianBins * sizeof(uint32_t)));
+    if (!scan.histograms) { // then on one thread, with a histogram of its own
+        scan.tasks = 1;
+        scan.histograms = one;
     }
+    MP_RunIndexedTasksUnlocked(medianTask, MP_TaskParams(nullptr, &scan), scan.tasks);
+    for (int k = 1; k < scan.tasks; ++k)
+        for (int j = 0; j < kMedianBins; ++j)
+            scan.histograms[j] += scan.histograms[size_t(k) * kMedianBins + j];
+
+    const uint32_t n = uint32_t(scan.rows) * uint32_t((width + 2) / 3);
     uint32_t cumulative = 0;
-    for (int j = 0; j < 16384; ++j) {
-        cumulative += histogram[j];
+    for (int j = 0; j < kMedianBins; ++j) {
+        cumulative += scan.histograms[j];
         if (cumulative >= n / 2)
             return (float(j) / 16384.0f - 0.5f) * 2.0f;
     }
@@ -368,33 +430,48 @@ int MP_calcPixelBWcorrection(int width, int height, void* src, void* dst, int sr
          colourCorrection(s[7][0]), 0.8f, 0.9f},
     };
 
-    // The first step that runs reads the source, every later one works on the copy.
+    const auto colourRuns = [](const Steps& k) { return corrects(k.cyan) || corrects(k.magenta) || corrects(k.yellow); };
+    const auto brightnessRuns = [](const Steps& k) { return corrects(k.brightness); };
+    int count = 0;
+    for (const Steps& k : steps)
+        count += int(colourRuns(k)) + int(brightnessRuns(k));
+
+    // The first step that runs reads the source, every later one works on the
+    // copy; without layer and mask the last one writes into dst directly.
+    const bool layered = MP_StagedPassMayLayer(*params, kCorrectionLayerSlot, kCorrectionMaskSlot);
     const void* from = src;
+    int ran = 0;
+    const auto target = [&]() -> void* { return !layered && ++ran == count ? dst : work; };
     MP_Params step;
     for (const Steps& k : steps) {
-        if (corrects(k.cyan) || corrects(k.magenta) || corrects(k.yellow)) {
+        if (colourRuns(k)) {
             clearStepBlock(step, *params, 3);
             MP_WhiteCorrectionCurve(step.p[0], k.highlights, M, (k.magenta + k.yellow) / 2.0f);
             MP_WhiteCorrectionCurve(step.p[1], k.highlights, M, (k.cyan + k.yellow) / 2.0f);
             MP_WhiteCorrectionCurve(step.p[2], k.highlights, M, (k.cyan + k.magenta) / 2.0f);
-            if (MP_calcPixelColorGradation(width, height, const_cast<void*>(from), work, srcBytesPerPixel,
+            void* const to = target();
+            if (MP_calcPixelColorGradation(width, height, const_cast<void*>(from), to, srcBytesPerPixel,
                                            dstBytesPerPixel, &step) != 0)
                 return -1;
-            from = work;
+            from = to;
         }
         C_AddMessage(_category, start + k.colourProgress * delta);
-        if (corrects(k.brightness)) {
+        if (brightnessRuns(k)) {
             clearStepBlock(step, *params, 1);
             MP_WhiteCorrectionCurve(step.p[0], k.highlights, M, k.brightness);
-            if (MP_calcPixelGradationLagrange(width, height, const_cast<void*>(from), work, srcBytesPerPixel,
+            void* const to = target();
+            if (MP_calcPixelGradationLagrange(width, height, const_cast<void*>(from), to, srcBytesPerPixel,
                                               dstBytesPerPixel, &step) != 0)
                 return -1;
-            from = work;
+            from = to;
         }
         C_AddMessage(_category, start + k.brightnessProgress * delta);
     }
-    MP_RunStagedPass(MP_Task_calcPixelBWcorrection, CorrectionTaskParamsV, width, height, src, dst,
-                     static_cast<const uint16_t*>(from), params, kCorrectionLayerSlot, kCorrectionMaskSlot);
+    if (layered)
+        MP_RunStagedPass(MP_Task_calcPixelBWcorrection, CorrectionTaskParamsV, width, height, src, dst,
+                         static_cast<const uint16_t*>(from), params, kCorrectionLayerSlot, kCorrectionMaskSlot);
+    else
+        MP_CopyWorkingCopy(static_cast<const uint16_t*>(from), dst, width, height);
     C_AddMessage(_category, start + delta);
     return 0;
 }

@@ -20,12 +20,14 @@ namespace {
 
 constexpr int kGradationLayerSlot = 3;
 constexpr int kGradationMaskSlot = 4;
-constexpr uint64_t kGradationTableBytes = 3 * 65536 * sizeof(float);
+// Three curve planes and the interleaved gains, in the scratch buffer.
+constexpr uint64_t kGradationTableBytes = (3 * 65536 + MP_GAIN3_FLOATS) * sizeof(float);
 
 struct ColorGradationTaskVariables
 {
     MP_FramePass frame;
-    float* gain[3]; // per channel: curve(l) / l over the luminance index, in the scratch buffer
+    float* curve[3]; // per channel: curve(l) over the luminance index
+    float* gain;     // interleaved per index: curve(l) / l of red, green and blue
 };
 
 ColorGradationTaskVariables GradationTaskParamsV;
@@ -49,7 +51,7 @@ TaskFuncParams IntensityTaskParams;
 // luminance index.
 struct GradationStep : MP_GainStep<3>
 {
-    GradationStep(const ColorGradationTaskVariables& v, const MP_Params* p) : MP_GainStep<3>(v.gain[0], v.gain[1], v.gain[2], p) {}
+    GradationStep(const ColorGradationTaskVariables& v, const MP_Params* p) : MP_GainStep<3>(v.gain, p) {}
 };
 
 // The intensity step on channels mapped into 0.001..1: each channel through the
@@ -104,12 +106,14 @@ void MP_TaskPre1_calcPixelColorGradation(TaskFuncParams t)
     const int first = MP_RangeFirst(t.w[1]);
     const int end = MP_RangeEnd(t.w[1]);
     for (int c = 0; c < 3; ++c)
-        MP_cubicSplineTableFromSlot(first, end, v.gain[c], p->p[c]);
+        MP_cubicSplineTableFromSlot(first, end, v.curve[c], p->p[c]);
     for (int i = first; i < end; ++i) {
         const float inv = i == 0 ? 0.0f : 1.0f / (float(i) * MP_UNIT);
         for (int c = 0; c < 3; ++c)
-            v.gain[c][i] *= inv;
+            v.gain[3 * i + c] = v.curve[c][i] * inv;
     }
+    if (end == 65536)
+        v.gain[3 * 65536] = 0.0f; // read beside the last entry, never used
 }
 
 void MP_Task_calcPixelColorGradation(TaskFuncParams t)
@@ -136,7 +140,8 @@ int MP_calcPixelColorGradation(int width, int height, void* src, void* dst, int,
     ColorGradationTaskVariables& v = GradationTaskParamsV;
     v.frame.set(width, height, src, dst, params->p[kGradationLayerSlot]);
     for (int c = 0; c < 3; ++c)
-        v.gain[c] = tables + size_t(c) * 65536;
+        v.curve[c] = tables + size_t(c) * 65536;
+    v.gain = tables + 3 * 65536;
     GradationTaskParams = MP_TaskParams(params, &v);
 
     MP_RunTablePass(MP_TaskPre1_calcPixelColorGradation, GradationTaskParams);

@@ -66,7 +66,7 @@ struct ColmapGainStep
 
 MP_GainStep<1> gainStep(const GradationTaskVariables& v, const MP_Params* p)
 {
-    return MP_GainStep<1>(v.gain, v.gain, v.gain, p);
+    return MP_GainStep<1>(v.gain, p);
 }
 ColmapGainStep colmapStep(const GradationTaskVariables& v)
 {
@@ -277,14 +277,19 @@ int MP_calcPixelDynamicLuminance(int width, int height, void* src, void* dst, in
     if (MP_calcPixelGradationLagrange(width, height, src, work, srcBytesPerPixel, dstBytesPerPixel, &step) != 0)
         return -1;
 
-    // Step 2: the weighted black and white point without spread, in place on the copy.
+    // Step 2: the weighted black and white point without spread, in place on the
+    // copy, or into dst directly when neither layer nor mask lays the copy over
+    // the source.
+    const bool layered = MP_StagedPassMayLayer(*params, 2, 3);
     step = *params;
     memset(step.p[0], 0, sizeof step.p[0]);
     memset(step.p[1], 0, sizeof step.p[1]);
     step.p[1][1] = 100.0f;
     memset(step.p[2], 0, sizeof step.p[2]);
-    if (MP_calcPixelWeighedBW(width, height, work, work, dstBytesPerPixel, dstBytesPerPixel, &step) != 0)
+    if (MP_calcPixelWeighedBW(width, height, work, layered ? work : dst, dstBytesPerPixel, dstBytesPerPixel, &step) != 0)
         return -1;
+    if (!layered)
+        return 0;
 
     MP_RunStagedPass(MP_Task_calcPixelDynamicLuminance, DynamicTaskParamsV, width, height, src, dst,
                      static_cast<const uint16_t*>(work), params, 2, 3);

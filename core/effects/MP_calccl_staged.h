@@ -54,6 +54,28 @@ inline void MP_StagedRows(const TaskFuncParams& t)
                           MP_StagedStep{v.copy, size_t(v.frame.width)});
 }
 
+// Whether the pass may lay the working copy over the source: a blend mode, an
+// opacity below 1 or a shape in the mask slot (the mask is prepared only by the
+// pass itself). Known before the steps run, so that a composite for which it is
+// false lets its last step write into dst and skips the copy.
+inline bool MP_StagedPassMayLayer(const MP_Params& params, int layerSlot, int maskSlot)
+{
+    const MP_LayerParams layer = MP_LayerParams::decode(params.p[layerSlot]);
+    if (layer.blendmode > 0 || layer.opacity < 1.0f)
+        return true;
+    for (int g = 0; g < MP_MAX_GEOMETRYSETS; ++g)
+        if (params.p[maskSlot][8 * g] != 0.0f)
+            return true;
+    return false;
+}
+
+// The working copy (or the source, when no step ran) into dst on all cores,
+// whatever a cancel request says; nothing when it is dst.
+inline void MP_CopyWorkingCopy(const uint16_t* copy, void* dst, int width, int height)
+{
+    MP_CopyStagedPicture(MP_PassWatch{}, copy, dst, width, height);
+}
+
 // The pass on the caller's block: prepares the mask of `maskSlot`, then runs
 // `full` in chunks without progress when the layer of `layerSlot` or the mask
 // needs it, else copies the working copy into dst.
@@ -67,6 +89,5 @@ inline void MP_RunStagedPass(MP_TaskFunc full, MP_StagedTaskVariables& v, int wi
         MP_RunChunkedPass(full, MP_TaskParams(params, &v), height, 0);
         return;
     }
-    if (copy != dst)
-        memmove(dst, copy, size_t(width) * size_t(height) * 6);
+    MP_CopyWorkingCopy(copy, dst, width, height);
 }

@@ -75,7 +75,7 @@ struct TiltGammaTaskVariables
     MP_FramePass frame;
     float gamma;
     TiltLine line;
-    const float* columns; // the reduced task's x / width of each column, summed step by step
+    const float* columns; // x / width of each column: summed step by step in the reduced task, divided in the full one
 };
 MP_KeptBlock TiltColumns;
 TiltGammaTaskVariables TiltTaskParamsV;
@@ -115,7 +115,8 @@ struct VignetteTaskVariables
     float D;     // distance of the virtual lens, 2 - |c|
     float s;     // sqrt(|2c|)
     float tint[3];
-    bool tinted; // the tint's channels differ
+    bool tinted;      // the tint's channels differ
+    const float* ex;  // shape offset ex of each column
 };
 VignetteTaskVariables VignetteTaskParamsV;
 TaskFuncParams VignetteTaskParams;
@@ -147,6 +148,7 @@ struct CenterLightTaskVariables
     float cm; // exponent change at the centre
     float ce; // exponent change at distance 1
     const MP_PowTables* pow;
+    const float* ex; // shape offset ex of each column
 };
 CenterLightTaskVariables CenterTaskParamsV;
 TaskFuncParams CenterTaskParams;
@@ -169,10 +171,17 @@ inline MP_float3 centrePower(const MP_float3& s, float e)
     return {powf(s.x, e), powf(s.y, e), powf(s.z, e)};
 }
 
-// The shape offset ex of eight columns at x / width.
-MP_PIXEL_LANES inline __m256 centreOffsetX(const CentreShape& shape, __m256 column, float width)
+// The shape offsets ex of the columns of a picture `width` wide, at x / width,
+// computed once per run (vignette and centre light; one runs at a time); null
+// when the memory cannot be had.
+MP_KeptBlock CentreColumns;
+const float* centreColumns(const CentreShape& shape, int width)
 {
-    return _mm256_mul_ps(_mm256_sub_ps(_mm256_div_ps(column, MP_Set8(width)), MP_Set8(shape.px)), MP_Set8(shape.kx));
+    float* ex = static_cast<float*>(CentreColumns.get(size_t(MP_imax(width, 1)) * sizeof(float)));
+    if (ex)
+        for (int x = 0; x < width; ++x)
+            ex[x] = shape.ex(float(x) / float(width));
+    return ex;
 }
 
 // The brightness gradient's full step: the curve mixed in by the line's weight.
@@ -183,7 +192,7 @@ struct TiltStep
 
     MP_float3 operator()(int x, int y, const MP_float3& s) const
     {
-        float F = v.line.weight(float(x) / w, float(y) / h);
+        float F = v.line.weight(v.columns[x], float(y) / h);
         if (F > 1.0f)
             F = 1.0f;
         const float keep = 1.0f - F;
@@ -197,7 +206,7 @@ struct TiltStep
     }
     MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& s, const MP_LanePlace& at) const
     {
-        __m256 F = v.line.weight(_mm256_div_ps(at.column, MP_Set8(w)), float(at.y) / h);
+        __m256 F = v.line.weight(_mm256_loadu_ps(v.columns + at.x), float(at.y) / h);
         F = MP_Select8(_mm256_cmp_ps(F, MP_Set8(1.0f), _CMP_GT_OQ), MP_Set8(1.0f), F);
         const __m256 keep = _mm256_sub_ps(MP_Set8(1.0f), F);
         e = {mix(F, keep, s.r), mix(F, keep, s.g), mix(F, keep, s.b)};
@@ -275,18 +284,18 @@ struct VignetteStep
 
     MP_float3 operator()(int x, int y, const MP_float3& s) const
     {
-        return vignettePixel(v, p, v.shape.ex(float(x) / w), v.shape.ey(float(y) / h), s);
+        return vignettePixel(v, p, v.ex[x], v.shape.ey(float(y) / h), s);
     }
     MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& s, const MP_LanePlace& at) const
     {
-        vignetteLanes(e, v, p, centreOffsetX(v.shape, at.column, w), v.shape.ey(float(at.y) / h), s);
+        vignetteLanes(e, v, p, _mm256_loadu_ps(v.ex + at.x), v.shape.ey(float(at.y) / h), s);
     }
 
     // The reduced task's raw step: on the 16-bit values, at least 1.
     void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
     {
         const MP_float3 px{float(MP_imax(1, s[0])), float(MP_imax(1, s[1])), float(MP_imax(1, s[2]))};
-        const MP_float3 e = vignettePixel(v, p, v.shape.ex(float(x) / w), v.shape.ey(float(y) / h), px);
+        const MP_float3 e = vignettePixel(v, p, v.ex[x], v.shape.ey(float(y) / h), px);
         d[0] = MP_Store16(e.x);
         d[1] = MP_Store16(e.y);
         d[2] = MP_Store16(e.z);
@@ -296,7 +305,7 @@ struct VignetteStep
         const __m256 one = MP_Set8(1.0f);
         const MP_Lanes3 px{_mm256_max_ps(s.r, one), _mm256_max_ps(s.g, one), _mm256_max_ps(s.b, one)};
         MP_Lanes3 e;
-        vignetteLanes(e, v, p, centreOffsetX(v.shape, at.column, w), v.shape.ey(float(at.y) / h), px);
+        vignetteLanes(e, v, p, _mm256_loadu_ps(v.ex + at.x), v.shape.ey(float(at.y) / h), px);
         d = {MP_Limit8(e.r), MP_Limit8(e.g), MP_Limit8(e.b)};
     }
 };
@@ -310,11 +319,11 @@ struct CentreLightStep
 
     MP_float3 operator()(int x, int y, const MP_float3& s) const
     {
-        return centrePower(s, centreExponent(v, v.shape.ex(float(x) / w), v.shape.ey(float(y) / h)));
+        return centrePower(s, centreExponent(v, v.ex[x], v.shape.ey(float(y) / h)));
     }
     MP_PIXEL_LANES __m256 exponent(const MP_LanePlace& at) const
     {
-        const __m256 ex = centreOffsetX(v.shape, at.column, w);
+        const __m256 ex = _mm256_loadu_ps(v.ex + at.x);
         const float ey = v.shape.ey(float(at.y) / h);
         const __m256 one = MP_Set8(1.0f), half = MP_Set8(0.5f);
         const __m256 dist = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(ex, ex), MP_Set8(ey * ey)));
@@ -395,17 +404,21 @@ int MP_calcPixelTiltGamma(int width, int height, void* src, void* dst, int, int,
 
     // The path chooses the table: floats for the full task, fixed point for the reduced one.
     const bool full = v.frame.layer.needsFullPath(*params);
+    float* columns = static_cast<float*>(TiltColumns.get(size_t(MP_imax(width, 1)) * sizeof(float)));
+    if (!columns)
+        return -1;
     if (!full) {
         // x / width of each column as the reduced task has always summed it, step by step.
-        float* columns = static_cast<float*>(TiltColumns.get(size_t(MP_imax(width, 1)) * sizeof(float)));
-        if (!columns)
-            return -1;
         const float step = 1.0f / float(width);
         float fx = 0.0f;
         for (int x = 0; x < width; ++x, fx += step)
             columns[x] = fx;
-        v.columns = columns;
+    } else {
+        // The full task divides.
+        for (int x = 0; x < width; ++x)
+            columns[x] = float(x) / float(width);
     }
+    v.columns = columns;
     MP_RunTablePass(full ? MP_TaskPre1_calcPixelTiltGamma : MP_TaskPre165535_calcPixelTiltGamma, TiltTaskParams);
     MP_RunFramePixelPass(MP_Task_calcPixelTiltGamma, MP_Task_calcPixelTiltGammaReduced, v.frame.layer, *params,
                          TiltTaskParams, height, 8);
@@ -450,6 +463,9 @@ int MP_calcPixelVignette(int width, int height, void* src, void* dst, int, int, 
     for (int k = 0; k < 3; ++k)
         v.tint[k] = params->p[4][2 + k];
     v.tinted = !(v.tint[0] == v.tint[1] && v.tint[1] == v.tint[2]);
+    v.ex = centreColumns(v.shape, width);
+    if (!v.ex)
+        return -1;
     MP_calcPrepareGeometry(width, height, 6, params);
     v.frame.set(width, height, src, dst, params->p[5]);
     VignetteTaskParams = MP_TaskParams(params, &v);
@@ -486,6 +502,9 @@ int MP_calcPixelCenterLight(int width, int height, void* src, void* dst, int, in
     v.cm = 2.0f * params->p[0][0] - 1.0f;
     v.ce = (1.0f - params->p[1][0]) * 2.0f - 1.0f;
     v.shape.set(width, height, params->p[2][0], params->p[3]);
+    v.ex = centreColumns(v.shape, width);
+    if (!v.ex)
+        return -1;
     MP_calcPrepareGeometry(width, height, 5, params);
     v.frame.set(width, height, src, dst, params->p[4]);
     CenterTaskParams = MP_TaskParams(params, &v);

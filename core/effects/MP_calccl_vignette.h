@@ -10,7 +10,8 @@
 // the centre x, y, p[4] the tint in values 2, 3, 4, p[5] layer, p[6] mask.
 // Centre light slots: p[0][0] centre, p[1][0] edges, p[2][0] aspect, p[3] the
 // centre x, y, p[4] layer, p[5] mask.
-// None of them allocates: each returns 0.
+// Each returns 0, or -1 (nothing written) when its small per-column table
+// (or centre light's power tables) cannot be had.
 
 #include "core/MP_calc_types.h"
 

@@ -112,7 +112,53 @@ void lanesCentreIdentity(MP_Params& p)
     p.p[3][0] = p.p[3][1] = 0.5f;
 }
 
+// The tone curves on the lanes: a luminance curve with gains above 1, the
+// tonal ranges lifted above white, brightness, contrast and gamma with a
+// falling mask curve, and the percentile levels.
+void lanesLuminanceCurve(MP_Params& p)
+{
+    const float y[6] = {0.0f, 0.45f, 0.6f, 0.7f, 0.9f, 1.0f};
+    for (int k = 0; k < 6; ++k) {
+        p.p[0][2 * k] = 0.2f * float(k);
+        p.p[0][2 * k + 1] = y[k];
+    }
+}
+void lanesTonalRanges(MP_Params& p)
+{
+    const float s[8] = {0.2f, 0.3f, 0.36f, 0.4f, 0.6f, 0.7f, 0.85f, 0.99f};
+    for (int k = 0; k < 8; ++k)
+        p.p[k][0] = s[k];
+}
+void lanesBasicTools(MP_Params& p)
+{
+    p.p[0][0] = 0.65f;
+    p.p[1][0] = 0.7f;
+    p.p[2][0] = 0.3f;
+    const float y[6] = {1.0f, 0.9f, 0.7f, 0.6f, 0.4f, 0.2f};
+    for (int k = 0; k < 6; ++k) {
+        p.p[3][2 * k] = 0.2f * float(k);
+        p.p[3][2 * k + 1] = y[k];
+    }
+}
+void lanesPercentile(MP_Params& p)
+{
+    p.p[0][0] = 0.6f;
+    p.p[1][0] = 0.3f;
+    p.p[2][0] = 0.7f;
+}
+
+void lanesManualPoint(MP_Params& p)
+{
+    p.p[0][0] = 0.15f;
+    p.p[1][0] = 0.7f;
+}
+
 const drivercheck::Driver kLaneDrivers[] = {
+    {"MP_calcPixelGradationLagrange", 1, 2, lanesLuminanceCurve},
+    {"MP_calcPixelAdjustLuminance", 8, 9, lanesTonalRanges},
+    {"MP_calcPixelBasicTools", 4, 5, lanesBasicTools},
+    {"MP_calcPixelpercentbwpoint", 3, 4, lanesPercentile},
+    {"MP_calcPixelmanualbwpoint", 2, 3, lanesManualPoint},
     {"MP_calcPixelColorGradation", 3, 4, lanesGradationRising},
     {"MP_calcPixelColorGradation", 3, 4, lanesGradationZero},
     {"MP_calcPixelColorIntensity", 2, 3, lanesIntensityWeak, true},
@@ -191,10 +237,13 @@ TEST_F(EffectLanesTest, EveryEffectOnTheLanesGivesTheScalarBytes)
                             lanesRandomMask(p.p[d.maskSlot], random);
                         const bool inPlace = w == 37 || w == 9;
                         const auto scalar = lanesRun(0, d, p, src, w, h, inPlace);
-                        const auto lanes = lanesRun(2, d, p, src, w, h, inPlace);
                         ASSERT_EQ(scalar.size(), src.size());
-                        EXPECT_TRUE(lanes == scalar) << d.kernel << " width " << w << " mode " << mode << " at "
-                                                     << opacity << " %, mask " << int(mask);
+                        for (int limit : {2, 3}) { // AVX2, and AVX-512's loads and stores where present
+                            const auto lanes = lanesRun(limit, d, p, src, w, h, inPlace);
+                            EXPECT_TRUE(lanes == scalar) << d.kernel << " width " << w << " mode " << mode << " at "
+                                                         << opacity << " %, mask " << int(mask) << ", limit "
+                                                         << limit;
+                        }
                     }
         }
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,47 @@ TEST(Statistics, MinimumAndMaximumLuminance)
     EXPECT_EQ(lo, 2147483647.0f / 1073725440.0f);
     EXPECT_EQ(hi, 0.0f);
     MP_UI_GetMinMaxLuminance(ramp.data(), nullptr, nullptr, 20, 20); // null outputs are skipped
+}
+
+// A picture large enough to be split over the cores: its least and greatest
+// luminance come out as one plain scan finds them, on one thread and on all,
+// wherever they lie (first pixel, last pixel, between two ranges).
+TEST(Statistics, LuminanceRangeOnAllCoresAsOnePlainScan)
+{
+    startCore();
+    neutralWeights();
+    const int w = 1001, h = 333;
+    const size_t n = size_t(w) * h;
+    for (const size_t dark : {size_t(0), n / 2, n - 1})
+        for (const size_t bright : {n - 1, n / 3, size_t(5)}) {
+            if (dark == bright)
+                continue;
+            std::vector<uint16_t> picture = noisyPicture(w, h);
+            for (uint16_t& c : picture)
+                c = uint16_t(1000 + c % 60000);
+            for (int c = 0; c < 3; ++c) {
+                picture[3 * dark + c] = uint16_t(3 + c);
+                picture[3 * bright + c] = uint16_t(65530 - c);
+            }
+            float r, g, b;
+            MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+            const int Wr = int(r * 16384.0f), Wg = int(g * 16384.0f), Wb = int(b * 16384.0f);
+            int lo = 2147483647, hi = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const int l = Wr * picture[3 * i] + Wg * picture[3 * i + 1] + Wb * picture[3 * i + 2];
+                lo = std::min(lo, l);
+                hi = std::max(hi, l);
+            }
+            const int cores = MP_UI_GetIdealThreadCount();
+            for (int threads : {1, std::max(2, cores)}) {
+                MP_UI_SetIdealThreadCount(threads);
+                float fl = -1, fh = -1;
+                MP_UI_GetMinMaxLuminance(picture.data(), &fl, &fh, float(w), float(h));
+                EXPECT_EQ(fl, float(lo) / (65535.0f * 16384.0f)) << dark << " " << bright << " " << threads;
+                EXPECT_EQ(fh, float(hi) / (65535.0f * 16384.0f)) << dark << " " << bright << " " << threads;
+            }
+            MP_UI_SetIdealThreadCount(cores);
+        }
 }
 
 TEST(Statistics, WhiteValueFromTemperatureOrPicture)

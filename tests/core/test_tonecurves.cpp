@@ -3,9 +3,14 @@
 // brightness, contrast and gamma. The frame contract of every driver and their
 // worked values.
 
+#include "core/MP_calc_blur.h"
+#include "core/MP_calc_cpu.h"
+#include "core/MP_calc_geometry.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_postfusion.h"
 #include "core/effects/MP_calccl_basictools.h"
 #include "core/effects/MP_calccl_bwpoint.h"
+#include "core/effects/MP_calccl_color.h"
 #include "core/effects/MP_calccl_gradation.h"
 
 #include "core_fixture.h"
@@ -13,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -554,8 +561,10 @@ TEST_F(ToneCurveTest, BasicToolsSlidersAndIdentity)
 
 namespace {
 
-// Four recovery iterations without blur, as a plain loop on the integer steps.
-std::vector<uint16_t> toneRecoverReference(std::vector<uint16_t> img, int w, int h, float strength, float contrast)
+// Four recovery iterations as a plain loop on the integer steps, the plane
+// box-blurred with kernel size `kernel` (0: no blur) between its two halves.
+std::vector<uint16_t> toneRecoverReference(std::vector<uint16_t> img, int w, int h, float strength, float contrast,
+                                           int kernel = 0)
 {
     std::vector<int> power(65536), square(65536);
     for (int i = 0; i < 65536; ++i) {
@@ -570,6 +579,11 @@ std::vector<uint16_t> toneRecoverReference(std::vector<uint16_t> img, int w, int
         for (size_t i = 0; i < plane.size(); ++i) {
             const uint16_t* px = &img[3 * i];
             plane[i] = power[size_t(std::min(65535, (kg * px[1] + kr * px[0] + kb * px[2]) >> 14))];
+        }
+        if (kernel > 0) {
+            std::vector<uint16_t> blurred(plane.begin(), plane.end());
+            EXPECT_EQ(MP_BlurShortPlane(blurred.data(), w, h, float(kernel), 2, false), 0);
+            plane.assign(blurred.begin(), blurred.end());
         }
         for (size_t i = 0; i < plane.size(); ++i) {
             uint16_t* px = &img[3 * i];
@@ -620,4 +634,213 @@ TEST_F(ToneCurveTest, HighlightRecoveryFixedPointsAndNoBlurOnSmallPictures)
         EXPECT_TRUE(out == toneRecoverReference(src, w, h, strength, 1.0f)) << strength;
         EXPECT_FALSE(out == src) << strength;
     }
+}
+
+// With blur, the rounds give the plain loop's bytes on odd sizes, in place and
+// into a second buffer, on one thread and on all cores.
+TEST_F(ToneCurveTest, HighlightRecoveryRoundsWithBlurMatchThePlainLoop)
+{
+    for (const auto& [w, h] : {std::pair{151, 97}, std::pair{37, 203}, std::pair{1, 65}}) {
+        const auto src = drivercheck::Picture(w, h, unsigned(w * h));
+        MP_Params p = BaseParams();
+        p.p[0][0] = 0.9f;
+        p.p[1][0] = 1.0f; // the widest blur: kernel 2 x (int)(0.0755 x the longer side)
+        p.p[2][0] = 0.7f;
+        p.p[3][1] = 100.0f;
+        const MP_HighlightRecoverParams d = MP_HighlightRecoverParams::decode(p);
+        const int kernel = d.kernelSize(w, h);
+        ASSERT_GT(kernel, 0);
+        const auto reference = toneRecoverReference(src, w, h, 0.9f, 0.7f, kernel);
+        EXPECT_FALSE(reference == src);
+        for (int limit : {0, 3}) // the plain rows and, where the processor has them, the wider ones
+            for (int threads : {1, drivercheck::AllCores()}) {
+                MP_SetInstructionLimit(limit);
+                MP_UI_SetIdealThreadCount(threads);
+                for (bool inPlace : {false, true}) {
+                    const drivercheck::Driver driver{"MP_calcPixelHighlightRecover", 3, 4, nullptr};
+                    EXPECT_TRUE(drivercheck::Run(driver, p, src, w, h, inPlace) == reference)
+                        << w << " x " << h << ", instruction limit " << limit << ", " << threads
+                        << " threads, in place " << inPlace;
+                }
+            }
+        MP_SetInstructionLimit(3);
+    }
+}
+
+namespace {
+
+// The frame's tail of a staged composite written from its rules: its unmasked
+// result `effect` laid over the source with the layer of `layerSlot` and the
+// mask of `maskSlot` of `p`.
+std::vector<uint16_t> toneLayeredReference(const MP_Params& params, int layerSlot, int maskSlot,
+                                           const std::vector<uint16_t>& src, const std::vector<uint16_t>& effect,
+                                           int w, int h)
+{
+    MP_Params p = params;
+    MP_calcPrepareGeometry(w, h, maskSlot, &p);
+    const MP_LayerParams layer = MP_LayerParams::decode(p.p[layerSlot]);
+    std::vector<uint16_t> out(src.size());
+    MP_GeometryRow row;
+    for (int y = 0; y < h; ++y) {
+        MP_calcGeometryRow(y, &p, &row);
+        for (int x = 0; x < w; ++x) {
+            const size_t i = (size_t(y) * w + x) * 3;
+            const MP_float3 v = MP_ScaleUnit::pixel(&src[i]);
+            const MP_float3 e = MP_ScaleUnit::pixel(&effect[i]);
+            const float m = MP_MaskWeight(true, row, x);
+            if (m <= 0.0f)
+                MP_StoreSourcePixel(&out[i], v.x, v.y, v.z);
+            else
+                MP_StoreLayeredPixel(&out[i], layer.blendmode, layer.opacity, v.x, v.y, v.z, e.x, e.y, e.z, m);
+        }
+    }
+    return out;
+}
+
+// White correction's steps one by one, as their drivers run them: the curves
+// of each correcting slider group from the median, source -> copy -> copy.
+std::vector<uint16_t> toneCorrectionSteps(const MP_Params& params, const std::vector<uint16_t>& src, int w, int h)
+{
+    const float M = MP_WhiteCorrectionMedian(src.data(), w, h, params);
+    const auto colour = [](float s) { return 1.1f * ((1.0f - s) * 2.0f - 1.0f); };
+    const auto bright = [](float s) { return 1.1f * (s * 2.0f - 1.0f); };
+    std::vector<uint16_t> picture = src, next(src.size());
+    for (int group = 0; group < 2; ++group) {
+        const float b = bright(params.p[4 * group][0]), c = colour(params.p[4 * group + 1][0]),
+                    m = colour(params.p[4 * group + 2][0]), ye = colour(params.p[4 * group + 3][0]);
+        if (std::fabs(c) > 0.001f || std::fabs(m) > 0.001f || std::fabs(ye) > 0.001f) {
+            MP_Params step = BaseParams();
+            step.p[3][1] = 100.0f;
+            MP_WhiteCorrectionCurve(step.p[0], group == 0, M, (m + ye) / 2.0f);
+            MP_WhiteCorrectionCurve(step.p[1], group == 0, M, (c + ye) / 2.0f);
+            MP_WhiteCorrectionCurve(step.p[2], group == 0, M, (c + m) / 2.0f);
+            EXPECT_EQ(MP_calcPixelColorGradation(w, h, picture.data(), next.data(), 6, 6, &step), 0);
+            picture.swap(next);
+        }
+        if (std::fabs(b) > 0.001f) {
+            MP_Params step = BaseParams();
+            step.p[1][1] = 100.0f;
+            MP_WhiteCorrectionCurve(step.p[0], group == 0, M, b);
+            EXPECT_EQ(MP_calcPixelGradationLagrange(w, h, picture.data(), next.data(), 6, 6, &step), 0);
+            picture.swap(next);
+        }
+    }
+    return picture;
+}
+
+// Dynamic brightness's two steps one by one: the derived curve, then the
+// weighted point.
+std::vector<uint16_t> toneDynamicSteps(const MP_Params& params, const std::vector<uint16_t>& src, int w, int h)
+{
+    const MP_DynamicLuminanceCurve curve = MP_DynamicLuminanceCurve::fromSliders(params.p[0][0], params.p[1][0]);
+    MP_Params step = BaseParams();
+    std::copy(curve.slot, curve.slot + 12, step.p[0]);
+    step.p[1][1] = 100.0f;
+    std::vector<uint16_t> in = src, out(src.size());
+    EXPECT_EQ(MP_calcPixelGradationLagrange(w, h, in.data(), out.data(), 6, 6, &step), 0);
+    step = BaseParams();
+    step.p[1][1] = 100.0f;
+    EXPECT_EQ(MP_calcPixelWeighedBW(w, h, out.data(), out.data(), 6, 6, &step), 0);
+    return out;
+}
+
+} // namespace
+
+// The composites and highlight recovery give their steps' bytes one by one:
+// without layer and mask (their last step then writes into dst), and laid over
+// the source through the frame's tail with a blend mode, an opacity and a mask
+// (prepared once); odd sizes, in place and into a second buffer, one thread and
+// all cores.
+TEST_F(ToneCurveTest, CompositesGiveTheirStepsOneByOne)
+{
+    struct Case
+    {
+        const char* kernel;
+        int layerSlot, maskSlot;
+        void (*fill)(MP_Params&);
+        std::vector<uint16_t> (*steps)(const MP_Params&, const std::vector<uint16_t>&, int, int);
+    };
+    const auto recover = [](const MP_Params& p, const std::vector<uint16_t>& src, int w, int h) {
+        const MP_HighlightRecoverParams d = MP_HighlightRecoverParams::decode(p);
+        return toneRecoverReference(src, w, h, d.strength, d.exponent - 1.0f, d.kernelSize(w, h));
+    };
+    const auto oneBrightness = [](MP_Params& p) {
+        for (int k = 0; k < 8; ++k)
+            p.p[k][0] = 0.5f;
+        p.p[4][0] = 0.8f; // the shadow brightness step alone
+    };
+    const auto colourOnly = [](MP_Params& p) {
+        for (int k = 0; k < 8; ++k)
+            p.p[k][0] = 0.5f;
+        p.p[2][0] = 0.3f; // highlight magenta alone
+    };
+    const Case cases[] = {
+        {"MP_calcPixelBWcorrection", 8, 9, toneFillCorrection, toneCorrectionSteps},
+        {"MP_calcPixelBWcorrection", 8, 9, oneBrightness, toneCorrectionSteps},
+        {"MP_calcPixelBWcorrection", 8, 9, colourOnly, toneCorrectionSteps},
+        {"MP_calcPixelDynamicLuminance", 2, 3, toneFillDynamic, toneDynamicSteps},
+        {"MP_calcPixelHighlightRecover", 3, 4, toneFillRecover, recover},
+    };
+    for (const Case& c : cases)
+        for (const auto& [w, h] : {std::pair{67, 45}, std::pair{9, 131}}) {
+            const auto src = drivercheck::Picture(w, h, unsigned(3 * w + h));
+            MP_Params p = BaseParams();
+            c.fill(p);
+            p.p[c.layerSlot][1] = 100.0f;
+            const auto steps = c.steps(p, src, w, h);
+            EXPECT_FALSE(steps == src) << c.kernel;
+            MP_Params layered = p;
+            layered.p[c.layerSlot][0] = 12.0f; // soft light
+            layered.p[c.layerSlot][1] = 60.0f;
+            drivercheck::SetFourShapeMask(layered.p[c.maskSlot]);
+            const auto over = toneLayeredReference(layered, c.layerSlot, c.maskSlot, src, steps, w, h);
+            const drivercheck::Driver driver{c.kernel, c.layerSlot, c.maskSlot, nullptr};
+            for (int threads : {1, drivercheck::AllCores()}) {
+                MP_UI_SetIdealThreadCount(threads);
+                for (bool inPlace : {false, true}) {
+                    EXPECT_TRUE(drivercheck::Run(driver, p, src, w, h, inPlace) == steps)
+                        << c.kernel << " " << w << " x " << h << ", " << threads << " threads, in place " << inPlace;
+                    EXPECT_TRUE(drivercheck::Run(driver, layered, src, w, h, inPlace) == over)
+                        << c.kernel << " layered " << w << " x " << h << ", " << threads << " threads, in place "
+                        << inPlace;
+                }
+            }
+        }
+}
+
+// The white correction's median, counted on all cores, is the median of one
+// plain scan of every third pixel of every third row (odd sizes, skewed
+// pictures whose median lies low, high and in the middle; 1 thread and all).
+TEST_F(ToneCurveTest, WhiteCorrectionMedianAsOnePlainScan)
+{
+    for (const auto& [w, h] : {std::pair{1001, 403}, std::pair{7, 3}, std::pair{2, 1}})
+        for (int skew : {0, 1, 2}) {
+            auto src = drivercheck::Picture(w, h, unsigned(w + skew));
+            for (uint16_t& c : src)
+                c = skew == 0 ? uint16_t(c / 8) : skew == 1 ? uint16_t(65535 - c / 8) : c;
+            const MP_Params p = BaseParams();
+            const uint32_t kr = uint32_t(int(16383.0f * p.lumr)), kg = uint32_t(int(16383.0f * p.lumg)),
+                           kb = uint32_t(int(16383.0f * p.lumb));
+            std::vector<uint32_t> histogram(16384);
+            uint32_t n = 0;
+            for (int y = 0; y < h; y += 3)
+                for (int x = 0; x < w; x += 3, ++n) {
+                    const uint16_t* s = &src[(size_t(y) * w + x) * 3];
+                    ++histogram[std::min(16383u, (kg * s[1] + kr * s[0] + kb * s[2]) >> 16)];
+                }
+            float expected = 0.0f;
+            uint32_t cumulative = 0;
+            for (int j = 0; j < 16384; ++j) {
+                cumulative += histogram[size_t(j)];
+                if (cumulative >= n / 2) {
+                    expected = (float(j) / 16384.0f - 0.5f) * 2.0f;
+                    break;
+                }
+            }
+            for (int threads : {1, drivercheck::AllCores()}) {
+                MP_UI_SetIdealThreadCount(threads);
+                EXPECT_EQ(MP_WhiteCorrectionMedian(src.data(), w, h, p), expected)
+                    << w << " x " << h << " skew " << skew << ", " << threads << " threads";
+            }
+        }
 }
