@@ -12,9 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <vector>
-
-#include <zlib.h>
 
 namespace Helper
 {
@@ -77,115 +74,6 @@ int ReadBufferFile(QFile& file, char* buffer, size_t bytes, bool* packed)
 namespace
 {
 
-// One piece of a buffer being packed: its deflated bytes and their check value.
-struct PackedPiece
-{
-    std::vector<unsigned char> bytes;
-    uLong adler = 0;
-    bool ok = false;
-};
-
-struct PackVariables
-{
-    const unsigned char* data;
-    size_t size;
-    size_t pieceBytes;
-    int level;
-    PackedPiece* pieces;
-};
-
-const size_t kDeflateWindow = 32768;
-
-void DeflatePiece(const PackVariables& v, int index)
-{
-    PackedPiece& piece = v.pieces[index];
-    const size_t start = size_t(index) * v.pieceBytes;
-    const size_t length = std::min(v.pieceBytes, v.size - start);
-    const bool last = start + length == v.size;
-    z_stream z{};
-    if (deflateInit2(&z, v.level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return;
-    if (start > 0) {
-        const size_t window = std::min(start, kDeflateWindow);
-        deflateSetDictionary(&z, v.data + start - window, uInt(window));
-    }
-    // deflateBound is for one finished stream; a sync flush adds an empty stored block.
-    piece.bytes.resize(deflateBound(&z, uLong(length)) + 16);
-    z.next_in = const_cast<Bytef*>(v.data + start);
-    z.avail_in = uInt(length);
-    z.next_out = piece.bytes.data();
-    z.avail_out = uInt(piece.bytes.size());
-    const int status = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-    piece.ok = (last ? status == Z_STREAM_END : status == Z_OK) && z.avail_in == 0 && z.avail_out > 0;
-    piece.bytes.resize(piece.bytes.size() - z.avail_out);
-    deflateEnd(&z);
-    piece.adler = adler32_z(adler32_z(0, nullptr, 0), v.data + start, length);
-}
-
-void DeflatePieces(TaskFuncParams t)
-{
-    const PackVariables& v = *MP_TaskVariables<PackVariables>(t);
-    for (int i = MP_RangeFirst(t.w[1]); i < MP_RangeEnd(t.w[1]); ++i)
-        DeflatePiece(v, i);
-}
-
-} // namespace
-
-QByteArray PackBuffer(const unsigned char* data, size_t bytes, int level, size_t pieceBytes)
-{
-    if (bytes > size_t(INT32_MAX) || (!data && bytes) || pieceBytes == 0)
-        return QByteArray();
-    level = std::clamp(level, -1, 9);
-    const size_t count = bytes ? (bytes + pieceBytes - 1) / pieceBytes : 1;
-    std::vector<PackedPiece> pieces(count);
-    PackVariables v{data, bytes, pieceBytes, level, pieces.data()};
-    if (bytes == 0) {
-        DeflatePiece(v, 0);
-    } else {
-        MP_Split split;
-        split.count = int(count);
-        split.tasks = std::max(1, std::min(int(count), MP_UI_GetIdealThreadCount()));
-        split.exact = true;
-        split.evenOnCancel = true;
-        MP_CoreLock lock;
-        MP_RunSplitPass(DeflatePieces, MP_TaskParams(nullptr, &v), split);
-    }
-    size_t total = 4 + 2 + 4;
-    uLong adler = adler32_z(0, nullptr, 0);
-    for (size_t i = 0; i < count; ++i) {
-        if (!pieces[i].ok)
-            return QByteArray();
-        total += pieces[i].bytes.size();
-        adler = adler32_combine(adler, pieces[i].adler, z_off_t(std::min(pieceBytes, bytes - i * pieceBytes)));
-    }
-    QByteArray packed;
-    packed.resize(qsizetype(total));
-    auto* out = reinterpret_cast<unsigned char*>(packed.data());
-    const auto put32 = [](unsigned char* p, quint32 value) {
-        p[0] = uchar(value >> 24);
-        p[1] = uchar(value >> 16);
-        p[2] = uchar(value >> 8);
-        p[3] = uchar(value);
-    };
-    put32(out, quint32(bytes));
-    // The zlib header as deflate writes it: 32 KB window, the level's class, check bits.
-    const int levelClass = level == -1 ? 2 : level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
-    unsigned header = (0x78u << 8) | unsigned(levelClass << 6);
-    header += 31 - header % 31;
-    out[4] = uchar(header >> 8);
-    out[5] = uchar(header);
-    size_t at = 6;
-    for (const PackedPiece& piece : pieces) {
-        memcpy(out + at, piece.bytes.data(), piece.bytes.size());
-        at += piece.bytes.size();
-    }
-    put32(out + at, quint32(adler));
-    return packed;
-}
-
-namespace
-{
-
 std::atomic<DataBufferFunction> s_SaveHandler{nullptr};
 std::atomic<DataBufferFunction> s_LoadHandler{nullptr};
 
@@ -196,8 +84,21 @@ bool EntryBytes(int width, int height, int bytesPerPixel, size_t* bytes)
     return ImageElementCount(width, height, bytesPerPixel, bytes) && *bytes <= size_t(INT64_MAX);
 }
 
-int WriteWhole(const QString& name, const char* data, size_t bytes)
+int SaveOne(const QString& name, const unsigned char* buffer, int width, int height, int bytesPerPixel)
 {
+    size_t bytes = 0;
+    if (!EntryBytes(width, height, bytesPerPixel, &bytes))
+        return eDATABUFFER_INVALID_SIZE;
+    // While the core's buffer compression is on, the file holds the zlib form.
+    QByteArray packed;
+    const char* data = reinterpret_cast<const char*>(buffer);
+    if (MP_UI_GetBufferCompressionMode() != 0) {
+        packed = qCompress(buffer, qsizetype(bytes), MP_UI_GetCompressionLevel());
+        if (packed.isEmpty())
+            return eDATABUFFER_SHORT;
+        data = packed.constData();
+        bytes = size_t(packed.size());
+    }
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return eDATABUFFER_OPEN_FAILED;
@@ -281,37 +182,7 @@ int RunBatch(const char* title, EntryFunction entry, int count, QString* names, 
 
 int SaveEntry(const QString& name, unsigned char* buffer, int width, int height, int bytesPerPixel)
 {
-    size_t bytes = 0;
-    if (!EntryBytes(width, height, bytesPerPixel, &bytes))
-        return eDATABUFFER_INVALID_SIZE;
-    return WriteWhole(name, reinterpret_cast<const char*>(buffer), bytes);
-}
-
-// The zlib form of each buffer, packed on all cores and written, one buffer after the
-// other: compression is the work, and one buffer at a time keeps every core busy to
-// the last piece and at most one packed copy in memory.
-int SavePackedEntries(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
-                      int* bytesPerPixel)
-{
-    if (!names || !buffers || !widths || !heights || !bytesPerPixel)
-        return -2;
-    QElapsedTimer timer;
-    timer.start();
-    int result = eDATABUFFER_OK;
-    for (int i = 0; i < count; ++i) {
-        if (!buffers[i])
-            continue;
-        size_t bytes = 0;
-        int status = eDATABUFFER_INVALID_SIZE;
-        if (EntryBytes(widths[i], heights[i], bytesPerPixel[i], &bytes)) {
-            const QByteArray packed = PackBuffer(buffers[i], bytes, MP_UI_GetCompressionLevel());
-            status = packed.isEmpty() ? eDATABUFFER_SHORT : WriteWhole(names[i], packed.constData(), size_t(packed.size()));
-        }
-        if (result == eDATABUFFER_OK)
-            result = status;
-    }
-    LogLine(QStringLiteral("MT_SaveDataBuffer - Error:%1 - Time: %2 ms").arg(result).arg(timer.elapsed()));
-    return result;
+    return SaveOne(name, buffer, width, height, bytesPerPixel);
 }
 
 } // namespace
@@ -319,8 +190,6 @@ int SavePackedEntries(int count, QString* names, unsigned char** buffers, int* w
 int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
                       int* bytesPerPixel)
 {
-    if (MP_UI_GetBufferCompressionMode() != 0)
-        return SavePackedEntries(count, names, buffers, widths, heights, bytesPerPixel);
     return RunBatch("MT_SaveDataBuffer", SaveEntry, count, names, buffers, widths, heights, bytesPerPixel);
 }
 

@@ -2,8 +2,7 @@
 // The multi-threaded writer and reader of buffer data files. Each runs one job
 // per listed buffer (null buffers are skipped) and returns when all jobs are
 // done: 0 when every file was written (read) in full, -2 for a missing list,
-// otherwise the status of the first entry that failed. With buffer compression
-// on, the writer packs the buffers one after another, each on all cores.
+// otherwise the status of the first entry that failed.
 //
 // The main window offers them as HDRMainWindow::MT_SaveDataBuffer and
 // MT_LoadDataBuffer; Helper::CImageBufferIOBase reaches them through the
@@ -28,15 +27,6 @@ bool ImageElementCount(int width, int height, int channels, size_t* count);
 // `bytes`: a damaged or foreign file then costs no allocation of the size it claims.
 // Empty when the file does not fit.
 QByteArray ReadPackedBufferFile(QFile& file, size_t bytes);
-
-// `bytes` bytes in the form qCompress writes (the length in four bytes, big-endian,
-// then one zlib stream at `level`, -1..9), deflated in pieces of `pieceBytes` on the
-// core's threads: each piece is primed with the 32 KB before it and ends on a byte
-// boundary, so the pieces join into one stream any inflater reads (qUncompress,
-// ReadPackedBufferFile) and the bytes do not depend on the number of threads. Empty
-// when memory runs out or `bytes` is above 2^31 - 1. Not to be called from a task of
-// the core's pool.
-QByteArray PackBuffer(const unsigned char* data, size_t bytes, int level, size_t pieceBytes = size_t(1) << 20);
 
 // Status of one entry.
 enum EDataBufferStatus {
