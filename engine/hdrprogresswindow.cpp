@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -28,7 +27,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <atomic>
 
 // --- Style codes --------------------------------------------------------------------------
 
@@ -48,8 +46,6 @@ const StyleColour s_styleColours[] = {
     {"TEXTCOLOR", 0xc8c8c8},  {"PROBARTEXTCOL", 0xf0f0f0},
 };
 constexpr int s_borderRadius = 4;
-// One frame of a 60 Hz screen: bar steps closer together than this are not drawn apart.
-constexpr qint64 kBarRefreshMs = 16;
 
 QString builtInStyleCodes(const QString& sheet)
 {
@@ -590,16 +586,6 @@ void HDRProgressThread::AddMessage(const SMessage& message)
     }
     overall = std::clamp(overall, 0.0f, 1.0f);
     emit channel->sendMessage(message, overall);
-    // A bar step alone is shown with the next refresh of the screen: within one
-    // frame (16 ms) of the last pass through the events it waits for the next
-    // message. Text, a message type, the end of the bar and the first step after a
-    // pause go through at once.
-    static std::atomic<qint64> lastPump{0};
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const bool barStepOnly = message.sText.isEmpty() && message.uiType == 0 && overall < 1.0f;
-    if (barStepOnly && now - lastPump.load(std::memory_order_relaxed) < kBarRefreshMs)
-        return;
-    lastPump.store(now, std::memory_order_relaxed);
     emit channel->repaintWindow();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
