@@ -49,10 +49,12 @@ struct KeptLargeBlocks
     size_t total = 0;
 };
 
+// Never destroyed: a block freed by a static owner at exit still finds it, and the
+// kept blocks stay reachable to the leak checker.
 KeptLargeBlocks& keptLargeBlocks()
 {
-    static KeptLargeBlocks kept;
-    return kept;
+    static KeptLargeBlocks* kept = new KeptLargeBlocks;
+    return *kept;
 }
 
 constexpr size_t kMaxKeptBlocks = 8;
