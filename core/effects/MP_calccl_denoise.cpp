@@ -56,8 +56,7 @@ struct LumWeights
 
 struct DeNoiseAverageTaskVariables
 {
-    MP_FramePass frame;                          // dst: dst, or the scratch buffer when staged
-    const MP_rows3::InPlaceHalo* halo = nullptr; // in place: the rows at the tasks' boundaries
+    MP_FramePass frame; // dst: dst, or the scratch buffer when staged
     float s;
 };
 DeNoiseAverageTaskVariables AverageTaskParamsV;
@@ -70,13 +69,8 @@ MP_rows3::KeptTaskRows& averageRows()
     static MP_rows3::KeptTaskRows rows;
     return rows;
 }
-// Ring and effect rows, and in place two copies of the task's source rows.
-size_t averageRowBytes(int width) { return size_t(width) * (6 * sizeof(float) + 6 * sizeof(uint16_t)); }
-MP_rows3::InPlaceHalo& averageHalo()
-{
-    static MP_rows3::InPlaceHalo halo;
-    return halo;
-}
+// Ring and effect rows.
+size_t averageRowBytes(int width) { return size_t(width) * 6 * sizeof(float); }
 // Set by a task that found no free rows (it wrote nothing): the driver then
 // runs the pass again without the eight-pixel rows.
 std::atomic<bool> AverageRowsMissing{false};
@@ -697,30 +691,6 @@ LumRows3 ringLumRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw,
 }
 #endif
 
-// The window rows of a task: straight from src, or in place through the copies.
-class AverageSourceRows
-{
-public:
-    AverageSourceRows(const DeNoiseAverageTaskVariables& v, int first, int end, uint32_t* slot)
-        : m_frame(v.frame), m_rows(v.halo ? *v.halo : averageHalo(), v.frame.width, v.frame.height, first, end,
-                                   reinterpret_cast<uint16_t*>(slot + 6 * size_t(v.frame.width))),
-          m_inPlace(v.halo != nullptr)
-    {
-    }
-    MP_FramePass::Rows3 at(int y)
-    {
-        if (!m_inPlace)
-            return m_frame.rows3(y);
-        const auto r = m_rows.at(y);
-        return {r.up, r.mid, r.down};
-    }
-
-private:
-    const MP_FramePass& m_frame;
-    MP_rows3::InPlaceRows m_rows;
-    bool m_inPlace;
-};
-
 // The pass for tasks that found no rows: the per-pixel rule on the frame, or
 // the reduced spans.
 void averagePlainTask(TaskFuncParams t)
@@ -773,9 +743,8 @@ void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
                          reinterpret_cast<float*>(slot.as<uint32_t>() + 4 * size_t(width)),
                          reinterpret_cast<float*>(slot.as<uint32_t>() + 5 * size_t(width))};
     const bool wide = MP_rows3::useAvx2() && width >= 3;
-    AverageSourceRows source(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), slot.as<uint32_t>());
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const MP_FramePass::Rows3 rows = source.at(y);
+        const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         int x = 0;
 #if defined(MP_ROWS3_WIDE)
         if (wide) {
@@ -802,9 +771,8 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
         return;
     }
     MP_rows3::RowRing<uint32_t> ring(slot.as<uint32_t>(), width);
-    AverageSourceRows source(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), slot.as<uint32_t>());
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const MP_FramePass::Rows3 rows = source.at(y);
+        const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         uint16_t* out = v.frame.dstRow(y);
         int x = 0;
 #if defined(MP_ROWS3_WIDE)
@@ -832,7 +800,6 @@ int MP_calcPixelDeNoiseAverage(int width, int height, void* src, void* dst, int,
     DeNoiseAverageTaskVariables& v = AverageTaskParamsV;
     v.s = params->p[0][0];
     v.frame.set(width, height, src, out, params->p[kLayerSlot]);
-    v.halo = nullptr;
     AverageTaskParams = MP_TaskParams(params, &v);
 
     MP_RunTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, AverageTaskParams);
@@ -849,7 +816,6 @@ int MP_calcPixelDeNoiseAverage(int width, int height, void* src, void* dst, int,
         MP_CopyStagedPicture(watch, out, dst, width, height);
     v.frame.src = nullptr;
     v.frame.dst = nullptr;
-    v.halo = nullptr;
     return 0;
 }
 
