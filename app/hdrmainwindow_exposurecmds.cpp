@@ -186,29 +186,34 @@ bool HDRMainWindow::rawDevelopment()
 
 void HDRMainWindow::deleteExposure(CExposure* pExposure)
 {
-    if (!pExposure || !m_pExposureSeries)
-        return;
-    // The panel's boxes keep their colours by position, so after a removal they would
-    // mark other exposures: the colours go, and the paint actions follow.
-    ClearWeightColorsOfPanel();
-    {
-        HDRProgressThread progress(1, 0);
-        m_pExposureSeries->Remove(pExposure, true, false);
+    if (pExposure && m_pExposureSeries) {
+        // The panel's boxes keep their colours by position, so after a removal they would
+        // mark other exposures: the colours go, and the paint actions follow.
+        ClearWeightColorsOfPanel();
+        {
+            HDRProgressThread progress(1, 0);
+            m_pExposureSeries->Remove(pExposure, true, false);
+        }
+        updateExposureDisplay(false, true, false);
+        if (m_pImagePreview)
+            m_pImagePreview->SetRefreshButtonEnabled(false);
     }
-    updateExposureDisplay(false, true, false);
-    if (m_pImagePreview)
-        m_pImagePreview->SetRefreshButtonEnabled(false);
+    ShowWorkingDocks(eDOCK_EXPOSURE_SERIES);
 }
 
 void HDRMainWindow::syntheticExposure(CExposure* pExposure)
 {
-    // Only an exposure of the series is turned; a null one would make the series
-    // append a new synthetic exposure instead.
-    if (!pExposure || !m_pExposureSeries || !m_pExposureSeries->Exists(pExposure))
+    // An exposure of the series is turned between its image and a synthetic one; null
+    // (the panel's add box) appends a new synthetic exposure made from the master.
+    // Anything else is left alone by the series.
+    if (!m_pExposureSeries) {
+        ShowWorkingDocks(eDOCK_EXPOSURE_SERIES);
         return;
+    }
     CExposureSeries* series = m_pExposureSeries;
     const qsizetype count = series->m_vecExposures.size();
-    const bool restore = pExposure->m_bSynthetic && !pExposure->m_strFileName.isEmpty();
+    const bool restore = pExposure && series->Exists(pExposure) && pExposure->m_bSynthetic &&
+                         !pExposure->m_strFileName.isEmpty();
     {
         HDRProgressThread progress(restore ? SeriesLoadCategories() - 1 : 1, 0);
         series->AddSynthetic(pExposure, -1.0f, true, true);
@@ -226,6 +231,7 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
     updateExposureDisplay(sameCount, true, false);
     if (!RealTimeMode() && !sameCount && m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(true);
+    ShowWorkingDocks(eDOCK_EXPOSURE_SERIES);
 }
 
 // --- the save question ------------------------------------------------------------------------

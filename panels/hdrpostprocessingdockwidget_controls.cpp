@@ -49,7 +49,7 @@ bool HDRPostProcessingPanelHost::Ask(const QString& title, const QString& text)
                       QCoreApplication::translate("HDRPostProcessingDockWidget", "Ja"),
                       QCoreApplication::translate("HDRPostProcessingDockWidget", "Nein"));
     box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-    box.exec();
+    RunMessageBox(box);
     return box.YesClicked();
 }
 

@@ -426,10 +426,24 @@ TEST_F(LoadCommands, DeletingAndSyntheticExposuresLeaveTheMasterAlone)
     EXPECT_EQ(series->m_vecExposures.size(), 3);
     EXPECT_FALSE(master->m_bSynthetic);
     EXPECT_FALSE(window->ImagePreview()->IsCleared());
-    // Null and strangers change nothing.
+    // Deleting null changes nothing.
     window->deleteExposure(nullptr);
-    window->syntheticExposure(nullptr);
     EXPECT_EQ(series->m_vecExposures.size(), 3);
+
+    // Null (the panel's add box) appends a synthetic exposure made from the master, at its
+    // size and unsorted; having no file, it goes again when turned back.
+    window->syntheticExposure(nullptr);
+    ASSERT_EQ(series->m_vecExposures.size(), 4);
+    CExposure* added = series->m_vecExposures.last();
+    EXPECT_TRUE(added->m_bSynthetic);
+    EXPECT_TRUE(added->m_strFileName.isEmpty());
+    EXPECT_FLOAT_EQ(added->m_fExposureValue, 0.5f);
+    EXPECT_EQ(added->m_iWidth, master->m_iWidth);
+    EXPECT_EQ(added->m_iHeight, master->m_iHeight);
+    EXPECT_EQ(series->m_pMaster, master);
+    window->syntheticExposure(added);
+    EXPECT_EQ(series->m_vecExposures.size(), 3);
+    EXPECT_FALSE(series->Exists(added));
 
     // A loaded exposure turns synthetic and back to its image.
     window->syntheticExposure(other);

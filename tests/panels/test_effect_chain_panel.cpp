@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -692,4 +694,36 @@ TEST_F(ChainPanelTest, CommandsWithoutAChainOrWithForeignGroupsStayInBounds)
     panel->selectOperator(1);
     EXPECT_EQ(panel->m_pStackedWidget->currentIndex(), page0);
     EXPECT_FLOAT_EQ(page.sliders[0]->GetValueF(), 0.25f);
+}
+
+// The panel's yes/no questions run through the host's message-box seam, so a window
+// that scripts its boxes answers them too.
+TEST(ChainPanelQuestions, AskRunsThroughTheHostsMessageBoxSeam)
+{
+    class ScriptedHost : public HDRPostProcessingPanelHost
+    {
+    public:
+        ScriptedHost() { m_previous = HDRPostProcessingPanelHost::Install(this); }
+        ~ScriptedHost() override { HDRPostProcessingPanelHost::Install(m_previous); }
+        void UpdateCurrentPostProcessing() override {}
+        int RunMessageBox(QMessageBox& box) override
+        {
+            titles << box.windowTitle();
+            for (QAbstractButton* button : box.buttons())
+                if (button->text() == click)
+                    button->click();
+            return 0;
+        }
+        QString click;
+        QStringList titles;
+
+    private:
+        HDRPostProcessingPanelHost* m_previous = nullptr;
+    } host;
+
+    host.click = QStringLiteral("Ja");
+    EXPECT_TRUE(host.Ask(QStringLiteral("Operator entfernen"), QStringLiteral("?")));
+    host.click = QStringLiteral("Nein");
+    EXPECT_FALSE(host.Ask(QStringLiteral("Alle Operatoren entfernen"), QStringLiteral("?")));
+    EXPECT_EQ(host.titles, QStringList({"Operator entfernen", "Alle Operatoren entfernen"}));
 }
