@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <thread>
 
 namespace {
@@ -807,14 +808,18 @@ bool pictureCanBeThere(int width, int height)
     return bytes != 0 && bytes <= (uint64_t(1) << 47);
 }
 
+// The diffusion scans four rows at a time in blocks of 64 columns.
+constexpr int kScanRows = 4;
+constexpr int kScanBlock = 64;
+
 // Row buffers and tables of one error-diffusion run.
 struct DiffusionBuffers
 {
     const uint8_t* error = nullptr;  // E of a working value
     const uint16_t* store = nullptr; // the stored result of a working value (reduced path)
-    uint16_t* prepared = nullptr;    // 3 width: start values plus the upper row's shares, limited
-    uint8_t* errors[2] = {};         // 3 width + 6: a row's E with three zeros either side
-    uint16_t* expanded = nullptr;    // 3 width: per-pixel multipliers spread over the channels
+    uint16_t* prepared = nullptr;    // 4 x 3 width: start values plus the upper row's shares, limited
+    uint8_t* errors[5] = {};         // 3 width + 6 each: a row's E with three zeros either side
+    uint16_t* expanded = nullptr;    // 4 x 3 width: per-pixel multipliers spread over the channels
 };
 
 // The quantised value of a working value w.
@@ -857,31 +862,61 @@ void prepareRow(const uint16_t* start, const uint16_t* m, const uint8_t* above, 
     prepareRowPlain(start, m, above, out, n);
 }
 
-// The scan along a prepared row without blend mode, opacity or mask: the
-// stored value is the table's. E (row errors, three zeros before) receives the
-// row's errors; the three channels' chains run side by side.
-void scanRowReduced(const uint16_t* A, const uint16_t* m, uint8_t* E, const DiffusionBuffers& b, uint16_t* d,
-                    int width)
+// The scan without blend mode, opacity or mask: the stored value is the
+// table's. One step of one row: a pixel's three channels from its prepared
+// values and the errors e0..e2 its left neighbour left (replaced by its own),
+// which also go to E for the row below.
+__attribute__((always_inline)) inline void scanStep(uint32_t& e0, uint32_t& e1, uint32_t& e2, const uint16_t* A,
+                                                    const uint16_t* m, uint8_t* E, uint16_t* d,
+                                                    const uint8_t* error, const uint16_t* store)
 {
-    const uint8_t* error = b.error;
-    const uint16_t* store = b.store;
-    uint32_t e0 = 0, e1 = 0, e2 = 0;
-    for (int x = 0; x < width; ++x, A += 3, m += 3, E += 3, d += 3) {
-        // The working values unlimited: the tables are long enough for every sum.
-        const uint32_t w0 = A[0] + ((uint32_t(m[0]) * 7u * e0) >> 11);
-        const uint32_t w1 = A[1] + ((uint32_t(m[1]) * 7u * e1) >> 11);
-        const uint32_t w2 = A[2] + ((uint32_t(m[2]) * 7u * e2) >> 11);
-        e0 = error[w0];
-        e1 = error[w1];
-        e2 = error[w2];
-        E[0] = uint8_t(e0);
-        E[1] = uint8_t(e1);
-        E[2] = uint8_t(e2);
-        const uint16_t o0 = store[w0], o1 = store[w1], o2 = store[w2];
-        d[0] = o0;
-        d[1] = o1;
-        d[2] = o2;
+    // The working values unlimited: the tables are long enough for every sum.
+    const uint32_t w0 = A[0] + ((uint32_t(m[0]) * 7u * e0) >> 11);
+    const uint32_t w1 = A[1] + ((uint32_t(m[1]) * 7u * e1) >> 11);
+    const uint32_t w2 = A[2] + ((uint32_t(m[2]) * 7u * e2) >> 11);
+    e0 = error[w0];
+    e1 = error[w1];
+    e2 = error[w2];
+    E[0] = uint8_t(e0);
+    E[1] = uint8_t(e1);
+    E[2] = uint8_t(e2);
+    const uint16_t o0 = store[w0], o1 = store[w1], o2 = store[w2];
+    d[0] = o0;
+    d[1] = o1;
+    d[2] = o2;
+}
+
+// Where a row's scan stands: the errors of the last pixel scanned.
+struct ScanCarry
+{
+    uint32_t e[3] = {0, 0, 0};
+};
+
+// `count` pixels of one row from the carry on; pointers at the first pixel.
+void scanSegment(ScanCarry& c, const uint16_t* A, const uint16_t* m, uint8_t* E, uint16_t* d, int count,
+                 const DiffusionBuffers& b)
+{
+    uint32_t e0 = c.e[0], e1 = c.e[1], e2 = c.e[2];
+    for (int x = 0; x < count; ++x, A += 3, m += 3, E += 3, d += 3)
+        scanStep(e0, e1, e2, A, m, E, d, b.error, b.store);
+    c.e[0] = e0, c.e[1] = e1, c.e[2] = e2;
+}
+
+// `count` pixels of four rows side by side: twelve independent chains for the
+// processor to overlap. Row j's pointers in A[j], m[j], E[j], d[j].
+void scanSegments4(ScanCarry* c, const uint16_t* const* A, const uint16_t* const* m, uint8_t* const* E,
+                   uint16_t* const* d, int count, const DiffusionBuffers& b)
+{
+    uint32_t a0 = c[0].e[0], a1 = c[0].e[1], a2 = c[0].e[2], b0 = c[1].e[0], b1 = c[1].e[1], b2 = c[1].e[2];
+    uint32_t c0 = c[2].e[0], c1 = c[2].e[1], c2 = c[2].e[2], d0 = c[3].e[0], d1 = c[3].e[1], d2 = c[3].e[2];
+    for (int i = 0; i < 3 * count; i += 3) {
+        scanStep(a0, a1, a2, A[0] + i, m[0] + i, E[0] + i, d[0] + i, b.error, b.store);
+        scanStep(b0, b1, b2, A[1] + i, m[1] + i, E[1] + i, d[1] + i, b.error, b.store);
+        scanStep(c0, c1, c2, A[2] + i, m[2] + i, E[2] + i, d[2] + i, b.error, b.store);
+        scanStep(d0, d1, d2, A[3] + i, m[3] + i, E[3] + i, d[3] + i, b.error, b.store);
     }
+    c[0].e[0] = a0, c[0].e[1] = a1, c[0].e[2] = a2, c[1].e[0] = b0, c[1].e[1] = b1, c[1].e[2] = b2;
+    c[2].e[0] = c0, c[2].e[1] = c1, c[2].e[2] = c2, c[3].e[0] = d0, c[3].e[1] = d1, c[3].e[2] = d2;
 }
 
 // The scan with blend mode, opacity and mask.
@@ -1108,9 +1143,9 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
     MP_Owned error, store, prepared, rowErrors, expanded;
     error.p = malloc(size_t(tableSize));
     store.p = malloc(size_t(tableSize) * sizeof(uint16_t));
-    prepared.p = malloc(n * sizeof(uint16_t));
-    rowErrors.p = calloc(2 * (n + 6), 1);
-    expanded.p = d.perPixel ? malloc(n * sizeof(uint16_t)) : nullptr;
+    prepared.p = malloc(kScanRows * n * sizeof(uint16_t));
+    rowErrors.p = calloc((kScanRows + 1) * (n + 6), 1);
+    expanded.p = d.perPixel ? malloc(kScanRows * n * sizeof(uint16_t)) : nullptr;
     if (!error.p || !store.p || !prepared.p || !rowErrors.p || (d.perPixel && !expanded.p))
         return -1;
     uint8_t* errorTable = static_cast<uint8_t*>(error.p);
@@ -1128,36 +1163,106 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
     b.error = errorTable;
     b.store = storeTable;
     b.prepared = static_cast<uint16_t*>(prepared.p);
-    b.errors[0] = static_cast<uint8_t*>(rowErrors.p) + 3;
-    b.errors[1] = b.errors[0] + n + 6;
+    for (int j = 0; j <= kScanRows; ++j)
+        b.errors[j] = static_cast<uint8_t*>(rowErrors.p) + 3 + size_t(j) * (n + 6);
     b.expanded = static_cast<uint16_t*>(expanded.p);
 
     const bool geometry = params->geometry_needed != 0;
     const bool reduced = !geometry && d.blendmode <= 0 && !(d.opacity < 1.0f);
-    MP_GeometryRow mask;
-    for (int y = 0; y < height; ++y) {
-        const size_t row = size_t(y) * n;
-        const uint16_t* m = d.multipliers + (d.perPixel ? size_t(y) * size_t(width) : row);
-        if (d.perPixel) {
-            for (int x = 0; x < width; ++x)
-                b.expanded[3 * x] = b.expanded[3 * x + 1] = b.expanded[3 * x + 2] = m[x];
-            m = b.expanded;
+    // Row y's multipliers, per channel (spread into line `j` of the expanded
+    // rows for per-pixel ones).
+    const auto multipliersOf = [&](int y, int j) {
+        const uint16_t* m = d.multipliers + (d.perPixel ? size_t(y) * size_t(width) : size_t(y) * n);
+        if (!d.perPixel)
+            return m;
+        uint16_t* e = b.expanded + size_t(j) * n;
+        for (int x = 0; x < width; ++x)
+            e[3 * x] = e[3 * x + 1] = e[3 * x + 2] = m[x];
+        return static_cast<const uint16_t*>(e);
+    };
+    const auto report = [&](int y) {
+        if (y % 1024 == 0)
+            C_AddMessage(_category, (float(y) / float(height) * 0.3f + 0.7f) * _progressdelta + _progressstart);
+    };
+    // b.errors[0] holds the E of the row above the next one (none: zeros).
+    int y = 0;
+    if (reduced) {
+        // Four rows at a time, in blocks of columns: row j scans block c at
+        // step c + 2j, when the row above has scanned block c + 1, whose
+        // first column its lower-left share needs. Each block is prepared
+        // just before its scan.
+        const int blocks = (width + kScanBlock - 1) / kScanBlock;
+        for (; y + kScanRows <= height; y += kScanRows) {
+            const uint16_t* start[kScanRows];
+            const uint16_t* m[kScanRows];
+            uint16_t* A[kScanRows];
+            uint8_t* E[kScanRows + 1];
+            uint16_t* out[kScanRows];
+            for (int j = 0; j < kScanRows; ++j) {
+                start[j] = d.start + size_t(y + j) * n;
+                m[j] = multipliersOf(y + j, j);
+                A[j] = b.prepared + size_t(j) * n;
+                out[j] = d.dst + size_t(y + j) * n;
+            }
+            for (int j = 0; j <= kScanRows; ++j)
+                E[j] = b.errors[j];
+            ScanCarry carry[kScanRows];
+            for (int step = 0; step < blocks + 2 * (kScanRows - 1); ++step) {
+                int first = -1, active = 0;
+                bool same = true;
+                for (int j = 0; j < kScanRows; ++j) {
+                    const int c = step - 2 * j;
+                    if (c < 0 || c >= blocks)
+                        continue;
+                    const size_t at = 3 * size_t(c) * kScanBlock;
+                    const int count = MP_imin(kScanBlock, width - c * kScanBlock);
+                    prepareRow(start[j] + at, m[j] + at, E[j] + at, A[j] + at, 3 * count);
+                    same = same && count == kScanBlock;
+                    first = first < 0 ? j : first;
+                    ++active;
+                }
+                if (active == kScanRows && same) {
+                    const size_t at0 = 3 * size_t(step) * kScanBlock;
+                    const uint16_t* a[kScanRows];
+                    const uint16_t* mm[kScanRows];
+                    uint8_t* e[kScanRows];
+                    uint16_t* o[kScanRows];
+                    for (int j = 0; j < kScanRows; ++j) {
+                        const size_t at = at0 - 3 * size_t(2 * j) * kScanBlock;
+                        a[j] = A[j] + at, mm[j] = m[j] + at, e[j] = E[j + 1] + at, o[j] = out[j] + at;
+                    }
+                    scanSegments4(carry, a, mm, e, o, kScanBlock, b);
+                    continue;
+                }
+                for (int j = first; j >= 0 && j < kScanRows; ++j) {
+                    const int c = step - 2 * j;
+                    if (c < 0 || c >= blocks)
+                        continue;
+                    const size_t at = 3 * size_t(c) * kScanBlock;
+                    scanSegment(carry[j], A[j] + at, m[j] + at, E[j + 1] + at, out[j] + at,
+                                MP_imin(kScanBlock, width - c * kScanBlock), b);
+                }
+            }
+            for (int j = 0; j < kScanRows; ++j)
+                report(y + j);
+            std::swap(b.errors[0], b.errors[kScanRows]);
         }
-        const uint8_t* above = b.errors[(y + 1) & 1];
-        uint8_t* current = b.errors[y & 1];
-        if (y == 0)
-            memcpy(b.prepared, d.start, n * sizeof(uint16_t));
-        else
-            prepareRow(d.start + row, m, above, b.prepared, int(n));
+    }
+    MP_GeometryRow mask;
+    for (; y < height; ++y) {
+        const size_t row = size_t(y) * n;
+        const uint16_t* m = multipliersOf(y, 0);
+        prepareRow(d.start + row, m, b.errors[0], b.prepared, int(n));
         if (reduced) {
-            scanRowReduced(b.prepared, m, current, b, d.dst + row, width);
+            ScanCarry carry;
+            scanSegment(carry, b.prepared, m, b.errors[1], d.dst + row, width, b);
         } else {
             if (geometry)
                 MP_calcGeometryRow(y, params, &mask);
-            scanRowFull(d, b.prepared, m, current, b, d.src + row, d.dst + row, geometry, mask, levels, inverse);
+            scanRowFull(d, b.prepared, m, b.errors[1], b, d.src + row, d.dst + row, geometry, mask, levels, inverse);
         }
-        if (y % 1024 == 0)
-            C_AddMessage(_category, (float(y) / float(height) * 0.3f + 0.7f) * _progressdelta + _progressstart);
+        std::swap(b.errors[0], b.errors[1]);
+        report(y);
     }
     return 0;
 }

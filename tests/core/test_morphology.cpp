@@ -625,13 +625,14 @@ float ditherLevels(float s0) { return (1.0f - powf(s0, 0.001f)) * 65503.0f + 32.
 // as start and per-channel multipliers, error x 512) and the artefact
 // reduction's (a start picture of its own, one multiplier per pixel, error x
 // 128), on odd sizes, normal mode at 100 %, a blend mode at 60 % and a
-// four-shape mask, in place and apart, plain C++ and the widest instructions.
+// four-shape mask, in place and apart, plain C++ and the widest instructions;
+// wide enough for rows that scan side by side in blocks, with rows left over.
 TEST_F(MorphologyTest, DiffusionDitherFollowsThePlainScan)
 {
     struct Size
     {
         int w, h;
-    } const sizes[] = {{1, 1}, {1, 6}, {2, 5}, {9, 1}, {31, 7}, {67, 4}};
+    } const sizes[] = {{1, 1}, {1, 6}, {2, 5}, {9, 1}, {31, 7}, {67, 4}, {451, 9}};
     struct Form
     {
         bool perPixel;
