@@ -150,18 +150,13 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
         // The dither: each pixel of the smoothed picture quantised to the
         // levels, its error passed on in proportion to the receivers' flatness,
         // laid over the source with layer and mask into dst.
-        MP_DiffusionDither d;
-        d.width = width;
-        d.height = height;
-        d.src = static_cast<const uint16_t*>(src);
-        d.dst = static_cast<uint16_t*>(dst);
+        MP_DiffusionDither d =
+            MP_DiffusionDither::over(width, height, src, dst, v.frame.layer.blendmode, v.frame.layer.opacity);
         d.start = v.smoothed;
         d.multipliers = v.flatness;
         d.perPixel = true;
         d.levels = settings.levels;
         d.errorScale = 128.0f;
-        d.blendmode = v.frame.layer.blendmode;
-        d.opacity = v.frame.layer.opacity;
         status = MP_RunDiffusionDither(d, params);
     }
     v = ArtifactTaskVariables{};

@@ -1279,16 +1279,8 @@ int MP_calcPixelDitherFS(int width, int height, void* src, void* dst, int, int, 
     // Slots from presets are not trusted to stay inside the slider's range.
     const float intensity = MP_clamp(params->p[0][0], 0.0f, 1.0f);
     const MP_LayerParams layer = MP_LayerParams::decode(params->p[kDitherLayerSlot]);
-    MP_DiffusionDither d;
-    d.width = width;
-    d.height = height;
-    d.src = static_cast<const uint16_t*>(src);
-    d.dst = static_cast<uint16_t*>(dst);
-    d.start = d.src;
-    d.multipliers = d.src;
+    MP_DiffusionDither d = MP_DiffusionDither::over(width, height, src, dst, layer.blendmode, layer.opacity);
     d.levels = (1.0f - powf(intensity, 0.001f)) * 65503.0f + 32.0f;
     d.errorScale = 512.0f;
-    d.blendmode = layer.blendmode;
-    d.opacity = layer.opacity;
     return MP_RunDiffusionDither(d, params);
 }

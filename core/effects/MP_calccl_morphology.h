@@ -71,6 +71,22 @@ struct MP_DiffusionDither
     float errorScale = 512.0f;            // at most 512: E stays below errorScale / L
     int blendmode = 0;
     float opacity = 1.0f;
+
+    // A run over the picture's buffers with its layer, starting from src with
+    // src's channels as multipliers.
+    static MP_DiffusionDither over(int width, int height, const void* src, void* dst, int blendmode, float opacity)
+    {
+        MP_DiffusionDither d;
+        d.width = width;
+        d.height = height;
+        d.src = static_cast<const uint16_t*>(src);
+        d.dst = static_cast<uint16_t*>(dst);
+        d.start = d.src;
+        d.multipliers = d.src;
+        d.blendmode = blendmode;
+        d.opacity = opacity;
+        return d;
+    }
 };
 // Returns 0, or -1 (dst untouched) when its row buffers cannot be had. After
 // every row whose index is a multiple of 1024 it reports progress over the last
