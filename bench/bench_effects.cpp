@@ -606,7 +606,10 @@ void PrintSubStepRatios(const MedianCpuReporter& reporter, double floor, double 
 // the same memory floor: one erosion or dilation pass at most 3 x the floor,
 // the defaults (2 passes) at most 6 x, Doppler at its default radius (3) at
 // most 8 x. The dither runs serially: beside a one-thread copy of the same
-// buffer, at most 5 x.
+// buffer, at most 5 x. Beside them, when installed, convert -morphology Erode
+// Square:1 and convert -dither FloydSteinberg -posterize 77 on the same 16-bit
+// TIFF minus convert copying it: erosion (one pass) at least 2 x faster, the
+// dither at least as fast.
 
 namespace {
 
@@ -646,6 +649,12 @@ EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Morphology, Doppler_Default, 4));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Morphology, DitherFS_Default, 5));
 EFFECT_BENCH(BENCHMARK(BM_OneThreadCopy));
 
+// The peers (defined with the denoise drivers' below; their copy is
+// BM_PeerConvert/Copy there).
+void BM_PeerConvert(benchmark::State& state, const char* operation);
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, ErodeSquare1, "-morphology Erode Square:1"));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, DitherFS77, "-dither FloydSteinberg -posterize 77"));
+
 } // namespace
 
 bool MorphologySameBytesOnAnyThreadCount()
@@ -664,8 +673,7 @@ void PrintMorphologyRatios(const MedianCpuReporter& reporter, double floor)
         return it == reporter.ms.end() ? 0.0 : it->second;
     };
     const double serialFloor = at("BM_OneThreadCopy");
-    printf("one-thread copy %.2f ms; /usr/bin/convert %s\n", serialFloor,
-           std::system("test -x /usr/bin/convert") == 0 ? "installed (not timed here)" : "not installed: no peer timed");
+    printf("one-thread copy %.2f ms\n", serialFloor);
     for (int i = 0; i < int(std::size(kMorphologyNames)); ++i) {
         const double ms = at(std::string("BM_Morphology/") + kMorphologyNames[i]);
         const bool serial = i == int(std::size(kMorphologyNames)) - 1;
@@ -673,6 +681,22 @@ void PrintMorphologyRatios(const MedianCpuReporter& reporter, double floor)
         if (ms > 0 && ref > 0)
             printf("%-16s %8.2f ms = %5.2fx %s (target <= %.0f)\n", kMorphologyNames[i], ms, ms / ref,
                    serial ? "one-thread copy" : "floor", kMorphologyTargets[i]);
+    }
+    const double copy = at("BM_PeerConvert/Copy");
+    const struct
+    {
+        const char *peer, *ours, *what;
+        double target;
+    } peers[] = {{"ErodeSquare1", "Erode_1Pass", "-morphology Erode Square:1", 2.0},
+                 {"DitherFS77", "DitherFS_Default", "-dither FloydSteinberg -posterize 77", 1.0}};
+    for (const auto& p : peers) {
+        const double peer = at(std::string("BM_PeerConvert/") + p.peer);
+        const double ours = at(std::string("BM_Morphology/") + p.ours);
+        if (peer > 0 && copy > 0 && ours > 0)
+            printf("convert %s minus its copy: %.1f ms = %.2fx %s (target >= %.0f)\n", p.what, peer - copy,
+                   (peer - copy) / ours, p.ours, p.target);
+        else
+            printf("convert %s not timed (not installed, or its copy or %s not chosen)\n", p.what, p.ours);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_morphology.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -75,62 +76,6 @@ void ringPixel(const ArtifactTaskVariables& v, int x, int y, uint16_t* out, uint
         g = 1.0f;
     for (int c = 0; c < 3; ++c)
         out[c] = MP_Store16(float(centre[c]) * g + (sum[c] / weightSum) * (1.0f - g));
-}
-
-// The dither pass on the driver's thread: each pixel of the smoothed picture
-// quantised to `levels`, its error diffused to the pixels still to come, then
-// laid over the source with layer and mask into dst.
-void ditherPass(const ArtifactTaskVariables& v, const MP_Params* params, float levels)
-{
-    const int width = v.frame.width, height = v.frame.height;
-    const bool geometry = params->geometry_needed != 0;
-    const float inverse = 1.0f / levels;
-    MP_GeometryRow mask;
-    for (int y = 0; y < height; ++y) {
-        if (geometry)
-            MP_calcGeometryRow(y, params, &mask);
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        uint16_t* sm = v.smoothed + size_t(y) * size_t(width) * 3;
-        uint16_t* below = y + 1 < height ? sm + size_t(width) * 3 : nullptr;
-        const uint16_t* flat = v.flatness + size_t(y) * size_t(width);
-        const uint16_t* flatBelow = below ? flat + width : nullptr;
-        for (int x = 0; x < width; ++x, s += 3, d += 3) {
-            const MP_float3 src = MP_ScaleUnit::pixel(s);
-            const float m = MP_MaskWeight(geometry, mask, x);
-            if (m <= 0.0f) {
-                MP_StoreSourcePixel(d, src.x, src.y, src.z);
-                continue;
-            }
-            float q[3];
-            int e[3];
-            for (int c = 0; c < 3; ++c) {
-                const float value = float(sm[3 * x + c]) * MP_UNIT;
-                q[c] = float(int(levels * value)) * inverse;
-                e[c] = int((value - q[c]) * 128.0f);
-            }
-            // Floyd-Steinberg weights 7, 3, 5, 1 (of 16) times the receiver's flatness.
-            const auto diffuse = [&](uint16_t* to, int weight) {
-                for (int c = 0; c < 3; ++c)
-                    to[c] = uint16_t(MP_imin(65535, int(to[c]) + ((weight * e[c]) >> 11)));
-            };
-            if (e[0] | e[1] | e[2]) {
-                if (x + 1 < width)
-                    diffuse(sm + 3 * (x + 1), 7 * flat[x + 1]);
-                if (below) {
-                    if (x >= 1)
-                        diffuse(below + 3 * (x - 1), 3 * flatBelow[x - 1]);
-                    diffuse(below + 3 * x, 5 * flatBelow[x]);
-                    if (x + 1 < width)
-                        diffuse(below + 3 * (x + 1), flatBelow[x + 1]);
-                }
-            }
-            MP_StoreLayeredPixel(d, v.frame.layer.blendmode, v.frame.layer.opacity, src.x, src.y, src.z, q[0], q[1],
-                                 q[2], m);
-        }
-        if (y % 1024 == 0)
-            C_AddMessage(_category, (float(y) / float(height) * 0.3f + 0.7f) * _progressdelta + _progressstart);
-    }
 }
 
 } // namespace
@@ -200,8 +145,20 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
     MP_RunChunkedPass(MP_TaskLayer_calcPixelRemoveArtifacts, ArtifactTaskParams, height, 1);
     _progressdelta = span;
     // Rows a cancel left unsmoothed would be dithered from stale memory: dst keeps its rows.
-    if (watch.complete())
-        ditherPass(v, params, settings.levels);
+    int status = 0;
+    if (watch.complete()) {
+        // The dither: each pixel of the smoothed picture quantised to the
+        // levels, its error passed on in proportion to the receivers' flatness,
+        // laid over the source with layer and mask into dst.
+        MP_DiffusionDither d =
+            MP_DiffusionDither::over(width, height, src, dst, v.frame.layer.blendmode, v.frame.layer.opacity);
+        d.start = v.smoothed;
+        d.multipliers = v.flatness;
+        d.perPixel = true;
+        d.levels = settings.levels;
+        d.errorScale = 128.0f;
+        status = MP_RunDiffusionDither(d, params);
+    }
     v = ArtifactTaskVariables{};
-    return 0;
+    return status;
 }

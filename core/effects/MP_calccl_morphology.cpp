@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <thread>
 
 namespace {
 
@@ -76,7 +78,8 @@ struct MorphologyTaskVariables
     int height = 0;
     const uint16_t* in = nullptr; // the pass's source: src, or the previous pass's output
     uint16_t* out = nullptr;      // the pass's output
-    uint16_t* lum = nullptr;      // luminance plane of `in`
+    uint16_t* lum = nullptr;      // luminance plane of `in` (the AVX-512 form prepares its own rows)
+    MP_TaskScratch* rings = nullptr; // AVX-512: three prepared rows per running task
     float w[3][3] = {};           // neighbour weights, [dy + 1][dx + 1]
     MP_FramePass frame;           // layer pass: src as base, dst; the result in `in`
 };
@@ -249,12 +252,220 @@ MP_ROWS3_AVX2 int morphologyInnerAvx2(const MorphologyTaskVariables& v, const MP
 }
 #endif
 
+// Floats per plane of a prepared row: columns -1 .. width rounded up for the
+// sixteen-lane loads and stores.
+inline size_t morphStride(int width) { return (size_t(width) + 15) / 16 * 16 + 32; }
+
+#if defined(MP_ROWS3_WIDE)
+// --- Erosion and dilation on AVX-512 --------------------------------------------------------
+// Each task keeps its window's three rows in a ring, prepared once per row:
+// the channels and the plane value as 32-bit lanes, one plane each, with one
+// column either side (the wrapped columns in panorama mode, else a column that
+// never counts). Sixteen pixels run at a time with the scalar rule's
+// single-precision operations in the same order: a cell that does not count
+// leaves the sums as they are, as its zero weight does in the scalar rule.
+
+#define MP_MORPH_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+
+struct alignas(64) MorphPermutes
+{
+    int16_t channel[3][32]; // word 2k: channel c of pixel k from the 48 words, odd words zero
+    int16_t join[2][32];    // 48 interleaved words from red | green (0..31) and blue (32..47)
+};
+constexpr MorphPermutes MakeMorphPermutes()
+{
+    MorphPermutes t{};
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 16; ++k)
+            t.channel[c][2 * k] = int16_t(3 * k + c);
+    for (int i = 0; i < 48; ++i) {
+        const int k = i / 3, c = i % 3;
+        const int from = c == 0 ? k : (c == 1 ? 16 + k : 32 + k);
+        t.join[i / 32][i % 32] = int16_t(from);
+    }
+    return t;
+}
+inline constexpr MorphPermutes morphPermutes = MakeMorphPermutes();
+
+// The zero-masking forms of the conversions and limits: the plain ones leave
+// GCC 12 warning about their undefined source.
+MP_MORPH_AVX512 inline __m512 toFloat16(__m512i v) { return _mm512_maskz_cvtepi32_ps(0xFFFF, v); }
+MP_MORPH_AVX512 inline __m512i truncate16(__m512 v) { return _mm512_maskz_cvttps_epi32(0xFFFF, v); }
+// Limited to 0..65535 (no number: 0, as max takes its second operand then).
+MP_MORPH_AVX512 inline __m512 limit16(__m512 v)
+{
+    return _mm512_maskz_min_ps(0xFFFF, _mm512_maskz_max_ps(0xFFFF, v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
+}
+MP_MORPH_AVX512 inline __m512 table16(__m512i index, const float* table)
+{
+    return _mm512_mask_i32gather_ps(_mm512_setzero_ps(), 0xFFFF, index, table, 4);
+}
+
+
+// Row r of `in` into the prepared planes R, G, B (float) and L (int32), column
+// x at index x + 1.
+template <bool Dilate>
+MP_MORPH_AVX512 void morphPrepareRow(const uint16_t* in, int width, const MP_rows3::LumPlaneWeights& weights,
+                                     bool panorama, float* R, float* G, float* B, int32_t* L)
+{
+    const __m512i wr = _mm512_set1_epi32(int32_t(weights.r)), wg = _mm512_set1_epi32(int32_t(weights.g)),
+                  wb = _mm512_set1_epi32(int32_t(weights.b)), top = _mm512_set1_epi32(65535);
+    const __m512i pr = _mm512_load_si512(morphPermutes.channel[0]), pg = _mm512_load_si512(morphPermutes.channel[1]),
+                  pb = _mm512_load_si512(morphPermutes.channel[2]);
+    for (int x = 0; x < width; x += 16) {
+        const int words = 3 * MP_imin(16, width - x);
+        const __mmask32 m0 = words >= 32 ? 0xFFFFFFFFu : ((1u << words) - 1u);
+        const __mmask32 m1 = words > 32 ? ((1u << (words - 32)) - 1u) : 0u;
+        const __m512i z0 = _mm512_maskz_loadu_epi16(m0, in + 3 * size_t(x));
+        const __m512i z1 = _mm512_maskz_loadu_epi16(m1, in + 3 * size_t(x) + 32);
+        const __m512i r = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pr, z1);
+        const __m512i g = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pg, z1);
+        const __m512i b = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pb, z1);
+        _mm512_storeu_ps(R + x + 1, toFloat16(r));
+        _mm512_storeu_ps(G + x + 1, toFloat16(g));
+        _mm512_storeu_ps(B + x + 1, toFloat16(b));
+        const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, r), _mm512_mullo_epi32(wg, g)),
+                                             _mm512_mullo_epi32(wb, b));
+        _mm512_storeu_si512(L + x + 1, _mm512_maskz_min_epu32(0xFFFF, _mm512_maskz_srli_epi32(0xFFFF, sum, 14), top));
+    }
+    // Past the last store: zeros, for the lanes beyond the row.
+    const size_t tail = (size_t(width) + 15) / 16 * 16 + 1;
+    _mm512_storeu_ps(R + tail, _mm512_setzero_ps());
+    _mm512_storeu_ps(G + tail, _mm512_setzero_ps());
+    _mm512_storeu_ps(B + tail, _mm512_setzero_ps());
+    _mm512_storeu_si512(L + tail, _mm512_setzero_si512());
+    // The columns either side.
+    const int left = panorama ? width : -1, right = panorama ? 1 : -1;
+    const int32_t never = Dilate ? -1 : INT32_MAX;
+    R[0] = left > 0 ? R[left] : 0.0f;
+    G[0] = left > 0 ? G[left] : 0.0f;
+    B[0] = left > 0 ? B[left] : 0.0f;
+    L[0] = left > 0 ? L[left] : never;
+    R[width + 1] = right > 0 ? R[right] : 0.0f;
+    G[width + 1] = right > 0 ? G[right] : 0.0f;
+    B[width + 1] = right > 0 ? B[right] : 0.0f;
+    L[width + 1] = right > 0 ? L[right] : never;
+}
+
+// Sixteen pixels' values (on 0..65535, limited and truncated) as 48 words at o,
+// `count` (1..16) of them.
+MP_MORPH_AVX512 inline void morphStore48(uint16_t* o, __m512 r, __m512 g, __m512 b, int count)
+{
+    const __m256i ri = _mm512_maskz_cvtepi32_epi16(0xFFFF, truncate16(limit16(r)));
+    const __m256i gi = _mm512_maskz_cvtepi32_epi16(0xFFFF, truncate16(limit16(g)));
+    const __m256i bi = _mm512_maskz_cvtepi32_epi16(0xFFFF, truncate16(limit16(b)));
+    const __m512i rg = _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(ri), gi, 1);
+    const __m512i bb = _mm512_castsi256_si512(bi);
+    const __m512i lo = _mm512_permutex2var_epi16(rg, _mm512_load_si512(morphPermutes.join[0]), bb);
+    const __m512i hi = _mm512_permutex2var_epi16(rg, _mm512_load_si512(morphPermutes.join[1]), bb);
+    const int words = 3 * count;
+    const __mmask32 m0 = words >= 32 ? 0xFFFFFFFFu : ((1u << words) - 1u);
+    const __mmask32 m1 = words > 32 ? ((1u << (words - 32)) - 1u) : 0u;
+    _mm512_mask_storeu_epi16(o, m0, lo);
+    _mm512_mask_storeu_epi16(o + 32, m1, hi);
+}
+
+// One pass over output row y from the prepared rows `ring` (top down, `rows`
+// of them, dy of the first `firstDy`).
+template <bool Dilate>
+MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_Params* p, int y, int firstDy,
+                                    int rows, float* const* ring, size_t stride)
+{
+    const int width = v.width;
+    __m512 w[3][3];
+    const float* R[3];
+    const float* G[3];
+    const float* B[3];
+    const int32_t* L[3];
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < 3; ++i)
+            w[j][i] = _mm512_set1_ps(v.w[firstDy + j + 1][i]);
+        R[j] = ring[j];
+        G[j] = ring[j] + stride;
+        B[j] = ring[j] + 2 * stride;
+        L[j] = reinterpret_cast<const int32_t*>(ring[j] + 3 * stride);
+    }
+    const int centre = -firstDy;
+    const __m512 lumr = _mm512_set1_ps(p->lumr), lumg = _mm512_set1_ps(p->lumg), lumb = _mm512_set1_ps(p->lumb);
+    const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f);
+    uint16_t* out = v.out + size_t(y) * size_t(width) * 3;
+    for (int x = 0; x < width; x += 16) {
+        const __m512 Cr = _mm512_loadu_ps(R[centre] + x + 1), Cg = _mm512_loadu_ps(G[centre] + x + 1),
+                     Cb = _mm512_loadu_ps(B[centre] + x + 1);
+        const __m512 y0 = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lumr, Cr), _mm512_mul_ps(lumg, Cg)),
+                                        _mm512_mul_ps(lumb, Cb));
+        const __m512i P = truncate16(limit16(y0));
+        __m512 S = zero, S0 = zero, S1 = zero, S2 = zero;
+        for (int j = 0; j < rows; ++j)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int at = x + 1 + dx;
+                const __m512i Ln = _mm512_loadu_si512(L[j] + at);
+                const __mmask16 counts = Dilate ? _mm512_cmpgt_epi32_mask(Ln, P) : _mm512_cmpgt_epi32_mask(P, Ln);
+                const __m512 k = w[j][dx + 1];
+                S = _mm512_mask_add_ps(S, counts, S, k);
+                S0 = _mm512_mask_add_ps(S0, counts, S0, _mm512_mul_ps(k, _mm512_loadu_ps(R[j] + at)));
+                S1 = _mm512_mask_add_ps(S1, counts, S1, _mm512_mul_ps(k, _mm512_loadu_ps(G[j] + at)));
+                S2 = _mm512_mask_add_ps(S2, counts, S2, _mm512_mul_ps(k, _mm512_loadu_ps(B[j] + at)));
+            }
+        const int count = MP_imin(16, width - x);
+        // Lanes past the row read the table at their (bounded) index and are not stored.
+        const __m512 Q = table16(P, MP_temp2_table);
+        const __m512 keep = _mm512_sub_ps(one, Q), share = _mm512_div_ps(Q, S);
+        const __mmask16 any = _mm512_cmp_ps_mask(S, zero, _CMP_GT_OQ);
+        const __m512 r = _mm512_mask_blend_ps(any, Cr, _mm512_add_ps(_mm512_mul_ps(Cr, keep), _mm512_mul_ps(S0, share)));
+        const __m512 g = _mm512_mask_blend_ps(any, Cg, _mm512_add_ps(_mm512_mul_ps(Cg, keep), _mm512_mul_ps(S1, share)));
+        const __m512 b = _mm512_mask_blend_ps(any, Cb, _mm512_add_ps(_mm512_mul_ps(Cb, keep), _mm512_mul_ps(S2, share)));
+        morphStore48(out + 3 * size_t(x), r, g, b, count);
+    }
+}
+
+// The pass over the task's rows with the ring.
+template <bool Dilate>
+void morphologyRowsAvx512(const MorphologyTaskVariables& v, const MP_Params* p, bool panorama, int first, int end)
+{
+    // The driver keeps a slot for every task that can run at once; should more
+    // run, this one waits for a slot to come free.
+    float* block = static_cast<float*>(v.rings->claim());
+    while (!block) {
+        std::this_thread::yield();
+        block = static_cast<float*>(v.rings->claim());
+    }
+    const size_t stride = morphStride(v.width);
+    const MP_rows3::LumPlaneWeights weights = MP_rows3::LumPlaneWeights::of(p);
+    const auto slot = [&](int r) { return block + size_t(r % 3) * 4 * stride; };
+    const auto prepare = [&](int r) {
+        float* s = slot(r);
+        morphPrepareRow<Dilate>(v.in + size_t(r) * size_t(v.width) * 3, v.width, weights, panorama, s, s + stride,
+                                s + 2 * stride, reinterpret_cast<int32_t*>(s + 3 * stride));
+    };
+    for (int r = MP_imax(first - 1, 0); r <= first; ++r)
+        prepare(r);
+    for (int y = first; y < end; ++y) {
+        if (y + 1 < v.height)
+            prepare(y + 1);
+        const int firstDy = y > 0 ? -1 : 0;
+        const int rows = MP_imin(y + 1, v.height - 1) - (y + firstDy) + 1;
+        float* ring[3];
+        for (int j = 0; j < rows; ++j)
+            ring[j] = slot(y + firstDy + j);
+        morphRowAvx512<Dilate>(v, p, y, firstDy, rows, ring, stride);
+    }
+    v.rings->release(block);
+}
+#endif
+
 template <bool Dilate>
 void morphologyRows(TaskFuncParams t)
 {
     const MorphologyTaskVariables& v = *MP_TaskVariables<MorphologyTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
+#if defined(MP_ROWS3_WIDE)
+    if (v.rings) {
+        morphologyRowsAvx512<Dilate>(v, p, panorama, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
+        return;
+    }
+#endif
     const bool wide = MP_rows3::useAvx2();
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         if (v.width < 3) {
@@ -302,8 +513,17 @@ int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* par
     if (planeBytes == 0 || pictureBytes == 0)
         return -1;
     MP_Owned plane, work;
-    plane.p = MP_AllocLarge(size_t(planeBytes));
-    uint16_t* scratch = plane.p ? static_cast<uint16_t*>(MP_UpdateBuffer(pictureBytes)) : nullptr;
+    MP_TaskScratch rings;
+    // AVX-512 prepares the rows it reads; the other forms read a plane of every pass's source.
+#if defined(MP_ROWS3_WIDE)
+    const bool wide512 = MP_UseAvx512();
+#else
+    const bool wide512 = false;
+#endif
+    if (wide512 ? !rings.allocate(MP_idealThreadCount + 1, 12 * morphStride(width) * sizeof(float))
+                : !(plane.p = MP_AllocLarge(size_t(planeBytes))))
+        return -1;
+    uint16_t* scratch = static_cast<uint16_t*>(MP_UpdateBuffer(pictureBytes));
     if (!scratch)
         return -1;
     MP_calcPrepareGeometry(width, height, kMaskSlot, params);
@@ -320,6 +540,7 @@ int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* par
     v.width = width;
     v.height = height;
     v.lum = static_cast<uint16_t*>(plane.p);
+    v.rings = wide512 ? &rings : nullptr;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             v.w[dy + 1][dx + 1] = expf(-float(dx * dx + dy * dy) * m.falloff) * MP_UNIT;
@@ -339,7 +560,8 @@ int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* par
         uint16_t* out = back == 0 ? last : buffers[(last == scratch ? back : back - 1) & 1];
         v.in = in;
         v.out = out;
-        MP_RunRowPass(lumPlane, MorphologyTaskParams, height);
+        if (!wide512)
+            MP_RunRowPass(lumPlane, MorphologyTaskParams, height);
         MP_RunChunkedPass(pass, MorphologyTaskParams, height, 0, sixteenRowChunks(height));
         if (!watch.complete())
             break; // cut short: later passes would read rows never written
@@ -383,6 +605,7 @@ struct DopplerTaskVariables
     MP_FramePass frame;          // dst: dst, or the scratch buffer in place
     const uint16_t* lum = nullptr; // luminance plane of src
     int r = 0;
+    MP_TaskScratch* rings = nullptr; // AVX-512, reduced path: the window's rows per running task
     // Window weights (exp(-(dx^2 + dy^2) / sigma^2) share + 1 - share) / 65535,
     // [(dy + 20) x 41 + dx + 20].
     float T[kDopplerTable * kDopplerTable] = {};
@@ -497,15 +720,229 @@ MP_ROWS3_AVX2 int dopplerInnerAvx2(const DopplerTaskVariables& v, const MP_Param
 }
 #endif
 
+#if defined(MP_ROWS3_WIDE)
+// The Doppler rows on AVX-512: each task keeps the 2r + 1 rows of its window in
+// a ring, prepared once per row as float planes (the channels and the plane
+// value), and runs sixteen inner pixels at a time with the same
+// single-precision operations in the same order (|L - J| is a whole number
+// below 2^17 either way).
+MP_MORPH_AVX512 void dopplerPrepareRow(const uint16_t* in, const uint16_t* lum, int width, float* R, float* G,
+                                       float* B, float* L)
+{
+    const __m512i pr = _mm512_load_si512(morphPermutes.channel[0]), pg = _mm512_load_si512(morphPermutes.channel[1]),
+                  pb = _mm512_load_si512(morphPermutes.channel[2]);
+    for (int x = 0; x < width; x += 16) {
+        const int count = MP_imin(16, width - x);
+        const int words = 3 * count;
+        const __mmask32 m0 = words >= 32 ? 0xFFFFFFFFu : ((1u << words) - 1u);
+        const __mmask32 m1 = words > 32 ? ((1u << (words - 32)) - 1u) : 0u;
+        const __m512i z0 = _mm512_maskz_loadu_epi16(m0, in + 3 * size_t(x));
+        const __m512i z1 = _mm512_maskz_loadu_epi16(m1, in + 3 * size_t(x) + 32);
+        _mm512_storeu_ps(R + x, toFloat16(_mm512_maskz_permutex2var_epi16(0x55555555, z0, pr, z1)));
+        _mm512_storeu_ps(G + x, toFloat16(_mm512_maskz_permutex2var_epi16(0x55555555, z0, pg, z1)));
+        _mm512_storeu_ps(B + x, toFloat16(_mm512_maskz_permutex2var_epi16(0x55555555, z0, pb, z1)));
+        const __m256i l = _mm256_maskz_loadu_epi16(__mmask16((1u << count) - 1u), lum + x);
+        _mm512_storeu_ps(L + x, toFloat16(_mm512_maskz_cvtepu16_epi32(0xFFFF, l)));
+    }
+}
+
+// Inner columns [x0, x1) of row y (windows inside the picture's columns) from
+// the prepared rows ring[0 .. rows - 1] (rows ya .. yb); returns the first
+// column left to the scalar rule.
+MP_MORPH_AVX512 int dopplerInnerAvx512(const DopplerTaskVariables& v, const MP_Params* p, int y, int ya, int yb,
+                                       float* const* ring, size_t stride, int x0, int x1)
+{
+    const int r = v.r;
+    const __m512 unit = _mm512_set1_ps(MP_UNIT), lumr = _mm512_set1_ps(p->lumr), lumg = _mm512_set1_ps(p->lumg),
+                 lumb = _mm512_set1_ps(p->lumb), zero = _mm512_setzero_ps(), top = _mm512_set1_ps(65535.0f),
+                 one = _mm512_set1_ps(1.0f);
+    const float* centre = ring[y - ya];
+    uint16_t* out = v.frame.dstRow(y);
+    int x = x0;
+    for (; x + 16 <= x1; x += 16) {
+        const __m512 Cr = _mm512_loadu_ps(centre + x), Cg = _mm512_loadu_ps(centre + stride + x),
+                     Cb = _mm512_loadu_ps(centre + 2 * stride + x);
+        const __m512 l = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lumr, _mm512_mul_ps(Cr, unit)),
+                                                     _mm512_mul_ps(lumg, _mm512_mul_ps(Cg, unit))),
+                                       _mm512_mul_ps(lumb, _mm512_mul_ps(Cb, unit)));
+        const __m512i J = truncate16(limit16(_mm512_mul_ps(top, l)));
+        const __m512 Jf = toFloat16(J);
+        __m512 S = zero, S0 = zero, S1 = zero, S2 = zero;
+        for (int yy = ya; yy <= yb; ++yy) {
+            const float* row = ring[yy - ya];
+            const float* T = v.T + (yy - y + kMaxDopplerRadius) * kDopplerTable + kMaxDopplerRadius;
+            for (int dx = -r; dx <= r; ++dx) {
+                const int at = x + dx;
+                const __m512 d = _mm512_abs_ps(_mm512_sub_ps(_mm512_loadu_ps(row + 3 * stride + at), Jf));
+                const __m512 q = _mm512_mul_ps(d, _mm512_set1_ps(T[dx]));
+                S = _mm512_add_ps(S, q);
+                S0 = _mm512_add_ps(S0, _mm512_mul_ps(_mm512_loadu_ps(row + at), q));
+                S1 = _mm512_add_ps(S1, _mm512_mul_ps(_mm512_loadu_ps(row + stride + at), q));
+                S2 = _mm512_add_ps(S2, _mm512_mul_ps(_mm512_loadu_ps(row + 2 * stride + at), q));
+            }
+        }
+        const __m512 f = _mm512_div_ps(unit, S);
+        const __mmask16 any = _mm512_cmp_ps_mask(S, zero, _CMP_GT_OQ);
+        const __m512 N = table16(J, MP_temp2_table);
+        const __m512 keep = _mm512_sub_ps(one, N);
+        const __m512 C[3] = {_mm512_mul_ps(Cr, unit), _mm512_mul_ps(Cg, unit), _mm512_mul_ps(Cb, unit)};
+        const __m512 sums[3] = {S0, S1, S2};
+        __m512 e[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m512 m = _mm512_mask_blend_ps(any, C[k], _mm512_mul_ps(sums[k], f));
+            e[k] = _mm512_mul_ps(top, _mm512_add_ps(_mm512_mul_ps(C[k], keep), _mm512_mul_ps(m, N)));
+        }
+        morphStore48(out + 3 * size_t(x), e[0], e[1], e[2], 16);
+    }
+    return x;
+}
+#endif
+
 // --- Dither -----------------------------------------------------------------------------------
 
-// Adds the share (n x factor x E) >> 11 of the error E to a working value,
-// limited to 0..65535.
-inline void diffuse(uint16_t* w, const uint16_t* n, int factor, const int E[3])
+// Whether an RGB48 picture of this size can be in memory at all (no buffer of
+// the process holds more than 2^47 bytes); the dither's own buffers are rows.
+bool pictureCanBeThere(int width, int height)
 {
-    for (int ch = 0; ch < 3; ++ch) {
-        const int v = int(w[ch]) + ((int(n[ch]) * factor * E[ch]) >> 11);
-        w[ch] = uint16_t(v > 0 ? (v < 65535 ? v : 65535) : 0);
+    const uint64_t bytes = MP_PlaneBytes(width, height, 6);
+    return bytes != 0 && bytes <= (uint64_t(1) << 47);
+}
+
+// The diffusion scans four rows at a time in blocks of 64 columns.
+constexpr int kScanRows = 4;
+constexpr int kScanBlock = 64;
+
+// Row buffers and tables of one error-diffusion run.
+struct DiffusionBuffers
+{
+    const uint8_t* error = nullptr;  // E of a working value
+    const uint16_t* store = nullptr; // the stored result of a working value (reduced path)
+    uint16_t* prepared = nullptr;    // 4 x 3 width: start values plus the upper row's shares, limited
+    uint8_t* errors[5] = {};         // 3 width + 6 each: a row's E with three zeros either side
+    uint16_t* expanded = nullptr;    // 4 x 3 width: per-pixel multipliers spread over the channels
+};
+
+// The quantised value of a working value w.
+inline float quantised(int w, float levels, float inverse)
+{
+    const float v = float(w) * MP_UNIT;
+    return float(int(levels * v)) * inverse;
+}
+
+// Row values before the scan: each channel's start value plus the shares of
+// the row above (lower-right 1 from x - 1, lower 5 from x, lower-left 3 from
+// x + 1), limited to 65535. `above` holds the upper row's E with zero pads.
+__attribute__((always_inline)) inline void prepareRowPlain(const uint16_t* start, const uint16_t* m,
+                                                           const uint8_t* above, uint16_t* out, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const uint32_t mi = m[i];
+        const uint32_t a = uint32_t(start[i]) + ((mi * uint32_t(above[i - 3])) >> 11) +
+                           ((mi * 5u * uint32_t(above[i])) >> 11) + ((mi * 3u * uint32_t(above[i + 3])) >> 11);
+        out[i] = uint16_t(a < 65535u ? a : 65535u);
+    }
+}
+
+#if defined(MP_ROWS3_WIDE)
+MP_ROWS3_AVX2 void prepareRowAvx2(const uint16_t* start, const uint16_t* m, const uint8_t* above, uint16_t* out,
+                                  int n)
+{
+    prepareRowPlain(start, m, above, out, n);
+}
+#endif
+
+void prepareRow(const uint16_t* start, const uint16_t* m, const uint8_t* above, uint16_t* out, int n)
+{
+#if defined(MP_ROWS3_WIDE)
+    if (MP_rows3::useAvx2()) {
+        prepareRowAvx2(start, m, above, out, n);
+        return;
+    }
+#endif
+    prepareRowPlain(start, m, above, out, n);
+}
+
+// The scan without blend mode, opacity or mask: the stored value is the
+// table's. One step of one row: a pixel's three channels from its prepared
+// values and the errors e0..e2 its left neighbour left (replaced by its own),
+// which also go to E for the row below.
+__attribute__((always_inline)) inline void scanStep(uint32_t& e0, uint32_t& e1, uint32_t& e2, const uint16_t* A,
+                                                    const uint16_t* m, uint8_t* E, uint16_t* d,
+                                                    const uint8_t* error, const uint16_t* store)
+{
+    // The working values unlimited: the tables are long enough for every sum.
+    const uint32_t w0 = A[0] + ((uint32_t(m[0]) * 7u * e0) >> 11);
+    const uint32_t w1 = A[1] + ((uint32_t(m[1]) * 7u * e1) >> 11);
+    const uint32_t w2 = A[2] + ((uint32_t(m[2]) * 7u * e2) >> 11);
+    e0 = error[w0];
+    e1 = error[w1];
+    e2 = error[w2];
+    E[0] = uint8_t(e0);
+    E[1] = uint8_t(e1);
+    E[2] = uint8_t(e2);
+    const uint16_t o0 = store[w0], o1 = store[w1], o2 = store[w2];
+    d[0] = o0;
+    d[1] = o1;
+    d[2] = o2;
+}
+
+// Where a row's scan stands: the errors of the last pixel scanned.
+struct ScanCarry
+{
+    uint32_t e[3] = {0, 0, 0};
+};
+
+// `count` pixels of one row from the carry on; pointers at the first pixel.
+void scanSegment(ScanCarry& c, const uint16_t* A, const uint16_t* m, uint8_t* E, uint16_t* d, int count,
+                 const DiffusionBuffers& b)
+{
+    uint32_t e0 = c.e[0], e1 = c.e[1], e2 = c.e[2];
+    for (int x = 0; x < count; ++x, A += 3, m += 3, E += 3, d += 3)
+        scanStep(e0, e1, e2, A, m, E, d, b.error, b.store);
+    c.e[0] = e0, c.e[1] = e1, c.e[2] = e2;
+}
+
+// `count` pixels of four rows side by side: twelve independent chains for the
+// processor to overlap. Row j's pointers in A[j], m[j], E[j], d[j].
+void scanSegments4(ScanCarry* c, const uint16_t* const* A, const uint16_t* const* m, uint8_t* const* E,
+                   uint16_t* const* d, int count, const DiffusionBuffers& b)
+{
+    uint32_t a0 = c[0].e[0], a1 = c[0].e[1], a2 = c[0].e[2], b0 = c[1].e[0], b1 = c[1].e[1], b2 = c[1].e[2];
+    uint32_t c0 = c[2].e[0], c1 = c[2].e[1], c2 = c[2].e[2], d0 = c[3].e[0], d1 = c[3].e[1], d2 = c[3].e[2];
+    for (int i = 0; i < 3 * count; i += 3) {
+        scanStep(a0, a1, a2, A[0] + i, m[0] + i, E[0] + i, d[0] + i, b.error, b.store);
+        scanStep(b0, b1, b2, A[1] + i, m[1] + i, E[1] + i, d[1] + i, b.error, b.store);
+        scanStep(c0, c1, c2, A[2] + i, m[2] + i, E[2] + i, d[2] + i, b.error, b.store);
+        scanStep(d0, d1, d2, A[3] + i, m[3] + i, E[3] + i, d[3] + i, b.error, b.store);
+    }
+    c[0].e[0] = a0, c[0].e[1] = a1, c[0].e[2] = a2, c[1].e[0] = b0, c[1].e[1] = b1, c[1].e[2] = b2;
+    c[2].e[0] = c0, c[2].e[1] = c1, c[2].e[2] = c2, c[3].e[0] = d0, c[3].e[1] = d1, c[3].e[2] = d2;
+}
+
+// The scan with blend mode, opacity and mask.
+void scanRowFull(const MP_DiffusionDither& dd, const uint16_t* A, const uint16_t* m, uint8_t* E,
+                 const DiffusionBuffers& b, const uint16_t* s, uint16_t* d, bool geometry, const MP_GeometryRow& mask,
+                 float levels, float inverse)
+{
+    uint32_t e[3] = {0, 0, 0};
+    for (int x = 0; x < dd.width; ++x, A += 3, m += 3, E += 3, s += 3, d += 3) {
+        const MP_float3 c = MP_ScaleUnit::pixel(s);
+        const float o = MP_MaskWeight(geometry, mask, x);
+        if (o <= 0.0f) {
+            e[0] = e[1] = e[2] = 0;
+            E[0] = E[1] = E[2] = 0;
+            MP_StoreSourcePixel(d, c.x, c.y, c.z);
+            continue;
+        }
+        float q[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            const uint32_t sum = A[ch] + ((uint32_t(m[ch]) * 7u * e[ch]) >> 11);
+            const int w = int(sum < 65535u ? sum : 65535u);
+            e[ch] = b.error[w];
+            E[ch] = uint8_t(e[ch]);
+            q[ch] = quantised(w, levels, inverse);
+        }
+        MP_StoreLayeredPixel(d, dd.blendmode, dd.opacity, c.x, c.y, c.z, q[0], q[1], q[2], o);
     }
 }
 
@@ -571,15 +1008,53 @@ void MP_Task_calcPixelDopplerReduced(TaskFuncParams t)
     // Columns whose window lies inside the picture: r .. width - r.
     const int inner0 = MP_imin(v.r, width), inner1 = MP_imax(inner0, width - v.r);
     const bool wide = MP_rows3::useAvx2();
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+#if defined(MP_ROWS3_WIDE)
+    // AVX-512: the ring of the window's rows, claimed for the task's run (the
+    // driver keeps a slot for every task that can run at once; should more
+    // run, this one waits for a slot to come free).
+    float* block = nullptr;
+    const size_t stride = morphStride(width);
+    const int ringRows = 2 * v.r + 1;
+    if (v.rings) {
+        block = static_cast<float*>(v.rings->claim());
+        while (!block) {
+            std::this_thread::yield();
+            block = static_cast<float*>(v.rings->claim());
+        }
+    }
+    const auto slot = [&](int row) { return block + size_t(row % ringRows) * 4 * stride; };
+    const auto prepare = [&](int row) {
+        float* s = slot(row);
+        dopplerPrepareRow(v.frame.srcRow(row), v.lum + size_t(row) * size_t(width), width, s, s + stride,
+                          s + 2 * stride, s + 3 * stride);
+    };
+    if (block)
+        for (int row = MP_imax(first - v.r, 0); row < MP_imin(first + v.r, v.frame.height); ++row)
+            prepare(row);
+#endif
+    for (int y = first; y < end; ++y) {
         int x = inner0;
 #if defined(MP_ROWS3_WIDE)
+        if (block) {
+            if (y + v.r < v.frame.height)
+                prepare(y + v.r);
+            const int ya = MP_imax(0, y - v.r), yb = MP_imin(v.frame.height - 1, y + v.r);
+            float* ring[kDopplerTable];
+            for (int row = ya; row <= yb; ++row)
+                ring[row - ya] = slot(row);
+            x = dopplerInnerAvx512(v, p, y, ya, yb, ring, stride, inner0, inner1);
+        }
         if (wide)
-            x = dopplerInnerAvx2(v, p, y, inner0, inner1);
+            x = dopplerInnerAvx2(v, p, y, x, inner1);
 #endif
         MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, inner0, effect);
         MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, x, width, effect);
     }
+#if defined(MP_ROWS3_WIDE)
+    if (block)
+        v.rings->release(block);
+#endif
 }
 
 // The pixels read the source's neighbourhood: in place they are staged in the
@@ -599,10 +1074,20 @@ int MP_calcPixelDoppler(int width, int height, void* src, void* dst, int, int, M
     MP_calcPrepareGeometry(width, height, kMaskSlot, params);
 
     const DopplerParams d = DopplerParams::decode(*params);
+    // AVX-512 on the reduced path: a ring of the window's rows per running task.
+    MP_TaskScratch rings;
+#if defined(MP_ROWS3_WIDE)
+    const bool wide512 = MP_UseAvx512() && !d.layer.needsFullPath(*params) && d.r > 0;
+#else
+    const bool wide512 = false;
+#endif
+    if (wide512 && !rings.allocate(MP_idealThreadCount + 1, size_t(2 * d.r + 1) * 4 * morphStride(width) * sizeof(float)))
+        return -1;
     DopplerTaskVariables& v = DopplerTaskParamsV;
     v.frame.set(width, height, src, stage, params->p[kLayerSlot]);
     v.lum = static_cast<uint16_t*>(plane.p);
     v.r = d.r;
+    v.rings = wide512 ? &rings : nullptr;
     const float sigma2 = d.sigma * d.sigma;
     for (int dy = -d.r; dy <= d.r; ++dy)
         for (int dx = -d.r; dx <= d.r; ++dx)
@@ -625,69 +1110,177 @@ int MP_calcPixelDoppler(int width, int height, void* src, void* dst, int, int, M
     v.frame.src = nullptr;
     v.frame.dst = nullptr;
     v.lum = nullptr;
+    v.rings = nullptr;
     return 0;
 }
 
 // --- Dither -----------------------------------------------------------------------------------
 
-// One serial scan, top row first, left to right: every pixel reads the error
-// its left and upper neighbours left in the working copy. The working copy
-// starts as the source; the shares are taken of the neighbour's source value.
-// The source is read, not dst, so that a caller's second buffer gives the
-// result the picture itself would.
+int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
+{
+    const int width = d.width, height = d.height;
+    if (width <= 0 || height <= 0)
+        return 0;
+    if (!pictureCanBeThere(width, height))
+        return -1;
+    const size_t n = size_t(width) * 3;
+    const float levels = d.levels >= 4.0f ? (d.levels <= 65535.0f ? d.levels : 65535.0f) : 4.0f;
+    const float inverse = 1.0f / levels;
+    const float scale = d.errorScale > 0.0f ? (d.errorScale < 512.0f ? d.errorScale : 512.0f) : 0.0f;
+
+    // E of a working value (below 512 / 4); past 65535 the tables repeat their
+    // last entry, so that the scan indexes them with unlimited sums.
+    const auto errorOf = [&](int w) {
+        const float v = float(w) * MP_UNIT;
+        const float q = float(int(levels * v)) * inverse;
+        return int((v - q) * scale);
+    };
+    int largest = 0;
+    for (int w = 0; w < 65536; ++w)
+        largest = MP_imax(largest, errorOf(w));
+    const int tableSize = 65536 + int((65535u * 7u * uint32_t(largest)) >> 11) + 1;
+
+    MP_Owned error, store, prepared, rowErrors, expanded;
+    error.p = malloc(size_t(tableSize));
+    store.p = malloc(size_t(tableSize) * sizeof(uint16_t));
+    prepared.p = malloc(kScanRows * n * sizeof(uint16_t));
+    rowErrors.p = calloc((kScanRows + 1) * (n + 6), 1);
+    expanded.p = d.perPixel ? malloc(kScanRows * n * sizeof(uint16_t)) : nullptr;
+    if (!error.p || !store.p || !prepared.p || !rowErrors.p || (d.perPixel && !expanded.p))
+        return -1;
+    uint8_t* errorTable = static_cast<uint8_t*>(error.p);
+    uint16_t* storeTable = static_cast<uint16_t*>(store.p);
+    for (int w = 0; w < tableSize; ++w) {
+        const int v = w < 65536 ? w : 65535;
+        errorTable[w] = uint8_t(errorOf(v));
+        // Normal mode at full opacity without a mask stores q whatever the source.
+        uint16_t out[3];
+        const float q = quantised(v, levels, inverse);
+        MP_StoreLayeredPixel(out, d.blendmode, d.opacity, 0.0f, 0.0f, 0.0f, q, q, q, 1.0f);
+        storeTable[w] = out[0];
+    }
+    DiffusionBuffers b;
+    b.error = errorTable;
+    b.store = storeTable;
+    b.prepared = static_cast<uint16_t*>(prepared.p);
+    for (int j = 0; j <= kScanRows; ++j)
+        b.errors[j] = static_cast<uint8_t*>(rowErrors.p) + 3 + size_t(j) * (n + 6);
+    b.expanded = static_cast<uint16_t*>(expanded.p);
+
+    const bool geometry = params->geometry_needed != 0;
+    const bool reduced = !geometry && d.blendmode <= 0 && !(d.opacity < 1.0f);
+    // Row y's multipliers, per channel (spread into line `j` of the expanded
+    // rows for per-pixel ones).
+    const auto multipliersOf = [&](int y, int j) {
+        const uint16_t* m = d.multipliers + (d.perPixel ? size_t(y) * size_t(width) : size_t(y) * n);
+        if (!d.perPixel)
+            return m;
+        uint16_t* e = b.expanded + size_t(j) * n;
+        for (int x = 0; x < width; ++x)
+            e[3 * x] = e[3 * x + 1] = e[3 * x + 2] = m[x];
+        return static_cast<const uint16_t*>(e);
+    };
+    const auto report = [&](int y) {
+        if (y % 1024 == 0)
+            C_AddMessage(_category, (float(y) / float(height) * 0.3f + 0.7f) * _progressdelta + _progressstart);
+    };
+    // b.errors[0] holds the E of the row above the next one (none: zeros).
+    int y = 0;
+    if (reduced) {
+        // Four rows at a time, in blocks of columns: row j scans block c at
+        // step c + 2j, when the row above has scanned block c + 1, whose
+        // first column its lower-left share needs. Each block is prepared
+        // just before its scan.
+        const int blocks = (width + kScanBlock - 1) / kScanBlock;
+        for (; y + kScanRows <= height; y += kScanRows) {
+            const uint16_t* start[kScanRows];
+            const uint16_t* m[kScanRows];
+            uint16_t* A[kScanRows];
+            uint8_t* E[kScanRows + 1];
+            uint16_t* out[kScanRows];
+            for (int j = 0; j < kScanRows; ++j) {
+                start[j] = d.start + size_t(y + j) * n;
+                m[j] = multipliersOf(y + j, j);
+                A[j] = b.prepared + size_t(j) * n;
+                out[j] = d.dst + size_t(y + j) * n;
+            }
+            for (int j = 0; j <= kScanRows; ++j)
+                E[j] = b.errors[j];
+            ScanCarry carry[kScanRows];
+            for (int step = 0; step < blocks + 2 * (kScanRows - 1); ++step) {
+                int first = -1, active = 0;
+                bool same = true;
+                for (int j = 0; j < kScanRows; ++j) {
+                    const int c = step - 2 * j;
+                    if (c < 0 || c >= blocks)
+                        continue;
+                    const size_t at = 3 * size_t(c) * kScanBlock;
+                    const int count = MP_imin(kScanBlock, width - c * kScanBlock);
+                    prepareRow(start[j] + at, m[j] + at, E[j] + at, A[j] + at, 3 * count);
+                    same = same && count == kScanBlock;
+                    first = first < 0 ? j : first;
+                    ++active;
+                }
+                if (active == kScanRows && same) {
+                    const size_t at0 = 3 * size_t(step) * kScanBlock;
+                    const uint16_t* a[kScanRows];
+                    const uint16_t* mm[kScanRows];
+                    uint8_t* e[kScanRows];
+                    uint16_t* o[kScanRows];
+                    for (int j = 0; j < kScanRows; ++j) {
+                        const size_t at = at0 - 3 * size_t(2 * j) * kScanBlock;
+                        a[j] = A[j] + at, mm[j] = m[j] + at, e[j] = E[j + 1] + at, o[j] = out[j] + at;
+                    }
+                    scanSegments4(carry, a, mm, e, o, kScanBlock, b);
+                    continue;
+                }
+                for (int j = first; j >= 0 && j < kScanRows; ++j) {
+                    const int c = step - 2 * j;
+                    if (c < 0 || c >= blocks)
+                        continue;
+                    const size_t at = 3 * size_t(c) * kScanBlock;
+                    scanSegment(carry[j], A[j] + at, m[j] + at, E[j + 1] + at, out[j] + at,
+                                MP_imin(kScanBlock, width - c * kScanBlock), b);
+                }
+            }
+            for (int j = 0; j < kScanRows; ++j)
+                report(y + j);
+            std::swap(b.errors[0], b.errors[kScanRows]);
+        }
+    }
+    MP_GeometryRow mask;
+    for (; y < height; ++y) {
+        const size_t row = size_t(y) * n;
+        const uint16_t* m = multipliersOf(y, 0);
+        prepareRow(d.start + row, m, b.errors[0], b.prepared, int(n));
+        if (reduced) {
+            ScanCarry carry;
+            scanSegment(carry, b.prepared, m, b.errors[1], d.dst + row, width, b);
+        } else {
+            if (geometry)
+                MP_calcGeometryRow(y, params, &mask);
+            scanRowFull(d, b.prepared, m, b.errors[1], b, d.src + row, d.dst + row, geometry, mask, levels, inverse);
+        }
+        std::swap(b.errors[0], b.errors[1]);
+        report(y);
+    }
+    return 0;
+}
+
+// The dither: the source is the start, and its own channels are the
+// multipliers of the shares. The source is read, not dst, so that a caller's
+// second buffer gives the result the picture itself would.
 int MP_calcPixelDitherFS(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
     MP_CoreLock lock;
-    const uint64_t pictureBytes = MP_PlaneBytes(width, height, 6);
-    uint16_t* work = pictureBytes ? static_cast<uint16_t*>(MP_UpdateBuffer(pictureBytes)) : nullptr;
-    if (!work)
+    if (!pictureCanBeThere(width, height))
         return -1;
     MP_calcPrepareGeometry(width, height, kDitherMaskSlot, params);
-    const uint16_t* in = static_cast<const uint16_t*>(src);
-    uint16_t* out = static_cast<uint16_t*>(dst);
-    memcpy(work, in, size_t(pictureBytes));
-
-    const float L = (1.0f - powf(params->p[0][0], 0.001f)) * 65503.0f + 32.0f;
-    const float invL = 1.0f / L;
+    // Slots from presets are not trusted to stay inside the slider's range.
+    const float intensity = MP_clamp(params->p[0][0], 0.0f, 1.0f);
     const MP_LayerParams layer = MP_LayerParams::decode(params->p[kDitherLayerSlot]);
-    const bool geometry = params->geometry_needed != 0;
-    const size_t row = size_t(width) * 3;
-    MP_GeometryRow mask;
-    for (int y = 0; y < height; ++y) {
-        if (geometry)
-            MP_calcGeometryRow(y, params, &mask);
-        const bool below = y + 1 < height;
-        for (int x = 0; x < width; ++x) {
-            const size_t at = size_t(y) * row + size_t(x) * 3;
-            const uint16_t* s = in + at;
-            const float c[3] = {s[0] * MP_UNIT, s[1] * MP_UNIT, s[2] * MP_UNIT};
-            const float o = MP_MaskWeight(geometry, mask, x);
-            if (o <= 0.0f) {
-                MP_StoreSourcePixel(out + at, c[0], c[1], c[2]);
-                continue;
-            }
-            float q[3];
-            int E[3];
-            for (int ch = 0; ch < 3; ++ch) {
-                const float v = work[at + ch] * MP_UNIT;
-                q[ch] = float(int(L * v)) * invL;
-                E[ch] = int((v - q[ch]) * 512.0f);
-            }
-            // The neighbours' source values, read before this pixel's store
-            // (in place the store would be read otherwise only for itself).
-            if (x + 1 < width)
-                diffuse(work + at + 3, in + at + 3, 7, E);
-            if (below) {
-                if (x >= 1)
-                    diffuse(work + at + row - 3, in + at + row - 3, 3, E);
-                diffuse(work + at + row, in + at + row, 5, E);
-                if (x + 1 < width)
-                    diffuse(work + at + row + 3, in + at + row + 3, 1, E);
-            }
-            MP_StoreLayeredPixel(out + at, layer.blendmode, layer.opacity, c[0], c[1], c[2], q[0], q[1], q[2], o);
-        }
-        if (y % 1024 == 0)
-            C_AddMessage(_category, (float(y) / float(height) * 0.3f + 0.7f) * _progressdelta + _progressstart);
-    }
-    return 0;
+    MP_DiffusionDither d = MP_DiffusionDither::over(width, height, src, dst, layer.blendmode, layer.opacity);
+    d.levels = (1.0f - powf(intensity, 0.001f)) * 65503.0f + 32.0f;
+    d.errorScale = 512.0f;
+    return MP_RunDiffusionDither(d, params);
 }

@@ -3,7 +3,10 @@
 // and off), the worked values of their settings and the dither on the merged
 // real photograph.
 
+#include "core/MP_calc_cpu.h"
+#include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_morphology.h"
 
@@ -395,6 +398,50 @@ TEST_F(MorphologyTest, DriversReturnMinusOneWhenTheirBuffersCannotBeHad)
     }
 }
 
+// The wide forms (AVX2, AVX-512 with its prepared rows) against plain C++ on
+// sizes around their lane counts, with the columns clipped and wrapped, in place
+// and apart, on one thread and on all cores; Doppler at radii whose windows
+// leave no inner column, some, and most.
+TEST_F(MorphologyTest, WideFormsGiveThePlainBytes)
+{
+    struct Size
+    {
+        int w, h;
+    } const sizes[] = {{1, 3}, {2, 1}, {3, 2}, {17, 5}, {40, 9}, {67, 4}};
+    struct Setting
+    {
+        const char* kernel;
+        float s0, s1;
+    } const settings[] = {{"MP_calcPixelErode", 0.0f, 0.75f},   {"MP_calcPixelErode", 0.4f, 0.2f},
+                          {"MP_calcPixelDilate", 0.112f, 0.75f}, {"MP_calcPixelDilate", 0.0f, 1.0f},
+                          {"MP_calcPixelDoppler", 0.0f, 0.3f},   {"MP_calcPixelDoppler", 0.223f, 0.0f},
+                          {"MP_calcPixelDoppler", 0.6f, 1.0f}};
+    const int before = MP_SetInstructionLimit(3);
+    for (const Size& z : sizes)
+        for (const Setting& s : settings)
+            for (int pano : {0, 1}) {
+                MP_UI_SetPanoramaMode(pano);
+                const drivercheck::Driver d{s.kernel, 3, 4, nullptr};
+                MP_Params p = params(s.s0, s.s1);
+                risingCurve(p.p[2]);
+                const std::vector<uint16_t> src = drivercheck::Picture(z.w, z.h, unsigned(z.w * 7 + z.h));
+                MP_SetInstructionLimit(0);
+                MP_UI_SetIdealThreadCount(1);
+                const std::vector<uint16_t> plain = drivercheck::Run(d, p, src, z.w, z.h, false);
+                ASSERT_NE(plain, src) << s.kernel;
+                for (int limit : {2, 3})
+                    for (int threads : {1, allCores()})
+                        for (bool inPlace : {false, true}) {
+                            MP_SetInstructionLimit(limit);
+                            MP_UI_SetIdealThreadCount(threads);
+                            EXPECT_EQ(drivercheck::Run(d, p, src, z.w, z.h, inPlace), plain)
+                                << s.kernel << " s0 " << s.s0 << ", " << z.w << " x " << z.h << ", panorama " << pano
+                                << ", limit " << limit << ", " << threads << " threads, in place " << inPlace;
+                        }
+            }
+    MP_SetInstructionLimit(before);
+}
+
 // --- Doppler --------------------------------------------------------------------------------
 
 TEST_F(MorphologyTest, DopplerFollowsTheReferenceWindow)
@@ -518,6 +565,151 @@ TEST_F(MorphologyTest, DitherOnOnePixelWidePictureGivesTheLowerNeighbourFiveShar
         const Pic out = dither(1.0f, src);
         EXPECT_EQ(out.px, (std::vector<uint16_t>{0, 0, 0, c.expected, c.expected, c.expected})) << c.lower;
     }
+}
+
+// The plain error diffusion: a working copy of the start values, each pixel's
+// error added to its four neighbours one at a time, every sum limited to
+// 0..65535. `multipliers` per channel or, with perPixel, one per pixel; the
+// mask opacity of a pixel from the prepared mask rows of `p` (none: 1).
+std::vector<uint16_t> plainDiffusion(int w, int h, const std::vector<uint16_t>& src,
+                                     const std::vector<uint16_t>& start, const std::vector<uint16_t>& multipliers,
+                                     bool perPixel, float levels, float scale, int mode, float opacity,
+                                     const MP_Params& p)
+{
+    std::vector<uint16_t> work = start, out(src.size());
+    const float inverse = 1.0f / levels;
+    MP_GeometryRow mask;
+    for (int y = 0; y < h; ++y) {
+        if (p.geometry_needed)
+            MP_calcGeometryRow(y, &p, &mask);
+        for (int x = 0; x < w; ++x) {
+            const size_t at = (size_t(y) * size_t(w) + size_t(x)) * 3;
+            const float c[3] = {src[at] * kUnit, src[at + 1] * kUnit, src[at + 2] * kUnit};
+            const float o = p.geometry_needed ? MP_calcGeometryRowOpacity(mask, x) : 1.0f;
+            if (o <= 0.0f) {
+                for (int ch = 0; ch < 3; ++ch)
+                    out[at + ch] = uint16_t(int(65535.0f * c[ch]));
+                continue;
+            }
+            float q[3];
+            int E[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                const float v = work[at + ch] * kUnit;
+                q[ch] = float(int(levels * v)) * inverse;
+                E[ch] = int((v - q[ch]) * scale);
+            }
+            const auto give = [&](int xx, int yy, int weight) {
+                if (xx < 0 || xx >= w || yy >= h)
+                    return;
+                const size_t to = (size_t(yy) * size_t(w) + size_t(xx)) * 3;
+                for (int ch = 0; ch < 3; ++ch) {
+                    const int m = perPixel ? multipliers[to / 3] : multipliers[to + size_t(ch)];
+                    const int v = work[to + ch] + ((m * weight * E[ch]) >> 11);
+                    work[to + ch] = uint16_t(std::clamp(v, 0, 65535));
+                }
+            };
+            give(x + 1, y, 7);
+            give(x - 1, y + 1, 3);
+            give(x, y + 1, 5);
+            give(x + 1, y + 1, 1);
+            MP_StoreLayeredPixel(&out[at], mode, opacity, c[0], c[1], c[2], q[0], q[1], q[2], o);
+        }
+    }
+    return out;
+}
+
+// The dither's levels at an intensity, as its slider sets them.
+float ditherLevels(float s0) { return (1.0f - powf(s0, 0.001f)) * 65503.0f + 32.0f; }
+
+// The shared diffusion against the plain scan: the dither's form (the source
+// as start and per-channel multipliers, error x 512) and the artefact
+// reduction's (a start picture of its own, one multiplier per pixel, error x
+// 128), on odd sizes, normal mode at 100 %, a blend mode at 60 % and a
+// four-shape mask, in place and apart, plain C++ and the widest instructions;
+// wide enough for rows that scan side by side in blocks, with rows left over.
+TEST_F(MorphologyTest, DiffusionDitherFollowsThePlainScan)
+{
+    struct Size
+    {
+        int w, h;
+    } const sizes[] = {{1, 1}, {1, 6}, {2, 5}, {9, 1}, {31, 7}, {67, 4}, {451, 9}};
+    struct Form
+    {
+        bool perPixel;
+        float levels, scale;
+    } const forms[] = {{false, ditherLevels(0.5f), 512.0f}, {false, 32.0f, 512.0f}, {false, 601.5f, 512.0f},
+                       {true, 14.0f, 128.0f},           {true, 77.0f, 128.0f}};
+    struct Layer
+    {
+        int mode;
+        float opacity;
+        bool mask;
+    } const layers[] = {{0, 1.0f, false}, {2, 0.6f, false}, {0, 1.0f, true}};
+    const int before = MP_SetInstructionLimit(3);
+    for (const Size& z : sizes)
+        for (const Form& f : forms)
+            for (const Layer& l : layers)
+                for (int limit : {0, 3})
+                    for (bool inPlace : {false, true}) {
+                        MP_SetInstructionLimit(limit);
+                        const unsigned seed = unsigned(z.w * 131 + z.h);
+                        const std::vector<uint16_t> src = drivercheck::Picture(z.w, z.h, seed);
+                        const std::vector<uint16_t> other = drivercheck::Picture(z.w, z.h, seed + 7);
+                        std::vector<uint16_t> flat(size_t(z.w) * size_t(z.h));
+                        for (size_t i = 0; i < flat.size(); ++i)
+                            flat[i] = other[3 * i]; // black and white among them
+                        const std::vector<uint16_t>& start = f.perPixel ? other : src;
+                        const std::vector<uint16_t>& multipliers = f.perPixel ? flat : src;
+                        MP_Params p = drivercheck::BaseParams();
+                        if (l.mask)
+                            drivercheck::SetFourShapeMask(p.p[2]);
+                        MP_calcPrepareGeometry(z.w, z.h, 2, &p);
+                        const std::vector<uint16_t> expected =
+                            plainDiffusion(z.w, z.h, src, start, multipliers, f.perPixel, f.levels, f.scale, l.mode,
+                                           l.opacity, p);
+                        std::vector<uint16_t> in = src, out(src.size(), 4321);
+                        MP_DiffusionDither d;
+                        d.width = z.w;
+                        d.height = z.h;
+                        d.src = in.data();
+                        d.dst = inPlace ? in.data() : out.data();
+                        d.start = f.perPixel ? start.data() : in.data();
+                        d.multipliers = f.perPixel ? multipliers.data() : in.data();
+                        d.perPixel = f.perPixel;
+                        d.levels = f.levels;
+                        d.errorScale = f.scale;
+                        d.blendmode = l.mode;
+                        d.opacity = l.opacity;
+                        ASSERT_EQ(MP_RunDiffusionDither(d, &p), 0);
+                        EXPECT_EQ(inPlace ? in : out, expected)
+                            << z.w << " x " << z.h << ", levels " << f.levels << ", mode " << l.mode << ", mask "
+                            << l.mask << ", limit " << limit << ", in place " << inPlace;
+                        if (!inPlace) {
+                            EXPECT_EQ(in, src);
+                        }
+                    }
+    MP_SetInstructionLimit(before);
+}
+
+// The driver itself against the plain scan on the merged photograph's top
+// rows (the shares of bright neighbours reach 65535), and intensities from a
+// preset beyond the slider taken as its ends.
+TEST_F(MorphologyTest, DitherDriverFollowsThePlainScan)
+{
+    int w = 0, h = 0;
+    std::vector<uint16_t> photo = mergedOldHouseBrackets(w, h);
+    ASSERT_FALSE(photo.empty()) << "test pictures not found";
+    h = std::min(h, 24);
+    photo.resize(size_t(w) * size_t(h) * 3);
+    const Pic src{w, h, photo};
+    const MP_Params none = drivercheck::BaseParams();
+    for (float s0 : {0.5f, 0.97f, 1.0f}) {
+        const auto expected =
+            plainDiffusion(w, h, src.px, src.px, src.px, false, ditherLevels(s0), 512.0f, 0, 1.0f, none);
+        EXPECT_EQ(dither(s0, src).px, expected) << s0;
+    }
+    EXPECT_EQ(dither(3.0f, src).px, dither(1.0f, src).px);
+    EXPECT_EQ(dither(-2.0f, src).px, dither(0.0f, src).px);
 }
 
 // The hat-weighted fusion of the three brackets.
