@@ -10,7 +10,12 @@
 // Before timing, each operator's bytes on 1 thread and on all cores are compared;
 // a benchmark whose bytes differ is skipped. The closing lines print the ratios of
 // the wall times and, beside them, of the processor times of the same runs (all
-// threads), which a machine loaded by other work stretches far less.
+// threads), which a machine loaded by other work stretches far less. A row that
+// has no figure says why: skipped (and the reason), or not run.
+//
+// Every benchmark is named BM_<group>/<row> with plain letters, digits and
+// underscores (a filter such as BM_FocusMember/ or BM_Detail/ selects a group;
+// the rows' figures then need BM_LuminancePass in the same run).
 
 #include "bench_support.h"
 #include "core/MP_calc.h"
@@ -72,6 +77,19 @@ Frames& frames()
 {
     static Frames f;
     return f;
+}
+
+// Why a row was skipped, by its figure's name.
+std::map<std::string, std::string>& skipped()
+{
+    static std::map<std::string, std::string> s;
+    return s;
+}
+
+void skip(benchmark::State& state, const std::string& name, const char* why)
+{
+    skipped()[name] = why;
+    state.SkipWithError(why);
 }
 
 std::map<std::string, double>& best()
@@ -155,7 +173,7 @@ void BM_FocusMember(benchmark::State& state, const char* name)
             runMember(name);
             return frames().map;
         })) {
-        state.SkipWithError("1 thread and all cores differ");
+        skip(state, name, "1 thread and all cores differ");
         return;
     }
     // The timed runs only run the member: no copy of its map.
@@ -190,7 +208,7 @@ void BM_Detail(benchmark::State& state, const char* name, MP_DetailDriver driver
         return all;
     };
     if (!sameBytesOnOneAndAllThreads(run)) {
-        state.SkipWithError("1 thread and all cores differ");
+        skip(state, name, "1 thread and all cores differ");
         return;
     }
     timeRuns(state, name, [&] { driver(&record.data, 9, 4, kFrames, -1, MP_pow(0.5f, 0.62f), 0.0f, 0.0f); });
@@ -232,7 +250,7 @@ void BM_Merge(benchmark::State& state, const char* name, const char* kernel)
 {
     std::unique_ptr<CExposureSeries> series = frameSeries();
     if (!series) {
-        state.SkipWithError("not enough memory for the series");
+        skip(state, name, "not enough memory for the series");
         return;
     }
     series->m_strHDRKernel = QString::fromLatin1(kernel);
@@ -242,7 +260,7 @@ void BM_Merge(benchmark::State& state, const char* name, const char* kernel)
         return std::vector<uint16_t>(series->m_pBuffer, series->m_pBuffer + size_t(kW) * kH * 3);
     };
     if (!sameBytesOnOneAndAllThreads(merge)) {
-        state.SkipWithError("1 thread and all cores differ");
+        skip(state, name, "1 thread and all cores differ");
         return;
     }
     timeRuns(state, name, [&] {
@@ -256,7 +274,7 @@ void BM_Merge(benchmark::State& state, const char* name, const char* kernel)
 void BM_EnfuseFocus(benchmark::State& state)
 {
     if (std::system("command -v enfuse > /dev/null 2>&1") != 0) {
-        state.SkipWithError("enfuse not installed");
+        skip(state, "enfuse focus stack", "enfuse not installed");
         return;
     }
     QTemporaryDir dir;
@@ -266,7 +284,7 @@ void BM_EnfuseFocus(benchmark::State& state)
     for (int k = 0; k < kFrames; ++k) {
         FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, kW, kH);
         if (!b) {
-            state.SkipWithError("cannot make the TIFF files");
+            skip(state, "enfuse focus stack", "cannot make the TIFF files");
             return;
         }
         for (int y = 0; y < kH; ++y) {
@@ -279,7 +297,7 @@ void BM_EnfuseFocus(benchmark::State& state)
         const bool saved = FreeImage_Save(FIF_TIFF, b, file.c_str(), TIFF_NONE);
         FreeImage_Unload(b);
         if (!saved) {
-            state.SkipWithError("cannot write the TIFF files");
+            skip(state, "enfuse focus stack", "cannot write the TIFF files");
             return;
         }
         cmd += " " + file;
@@ -288,7 +306,7 @@ void BM_EnfuseFocus(benchmark::State& state)
     cmd += " > /dev/null 2>&1";
     timeRuns(state, "enfuse focus stack", [&] {
         if (std::system(cmd.c_str()) != 0)
-            state.SkipWithError("enfuse failed");
+            skip(state, "enfuse focus stack", "enfuse failed");
     });
 }
 
@@ -302,7 +320,15 @@ void printRatio(const char* what, const std::string& ours, const std::string& re
 {
     const auto a = best().find(ours), b = best().find(reference);
     if (a == best().end() || b == best().end() || a->second >= 1e30 || b->second >= 1e30) {
-        printf("%-44s not measured\n", what);
+        for (const std::string& row : {ours, reference}) {
+            const auto why = skipped().find(row);
+            if (why != skipped().end()) {
+                printf("%-44s not measured: %s skipped (%s)\n", what, row.c_str(), why->second.c_str());
+                return;
+            }
+        }
+        printf("%-44s not measured: %s not run (left out by the filter)\n", what,
+               a == best().end() ? ours.c_str() : reference.c_str());
         return;
     }
     const double ratio = oursSlower ? a->second / (b->second * referenceTimes) : b->second / a->second;
@@ -323,20 +349,20 @@ int main(int argc, char** argv)
     auto reg = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); };
     reg(benchmark::RegisterBenchmark("BM_LuminancePass", BM_LuminancePass));
     for (const char* name : kMembers)
-        reg(benchmark::RegisterBenchmark(name, BM_FocusMember, name));
-    reg(benchmark::RegisterBenchmark("MP_calcPixelDetailMedian", BM_Detail, "Median r 4 k 9",
+        reg(benchmark::RegisterBenchmark(("BM_FocusMember/" + std::string(name)).c_str(), BM_FocusMember, name));
+    reg(benchmark::RegisterBenchmark("BM_Detail/Median_r4_k9", BM_Detail, "Median r 4 k 9",
                                      MP_calcPixelHDRDetailMedian));
-    reg(benchmark::RegisterBenchmark("MP_calcPixelDetailRGBMedian", BM_Detail, "RGB median r 4 k 9",
+    reg(benchmark::RegisterBenchmark("BM_Detail/RGBMedian_r4_k9", BM_Detail, "RGB median r 4 k 9",
                                      MP_calcPixelHDRDetailRGBMedian));
-    reg(benchmark::RegisterBenchmark("HDR(true) focus mse", BM_Merge, "merge focus mse",
+    reg(benchmark::RegisterBenchmark("BM_Merge/focus_mse", BM_Merge, "merge focus mse",
                                      "MP_calcPixelHDRfocusstackmse")
             ->Iterations(1)
             ->Repetitions(3));
-    reg(benchmark::RegisterBenchmark("HDR(true) fast entropy", BM_Merge, "merge fast entropy",
+    reg(benchmark::RegisterBenchmark("BM_Merge/fast_entropy", BM_Merge, "merge fast entropy",
                                      "MP_calcPixelFastHDRentropy")
             ->Iterations(1)
             ->Repetitions(3));
-    reg(benchmark::RegisterBenchmark("enfuse focus stack", BM_EnfuseFocus)->Iterations(1)->Repetitions(3));
+    reg(benchmark::RegisterBenchmark("BM_EnfuseFocus", BM_EnfuseFocus)->Iterations(1)->Repetitions(3));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

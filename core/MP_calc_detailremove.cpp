@@ -202,11 +202,13 @@ int columnSumPlanes(Operator op) { return op == O_RGBMEDIAN || op == O_MULTIMEDI
 // Compressed means: luminance; luminance, R, G, B; or R, G, B.
 int meanPlanes(Operator op) { return op == O_RGBMEDIAN ? 4 : columnSumPlanes(op); }
 
-// Working arrays of one task, each n x width 32-bit values, exposure-major.
+// Working arrays of one task, each n x width 32-bit values, exposure-major, and
+// one row of width values for the luminance column sums of the RGB median.
 struct TaskArrays
 {
     int32_t* sums[3];
     int32_t* means[4];
+    int32_t* row;
 };
 TaskArrays taskArrays(void* block, Operator op, int n, int width)
 {
@@ -217,11 +219,12 @@ TaskArrays taskArrays(void* block, Operator op, int n, int width)
         a.sums[c] = p;
     for (int c = 0; c < meanPlanes(op); ++c, p += plane)
         a.means[c] = p;
+    a.row = p;
     return a;
 }
 size_t taskArrayBytes(Operator op, int n, int width)
 {
-    return size_t(columnSumPlanes(op) + meanPlanes(op)) * size_t(n) * size_t(width) * sizeof(int32_t);
+    return (size_t(columnSumPlanes(op) + meanPlanes(op)) * size_t(n) + 1) * size_t(width) * sizeof(int32_t);
 }
 
 // Adds (sign +1) or removes (-1) row y of the exposure to its column sums: of
@@ -241,6 +244,140 @@ inline void addRow(int32_t* const* sums, int planes, const uint16_t* image, int 
             r[x] += sign * int32_t(s[0]);
             g[x] += sign * int32_t(s[1]);
             b[x] += sign * int32_t(s[2]);
+        }
+    }
+}
+
+// The compression table's entries as 16-bit values (half the cache lines of the
+// 32-bit table), copied from MP_itemp_table by the driver; the lane paths look
+// their means up here.
+uint16_t compressionLevels[65536];
+
+void copyCompressionLevels()
+{
+    for (int i = 0; i < 65536; ++i)
+        compressionLevels[i] = uint16_t(MP_itemp_table[i]);
+}
+
+#ifdef MP_DETAIL_LANES
+// The R, G and B values of 8 pixels of an RGB48 row, as 32-bit lanes.
+MP_DETAIL_AVX2 inline void channels8(const uint16_t* s, __m256i& r, __m256i& g, __m256i& b)
+{
+    // Byte shuffle that takes the given 16-bit words into places 0..7 (-1: zero).
+    auto words = [](int w0, int w1, int w2, int w3, int w4, int w5, int w6, int w7) {
+        auto lo = [](int w) { return char(w < 0 ? -128 : 2 * w); };
+        auto hi = [](int w) { return char(w < 0 ? -128 : 2 * w + 1); };
+        return _mm_setr_epi8(lo(w0), hi(w0), lo(w1), hi(w1), lo(w2), hi(w2), lo(w3), hi(w3), lo(w4), hi(w4),
+                             lo(w5), hi(w5), lo(w6), hi(w6), lo(w7), hi(w7));
+    };
+    // v0 = r0 g0 b0 r1 g1 b1 r2 g2, v1 = b2 r3 g3 b3 r4 g4 b4 r5, v2 = g5 b5 r6 g6 b6 r7 g7 b7.
+    const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+    const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16));
+    const __m128i R = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v0, words(0, 3, 6, -1, -1, -1, -1, -1)),
+                                                _mm_shuffle_epi8(v1, words(-1, -1, -1, 1, 4, 7, -1, -1))),
+                                   _mm_shuffle_epi8(v2, words(-1, -1, -1, -1, -1, -1, 2, 5)));
+    const __m128i G = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v0, words(1, 4, 7, -1, -1, -1, -1, -1)),
+                                                _mm_shuffle_epi8(v1, words(-1, -1, -1, 2, 5, -1, -1, -1))),
+                                   _mm_shuffle_epi8(v2, words(-1, -1, -1, -1, -1, 0, 3, 6)));
+    const __m128i B = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v0, words(2, 5, -1, -1, -1, -1, -1, -1)),
+                                                _mm_shuffle_epi8(v1, words(-1, -1, 0, 3, 6, -1, -1, -1))),
+                                   _mm_shuffle_epi8(v2, words(-1, -1, -1, -1, -1, 1, 4, 7)));
+    r = _mm256_cvtepu16_epi32(R);
+    g = _mm256_cvtepu16_epi32(G);
+    b = _mm256_cvtepu16_epi32(B);
+}
+
+// The column sums of an exposure slide down: row `in` added, row `out` removed,
+// 8 pixels at a time; returns the first pixel left.
+MP_DETAIL_AVX2 int slideRowLanes(int32_t* const* sums, int planes, const uint16_t* in, const uint16_t* out,
+                                 int width, size_t at)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        __m256i ri, gi, bi, ro, go, bo;
+        channels8(in + size_t(x) * 3, ri, gi, bi);
+        channels8(out + size_t(x) * 3, ro, go, bo);
+        if (planes == 1) {
+            const __m256i d = _mm256_sub_epi32(_mm256_add_epi32(_mm256_add_epi32(ri, gi), bi),
+                                               _mm256_add_epi32(_mm256_add_epi32(ro, go), bo));
+            __m256i* l = reinterpret_cast<__m256i*>(sums[0] + at + size_t(x));
+            _mm256_storeu_si256(l, _mm256_add_epi32(_mm256_loadu_si256(l), d));
+        } else {
+            const __m256i d[3] = {_mm256_sub_epi32(ri, ro), _mm256_sub_epi32(gi, go), _mm256_sub_epi32(bi, bo)};
+            for (int c = 0; c < 3; ++c) {
+                __m256i* p = reinterpret_cast<__m256i*>(sums[c] + at + size_t(x));
+                _mm256_storeu_si256(p, _mm256_add_epi32(_mm256_loadu_si256(p), d[c]));
+            }
+        }
+    }
+    return x;
+}
+
+// Box sums of 2r + 1 column sums along a row, the first and last repeated beyond
+// the edges: the edges one by one, the pixels whose box lies inside the row 8 at
+// a time.
+constexpr int kLaneBoxMost = 16;
+MP_DETAIL_AVX2 void boxRowLanes(const int32_t* sums, int32_t* out, int width, int r)
+{
+    const int inFirst = MP_imin(r, width), inEnd = MP_imax(inFirst, width - r);
+    auto edge = [&](int x) {
+        int32_t sum = 0;
+        for (int dx = -r; dx <= r; ++dx)
+            sum += sums[MP_iclamp(x + dx, 0, width - 1)];
+        out[x] = sum;
+    };
+    for (int x = 0; x < inFirst; ++x)
+        edge(x);
+    int x = inFirst;
+    for (; x + 8 <= inEnd; x += 8) {
+        const int32_t* s = sums + x - r;
+        __m256i sum = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+        for (int d = 1; d <= 2 * r; ++d)
+            sum = _mm256_add_epi32(sum, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + d)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), sum);
+    }
+    for (; x < width; ++x)
+        edge(x);
+}
+
+// The three column sums of a row added, 8 at a time.
+MP_DETAIL_AVX2 void addPlanesLanes(const int32_t* r, const int32_t* g, const int32_t* b, int32_t* out, int width)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i v = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + x)),
+                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + x))),
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), v);
+    }
+    for (; x < width; ++x)
+        out[x] = r[x] + g[x] + b[x];
+}
+#endif
+
+// Row `in` of the exposure added to its column sums and row `out` removed.
+inline void slideRow(int32_t* const* sums, int planes, const uint16_t* image, int width, int in, int out, size_t at,
+                     bool lanes)
+{
+    const uint16_t* si = image + size_t(in) * size_t(width) * 3;
+    const uint16_t* so = image + size_t(out) * size_t(width) * 3;
+    int x = 0;
+#ifdef MP_DETAIL_LANES
+    if (lanes)
+        x = slideRowLanes(sums, planes, si, so, width, at);
+#else
+    (void)lanes;
+#endif
+    for (; x < width; ++x) {
+        const uint16_t* a = si + size_t(x) * 3;
+        const uint16_t* b = so + size_t(x) * 3;
+        if (planes == 1) {
+            sums[0][at + size_t(x)] += int32_t(a[0]) + a[1] + a[2] - (int32_t(b[0]) + b[1] + b[2]);
+        } else {
+            for (int c = 0; c < 3; ++c)
+                sums[c][at + size_t(x)] += int32_t(a[c]) - int32_t(b[c]);
         }
     }
 }
@@ -306,16 +443,20 @@ inline void meansOfRow(const int32_t* sums, int32_t* out, int width, int r, int6
 {
 #ifdef MP_DETAIL_LANES
     if (laneQuotients(divisor, lanes)) {
-        int32_t run = 0;
-        for (int dx = -r; dx <= r; ++dx)
-            run += sums[MP_iclamp(dx, 0, width - 1)];
-        for (int x = 0; x < width; ++x) {
-            out[x] = run;
-            run += sums[MP_imin(x + r + 1, width - 1)] - sums[MP_imax(x - r, 0)];
+        if (r <= kLaneBoxMost) {
+            boxRowLanes(sums, out, width, r);
+        } else {
+            int32_t run = 0;
+            for (int dx = -r; dx <= r; ++dx)
+                run += sums[MP_iclamp(dx, 0, width - 1)];
+            for (int x = 0; x < width; ++x) {
+                out[x] = run;
+                run += sums[MP_imin(x + r + 1, width - 1)] - sums[MP_imax(x - r, 0)];
+            }
         }
         boxQuotients(out, width, int32_t(divisor));
         for (int x = 0; x < width; ++x)
-            out[x] = MP_itemp_table[MP_iclamp(out[x], 0, 65535)];
+            out[x] = compressionLevels[MP_iclamp(out[x], 0, 65535)];
         return;
     }
 #endif
@@ -329,10 +470,15 @@ inline void meansOfRow(const int32_t* sums, int32_t* out, int width, int r, int6
     }
 }
 // The luminance row of the RGB median: the three column sums added.
-inline void lumMeansOfRow(const int32_t* r, const int32_t* g, const int32_t* b, int32_t* out, int width, int rad,
-                          int64_t divisor, bool lanes)
+inline void lumMeansOfRow(const int32_t* r, const int32_t* g, const int32_t* b, int32_t* out, int32_t* row,
+                          int width, int rad, int64_t divisor, bool lanes)
 {
 #ifdef MP_DETAIL_LANES
+    if (laneQuotients(divisor, lanes) && rad <= kLaneBoxMost) {
+        addPlanesLanes(r, g, b, row, width);
+        meansOfRow(row, out, width, rad, divisor, lanes);
+        return;
+    }
     if (laneQuotients(divisor, lanes)) {
         auto sum = [&](int x) { return r[x] + g[x] + b[x]; };
         int32_t run = 0;
@@ -344,7 +490,7 @@ inline void lumMeansOfRow(const int32_t* r, const int32_t* g, const int32_t* b, 
         }
         boxQuotients(out, width, int32_t(divisor));
         for (int x = 0; x < width; ++x)
-            out[x] = MP_itemp_table[MP_iclamp(out[x], 0, 65535)];
+            out[x] = compressionLevels[MP_iclamp(out[x], 0, 65535)];
         return;
     }
 #endif
@@ -459,9 +605,10 @@ inline uint16_t revealWeight(int32_t v, int32_t lo, int32_t hi)
 }
 
 // The task frame: for every row of the range the compressed box means of every
-// exposure, then `pixel(x, y, arrays)` for every pixel of the row.
-template <Operator op, typename Pixel>
-void detailRows(const TaskFuncParams& t, Pixel pixel)
+// exposure, then `lanes(y, arrays)`, which handles the row's first pixels and
+// returns where it stopped, and `pixel(x, y, arrays)` for every pixel after that.
+template <Operator op, typename Pixel, typename Lanes>
+void detailRows(const TaskFuncParams& t, Pixel pixel, Lanes rowLanes)
 {
     const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
     void* block = v.scratch->claim();
@@ -484,8 +631,8 @@ void detailRows(const TaskFuncParams& t, Pixel pixel)
         for (int e = 0; e < n; ++e) {
             const size_t at = size_t(e) * size_t(width);
             if (op == O_RGBMEDIAN) {
-                lumMeansOfRow(a.sums[0] + at, a.sums[1] + at, a.sums[2] + at, a.means[0] + at, width, r, 3 * box,
-                              lanes);
+                lumMeansOfRow(a.sums[0] + at, a.sums[1] + at, a.sums[2] + at, a.means[0] + at, a.row, width, r,
+                              3 * box, lanes);
                 for (int c = 0; c < 3; ++c)
                     meansOfRow(a.sums[c] + at, a.means[c + 1] + at, width, r, box, lanes);
             } else {
@@ -493,17 +640,20 @@ void detailRows(const TaskFuncParams& t, Pixel pixel)
                     meansOfRow(a.sums[c] + at, a.means[c] + at, width, r, planes == 1 ? 3 * box : box, lanes);
             }
         }
-        for (int x = 0; x < width; ++x)
+        for (int x = rowLanes(y, a); x < width; ++x)
             pixel(x, y, a);
         if (y + 1 < end) {
-            for (int e = 0; e < n; ++e) {
-                const size_t at = size_t(e) * size_t(width);
-                addRow(a.sums, planes, v.data->image[e], width, MP_imin(y + r + 1, height - 1), 1, at);
-                addRow(a.sums, planes, v.data->image[e], width, MP_imax(y - r, 0), -1, at);
-            }
+            for (int e = 0; e < n; ++e)
+                slideRow(a.sums, planes, v.data->image[e], width, MP_imin(y + r + 1, height - 1), MP_imax(y - r, 0),
+                         size_t(e) * size_t(width), lanes);
         }
     }
     v.scratch->release(block);
+}
+template <Operator op, typename Pixel>
+void detailRows(const TaskFuncParams& t, Pixel pixel)
+{
+    detailRows<op>(t, pixel, [](int, const TaskArrays&) { return 0; });
 }
 
 // The order MP_quickSortInsertionRGB leaves for at most 16 values gathered in
@@ -573,20 +723,174 @@ inline void gather(const int32_t* means, int n, int width, int x, int32_t* keys,
     }
 }
 
+#ifdef MP_DETAIL_LANES
+// The agreement groups of 8 neighbouring pixels at once, one pixel per lane, for at
+// most kPackedMost exposures. Each exposure's value is packed as value x 64 + its
+// tie rank, so the packed values differ and sorting them gives the order the
+// scalar sort leaves, ties included; a network of compare-exchanges sorts them and
+// carries R, G and B along. The group search then runs for all lanes at once,
+// threshold after threshold, until every lane has a group of two or the attempts
+// are done; a lane without one keeps the lowest value alone. The result holds, per
+// lane, bit `tie rank` set for every exposure of the group.
+template <bool rgb>
+MP_DETAIL_AVX2 inline __m256i groupLanes(__m256i* P, __m256i* R, __m256i* G, __m256i* B, int n, int k)
+{
+    const __m256i one = _mm256_set1_epi32(1);
+    if (n < 2)
+        return _mm256_sllv_epi32(one, _mm256_and_si256(P[0], _mm256_set1_epi32(63)));
+    for (int i = 0; i + 1 < n; ++i)
+        for (int j = n - 1; j > i; --j) {
+            const __m256i swap = _mm256_cmpgt_epi32(P[j - 1], P[j]);
+            const __m256i lo = _mm256_min_epi32(P[j - 1], P[j]);
+            P[j] = _mm256_max_epi32(P[j - 1], P[j]);
+            P[j - 1] = lo;
+            if constexpr (rgb) {
+                __m256i* c3[3] = {R, G, B};
+                for (__m256i* c : c3) {
+                    const __m256i a = _mm256_blendv_epi8(c[j - 1], c[j], swap);
+                    c[j] = _mm256_blendv_epi8(c[j], c[j - 1], swap);
+                    c[j - 1] = a;
+                }
+            }
+        }
+    __m256i V[kPackedMost];
+    for (int i = 0; i < n; ++i)
+        V[i] = _mm256_srai_epi32(P[i], 6);
+
+    __m256i start = _mm256_setzero_si256(), length = one, pending = _mm256_set1_epi32(-1);
+    for (int m = 1; m <= k; ++m) {
+        const __m256i T = _mm256_set1_epi32(m * k * kThresholdStep);
+        __m256i bestStart = _mm256_setzero_si256(), bestLength = one, bestSpread = _mm256_setzero_si256();
+        __m256i from = _mm256_setzero_si256(), fromValue = V[0];
+        __m256i loR{}, hiR{}, loG{}, hiG{}, loB{}, hiB{};
+        if constexpr (rgb)
+            loR = hiR = R[0], loG = hiG = G[0], loB = hiB = B[0];
+        for (int i = 1; i < n; ++i) {
+            const __m256i at = _mm256_set1_epi32(i);
+            const __m256i spread = _mm256_sub_epi32(V[i], fromValue);
+            __m256i joins = _mm256_cmpgt_epi32(T, spread);
+            if constexpr (rgb) {
+                const __m256i nloR = _mm256_min_epi32(loR, R[i]), nhiR = _mm256_max_epi32(hiR, R[i]);
+                const __m256i nloG = _mm256_min_epi32(loG, G[i]), nhiG = _mm256_max_epi32(hiG, G[i]);
+                const __m256i nloB = _mm256_min_epi32(loB, B[i]), nhiB = _mm256_max_epi32(hiB, B[i]);
+                joins = _mm256_and_si256(joins, _mm256_cmpgt_epi32(T, _mm256_sub_epi32(nhiR, nloR)));
+                joins = _mm256_and_si256(joins, _mm256_cmpgt_epi32(T, _mm256_sub_epi32(nhiG, nloG)));
+                joins = _mm256_and_si256(joins, _mm256_cmpgt_epi32(T, _mm256_sub_epi32(nhiB, nloB)));
+                loR = _mm256_blendv_epi8(R[i], nloR, joins), hiR = _mm256_blendv_epi8(R[i], nhiR, joins);
+                loG = _mm256_blendv_epi8(G[i], nloG, joins), hiG = _mm256_blendv_epi8(G[i], nhiG, joins);
+                loB = _mm256_blendv_epi8(B[i], nloB, joins), hiB = _mm256_blendv_epi8(B[i], nhiB, joins);
+            }
+            // A value that does not join starts a group of its own.
+            from = _mm256_blendv_epi8(at, from, joins);
+            fromValue = _mm256_blendv_epi8(V[i], fromValue, joins);
+            const __m256i len = _mm256_sub_epi32(_mm256_add_epi32(at, one), from);
+            const __m256i longer = _mm256_cmpgt_epi32(len, bestLength);
+            const __m256i tighter =
+                _mm256_and_si256(_mm256_cmpeq_epi32(len, bestLength), _mm256_cmpgt_epi32(bestSpread, spread));
+            const __m256i better = _mm256_and_si256(joins, _mm256_or_si256(longer, tighter));
+            bestStart = _mm256_blendv_epi8(bestStart, from, better);
+            bestLength = _mm256_blendv_epi8(bestLength, len, better);
+            bestSpread = _mm256_blendv_epi8(bestSpread, spread, better);
+        }
+        const __m256i found = _mm256_and_si256(pending, _mm256_cmpgt_epi32(bestLength, one));
+        start = _mm256_blendv_epi8(start, bestStart, found);
+        length = _mm256_blendv_epi8(length, bestLength, found);
+        pending = _mm256_andnot_si256(found, pending);
+        if (_mm256_testz_si256(pending, pending))
+            break;
+    }
+    const __m256i end = _mm256_add_epi32(start, length);
+    __m256i bits = _mm256_setzero_si256();
+    for (int i = 0; i < n; ++i) {
+        const __m256i at = _mm256_set1_epi32(i);
+        const __m256i in = _mm256_andnot_si256(_mm256_cmpgt_epi32(start, at), _mm256_cmpgt_epi32(end, at));
+        bits = _mm256_or_si256(
+            bits, _mm256_and_si256(in, _mm256_sllv_epi32(one, _mm256_and_si256(P[i], _mm256_set1_epi32(63)))));
+    }
+    return bits;
+}
+
+// Writes 65535 into exposure e's map for the lanes whose bits hold `tie[e]`, and
+// 0 for the others (the maps' rows are cleared before the pixel pass, so this
+// leaves them as the scalar loop does).
+MP_DETAIL_AVX2 inline void storeChosenLanes(__m256i bits, const int* tie, int n, uint16_t* const* maps, size_t at)
+{
+    for (int e = 0; e < n; ++e) {
+        const __m256i bit = _mm256_set1_epi32(1 << tie[e]);
+        const __m256i chosen = _mm256_cmpeq_epi32(_mm256_and_si256(bits, bit), bit);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(chosen, chosen), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(maps[e] + at), _mm256_castsi256_si128(packed));
+    }
+}
+
+// The Median (rgb false: the luminance means in means[0]) or RGB median (means 0..3:
+// luminance, R, G, B) of a row's pixels 8 at a time; returns the first pixel left.
+// tie[e] is exposure e's place among equal values in the scalar sort's order.
+template <bool rgb>
+MP_DETAIL_AVX2 int agreementRowLanes(const TaskArrays& a, const int* tie, int n, int k, int width,
+                                     uint16_t* const* maps, size_t rowAt)
+{
+    __m256i P[kPackedMost], R[kPackedMost], G[kPackedMost], B[kPackedMost];
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        for (int e = 0; e < n; ++e) {
+            const size_t i = size_t(e) * size_t(width) + size_t(x);
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a.means[0] + i));
+            P[e] = _mm256_add_epi32(_mm256_slli_epi32(v, 6), _mm256_set1_epi32(tie[e]));
+            if constexpr (rgb) {
+                R[e] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a.means[1] + i));
+                G[e] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a.means[2] + i));
+                B[e] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a.means[3] + i));
+            }
+        }
+        storeChosenLanes(groupLanes<rgb>(P, R, G, B, n, k), tie, n, maps, rowAt + size_t(x));
+    }
+    return x;
+}
+#endif
+
+// Whether the 8-lane group search serves n exposures.
+inline bool useGroupLanes(int n)
+{
+#ifdef MP_DETAIL_LANES
+    return n <= kPackedMost && MP_UseAvx2();
+#else
+    (void)n;
+    return false;
+#endif
+}
+
 } // namespace
 
 void MP_Task_calcPixelHDRDetailMedian(TaskFuncParams t)
 {
     const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
     const bool packed = usePackedSort(v.n);
-    detailRows<O_MEDIAN>(t, [&](int x, int y, const TaskArrays& a) {
-        int32_t keys[kSlots], index[kSlots];
-        gather(a.means[0], v.n, v.data->width, x, keys, index);
-        sortMedian(keys, index, v.n, packed);
-        const Group g = agreementGroup(keys, nullptr, nullptr, nullptr, v.n, v.k, false);
-        for (int i = g.start; i < g.start + g.length; ++i)
-            *mapAt(v, index[i], x, y) = kChosen;
-    });
+    // The lanes sort in sortByHalves' order: among equal values the second half's
+    // exposures, then the first half's.
+    const bool lanes = useGroupLanes(v.n);
+    int tie[kPackedMost] = {};
+    for (int e = 0, half = v.n / 2; lanes && e < v.n; ++e)
+        tie[e] = e >= half ? e - half : v.n - half + e;
+    detailRows<O_MEDIAN>(
+        t,
+        [&](int x, int y, const TaskArrays& a) {
+            int32_t keys[kSlots], index[kSlots];
+            gather(a.means[0], v.n, v.data->width, x, keys, index);
+            sortMedian(keys, index, v.n, packed);
+            const Group g = agreementGroup(keys, nullptr, nullptr, nullptr, v.n, v.k, false);
+            for (int i = g.start; i < g.start + g.length; ++i)
+                *mapAt(v, index[i], x, y) = kChosen;
+        },
+        [&](int y, const TaskArrays& a) {
+#ifdef MP_DETAIL_LANES
+            if (lanes)
+                return agreementRowLanes<false>(a, tie, v.n, v.k, v.data->width, v.data->weightmap,
+                                                size_t(y) * size_t(v.data->width));
+#endif
+            (void)y, (void)a;
+            return 0;
+        });
 }
 
 void MP_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
@@ -594,6 +898,19 @@ void MP_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
     const DetailTaskVariables& v = *MP_TaskVariables<DetailTaskVariables>(t);
     const int width = v.data->width;
     const bool packed = usePackedSort(v.n);
+    // The lanes sort in the insertion sort's order: among equal values by exposure.
+    const bool lanes = useGroupLanes(v.n);
+    int tie[kPackedMost] = {};
+    for (int e = 0; lanes && e < v.n; ++e)
+        tie[e] = e;
+    auto rowLanes = [&](int y, const TaskArrays& a) {
+#ifdef MP_DETAIL_LANES
+        if (lanes)
+            return agreementRowLanes<true>(a, tie, v.n, v.k, width, v.data->weightmap, size_t(y) * size_t(width));
+#endif
+        (void)y, (void)a;
+        return 0;
+    };
     detailRows<O_RGBMEDIAN>(t, [&](int x, int y, const TaskArrays& a) {
         int32_t keys[kSlots], r[kSlots], g[kSlots], b[kSlots], index[kSlots];
         for (int e = 0; e < v.n; ++e) {
@@ -611,7 +928,7 @@ void MP_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
         const Group best = agreementGroup(keys, r, g, b, v.n, v.k, true);
         for (int i = best.start; i < best.start + best.length; ++i)
             *mapAt(v, index[i], x, y) = kChosen;
-    });
+    }, rowLanes);
 }
 
 void MP_Task_calcPixelHDRDetailMultiMedian(TaskFuncParams t)
@@ -860,6 +1177,7 @@ int runDetail(Operator op, MP_TaskFunc task, MP_HDRFUSION_DATA* data, int k, int
     MP_calcDetailCompressionTable(strength);
     if (n == 0)
         return 0;
+    copyCompressionLevels();
 
     TaskParamsV.data = data;
     TaskParamsV.k = k;

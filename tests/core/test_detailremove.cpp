@@ -318,6 +318,144 @@ TEST(DetailRemove, MedianMatchesPlainReferenceOnNarrowPictures)
             }
 }
 
+// The RGB median operator by hand: box means of R, G, B and (R + G + B) / 3 with
+// edges repeated, each compressed by the table; a stable sort by luminance (the
+// order the operator's sort leaves for up to 16 exposures); a value joins the
+// group while luminance, R, G and B all spread less than T; then r passes.
+std::vector<std::vector<uint16_t>> rgbMedianReference(const std::vector<std::vector<uint16_t>>& images, int w,
+                                                      int h, int k, int r, const std::vector<int32_t>& table)
+{
+    const int n = int(images.size());
+    std::vector<std::vector<uint16_t>> maps(size_t(n), std::vector<uint16_t>(size_t(w) * h, 0));
+    const int64_t box = int64_t(2 * r + 1) * (2 * r + 1);
+    struct Value
+    {
+        int lum, c[3], e;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::vector<Value> v;
+            for (int e = 0; e < n; ++e) {
+                int64_t sum[3] = {0, 0, 0};
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const uint16_t* p = &images[size_t(e)][(size_t(std::clamp(y + dy, 0, h - 1)) * w +
+                                                                 size_t(std::clamp(x + dx, 0, w - 1))) * 3];
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += p[c];
+                    }
+                v.push_back({table[size_t((sum[0] + sum[1] + sum[2]) / (3 * box))],
+                             {table[size_t(sum[0] / box)], table[size_t(sum[1] / box)], table[size_t(sum[2] / box)]},
+                             e});
+            }
+            std::stable_sort(v.begin(), v.end(), [](const Value& a, const Value& b) { return a.lum < b.lum; });
+            int bestStart = 0, bestLength = 1;
+            for (int m = 1; m <= k && n > 1; ++m) {
+                const int T = m * k * 208;
+                bestStart = 0, bestLength = 1;
+                int bestSpread = 0, start = 0;
+                for (int i = 1; i < n; ++i) {
+                    bool joins = v[size_t(i)].lum - v[size_t(start)].lum < T;
+                    for (int c = 0; c < 3 && joins; ++c) {
+                        int lo = v[size_t(i)].c[c], hi = lo;
+                        for (int j = start; j < i; ++j)
+                            lo = std::min(lo, v[size_t(j)].c[c]), hi = std::max(hi, v[size_t(j)].c[c]);
+                        joins = hi - lo < T;
+                    }
+                    if (!joins) {
+                        start = i;
+                        continue;
+                    }
+                    const int spread = v[size_t(i)].lum - v[size_t(start)].lum;
+                    const int length = i - start + 1;
+                    if (length > bestLength || (length == bestLength && spread < bestSpread))
+                        bestStart = start, bestLength = length, bestSpread = spread;
+                }
+                if (bestLength >= 2)
+                    break;
+            }
+            for (int i = bestStart; i < bestStart + bestLength; ++i)
+                maps[size_t(v[size_t(i)].e)][size_t(y) * w + x] = 65535;
+        }
+    for (auto& m : maps)
+        for (int pass = 0; pass < r; ++pass)
+            m = majorityReference(m, w, h);
+    return maps;
+}
+
+// Exposures whose regions lift one channel at a time (so that luminance agrees
+// where a colour does not), rotate colours (equal luminance, different channels)
+// or lift all three, over noise.
+std::vector<std::vector<uint16_t>> colourBlockExposures(int w, int h, int n, uint32_t seed)
+{
+    std::mt19937 gen(seed);
+    std::vector<std::vector<uint16_t>> images;
+    for (int e = 0; e < n; ++e) {
+        std::vector<uint16_t> p(size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int region = (x / 4 + y / 3 + e) % 5;
+                int c3[3] = {9000 + 200 * e, 12000, 15000 - 150 * e};
+                if (region == 1)
+                    c3[(x / 4 + e) % 3] += 3000 + 500 * (y % 4);
+                else if (region == 2)
+                    std::rotate(c3, c3 + 1 + e % 2, c3 + 3);
+                else if (region == 3)
+                    for (int& c : c3)
+                        c += 20000;
+                for (int c = 0; c < 3; ++c)
+                    p[(size_t(y) * w + x) * 3 + c] = uint16_t(c3[c] + int(gen() % 700));
+            }
+        images.push_back(std::move(p));
+    }
+    return images;
+}
+
+// The whole RGB median operator against the reference: odd widths (also below
+// and around 8 and 16 pixels), heights around the row ranges, radii with and
+// without majority passes, several class counts, on 1 thread and all cores and
+// at every instruction limit.
+TEST(DetailRemove, RGBMedianMatchesPlainReferenceOnOddSizes)
+{
+    startCore();
+    const int N = allCores();
+    struct Case
+    {
+        int w, h, n, k, r;
+        float strength;
+    } cases[] = {
+        {1, 1, 3, 2, 1, 0.5f},        {7, N - 1, 5, 9, 4, 0.65f},    {37, 64 * N - 1, 5, 9, 4, 0.65f},
+        {9, 64 * N + 1, 4, 3, 2, 0.3f}, {61, 2 * 64 * N + 37, 5, 2, 3, 0.8f}, {17, 29, 7, 16, 0, 1.0f},
+        {3, 64 * N, 2, 5, 1, 0.0f},   {23, 41, 16, 4, 5, 0.5f},
+    };
+    for (const Case& c : cases) {
+        if (c.h < 1)
+            continue;
+        const auto images = colourBlockExposures(c.w, c.h, c.n, uint32_t(c.w * 1000 + c.h));
+        MP_calcDetailCompressionTable(c.strength);
+        const std::vector<int32_t> table(MP_itemp_table, MP_itemp_table + 65536);
+        const auto expected = rgbMedianReference(images, c.w, c.h, c.k, c.r, table);
+        // Some pixels of some exposure are left out, or nothing is tested.
+        size_t chosen = 0;
+        for (const auto& m : expected)
+            chosen += size_t(std::count(m.begin(), m.end(), 65535));
+        if (c.n >= 4 && c.h > 1)
+            EXPECT_LT(chosen, size_t(c.n) * c.w * c.h) << c.w << " x " << c.h;
+        for (int limit : {0, 1, 2, 3})
+            for (int threads : {1, N}) {
+                DetailSeries s(c.w, c.h, images);
+                const int before = MP_SetInstructionLimit(limit);
+                withThreads(threads, [&] {
+                    EXPECT_EQ(MP_calcPixelHDRDetailRGBMedian(&s.data, c.k, c.r, s.n(), -1, c.strength, 0.0f, 0.0f),
+                              0);
+                });
+                MP_SetInstructionLimit(before);
+                EXPECT_EQ(s.maps, expected) << c.w << " x " << c.h << ", n " << c.n << ", k " << c.k << ", r "
+                                            << c.r << ", limit " << limit << ", threads " << threads;
+            }
+    }
+}
+
 TEST(DetailRemove, SelectingOperatorsAgreeOnThreadCounts)
 {
     startCore();
