@@ -1,6 +1,7 @@
-// Added, fractal and analog grain on the effect frame. Each builds its noise
-// first (a plane, a map, seven maps), then one pixel pass adds it to the
-// picture; the pixel tasks read their own pixel of src and of the noise only,
+// Added, fractal and analog grain on the effect frame. Added and fractal grain
+// build their noise first (a plane, a map), then one pixel pass adds it to the
+// picture; analog grain's pixel tasks build its seven maps band by band as
+// they go. The pixel tasks read their own pixel of src and of the noise only,
 // so the effects run in place as well.
 
 #include "core/effects/MP_calccl_grain.h"
