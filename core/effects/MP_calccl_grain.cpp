@@ -1,6 +1,7 @@
-// Added, fractal and analog grain on the effect frame. Each builds its noise
-// first (a plane, a map, seven maps), then one pixel pass adds it to the
-// picture; the pixel tasks read their own pixel of src and of the noise only,
+// Added, fractal and analog grain on the effect frame. Added and fractal grain
+// build their noise first (a plane, a map), then one pixel pass adds it to the
+// picture; analog grain's pixel tasks build its seven maps band by band as
+// they go. The pixel tasks read their own pixel of src and of the noise only,
 // so the effects run in place as well.
 
 #include "core/effects/MP_calccl_grain.h"
@@ -9,6 +10,7 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_settings.h"
@@ -18,8 +20,12 @@
 #include "core/MP_calc_textures.h"
 #include "core/MP_calc_zoom.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -73,6 +79,44 @@ void grainCurveRange(TaskFuncParams t, int slot)
         MP_itemp_table[i] = int(16384.0f * MP_temp_table[i]);
 }
 
+// The reduced mix on eight pixels in 32-bit lanes: the same values as
+// GrainMix::reduced where no product leaves 32 bits, that is when the
+// luminance weights' magnitudes add up to at most 32767 and every mask weight
+// lies in 0..16384 (`fits` tells, checked once per run).
+struct GrainMixLanes
+{
+    static bool fits(const GrainMix& mix)
+    {
+        if (std::llabs(mix.kr) + std::llabs(mix.kg) + std::llabs(mix.kb) > 32767)
+            return false;
+        const auto [lo, hi] = std::minmax_element(MP_itemp_table, MP_itemp_table + 65536);
+        return *lo >= 0 && *hi <= 16384;
+    }
+    MP_PIXEL_LANES static __m256i index8(const GrainMix& mix, const MP_LanesInt3& c)
+    {
+        const __m256i sum = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(c.r, _mm256_set1_epi32(int(mix.kr))),
+                             _mm256_mullo_epi32(c.g, _mm256_set1_epi32(int(mix.kg)))),
+            _mm256_mullo_epi32(c.b, _mm256_set1_epi32(int(mix.kb))));
+        return _mm256_and_si256(_mm256_srai_epi32(sum, 14), _mm256_set1_epi32(0xFFFF));
+    }
+    MP_PIXEL_LANES static __m256i channel8(__m256i c, __m256i n, __m256i mw)
+    {
+        const __m256i top = _mm256_set1_epi32(65535), zero = _mm256_setzero_si256();
+        const __m256i noisy = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(c, n), zero), top);
+        const __m256i mixed = _mm256_add_epi32(_mm256_mullo_epi32(mw, noisy),
+                                               _mm256_mullo_epi32(_mm256_sub_epi32(_mm256_set1_epi32(16384), mw), c));
+        return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(mixed, 14), zero), top);
+    }
+    // Pixels s (channels as floats) with noise n into out.
+    MP_PIXEL_LANES static void mix8(const GrainMix& mix, MP_LanesInt3& out, const MP_Lanes3& s, const MP_LanesInt3& n)
+    {
+        const MP_LanesInt3 c{_mm256_cvttps_epi32(s.r), _mm256_cvttps_epi32(s.g), _mm256_cvttps_epi32(s.b)};
+        const __m256i mw = MP_GatherInt8(MP_itemp_table, index8(mix, c));
+        out = {channel8(c.r, n.r, mw), channel8(c.g, n.g, mw), channel8(c.b, n.b, mw)};
+    }
+};
+
 // The noise of one pixel on each channel.
 struct GrainNoise
 {
@@ -90,6 +134,57 @@ void grainFullRows(const MP_FramePass& f, const GrainMix& mix, const MP_Params* 
         return mix.full(f.srcRow(y) + 3 * size_t(x), v, n.r, n.g, n.b);
     });
 }
+// A grain's reduced pass as a raw step of the frame's lanes: `noise(x, y)`
+// gives pixel (x, y)'s GrainNoise, `noise8(x, y)` that of pixels x .. x + 7.
+template <class Noise, class Noise8>
+struct GrainRawStep
+{
+    const GrainMix& mix;
+    Noise noise;
+    Noise8 noise8;
+
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const GrainNoise n = noise(x, y);
+        mix.reduced(d, s, n.r, n.g, n.b);
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        GrainMixLanes::mix8(mix, d, s, noise8(at.x, at.y));
+    }
+};
+template <class Noise, class Noise8>
+GrainRawStep<Noise, Noise8> grainRawStep(const GrainMix& mix, Noise noise, Noise8 noise8)
+{
+    return {mix, noise, noise8};
+}
+
+// The same noise on all three channels of eight pixels from a plane of
+// signed values, or of unsigned values around kMapZero.
+struct PlaneNoise8
+{
+    const int16_t* plane;
+    size_t width;
+    MP_PIXEL_LANES MP_LanesInt3 operator()(int x, int y) const
+    {
+        const __m256i n = _mm256_cvtepi16_epi32(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + size_t(y) * width + size_t(x))));
+        return {n, n, n};
+    }
+};
+struct MapNoise8
+{
+    const uint16_t* map;
+    size_t width;
+    MP_PIXEL_LANES MP_LanesInt3 operator()(int x, int y) const
+    {
+        const __m256i n = _mm256_sub_epi32(
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(map + size_t(y) * width + size_t(x)))),
+            _mm256_set1_epi32(kMapZero));
+        return {n, n, n};
+    }
+};
+
 template <class Noise>
 void grainReducedRows(const MP_FramePass& f, const GrainMix& mix, int first, int end, Noise&& noise)
 {
@@ -138,6 +233,7 @@ struct AddGrainTaskVariables
     int amp;
     int seed;
     int16_t* plane;
+    bool lanes; // the reduced mix runs on 32-bit lanes
 };
 AddGrainTaskVariables AddGrainTaskParamsV;
 TaskFuncParams AddGrainTaskParams;
@@ -152,6 +248,7 @@ struct FractalGrainTaskVariables
     int levelWidth, levelHeight;
     int16_t* noise;
     uint16_t* map;
+    bool lanes; // the reduced mix runs on 32-bit lanes
 };
 FractalGrainTaskVariables FractalTaskParamsV;
 TaskFuncParams FractalTaskParams;
@@ -162,7 +259,26 @@ inline GrainNoise fractalNoise(const FractalGrainTaskVariables& v, int x, int y)
     return GrainNoise::grey(int(v.map[size_t(y) * size_t(v.frame.width) + size_t(x)]) - kMapZero);
 }
 
+// Footprint columns whose texture coordinate a grain tabulates; a wider
+// footprint computes them per pixel.
+constexpr int kFootprintTableSize = 512;
+
 // --- Analog grain -----------------------------------------------------------------------------
+
+// Rows of the seven maps built at once: the pixel tasks build the maps band by
+// band (each band's blocks stay in the caches while its rows are mixed),
+// drawing only the grains that reach the band.
+constexpr int kAnalogBandRows = 16;
+
+// One map's grid: the grain half-size l, the grains per grid row and the grid
+// rows, and the slot seed its draws start from.
+struct AnalogMapPlan
+{
+    float l;
+    int columns;
+    int rows;
+    uint32_t seed;
+};
 
 struct AnalogGrainTaskVariables
 {
@@ -173,8 +289,12 @@ struct AnalogGrainTaskVariables
     float amplitude;       // a7, the amplitude of each map
     int textureWidth, textureHeight;
     const uint16_t* texels; // the texture's green channel
-    uint16_t* maps;         // seven planes of width x height, one per map
-    int seeds[kAnalogMaps];
+    AnalogMapPlan plans[kAnalogMaps];
+    uint16_t* bands;        // one block of seven band maps per task that may run at once
+    size_t bandBytes;       // the bytes of one such block
+    int blocks;
+    std::atomic<bool>* busy; // which blocks a running task holds
+    bool lanes;             // the reduced mix runs on 32-bit lanes
 };
 AnalogGrainTaskVariables AnalogTaskParamsV;
 TaskFuncParams AnalogTaskParams;
@@ -185,22 +305,171 @@ inline int wrapIndex(int i, int n)
     return m < 0 ? m + n : m;
 }
 
-// The seven maps' noise at pixel (x, y): their sum less seven neutral
-// values, on each channel scaled by its tint in 14 bits.
-inline GrainNoise analogNoise(const AnalogGrainTaskVariables& v, int x, int y)
+// The generators' state n steps after `state`: the step's affine map raised
+// to the n-th power by squaring (its powers commute).
+uint32_t grainJump(uint32_t state, uint64_t n)
 {
-    const size_t plane = size_t(v.frame.width) * size_t(v.frame.height);
-    const size_t i = size_t(y) * size_t(v.frame.width) + size_t(x);
-    int sum = 0;
-    for (int k = 0; k < kAnalogMaps; ++k)
-        sum += v.maps[size_t(k) * plane + i];
-    const int64_t n = sum - kAnalogMaps * kMapZero;
-    return {int((v.tint[0] * n) >> 14), int((v.tint[1] * n) >> 14), int((v.tint[2] * n) >> 14)};
+    uint32_t A = 1, C = 0, a = 214013u, c = 2531011u;
+    for (; n; n >>= 1) {
+        if (n & 1) {
+            A *= a;
+            C = C * a + c;
+        }
+        c = c * a + c;
+        a *= a;
+    }
+    return A * state + C;
 }
 
-// Footprint columns whose texture coordinate a grain tabulates; a wider
-// footprint computes them per pixel.
-constexpr int kFootprintTable = 512;
+// Whether rows [lo, hi] (wrapped modulo the picture's height H) meet rows [y0, y1).
+bool analogRowsMeet(double lo, double hi, int y0, int y1, int H)
+{
+    const double first = std::floor(lo), last = std::ceil(hi);
+    if (last - first + 1.0 >= double(H))
+        return true;
+    const int a = wrapIndex(int(first), H), len = int(last - first) + 1;
+    return (a < y1 && a + len > y0) || (a + len > H && a + len - H > y0);
+}
+
+// The seven maps over rows [y0, y1) in `band` (map k's rows from k x (y1 - y0)
+// x width on): each row starts at the neutral value, and every grain whose
+// footprint reaches one of the rows, directly or through the wrap at the top
+// and bottom, adds its share there. A grain row's draws start from its slot
+// seed jumped ahead by three draws per grain before it, so each grain draws
+// what it draws when the map is built whole.
+void analogBandMaps(const AnalogGrainTaskVariables& v, int y0, int y1, uint16_t* band)
+{
+    const int W = v.frame.width, H = v.frame.height, rows = y1 - y0;
+    const int tw = v.textureWidth, th = v.textureHeight;
+    const float halfW = float(tw) * 0.5f, halfH = float(th) * 0.5f;
+    int columns[kFootprintTableSize];
+    for (int k = 0; k < kAnalogMaps; ++k) {
+        const AnalogMapPlan& m = v.plans[k];
+        const float l = m.l;
+        uint16_t* map = band + size_t(k) * size_t(rows) * size_t(W);
+        std::fill(map, map + size_t(rows) * size_t(W), uint16_t(kMapZero));
+        const double reach = 2.0 * double(l) + 2.0;
+        for (int gy = 0; gy < m.rows; ++gy) {
+            const float by = float(2 * gy - 1) * l;
+            if (!analogRowsMeet(double(by) - reach, double(by) + reach, y0, y1, H))
+                continue;
+            uint32_t state = grainJump(m.seed, 3 * uint64_t(m.columns) * uint64_t(gy));
+            for (int gx = 0; gx < m.columns; ++gx) {
+                const float bx = float(2 * gx - 1) * l;
+                const float cx = bx + float(grainDraw(state) - 16383) * l / 16384.0f;
+                const float cy = by + float(grainDraw(state) - 16383) * l / 16384.0f;
+                const int64_t I = int64_t(float(grainDraw(state) - 16383) * v.amplitude * MP_UNIT * float(kMapZero));
+                const int x0 = int(cx - l), x1 = int(cx + l), fy0 = int(cy - l), fy1 = int(cy + l);
+                const auto texX = [&](int x) {
+                    return MP_iclamp(int((cx - float(x)) * halfW / l + halfW), 0, tw - 1);
+                };
+                const bool table = x1 - x0 < kFootprintTableSize;
+                const bool inside = table && x0 >= 0 && x1 < W;
+                bool tabled = false;
+                for (int y = fy0; y <= fy1; ++y) {
+                    const int wy = y >= 0 && y < H ? y : wrapIndex(y, H);
+                    if (wy < y0 || wy >= y1)
+                        continue;
+                    if (table && !tabled) {
+                        for (int x = x0; x <= x1; ++x)
+                            columns[x - x0] = texX(x);
+                        tabled = true;
+                    }
+                    const int ty = MP_iclamp(int((cy - float(y)) * halfH / l + halfH), 0, th - 1);
+                    const uint16_t* texRow = v.texels + size_t(ty) * size_t(tw);
+                    uint16_t* row = map + size_t(wy - y0) * size_t(W);
+                    if (inside) {
+                        for (int x = x0; x <= x1; ++x)
+                            row[x] = uint16_t(int64_t(row[x]) + ((I * texRow[columns[x - x0]]) >> 14));
+                        continue;
+                    }
+                    for (int x = x0; x <= x1; ++x) {
+                        const int tx = table ? columns[x - x0] : texX(x);
+                        uint16_t& c = row[wrapIndex(x, W)];
+                        c = uint16_t(int64_t(c) + ((I * texRow[tx]) >> 14));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The seven band maps' noise at pixel (x, y) of a band starting at row y0:
+// their sum less seven neutral values, on each channel scaled by its tint in
+// 14 bits.
+struct AnalogBandNoise
+{
+    const AnalogGrainTaskVariables& v;
+    const uint16_t* band;
+    size_t plane; // the values of one band map
+    int y0;
+
+    int sum(int x, int y) const
+    {
+        const uint16_t* at = band + size_t(y - y0) * size_t(v.frame.width) + size_t(x);
+        int n = 0;
+        for (int k = 0; k < kAnalogMaps; ++k)
+            n += at[size_t(k) * plane];
+        return n - kAnalogMaps * kMapZero;
+    }
+    GrainNoise operator()(int x, int y) const
+    {
+        const int64_t n = sum(x, y);
+        return {int((v.tint[0] * n) >> 14), int((v.tint[1] * n) >> 14), int((v.tint[2] * n) >> 14)};
+    }
+};
+
+// (t x n) >> 14 on eight lanes for a tint t in 0..16384, in 64-bit products
+// (they outgrow 32 bits); the shift is taken on the value lifted by 2^40 so
+// that a logical shift floors as the arithmetic one does.
+MP_PIXEL_LANES inline __m256i tintLanes(__m256i n, int t)
+{
+    const __m256i T = _mm256_set1_epi32(t);
+    const __m256i lift = _mm256_set1_epi64x(int64_t(1) << 40), drop = _mm256_set1_epi64x(int64_t(1) << 26);
+    const __m256i even = _mm256_sub_epi64(_mm256_srli_epi64(_mm256_add_epi64(_mm256_mul_epi32(n, T), lift), 14), drop);
+    const __m256i odd = _mm256_sub_epi64(
+        _mm256_srli_epi64(_mm256_add_epi64(_mm256_mul_epi32(_mm256_srli_epi64(n, 32), T), lift), 14), drop);
+    return _mm256_blend_epi32(even, _mm256_slli_epi64(odd, 32), 0xAA);
+}
+
+struct AnalogBandNoise8
+{
+    const AnalogGrainTaskVariables& v;
+    const uint16_t* band;
+    size_t plane;
+    int y0;
+
+    MP_PIXEL_LANES MP_LanesInt3 operator()(int x, int y) const
+    {
+        const uint16_t* at = band + size_t(y - y0) * size_t(v.frame.width) + size_t(x);
+        __m256i n = _mm256_set1_epi32(-kAnalogMaps * kMapZero);
+        for (int k = 0; k < kAnalogMaps; ++k)
+            n = _mm256_add_epi32(
+                n, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + size_t(k) * plane))));
+        return {tintLanes(n, v.tint[0]), tintLanes(n, v.tint[1]), tintLanes(n, v.tint[2])};
+    }
+};
+
+// Rows [first, end) of a pixel task band by band: `rows(y0, y1, band)` mixes
+// rows [y0, y1) once their maps are built in `band`, one of the driver's
+// blocks held for the task's run.
+template <class Rows>
+void analogBands(const AnalogGrainTaskVariables& v, int first, int end, Rows&& rows)
+{
+    int slot = 0;
+    for (;; slot = (slot + 1) % v.blocks) {
+        bool expected = false;
+        if (v.busy[slot].compare_exchange_strong(expected, true, std::memory_order_acquire))
+            break;
+    }
+    uint16_t* band = v.bands + slot * (v.bandBytes / sizeof(uint16_t));
+    for (int y0 = first; y0 < end; y0 += kAnalogBandRows) {
+        const int y1 = MP_imin(end, y0 + kAnalogBandRows);
+        analogBandMaps(v, y0, y1, band);
+        rows(y0, y1, band, size_t(y1 - y0) * size_t(v.frame.width));
+    }
+    v.busy[slot].store(false, std::memory_order_release);
+}
 
 } // namespace
 
@@ -239,8 +508,12 @@ void MP_Task_calcPixelAddGrainReduced(TaskFuncParams t)
 {
     const AddGrainTaskVariables& v = *MP_TaskVariables<AddGrainTaskVariables>(t);
     const size_t width = size_t(v.frame.width);
-    grainReducedRows(v.frame, v.mix, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                     [&](int x, int y) { return GrainNoise::grey(v.plane[size_t(y) * width + size_t(x)]); });
+    const auto noise = [&](int x, int y) { return GrainNoise::grey(v.plane[size_t(y) * width + size_t(x)]); };
+    if (v.lanes)
+        MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                                grainRawStep(v.mix, noise, PlaneNoise8{v.plane, width}));
+    else
+        grainReducedRows(v.frame, v.mix, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), noise);
 }
 
 int MP_calcPixelAddGrain(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -259,6 +532,7 @@ int MP_calcPixelAddGrain(int width, int height, void* src, void* dst, int, int, 
     v.mix.set(*params);
     AddGrainTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelAddGrain, AddGrainTaskParams);
+    v.lanes = GrainMixLanes::fits(v.mix);
 
     const float a = 1.0f + params->p[0][0] * 32766.0f * M / 4000.0f;
     v.amp = a > 1.0f ? (a < 32767.0f ? int(a) : 32767) : 1;
@@ -279,6 +553,34 @@ int MP_calcPixelAddGrain(int width, int height, void* src, void* dst, int, int, 
 
 void MP_TaskPre1_calcPixelFractalGrain(TaskFuncParams t) { grainCurveRange(t, 3); }
 
+// n noise values of amplitude amp from successive draws after `state`, on
+// eight lanes whose states each advance by eight steps at once (the step's
+// affine map to the eighth power); the rest one by one.
+MP_PIXEL_LANES static void fractalDraws8(int16_t* d, size_t n, uint32_t state, int amp)
+{
+    alignas(32) uint32_t lanes[8];
+    for (uint32_t& s : lanes) {
+        grainDraw(state);
+        s = state;
+    }
+    // Eight steps: state -> a8 state + c8.
+    const uint32_t c8 = grainJump(0u, 8), a8 = grainJump(1u, 8) - c8;
+    __m256i S = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
+    const __m256i mul = _mm256_set1_epi32(int(a8)), add = _mm256_set1_epi32(int(c8));
+    const __m256i ampv = _mm256_set1_epi32(amp), bits = _mm256_set1_epi32(0x7FFF);
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i draw = _mm256_and_si256(_mm256_srli_epi32(S, 16), bits);
+        const __m256i value = _mm256_sub_epi32(_mm256_srai_epi32(_mm256_mullo_epi32(ampv, draw), 14), ampv);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(value, value), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm256_castsi256_si128(packed));
+        S = _mm256_add_epi32(_mm256_mullo_epi32(S, mul), add);
+    }
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), S);
+    for (size_t k = 0; i < n; ++i, ++k)
+        d[i] = int16_t(((amp * int(lanes[k] >> 16 & 0x7FFF)) >> 14) - amp);
+}
+
 // Block l of eight of a level's noise plane, drawn from a copy of slot l's seed.
 void MP_TaskPre2_calcPixelFractalGrain(TaskFuncParams t)
 {
@@ -288,11 +590,17 @@ void MP_TaskPre2_calcPixelFractalGrain(TaskFuncParams t)
     const int first = MP_imax(0, int(float(l) * 0.125f * float(lh)));
     const int end = MP_imin(lh, int(float(l + 1) * 0.125f * float(lh)));
     uint32_t state = uint32_t(MP_arrayrandomseed[l]);
-    for (int y = first; y < end; ++y) {
-        int16_t* d = v.noise + size_t(y) * size_t(lw);
-        for (int x = 0; x < lw; ++x)
-            d[x] = int16_t(((v.amp * grainDraw(state)) >> 14) - v.amp);
+    if (end <= first)
+        return;
+    // The block's rows follow each other in the plane: one run of draws.
+    int16_t* d = v.noise + size_t(first) * size_t(lw);
+    const size_t n = size_t(end - first) * size_t(lw);
+    if (MP_UseAvx2()) {
+        fractalDraws8(d, n, state, v.amp);
+        return;
     }
+    for (size_t i = 0; i < n; ++i)
+        d[i] = int16_t(((v.amp * grainDraw(state)) >> 14) - v.amp);
 }
 
 void MP_Task_calcPixelFractalGrainAddToMap(TaskFuncParams t)
@@ -313,8 +621,12 @@ void MP_Task_calcPixelFractalGrain(TaskFuncParams t)
 void MP_Task_calcPixelFractalGrainReduced(TaskFuncParams t)
 {
     const FractalGrainTaskVariables& v = *MP_TaskVariables<FractalGrainTaskVariables>(t);
-    grainReducedRows(v.frame, v.mix, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                     [&](int x, int y) { return fractalNoise(v, x, y); });
+    const auto noise = [&](int x, int y) { return fractalNoise(v, x, y); };
+    if (v.lanes)
+        MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                                grainRawStep(v.mix, noise, MapNoise8{v.map, size_t(v.frame.width)}));
+    else
+        grainReducedRows(v.frame, v.mix, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), noise);
 }
 
 int MP_calcPixelFractalGrain(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -343,6 +655,7 @@ int MP_calcPixelFractalGrain(int width, int height, void* src, void* dst, int, i
     v.mix.set(*params);
     FractalTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelFractalGrain, FractalTaskParams);
+    v.lanes = GrainMixLanes::fits(v.mix);
     memset(v.map, 0x7F, size_t(bytes));
 
     const int L = int(MP_clamp(50.0f * params->p[2][0], 0.0f, 50.0f));
@@ -368,7 +681,9 @@ int MP_calcPixelFractalGrain(int width, int height, void* src, void* dst, int, i
             if (MP_MT_zoomWeightBufferInterpolate(v.map, out, 0, 0, 0, 0, float(nw), float(nh), float(nw), float(lw),
                                                   float(lh), 0.0f, 0.0f, float(lw), float(lh)) != 0)
                 return -1; // nothing written to the picture yet
-            memcpy(v.map, out, size_t(nw) * size_t(nh) * 2);
+            // The enlarged level becomes the map (both blocks hold a picture's plane).
+            std::swap(map.p, resampled.p);
+            v.map = static_cast<uint16_t*>(map.p);
         }
     }
     C_AddMessage(_category, 1.0f * _progressdelta + _progressstart);
@@ -382,68 +697,33 @@ int MP_calcPixelFractalGrain(int width, int height, void* src, void* dst, int, i
 
 void MP_TaskPre1_calcPixelAnalogGrain(TaskFuncParams t) { grainCurveRange(t, 4); }
 
-// Map k: grains on a grid of step 2l, each moved by two draws, weighted by a
-// third and shaped by the texture spanning its footprint mirrored, added into
-// the map with wrap-around at the picture's edges.
+// The seven maps over the rows in word 1 into the block of band maps in
+// word 2 (map k's rows from k x rows x width on).
 void MP_Task_calcPixelAnalogGrainNoiseMap(TaskFuncParams t)
 {
     const AnalogGrainTaskVariables& v = *MP_TaskVariables<AnalogGrainTaskVariables>(t);
-    const int k = MP_RangeFirst(t.w[1]);
-    const int W = v.frame.width, H = v.frame.height;
-    const int tw = v.textureWidth, th = v.textureHeight;
-    const float halfW = float(tw) * 0.5f, halfH = float(th) * 0.5f;
-    uint16_t* map = v.maps + size_t(k) * size_t(W) * size_t(H);
-    float l = v.size;
-    for (int i = 0; i <= k; ++i)
-        l = l * 0.9f + 0.1f;
-    uint32_t state = uint32_t(v.seeds[k]);
-    int columns[kFootprintTable];
-    // Centres at -l, l, 3l, ... while below the far edge + l.
-    for (int gy = 0;; ++gy) {
-        const float by = float(2 * gy - 1) * l;
-        if (!(by < float(H) + l))
-            break;
-        for (int gx = 0;; ++gx) {
-            const float bx = float(2 * gx - 1) * l;
-            if (!(bx < float(W) + l))
-                break;
-            const float cx = bx + float(grainDraw(state) - 16383) * l / 16384.0f;
-            const float cy = by + float(grainDraw(state) - 16383) * l / 16384.0f;
-            const int64_t I = int64_t(float(grainDraw(state) - 16383) * v.amplitude * MP_UNIT * float(kMapZero));
-            const int x0 = int(cx - l), x1 = int(cx + l), y0 = int(cy - l), y1 = int(cy + l);
-            const auto texX = [&](int x) {
-                return MP_iclamp(int((cx - float(x)) * halfW / l + halfW), 0, tw - 1);
-            };
-            const bool table = x1 - x0 < kFootprintTable;
-            if (table)
-                for (int x = x0; x <= x1; ++x)
-                    columns[x - x0] = texX(x);
-            for (int y = y0; y <= y1; ++y) {
-                const int ty = MP_iclamp(int((cy - float(y)) * halfH / l + halfH), 0, th - 1);
-                const uint16_t* texRow = v.texels + size_t(ty) * size_t(tw);
-                uint16_t* row = map + size_t(wrapIndex(y, H)) * size_t(W);
-                for (int x = x0; x <= x1; ++x) {
-                    const int tx = table ? columns[x - x0] : texX(x);
-                    uint16_t& m = row[wrapIndex(x, W)];
-                    m = uint16_t(int64_t(m) + ((I * texRow[tx]) >> 14));
-                }
-            }
-        }
-    }
+    analogBandMaps(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), reinterpret_cast<uint16_t*>(uintptr_t(t.w[2])));
 }
 
 void MP_Task_calcPixelAnalogGrain(TaskFuncParams t)
 {
     const AnalogGrainTaskVariables& v = *MP_TaskVariables<AnalogGrainTaskVariables>(t);
-    grainFullRows(v.frame, v.mix, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                  [&](int x, int y) { return analogNoise(v, x, y); });
+    const MP_Params* p = MP_TaskKernelParams(t);
+    analogBands(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), [&](int y0, int y1, const uint16_t* band, size_t plane) {
+        grainFullRows(v.frame, v.mix, p, y0, y1, AnalogBandNoise{v, band, plane, y0});
+    });
 }
 
 void MP_Task_calcPixelAnalogGrainReduced(TaskFuncParams t)
 {
     const AnalogGrainTaskVariables& v = *MP_TaskVariables<AnalogGrainTaskVariables>(t);
-    grainReducedRows(v.frame, v.mix, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                     [&](int x, int y) { return analogNoise(v, x, y); });
+    analogBands(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), [&](int y0, int y1, const uint16_t* band, size_t plane) {
+        const AnalogBandNoise noise{v, band, plane, y0};
+        if (v.lanes)
+            MP_FrameRawRowsLanes(v.frame, y0, y1, grainRawStep(v.mix, noise, AnalogBandNoise8{v, band, plane, y0}));
+        else
+            grainReducedRows(v.frame, v.mix, y0, y1, noise);
+    });
 }
 
 int MP_calcPixelAnalogGrain(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -479,10 +759,21 @@ int MP_calcPixelAnalogGrain(int width, int height, void* src, void* dst, int, in
     }
     if (!any)
         return -1;
-    const uint64_t bytes = MP_PlaneBytes(width, height, 2 * kAnalogMaps);
-    v.maps = bytes ? static_cast<uint16_t*>(MP_UpdateBuffer(bytes)) : nullptr;
-    if (!v.maps)
+    // A block of seven band maps for every task that may run at once, on
+    // whole cache lines.
+    const int blocks = MP_imax(1, MP_idealThreadCount);
+    const uint64_t bandBytes = (MP_PlaneBytes(width, MP_imin(height, kAnalogBandRows), 2 * kAnalogMaps) + 63) & ~uint64_t(63);
+    v.bands = width > 0 && height > 0 && bandBytes <= UINT64_MAX / uint64_t(blocks)
+                  ? static_cast<uint16_t*>(MP_UpdateBuffer(bandBytes * uint64_t(blocks)))
+                  : nullptr;
+    std::unique_ptr<std::atomic<bool>[]> busy(new (std::nothrow) std::atomic<bool>[size_t(blocks)]);
+    if (!v.bands || !busy)
         return -1;
+    for (int i = 0; i < blocks; ++i)
+        busy[size_t(i)].store(false, std::memory_order_relaxed);
+    v.bandBytes = size_t(bandBytes);
+    v.blocks = blocks;
+    v.busy = busy.get();
 
     MP_calcPrepareGeometry(width, height, 7, params);
     v.frame.set(width, height, src, dst, params->p[6]);
@@ -495,9 +786,8 @@ int MP_calcPixelAnalogGrain(int width, int height, void* src, void* dst, int, in
     const int draws = int(A * 253.0f) + randomnessDraws(params->p[3][0]);
     for (int i = 0; i < kAnalogMaps; ++i) {
         seedSlot(i, draws);
-        v.seeds[i] = MP_arrayrandomseed[i];
+        v.plans[i].seed = uint32_t(MP_arrayrandomseed[i]);
     }
-    memset(v.maps, 0x7F, size_t(bytes));
 
     for (int k = 0; k < 3; ++k)
         v.tint[k] = int(16384.0f * tint[k]);
@@ -507,7 +797,20 @@ int MP_calcPixelAnalogGrain(int width, int height, void* src, void* dst, int, in
     v.textureWidth = tw;
     v.textureHeight = th;
     v.texels = green;
-    MP_RunIndexedPass(MP_Task_calcPixelAnalogGrainNoiseMap, AnalogTaskParams, kAnalogMaps);
+    // Map k's grains: half-size l after k + 1 shrinks, centres at -l, l, 3l,
+    // ... while below the far edge + l.
+    float l = v.size;
+    for (AnalogMapPlan& m : v.plans) {
+        l = l * 0.9f + 0.1f;
+        m.l = l;
+        m.columns = 0;
+        while (float(2 * m.columns - 1) * l < float(width) + l)
+            ++m.columns;
+        m.rows = 0;
+        while (float(2 * m.rows - 1) * l < float(height) + l)
+            ++m.rows;
+    }
+    v.lanes = GrainMixLanes::fits(v.mix) && std::all_of(v.tint, v.tint + 3, [](int c) { return c >= 0 && c <= 16384; });
 
     MP_RunFramePixelPass(MP_Task_calcPixelAnalogGrain, MP_Task_calcPixelAnalogGrainReduced, v.frame.layer, *params,
                          AnalogTaskParams, height, 8);

@@ -71,10 +71,12 @@ MP_PIXEL_LANES inline __m256 greyOf8(const float* w, __m256 R, __m256 G, __m256 
     __m256 C = _mm256_sub_ps(v, _mm256_min_ps(_mm256_min_ps(R, G), B));
     C = MP_Select8(_mm256_cmp_ps(C, zero, _CMP_LE_OQ), MP_Set8(0.001f), C);
     const __m256 S = _mm256_div_ps(C, v);
-    const __m256 hR = _mm256_div_ps(_mm256_sub_ps(G, B), C);
-    const __m256 hG = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(B, R), C), MP_Set8(2.0f));
-    const __m256 hB = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(R, G), C), MP_Set8(4.0f));
-    const __m256 h = MP_Select8(_mm256_cmp_ps(R, v, _CMP_EQ_OQ), hR, MP_Select8(_mm256_cmp_ps(G, v, _CMP_EQ_OQ), hG, hB));
+    // One division per pixel: the numerator and offset of the pixel's own
+    // sector are chosen first (the quotient is the same value either way).
+    const __m256 isR = _mm256_cmp_ps(R, v, _CMP_EQ_OQ), isG = _mm256_cmp_ps(G, v, _CMP_EQ_OQ);
+    const __m256 num = MP_Select8(isR, _mm256_sub_ps(G, B), MP_Select8(isG, _mm256_sub_ps(B, R), _mm256_sub_ps(R, G)));
+    const __m256 q = _mm256_div_ps(num, C);
+    const __m256 h = MP_Select8(isR, q, _mm256_add_ps(q, MP_Select8(isG, MP_Set8(2.0f), MP_Set8(4.0f))));
     __m256 H = _mm256_mul_ps(MP_Set8(60.0f), h);
     H = MP_Select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, MP_Set8(360.0f)), H);
     __m256i k = _mm256_setzero_si256();
@@ -134,6 +136,26 @@ struct BleachTaskVariables
 BleachTaskVariables BleachTaskParamsV;
 TaskFuncParams BleachTaskParams;
 
+// The gain and mask curves side by side ({MP_temp_table[i], MP_temp2_table[i]}),
+// so that the lanes read both of a pixel's entries in one load.
+alignas(64) float BleachCurvePairs[65536][2];
+
+// Entries index[0..7] of both curves.
+MP_PIXEL_LANES inline void bleachCurves8(__m256i index, __m256& g, __m256& u)
+{
+    alignas(32) int32_t i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), index);
+    const auto pair = [](int k, __m128 low) {
+        return _mm_loadh_pi(low, reinterpret_cast<const __m64*>(BleachCurvePairs[k]));
+    };
+    const auto first = [](int k) { return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(BleachCurvePairs[k]))); };
+    const __m128 p01 = pair(i[1], first(i[0])), p23 = pair(i[3], first(i[2]));
+    const __m128 p45 = pair(i[5], first(i[4])), p67 = pair(i[7], first(i[6]));
+    const __m256 a = _mm256_set_m128(p45, p01), b = _mm256_set_m128(p67, p23);
+    g = _mm256_shuffle_ps(a, b, 0x88);
+    u = _mm256_shuffle_ps(a, b, 0xDD);
+}
+
 // One pixel of bleach bypass on channels c of either scale (`top` its white):
 // each channel times the gain at the pixel's luminance index (limited to
 // `top`), the curved colour mixed with its luminance by k, and that mixed
@@ -157,7 +179,8 @@ MP_PIXEL_LANES inline __m256 bleachMix8(__m256 ch, __m256 curved, __m256 own, __
 MP_PIXEL_LANES inline void bleachLanes(MP_Lanes3& out, const BleachTaskVariables& v, const MP_Params* p,
                                        const MP_Lanes3& c, __m256i index, float top)
 {
-    const __m256 g = MP_Gather8(MP_temp_table, index), u = MP_Gather8(MP_temp2_table, index);
+    __m256 g, u;
+    bleachCurves8(index, g, u);
     const __m256 t = MP_Set8(top);
     const __m256 r = MP_Min8(_mm256_mul_ps(c.r, g), t), gr = MP_Min8(_mm256_mul_ps(c.g, g), t),
                  b = MP_Min8(_mm256_mul_ps(c.b, g), t);
@@ -416,6 +439,10 @@ void MP_TaskPre1_calcPixelBleachBypass(TaskFuncParams t)
     for (int i = first; i < end; ++i)
         MP_temp_table[i] = MP_temp_table[i] / (float(MP_imax(i, 1)) * MP_UNIT);
     MP_cubicSplineTableFromSlot(first, end, MP_temp2_table, MP_TaskKernelParams(t)->p[2]);
+    for (int i = first; i < end; ++i) {
+        BleachCurvePairs[i][0] = MP_temp_table[i];
+        BleachCurvePairs[i][1] = MP_temp2_table[i];
+    }
 }
 
 void MP_Task_calcPixelBleachBypass(TaskFuncParams t)

@@ -2,6 +2,7 @@
 // grain's levels and fixed seeds, analog grain's texture maps and tint, each
 // against a plain reference of its noise, and the frame contract.
 
+#include "core/MP_calc_spline.h"
 #include "core/MP_calc_textures.h"
 #include "core/effects/MP_calccl_grain.h"
 
@@ -104,6 +105,27 @@ std::vector<uint16_t> grainFlatPicture(int w, int h, uint16_t r, uint16_t g, uin
 
 // The noisy channel with the mask curve at 1: the channel plus the noise, limited.
 uint16_t grainPlus(int c, int n) { return uint16_t(std::clamp(c + n, 0, 65535)); }
+
+// The mix as written for a curve slot: the mask index from weights of 16383,
+// the 14-bit mask weight and the noisy channel mixed with the source by it.
+struct GrainMixReference
+{
+    std::vector<float> curve = std::vector<float>(65536);
+    int64_t kr, kg, kb;
+
+    GrainMixReference(const MP_Params& p, const float* slot)
+    {
+        MP_cubicSplineTableFromSlot(0, 65536, curve.data(), slot);
+        kr = int64_t(16383.0f * p.lumr);
+        kg = int64_t(16383.0f * p.lumg);
+        kb = int64_t(16383.0f * p.lumb);
+    }
+    uint16_t operator()(const uint16_t* s, int c, int n) const
+    {
+        const int64_t mw = int(16384.0f * curve[size_t((kr * s[0] + kg * s[1] + kb * s[2]) >> 14 & 0xFFFF)]);
+        return uint16_t(std::clamp(int((mw * grainPlus(s[c], n) + (16384 - mw) * s[c]) >> 14), 0, 65535));
+    }
+};
 
 // Analog grain's seven maps as written, summed less their neutral value.
 std::vector<int> grainAnalogReference(int W, int H, const MP_Params& p, const uint16_t* texture)
@@ -440,4 +462,83 @@ TEST_F(GrainTest, AnalogGrainMapsAndTint)
         for (int c = 0; c < 3; ++c)
             wrong += out[3 * i + c] != grainPlus(30000, (int(16384.0f * tint[c]) * noise[i]) >> 14);
     EXPECT_EQ(wrong, 0u) << "coloured tint";
+}
+
+// The maps are built band by band inside the pixel tasks: against the whole
+// maps as written, with a falling mask curve and a coloured tint, on pictures
+// of many bands and odd widths, grains smaller than a band, larger than one
+// and larger than the picture (their footprints wrap more than once), on 1, 3
+// and all threads.
+TEST_F(GrainTest, AnalogGrainBandsMatchTheWholeMaps)
+{
+    grainInstallTexture(900);
+    const auto* texture = static_cast<const uint16_t*>(MP_UI_GetTexturePointer(900));
+    struct Case
+    {
+        int w, h;
+        float size;
+    };
+    const Case cases[] = {{53, 101, 0.251f}, {29, 70, 0.9f}, {19, 13, 1.0f}, {61, 37, 0.05f}};
+    for (const Case& c : cases) {
+        const auto src = drivercheck::Picture(c.w, c.h, 17);
+        MP_Params p = BaseParams();
+        grainFillAnalog(p);
+        p.p[1][0] = 0.7f;
+        p.p[2][0] = c.size;
+        p.p[6][1] = 100.0f;
+        const std::vector<int> noise = grainAnalogReference(c.w, c.h, p, texture);
+        const GrainMixReference mix(p, p.p[4]);
+        const float tint[3] = {1.0f, 0.8f, 0.6f};
+        for (int threads : {1, 3, allCores()}) {
+            MP_UI_SetIdealThreadCount(threads);
+            const auto out = grainRun("MP_calcPixelAnalogGrain", p, src, c.w, c.h);
+            size_t wrong = 0;
+            for (size_t i = 0; i < noise.size(); ++i)
+                for (int ch = 0; ch < 3; ++ch)
+                    wrong += out[3 * i + ch] !=
+                             mix(&src[3 * i], ch, int((int64_t(int(16384.0f * tint[ch])) * noise[i]) >> 14));
+            EXPECT_EQ(wrong, 0u) << c.w << " x " << c.h << ", size " << c.size << ", " << threads << " threads";
+        }
+    }
+}
+
+// On a large picture of odd width (rows end in pixels after their last group
+// of eight), with a falling mask curve: one full-size fractal level, its eight
+// blocks of draws, against its noise as written and the mix as written, on 1
+// and all threads.
+TEST_F(GrainTest, FractalGrainMixOnALargePicture)
+{
+    const int w = 1501, h = 1003;
+    const auto src = drivercheck::Picture(w, h, 12);
+    MP_Params p = BaseParams();
+    p.p[0][0] = 0.05f;
+    p.p[1][0] = 0.0f;
+    p.p[2][0] = 0.0f;
+    grainFallingCurve(p.p[3]);
+    p.p[4][1] = 100.0f;
+    uint32_t global = 305419896u;
+    for (int i = 0; i < 17351; ++i)
+        grainLcg(global);
+    uint32_t seeds[8];
+    for (auto& seed : seeds) {
+        const int a = grainLcg(global), b = grainLcg(global);
+        seed = (uint32_t(a) << 16) + uint32_t(b);
+    }
+    const int amp = std::min(32767, int(std::pow(0.05f, 0.75f) * 32766.0f + 1.0f));
+    const GrainMixReference mix(p, p.p[3]);
+    std::vector<uint16_t> want(src.size());
+    for (int l = 0; l < 8; ++l) {
+        uint32_t st = seeds[l];
+        for (int y = int(l * 0.125f * h); y < std::min(h, int((l + 1) * 0.125f * h)); ++y)
+            for (int x = 0; x < w; ++x) {
+                const int n = std::clamp(32639 + ((amp * grainLcg(st)) >> 14) - amp, 0, 65535) - 32639;
+                const size_t i = (size_t(y) * w + x) * 3;
+                for (int c = 0; c < 3; ++c)
+                    want[i + c] = mix(&src[i], c, n);
+            }
+    }
+    for (int threads : {1, allCores()}) {
+        MP_UI_SetIdealThreadCount(threads);
+        EXPECT_EQ(grainRun("MP_calcPixelFractalGrain", p, src, w, h), want) << threads << " threads";
+    }
 }

@@ -395,3 +395,40 @@ TEST_F(MonochromeTest, BleachBypassCurveAndMask)
     out = monoRun("MP_calcPixelBleachBypass", p, src, 2, 1);
     EXPECT_EQ(out, src);
 }
+
+// --- Large pictures ------------------------------------------------------------------------------
+
+// A large picture of odd width (each row ends in pixels after its last group
+// of eight) gives, into a second buffer and in place, on 1 and all threads,
+// the bytes of the same pixels run as strips of a few rows on their own.
+TEST_F(MonochromeTest, LargePicturesGiveTheBytesOfSmallOnes)
+{
+    const int w = 1501, h = 1003, strip = 59;
+    const auto src = drivercheck::Picture(w, h, 31);
+    struct Case
+    {
+        const char* kernel;
+        void (*fill)(MP_Params&);
+        int layerSlot;
+    };
+    const Case cases[] = {{"MP_calcPixelGreyscale", monoFillGreyscale, 6}, {"MP_calcPixelBleachBypass", monoFillBleach, 3}};
+    for (const Case& c : cases) {
+        MP_Params p = BaseParams();
+        c.fill(p);
+        p.p[c.layerSlot][1] = 100.0f;
+        std::vector<uint16_t> want;
+        for (int y = 0; y < h; y += strip) {
+            const int rows = std::min(strip, h - y);
+            const std::vector<uint16_t> part(src.begin() + ptrdiff_t(y) * w * 3, src.begin() + ptrdiff_t(y + rows) * w * 3);
+            const auto out = monoRun(c.kernel, p, part, w, rows);
+            want.insert(want.end(), out.begin(), out.end());
+        }
+        const drivercheck::Driver d{c.kernel, 0, 0, nullptr};
+        for (int threads : {1, allCores()}) {
+            MP_UI_SetIdealThreadCount(threads);
+            for (bool inPlace : {false, true})
+                EXPECT_EQ(drivercheck::Run(d, p, src, w, h, inPlace), want)
+                    << c.kernel << ", " << threads << " threads" << (inPlace ? ", in place" : "");
+        }
+    }
+}
