@@ -18,6 +18,7 @@
 
 #include <FreeImage.h>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -188,9 +189,11 @@ PAIR_BENCH(BM_PairTiff16);
 PAIR_BENCH(BM_PairExr);
 
 // --- Data-buffer files of a project: 9 buffers of 6000 x 4000 RGB48 -------------------------------
-// MT_SaveDataBuffer and MT_LoadDataBuffer at compression 0 and 3 on 2..8 threads, beside
+// MT_SaveDataBuffer and MT_LoadDataBuffer at compression 0 and 3 on 1..8 threads, beside
 // a plain sequential write and read of the same bytes (one file per buffer, stdio) and
 // qCompress of them on one thread. The files go to a temporary folder on local disk.
+// After each compressed save the files are read back (untimed) and their digest kept,
+// so that the summary can tell whether every thread count wrote the same bytes.
 
 const int kBufferCount = 9;
 
@@ -245,6 +248,9 @@ struct BufferModes
     }
 };
 
+// Digest of the written files of a compressed save, by thread count.
+std::map<int, QByteArray> s_PackedDigests;
+
 void BM_BufferSave(benchmark::State& state)
 {
     BufferFixture& f = bufferFixture();
@@ -253,6 +259,15 @@ void BM_BufferSave(benchmark::State& state)
         if (Helper::MT_SaveDataBuffer(kBufferCount, f.names, f.pointers, f.widths, f.heights, f.bytes) != 0)
             state.SkipWithError("not written");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.Bytes()) * kBufferCount);
+    if (state.range(0) > 0) {
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        for (const QString& name : f.names) {
+            QFile file(name);
+            if (file.open(QIODevice::ReadOnly))
+                digest.addData(&file);
+        }
+        s_PackedDigests[int(state.range(1))] = digest.result();
+    }
 }
 
 void BM_BufferLoad(benchmark::State& state)
@@ -316,8 +331,8 @@ void BM_SerialCompress(benchmark::State& state)
 BUFFER_BENCH(BM_PlainWrite);
 BUFFER_BENCH(BM_PlainRead);
 BUFFER_BENCH(BM_SerialCompress)->Arg(3);
-BUFFER_BENCH(BM_BufferSave)->ArgsProduct({{0, 3}, {2, 3, 4, 5, 6, 7, 8}});
-BUFFER_BENCH(BM_BufferLoad)->ArgsProduct({{0, 3}, {2, 4, 8}});
+BUFFER_BENCH(BM_BufferSave)->ArgsProduct({{0, 3}, {1, 2, 3, 4, 5, 6, 7, 8}});
+BUFFER_BENCH(BM_BufferLoad)->ArgsProduct({{0, 3}, {1, 2, 4, 8}});
 
 // --- undo points ---
 // SaveUndo beside saveProjectFile of the same work (5 exposures of 6000 x 4000, merged,
@@ -548,9 +563,11 @@ int main(int argc, char** argv)
         const double plainWrite = median("BM_PlainWrite"), plainRead = median("BM_PlainRead"),
                      serial = median("BM_SerialCompress/3");
         printf("  plain write %.1f ms, plain read %.1f ms, serial qCompress level 3 %.1f ms\n", plainWrite, plainRead, serial);
-        for (int threads = 2; threads <= 8; ++threads) {
+        for (int threads = 1; threads <= 8; ++threads) {
             const std::string n = "/" + std::to_string(threads) + "/";
             const double save0 = median("BM_BufferSave/0" + n), save3 = median("BM_BufferSave/3" + n);
+            if (save0 <= 0.0 && save3 <= 0.0)
+                continue;
             const double load0 = median("BM_BufferLoad/0" + n), load3 = median("BM_BufferLoad/3" + n);
             printf("  %d threads: save 0 %8.1f ms (%.2f x plain write)  save 3 %8.1f ms (%.2f x faster than serial"
                    " compression)",
@@ -559,6 +576,13 @@ int main(int argc, char** argv)
                 printf("  load 0 %8.1f ms (%.2f x plain read)  load 3 %8.1f ms", load0, plainRead > 0 ? load0 / plainRead : 0.0,
                        load3);
             printf("\n");
+        }
+        if (s_PackedDigests.size() > 1) {
+            bool same = true;
+            for (const auto& entry : s_PackedDigests)
+                same = same && entry.second == s_PackedDigests.begin()->second;
+            printf("  compressed files on %zu thread counts: %s\n", s_PackedDigests.size(),
+                   same ? "identical" : "DIFFERENT");
         }
     }
     if (t.count("BM_UndoSaveUndo") || t.count("BM_UndoOpenWithTimeline")) {

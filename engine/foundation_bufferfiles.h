@@ -2,7 +2,9 @@
 // The multi-threaded writer and reader of buffer data files. Each runs one job
 // per listed buffer (null buffers are skipped) and returns when all jobs are
 // done: 0 when every file was written (read) in full, -2 for a missing list,
-// otherwise the status of the first entry that failed.
+// otherwise the status of the first entry that failed. With buffer compression on,
+// the writer packs the buffers one after another, each in pieces on all cores, and
+// writes each file while the next buffer is packed.
 //
 // The main window offers them as HDRMainWindow::MT_SaveDataBuffer and
 // MT_LoadDataBuffer; Helper::CImageBufferIOBase reaches them through the
@@ -27,6 +29,27 @@ bool ImageElementCount(int width, int height, int channels, size_t* count);
 // `bytes`: a damaged or foreign file then costs no allocation of the size it claims.
 // Empty when the file does not fit.
 QByteArray ReadPackedBufferFile(QFile& file, size_t bytes);
+// The largest file ReadPackedBufferFile takes for `bytes` bytes.
+size_t PackedBufferFileLimit(size_t bytes);
+
+// The size of the pieces the writer deflates a compressed buffer in.
+constexpr size_t kPackPieceBytes = size_t(1) << 20;
+
+// `bytes` bytes in the form qCompress writes (the length in four bytes, big-endian, then
+// one zlib stream at `level`, which outside -1..9 is zlib's default), deflated in pieces
+// of `pieceBytes` on the core's threads: each piece is primed with the 32 KB before it
+// and ends on a byte boundary, so the pieces join into one stream any inflater reads
+// (qUncompress, ReadPackedBufferFile). The bytes depend on the piece size, never on the
+// number of threads; a buffer of one piece gives qCompress's bytes, and so does a buffer
+// whose pieces would make a larger file than PackedBufferFileLimit. Empty for null data,
+// more than 2^31 - 1 bytes or when memory runs out. Not to be called from a task of the
+// core's pool.
+QByteArray PackBuffer(const unsigned char* data, size_t bytes, int level, size_t pieceBytes = kPackPieceBytes);
+
+// The writer of compressed files at `level` in pieces of `pieceBytes` (MT_SaveDataBuffer
+// with buffer compression on), with the same results.
+int SaveDataBuffersPacked(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                          int* bytesPerPixel, int level, size_t pieceBytes = kPackPieceBytes);
 
 // Status of one entry.
 enum EDataBufferStatus {
