@@ -36,7 +36,6 @@ struct CalibrationTaskVariables
     float average;        // flat frame: mean luminance
     float strength;
     float averageRGB[3];
-    uint64_t* rowSums;    // flat frame: per row the sums of its red, green and blue
     // Sigma clipping.
     int type;
     int count;
@@ -207,6 +206,32 @@ inline void forMarked(const uint8_t* marks, int w, F f)
             f(x);
 }
 
+// The marked pixels of a row reach into few of its cache lines each, spread over
+// the row, which the processor does not fetch ahead by itself: a row with many of
+// them has its picture row (and, for the window sums, its defect row) fetched
+// ahead while the rows before it are repaired. Rows with few marked pixels are
+// left alone, so a sparse dark frame costs no pass over the picture.
+inline bool manyMarked(const CalibrationTaskVariables& v, int y)
+{
+    return y >= 0 && y < v.height && (v.marked[y + 1] - v.marked[y]) * 64 >= v.width;
+}
+inline void fetchAhead(const CalibrationTaskVariables& v, int row, bool marks)
+{
+#if defined(__SSE2__)
+    if (row < 0 || row >= v.height)
+        return;
+    const size_t at = size_t(row) * size_t(v.width);
+    const char* p = reinterpret_cast<const char*>(v.picture + at * 3);
+    for (size_t i = 0; i < size_t(v.width) * 6; i += 64)
+        _mm_prefetch(p + i, _MM_HINT_T0);
+    if (marks)
+        for (size_t i = 0; i < size_t(v.width); i += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(v.defects + at + i), _MM_HINT_T0);
+#else
+    (void)v, (void)row, (void)marks;
+#endif
+}
+
 // Sums a window's channels over all its pixels and over the pixels clean for
 // each channel, row by row (a row listed twice counts twice).
 template <typename Sum>
@@ -239,6 +264,57 @@ inline void blendRepair(const CalibrationTaskVariables& v, const uint16_t* src, 
         out[c] = uint16_t((mean[c] * (16384 - L) + src[c] * L) >> 14);
 }
 
+#if defined(MP_ROWS3_WIDE)
+// Lanes 0, 3, 6 / 1, 4, 7 / 2, 5 of eight channel values added up into lanes 0 / 1 / 2.
+MP_ROWS3_AVX2 inline __m256i fold(__m256i a)
+{
+    const __m256i next = _mm256_setr_epi32(3, 4, 5, 0, 0, 0, 0, 0), last = _mm256_setr_epi32(6, 7, 0, 0, 0, 0, 0, 0);
+    const __m256i firstTwo = _mm256_setr_epi32(-1, -1, 0, 0, 0, 0, 0, 0);
+    return _mm256_add_epi32(_mm256_add_epi32(a, _mm256_permutevar8x32_epi32(a, next)),
+                            _mm256_and_si256(_mm256_permutevar8x32_epi32(a, last), firstTwo));
+}
+
+// WindowSums of the 3 x 3 window of an inner pixel x (0 < x < width - 1) over
+// the three given rows: the first eight of a window row's nine values in 32-bit
+// lanes, the ninth (blue of the right neighbour) on its own; the lanes are added
+// up per channel at the end (whole numbers: the same sums).
+MP_ROWS3_AVX2 inline void innerWindowSumsLanes(const CalibrationTaskVariables& v, const int (&rows)[3], int x,
+                                               WindowSums<int>& sums)
+{
+    // Lane k holds channel k % 3 of pixel x - 1 + k / 3: its mark byte and channel bit.
+    const __m256i shift = _mm256_setr_epi32(0, 0, 0, 8, 8, 8, 16, 16);
+    const __m256i bits = _mm256_setr_epi32(1, 2, 4, 1, 2, 4, 1, 2);
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i all = zero, clean = zero, count = zero;
+    for (int r : rows) {
+        const size_t at = size_t(r) * size_t(v.width) + size_t(x - 1);
+        const uint16_t* p = v.picture + at * 3;
+        const uint8_t* m = v.defects + at;
+        const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        const __m256i word = _mm256_set1_epi32(int(m[0] | (m[1] << 8) | (m[2] << 16)));
+        const __m256i keep = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_srlv_epi32(word, shift), bits), zero);
+        all = _mm256_add_epi32(all, value);
+        clean = _mm256_add_epi32(clean, _mm256_and_si256(value, keep));
+        count = _mm256_sub_epi32(count, keep);
+        const int keepBlue = ((m[2] >> 2) & 1) ^ 1;
+        sums.all[2] += p[8];
+        sums.clean[2] += p[8] * keepBlue;
+        sums.n[2] += keepBlue;
+    }
+    const __m128i a = _mm256_castsi256_si128(fold(all)), c = _mm256_castsi256_si128(fold(clean)),
+                  n = _mm256_castsi256_si128(fold(count));
+    sums.all[0] += _mm_cvtsi128_si32(a);
+    sums.all[1] += _mm_extract_epi32(a, 1);
+    sums.all[2] += _mm_extract_epi32(a, 2);
+    sums.clean[0] += _mm_cvtsi128_si32(c);
+    sums.clean[1] += _mm_extract_epi32(c, 1);
+    sums.clean[2] += _mm_extract_epi32(c, 2);
+    sums.n[0] += _mm_cvtsi128_si32(n);
+    sums.n[1] += _mm_extract_epi32(n, 1);
+    sums.n[2] += _mm_extract_epi32(n, 2);
+}
+#endif
+
 // Radius 1: rows y - 1 .. y + 1 clamped (the first and last rows count their own
 // row twice), columns limited to the picture; inside the row the clean mean uses
 // the reciprocal table, on the first and last column a division.
@@ -248,16 +324,27 @@ void MP_task1_CalibrateDarkFrame(TaskFuncParams t)
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
     const int w = v.width;
     const size_t stride = size_t(w) * 3;
+#if defined(MP_ROWS3_WIDE)
+    const bool lanes = MP_rows3::useAvx2();
+#endif
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        // The bottom row of the next row's windows.
+        if (manyMarked(v, y + 1))
+            fetchAhead(v, y + 2, true);
         const int rows[3] = {MP_imax(0, y - 1), y, MP_imin(v.height - 1, y + 1)};
         const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         const uint16_t* src = v.picture + size_t(y) * stride;
         uint16_t* out = v.work + size_t(v.marked[y]) * 3;
         forMarked(marks, w, [&](int x) {
-            WindowSums<int> sums;
-            for (int r : rows)
-                sums.addRow(v, r, MP_imax(0, x - 1), MP_imin(w - 1, x + 1));
             const bool inner = x > 0 && x < w - 1;
+            WindowSums<int> sums;
+#if defined(MP_ROWS3_WIDE)
+            if (lanes && inner)
+                innerWindowSumsLanes(v, rows, x, sums);
+            else
+#endif
+                for (int r : rows)
+                    sums.addRow(v, r, MP_imax(0, x - 1), MP_imin(w - 1, x + 1));
             const int pixels = inner ? 9 : 6;
             int mean[3];
             for (int c = 0; c < 3; ++c) {
@@ -341,6 +428,8 @@ void MP_task2_CalibrateDarkFrame(TaskFuncParams t)
     const bool lanes = w >= 8 && r >= 2 && r <= kWindowLanesRadius && MP_rows3::useAvx2();
 #endif
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        if (manyMarked(v, y + 1))
+            fetchAhead(v, y + 1 + r, true);
         const int y0 = MP_imax(0, y - r), y1 = MP_imin(v.height - 1, y + r);
         const uint8_t* marks = v.defects + size_t(y) * size_t(w);
         const uint16_t* src = v.picture + size_t(y) * stride;
@@ -374,6 +463,8 @@ void MP_taskpost_CalibrateDarkFrame(TaskFuncParams t)
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
     const int w = v.width;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        if (manyMarked(v, y + 2))
+            fetchAhead(v, y + 2, false);
         if (v.marked[y + 1] == v.marked[y])
             continue;
         const uint8_t* marks = v.defects + size_t(y) * size_t(w);
@@ -443,73 +534,6 @@ MP_ROWS3_AVX2 int flatFrameColoredLanes(uint16_t* p, const uint16_t* f, int widt
     return x;
 }
 #endif
-
-// The channel sums of each flat-frame row, for the means below.
-void MP_task_FlatFrameRowSums(TaskFuncParams t)
-{
-    const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* p = v.frame + size_t(y) * size_t(v.width) * 3;
-        uint64_t sum[3] = {0, 0, 0};
-        for (int x = 0; x < v.width; ++x, p += 3)
-            for (int c = 0; c < 3; ++c)
-                sum[c] += p[c];
-        for (int c = 0; c < 3; ++c)
-            v.rowSums[size_t(y) * 3 + size_t(c)] = sum[c];
-    }
-}
-
-// The flat frame's row sums on the task pool; false when their memory cannot be had.
-bool flatFrameRowSums(MP_Owned& sums, const uint16_t* frame, int width, int height)
-{
-    sums.p = malloc(size_t(height) * 3 * sizeof(uint64_t));
-    if (!sums.p)
-        return false;
-    s_vars.width = width;
-    s_vars.frame = frame;
-    s_vars.rowSums = static_cast<uint64_t*>(sums.p);
-    MP_RunRowPass(MP_task_FlatFrameRowSums, MP_TaskParams(nullptr, &s_vars), height);
-    return true;
-}
-
-// MP_UI_GetAverageLuminanceFull of the flat frame with its rows summed on the task
-// pool: the same row terms added in the same order.
-float flatFrameMeanLuminance(const uint16_t* frame, int width, int height)
-{
-    MP_Owned sums;
-    // Wider rows take the function's own sums of four pixels at a time.
-    if (width > 29999 || !flatFrameRowSums(sums, frame, width, height))
-        return MP_UI_GetAverageLuminanceFull(frame, float(width), float(height));
-    float lr, lg, lb;
-    MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
-    const uint64_t* rows = static_cast<const uint64_t*>(sums.p);
-    float total = 0.0f;
-    for (int y = 0; y < height; ++y) {
-        const uint64_t* s = rows + size_t(y) * 3;
-        total += (float(uint32_t(s[0])) / 65535.0f) * lr + (float(uint32_t(s[1])) / 65535.0f) * lg +
-                 (float(uint32_t(s[2])) / 65535.0f) * lb;
-    }
-    return MP_clamp(total / (float(width) * float(height)), 0.0f, 1.0f);
-}
-
-// MP_UI_GetAverageRGBFull of the flat frame with its rows summed on the task pool
-// (whole-number sums: the same means).
-void flatFrameMeanRGB(const uint16_t* frame, int width, int height, float* mean)
-{
-    MP_Owned sums;
-    if (!flatFrameRowSums(sums, frame, width, height)) {
-        MP_UI_GetAverageRGBFull(frame, &mean[0], &mean[1], &mean[2], float(width), float(height));
-        return;
-    }
-    const uint64_t* rows = static_cast<const uint64_t*>(sums.p);
-    uint64_t total[3] = {0, 0, 0};
-    for (int y = 0; y < height; ++y)
-        for (int c = 0; c < 3; ++c)
-            total[c] += rows[size_t(y) * 3 + size_t(c)];
-    const double pixels = double(width) * double(height);
-    for (int c = 0; c < 3; ++c)
-        mean[c] = MP_clamp(float(double(total[c]) / pixels / 65535.0), 0.0f, 1.0f);
-}
 
 void MP_task_CalibrateFlatFrame(TaskFuncParams t)
 {
@@ -987,7 +1011,7 @@ int MP_UI_CalibrateFlatFrame(uint16_t* picture, const uint16_t* flatFrame, int w
         s_vars.picture = picture;
         s_vars.frame = flatFrame;
         s_vars.strength = strength;
-        s_vars.average = flatFrameMeanLuminance(flatFrame, width, height);
+        s_vars.average = MP_UI_GetAverageLuminanceFull(flatFrame, float(width), float(height));
         MP_RunRowPass(MP_task_CalibrateFlatFrame, MP_TaskParams(nullptr, &s_vars), height);
         status = 0;
     }
@@ -1007,7 +1031,8 @@ int MP_UI_CalibrateFlatFrameColored(uint16_t* picture, const uint16_t* flatFrame
     s_vars.width = width;
     s_vars.picture = picture;
     s_vars.frame = flatFrame;
-    flatFrameMeanRGB(flatFrame, width, height, s_vars.averageRGB);
+    MP_UI_GetAverageRGBFull(flatFrame, &s_vars.averageRGB[0], &s_vars.averageRGB[1], &s_vars.averageRGB[2], float(width),
+                            float(height));
     MP_RunRowPass(MP_task_CalibrateFlatFrameColored, MP_TaskParams(nullptr, &s_vars), height);
     return 0;
 }

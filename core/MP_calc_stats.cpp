@@ -5,6 +5,7 @@
 #include "core/MP_calc_stats.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_rows3_simd.h"
 
 #include <cstdlib>
 
@@ -52,6 +53,102 @@ float MP_UI_GetAverageLuminance(const uint16_t* buffer, float width, float heigh
     return MP_clamp(total / float(divisor), 0.0f, 1.0f);
 }
 
+namespace {
+
+// Per-row channel sums of a picture on all cores, in row ranges: each task writes
+// the exact whole-number sums of its rows, which the caller then adds up in row
+// order, so the result is the one of a single pass whatever the split.
+// The tasks run outside the core lock (safe on job threads and inside pool tasks).
+constexpr int kRowSumTasks = 64;
+
+struct RowSumScan
+{
+    const uint16_t* buffer;
+    int width;
+    int height;
+    int tasks;
+    uint64_t* sums; // 3 per row
+};
+
+#if defined(MP_ROWS3_WIDE)
+// The channel sums of pixels 0 .. w - 1 of a row in groups of eight into sum[3];
+// returns the pixels done. Lane l of the vector j holds channel (8j + l) % 3; the
+// 32-bit lanes are emptied into the 64-bit sums every 8192 groups, before they
+// can overflow.
+MP_ROWS3_AVX2 int rowSumLanes(const uint16_t* p, int w, uint64_t* sum)
+{
+    int x = 0;
+    while (x + 8 <= w) {
+        __m256i acc[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        const int end = x + MP_imin((w - x) & ~7, 8192 * 8);
+        for (; x < end; x += 8) {
+            __m256i a[3];
+            MP_rows3::load24(p + size_t(x) * 3, a[0], a[1], a[2]);
+            for (int j = 0; j < 3; ++j)
+                acc[j] = _mm256_add_epi32(acc[j], a[j]);
+        }
+        alignas(32) uint32_t lanes[24];
+        for (int j = 0; j < 3; ++j)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(lanes + 8 * j), acc[j]);
+        for (int i = 0; i < 24; ++i)
+            sum[i % 3] += lanes[i];
+    }
+    return x;
+}
+#endif
+
+void rowSumTask(TaskFuncParams t)
+{
+    const RowSumScan& v = *MP_TaskVariables<RowSumScan>(t);
+    const int k = MP_RangeFirst(t.w[1]);
+    const int first = int(int64_t(v.height) * k / v.tasks), end = int(int64_t(v.height) * (k + 1) / v.tasks);
+#if defined(MP_ROWS3_WIDE)
+    const bool lanes = MP_rows3::useAvx2();
+#endif
+    for (int y = first; y < end; ++y) {
+        const uint16_t* p = v.buffer + size_t(y) * size_t(v.width) * 3;
+        uint64_t sr = 0, sg = 0, sb = 0;
+        int x = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (lanes) {
+            uint64_t s[3] = {0, 0, 0};
+            x = rowSumLanes(p, v.width, s);
+            sr = s[0], sg = s[1], sb = s[2];
+            p += size_t(x) * 3;
+        }
+#endif
+        for (; x < v.width; ++x, p += 3) {
+            sr += p[0];
+            sg += p[1];
+            sb += p[2];
+        }
+        uint64_t* out = v.sums + size_t(y) * 3;
+        out[0] = sr;
+        out[1] = sg;
+        out[2] = sb;
+    }
+}
+
+// The red, green and blue sums of every row of a w x h picture into `sums` (3 per row).
+void rowSums(const uint16_t* buffer, int w, int h, uint64_t* sums)
+{
+    RowSumScan scan{buffer, w, h, 1, sums};
+    if (uint64_t(w) * uint64_t(h) >= 65536)
+        scan.tasks = MP_imin(MP_imin(kRowSumTasks, h), MP_imax(1, MP_UI_GetIdealThreadCount()));
+    MP_RunIndexedTasksUnlocked(rowSumTask, MP_TaskParams(nullptr, &scan), scan.tasks);
+}
+
+struct RowSums
+{
+    explicit RowSums(int h) : p(static_cast<uint64_t*>(malloc(size_t(h) * 3 * sizeof(uint64_t)))) {}
+    ~RowSums() { free(p); }
+    RowSums(const RowSums&) = delete;
+    RowSums& operator=(const RowSums&) = delete;
+    uint64_t* p;
+};
+
+} // namespace
+
 float MP_UI_GetAverageLuminanceFull(const uint16_t* buffer, float width, float height)
 {
     const int w = int(width);
@@ -61,13 +158,23 @@ float MP_UI_GetAverageLuminanceFull(const uint16_t* buffer, float width, float h
     const Weights lw = luminanceWeights();
     float total = 0.0f;
     if (w <= 29999) {
+        // A row's sums stay below 2^31, so they are taken as 32-bit values; the
+        // rows are summed on all cores when their memory can be had.
+        const RowSums sums(h);
+        if (sums.p)
+            rowSums(buffer, w, h, sums.p);
         for (int y = 0; y < h; ++y) {
-            const uint16_t* p = buffer + size_t(y) * size_t(w) * 3;
             uint32_t sr = 0, sg = 0, sb = 0;
-            for (int x = 0; x < w; ++x, p += 3) {
-                sr += p[0];
-                sg += p[1];
-                sb += p[2];
+            if (sums.p) {
+                const uint64_t* s = sums.p + size_t(y) * 3;
+                sr = uint32_t(s[0]), sg = uint32_t(s[1]), sb = uint32_t(s[2]);
+            } else {
+                const uint16_t* p = buffer + size_t(y) * size_t(w) * 3;
+                for (int x = 0; x < w; ++x, p += 3) {
+                    sr += p[0];
+                    sg += p[1];
+                    sb += p[2];
+                }
             }
             total += (float(sr) / 65535.0f) * lw.r + (float(sg) / 65535.0f) * lw.g + (float(sb) / 65535.0f) * lw.b;
         }
@@ -96,14 +203,23 @@ void MP_UI_GetAverageRGBFull(const uint16_t* buffer, float* red, float* green, f
     const int h = int(height);
     float mean[3] = {0.0f, 0.0f, 0.0f};
     if (buffer && w > 0 && h > 0) {
-        // Exact 64-bit sums, so the mean does not depend on the picture size.
+        // Exact 64-bit sums, so the mean does not depend on the picture size nor on
+        // how the rows are split over the cores.
         uint64_t sum[3] = {0, 0, 0};
-        for (int y = 0; y < h; ++y) {
-            const uint16_t* p = buffer + size_t(y) * size_t(w) * 3;
-            for (int x = 0; x < w; ++x, p += 3) {
-                sum[0] += p[0];
-                sum[1] += p[1];
-                sum[2] += p[2];
+        const RowSums sums(h);
+        if (sums.p) {
+            rowSums(buffer, w, h, sums.p);
+            for (int y = 0; y < h; ++y)
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += sums.p[size_t(y) * 3 + size_t(c)];
+        } else {
+            for (int y = 0; y < h; ++y) {
+                const uint16_t* p = buffer + size_t(y) * size_t(w) * 3;
+                for (int x = 0; x < w; ++x, p += 3) {
+                    sum[0] += p[0];
+                    sum[1] += p[1];
+                    sum[2] += p[2];
+                }
             }
         }
         const double pixels = double(w) * double(h);

@@ -1,15 +1,18 @@
 #pragma once
-// Buffer statistics and the histogram picture. Single-threaded but the luminance
-// range; they read the core's luminance weights at the moment of the call.
+// Buffer statistics and the histogram picture. Single-threaded but the full means
+// and the luminance range; they read the core's luminance weights at the moment of
+// the call.
 
 #include <cstdint>
 
 // Mean luminance 0..1 of every fourth pixel of every fourth row; 0 for a null buffer.
 float MP_UI_GetAverageLuminance(const uint16_t* buffer, float width, float height);
-// Mean luminance 0..1 of all pixels; 0 for a null buffer.
+// Mean luminance 0..1 of all pixels; 0 for a null buffer. The rows are summed on
+// all cores (safe on job threads and inside pool tasks) and added up in row order,
+// so the result does not depend on the number of threads.
 float MP_UI_GetAverageLuminanceFull(const uint16_t* buffer, float width, float height);
 // Mean red, green and blue 0..1 of all pixels (0 for a null buffer or an empty
-// picture); null outputs are skipped.
+// picture); null outputs are skipped. On all cores like the mean luminance.
 void MP_UI_GetAverageRGBFull(const uint16_t* buffer, float* red, float* green, float* blue, float width,
                              float height);
 // Least and greatest luminance 0..1 of all pixels, on all cores (safe on job threads

@@ -443,25 +443,31 @@ MP_ROWS3_AVX2 inline __m256i at(const int32_t* l, int k)
 MP_ROWS3_AVX2 inline __m256i diff(__m256i Y, __m256i o) { return _mm256_abs_epi32(_mm256_sub_epi32(o, Y)); }
 
 // The detector `Type` on the task's rows, eight pixels at a time in pieces of
-// the row; the last pixels of a piece take the per-pixel steps through `pixel`.
+// the rows: a piece's column of rows at a time, its lumas in a ring of three
+// rows, so that every row's lumas are taken once per piece. The last pixels of a
+// piece take the per-pixel steps through `pixel`.
 template <int Type, typename Pixel>
 MP_ROWS3_AVX2 void detectorRowsLanes(const StructureTaskVariables& v, int yFirst, int yEnd, Pixel pixel)
 {
     constexpr bool Scene = Type <= 7;
-    int32_t lumUp[kPiece + 2], lumRow[kPiece + 2], lumDown[kPiece + 2];
-    const int w = v.width;
+    int32_t ring[3][kPiece + 2];
+    const int w = v.width, h = v.height;
     const size_t stride = size_t(w) * 3;
     const __m256 unit = _mm256_set1_ps(65535.0f), one = _mm256_set1_ps(1.0f);
-    for (int y = yFirst; y < yEnd; ++y) {
-        const uint16_t* up = v.picture + size_t(y == 0 ? v.height - 1 : y - 1) * stride;
-        const uint16_t* row = v.picture + size_t(y) * stride;
-        const uint16_t* down = v.picture + size_t(y == v.height - 1 ? 0 : y + 1) * stride;
-        const size_t rowAt = size_t(y) * size_t(w);
-        for (int x0 = 0; x0 < w; x0 += kPiece) {
-            const int n = MP_imin(kPiece, w - x0);
-            lumaPieceLanes(up, w, x0, n, lumUp);
-            lumaPieceLanes(row, w, x0, n, lumRow);
-            lumaPieceLanes(down, w, x0, n, lumDown);
+    // Row y's slot in the ring (y from yFirst - 1 on) and its picture row (wrapping around).
+    const auto slot = [&](int y) { return ring[(y - yFirst + 1) % 3]; };
+    const auto pictureRow = [&](int y) { return v.picture + size_t(y < 0 ? h - 1 : (y >= h ? 0 : y)) * stride; };
+    for (int x0 = 0; x0 < w; x0 += kPiece) {
+        const int n = MP_imin(kPiece, w - x0);
+        lumaPieceLanes(pictureRow(yFirst - 1), w, x0, n, slot(yFirst - 1));
+        lumaPieceLanes(pictureRow(yFirst), w, x0, n, slot(yFirst));
+        for (int y = yFirst; y < yEnd; ++y) {
+            lumaPieceLanes(pictureRow(y + 1), w, x0, n, slot(y + 1));
+            const int32_t* lumUp = slot(y - 1);
+            const int32_t* lumRow = slot(y);
+            const int32_t* lumDown = slot(y + 1);
+            const uint16_t* row = pictureRow(y);
+            const size_t rowAt = size_t(y) * size_t(w);
             int i = 0;
             for (; i + 8 <= n; i += 8) {
                 const __m256i Y = at(lumRow, i + 1);

@@ -108,6 +108,86 @@ TEST(Statistics, LuminanceRangeOnAllCoresAsOnePlainScan)
         }
 }
 
+// The full means of a picture split over the cores come out as one plain pass
+// computes them (row sums added up in row order), on one thread and on all, when
+// called from the driving thread and from inside tasks that run at once on the
+// pool (the statistics must not wait for a pool its callers occupy).
+TEST(Statistics, FullMeansOnAllCoresAsOnePlainPass)
+{
+    startCore();
+    MP_UI_SetLuminanzConvRGB(0.2126f, 0.7152f, 0.0722f);
+    struct Size
+    {
+        int w, h;
+    } sizes[] = {{1, 1}, {7, 3}, {257, 255}, {1001, 333}, {3, 40001}, {70001, 2}};
+    for (const Size& z : sizes) {
+        // Random values, every seventh near the top, so that long rows overflow 32-bit sums.
+        std::vector<uint16_t> picture(size_t(z.w) * z.h * 3);
+        uint32_t seed = 77;
+        for (size_t i = 0; i < picture.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            picture[i] = i % 7 ? uint16_t(seed >> 16) : uint16_t(65535 - i % 23);
+        }
+        float lr, lg, lb;
+        MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+        float total = 0.0f;
+        uint64_t sum[3] = {0, 0, 0};
+        for (int y = 0; y < z.h; ++y) {
+            uint64_t s[3] = {0, 0, 0};
+            for (int x = 0; x < z.w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    s[c] += picture[(size_t(y) * z.w + x) * 3 + c];
+            total += (float(uint32_t(s[0])) / 65535.0f) * lr + (float(uint32_t(s[1])) / 65535.0f) * lg +
+                     (float(uint32_t(s[2])) / 65535.0f) * lb;
+            for (int c = 0; c < 3; ++c)
+                sum[c] += s[c];
+        }
+        const float luminance = std::clamp(total / (float(z.w) * float(z.h)), 0.0f, 1.0f);
+        float rgb[3];
+        for (int c = 0; c < 3; ++c)
+            rgb[c] = float(double(sum[c]) / (double(z.w) * double(z.h)) / 65535.0);
+        // Rows wider than 29999 pixels take the luminance's own four-pixel sums.
+        const bool rowLuminance = z.w <= 29999;
+        const int cores = MP_UI_GetIdealThreadCount();
+        for (int limit : {0, 3})
+            for (int threads : {1, std::max(2, cores)}) {
+                const int before = MP_SetInstructionLimit(limit);
+                withThreads(threads, [&] {
+                    float m[3] = {-1, -1, -1};
+                    if (rowLuminance)
+                        EXPECT_EQ(MP_UI_GetAverageLuminanceFull(picture.data(), float(z.w), float(z.h)), luminance)
+                            << z.w << "x" << z.h << " " << threads << " limit " << limit;
+                    MP_UI_GetAverageRGBFull(picture.data(), &m[0], &m[1], &m[2], float(z.w), float(z.h));
+                    for (int c = 0; c < 3; ++c)
+                        EXPECT_EQ(m[c], rgb[c]) << z.w << "x" << z.h << " " << threads << " limit " << limit
+                                                << " channel " << c;
+                });
+                MP_SetInstructionLimit(before);
+            }
+        // Four callers at once from pool tasks.
+        struct Nested
+        {
+            const uint16_t* picture;
+            int w, h;
+            float luminance[4];
+            float red[4];
+        } nested{picture.data(), z.w, z.h, {}, {}};
+        MP_RunIndexedTasksUnlocked(
+            [](TaskFuncParams t) {
+                Nested& n = *MP_TaskVariables<Nested>(t);
+                const int k = MP_RangeFirst(t.w[1]);
+                n.luminance[k] = MP_UI_GetAverageLuminanceFull(n.picture, float(n.w), float(n.h));
+                MP_UI_GetAverageRGBFull(n.picture, &n.red[k], nullptr, nullptr, float(n.w), float(n.h));
+            },
+            MP_TaskParams(nullptr, &nested), 4);
+        for (int k = 0; k < 4; ++k) {
+            if (rowLuminance)
+                EXPECT_EQ(nested.luminance[k], luminance) << z.w << "x" << z.h << " caller " << k;
+            EXPECT_EQ(nested.red[k], rgb[0]) << z.w << "x" << z.h << " caller " << k;
+        }
+    }
+}
+
 TEST(Statistics, WhiteValueFromTemperatureOrPicture)
 {
     startCore();
