@@ -1038,7 +1038,11 @@ void PrintToneEffectRatios(const MedianCpuReporter& reporter, double floor, doub
                dynamic / steps);
     const double level = at(reporter.ms, "BM_PeerConvert/Level"), copy = at(reporter.ms, "BM_PeerConvert/Copy");
     const double manual = at(reporter.ms, "BM_Tone/ManualPoint_Reduced");
-    if (level > 0 && copy > 0 && manual > 0)
+    if (level > 0 && copy > 0 && manual > 0 && level <= copy)
+        printf("/usr/bin/convert -level 5%%,95%% %.1f ms took no longer than its copy %.1f ms: not measurable in this "
+               "run\n",
+               level, copy);
+    else if (level > 0 && copy > 0 && manual > 0)
         printf("/usr/bin/convert -level 5%%,95%% %.1f ms - its copy %.1f ms = %.1f ms; manual point %.2f ms: %.1fx "
                "faster (target >= 2)\n",
                level, copy, level - copy, manual, (level - copy) / manual);
