@@ -12,6 +12,7 @@
 #include "../tests/support/hd_reference.h"
 #include "core/MP_calc.h"
 #include "core/MP_calc_cpu.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_gradient.h"
 #include "core/MP_calc_postfusion.h"
 #include "core/MP_calc_spline.h"
@@ -152,9 +153,14 @@ int runEffect(const Effect& e, bool full, const std::vector<uint16_t>& src, std:
     return MP_FindKernelDriver(e.kernel)(W, H, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p);
 }
 
-// Times one effect on one path, src into a second buffer.
+// Times one effect on one path, src into a second buffer. With
+// LUMENTIS_BENCH_UNSTREAMED set, the frame writes the picture through the
+// caches as it does for small pictures (to see what streaming gives).
 void timeEffect(benchmark::State& state, const Effect& e, bool full)
 {
+    static const bool unstreamed = getenv("LUMENTIS_BENCH_UNSTREAMED") != nullptr;
+    if (unstreamed)
+        MP_streamMinBytes = UINT64_MAX;
     const std::vector<uint16_t>& src = picture();
     std::vector<uint16_t> dst(src.size());
     const double cpu = ProcessCpuMs();
@@ -1006,6 +1012,9 @@ EFFECT_BENCH(BENCHMARK(BM_AutomaticPoint));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, DynamicBright_Reduced, 7, false));
 EFFECT_BENCH(BENCHMARK(BM_DynamicSteps));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Tone, HighlightRecover_Reduced, 8, false));
+// The image tool's levels on the same picture as a 16-bit TIFF, beside its copy
+// of that TIFF (BM_PeerConvert/Copy, with the denoise figures).
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, Level, "-level 5%,95%"));
 
 } // namespace
 
@@ -1051,8 +1060,20 @@ void PrintToneEffectRatios(const MedianCpuReporter& reporter, double floor, doub
     if (dynamic > 0 && steps > 0)
         printf("dynamic brightness %7.2f ms / steps one by one %7.2f ms = %.2f (target <= 1.2)\n", dynamic, steps,
                dynamic / steps);
-    printf("/usr/bin/convert -level 5%%,95%%: %s\n",
-           access("/usr/bin/convert", X_OK) == 0 ? "installed, not timed here" : "not installed, not timed");
+    const double level = at(reporter.ms, "BM_PeerConvert/Level"), copy = at(reporter.ms, "BM_PeerConvert/Copy");
+    const double manual = at(reporter.ms, "BM_Tone/ManualPoint_Reduced");
+    if (level > 0 && copy > 0 && manual > 0 && level <= copy)
+        printf("/usr/bin/convert -level 5%%,95%% %.1f ms took no longer than its copy %.1f ms: not measurable in this "
+               "run\n",
+               level, copy);
+    else if (level > 0 && copy > 0 && manual > 0)
+        printf("/usr/bin/convert -level 5%%,95%% %.1f ms - its copy %.1f ms = %.1f ms; manual point %.2f ms: %.1fx "
+               "faster (target >= 2)\n",
+               level, copy, level - copy, manual, (level - copy) / manual);
+    else
+        printf("/usr/bin/convert -level 5%%,95%%: %s\n",
+               access("/usr/bin/convert", X_OK) == 0 ? "not timed in this run (filter BM_PeerConvert/Level, /Copy)"
+                                                      : "not installed, not timed");
 }
 
 // --- Patch-similarity sharpening and denoise ----------------------------------------------------

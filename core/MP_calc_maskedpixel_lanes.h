@@ -102,8 +102,9 @@ MP_PIXEL_LANES inline void MP_LoadPixels8(MP_Lanes3& v, const uint16_t* s)
     }
 }
 
-// Stores the low 16 bits of each lane as pixels d[0..7].
-MP_PIXEL_LANES inline void MP_StorePixels8(uint16_t* d, const MP_LanesInt3& v)
+// Stores the low 16 bits of each lane as pixels d[0..7]; with `stream`, past
+// the caches (d on 16 bytes).
+MP_PIXEL_LANES inline void MP_StorePixels8(uint16_t* d, const MP_LanesInt3& v, bool stream = false)
 {
     const __m256i low = _mm256_set1_epi32(0xFFFF);
     const __m256i* in[3] = {&v.r, &v.g, &v.b};
@@ -117,8 +118,42 @@ MP_PIXEL_LANES inline void MP_StorePixels8(uint16_t* d, const MP_LanesInt3& v)
             _mm_or_si128(_mm_shuffle_epi8(h[0], MP_ShuffleMask(MP_pixelShuffles.join[q][0])),
                          _mm_shuffle_epi8(h[1], MP_ShuffleMask(MP_pixelShuffles.join[q][1]))),
             _mm_shuffle_epi8(h[2], MP_ShuffleMask(MP_pixelShuffles.join[q][2])));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8 * q), o);
+        if (stream)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(d + 8 * q), o);
+        else
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8 * q), o);
     }
+}
+
+// --- Streaming stores -----------------------------------------------------------------------
+//
+// A picture larger than the processor's last cache is written past the caches:
+// a plain store first reads each line of dst it does not hold, a third of a
+// pass's memory traffic that a streaming store leaves out. Smaller pictures
+// (previews) stay in the cache for the next step of the chain, and a pass in
+// place already holds every line it writes. The values stored are the same.
+// The smallest picture streamed, in bytes (tests lower it to reach the
+// streaming rows with small pictures).
+inline uint64_t MP_streamMinBytes = uint64_t(64) << 20;
+
+inline bool MP_StreamsPicture(const void* src, const void* dst, uint64_t bytes)
+{
+    return src != dst && bytes >= MP_streamMinBytes;
+}
+inline bool MP_FrameStreams(const MP_FramePass& f)
+{
+    return MP_StreamsPicture(f.src, f.dst, uint64_t(f.width) * uint64_t(f.height) * 6);
+}
+// The pixels (0..7) before the first one at or after d whose channels start on
+// 16 bytes, that is, where groups of eight can be streamed; -1 for an odd
+// address (never for a 16-bit buffer).
+inline int MP_StreamLead(const uint16_t* d)
+{
+    const uintptr_t a = reinterpret_cast<uintptr_t>(d);
+    if (a & 1)
+        return -1;
+    // a + 6k = 0 (mod 16): 3k = -a/2 (mod 8), and 3 is its own inverse mod 8.
+    return int((3 * (8 - ((a >> 1) & 7))) & 7);
 }
 
 // --- Lane forms of the scalar helpers ---------------------------------------------------------
@@ -501,7 +536,10 @@ MP_PIXEL_LANES inline MP_LanesInt3 MP_FrameTail8(int mode, float opacity, const 
 
 namespace MP_LanesAvx2 {
 MP_PIXEL_LANES inline void loadPixels(MP_Lanes3& v, const uint16_t* s) { MP_LoadPixels8(v, s); }
-MP_PIXEL_LANES inline void storePixels(uint16_t* d, const MP_LanesInt3& v) { MP_StorePixels8(d, v); }
+MP_PIXEL_LANES inline void storePixels(uint16_t* d, const MP_LanesInt3& v, bool stream = false)
+{
+    MP_StorePixels8(d, v, stream);
+}
 #define MP_ROWS_ENTRY MP_PIXEL_LANES_ENTRY
 #include "core/MP_calc_maskedpixel_rows.inc"
 #undef MP_ROWS_ENTRY
@@ -540,11 +578,18 @@ MP_PIXEL_LANES512 inline void loadPixels(MP_Lanes3& v, const uint16_t* s)
     v.g = _mm256_cvtepi32_ps(_mm512_maskz_extracti64x4_epi64(0xF, rg, 1));
     v.b = _mm256_cvtepi32_ps(_mm512_maskz_extracti64x4_epi64(0xF, b, 0));
 }
-MP_PIXEL_LANES512 inline void storePixels(uint16_t* d, const MP_LanesInt3& v)
+MP_PIXEL_LANES512 inline void storePixels(uint16_t* d, const MP_LanesInt3& v, bool stream = false)
 {
     const __m512i rg = _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(v.r), v.g, 1);
     const __m512i out = _mm512_permutex2var_epi16(rg, _mm512_load_si512(permutes.join), _mm512_castsi256_si512(v.b));
-    _mm512_mask_storeu_epi16(d, 0x00FFFFFF, out);
+    if (stream) {
+        __m128i* to = reinterpret_cast<__m128i*>(d);
+        _mm_stream_si128(to, _mm512_castsi512_si128(out));
+        _mm_stream_si128(to + 1, _mm512_maskz_extracti32x4_epi32(0xF, out, 1));
+        _mm_stream_si128(to + 2, _mm512_maskz_extracti32x4_epi32(0xF, out, 2));
+    } else {
+        _mm512_mask_storeu_epi16(d, 0x00FFFFFF, out);
+    }
 }
 #define MP_ROWS_ENTRY __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten))
 #include "core/MP_calc_maskedpixel_rows.inc"

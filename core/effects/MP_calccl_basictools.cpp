@@ -260,7 +260,7 @@ int MP_calcPixelHighlightRecover(int width, int height, void* src, void* dst, in
     // The colour map is only read in adaptive-luminance mode, so only then is it allocated.
     const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     if (adaptive)
-        colmap.p = malloc(size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
+        colmap.p = MP_AllocLarge(size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
     if (!lum || (adaptive && !colmap.p))
         return -1;
     uint16_t* work =

@@ -66,18 +66,41 @@ void levelFullRows(const TaskFuncParams& t)
     MP_FrameFullRowsLanes(v.frame, MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), LevelStep{v});
 }
 
-// The reduced task: every channel value replaced by its table entry.
+// d[i] = table[s[i]] for the `count` values; with `stream`, the values from
+// d's first place on 16 bytes on are written eight at a time past the caches.
+void levelValues(const uint16_t* table, const uint16_t* s, uint16_t* d, size_t count, bool stream)
+{
+    size_t i = 0;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(d);
+    if (stream && !(at & 1)) {
+        for (const size_t lead = std::min(count, size_t((16 - (at & 15)) & 15) / 2); i < lead; ++i)
+            d[i] = table[s[i]];
+        // Four source values per load, their entries joined into 64 bits.
+        const auto four = [table](const uint16_t* from) {
+            uint64_t a;
+            memcpy(&a, from, sizeof a);
+            return uint64_t(table[a & 0xFFFF]) | uint64_t(table[(a >> 16) & 0xFFFF]) << 16 |
+                   uint64_t(table[(a >> 32) & 0xFFFF]) << 32 | uint64_t(table[a >> 48]) << 48;
+        };
+        for (; i + 8 <= count; i += 8)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(d + i),
+                             _mm_set_epi64x(int64_t(four(s + i + 4)), int64_t(four(s + i))));
+        _mm_sfence();
+    }
+    for (; i < count; ++i)
+        d[i] = table[s[i]];
+}
+
+// The reduced task: every channel value replaced by its table entry (the task's
+// rows lie one after another).
 void levelReducedRows(const TaskFuncParams& t)
 {
     const PointTaskVariables& v = *MP_TaskVariables<PointTaskVariables>(t);
-    const size_t n = size_t(v.frame.width) * 3;
-    const uint16_t* table = v.table;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        for (size_t i = 0; i < n; ++i)
-            d[i] = table[s[i]];
-    }
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (end <= first)
+        return;
+    levelValues(v.table, v.frame.srcRow(first), v.frame.dstRow(first),
+                size_t(end - first) * size_t(v.frame.width) * 3, MP_FrameStreams(v.frame));
 }
 
 // The level table from lummin and lummax of the block, then one pass over N
@@ -277,16 +300,19 @@ int MP_calcPixelpercentbwpoint(int width, int height, void* src, void* dst, int,
 {
     MP_CoreLock lock;
     const int tasks = MP_imax(1, MP_UI_GetIdealThreadCount());
-    // Zeroed, so that histograms whose tasks a cancel request dropped count nothing.
-    MP_Owned histograms;
-    histograms.p = calloc(size_t(tasks) * 65536, sizeof(uint32_t));
-    if (!histograms.p)
+    // Kept between runs (fresh memory costs a page fault per page) and zeroed,
+    // so that histograms whose tasks a cancel request dropped count nothing.
+    static MP_KeptBlock kept;
+    const size_t histogramBytes = size_t(tasks) * 65536 * sizeof(uint32_t);
+    uint32_t* const histograms = static_cast<uint32_t*>(kept.get(histogramBytes));
+    if (!histograms)
         return -1;
+    memset(histograms, 0, histogramBytes);
     MP_calcPrepareGeometry(width, height, 4, params);
 
     PercentTaskVariables& v = PercentTaskParamsV;
     v.frame.set(width, height, src, dst, params->p[3]);
-    v.histograms = static_cast<uint32_t*>(histograms.p);
+    v.histograms = histograms;
     v.kr = uint32_t(int(16383.0f * params->lumr));
     v.kg = uint32_t(int(16383.0f * params->lumg));
     v.kb = uint32_t(int(16383.0f * params->lumb));

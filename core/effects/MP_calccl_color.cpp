@@ -13,6 +13,7 @@
 #include "core/MP_calc_tasks.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -27,7 +28,9 @@ struct ColorGradationTaskVariables
 {
     MP_FramePass frame;
     float* curve[3]; // per channel: curve(l) over the luminance index
-    float* gain;     // interleaved per index: curve(l) / l of red, green and blue
+    float* gain;     // interleaved per index: curve(l) / l of red, green and blue;
+                     // with one curve for all channels, its 65536 gains alone
+    bool oneCurve;   // the three channel curves are one
 };
 
 ColorGradationTaskVariables GradationTaskParamsV;
@@ -48,10 +51,12 @@ ColorIntensityTaskVariables IntensityTaskParamsV;
 TaskFuncParams IntensityTaskParams;
 
 // The gradation on one pixel: each channel times its own gain at the pixel's
-// luminance index.
-struct GradationStep : MP_GainStep<3>
+// luminance index (one gain for all three when their curves are one: the same
+// products from a third of the table).
+template <int Tables>
+struct GradationStep : MP_GainStep<Tables>
 {
-    GradationStep(const ColorGradationTaskVariables& v, const MP_Params* p) : MP_GainStep<3>(v.gain, p) {}
+    GradationStep(const ColorGradationTaskVariables& v, const MP_Params* p) : MP_GainStep<Tables>(v.gain, p) {}
 };
 
 // The intensity step on channels mapped into 0.001..1: each channel through the
@@ -105,6 +110,12 @@ void MP_TaskPre1_calcPixelColorGradation(TaskFuncParams t)
     const MP_Params* p = MP_TaskKernelParams(t);
     const int first = MP_RangeFirst(t.w[1]);
     const int end = MP_RangeEnd(t.w[1]);
+    if (v.oneCurve) {
+        MP_cubicSplineTableFromSlot(first, end, v.curve[0], p->p[0]);
+        for (int i = first; i < end; ++i)
+            v.gain[i] = v.curve[0][i] * (i == 0 ? 0.0f : 1.0f / (float(i) * MP_UNIT));
+        return;
+    }
     for (int c = 0; c < 3; ++c)
         MP_cubicSplineTableFromSlot(first, end, v.curve[c], p->p[c]);
     for (int i = first; i < end; ++i) {
@@ -120,13 +131,22 @@ void MP_Task_calcPixelColorGradation(TaskFuncParams t)
 {
     const ColorGradationTaskVariables& v = *MP_TaskVariables<ColorGradationTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    MP_FrameFullRowsLanes(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GradationStep(v, p));
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (v.oneCurve)
+        MP_FrameFullRowsLanes(v.frame, p, first, end, GradationStep<1>(v, p));
+    else
+        MP_FrameFullRowsLanes(v.frame, p, first, end, GradationStep<3>(v, p));
 }
 
 void MP_Task_calcPixelColorGradationReduced(TaskFuncParams t)
 {
     const ColorGradationTaskVariables& v = *MP_TaskVariables<ColorGradationTaskVariables>(t);
-    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GradationStep(v, MP_TaskKernelParams(t)));
+    const MP_Params* p = MP_TaskKernelParams(t);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (v.oneCurve)
+        MP_FrameRawRowsLanes(v.frame, first, end, GradationStep<1>(v, p));
+    else
+        MP_FrameRawRowsLanes(v.frame, first, end, GradationStep<3>(v, p));
 }
 
 int MP_calcPixelColorGradation(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -142,6 +162,8 @@ int MP_calcPixelColorGradation(int width, int height, void* src, void* dst, int,
     for (int c = 0; c < 3; ++c)
         v.curve[c] = tables + size_t(c) * 65536;
     v.gain = tables + 3 * 65536;
+    const size_t slotBytes = 12 * sizeof(float);
+    v.oneCurve = memcmp(params->p[0], params->p[1], slotBytes) == 0 && memcmp(params->p[0], params->p[2], slotBytes) == 0;
     GradationTaskParams = MP_TaskParams(params, &v);
 
     MP_RunTablePass(MP_TaskPre1_calcPixelColorGradation, GradationTaskParams);

@@ -133,7 +133,7 @@ bool prepareCurve(int width, int height, const void* src, MP_Owned& colmap)
 {
     // The colour map is only read in adaptive-luminance mode, so only then is it allocated.
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) {
-        colmap.p = malloc(size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
+        colmap.p = MP_AllocLarge(size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
         if (!colmap.p)
             return false;
     }

@@ -324,6 +324,36 @@ TEST_F(EffectFrameTest, ColorGradationIdentityBlackAndLimit)
     }
 }
 
+TEST_F(EffectFrameTest, ColorGradationWithOneCurveForAllChannelsGivesTheBytesOfThree)
+{
+    // Three equal curves run from one gain table; the same three with the
+    // first point of green at x = -0 (the same curve in other bits) run from
+    // three interleaved ones. Both paths, an odd width.
+    const int w = 37, h = 9;
+    const auto src = noisyPicture(w, h, 11);
+    const float y[6] = {0.0f, 0.3f, 0.45f, 0.7f, 0.85f, 1.0f};
+    MP_Params one = BaseParams();
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 6; ++k) {
+            one.p[c][2 * k] = 0.2f * float(k);
+            one.p[c][2 * k + 1] = y[k];
+        }
+    MP_Params three = one;
+    three.p[1][0] = -0.0f;
+    for (bool full : {false, true}) {
+        for (MP_Params* p : {&one, &three}) {
+            p->p[3][0] = full ? 12.0f : 0.0f;
+            p->p[3][1] = full ? 50.0f : 100.0f;
+            if (full)
+                frameMaskEverywhere(p->p[4]);
+        }
+        const auto fromOne = frameRun("MP_calcPixelColorGradation", one, src, w, h);
+        const auto fromThree = frameRun("MP_calcPixelColorGradation", three, src, w, h);
+        EXPECT_TRUE(fromOne == fromThree) << (full ? "full" : "reduced");
+        EXPECT_TRUE(fromOne != src) << "the curve changes the picture";
+    }
+}
+
 TEST_F(EffectFrameTest, ColorIntensityCurveGreyFloorAndMaskCurve)
 {
     struct Curve

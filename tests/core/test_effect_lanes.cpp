@@ -248,6 +248,69 @@ TEST_F(EffectLanesTest, EveryEffectOnTheLanesGivesTheScalarBytes)
         }
 }
 
+// The driver's bytes written into a dst that starts `offset` values past a
+// place on 16 bytes, inside a larger block whose values around dst must stay
+// as they were.
+std::vector<uint16_t> lanesRunAt(const drivercheck::Driver& d, const MP_Params& params,
+                                 const std::vector<uint16_t>& src, int w, int h, int offset)
+{
+    constexpr uint16_t kGuard = 4321;
+    MP_Params p = params;
+    std::vector<uint16_t> in = src;
+    std::vector<uint16_t> block(src.size() + 32, kGuard);
+    uint16_t* aligned = block.data() + ((16 - (reinterpret_cast<uintptr_t>(block.data()) & 15)) & 15) / 2;
+    uint16_t* dst = aligned + offset;
+    EXPECT_EQ(MP_FindKernelDriver(d.kernel)(w, h, in.data(), dst, 6, 6, &p), 0) << d.kernel;
+    EXPECT_TRUE(in == src) << d.kernel << ": the source changed";
+    for (const uint16_t* g = block.data(); g < dst; ++g)
+        EXPECT_EQ(*g, kGuard) << d.kernel << ": written before dst";
+    for (const uint16_t* g = dst + src.size(); g < block.data() + block.size(); ++g)
+        EXPECT_EQ(*g, kGuard) << d.kernel << ": written after dst";
+    return std::vector<uint16_t>(dst, dst + src.size());
+}
+
+// Restores the smallest streamed picture when the test ends.
+struct StreamEverything
+{
+    const uint64_t kept = MP_streamMinBytes;
+    StreamEverything() { MP_streamMinBytes = 0; }
+    ~StreamEverything() { MP_streamMinBytes = kept; }
+};
+
+TEST_F(EffectLanesTest, StreamedRowsGiveTheUnstreamedBytesWhereverDstStarts)
+{
+    // Every picture streamed; dst at every even place within 16 bytes, so that
+    // rows start their streamed groups after 0 to 7 pixels written one by one
+    // (and rows narrower than that have none). Both paths, one and all threads.
+    const int widths[] = {1, 5, 9, 37, 61};
+    for (const drivercheck::Driver& d : kLaneDrivers)
+        for (int w : widths) {
+            const int h = 13;
+            const auto src = drivercheck::Picture(w, h, unsigned(w) + 7u);
+            for (bool full : {false, true}) {
+                MP_Params p = drivercheck::BaseParams();
+                d.fill(p);
+                drivercheck::SetLayer(p, d, full ? 12.0f : 0.0f, full ? 50.0f : 100.0f);
+                if (full)
+                    drivercheck::SetFourShapeMask(p.p[d.maskSlot]);
+                const auto plain = lanesRun(0, d, p, src, w, h, false);
+                ASSERT_EQ(plain.size(), src.size());
+                const StreamEverything streaming;
+                for (int limit : {0, 2, 3})
+                    for (int threads : {1, drivercheck::AllCores()})
+                        for (int offset = 0; offset < 8; ++offset) {
+                            MP_SetInstructionLimit(limit);
+                            MP_UI_SetIdealThreadCount(threads);
+                            const auto streamed = lanesRunAt(d, p, src, w, h, offset);
+                            MP_UI_SetIdealThreadCount(drivercheck::AllCores());
+                            EXPECT_TRUE(streamed == plain) << d.kernel << " width " << w << (full ? " full" : " reduced")
+                                                           << ", limit " << limit << ", " << threads
+                                                           << " threads, dst at +" << 2 * offset << " bytes";
+                        }
+            }
+        }
+}
+
 // Powers of the 65536 inputs c / 65535 (on the effects' single-precision
 // scale) at one exponent, on the lanes: the nearest value, the neighbours
 // powf may give instead and the lanes left to powf.
