@@ -590,7 +590,7 @@ TEST_F(DenoiseSubstepTest, LuminanceRowsGiveThePlainValuesAtEveryLevel)
             row[0] = row[1] = row[2] = 65535; // the brightest pixel first, a black one last
             row[row.size() - 3] = row[row.size() - 2] = row[row.size() - 1] = 0;
             // The plain rule by hand.
-            std::vector<uint16_t> expected(size_t(width));
+            std::vector<uint16_t> expected(static_cast<size_t>(width));
             for (int x = 0; x < width; ++x) {
                 const uint32_t v = (w.r * row[3 * size_t(x)] + w.g * row[3 * size_t(x) + 1] + w.b * row[3 * size_t(x) + 2]) >> 14;
                 expected[size_t(x)] = uint16_t(std::min<uint32_t>(v, 65535u));
