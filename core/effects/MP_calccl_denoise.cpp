@@ -247,25 +247,6 @@ MP_ROWS3_AVX2 void lumColumnsAvx2(const uint16_t* row, int x0, int count, const 
         out[k] = lw.of(row + 3 * (x0 + k));
 }
 
-// Eight entries of a 65536-entry table. Eight scalar loads: on the processors
-// measured they take about half the time of the gather instruction.
-MP_ROWS3_AVX2 inline __m256 lookup8(const float* table, const __m256i& idx)
-{
-    alignas(32) int32_t k[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(k), idx);
-    const __m128 lo = _mm_setr_ps(table[k[0]], table[k[1]], table[k[2]], table[k[3]]);
-    const __m128 hi = _mm_setr_ps(table[k[4]], table[k[5]], table[k[6]], table[k[7]]);
-    return _mm256_set_m128(hi, lo);
-}
-
-// Difference weights of 8 centres against the neighbour luminances at `at`.
-MP_ROWS3_AVX2 inline __m256 differenceWeights8(const __m256i& Lc, const uint32_t* at, const __m256i& low16)
-{
-    const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i idx = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, ln)), low16);
-    return lookup8(MP_temp_table, idx);
-}
-
 // The neighbour luminances of a row's window rows, whole rows of the ring.
 struct LumRows3
 {
@@ -274,14 +255,19 @@ struct LumRows3
     const uint32_t* down;
 };
 
-// The mix of 8 pixels from column x of a row with both neighbours (the
-// weights of the scalar rule in the same order), their channels on the 0..1
-// scale and their raw values.
-struct AverageLanes
+// What the eight-pixel rows keep of a span of columns between their steps:
+// the table indices of the eight neighbours of every pixel (top-left, top,
+// top-right, left, right, bottom-left, bottom, bottom-right), the centre
+// luminances, and the summed difference weights and mask curve values read
+// with them.
+struct AverageSpanWeights
 {
-    __m256 J, k, m, keep;
-    __m256 r, g, b;
+    alignas(32) uint32_t index[8][kSpan];
+    alignas(32) uint32_t centre[kSpan];
+    alignas(32) float weightSum[kSpan];
+    alignas(32) float curve[kSpan];
 };
+
 struct AverageConstants
 {
     __m256 unit, one, top, zero, lumr, lumg, lumb, ninth, ninthUnit;
@@ -294,30 +280,78 @@ struct AverageConstants
                 _mm256_set1_epi32(0xFFFF)};
     }
 };
-MP_ROWS3_AVX2 inline AverageLanes averageLanes(const AverageConstants& c, const __m256i& R, const __m256i& G,
-                                               const __m256i& B, const LumRows3& lum, int x)
+
+// The table indices of the 8 pixels from column x against the neighbour
+// luminances of `lum`, into column i of the span's rows.
+MP_ROWS3_AVX2 inline void averageIndices8(const AverageConstants& c, const MP_FramePass::Rows3& rows,
+                                          const LumRows3& lum, int x, int i, AverageSpanWeights& a)
 {
     using namespace MP_rows3;
-    AverageLanes a;
-    a.r = _mm256_mul_ps(toFloat(R), c.unit);
-    a.g = _mm256_mul_ps(toFloat(G), c.unit);
-    a.b = _mm256_mul_ps(toFloat(B), c.unit);
-    const __m256 y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c.lumr, a.r), _mm256_mul_ps(c.lumg, a.g)),
-                                   _mm256_mul_ps(c.lumb, a.b));
+    __m256i c0, c1, c2, R, G, B;
+    load24(rows.mid + 3 * x, c0, c1, c2);
+    split(c0, c1, c2, R, G, B);
+    const __m256 r = _mm256_mul_ps(toFloat(R), c.unit), g = _mm256_mul_ps(toFloat(G), c.unit),
+                 b = _mm256_mul_ps(toFloat(B), c.unit);
+    const __m256 y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c.lumr, r), _mm256_mul_ps(c.lumg, g)),
+                                   _mm256_mul_ps(c.lumb, b));
     const __m256i Lc = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(c.top, y), c.zero), c.top));
-    // Top row, left and right, bottom row: the order of the sum.
-    __m256 w = _mm256_add_ps(differenceWeights8(Lc, lum.up + x - 1, c.low16), differenceWeights8(Lc, lum.up + x, c.low16));
-    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.up + x + 1, c.low16));
-    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.mid + x - 1, c.low16));
-    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.mid + x + 1, c.low16));
-    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.down + x - 1, c.low16));
-    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.down + x, c.low16));
-    w = _mm256_add_ps(w, differenceWeights8(Lc, lum.down + x + 1, c.low16));
-    a.J = _mm256_mul_ps(w, c.ninth);
-    a.k = _mm256_mul_ps(_mm256_sub_ps(c.one, a.J), c.ninthUnit);
-    a.m = lookup8(MP_temp2_table, Lc);
-    a.keep = _mm256_sub_ps(c.one, a.m);
-    return a;
+    _mm256_store_si256(reinterpret_cast<__m256i*>(a.centre + i), Lc);
+    const uint32_t* at[8] = {lum.up + x - 1,  lum.up + x,       lum.up + x + 1,  lum.mid + x - 1,
+                             lum.mid + x + 1, lum.down + x - 1, lum.down + x,    lum.down + x + 1};
+    for (int k = 0; k < 8; ++k) {
+        const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at[k]));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(a.index[k] + i),
+                           _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Lc, ln)), c.low16));
+    }
+}
+
+// Eight entries of a 65536-entry table at the eight indices at `index`.
+MP_ROWS3_AVX2 inline __m256 gather8(const float* table, const uint32_t* index)
+{
+    return _mm256_i32gather_ps(table, _mm256_load_si256(reinterpret_cast<const __m256i*>(index)), 4);
+}
+
+// The table reads of a span of n columns (n a multiple of 8), eight pixels at
+// a time, once every index of the span is worked out: the weights summed in
+// the order of the scalar rule, then the mask curve at the centre luminance.
+// Read apart from the arithmetic that yields their indices, the tables take
+// less time by gather instructions than by scalar loads and inserts (about
+// four fifths of the pass as measured here), and less than by scalar loads
+// summed in scalar registers (a long chain of dependent additions per pixel).
+MP_ROWS3_AVX2 void averageSpanTables(AverageSpanWeights& a, int n)
+{
+    for (int i = 0; i < n; i += 8) {
+        __m256 w = _mm256_add_ps(gather8(MP_temp_table, a.index[0] + i), gather8(MP_temp_table, a.index[1] + i));
+        for (int k = 2; k < 8; ++k)
+            w = _mm256_add_ps(w, gather8(MP_temp_table, a.index[k] + i));
+        _mm256_store_ps(a.weightSum + i, w);
+        _mm256_store_ps(a.curve + i, gather8(MP_temp2_table, a.centre + i));
+    }
+}
+
+// The span of n columns from x (n a multiple of 8): indices, then table reads.
+MP_ROWS3_AVX2 inline void averageSpanWeights(const AverageConstants& c, const MP_FramePass::Rows3& rows,
+                                             const LumRows3& lum, int x, int n, AverageSpanWeights& a)
+{
+    for (int i = 0; i < n; i += 8)
+        averageIndices8(c, rows, lum, x + i, i, a);
+    averageSpanTables(a, n);
+}
+
+// The mix of the 8 pixels at column i of a span: J the weight of the pixel,
+// k that of the window sum (on the 0..65535 scale), m the mask curve.
+struct AverageLanes
+{
+    __m256 J, k, m, keep;
+};
+MP_ROWS3_AVX2 inline AverageLanes averageLanes(const AverageConstants& c, const AverageSpanWeights& a, int i)
+{
+    AverageLanes l;
+    l.J = _mm256_mul_ps(_mm256_load_ps(a.weightSum + i), c.ninth);
+    l.k = _mm256_mul_ps(_mm256_sub_ps(c.one, l.J), c.ninthUnit);
+    l.m = _mm256_load_ps(a.curve + i);
+    l.keep = _mm256_sub_ps(c.one, l.m);
+    return l;
 }
 
 // One channel's effect, v on the 0..1 scale and S its window sums.
@@ -336,24 +370,24 @@ MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const MP_FramePass::Row
 {
     using namespace MP_rows3;
     int32_t cs[3 * (kSpan + 2)];
+    AverageSpanWeights a;
     const AverageConstants c = AverageConstants::of(p);
     int x = x0;
     while (x + 8 <= x1) {
         const int n = MP_imin(kSpan, (x1 - x) & ~7); // whole blocks of 8
         columnSumsAvx2(rows.up, rows.mid, rows.down, x - 1, n + 2, cs);
+        averageSpanWeights(c, rows, lum, x, n, a);
         for (int i = 0; i < n; i += 8, x += 8) {
-            __m256i c0, c1, c2, R, G, B;
-            load24(rows.mid + 3 * x, c0, c1, c2);
-            split(c0, c1, c2, R, G, B);
-            const AverageLanes a = averageLanes(c, R, G, B, lum, x);
+            __m256i C[3];
+            load24(rows.mid + 3 * x, C[0], C[1], C[2]);
+            const AverageLanes l = averageLanes(c, a, i);
             __m256 J3[3], k3[3], m3[3], keep3[3];
-            spread(a.J, J3[0], J3[1], J3[2]);
-            spread(a.k, k3[0], k3[1], k3[2]);
-            spread(a.m, m3[0], m3[1], m3[2]);
-            spread(a.keep, keep3[0], keep3[1], keep3[2]);
+            spread(l.J, J3[0], J3[1], J3[2]);
+            spread(l.k, k3[0], k3[1], k3[2]);
+            spread(l.m, m3[0], m3[1], m3[2]);
+            spread(l.keep, keep3[0], keep3[1], keep3[2]);
             __m256i S[3];
             windowSums24(cs + 3 * i, S[0], S[1], S[2]);
-            const __m256i C[3] = {c0, c1, c2};
             __m256 e[3];
             for (int q = 0; q < 3; ++q)
                 e[q] = _mm256_mul_ps(c.top, averageChannel(c, _mm256_mul_ps(toFloat(C[q]), c.unit), S[q], J3[q], k3[q],
@@ -371,22 +405,26 @@ MP_ROWS3_AVX2 int averageEffectAvx2(const MP_Params* p, const MP_FramePass::Rows
 {
     using namespace MP_rows3;
     int32_t cs[3 * (kSpan + 2)];
+    AverageSpanWeights a;
     const AverageConstants c = AverageConstants::of(p);
     int x = x0;
     while (x + 8 <= x1) {
         const int n = MP_imin(kSpan, (x1 - x) & ~7);
         columnSumsAvx2(rows.up, rows.mid, rows.down, x - 1, n + 2, cs);
+        averageSpanWeights(c, rows, lum, x, n, a);
         for (int i = 0; i < n; i += 8, x += 8) {
             __m256i c0, c1, c2, R, G, B;
             load24(rows.mid + 3 * x, c0, c1, c2);
             split(c0, c1, c2, R, G, B);
-            const AverageLanes a = averageLanes(c, R, G, B, lum, x);
+            const AverageLanes l = averageLanes(c, a, i);
             __m256i S0, S1, S2, SR, SG, SB;
             windowSums24(cs + 3 * i, S0, S1, S2);
             split(S0, S1, S2, SR, SG, SB);
-            _mm256_storeu_ps(e[0] + x, averageChannel(c, a.r, SR, a.J, a.k, a.m, a.keep));
-            _mm256_storeu_ps(e[1] + x, averageChannel(c, a.g, SG, a.J, a.k, a.m, a.keep));
-            _mm256_storeu_ps(e[2] + x, averageChannel(c, a.b, SB, a.J, a.k, a.m, a.keep));
+            const __m256 r = _mm256_mul_ps(toFloat(R), c.unit), g = _mm256_mul_ps(toFloat(G), c.unit),
+                         b = _mm256_mul_ps(toFloat(B), c.unit);
+            _mm256_storeu_ps(e[0] + x, averageChannel(c, r, SR, l.J, l.k, l.m, l.keep));
+            _mm256_storeu_ps(e[1] + x, averageChannel(c, g, SG, l.J, l.k, l.m, l.keep));
+            _mm256_storeu_ps(e[2] + x, averageChannel(c, b, SB, l.J, l.k, l.m, l.keep));
         }
     }
     return x;

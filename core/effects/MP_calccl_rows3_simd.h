@@ -135,13 +135,57 @@ MP_ROWS3_AVX2 inline int lumPlaneAvx2(const uint16_t* s, uint16_t* l, int width,
 }
 #endif
 
+#if defined(MP_ROWS3_WIDE)
+#define MP_ROWS3_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+// The compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Word k of a channel's picks: value 3k + c of 48 interleaved values (c the channel).
+alignas(64) inline constexpr int16_t kLumPicks[3][32] = {
+    {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45},
+    {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40, 43, 46},
+    {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 41, 44, 47}};
+
+// One channel of 16 pixels as 32-bit lanes, picked from their 48 values.
+MP_ROWS3_AVX512 inline __m512i channel16(const __m512i& lo, const __m512i& hi, int c)
+{
+    const __m512i pick = _mm512_load_si512(kLumPicks[c]);
+    return _mm512_cvtepu16_epi32(_mm512_extracti64x4_epi64(_mm512_permutex2var_epi16(lo, pick, hi), 0));
+}
+
+// Plane values of a row, sixteen at a time: each channel picked out of the 48
+// interleaved values by one word permutation; returns the first column left
+// to the narrower rules. Reads no value beyond the row.
+MP_ROWS3_AVX512 inline int lumPlaneAvx512(const uint16_t* s, uint16_t* l, int width, const LumPlaneWeights& w)
+{
+    const __m512i r = _mm512_set1_epi32(int32_t(w.r)), g = _mm512_set1_epi32(int32_t(w.g)),
+                  b = _mm512_set1_epi32(int32_t(w.b));
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const uint16_t* p = s + 3 * x;
+        const __m512i lo = _mm512_loadu_si512(p);
+        const __m512i hi = _mm512_maskz_loadu_epi16(0xFFFF, p + 32); // values 32..47 only
+        const __m512i sum = _mm512_add_epi32(
+            _mm512_add_epi32(_mm512_mullo_epi32(r, channel16(lo, hi, 0)), _mm512_mullo_epi32(g, channel16(lo, hi, 1))),
+            _mm512_mullo_epi32(b, channel16(lo, hi, 2)));
+        // Saturating to 16 bits limits the value to 65535.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(l + x), _mm512_cvtusepi32_epi16(_mm512_srli_epi32(sum, 14)));
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
+#endif
+
 // One row of the plane: `width` pixels at s into l.
 inline void lumPlaneRow(const uint16_t* s, uint16_t* l, int width, const LumPlaneWeights& w)
 {
     int x = 0;
 #if defined(MP_ROWS3_WIDE)
+    if (MP_UseAvx512())
+        x = lumPlaneAvx512(s, l, width, w);
     if (useAvx2())
-        x = lumPlaneAvx2(s, l, width, w);
+        x += lumPlaneAvx2(s + 3 * x, l + x, width - x, w);
 #endif
     for (s += 3 * x; x < width; ++x, s += 3)
         l[x] = w.of(s);

@@ -6,6 +6,7 @@
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_denoise.h"
+#include "core/effects/MP_calccl_rows3_simd.h"
 #include "core/effects/MP_calccl_sharpen.h"
 
 #include "core_fixture.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -541,15 +543,17 @@ TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
                 const int before = MP_SetInstructionLimit(0);
                 MP_UI_SetIdealThreadCount(1);
                 const auto plain = substepRun(c.kernel, p, pic);
-                MP_SetInstructionLimit(2);
-                for (int threads : {1, allCores()})
-                    for (bool inPlace : {false, true}) {
-                        MP_UI_SetIdealThreadCount(threads);
-                        const drivercheck::Driver d{c.kernel, 3, 2, nullptr};
-                        EXPECT_EQ(plain, drivercheck::Run(d, p, pic.px, pic.w, pic.h, inPlace))
-                            << c.kernel << " " << c.second << (c.full ? " full " : " ") << size[0] << "x" << size[1]
-                            << " panorama " << panorama << " threads " << threads << " in place " << inPlace;
-                    }
+                for (int limit : {2, 3}) // AVX2, and AVX-512 where the processor has it
+                    for (int threads : {1, allCores()})
+                        for (bool inPlace : {false, true}) {
+                            MP_SetInstructionLimit(limit);
+                            MP_UI_SetIdealThreadCount(threads);
+                            const drivercheck::Driver d{c.kernel, 3, 2, nullptr};
+                            EXPECT_EQ(plain, drivercheck::Run(d, p, pic.px, pic.w, pic.h, inPlace))
+                                << c.kernel << " " << c.second << (c.full ? " full " : " ") << size[0] << "x"
+                                << size[1] << " panorama " << panorama << " limit " << limit << " threads " << threads
+                                << " in place " << inPlace;
+                        }
                 MP_SetInstructionLimit(before);
             }
     // Flat windows whose weighted mean luminance is a whole number: the eight
@@ -563,6 +567,42 @@ TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
             MP_SetInstructionLimit(2);
             EXPECT_EQ(plain, substepRun("MP_calcPixelSubDeNoiseAverage", p, pic)) << grey << " " << mix;
             MP_SetInstructionLimit(before);
+        }
+}
+
+// The luminance rows of the neighbourhood effects give the plain rule's values
+// at every instruction level: widths around the 8- and 16-pixel blocks, rows
+// read from a buffer that ends with them, weights that sum above 1 (values
+// past 65535 are limited) and the extremes of the channels.
+TEST_F(DenoiseSubstepTest, LuminanceRowsGiveThePlainValuesAtEveryLevel)
+{
+    struct Weights
+    {
+        float r, g, b;
+    } weights[] = {{0.299f, 0.587f, 0.114f}, {1.0f, 1.0f, 1.0f}, {0.9f, 0.05f, 0.7f}, {0.0f, 0.0f, 0.0f}};
+    const int widths[] = {1, 7, 8, 15, 16, 17, 31, 33, 47, 48, 49, 203};
+    for (const Weights& wt : weights)
+        for (int width : widths) {
+            MP_Params p = drivercheck::BaseParams();
+            p.lumr = wt.r, p.lumg = wt.g, p.lumb = wt.b;
+            const MP_rows3::LumPlaneWeights w = MP_rows3::LumPlaneWeights::of(&p);
+            std::vector<uint16_t> row = drivercheck::Picture(width, 1, unsigned(width));
+            row[0] = row[1] = row[2] = 65535; // the brightest pixel first, a black one last
+            row[row.size() - 3] = row[row.size() - 2] = row[row.size() - 1] = 0;
+            // The plain rule by hand.
+            std::vector<uint16_t> expected(static_cast<size_t>(width));
+            for (int x = 0; x < width; ++x) {
+                const uint32_t v = (w.r * row[3 * size_t(x)] + w.g * row[3 * size_t(x) + 1] + w.b * row[3 * size_t(x) + 2]) >> 14;
+                expected[size_t(x)] = uint16_t(std::min<uint32_t>(v, 65535u));
+            }
+            for (int limit : {0, 2, 3}) {
+                const int before = MP_SetInstructionLimit(limit);
+                std::vector<uint16_t> got(size_t(width), 1);
+                MP_rows3::lumPlaneRow(row.data(), got.data(), width, w);
+                MP_SetInstructionLimit(before);
+                EXPECT_EQ(got, expected) << "weights " << wt.r << " " << wt.g << " " << wt.b << " width " << width
+                                         << " limit " << limit;
+            }
         }
 }
 
