@@ -10,9 +10,11 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 // --- Style codes --------------------------------------------------------------------------
 
@@ -155,9 +158,43 @@ QString HDRProgressWindow::ReplaceStyleCodes(const QString& sheet)
 QRect HDRProgressWindow::ProgressInitialPosition(-1, -1, -1, -1);
 QRect HDRProgressWindow::ProgressScreenPosition(-1, -1, -1, -1);
 
+namespace {
+
+// What decides how a new window looks: its style sheets after the style-code
+// replacement, its translated texts and the icon theme its pictures come from.
+struct WindowLook
+{
+    QString log, bar, button, window, continueText, cancelText, theme;
+
+    static WindowLook Current()
+    {
+        WindowLook look;
+        look.log = HDRProgressWindow::ReplaceStyleCodes(QString::fromLatin1(s_logSheet));
+        look.bar = HDRProgressWindow::ReplaceStyleCodes(QString::fromLatin1(s_progressBarSheet));
+        look.button = HDRProgressWindow::ReplaceStyleCodes(QString::fromLatin1(s_buttonSheet));
+        look.window = HDRProgressWindow::ReplaceStyleCodes(QString::fromLatin1(s_windowSheet));
+        look.continueText = HDRProgressWindow::tr("Fortfahren");
+        look.cancelText = HDRProgressWindow::tr("Abbrechen");
+        look.theme = QIcon::themeName() + QLatin1Char('|') + QIcon::fallbackThemeName();
+        return look;
+    }
+    QString Key() const
+    {
+        const QChar cut(0x1f);
+        return log + cut + bar + cut + button + cut + window + cut + continueText + cut + cancelText + cut + theme;
+    }
+};
+
+// The window of the last ended channel, kept for the next one.
+QPointer<HDRProgressWindow> s_pKeptWindow;
+
+} // namespace
+
 HDRProgressWindow::HDRProgressWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
+    const WindowLook look = WindowLook::Current();
+    m_sLook = look.Key();
     setWindowModality(Qt::ApplicationModal);
 
     auto* layout = new QVBoxLayout(this);
@@ -172,7 +209,7 @@ HDRProgressWindow::HDRProgressWindow()
     m_pLog = new QTextEdit(this);
     m_pLog->setReadOnly(true);
     m_pLog->setFixedHeight(200);
-    m_pLog->setStyleSheet(ReplaceStyleCodes(QString::fromLatin1(s_logSheet)));
+    m_pLog->setStyleSheet(look.log);
     m_pLog->hide();
     logRow->addWidget(m_pLog);
 
@@ -181,7 +218,7 @@ HDRProgressWindow::HDRProgressWindow()
     m_pProgressBar->setTextVisible(true);
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setValue(0);
-    m_pProgressBar->setStyleSheet(ReplaceStyleCodes(QString::fromLatin1(s_progressBarSheet)));
+    m_pProgressBar->setStyleSheet(look.bar);
     barRow->addWidget(m_pProgressBar);
 
     m_pWaitLabel = new QLabel(this);
@@ -191,7 +228,6 @@ HDRProgressWindow::HDRProgressWindow()
     m_pWaitLabel->setFixedSize(34, 34);
     barRow->addWidget(m_pWaitLabel);
 
-    const QString buttonSheet = ReplaceStyleCodes(QString::fromLatin1(s_buttonSheet));
     // A button shows its icon; where the icon theme has none, its text instead, so that
     // it never stands there blank.
     const auto iconOrText = [](QPushButton* button, const char* icon, const QString& text) {
@@ -206,14 +242,14 @@ HDRProgressWindow::HDRProgressWindow()
         button->setToolTip(QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"));
     };
     m_pContinueButton = new QPushButton(this);
-    iconOrText(m_pContinueButton, "ProgressContinue", tr("Fortfahren"));
-    m_pContinueButton->setStyleSheet(buttonSheet);
+    iconOrText(m_pContinueButton, "ProgressContinue", look.continueText);
+    m_pContinueButton->setStyleSheet(look.button);
     m_pContinueButton->hide();
     barRow->addWidget(m_pContinueButton);
 
     m_pCancelButton = new QPushButton(this);
-    iconOrText(m_pCancelButton, "ProgressStop", tr("Abbrechen"));
-    m_pCancelButton->setStyleSheet(buttonSheet);
+    iconOrText(m_pCancelButton, "ProgressStop", look.cancelText);
+    m_pCancelButton->setStyleSheet(look.button);
     m_pCancelButton->setEnabled(false);
     m_pCancelButton->hide();
     barRow->addWidget(m_pCancelButton);
@@ -294,6 +330,62 @@ void HDRProgressWindow::Finish()
     hide();
 }
 
+HDRProgressWindow* HDRProgressWindow::Acquire(const QString& title)
+{
+    HDRProgressWindow* window = s_pKeptWindow.data();
+    s_pKeptWindow.clear();
+    if (window && window->m_sLook == WindowLook::Current().Key()) {
+        window->ResetToStart();
+    } else {
+        // The style, the language or the icon theme changed since it was built.
+        if (window)
+            window->deleteLater();
+        window = new HDRProgressWindow();
+        window->setStyleSheet(ReplaceStyleCodes(QString::fromLatin1(s_windowSheet)));
+    }
+    window->SetWindowTitle(title);
+    return window;
+}
+
+void HDRProgressWindow::Release(HDRProgressWindow* window)
+{
+    if (!window)
+        return;
+    window->Finish();
+    if (s_pKeptWindow && s_pKeptWindow != window)
+        s_pKeptWindow->deleteLater();
+    s_pKeptWindow = window;
+}
+
+HDRProgressWindow* HDRProgressWindow::Kept() { return s_pKeptWindow.data(); }
+
+void HDRProgressWindow::ResetToStart()
+{
+    m_bFinished = false;
+    m_uiMaxMessageType = 0;
+    m_pLog->clear();
+    m_pLog->hide();
+    m_pProgressBar->setValue(0);
+    m_pWaitLabel->show();
+    m_pContinueButton->hide();
+    m_pCancelButton->setEnabled(false);
+    m_pCancelButton->hide();
+    // The last channel's listeners (its continue slot, a batch run's cancel slot).
+    disconnect(m_pContinueButton, &QPushButton::clicked, nullptr, nullptr);
+    disconnect(m_pCancelButton, &QPushButton::clicked, nullptr, nullptr);
+    // The rows keep the hints of what they showed until told: the size is worked out
+    // afresh, as for a new window.
+    const std::function<void(QLayout*)> invalidate = [&](QLayout* l) {
+        for (int i = 0; i < l->count(); ++i)
+            if (QLayout* row = l->itemAt(i)->layout())
+                invalidate(row);
+        l->invalidate();
+    };
+    if (layout())
+        invalidate(layout());
+    MoveToScreenPosition();
+}
+
 void HDRProgressWindow::setVisible(bool visible)
 {
     // A show that was queued before the channel ended arrives too late.
@@ -356,6 +448,7 @@ void HDRProgressThread::Init(unsigned categoryCount, const QString& title, unsig
     m_vecPendingLines.clear();
     m_fPendingProgress = 0.0f;
     m_uiMaxMessageType = 0;
+    m_EventsRun.invalidate();
 
     qRegisterMetaType<SMessage>("SMessage");
     qRegisterMetaType<f32>("f32");
@@ -373,6 +466,7 @@ void HDRProgressThread::Init(unsigned categoryCount, const QString& title, unsig
         emit showWindow();
         QTimer::singleShot(500, m_pWindow, qOverload<>(&QWidget::update));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_EventsRun.start();
     }
     start(QThread::InheritPriority);
 }
@@ -387,11 +481,8 @@ HDRProgressThread::~HDRProgressThread()
     disconnect(this, &HDRProgressThread::repaintWindow, this, &HDRProgressThread::DeliverRepaint);
     disconnect(this, &HDRProgressThread::sendMessage, this, &HDRProgressThread::DeliverMessage);
     disconnect(this, &HDRProgressThread::updateWindowTitle, this, &HDRProgressThread::DeliverWindowTitle);
-    if (m_pWindow) {
-        m_pWindow->Finish();
-        m_pWindow->deleteLater();
-        m_pWindow = nullptr;
-    }
+    HDRProgressWindow::Release(m_pWindow);
+    m_pWindow = nullptr;
     m_vecPendingLines.clear();
     QMutexLocker locker(&m_CategoryMutex);
     m_vecCategories.clear();
@@ -401,9 +492,7 @@ HDRProgressWindow* HDRProgressThread::Window()
 {
     if (m_pWindow || s_pInstance != this)
         return m_pWindow;
-    m_pWindow = new HDRProgressWindow();
-    m_pWindow->SetWindowTitle(m_sTitle);
-    m_pWindow->setStyleSheet(HDRProgressWindow::ReplaceStyleCodes(QString::fromLatin1(s_windowSheet)));
+    m_pWindow = HDRProgressWindow::Acquire(m_sTitle);
     connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
             Qt::QueuedConnection);
     // What was reported before: the step title, the log lines and the bar.
@@ -587,7 +676,28 @@ void HDRProgressThread::AddMessage(const SMessage& message)
     overall = std::clamp(overall, 0.0f, 1.0f);
     emit channel->sendMessage(message, overall);
     emit channel->repaintWindow();
+    channel->RunEvents(!message.sText.isEmpty());
+}
+
+void HDRProgressThread::RunEvents(bool textLine)
+{
+    if (QThread::currentThread() != thread()) {
+        // A load or job thread: its own events; the window's come on the GUI thread.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    // The reports queued for the window reach it now, in order: the bar holds the
+    // current value after every step and repaints itself at once when its shown value
+    // changes.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // The rest of the pending events (the log's repaint, the application's windows,
+    // timers) run at once for a line the shown log must show, otherwise once per
+    // screen frame.
+    const bool lineShown = textLine && m_pWindow && m_pWindow->Log()->isVisible();
+    if (!lineShown && m_EventsRun.isValid() && m_EventsRun.elapsed() < kEventsInterval)
+        return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_EventsRun.start();
 }
 
 void HDRProgressThread::AddMessage(unsigned category, const QString& text, unsigned type, float progress)

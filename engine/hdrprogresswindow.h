@@ -3,6 +3,7 @@
 // window (HDRProgressWindow). Every reporting call is static and does nothing
 // while no channel is in force.
 
+#include <QElapsedTimer>
 #include <QMetaType>
 #include <QMutex>
 #include <QRect>
@@ -38,8 +39,19 @@ public:
     void EnableContinueButton();
     QPushButton* EnableCancelButton(bool showLog);
     void MoveToScreenPosition();
-    // The channel has ended: the window hides and never shows again.
+    // The channel has ended: the window hides and never shows again for that channel.
     void Finish();
+
+    // A window for a new channel. The window of an ended channel is kept (one at most):
+    // when it would look as a window built now looks (same style sheets, texts and icon
+    // theme), it is taken, reset to the start state and placed again; otherwise a new
+    // one is built. Either way the window carries the window sheet and the title.
+    static HDRProgressWindow* Acquire(const QString& title);
+    // Ends the channel's use of the window: it is finished and kept for the next channel
+    // (or deleted later when one is kept already).
+    static void Release(HDRProgressWindow* window);
+    // The window kept from an ended channel, or null.
+    static HDRProgressWindow* Kept();
 
     quint32 MaxMessageType() const { return m_uiMaxMessageType; }
     QTextEdit* Log() const { return m_pLog; }
@@ -74,6 +86,10 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    // Back to the state of a new window (empty hidden log, bar 0, waiting icon, buttons
+    // hidden and unconnected, no message type, not finished), placed again.
+    void ResetToStart();
+
     QTextEdit* m_pLog = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     QLabel* m_pWaitLabel = nullptr;
@@ -81,6 +97,7 @@ private:
     QPushButton* m_pCancelButton = nullptr;
     quint32 m_uiMaxMessageType = 0;
     QString m_sTitle;
+    QString m_sLook; // the key of the look it was built with
     bool m_bFinished = false;
 };
 
@@ -143,6 +160,12 @@ private:
     void DeliverWindowTitle(QString title);
     void DeliverRepaint();
 
+    // After a report: delivers the window's queued reports and runs the pending events
+    // (GUI thread: at once after a line for the shown log, else at most once per screen
+    // frame).
+    void RunEvents(bool textLine);
+    static constexpr qint64 kEventsInterval = 16; // ms, one frame at 60 Hz
+
     // Under m_CategoryMutex.
     SCategory* findCategoryLocked(unsigned category);
     void addCategoryLocked(unsigned category);
@@ -168,6 +191,8 @@ private:
     QVector<SMessage> m_vecPendingLines;
     float m_fPendingProgress = 0.0f;
     quint32 m_uiMaxMessageType = 0;
+    // When the GUI thread last ran the pending events for a report.
+    QElapsedTimer m_EventsRun;
 
     static HDRProgressThread* s_pInstance;
 };

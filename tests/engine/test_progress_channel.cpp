@@ -3,6 +3,7 @@
 
 #include "engine/hdrprogresswindow.h"
 #include "engine/openclmanager.h"
+#include "progress_support.h"
 
 #include "core/MP_calc.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,10 +22,12 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <cstring>
 #include <functional>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -258,12 +262,13 @@ TEST(ProgressChannel, WindowAppearsOnlyAfterTheShowDelay)
     }
 }
 
-// Progress windows that exist now (ended ones stay until their deferred deletion).
+// Progress windows that exist now, besides the one kept for the next channel (ended
+// ones stay until their deferred deletion).
 int progressWindows()
 {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<HDRProgressWindow*>(w) != nullptr;
+        n += qobject_cast<HDRProgressWindow*>(w) != nullptr && w != HDRProgressWindow::Kept();
     return n;
 }
 
@@ -356,9 +361,10 @@ TEST(ProgressChannel, ErrorHoldsTheEndUntilFortfahrenAndBlocksOtherInput)
         HDRProgressThread::AddMessage(1, QStringLiteral("Fehler beim Lesen"), 2);
 
         bool sawWaitingWindow = false, pressed = false, fallback = false;
+        QObject context; // the timers end with this pass (the window is kept for the next channel)
         std::function<void()> press = [&] {
             if (!window->isVisible()) {
-                QTimer::singleShot(20, window, press);
+                QTimer::singleShot(20, &context, press);
                 return;
             }
             sawWaitingWindow = window->ContinueButton()->isVisible() && window->Log()->isVisible() &&
@@ -371,9 +377,9 @@ TEST(ProgressChannel, ErrorHoldsTheEndUntilFortfahrenAndBlocksOtherInput)
             pressed = true;
             QTest::mouseClick(window->ContinueButton(), Qt::LeftButton);
         };
-        QTimer::singleShot(100, window, press);
+        QTimer::singleShot(100, &context, press);
         // Should the press above not end the wait, the test must not hang.
-        QTimer::singleShot(10000, window, [&] {
+        QTimer::singleShot(10000, &context, [&] {
             fallback = true;
             channel->continueClicked();
         });
@@ -431,6 +437,244 @@ TEST(ProgressChannel, NextWindowOpensWhereTheLastWasMoved)
     const QRect moved = HDRProgressWindow::ProgressScreenPosition;
     HDRProgressThread channel(1, 0);
     EXPECT_EQ(channel.Window()->pos(), moved.topLeft());
+}
+
+// The state a window shows, as the user sees it, for comparing two windows.
+struct ProgressShownState
+{
+    QString title, log;
+    bool logShown, waitShown, continueShown, cancelShown, cancelEnabled;
+    int bar;
+    quint32 maxType;
+    QSize size;
+    QString continueTip, cancelTip, sheet;
+    QImage picture;
+
+    static ProgressShownState Of(HDRProgressWindow& w)
+    {
+        return {w.windowTitle(),
+                w.Log()->toPlainText(),
+                w.Log()->isVisibleTo(&w),
+                w.WaitLabel()->isVisibleTo(&w),
+                w.ContinueButton()->isVisibleTo(&w),
+                w.CancelButton()->isVisibleTo(&w),
+                w.CancelButton()->isEnabled(),
+                w.ProgressBar()->value(),
+                w.MaxMessageType(),
+                w.size(),
+                w.ContinueButton()->toolTip(),
+                w.CancelButton()->toolTip(),
+                w.styleSheet(),
+                w.grab().toImage()};
+    }
+    void ExpectSameAs(const ProgressShownState& o) const
+    {
+        EXPECT_EQ(title, o.title);
+        EXPECT_EQ(log, o.log);
+        EXPECT_EQ(logShown, o.logShown);
+        EXPECT_EQ(waitShown, o.waitShown);
+        EXPECT_EQ(continueShown, o.continueShown);
+        EXPECT_EQ(cancelShown, o.cancelShown);
+        EXPECT_EQ(cancelEnabled, o.cancelEnabled);
+        EXPECT_EQ(bar, o.bar);
+        EXPECT_EQ(maxType, o.maxType);
+        EXPECT_EQ(size, o.size);
+        EXPECT_EQ(continueTip, o.continueTip);
+        EXPECT_EQ(cancelTip, o.cancelTip);
+        EXPECT_EQ(sheet, o.sheet);
+        EXPECT_TRUE(picture == o.picture) << "the windows paint differently";
+    }
+};
+
+// A new window as a channel titled "Fortschritt" gets it.
+std::unique_ptr<HDRProgressWindow> newProgressWindow()
+{
+    auto w = std::make_unique<HDRProgressWindow>();
+    w->SetWindowTitle(QStringLiteral("Fortschritt"));
+    w->setStyleSheet(HDRProgressWindow::ReplaceStyleCodes("QWidget { background-color: #STYLE_BACKGROUND; }"));
+    return w;
+}
+
+// A channel that used everything its window has: step title, progress, coloured lines,
+// the cancel button with a listener, the log, an error held until "Fortfahren".
+HDRProgressWindow* useAProgressWindowFully(int* cancelled)
+{
+    RecordedChannel used(2);
+    HDRProgressThread::OpenCategory(4, false);
+    HDRProgressThread::SetTitle(QStringLiteral("Speichern"));
+    HDRProgressThread::AddMessage(4, QStringLiteral("Warnung"), 1, 0.35f);
+    HDRProgressThread::AddMessage(4, QStringLiteral("Fehler beim Schreiben"), 2, 0.9f);
+    QApplication::processEvents();
+    HDRProgressWindow* window = HDRProgressThread::instance()->Window();
+    QObject::connect(window->EnableCancelButton(true), &QPushButton::clicked, [cancelled] { ++*cancelled; });
+    window->CancelButton()->click();
+    EXPECT_EQ(*cancelled, 1);
+    EXPECT_TRUE(used.End()); // the error held the end until "Fortfahren"
+    EXPECT_FALSE(window->isVisible());
+    return window;
+}
+
+TEST(ProgressChannel, AnEndedChannelsWindowServesTheNextOneLookingNew)
+{
+    int cancelled = 0;
+    const QPointer<HDRProgressWindow> used = useAProgressWindowFully(&cancelled);
+    ASSERT_FALSE(used.isNull()); // kept, not deleted
+    EXPECT_EQ(HDRProgressWindow::Kept(), used.data());
+
+    for (unsigned delay : {60000u, 0u}) {
+        SCOPED_TRACE(delay);
+        auto channel = std::make_unique<HDRProgressThread>(1, delay);
+        HDRProgressWindow* window = channel->Window();
+        EXPECT_EQ(window, used.data()); // the kept window, no new one
+        EXPECT_EQ(window->isVisible(), delay == 0);
+        auto fresh = newProgressWindow();
+        ProgressShownState::Of(*window).ExpectSameAs(ProgressShownState::Of(*fresh));
+
+        // The last channel's cancel listener is gone; this channel's reports arrive.
+        window->EnableCancelButton(false);
+        window->CancelButton()->click();
+        EXPECT_EQ(cancelled, 1);
+        HDRProgressThread::OpenCategory(1, false);
+        HDRProgressThread::AddMessage(1, QStringLiteral("neu"), 0, 0.3f);
+        EXPECT_EQ(window->Log()->toPlainText(), QStringLiteral("neu"));
+        EXPECT_EQ(window->ProgressBar()->value(), 30);
+        channel.reset(); // no error: ends at once
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+// Changes after which a kept window would no longer look like a new one: a style
+// whose backgrounds take the main colour, and buttons in another language.
+QString mainColourBackground(const QString& sheet, int)
+{
+    HDRProgressWindow::s_pStyleCodeReplacer = nullptr; // the built-in codes for the rest
+    QString out = HDRProgressWindow::ReplaceStyleCodes(QString(sheet).replace("#STYLE_BACKGROUND", "#STYLE_MAINCOLOR"));
+    HDRProgressWindow::s_pStyleCodeReplacer = mainColourBackground;
+    return out;
+}
+
+class EnglishButtons : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QByteArray(context) != "HDRProgressWindow")
+            return QString();
+        if (QByteArray(source) == "Fortfahren")
+            return QStringLiteral("Continue");
+        if (QByteArray(source) == "Abbrechen")
+            return QStringLiteral("Cancel");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(ProgressChannel, AfterAStyleOrLanguageChangeTheNextWindowIsBuiltAnew)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    EnglishButtons english;
+    const Case cases[] = {
+        {"style", [] { HDRProgressWindow::s_pStyleCodeReplacer = mainColourBackground; },
+         [] { HDRProgressWindow::s_pStyleCodeReplacer = nullptr; }},
+        {"language", [&] { QCoreApplication::installTranslator(&english); },
+         [&] { QCoreApplication::removeTranslator(&english); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int cancelled = 0;
+        const QPointer<HDRProgressWindow> used = useAProgressWindowFully(&cancelled);
+        c.change();
+        {
+            HDRProgressThread channel(1, 0);
+            HDRProgressWindow* window = channel.Window();
+            EXPECT_NE(window, used.data());
+            auto fresh = newProgressWindow(); // built under the change as well
+            ProgressShownState::Of(*window).ExpectSameAs(ProgressShownState::Of(*fresh));
+        }
+        c.undo();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(used.isNull()); // the outdated window went
+    }
+    // What the changes reach: the sheets and the tool tip.
+    EXPECT_TRUE(newProgressWindow()->styleSheet().contains("3c3c3c"));
+    HDRProgressWindow::s_pStyleCodeReplacer = mainColourBackground;
+    EXPECT_FALSE(newProgressWindow()->styleSheet().contains("3c3c3c"));
+    EXPECT_TRUE(newProgressWindow()->ProgressBar()->styleSheet().contains("4f7396"));
+    HDRProgressWindow::s_pStyleCodeReplacer = nullptr;
+    QCoreApplication::installTranslator(&english);
+    EXPECT_TRUE(newProgressWindow()->ContinueButton()->toolTip().contains("Continue"));
+    QCoreApplication::removeTranslator(&english);
+}
+
+// Records what a widget paints: the bar's value at each of its paints, or a count.
+class ProgressPaintRecorder : public QObject
+{
+public:
+    int paints = 0;
+    int lastBar = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (auto* bar = qobject_cast<QProgressBar*>(watched))
+                lastBar = bar->value();
+        }
+        return false;
+    }
+};
+
+TEST(ProgressChannel, TheShownWindowPaintsEveryStepAndLineAsItArrives)
+{
+    HDRProgressThread channel(1, 0);
+    HDRProgressWindow* window = channel.Window();
+    window->EnableCancelButton(true); // with the log
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ProgressPaintRecorder bar, log;
+    window->ProgressBar()->installEventFilter(&bar);
+    window->Log()->viewport()->installEventFilter(&log);
+    HDRProgressThread::OpenCategory(5, false);
+    // Steps closer than a screen frame: each is painted before the next work starts,
+    // so a long step never shows the value before it.
+    for (int step = 1; step <= 50; ++step) {
+        SCOPED_TRACE(step);
+        HDRProgressThread::AddMessage(5, float(step) / 50.0f);
+        EXPECT_EQ(window->ProgressBar()->value(), step * 2);
+        EXPECT_EQ(bar.lastBar, step * 2);
+        if (step % 10 == 0) {
+            const int before = log.paints;
+            HDRProgressThread::AddMessage(5, QStringLiteral("Zeile %1").arg(step), step % 20 ? 0 : 1);
+            EXPECT_GT(log.paints, before); // the new line is on the screen
+        }
+    }
+    window->ProgressBar()->removeEventFilter(&bar);
+    window->Log()->viewport()->removeEventFilter(&log);
+}
+
+TEST(ProgressChannel, ReportsStillRunThePendingEvents)
+{
+    // A report a frame or more after the last runs what waits (timers, the other
+    // windows' repaints, the show after the delay); a line for the shown log runs it
+    // at once.
+    HDRProgressThread channel(1, 0);
+    channel.Window()->EnableCancelButton(true);
+    HDRProgressThread::OpenCategory(1, false);
+    for (bool line : {false, true, false}) {
+        SCOPED_TRACE(line);
+        std::this_thread::sleep_for(std::chrono::milliseconds(line ? 0 : 20));
+        bool ran = false;
+        QObject waiting;
+        QTimer::singleShot(0, &waiting, [&] { ran = true; });
+        if (line)
+            HDRProgressThread::AddMessage(1, QStringLiteral("Zeile"), 0);
+        else
+            HDRProgressThread::AddMessage(1, 0.5f);
+        EXPECT_TRUE(ran);
+    }
 }
 
 } // namespace
