@@ -22,7 +22,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 TaskFuncParams MP_SoftTaskParams;
@@ -244,7 +243,7 @@ struct SoftRawStep
     }
 };
 
-// The frame's view of the pass: in place on the image with the step's layer settings.
+// The frame's view of the pass: src to dst (one buffer in place) with the step's layer settings.
 MP_FramePass framePass(const MP_SoftTaskVariables& v)
 {
     MP_FramePass f;
@@ -291,23 +290,23 @@ struct SoftParams
     }
 };
 
-// One soft step on `image` in place, the buffers the caller's.
-int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytesPerPixel, int dstBytesPerPixel,
-                MP_Params* params, int16_t* plane, uint16_t* colmap, int cadence)
+// One soft step from `src` into `dst` (the same buffer in place), the plane and
+// colour map the caller's. dst is not touched when the step fails.
+int runSoftStep(bool contrast, int width, int height, const uint16_t* src, uint16_t* dst, int srcBytesPerPixel,
+                int dstBytesPerPixel, MP_Params* params, int16_t* plane, uint16_t* colmap, int cadence)
 {
     MP_CoreLock lock;
     if (!plane || !colmap)
         return -1;
     if (width <= 0 || height <= 0)
         return 0;
-    uint16_t* image = static_cast<uint16_t*>(imagev);
     const SoftParams sp = SoftParams::decode(*params, contrast);
     const float smoothing = sp.smoothing;
     const float amount = sp.amount;
 
     MP_calcPrepareGeometry(width, height, 4, params);
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
-        MP_calcTMcalcColmap(image, colmap, width, height, srcBytesPerPixel, dstBytesPerPixel, smoothing);
+        MP_calcTMcalcColmap(src, colmap, width, height, srcBytesPerPixel, dstBytesPerPixel, smoothing);
 
     MP_SoftTaskVariables& v = MP_SoftTaskParamsV;
     MP_SoftTaskParams = MP_TaskParams(params, &v);
@@ -317,7 +316,7 @@ int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytes
     v.width = width;
     v.height = height;
     v.amount = amount;
-    v.src = image;
+    v.src = src;
     v.plane = plane;
     v.colmap = colmap;
     MP_RunChunkedPass(contrast ? MP_TaskPre2_calcPixelSoftContrast : MP_TaskPre2_calcPixelSoftDetail,
@@ -336,8 +335,8 @@ int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytes
     v.width = width;
     v.height = height;
     v.amount = amount;
-    v.src = image;
-    v.dst = image;
+    v.src = src;
+    v.dst = dst;
     v.plane = plane;
     v.colmap = colmap;
     v.blendmode = sp.layer.blendmode;
@@ -372,14 +371,13 @@ int runSoftEffect(bool contrast, int width, int height, void* src, void* dst, in
             MP_ReportPassDone();
         return -1;
     }
-    if (src != dst)
-        memmove(dst, src, size_t(pixels) * 6);
-    return contrast ? MP_ITER_calcPixelSoftContrast(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel,
-                                                    params, static_cast<int16_t*>(plane.p),
-                                                    static_cast<uint16_t*>(colmap.p))
-                    : MP_ITER_calcPixelSoftDetail(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel,
-                                                  params, static_cast<int16_t*>(plane.p),
-                                                  static_cast<uint16_t*>(colmap.p));
+    // The pixel pass reads src and writes dst: no copy of the picture first.
+    const int r = runSoftStep(contrast, width, height, static_cast<const uint16_t*>(src), static_cast<uint16_t*>(dst),
+                              srcBytesPerPixel, dstBytesPerPixel, params, static_cast<int16_t*>(plane.p),
+                              static_cast<uint16_t*>(colmap.p), contrast ? 8 : 0);
+    if (!contrast)
+        MP_ReportPassDone();
+    return r;
 }
 
 } // namespace
@@ -398,14 +396,15 @@ void MP_TaskLayer_calcPixelSoftDetailReduced(TaskFuncParams t) { reducedRows<fal
 int MP_ITER_calcPixelSoftContrast(int width, int height, void*, void* image, int srcBytesPerPixel,
                                   int dstBytesPerPixel, MP_Params* params, int16_t* plane, uint16_t* colmap)
 {
-    return runSoftStep(true, width, height, image, srcBytesPerPixel, dstBytesPerPixel, params, plane, colmap, 8);
+    return runSoftStep(true, width, height, static_cast<const uint16_t*>(image), static_cast<uint16_t*>(image),
+                       srcBytesPerPixel, dstBytesPerPixel, params, plane, colmap, 8);
 }
 
 int MP_ITER_calcPixelSoftDetail(int width, int height, void*, void* image, int srcBytesPerPixel,
                                 int dstBytesPerPixel, MP_Params* params, int16_t* plane, uint16_t* colmap)
 {
-    const int r = runSoftStep(false, width, height, image, srcBytesPerPixel, dstBytesPerPixel, params, plane,
-                              colmap, 0);
+    const int r = runSoftStep(false, width, height, static_cast<const uint16_t*>(image), static_cast<uint16_t*>(image),
+                              srcBytesPerPixel, dstBytesPerPixel, params, plane, colmap, 0);
     MP_ReportPassDone();
     return r;
 }
