@@ -42,6 +42,52 @@ void maskTable(TaskFuncParams t)
                                 MP_TaskKernelParams(t)->p[2]);
 }
 
+// The 16-bit channel values of pixels s[0..7] as 32-bit integers.
+MP_PIXEL_LANES inline MP_LanesInt3 loadInts8(const uint16_t* s)
+{
+    MP_Lanes3 f;
+    MP_LoadPixels8(f, s);
+    return {_mm256_cvttps_epi32(f.r), _mm256_cvttps_epi32(f.g), _mm256_cvttps_epi32(f.b)};
+}
+
+// The plane row's pixels 0 .. (width & ~7) - 1 eight at a time, with the integer
+// steps of the scalar loop: the fixed weights (each 0..16384, so the sum of the
+// three products stays below 2^32) or the colour map's (each product below 2^32
+// and halved; the sum is shifted in two parts so that it cannot wrap).
+MP_PIXEL_LANES_ENTRY int lumPlaneRowAvx2(const uint16_t* s, const uint16_t* cm, int16_t* out, int width, int wr,
+                                         int wg, int wb, bool invert)
+{
+    const int groups = width & ~7;
+    const __m256i top = _mm256_set1_epi32(32767);
+    for (int x = 0; x < groups; x += 8, s += 24) {
+        const MP_LanesInt3 p = loadInts8(s);
+        __m256i l;
+        if (cm) {
+            const MP_LanesInt3 w = loadInts8(cm + 3 * size_t(x));
+            const __m256i a = _mm256_srli_epi32(_mm256_mullo_epi32(w.g, p.g), 1);
+            const __m256i b = _mm256_srli_epi32(_mm256_mullo_epi32(w.r, p.r), 1);
+            const __m256i c = _mm256_srli_epi32(_mm256_mullo_epi32(w.b, p.b), 1);
+            const __m256i low = _mm256_set1_epi32(0x7FFF);
+            const __m256i high = _mm256_add_epi32(_mm256_add_epi32(_mm256_srli_epi32(a, 15), _mm256_srli_epi32(b, 15)),
+                                                  _mm256_srli_epi32(c, 15));
+            const __m256i rest = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_and_si256(a, low), _mm256_and_si256(b, low)), _mm256_and_si256(c, low));
+            l = _mm256_add_epi32(high, _mm256_srli_epi32(rest, 15));
+        } else {
+            const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(wg), p.g),
+                                                                  _mm256_mullo_epi32(_mm256_set1_epi32(wr), p.r)),
+                                                 _mm256_mullo_epi32(_mm256_set1_epi32(wb), p.b));
+            l = _mm256_srli_epi32(sum, 15);
+        }
+        l = _mm256_min_epi32(l, top);
+        if (invert)
+            l = _mm256_sub_epi32(top, l);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(l, l), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(packed));
+    }
+    return groups;
+}
+
 // Luminance plane at half scale (0..32767), inverted for a negative strength.
 template <bool Invertible>
 void lumPlane(TaskFuncParams t)
@@ -54,11 +100,15 @@ void lumPlane(TaskFuncParams t)
     const int64_t wr = int64_t(params->lumr * 16384.0f);
     const int64_t wg = int64_t(params->lumg * 16384.0f);
     const int64_t wb = int64_t(params->lumb * 16384.0f);
+    const auto unitWeight = [](int64_t w) { return w >= 0 && w <= 16384; };
+    const bool lanes = MP_UseAvx2() && (adaptive || (unitWeight(wr) && unitWeight(wg) && unitWeight(wb)));
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
         const uint16_t* cm = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
         int16_t* out = v.plane + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x, s += 3) {
+        const int first = lanes ? lumPlaneRowAvx2(s, cm, out, width, int(wr), int(wg), int(wb), invert) : 0;
+        s += 3 * size_t(first);
+        for (int x = first; x < width; ++x, s += 3) {
             int64_t l;
             if (adaptive) {
                 const uint16_t* w = cm + 3 * x;
