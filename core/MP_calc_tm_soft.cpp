@@ -18,10 +18,10 @@
 #include "core/MP_calc_layer.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 TaskFuncParams MP_SoftTaskParams;
@@ -31,6 +31,7 @@ namespace {
 
 constexpr float c16 = 1.0f / 65535.0f;
 constexpr float c15 = 1.0f / 32767.0f;
+static_assert(c16 == MP_UNIT, "the frame scales the channels by 1/65535 as these steps do");
 
 int s_lastVariant = -1;
 
@@ -39,6 +40,52 @@ void maskTable(TaskFuncParams t)
 {
     MP_cubicSplineTableFromSlot(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), MP_temp2_table,
                                 MP_TaskKernelParams(t)->p[2]);
+}
+
+// The 16-bit channel values of pixels s[0..7] as 32-bit integers.
+MP_PIXEL_LANES inline MP_LanesInt3 loadInts8(const uint16_t* s)
+{
+    MP_Lanes3 f;
+    MP_LoadPixels8(f, s);
+    return {_mm256_cvttps_epi32(f.r), _mm256_cvttps_epi32(f.g), _mm256_cvttps_epi32(f.b)};
+}
+
+// The plane row's pixels 0 .. (width & ~7) - 1 eight at a time, with the integer
+// steps of the scalar loop: the fixed weights (each 0..16384, so the sum of the
+// three products stays below 2^32) or the colour map's (each product below 2^32
+// and halved; the sum is shifted in two parts so that it cannot wrap).
+MP_PIXEL_LANES_ENTRY int lumPlaneRowAvx2(const uint16_t* s, const uint16_t* cm, int16_t* out, int width, int wr,
+                                         int wg, int wb, bool invert)
+{
+    const int groups = width & ~7;
+    const __m256i top = _mm256_set1_epi32(32767);
+    for (int x = 0; x < groups; x += 8, s += 24) {
+        const MP_LanesInt3 p = loadInts8(s);
+        __m256i l;
+        if (cm) {
+            const MP_LanesInt3 w = loadInts8(cm + 3 * size_t(x));
+            const __m256i a = _mm256_srli_epi32(_mm256_mullo_epi32(w.g, p.g), 1);
+            const __m256i b = _mm256_srli_epi32(_mm256_mullo_epi32(w.r, p.r), 1);
+            const __m256i c = _mm256_srli_epi32(_mm256_mullo_epi32(w.b, p.b), 1);
+            const __m256i low = _mm256_set1_epi32(0x7FFF);
+            const __m256i high = _mm256_add_epi32(_mm256_add_epi32(_mm256_srli_epi32(a, 15), _mm256_srli_epi32(b, 15)),
+                                                  _mm256_srli_epi32(c, 15));
+            const __m256i rest = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_and_si256(a, low), _mm256_and_si256(b, low)), _mm256_and_si256(c, low));
+            l = _mm256_add_epi32(high, _mm256_srli_epi32(rest, 15));
+        } else {
+            const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(wg), p.g),
+                                                                  _mm256_mullo_epi32(_mm256_set1_epi32(wr), p.r)),
+                                                 _mm256_mullo_epi32(_mm256_set1_epi32(wb), p.b));
+            l = _mm256_srli_epi32(sum, 15);
+        }
+        l = _mm256_min_epi32(l, top);
+        if (invert)
+            l = _mm256_sub_epi32(top, l);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(l, l), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(packed));
+    }
+    return groups;
 }
 
 // Luminance plane at half scale (0..32767), inverted for a negative strength.
@@ -53,11 +100,15 @@ void lumPlane(TaskFuncParams t)
     const int64_t wr = int64_t(params->lumr * 16384.0f);
     const int64_t wg = int64_t(params->lumg * 16384.0f);
     const int64_t wb = int64_t(params->lumb * 16384.0f);
+    const auto unitWeight = [](int64_t w) { return w >= 0 && w <= 16384; };
+    const bool lanes = MP_UseAvx2() && (adaptive || (unitWeight(wr) && unitWeight(wg) && unitWeight(wb)));
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
         const uint16_t* cm = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
         int16_t* out = v.plane + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x, s += 3) {
+        const int first = lanes ? lumPlaneRowAvx2(s, cm, out, width, int(wr), int(wg), int(wb), invert) : 0;
+        s += 3 * size_t(first);
+        for (int x = first; x < width; ++x, s += 3) {
             int64_t l;
             if (adaptive) {
                 const uint16_t* w = cm + 3 * x;
@@ -85,50 +136,183 @@ inline float overlay(float y, float a)
     return y < 0.5f ? 2.0f * y * a : 1.0f - 2.0f * (1.0f - y) * (1.0f - a);
 }
 
+// --- Eight pixels at a time: the same single-precision steps in the same order ---
+
+// The weighted luminance of eight pixels (channels r, g, b in any scale): the
+// colour map's weights at pixels x .. x + 7 of row y, or the fixed weights.
+MP_PIXEL_LANES inline __m256 lumOf8(const MP_Lanes3& p, const MP_SoftTaskVariables& v, const MP_Params* params,
+                                    bool adaptive, int x, int y)
+{
+    if (adaptive) {
+        MP_Lanes3 w;
+        MP_LoadPixels8(w, v.colmap + (size_t(y) * size_t(v.width) + size_t(x)) * 3);
+        const __m256 u = MP_Set8(c15);
+        return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(w.r, u), p.r),
+                                           _mm256_mul_ps(_mm256_mul_ps(w.g, u), p.g)),
+                             _mm256_mul_ps(_mm256_mul_ps(w.b, u), p.b));
+    }
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(params->lumr), p.r), _mm256_mul_ps(MP_Set8(params->lumg), p.g)),
+                         _mm256_mul_ps(MP_Set8(params->lumb), p.b));
+}
+
+// The blurred plane at pixels x .. x + 7 of row y, 0..1.
+MP_PIXEL_LANES inline __m256 planeAt8(const MP_SoftTaskVariables& v, int x, int y)
+{
+    const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.plane + size_t(y) * size_t(v.width) + size_t(x)));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(q)), MP_Set8(c15));
+}
+
+// MP_temp2_table[int(i) & 0xFFFF].
+MP_PIXEL_LANES inline __m256 maskAt8(__m256 i)
+{
+    return MP_Gather8(MP_temp2_table, _mm256_and_si256(_mm256_cvttps_epi32(i), _mm256_set1_epi32(0xFFFF)));
+}
+
+MP_PIXEL_LANES inline __m256 overlay8(__m256 y, __m256 a)
+{
+    const __m256 one = MP_Set8(1.0f);
+    const __m256 low = _mm256_mul_ps(_mm256_mul_ps(MP_Set8(2.0f), y), a);
+    const __m256 high =
+        _mm256_sub_ps(one, _mm256_mul_ps(_mm256_mul_ps(MP_Set8(2.0f), _mm256_sub_ps(one, y)), _mm256_sub_ps(one, a)));
+    return MP_Select8(_mm256_cmp_ps(y, MP_Set8(0.5f), _CMP_LT_OQ), low, high);
+}
+
+// c (1 - w) + e w, with keep = 1 - w.
+MP_PIXEL_LANES inline __m256 mix8(__m256 c, __m256 keep, __m256 e, __m256 w)
+{
+    return _mm256_add_ps(_mm256_mul_ps(c, keep), _mm256_mul_ps(e, w));
+}
+
+// The full step: the per-pixel result of soft contrast or soft detail on 0..1
+// channels; the frame adds layer blend and selective mask.
+template <bool Contrast>
+struct SoftStep
+{
+    const MP_SoftTaskVariables& v;
+    const MP_Params* params;
+    bool adaptive;
+    float amount, as;
+
+    MP_float3 operator()(int x, int y, const MP_float3& p) const
+    {
+        const float r = p.x, g = p.y, b = p.z;
+        const size_t at = size_t(y) * size_t(v.width) + size_t(x);
+        const float Y = lumOf(r, g, b, params, adaptive ? v.colmap + at * 3 : nullptr);
+        const float a = float(v.plane[at]) * c15;
+        const float w = MP_temp2_table[int(Y * 65535.0f) & 0xFFFF];
+        if constexpr (Contrast) {
+            const float k = MP_max(0.0f, (1.0f - as) + overlay(Y, a) / (0.001f + Y) * as);
+            return {r * (1.0f - w) + MP_min(1.0f, k * r) * w, g * (1.0f - w) + MP_min(1.0f, k * g) * w,
+                    b * (1.0f - w) + MP_min(1.0f, k * b) * w};
+        } else {
+            const float k = (1.0f - amount) + sqrtf(Y / (a + 0.001f)) * amount;
+            return {r * (1.0f - w) + MP_clamp(k * r, 0.0f, 1.0f) * w, g * (1.0f - w) + MP_clamp(k * g, 0.0f, 1.0f) * w,
+                    b * (1.0f - w) + MP_clamp(k * b, 0.0f, 1.0f) * w};
+        }
+    }
+
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& p, const MP_LanePlace& at) const
+    {
+        const __m256 one = MP_Set8(1.0f);
+        const __m256 Y = lumOf8(p, v, params, adaptive, at.x, at.y);
+        const __m256 a = planeAt8(v, at.x, at.y);
+        const __m256 w = maskAt8(_mm256_mul_ps(Y, MP_Set8(65535.0f)));
+        const __m256 keep = _mm256_sub_ps(one, w);
+        if constexpr (Contrast) {
+            const __m256 q = _mm256_div_ps(overlay8(Y, a), _mm256_add_ps(MP_Set8(0.001f), Y));
+            const __m256 k =
+                MP_Max8(_mm256_setzero_ps(), _mm256_add_ps(MP_Set8(1.0f - as), _mm256_mul_ps(q, MP_Set8(as))));
+            e = {mix8(p.r, keep, MP_Min8(one, _mm256_mul_ps(k, p.r)), w), mix8(p.g, keep, MP_Min8(one, _mm256_mul_ps(k, p.g)), w),
+                 mix8(p.b, keep, MP_Min8(one, _mm256_mul_ps(k, p.b)), w)};
+        } else {
+            const __m256 root = _mm256_sqrt_ps(_mm256_div_ps(Y, _mm256_add_ps(a, MP_Set8(0.001f))));
+            const __m256 k = _mm256_add_ps(MP_Set8(1.0f - amount), _mm256_mul_ps(root, MP_Set8(amount)));
+            e = {mix8(p.r, keep, MP_Clamp8(_mm256_mul_ps(k, p.r), 0.0f, 1.0f), w),
+                 mix8(p.g, keep, MP_Clamp8(_mm256_mul_ps(k, p.g), 0.0f, 1.0f), w),
+                 mix8(p.b, keep, MP_Clamp8(_mm256_mul_ps(k, p.b), 0.0f, 1.0f), w)};
+        }
+    }
+};
+
+// The reduced step: one factor per pixel on the raw channels.
+template <bool Contrast>
+struct SoftRawStep
+{
+    const MP_SoftTaskVariables& v;
+    const MP_Params* params;
+    bool adaptive;
+    float amount, as;
+
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const float R = float(s[0]), G = float(s[1]), B = float(s[2]);
+        const size_t at = size_t(y) * size_t(v.width) + size_t(x);
+        float Y16;
+        if (adaptive) {
+            const uint16_t* w = v.colmap + at * 3;
+            Y16 = (float(w[0]) * c15) * R + (float(w[1]) * c15) * G + (float(w[2]) * c15) * B;
+        } else
+            Y16 = R * params->lumr + G * params->lumg + B * params->lumb;
+        const float a = float(v.plane[at]) * c15;
+        float f;
+        if constexpr (Contrast) {
+            const float Y = Y16 * c16;
+            const float m = MP_temp2_table[int(Y * 65535.0f) & 0xFFFF];
+            const float k = MP_max(0.0f, overlay(Y, a) * as / (0.001f + Y) + (1.0f - as));
+            f = (1.0f - m) + m * k;
+        } else {
+            const float m = MP_temp2_table[int(Y16) & 0xFFFF];
+            const float k = sqrtf(Y16 * c16 / (a + 0.001f)) * amount + (1.0f - amount);
+            f = (1.0f - m) + k * m;
+        }
+        d[0] = MP_Store16(R * f);
+        d[1] = MP_Store16(G * f);
+        d[2] = MP_Store16(B * f);
+    }
+
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        const __m256 one = MP_Set8(1.0f);
+        const __m256 Y16 = lumOf8(s, v, params, adaptive, at.x, at.y);
+        const __m256 a = planeAt8(v, at.x, at.y);
+        __m256 f;
+        if constexpr (Contrast) {
+            const __m256 Y = _mm256_mul_ps(Y16, MP_Set8(c16));
+            const __m256 m = maskAt8(_mm256_mul_ps(Y, MP_Set8(65535.0f)));
+            const __m256 q = _mm256_div_ps(_mm256_mul_ps(overlay8(Y, a), MP_Set8(as)), _mm256_add_ps(MP_Set8(0.001f), Y));
+            const __m256 k = MP_Max8(_mm256_setzero_ps(), _mm256_add_ps(q, MP_Set8(1.0f - as)));
+            f = _mm256_add_ps(_mm256_sub_ps(one, m), _mm256_mul_ps(m, k));
+        } else {
+            const __m256 m = maskAt8(Y16);
+            const __m256 root =
+                _mm256_sqrt_ps(_mm256_div_ps(_mm256_mul_ps(Y16, MP_Set8(c16)), _mm256_add_ps(a, MP_Set8(0.001f))));
+            const __m256 k = _mm256_add_ps(_mm256_mul_ps(root, MP_Set8(amount)), MP_Set8(1.0f - amount));
+            f = _mm256_add_ps(_mm256_sub_ps(one, m), _mm256_mul_ps(k, m));
+        }
+        d = {MP_Limit8(_mm256_mul_ps(s.r, f)), MP_Limit8(_mm256_mul_ps(s.g, f)), MP_Limit8(_mm256_mul_ps(s.b, f))};
+    }
+};
+
+// The frame's view of the pass: src to dst (one buffer in place) with the step's layer settings.
+MP_FramePass framePass(const MP_SoftTaskVariables& v)
+{
+    MP_FramePass f;
+    f.width = v.width;
+    f.height = v.height;
+    f.src = v.src;
+    f.dst = v.dst;
+    f.layer = {v.blendmode, v.opacity};
+    return f;
+}
+
 // The full tasks: per-pixel result of the step, layer blend, selective mask.
 template <bool Contrast>
 void fullRows(TaskFuncParams t)
 {
     const MP_SoftTaskVariables& v = *MP_TaskVariables<MP_SoftTaskVariables>(t);
     const MP_Params* params = MP_TaskKernelParams(t);
-    const int width = v.width;
-    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
-    const bool geometry = params->geometry_needed != 0;
-    const float amount = v.amount;
-    const float as = fabsf(amount);
-    MP_GeometryRow grow;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
-        uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
-        const int16_t* pl = v.plane + size_t(y) * size_t(width);
-        const uint16_t* cm = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
-        if (geometry)
-            MP_calcGeometryRow(y, params, &grow);
-        for (int x = 0; x < width; ++x, s += 3, d += 3) {
-            const float r = float(s[0]) * c16, g = float(s[1]) * c16, b = float(s[2]) * c16;
-            const float m = MP_MaskWeight(geometry, grow, x);
-            if (!(m > 0.0f)) {
-                MP_StoreSourcePixel(d, r, g, b);
-                continue;
-            }
-            const float Y = lumOf(r, g, b, params, cm ? cm + 3 * x : nullptr);
-            const float a = float(pl[x]) * c15;
-            const float w = MP_temp2_table[int(Y * 65535.0f) & 0xFFFF];
-            float er, eg, eb;
-            if constexpr (Contrast) {
-                const float k = MP_max(0.0f, (1.0f - as) + overlay(Y, a) / (0.001f + Y) * as);
-                er = r * (1.0f - w) + MP_min(1.0f, k * r) * w;
-                eg = g * (1.0f - w) + MP_min(1.0f, k * g) * w;
-                eb = b * (1.0f - w) + MP_min(1.0f, k * b) * w;
-            } else {
-                const float k = (1.0f - amount) + sqrtf(Y / (a + 0.001f)) * amount;
-                er = r * (1.0f - w) + MP_clamp(k * r, 0.0f, 1.0f) * w;
-                eg = g * (1.0f - w) + MP_clamp(k * g, 0.0f, 1.0f) * w;
-                eb = b * (1.0f - w) + MP_clamp(k * b, 0.0f, 1.0f) * w;
-            }
-            MP_StoreLayeredPixel(d, v.blendmode, v.opacity, r, g, b, er, eg, eb, m);
-        }
-    }
+    const SoftStep<Contrast> step{v, params, MP_UI_GetAdaptiveLumPerPixelMode() > 0, v.amount, fabsf(v.amount)};
+    MP_FrameFullRowsLanes(framePass(v), params, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), step);
 }
 
 // The reduced tasks: one factor per pixel on the raw channels.
@@ -137,41 +321,8 @@ void reducedRows(TaskFuncParams t)
 {
     const MP_SoftTaskVariables& v = *MP_TaskVariables<MP_SoftTaskVariables>(t);
     const MP_Params* params = MP_TaskKernelParams(t);
-    const int width = v.width;
-    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
-    const float amount = v.amount;
-    const float as = fabsf(amount);
-    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
-        uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
-        const int16_t* pl = v.plane + size_t(y) * size_t(width);
-        const uint16_t* cm = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
-        for (int x = 0; x < width; ++x, s += 3, d += 3) {
-            const float R = float(s[0]), G = float(s[1]), B = float(s[2]);
-            float Y16;
-            if (cm) {
-                const uint16_t* w = cm + 3 * x;
-                Y16 = (float(w[0]) * c15) * R + (float(w[1]) * c15) * G + (float(w[2]) * c15) * B;
-            } else
-                Y16 = R * lr + G * lg + B * lb;
-            const float a = float(pl[x]) * c15;
-            float f;
-            if constexpr (Contrast) {
-                const float Y = Y16 * c16;
-                const float m = MP_temp2_table[int(Y * 65535.0f) & 0xFFFF];
-                const float k = MP_max(0.0f, overlay(Y, a) * as / (0.001f + Y) + (1.0f - as));
-                f = (1.0f - m) + m * k;
-            } else {
-                const float m = MP_temp2_table[int(Y16) & 0xFFFF];
-                const float k = sqrtf(Y16 * c16 / (a + 0.001f)) * amount + (1.0f - amount);
-                f = (1.0f - m) + k * m;
-            }
-            d[0] = MP_Store16(R * f);
-            d[1] = MP_Store16(G * f);
-            d[2] = MP_Store16(B * f);
-        }
-    }
+    const SoftRawStep<Contrast> step{v, params, MP_UI_GetAdaptiveLumPerPixelMode() > 0, v.amount, fabsf(v.amount)};
+    MP_FrameRawRowsLanes(framePass(v), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), step);
 }
 
 // The working values of a soft step.
@@ -189,23 +340,23 @@ struct SoftParams
     }
 };
 
-// One soft step on `image` in place, the buffers the caller's.
-int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytesPerPixel, int dstBytesPerPixel,
-                MP_Params* params, int16_t* plane, uint16_t* colmap, int cadence)
+// One soft step from `src` into `dst` (the same buffer in place), the plane and
+// colour map the caller's. dst is not touched when the step fails.
+int runSoftStep(bool contrast, int width, int height, const uint16_t* src, uint16_t* dst, int srcBytesPerPixel,
+                int dstBytesPerPixel, MP_Params* params, int16_t* plane, uint16_t* colmap, int cadence)
 {
     MP_CoreLock lock;
     if (!plane || !colmap)
         return -1;
     if (width <= 0 || height <= 0)
         return 0;
-    uint16_t* image = static_cast<uint16_t*>(imagev);
     const SoftParams sp = SoftParams::decode(*params, contrast);
     const float smoothing = sp.smoothing;
     const float amount = sp.amount;
 
     MP_calcPrepareGeometry(width, height, 4, params);
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
-        MP_calcTMcalcColmap(image, colmap, width, height, srcBytesPerPixel, dstBytesPerPixel, smoothing);
+        MP_calcTMcalcColmap(src, colmap, width, height, srcBytesPerPixel, dstBytesPerPixel, smoothing);
 
     MP_SoftTaskVariables& v = MP_SoftTaskParamsV;
     MP_SoftTaskParams = MP_TaskParams(params, &v);
@@ -215,7 +366,7 @@ int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytes
     v.width = width;
     v.height = height;
     v.amount = amount;
-    v.src = image;
+    v.src = src;
     v.plane = plane;
     v.colmap = colmap;
     MP_RunChunkedPass(contrast ? MP_TaskPre2_calcPixelSoftContrast : MP_TaskPre2_calcPixelSoftDetail,
@@ -234,8 +385,8 @@ int runSoftStep(bool contrast, int width, int height, void* imagev, int srcBytes
     v.width = width;
     v.height = height;
     v.amount = amount;
-    v.src = image;
-    v.dst = image;
+    v.src = src;
+    v.dst = dst;
     v.plane = plane;
     v.colmap = colmap;
     v.blendmode = sp.layer.blendmode;
@@ -270,14 +421,13 @@ int runSoftEffect(bool contrast, int width, int height, void* src, void* dst, in
             MP_ReportPassDone();
         return -1;
     }
-    if (src != dst)
-        memmove(dst, src, size_t(pixels) * 6);
-    return contrast ? MP_ITER_calcPixelSoftContrast(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel,
-                                                    params, static_cast<int16_t*>(plane.p),
-                                                    static_cast<uint16_t*>(colmap.p))
-                    : MP_ITER_calcPixelSoftDetail(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel,
-                                                  params, static_cast<int16_t*>(plane.p),
-                                                  static_cast<uint16_t*>(colmap.p));
+    // The pixel pass reads src and writes dst: no copy of the picture first.
+    const int r = runSoftStep(contrast, width, height, static_cast<const uint16_t*>(src), static_cast<uint16_t*>(dst),
+                              srcBytesPerPixel, dstBytesPerPixel, params, static_cast<int16_t*>(plane.p),
+                              static_cast<uint16_t*>(colmap.p), contrast ? 8 : 0);
+    if (!contrast)
+        MP_ReportPassDone();
+    return r;
 }
 
 } // namespace
@@ -296,14 +446,15 @@ void MP_TaskLayer_calcPixelSoftDetailReduced(TaskFuncParams t) { reducedRows<fal
 int MP_ITER_calcPixelSoftContrast(int width, int height, void*, void* image, int srcBytesPerPixel,
                                   int dstBytesPerPixel, MP_Params* params, int16_t* plane, uint16_t* colmap)
 {
-    return runSoftStep(true, width, height, image, srcBytesPerPixel, dstBytesPerPixel, params, plane, colmap, 8);
+    return runSoftStep(true, width, height, static_cast<const uint16_t*>(image), static_cast<uint16_t*>(image),
+                       srcBytesPerPixel, dstBytesPerPixel, params, plane, colmap, 8);
 }
 
 int MP_ITER_calcPixelSoftDetail(int width, int height, void*, void* image, int srcBytesPerPixel,
                                 int dstBytesPerPixel, MP_Params* params, int16_t* plane, uint16_t* colmap)
 {
-    const int r = runSoftStep(false, width, height, image, srcBytesPerPixel, dstBytesPerPixel, params, plane,
-                              colmap, 0);
+    const int r = runSoftStep(false, width, height, static_cast<const uint16_t*>(image), static_cast<uint16_t*>(image),
+                              srcBytesPerPixel, dstBytesPerPixel, params, plane, colmap, 0);
     MP_ReportPassDone();
     return r;
 }

@@ -377,6 +377,19 @@ std::vector<uint16_t> sfTexturedPicture(int w, int h, unsigned seed)
 
 } // namespace
 
+// Soft contrast and soft detail with a negative strength: the inverted plane,
+// gains below 1 and the clamps at 0.
+void sfFillContrastNegative(MP_Params& p)
+{
+    sfFillContrast(p);
+    p.p[1][0] = 0.2f;
+}
+void sfFillDetailNegative(MP_Params& p)
+{
+    sfFillDetail(p);
+    p.p[1][0] = 0.1f;
+}
+
 // Every processor form (down to the plain loops) gives the bytes of the plain
 // one: the plane's blur and the pixel passes, on both paths, with and without
 // panorama wrap and the adaptive luminance, on odd sizes with and without a
@@ -387,7 +400,10 @@ TEST_F(SoftTonalTest, WideFormsGiveThePlainBytes)
     {
         int w, h;
     };
-    for (const drivercheck::Driver& d : sfDrivers)
+    std::vector<drivercheck::Driver> drivers(std::begin(sfDrivers), std::end(sfDrivers));
+    drivers.push_back({"MP_calcPixelSoftContrast", 3, 4, sfFillContrastNegative});
+    drivers.push_back({"MP_calcPixelSoftDetail", 3, 4, sfFillDetailNegative});
+    for (const drivercheck::Driver& d : drivers)
         for (const Size s : {Size{45, 31}, Size{203, 67}})
             for (int pano : {0, 1})
                 for (int adaptive : {0, 1})
