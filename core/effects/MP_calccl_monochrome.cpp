@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -246,42 +247,38 @@ TaskFuncParams BWTaskParams;
 // The luminance L of a pixel's scaled channels.
 inline float bwLuminance(const MP_Params* p, float r, float g, float b) { return p->lumr * r + p->lumg * g + p->lumb * b; }
 
-// The counters of one neighbourhood: one per 8-bit level and one per group of
-// 16 levels, so that the samples below a level are summed in at most 30 steps.
+// The counters of one neighbourhood, one per 8-bit level, with the number of
+// samples below a level q kept up to date as samples come and go. Moving q to
+// the next pixel's level sums the levels in between; neighbouring pixels of a
+// photograph lie close, so that walk is short.
 struct LevelCounts
 {
-    int32_t level[256];
-    int32_t group[16];
+    int32_t* level; // 256 counters
     int32_t n;
+    int q;
+    int32_t under; // samples on the levels 0 .. q - 1
 
     void clear()
     {
-        memset(level, 0, sizeof level);
-        memset(group, 0, sizeof group);
+        memset(level, 0, 256 * sizeof *level);
         n = 0;
+        q = 0;
+        under = 0;
     }
     void add(uint8_t l)
     {
         ++level[l];
-        ++group[l >> 4];
         ++n;
+        under += int32_t(l < q);
     }
-    void remove(uint8_t l)
+    // Samples of the levels 0 .. to - 1 (to at most 256).
+    int32_t below(int to)
     {
-        --level[l];
-        --group[l >> 4];
-        --n;
-    }
-    // Samples of the levels 0 .. q - 1 (q at most 255).
-    int32_t below(int q) const
-    {
-        int32_t s = 0;
-        const int g = q >> 4;
-        for (int i = 0; i < g; ++i)
-            s += group[i];
-        for (int i = g << 4; i < q; ++i)
-            s += level[i];
-        return s;
+        for (; q < to; ++q)
+            under += level[q];
+        for (; q > to; --q)
+            under -= level[q - 1];
+        return under;
     }
 };
 
@@ -290,7 +287,7 @@ struct LevelCounts
 // k <= 256 L exactly when the levels below q = floor(256 L) already exceed c,
 // one sum answers it. Where no k exists (c >= n: W = 1, or no sample) the
 // threshold is 1.
-inline bool bwWhite(const LevelCounts& h, float white, float L)
+inline bool bwWhite(LevelCounts& h, float white, float L)
 {
     const float cw = float(h.n) * white;
     if (cw < 0.0f)
@@ -319,12 +316,27 @@ inline int wrapColumn(int j, int width)
     return m < 0 ? m + width : m;
 }
 
-// Walks row y of the pixel pass: the pixels of each residue class of the step
-// from left to right, the first one with its whole neighbourhood counted, each
-// further one by taking the column leaving and adding the column entering in
-// every sampled row. `write(x, white)` writes pixel x.
-template <class Write>
-void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, SampledRow* rows, Write&& write)
+// The counters of a pixel task: one neighbourhood for each residue class of
+// the step along a row.
+struct BlackWhiteCounters
+{
+    std::vector<int32_t> levels;
+    std::vector<LevelCounts> classes;
+
+    explicit BlackWhiteCounters(int step) : levels(size_t(step) * 256), classes(size_t(step))
+    {
+        for (int c = 0; c < step; ++c)
+            classes[size_t(c)].level = levels.data() + size_t(c) * 256;
+    }
+};
+
+// Walks row y of the pixel pass into white[0 .. width - 1] (1 for white). Each
+// residue class c of the step keeps its own neighbourhood: counted whole at
+// pixel c, then carried from pixel x to x + t by taking the column leaving and
+// adding the column entering in every sampled row. The pixels are visited
+// left to right, so every sampled row is read in order.
+void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, SampledRow* rows,
+                   BlackWhiteCounters& counters, uint8_t* white)
 {
     const int W = v.frame.width, H = v.frame.height, r = v.radius, t = v.step;
     // The sampled rows: on the grid -r, -r + t, ... inside the picture, or in
@@ -335,13 +347,18 @@ void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, 
     else if (y + dy < 0)
         dy += ((-(y + dy) + t - 1) / t) * t;
     int count = 0;
+    // Pixels x in [inFirst, inEnd) read every leaving and entering column
+    // inside the picture.
+    int inFirst = 0, inEnd = W;
     for (const int last = MP_imin(r, H - 1 - y); dy <= last; dy += t) {
         const int hw = MP_imax(0, p->lx[MP_MAX_KERNEL_HEIGHT + dy]);
-        rows[count++] = {v.plane + size_t(y + dy) * size_t(W), hw, (2 * hw / t) * t};
+        const int span = (2 * hw / t) * t;
+        rows[count++] = {v.plane + size_t(y + dy) * size_t(W), hw, span};
+        inFirst = MP_imax(inFirst, hw);
+        inEnd = MP_imin(inEnd, W - t + hw - span);
     }
-    const uint16_t* src = v.frame.srcRow(y);
-    LevelCounts h;
     for (int c = 0; c < MP_imin(t, W); ++c) {
+        LevelCounts& h = counters.classes[size_t(c)];
         h.clear();
         for (int k = 0; k < count; ++k) {
             const SampledRow& s = rows[k];
@@ -356,27 +373,57 @@ void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, 
                     h.add(s.row[c + d]);
             }
         }
-        for (int x = c;;) {
-            const uint16_t* px = src + 3 * size_t(x);
-            write(x, bwWhite(h, v.white, bwLuminance(p, px[0] * MP_UNIT, px[1] * MP_UNIT, px[2] * MP_UNIT)));
-            const int next = x + t;
-            if (next >= W)
-                break;
+    }
+    const uint16_t* px = v.frame.srcRow(y);
+    for (int x = 0, c = 0; x < W; ++x, px += 3) {
+        LevelCounts& h = counters.classes[size_t(c)];
+        white[x] = bwWhite(h, v.white, bwLuminance(p, px[0] * MP_UNIT, px[1] * MP_UNIT, px[2] * MP_UNIT));
+        if (++c == t)
+            c = 0;
+        const int next = x + t;
+        if (next >= W)
+            continue;
+        // The counters change through locals: the level counters may alias
+        // the class's totals, which would otherwise be reloaded every row.
+        int32_t* const level = h.level;
+        const int q = h.q;
+        int32_t dn = 0, du = 0;
+        if (v.panorama) {
+            for (int k = 0; k < count; ++k) {
+                const SampledRow& s = rows[k];
+                const uint8_t lo = s.row[wrapColumn(x - s.hw, W)], li = s.row[wrapColumn(next - s.hw + s.span, W)];
+                --level[lo];
+                ++level[li];
+                du += int32_t(li < q) - int32_t(lo < q);
+            }
+        } else if (x >= inFirst && x < inEnd) {
+            for (int k = 0; k < count; ++k) {
+                const SampledRow& s = rows[k];
+                const uint8_t lo = s.row[x - s.hw], li = s.row[next - s.hw + s.span];
+                --level[lo];
+                ++level[li];
+                du += int32_t(li < q) - int32_t(lo < q);
+            }
+        } else {
             for (int k = 0; k < count; ++k) {
                 const SampledRow& s = rows[k];
                 const int out = x - s.hw, in = next - s.hw + s.span;
-                if (v.panorama) {
-                    h.remove(s.row[wrapColumn(out, W)]);
-                    h.add(s.row[wrapColumn(in, W)]);
-                } else {
-                    if (out >= 0)
-                        h.remove(s.row[out]);
-                    if (in < W)
-                        h.add(s.row[in]);
+                if (out >= 0) {
+                    const uint8_t lo = s.row[out];
+                    --level[lo];
+                    --dn;
+                    du -= int32_t(lo < q);
+                }
+                if (in < W) {
+                    const uint8_t li = s.row[in];
+                    ++level[li];
+                    ++dn;
+                    du += int32_t(li < q);
                 }
             }
-            x = next;
         }
+        h.n += dn;
+        h.under += du;
     }
 }
 
@@ -520,13 +567,14 @@ void MP_Task_calcPixelBlackWhite(TaskFuncParams t)
     const bool geometry = p->geometry_needed != 0;
     MP_GeometryRow mask;
     SampledRow rows[kBWMaxRows];
+    std::vector<uint8_t> white(size_t(v.frame.width));
+    BlackWhiteCounters counters(v.step);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         if (geometry)
             MP_calcGeometryRow(y, p, &mask);
-        blackWhiteRow(v, p, y, rows, [&](int x, bool white) {
-            MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, x, x + 1,
-                                             [&](int, int, const MP_float3& s) { return bwPixel(p, s, white); });
-        });
+        blackWhiteRow(v, p, y, rows, counters, white.data());
+        MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, 0, v.frame.width,
+                                         [&](int x, int, const MP_float3& s) { return bwPixel(p, s, white[x] != 0); });
     }
 }
 
@@ -535,11 +583,14 @@ void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams t)
     const BlackWhiteTaskVariables& v = *MP_TaskVariables<BlackWhiteTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
     SampledRow rows[kBWMaxRows];
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
-        blackWhiteRow(v, p, y, rows, [&](int x, bool white) {
-            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, x, x + 1,
-                                                [&](int, int, const MP_float3& s) { return bwPixel(p, s, white); });
+    std::vector<uint8_t> white(size_t(v.frame.width));
+    BlackWhiteCounters counters(v.step);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        blackWhiteRow(v, p, y, rows, counters, white.data());
+        MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, v.frame.width, [&](int x, int, const MP_float3& s) {
+            return bwPixel(p, s, white[x] != 0);
         });
+    }
 }
 
 int MP_calcPixelBlackWhite(int width, int height, void* src, void* dst, int, int, MP_Params* params)
