@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <emmintrin.h>
 #include <vector>
 
 namespace {
@@ -282,22 +283,75 @@ struct LevelCounts
     }
 };
 
-// Whether a pixel of luminance L turns white: L >= A, where A = k / 256 with
-// k the number of levels summed from 0 until their count exceeds c = n W. As
-// k <= 256 L exactly when the levels below q = floor(256 L) already exceed c,
-// one sum answers it. Where no k exists (c >= n: W = 1, or no sample) the
-// threshold is 1.
-inline bool bwWhite(LevelCounts& h, float white, float L)
+// The level q = floor(256 L) of a pixel of luminance L, 0 .. 256 (256 for L >= 1).
+inline int bwLevel(float L)
 {
+    const float s = 256.0f * L;
+    if (s >= 256.0f)
+        return 256;
+    return s > 0.0f ? int(s) : 0;
+}
+
+// Whether a pixel of level q turns white: L >= A, where A = k / 256 with k
+// the number of levels summed from 0 until their count exceeds c = n W. As
+// k <= 256 L exactly when the levels below q already exceed c, one sum answers
+// it. Where no k exists (c >= n: W = 1, or no sample) the threshold is 1. The
+// counters' level moves to q in every case, so that the samples that follow
+// count against q.
+inline bool bwWhite(LevelCounts& h, float white, int q)
+{
+    const int32_t under = h.below(q);
     const float cw = float(h.n) * white;
     if (cw < 0.0f)
         return true; // A = 0
     const int c = cw < float(h.n) ? int(cw) : h.n;
-    const float s = 256.0f * L;
-    if (s >= 256.0f)
+    if (q >= 256)
         return true;
-    const int q = s > 0.0f ? int(s) : 0;
-    return q > 0 && h.below(q) > c;
+    return q > 0 && under > c;
+}
+
+// The leaving and entering samples of a sampled row for pixel x, at out[x] and
+// in[x] (read only where they lie inside the picture).
+struct SampledRowOffsets
+{
+    const uint8_t* out;
+    const uint8_t* in;
+};
+
+// Over pixels [x0, x1) of a row whose leaving and entering columns all lie
+// inside the picture: change[x] = the entering samples minus the leaving ones
+// below the pixel's level, over all sampled rows. below1[x] is the level minus
+// 1 (255 for levels 0 and 256: there the entering and leaving samples cancel).
+void bwLevelChanges(const SampledRowOffsets* rows, int count, int x0, int x1, const uint8_t* below1,
+                    int16_t* change)
+{
+    int x = x0;
+    for (; x + 16 <= x1; x += 16) {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below1 + x));
+        __m128i lo = _mm_setzero_si128(), hi = _mm_setzero_si128();
+        for (int k0 = 0; k0 < count; k0 += 127) {
+            // Up to 127 rows counted in bytes, then widened.
+            __m128i acc = _mm_setzero_si128();
+            for (int k = k0, kEnd = MP_imin(count, k0 + 127); k < kEnd; ++k) {
+                const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k].out + x));
+                const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k].in + x));
+                const __m128i outBelow = _mm_cmpeq_epi8(_mm_max_epu8(out, m), m);
+                const __m128i inBelow = _mm_cmpeq_epi8(_mm_max_epu8(in, m), m);
+                acc = _mm_add_epi8(acc, _mm_sub_epi8(outBelow, inBelow));
+            }
+            const __m128i sign = _mm_cmpgt_epi8(_mm_setzero_si128(), acc);
+            lo = _mm_add_epi16(lo, _mm_unpacklo_epi8(acc, sign));
+            hi = _mm_add_epi16(hi, _mm_unpackhi_epi8(acc, sign));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(change + x), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(change + x + 8), hi);
+    }
+    for (; x < x1; ++x) {
+        int d = 0;
+        for (int k = 0; k < count; ++k)
+            d += int(rows[k].in[x] <= below1[x]) - int(rows[k].out[x] <= below1[x]);
+        change[x] = int16_t(d);
+    }
 }
 
 // A sampled row of the neighbourhood: its plane row, the half-width, and the
@@ -322,8 +376,14 @@ struct BlackWhiteCounters
 {
     std::vector<int32_t> levels;
     std::vector<LevelCounts> classes;
+    std::vector<int16_t> level;   // each pixel's level of the row
+    std::vector<uint8_t> below1;  // the level minus 1, 255 for levels 0 and 256
+    std::vector<int16_t> change;  // see bwLevelChanges
+    SampledRowOffsets offsets[2 * MP_MAX_KERNEL_HEIGHT + 1];
 
-    explicit BlackWhiteCounters(int step) : levels(size_t(step) * 256), classes(size_t(step))
+    BlackWhiteCounters(int step, int width)
+        : levels(size_t(step) * 256), classes(size_t(step)), level(size_t(width)), below1(size_t(width)),
+          change(size_t(width))
     {
         for (int c = 0; c < step; ++c)
             classes[size_t(c)].level = levels.data() + size_t(c) * 256;
@@ -375,9 +435,25 @@ void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, 
         }
     }
     const uint16_t* px = v.frame.srcRow(y);
-    for (int x = 0, c = 0; x < W; ++x, px += 3) {
+    int16_t* levelOf = counters.level.data();
+    uint8_t* below1 = counters.below1.data();
+    for (int x = 0; x < W; ++x, px += 3) {
+        const int q = bwLevel(bwLuminance(p, px[0] * MP_UNIT, px[1] * MP_UNIT, px[2] * MP_UNIT));
+        levelOf[x] = int16_t(q);
+        below1[x] = uint8_t(q >= 1 && q <= 255 ? q - 1 : 255);
+    }
+    // Inside, the samples below each pixel's level change by counts taken
+    // sixteen pixels at a time.
+    SampledRowOffsets* offsets = counters.offsets;
+    for (int k = 0; k < count; ++k)
+        offsets[k] = {rows[k].row - rows[k].hw, rows[k].row + (t - rows[k].hw + rows[k].span)};
+    const int fastEnd = MP_imin(inEnd, W - t);
+    if (!v.panorama && inFirst < fastEnd)
+        bwLevelChanges(offsets, count, inFirst, fastEnd, below1, counters.change.data());
+    const int16_t* change = counters.change.data();
+    for (int x = 0, c = 0; x < W; ++x) {
         LevelCounts& h = counters.classes[size_t(c)];
-        white[x] = bwWhite(h, v.white, bwLuminance(p, px[0] * MP_UNIT, px[1] * MP_UNIT, px[2] * MP_UNIT));
+        white[x] = bwWhite(h, v.white, levelOf[x]);
         if (++c == t)
             c = 0;
         const int next = x + t;
@@ -385,38 +461,36 @@ void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, 
             continue;
         // The counters change through locals: the level counters may alias
         // the class's totals, which would otherwise be reloaded every row.
-        int32_t* const level = h.level;
+        int32_t* const counts = h.level;
         const int q = h.q;
         int32_t dn = 0, du = 0;
         if (v.panorama) {
             for (int k = 0; k < count; ++k) {
                 const SampledRow& s = rows[k];
                 const uint8_t lo = s.row[wrapColumn(x - s.hw, W)], li = s.row[wrapColumn(next - s.hw + s.span, W)];
-                --level[lo];
-                ++level[li];
+                --counts[lo];
+                ++counts[li];
                 du += int32_t(li < q) - int32_t(lo < q);
             }
         } else if (x >= inFirst && x < inEnd) {
             for (int k = 0; k < count; ++k) {
-                const SampledRow& s = rows[k];
-                const uint8_t lo = s.row[x - s.hw], li = s.row[next - s.hw + s.span];
-                --level[lo];
-                ++level[li];
-                du += int32_t(li < q) - int32_t(lo < q);
+                --counts[offsets[k].out[x]];
+                ++counts[offsets[k].in[x]];
             }
+            du = change[x];
         } else {
             for (int k = 0; k < count; ++k) {
                 const SampledRow& s = rows[k];
                 const int out = x - s.hw, in = next - s.hw + s.span;
                 if (out >= 0) {
                     const uint8_t lo = s.row[out];
-                    --level[lo];
+                    --counts[lo];
                     --dn;
                     du -= int32_t(lo < q);
                 }
                 if (in < W) {
                     const uint8_t li = s.row[in];
-                    ++level[li];
+                    ++counts[li];
                     ++dn;
                     du += int32_t(li < q);
                 }
@@ -568,7 +642,7 @@ void MP_Task_calcPixelBlackWhite(TaskFuncParams t)
     MP_GeometryRow mask;
     SampledRow rows[kBWMaxRows];
     std::vector<uint8_t> white(size_t(v.frame.width));
-    BlackWhiteCounters counters(v.step);
+    BlackWhiteCounters counters(v.step, v.frame.width);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         if (geometry)
             MP_calcGeometryRow(y, p, &mask);
@@ -584,7 +658,7 @@ void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams t)
     const MP_Params* p = MP_TaskKernelParams(t);
     SampledRow rows[kBWMaxRows];
     std::vector<uint8_t> white(size_t(v.frame.width));
-    BlackWhiteCounters counters(v.step);
+    BlackWhiteCounters counters(v.step, v.frame.width);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         blackWhiteRow(v, p, y, rows, counters, white.data());
         MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, v.frame.width, [&](int x, int, const MP_float3& s) {
