@@ -248,37 +248,40 @@ TaskFuncParams BWTaskParams;
 // The luminance L of a pixel's scaled channels.
 inline float bwLuminance(const MP_Params* p, float r, float g, float b) { return p->lumr * r + p->lumg * g + p->lumb * b; }
 
-// The counters of one neighbourhood, one per 8-bit level, with the number of
+// The counters of one neighbourhood, one per 8-bit level in four banks (the
+// level's count is their sum; a sample may leave another bank than it entered),
+// with the number of
 // samples below a level q kept up to date as samples come and go. Moving q to
 // the next pixel's level sums the levels in between; neighbouring pixels of a
 // photograph lie close, so that walk is short.
 struct LevelCounts
 {
-    int32_t* level; // 256 counters
+    int32_t* level; // 256 x 4 counters, level l at 4 l .. 4 l + 3
     int32_t n;
     int q;
     int32_t under; // samples on the levels 0 .. q - 1
 
     void clear()
     {
-        memset(level, 0, 256 * sizeof *level);
+        memset(level, 0, 4 * 256 * sizeof *level);
         n = 0;
         q = 0;
         under = 0;
     }
     void add(uint8_t l)
     {
-        ++level[l];
+        ++level[4 * l];
         ++n;
         under += int32_t(l < q);
     }
+    int32_t at(int l) const { return level[4 * l] + level[4 * l + 1] + level[4 * l + 2] + level[4 * l + 3]; }
     // Samples of the levels 0 .. to - 1 (to at most 256).
     int32_t below(int to)
     {
         for (; q < to; ++q)
-            under += level[q];
+            under += at(q);
         for (; q > to; --q)
-            under -= level[q - 1];
+            under -= at(q - 1);
         return under;
     }
 };
@@ -382,11 +385,11 @@ struct BlackWhiteCounters
     SampledRowOffsets offsets[2 * MP_MAX_KERNEL_HEIGHT + 1];
 
     BlackWhiteCounters(int step, int width)
-        : levels(size_t(step) * 256), classes(size_t(step)), level(size_t(width)), below1(size_t(width)),
+        : levels(size_t(step) * 4 * 256), classes(size_t(step)), level(size_t(width)), below1(size_t(width)),
           change(size_t(width))
     {
         for (int c = 0; c < step; ++c)
-            classes[size_t(c)].level = levels.data() + size_t(c) * 256;
+            classes[size_t(c)].level = levels.data() + size_t(c) * 4 * 256;
     }
 };
 
@@ -468,14 +471,22 @@ void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, 
             for (int k = 0; k < count; ++k) {
                 const SampledRow& s = rows[k];
                 const uint8_t lo = s.row[wrapColumn(x - s.hw, W)], li = s.row[wrapColumn(next - s.hw + s.span, W)];
-                --counts[lo];
-                ++counts[li];
+                --counts[4 * lo];
+                ++counts[4 * li];
                 du += int32_t(li < q) - int32_t(lo < q);
             }
         } else if (x >= inFirst && x < inEnd) {
-            for (int k = 0; k < count; ++k) {
-                --counts[offsets[k].out[x]];
-                ++counts[offsets[k].in[x]];
+            // Row k counts into bank k & 3, so that the many rows of a smooth
+            // picture on one level do not wait on each other's increments.
+            int k = 0;
+            for (; k + 4 <= count; k += 4)
+                for (int b = 0; b < 4; ++b) {
+                    --counts[4 * offsets[k + b].out[x] + b];
+                    ++counts[4 * offsets[k + b].in[x] + b];
+                }
+            for (int b = 0; k < count; ++k, ++b) {
+                --counts[4 * offsets[k].out[x] + b];
+                ++counts[4 * offsets[k].in[x] + b];
             }
             du = change[x];
         } else {
@@ -484,13 +495,13 @@ void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, 
                 const int out = x - s.hw, in = next - s.hw + s.span;
                 if (out >= 0) {
                     const uint8_t lo = s.row[out];
-                    --counts[lo];
+                    --counts[4 * lo];
                     --dn;
                     du -= int32_t(lo < q);
                 }
                 if (in < W) {
                     const uint8_t li = s.row[in];
-                    ++counts[li];
+                    ++counts[4 * li];
                     ++dn;
                     du += int32_t(li < q);
                 }
