@@ -522,6 +522,16 @@ inline MP_float3 bwPixel(const MP_Params* p, const MP_float3& s, bool white)
     return {s.x * keep + b, s.y * keep + b, s.z * keep + b};
 }
 
+// Rows [first, end) of a task, one residue class of the step after the other:
+// rows t apart share all sampled plane rows but one, which then stay cached.
+template <class Row>
+void bwForRows(int first, int end, int t, Row&& row)
+{
+    for (int c = 0; c < t && first + c < end; ++c)
+        for (int y = first + c; y < end; y += t)
+            row(y);
+}
+
 // Rows of the pass: at most 2 x 500 + 1 sampled rows per pixel.
 constexpr int kBWMaxRows = 2 * MP_MAX_KERNEL_HEIGHT + 1;
 
@@ -654,13 +664,13 @@ void MP_Task_calcPixelBlackWhite(TaskFuncParams t)
     SampledRow rows[kBWMaxRows];
     std::vector<uint8_t> white(size_t(v.frame.width));
     BlackWhiteCounters counters(v.step, v.frame.width);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    bwForRows(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.step, [&](int y) {
         if (geometry)
             MP_calcGeometryRow(y, p, &mask);
         blackWhiteRow(v, p, y, rows, counters, white.data());
         MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, 0, v.frame.width,
                                          [&](int x, int, const MP_float3& s) { return bwPixel(p, s, white[x] != 0); });
-    }
+    });
 }
 
 void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams t)
@@ -670,12 +680,12 @@ void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams t)
     SampledRow rows[kBWMaxRows];
     std::vector<uint8_t> white(size_t(v.frame.width));
     BlackWhiteCounters counters(v.step, v.frame.width);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    bwForRows(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.step, [&](int y) {
         blackWhiteRow(v, p, y, rows, counters, white.data());
         MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, v.frame.width, [&](int x, int, const MP_float3& s) {
             return bwPixel(p, s, white[x] != 0);
         });
-    }
+    });
 }
 
 int MP_calcPixelBlackWhite(int width, int height, void* src, void* dst, int, int, MP_Params* params)
