@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <emmintrin.h>
+#include <vector>
 
 namespace {
 
@@ -246,61 +248,113 @@ TaskFuncParams BWTaskParams;
 // The luminance L of a pixel's scaled channels.
 inline float bwLuminance(const MP_Params* p, float r, float g, float b) { return p->lumr * r + p->lumg * g + p->lumb * b; }
 
-// The counters of one neighbourhood: one per 8-bit level and one per group of
-// 16 levels, so that the samples below a level are summed in at most 30 steps.
+// The counters of one neighbourhood, one per 8-bit level in four banks (the
+// level's count is their sum; a sample may leave another bank than it entered),
+// with the number of
+// samples below a level q kept up to date as samples come and go. Moving q to
+// the next pixel's level sums the levels in between; neighbouring pixels of a
+// photograph lie close, so that walk is short.
 struct LevelCounts
 {
-    int32_t level[256];
-    int32_t group[16];
+    int32_t* level; // 256 x 4 counters, level l at 4 l .. 4 l + 3
     int32_t n;
+    int q;
+    int32_t under; // samples on the levels 0 .. q - 1
 
     void clear()
     {
-        memset(level, 0, sizeof level);
-        memset(group, 0, sizeof group);
+        memset(level, 0, 4 * 256 * sizeof *level);
         n = 0;
+        q = 0;
+        under = 0;
     }
     void add(uint8_t l)
     {
-        ++level[l];
-        ++group[l >> 4];
+        ++level[4 * l];
         ++n;
+        under += int32_t(l < q);
     }
-    void remove(uint8_t l)
+    int32_t at(int l) const { return level[4 * l] + level[4 * l + 1] + level[4 * l + 2] + level[4 * l + 3]; }
+    // Samples of the levels 0 .. to - 1 (to at most 256).
+    int32_t below(int to)
     {
-        --level[l];
-        --group[l >> 4];
-        --n;
-    }
-    // Samples of the levels 0 .. q - 1 (q at most 255).
-    int32_t below(int q) const
-    {
-        int32_t s = 0;
-        const int g = q >> 4;
-        for (int i = 0; i < g; ++i)
-            s += group[i];
-        for (int i = g << 4; i < q; ++i)
-            s += level[i];
-        return s;
+        for (; q < to; ++q)
+            under += at(q);
+        for (; q > to; --q)
+            under -= at(q - 1);
+        return under;
     }
 };
 
-// Whether a pixel of luminance L turns white: L >= A, where A = k / 256 with
-// k the number of levels summed from 0 until their count exceeds c = n W. As
-// k <= 256 L exactly when the levels below q = floor(256 L) already exceed c,
-// one sum answers it. Where no k exists (c >= n: W = 1, or no sample) the
-// threshold is 1.
-inline bool bwWhite(const LevelCounts& h, float white, float L)
+// The level q = floor(256 L) of a pixel of luminance L, 0 .. 256 (256 for L >= 1).
+inline int bwLevel(float L)
 {
+    const float s = 256.0f * L;
+    if (s >= 256.0f)
+        return 256;
+    return s > 0.0f ? int(s) : 0;
+}
+
+// Whether a pixel of level q turns white: L >= A, where A = k / 256 with k
+// the number of levels summed from 0 until their count exceeds c = n W. As
+// k <= 256 L exactly when the levels below q already exceed c, one sum answers
+// it. Where no k exists (c >= n: W = 1, or no sample) the threshold is 1. The
+// counters' level moves to q in every case, so that the samples that follow
+// count against q.
+inline bool bwWhite(LevelCounts& h, float white, int q)
+{
+    const int32_t under = h.below(q);
     const float cw = float(h.n) * white;
     if (cw < 0.0f)
         return true; // A = 0
     const int c = cw < float(h.n) ? int(cw) : h.n;
-    const float s = 256.0f * L;
-    if (s >= 256.0f)
+    if (q >= 256)
         return true;
-    const int q = s > 0.0f ? int(s) : 0;
-    return q > 0 && h.below(q) > c;
+    return q > 0 && under > c;
+}
+
+// The leaving and entering samples of a sampled row for pixel x, at out[x] and
+// in[x] (read only where they lie inside the picture).
+struct SampledRowOffsets
+{
+    const uint8_t* out;
+    const uint8_t* in;
+};
+
+// Over pixels [x0, x1) of a row whose leaving and entering columns all lie
+// inside the picture: change[x] = the entering samples minus the leaving ones
+// below the pixel's level, over all sampled rows. below1[x] is the level minus
+// 1 (255 for levels 0 and 256: there the entering and leaving samples cancel).
+void bwLevelChanges(const SampledRowOffsets* rows, int count, int x0, int x1, const uint8_t* below1,
+                    int16_t* change)
+{
+    int x = x0;
+    for (; x + 16 <= x1; x += 16) {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below1 + x));
+        __m128i lo = _mm_setzero_si128(), hi = _mm_setzero_si128();
+        for (int k0 = 0; k0 < count; k0 += 127) {
+            // Up to 127 rows counted in bytes, then widened.
+            __m128i acc = _mm_setzero_si128();
+            for (int k = k0, kEnd = MP_imin(count, k0 + 127); k < kEnd; ++k) {
+                const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k].out + x));
+                const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k].in + x));
+                const __m128i outBelow = _mm_cmpeq_epi8(_mm_max_epu8(out, m), m);
+                const __m128i inBelow = _mm_cmpeq_epi8(_mm_max_epu8(in, m), m);
+                acc = _mm_add_epi8(acc, _mm_sub_epi8(outBelow, inBelow));
+            }
+            const __m128i sign = _mm_cmpgt_epi8(_mm_setzero_si128(), acc);
+            lo = _mm_add_epi16(lo, _mm_unpacklo_epi8(acc, sign));
+            hi = _mm_add_epi16(hi, _mm_unpackhi_epi8(acc, sign));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(change + x), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(change + x + 8), hi);
+    }
+    for (; x < x1; ++x) {
+        int d = 0;
+        for (int k = 0; k < count; ++k)
+            d += int(rows[k].in[x] <= below1[x]) - int(rows[k].out[x] <= below1[x]);
+        change[x] = int16_t(d);
+    }
 }
 
 // A sampled row of the neighbourhood: its plane row, the half-width, and the
@@ -319,12 +373,33 @@ inline int wrapColumn(int j, int width)
     return m < 0 ? m + width : m;
 }
 
-// Walks row y of the pixel pass: the pixels of each residue class of the step
-// from left to right, the first one with its whole neighbourhood counted, each
-// further one by taking the column leaving and adding the column entering in
-// every sampled row. `write(x, white)` writes pixel x.
-template <class Write>
-void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, SampledRow* rows, Write&& write)
+// The counters of a pixel task: one neighbourhood for each residue class of
+// the step along a row.
+struct BlackWhiteCounters
+{
+    std::vector<int32_t> levels;
+    std::vector<LevelCounts> classes;
+    std::vector<int16_t> level;   // each pixel's level of the row
+    std::vector<uint8_t> below1;  // the level minus 1, 255 for levels 0 and 256
+    std::vector<int16_t> change;  // see bwLevelChanges
+    SampledRowOffsets offsets[2 * MP_MAX_KERNEL_HEIGHT + 1];
+
+    BlackWhiteCounters(int step, int width)
+        : levels(size_t(step) * 4 * 256), classes(size_t(step)), level(size_t(width)), below1(size_t(width)),
+          change(size_t(width))
+    {
+        for (int c = 0; c < step; ++c)
+            classes[size_t(c)].level = levels.data() + size_t(c) * 4 * 256;
+    }
+};
+
+// Walks row y of the pixel pass into white[0 .. width - 1] (1 for white). Each
+// residue class c of the step keeps its own neighbourhood: counted whole at
+// pixel c, then carried from pixel x to x + t by taking the column leaving and
+// adding the column entering in every sampled row. The pixels are visited
+// left to right, so every sampled row is read in order.
+void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, SampledRow* rows,
+                   BlackWhiteCounters& counters, uint8_t* white)
 {
     const int W = v.frame.width, H = v.frame.height, r = v.radius, t = v.step;
     // The sampled rows: on the grid -r, -r + t, ... inside the picture, or in
@@ -335,13 +410,18 @@ void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, 
     else if (y + dy < 0)
         dy += ((-(y + dy) + t - 1) / t) * t;
     int count = 0;
+    // Pixels x in [inFirst, inEnd) read every leaving and entering column
+    // inside the picture.
+    int inFirst = 0, inEnd = W;
     for (const int last = MP_imin(r, H - 1 - y); dy <= last; dy += t) {
         const int hw = MP_imax(0, p->lx[MP_MAX_KERNEL_HEIGHT + dy]);
-        rows[count++] = {v.plane + size_t(y + dy) * size_t(W), hw, (2 * hw / t) * t};
+        const int span = (2 * hw / t) * t;
+        rows[count++] = {v.plane + size_t(y + dy) * size_t(W), hw, span};
+        inFirst = MP_imax(inFirst, hw);
+        inEnd = MP_imin(inEnd, W - t + hw - span);
     }
-    const uint16_t* src = v.frame.srcRow(y);
-    LevelCounts h;
     for (int c = 0; c < MP_imin(t, W); ++c) {
+        LevelCounts& h = counters.classes[size_t(c)];
         h.clear();
         for (int k = 0; k < count; ++k) {
             const SampledRow& s = rows[k];
@@ -356,27 +436,79 @@ void blackWhiteRow(const BlackWhiteTaskVariables& v, const MP_Params* p, int y, 
                     h.add(s.row[c + d]);
             }
         }
-        for (int x = c;;) {
-            const uint16_t* px = src + 3 * size_t(x);
-            write(x, bwWhite(h, v.white, bwLuminance(p, px[0] * MP_UNIT, px[1] * MP_UNIT, px[2] * MP_UNIT)));
-            const int next = x + t;
-            if (next >= W)
-                break;
+    }
+    const uint16_t* px = v.frame.srcRow(y);
+    int16_t* levelOf = counters.level.data();
+    uint8_t* below1 = counters.below1.data();
+    for (int x = 0; x < W; ++x, px += 3) {
+        const int q = bwLevel(bwLuminance(p, px[0] * MP_UNIT, px[1] * MP_UNIT, px[2] * MP_UNIT));
+        levelOf[x] = int16_t(q);
+        below1[x] = uint8_t(q >= 1 && q <= 255 ? q - 1 : 255);
+    }
+    // Inside, the samples below each pixel's level change by counts taken
+    // sixteen pixels at a time.
+    SampledRowOffsets* offsets = counters.offsets;
+    for (int k = 0; k < count; ++k)
+        offsets[k] = {rows[k].row - rows[k].hw, rows[k].row + (t - rows[k].hw + rows[k].span)};
+    const int fastEnd = MP_imin(inEnd, W - t);
+    if (!v.panorama && inFirst < fastEnd)
+        bwLevelChanges(offsets, count, inFirst, fastEnd, below1, counters.change.data());
+    const int16_t* change = counters.change.data();
+    for (int x = 0, c = 0; x < W; ++x) {
+        LevelCounts& h = counters.classes[size_t(c)];
+        white[x] = bwWhite(h, v.white, levelOf[x]);
+        if (++c == t)
+            c = 0;
+        const int next = x + t;
+        if (next >= W)
+            continue;
+        // The counters change through locals: the level counters may alias
+        // the class's totals, which would otherwise be reloaded every row.
+        int32_t* const counts = h.level;
+        const int q = h.q;
+        int32_t dn = 0, du = 0;
+        if (v.panorama) {
+            for (int k = 0; k < count; ++k) {
+                const SampledRow& s = rows[k];
+                const uint8_t lo = s.row[wrapColumn(x - s.hw, W)], li = s.row[wrapColumn(next - s.hw + s.span, W)];
+                --counts[4 * lo];
+                ++counts[4 * li];
+                du += int32_t(li < q) - int32_t(lo < q);
+            }
+        } else if (x >= inFirst && x < inEnd) {
+            // Row k counts into bank k & 3, so that the many rows of a smooth
+            // picture on one level do not wait on each other's increments.
+            int k = 0;
+            for (; k + 4 <= count; k += 4)
+                for (int b = 0; b < 4; ++b) {
+                    --counts[4 * offsets[k + b].out[x] + b];
+                    ++counts[4 * offsets[k + b].in[x] + b];
+                }
+            for (int b = 0; k < count; ++k, ++b) {
+                --counts[4 * offsets[k].out[x] + b];
+                ++counts[4 * offsets[k].in[x] + b];
+            }
+            du = change[x];
+        } else {
             for (int k = 0; k < count; ++k) {
                 const SampledRow& s = rows[k];
                 const int out = x - s.hw, in = next - s.hw + s.span;
-                if (v.panorama) {
-                    h.remove(s.row[wrapColumn(out, W)]);
-                    h.add(s.row[wrapColumn(in, W)]);
-                } else {
-                    if (out >= 0)
-                        h.remove(s.row[out]);
-                    if (in < W)
-                        h.add(s.row[in]);
+                if (out >= 0) {
+                    const uint8_t lo = s.row[out];
+                    --counts[4 * lo];
+                    --dn;
+                    du -= int32_t(lo < q);
+                }
+                if (in < W) {
+                    const uint8_t li = s.row[in];
+                    ++counts[4 * li];
+                    ++dn;
+                    du += int32_t(li < q);
                 }
             }
-            x = next;
         }
+        h.n += dn;
+        h.under += du;
     }
 }
 
@@ -388,6 +520,16 @@ inline MP_float3 bwPixel(const MP_Params* p, const MP_float3& s, bool white)
     const float b = white ? E : 0.0f;
     const float keep = 1.0f - E;
     return {s.x * keep + b, s.y * keep + b, s.z * keep + b};
+}
+
+// Rows [first, end) of a task, one residue class of the step after the other:
+// rows t apart share all sampled plane rows but one, which then stay cached.
+template <class Row>
+void bwForRows(int first, int end, int t, Row&& row)
+{
+    for (int c = 0; c < t && first + c < end; ++c)
+        for (int y = first + c; y < end; y += t)
+            row(y);
 }
 
 // Rows of the pass: at most 2 x 500 + 1 sampled rows per pixel.
@@ -520,14 +662,15 @@ void MP_Task_calcPixelBlackWhite(TaskFuncParams t)
     const bool geometry = p->geometry_needed != 0;
     MP_GeometryRow mask;
     SampledRow rows[kBWMaxRows];
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    std::vector<uint8_t> white(size_t(v.frame.width));
+    BlackWhiteCounters counters(v.step, v.frame.width);
+    bwForRows(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.step, [&](int y) {
         if (geometry)
             MP_calcGeometryRow(y, p, &mask);
-        blackWhiteRow(v, p, y, rows, [&](int x, bool white) {
-            MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, x, x + 1,
-                                             [&](int, int, const MP_float3& s) { return bwPixel(p, s, white); });
-        });
-    }
+        blackWhiteRow(v, p, y, rows, counters, white.data());
+        MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, 0, v.frame.width,
+                                         [&](int x, int, const MP_float3& s) { return bwPixel(p, s, white[x] != 0); });
+    });
 }
 
 void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams t)
@@ -535,11 +678,14 @@ void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams t)
     const BlackWhiteTaskVariables& v = *MP_TaskVariables<BlackWhiteTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
     SampledRow rows[kBWMaxRows];
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
-        blackWhiteRow(v, p, y, rows, [&](int x, bool white) {
-            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, x, x + 1,
-                                                [&](int, int, const MP_float3& s) { return bwPixel(p, s, white); });
+    std::vector<uint8_t> white(size_t(v.frame.width));
+    BlackWhiteCounters counters(v.step, v.frame.width);
+    bwForRows(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.step, [&](int y) {
+        blackWhiteRow(v, p, y, rows, counters, white.data());
+        MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, v.frame.width, [&](int x, int, const MP_float3& s) {
+            return bwPixel(p, s, white[x] != 0);
         });
+    });
 }
 
 int MP_calcPixelBlackWhite(int width, int height, void* src, void* dst, int, int, MP_Params* params)

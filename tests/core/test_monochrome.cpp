@@ -269,7 +269,9 @@ TEST_F(MonochromeTest, BlackWhiteRadiusAndStepFromTheSliders)
 // reduced form: white shares 0 (only the darkest occupied level turns black),
 // 0.5, 0.85 and 1 (the scan stops at the last counter: threshold 1), grids of
 // step 1 and 3, the tiny radius (r = 1 on a grid of 4: one row above), and in
-// panorama mode with a kernel wider than the picture.
+// panorama mode with a kernel wider than the picture; on wider pictures of odd
+// widths, grids of step 3 and 5 whose rows have long insides (counted sixteen
+// pixels at a time, with a tail), and a step of 16 on a tiny radius.
 TEST_F(MonochromeTest, BlackWhiteMatchesThePercentileScan)
 {
     struct Case
@@ -282,7 +284,8 @@ TEST_F(MonochromeTest, BlackWhiteMatchesThePercentileScan)
     const Case cases[] = {
         {0.0f, 9, 5, 10, false, 41},   {0.5f, 9, 5, 10, false, 41}, {0.85f, 6, 1000, 6, false, 41},
         {1.0f, 9, 5, 10, false, 41},   {0.5f, 1, 1000, 3, false, 41}, {0.5f, 12, 4, 25, true, 17},
-        {0.3f, 20, 10, 20, true, 23},
+        {0.3f, 20, 10, 20, true, 23},  {0.5f, 20, 5, 20, false, 97}, {0.7f, 24, 10, 6, false, 103},
+        {0.0f, 15, 1, 10, false, 71},
     };
     const int h = 29;
     for (const Case& c : cases) {
