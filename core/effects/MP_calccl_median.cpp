@@ -231,22 +231,34 @@ void gapfillRows(TaskFuncParams t)
     const float meanShare = v.g * MP_UNIT * 0.11111111f, medianShare = 1.0f - v.g;
     const bool geometry = Masked && p->geometry_needed != 0;
     MP_GeometryRow mask;
-    int lum[3][kSpan + 2];
+    // Per window column k of a span (k = 0 the left neighbour, n + 1 the
+    // right one): the smallest and largest luminance of its three rows and
+    // each channel's sum of its three rows; the medians of the span's values.
+    int lumLo[kSpan + 2], lumHi[kSpan + 2];
+    int colSum[3 * (kSpan + 2)];
+    uint16_t med[3 * kSpan];
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         if (geometry)
             MP_calcGeometryRow(y, p, &mask);
         const MP_FramePass::Rows3 rows = v.frame.rows3(y);
-        const uint16_t* rowOf[3] = {rows.up, rows.mid, rows.down};
         uint16_t* out = v.frame.dstRow(y);
         for (int x0 = 0; x0 < width; x0 += kSpan) {
             const int x1 = MP_imin(width, x0 + kSpan);
             const int n = x1 - x0;
-            for (int k = 0; k < n + 2; ++k) {
-                const int x = k == 0 ? medianLeft(x0, width, Panorama)
-                                     : (k == n + 1 ? medianRight(x1 - 1, width, Panorama) : x0 + k - 1);
-                for (int j = 0; j < 3; ++j)
-                    lum[j][k] = lw.of(rowOf[j] + 3 * x);
-            }
+            const auto column = [&](int k, int x) {
+                const size_t at = size_t(3 * x);
+                const int a = lw.of(rows.up + at), b = lw.of(rows.mid + at), c = lw.of(rows.down + at);
+                lumLo[k] = MP_imin(MP_imin(a, b), c);
+                lumHi[k] = MP_imax(MP_imax(a, b), c);
+                for (int ch = 0; ch < 3; ++ch)
+                    colSum[3 * k + ch] = int(rows.up[at + size_t(ch)]) + int(rows.mid[at + size_t(ch)]) +
+                                         int(rows.down[at + size_t(ch)]);
+            };
+            column(0, medianLeft(x0, width, Panorama));
+            for (int k = 1; k <= n; ++k)
+                column(k, x0 + k - 1);
+            column(n + 1, medianRight(x1 - 1, width, Panorama));
+            medianSpan(rows, width, Panorama, x0, x1, med);
             for (int i = 0; i < n; ++i) {
                 const int x = x0 + i;
                 const uint16_t* c = rows.mid + 3 * x;
@@ -257,26 +269,21 @@ void gapfillRows(TaskFuncParams t)
                     continue;
                 }
                 const int Lc = MP_UnitIndex(p->lumr * s.x + p->lumg * s.y + p->lumb * s.z);
-                int D = 0;
-                for (int j = 0; j < 3; ++j)
-                    for (int k = i; k < i + 3; ++k)
-                        D = MP_imax(D, abs(lum[j][k] - Lc));
+                // The largest distance of the window's nine luminances from Lc.
+                const int windowHi = MP_imax(MP_imax(lumHi[i], lumHi[i + 1]), lumHi[i + 2]);
+                const int windowLo = MP_imin(MP_imin(lumLo[i], lumLo[i + 1]), lumLo[i + 2]);
+                const int D = MP_imax(windowHi - Lc, Lc - windowLo);
                 const float dist = float(D) * MP_UNIT;
                 if (!(dist < threshold && dist >= lo)) {
                     MP_StoreSourcePixel(d, s.x, s.y, s.z);
                     continue;
                 }
-                const size_t l = size_t(3 * medianLeft(x, width, Panorama)), r = size_t(3 * medianRight(x, width, Panorama));
                 const float m = MP_temp2_table[Lc];
                 const float keep = 1.0f - m;
                 const float v3[3] = {s.x, s.y, s.z};
                 for (int ch = 0; ch < 3; ++ch) {
-                    const size_t il = l + size_t(ch), ic = size_t(3 * x + ch), ir = r + size_t(ch);
-                    int sum = 0;
-                    for (int j = 0; j < 3; ++j)
-                        sum += rowOf[j][il] + rowOf[j][ic] + rowOf[j][ir];
-                    const float mixed =
-                        float(sum) * meanShare + float(medianAt(rows, il, ic, ir)) * medianShare * MP_UNIT;
+                    const int sum = colSum[3 * i + ch] + colSum[3 * i + 3 + ch] + colSum[3 * i + 6 + ch];
+                    const float mixed = float(sum) * meanShare + float(med[3 * i + ch]) * medianShare * MP_UNIT;
                     d[ch] = MP_StoreUnit(v3[ch] * keep + mixed * m);
                 }
             }
@@ -304,15 +311,20 @@ int MP_calcPixelDeNoiseMedian(int width, int height, void* src, void* dst, int, 
     if (width <= 0 || height <= 0)
         return 0;
     const uint64_t bytes = MP_PlaneBytes(width, height, 6);
-    MP_Owned out;
-    out.p = bytes ? MP_AllocLarge(size_t(bytes)) : nullptr;
-    if (!out.p)
+    // Into a second buffer the rows go straight to dst; in place (or
+    // overlapping) they are staged and copied when every row is done.
+    const bool direct = bytes && src != dst && MP_rows3::apart(src, dst, size_t(bytes));
+    MP_Owned stage;
+    if (!direct)
+        stage.p = bytes ? MP_AllocLarge(size_t(bytes)) : nullptr;
+    void* const out = direct ? dst : stage.p;
+    if (!out)
         return -1;
     MP_calcPrepareGeometry(width, height, 3, params);
 
     MedianTaskVariables& v = MedianTaskParamsV;
     v.s = params->p[0][0];
-    v.frame.set(width, height, src, out.p, params->p[2]);
+    v.frame.set(width, height, src, out, params->p[2]);
     MedianTaskParams = MP_TaskParams(params, &v);
     const MP_PassWatch watch;
     MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseMedian, MedianTaskParams);
@@ -321,7 +333,8 @@ int MP_calcPixelDeNoiseMedian(int width, int height, void* src, void* dst, int, 
                          panorama ? MP_Task_calcPixelDeNoiseMedianReducedPanorama
                                   : MP_Task_calcPixelDeNoiseMedianReduced,
                          v.frame.layer, *params, MedianTaskParams, height, 8);
-    MP_CopyStagedPicture(watch, static_cast<const uint16_t*>(out.p), dst, width, height);
+    if (!direct)
+        MP_CopyStagedPicture(watch, static_cast<const uint16_t*>(out), dst, width, height);
     v = MedianTaskVariables{};
     return 0;
 }
@@ -357,16 +370,24 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
         return 0;
     const int n = MP_GapfillPassCount(params->p[1][0]);
     const uint64_t bytes = MP_PlaneBytes(width, height, 6);
-    // Even passes write the scratch buffer, odd ones a second buffer of the run.
-    uint16_t* stage = bytes ? static_cast<uint16_t*>(MP_UpdateBuffer(bytes)) : nullptr;
+    GapfillTaskVariables& v = GapfillTaskParamsV;
+    v.frame.set(width, height, src, dst, params->p[4]);
+    const bool layerPass = v.frame.layer.needsFullPath(*params);
+    // Without a layer pass and into a second buffer the last pass writes dst;
+    // the passes before it alternate between the scratch buffer and a second
+    // buffer of the run.
+    const bool direct = bytes && !layerPass && src != dst && MP_rows3::apart(src, dst, size_t(bytes));
+    const int staged = direct ? n - 1 : n;
+    uint16_t* stage = bytes && staged > 0 ? static_cast<uint16_t*>(MP_UpdateBuffer(bytes)) : nullptr;
     MP_Owned second;
-    if (stage && n > 1)
+    if (stage && staged > 1)
         second.p = MP_AllocLarge(size_t(bytes));
-    if (!stage || (n > 1 && !second.p))
+    if (!bytes || (staged > 0 && !stage) || (staged > 1 && !second.p)) {
+        v = GapfillTaskVariables{};
         return -1;
+    }
     MP_calcPrepareGeometry(width, height, 5, params);
 
-    GapfillTaskVariables& v = GapfillTaskParamsV;
     GapfillTaskParams = MP_TaskParams(params, &v);
     const MP_PassWatch watch;
     MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseGapfill, GapfillTaskParams);
@@ -375,7 +396,12 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
     uint16_t* outputs[2] = {stage, static_cast<uint16_t*>(second.p)};
     const void* source = src;
     for (int j = 0; j < n; ++j) {
-        v.frame.set(width, height, source, outputs[j % 2], params->p[4]);
+        const bool intoDst = direct && j == n - 1;
+        // A pass cut short leaves stale rows behind; they never reach dst.
+        if (intoDst && !watch.complete())
+            break;
+        uint16_t* target = intoDst ? static_cast<uint16_t*>(dst) : outputs[j % 2];
+        v.frame.set(width, height, source, target, params->p[4]);
         v.t = T * float(n - j) / float(n);
         v.g = float(n - j) * G / float(n);
         const bool panorama = MP_UI_GetPanoramaMode() != 0;
@@ -384,19 +410,21 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
                                               : MP_Task_calcPixelDeNoiseGapfillReduced);
         MP_RunChunkedPass(task, GapfillTaskParams, height, 0);
         C_AddMessage(_category, float(j + 1) / float(n) * _progressdelta + _progressstart);
-        source = outputs[j % 2];
+        source = target;
     }
-    const uint16_t* last = outputs[(n - 1) % 2];
-    v.frame.set(width, height, src, dst, params->p[4]);
-    if (v.frame.layer.needsFullPath(*params)) {
-        // The layer pass reads src and the last output at the pixel it writes;
-        // after a cut pass the output holds stale rows and dst keeps its own.
-        if (watch.complete()) {
-            v.filtered = last;
-            MP_RunChunkedPass(MP_TaskLayer_calcPixelDeNoiseGapfill, GapfillTaskParams, height, 0);
+    if (!direct) {
+        const uint16_t* last = outputs[(n - 1) % 2];
+        v.frame.set(width, height, src, dst, params->p[4]);
+        if (layerPass) {
+            // The layer pass reads src and the last output at the pixel it writes;
+            // after a cut pass the output holds stale rows and dst keeps its own.
+            if (watch.complete()) {
+                v.filtered = last;
+                MP_RunChunkedPass(MP_TaskLayer_calcPixelDeNoiseGapfill, GapfillTaskParams, height, 0);
+            }
+        } else {
+            MP_CopyStagedPicture(watch, last, dst, width, height);
         }
-    } else {
-        MP_CopyStagedPicture(watch, last, dst, width, height);
     }
     v = GapfillTaskVariables{};
     return 0;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -291,6 +292,49 @@ TEST_F(MedianVarianceTest, GapfillPassesFollowTheRule)
             EXPECT_EQ(wrong, 0) << "panorama " << panorama << ", " << c.passes << " passes";
             EXPECT_NE(out, pic.px);
         }
+}
+
+// Pictures wider than the drivers' column spans, of odd width: the median and
+// one, two and three gap-fill passes equal the plain loops at every column, in
+// place and into a second buffer, on one thread and on all cores.
+TEST_F(MedianVarianceTest, WidePicturesMatchThePlainLoopsInPlaceAndApartOnAnyThreadCount)
+{
+    MvPicture pic{531, 7, {}};
+    pic.px.resize(size_t(pic.w) * size_t(pic.h) * 3);
+    for (size_t i = 0; i < pic.px.size(); ++i)
+        pic.px[i] = uint16_t(18000 + int(i % 157) * 60 + int((i * 2654435761u) >> 21) % 2500);
+    for (size_t i = 0; i < pic.px.size(); i += 97) // scattered outliers in every span
+        pic.px[i] = uint16_t(i % 2 ? 65535 : 0);
+    const drivercheck::Driver median{"MP_calcPixelDeNoiseMedian", 2, 3, nullptr};
+    const drivercheck::Driver gapfill{"MP_calcPixelDeNoiseGapfill", 2, 3, nullptr};
+    const std::pair<float, int> passCounts[] = {{0.0f, 1}, {0.12f, 2}, {0.23f, 3}};
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPanoramaMode(panorama);
+        std::vector<uint16_t> medians(pic.px.size());
+        for (int y = 0; y < pic.h; ++y)
+            for (int x = 0; x < pic.w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    medians[(size_t(y) * size_t(pic.w) + size_t(x)) * 3 + size_t(c)] =
+                        uint16_t(mvMedian(mvWindow(pic, x, y, c, panorama != 0)));
+        for (int threads : {1, allCores()})
+            for (bool inPlace : {false, true}) {
+                MP_UI_SetIdealThreadCount(threads);
+                const std::string where = std::string(inPlace ? "in place" : "apart") + ", " +
+                                          std::to_string(threads) + " threads, panorama " + std::to_string(panorama);
+                EXPECT_EQ(drivercheck::Run(median, mvMedianParams(1.0f), pic.px, pic.w, pic.h, inPlace), medians)
+                    << where;
+                for (const auto& [I, passes] : passCounts) {
+                    const MP_Params p = mvGapfillParams(0.08f, I, 0.5f);
+                    MvPicture expected = pic;
+                    for (int j = 0; j < passes; ++j)
+                        expected.px = mvGapfillPass(expected, 0.08f * float(passes - j) / float(passes),
+                                                    float(passes - j) * 0.5f / float(passes), panorama != 0, p);
+                    const auto out = drivercheck::Run(gapfill, p, pic.px, pic.w, pic.h, inPlace);
+                    EXPECT_NE(out, pic.px);
+                    EXPECT_EQ(out, expected.px) << where << ", " << passes << " passes";
+                }
+            }
+    }
 }
 
 // Threshold 0 selects nothing: every pass only converts each value (257
