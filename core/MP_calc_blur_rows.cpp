@@ -181,6 +181,64 @@ inline void hStripWide(const typename K::T* pp, typename K::T* out, int n, int r
     hStripTail3<K>(pp, out, sums, j - N, j, len, span, first, sc);
 }
 
+// The strip row of one channel by prefix sums, 2N values a step: with
+// d[j] = pp[j + 2r] - pp[j - 1], the window sum of value j is the first window's
+// sum plus d[1] + ... + d[j]. Within a vector the differences add up (prefix)
+// and the last sum of the vector before carries the rest. Every partial sum is
+// a window sum, so the 32-bit lanes give the running sum's bytes.
+template <class L, class K>
+inline void hStripWide1(const typename K::T* pp, typename K::T* out, int n, int r, const Scale& sc)
+{
+    static_assert(K::C == 1);
+    using V = typename L::V;
+    constexpr int N = L::N;
+    const int span = 2 * r + 1; // from a leaving value to the entering one
+    int32_t s = 0;
+    for (int i = 0; i < span; ++i)
+        s += int32_t(pp[i]);
+    out[0] = K::h(s, sc);
+    V e, before, c; // before: the sums of the previous N values
+    L::broadcast(e, sc.e);
+    L::broadcast(before, s);
+    int j = 1;
+    for (; j + 2 * N <= n; j += 2 * N) {
+        V s0, s1;
+        const typename K::T* leave = pp + j - 1;
+        L::template difference<K>(s0, leave + span, leave);
+        L::template difference<K>(s1, leave + span + N, leave + N);
+        L::prefix(s0);
+        L::prefix(s1);
+        L::carryLast(c, before);
+        L::add(s0, c);
+        L::carryLast(c, s0);
+        L::add(s1, c);
+        before = s1;
+        L::template storeMeans<K, false>(out + j, s0, s1, e);
+    }
+    if (j > 1) {
+        alignas(64) int32_t sums[N];
+        L::store(sums, before);
+        s = sums[N - 1];
+    }
+    for (; j < n; ++j) {
+        s += int32_t(pp[j + 2 * r]) - int32_t(pp[j - 1]);
+        out[j] = K::h(s, sc);
+    }
+}
+
+template <class K>
+MP_BLUR_AVX2_ENTRY void hStripAvx2One(const typename K::T* pp, typename K::T* out, int n, int r, const Scale& sc)
+{
+    hStripWide1<Avx2Lanes, K>(pp, out, n, r, sc);
+}
+
+template <class K>
+MP_BLUR_AVX512_ENTRY void hStripAvx512One(const typename K::T* pp, typename K::T* out, int n, int r,
+                                          const Scale& sc)
+{
+    hStripWide1<Avx512Lanes, K>(pp, out, n, r, sc);
+}
+
 template <class K>
 MP_BLUR_AVX2_ENTRY void hStripAvx2(const typename K::T* pp, typename K::T* out, int n, int r, const Scale& sc)
 {
@@ -207,6 +265,11 @@ void hStripRow(const typename K::T* pp, typename K::T* out, int n, int r, const 
 #if defined(__SSE2__)
         if (MP_UseSse2())
             return hStripSse2<K>(pp, out, n, r, sc);
+#endif
+    } else {
+#if defined(MP_BLUR_WIDE)
+        if (useAvx2())
+            return useAvx512() ? hStripAvx512One<K>(pp, out, n, r, sc) : hStripAvx2One<K>(pp, out, n, r, sc);
 #endif
     }
     hStripPlain<K>(pp, out, n, r, sc);

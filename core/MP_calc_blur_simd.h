@@ -146,6 +146,19 @@ struct Avx2Lanes
         v = _mm256_add_epi32(v, _mm256_and_si256(_mm256_permutevar8x32_epi32(f, by3), from3));
         v = _mm256_add_epi32(v, _mm256_and_si256(_mm256_permutevar8x32_epi32(f, by6), from6));
     }
+    // One channel: every lane plus all lanes before it (an inclusive prefix sum).
+    MP_BLUR_AVX2_TARGET static void prefix(V& v)
+    {
+        v = _mm256_add_epi32(v, _mm256_slli_si256(v, 4)); // per 128-bit half: lane l gets l - 1
+        v = _mm256_add_epi32(v, _mm256_slli_si256(v, 8)); // l - 2 and l - 3
+        // The low half's total onto every lane of the high half.
+        v = _mm256_add_epi32(v, _mm256_shuffle_epi32(_mm256_permute2x128_si256(v, v, 0x08), 0xFF));
+    }
+    // The last lane of `from` on every lane.
+    MP_BLUR_AVX2_TARGET static void carryLast(V& c, const V& from)
+    {
+        c = _mm256_permutevar8x32_epi32(from, _mm256_set1_epi32(7));
+    }
     // The last value of each channel in `from` (lanes 5, 6, 7), placed on the
     // lanes of its channel in the vector after it (a vector of eight values
     // starts two channels further on) ...
@@ -208,6 +221,19 @@ struct Avx512Lanes
         v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 13)); // lane l gets l - 3
         v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 10)); // l - 6
         v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 4));  // l - 12
+    }
+    // One channel: every lane plus all lanes before it.
+    MP_BLUR_AVX512_TARGET static void prefix(V& v)
+    {
+        const __m512i zero = _mm512_setzero_si512();
+        v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 15)); // lane l gets l - 1
+        v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 14)); // l - 2
+        v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 12)); // l - 4
+        v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 8));  // l - 8
+    }
+    MP_BLUR_AVX512_TARGET static void carryLast(V& c, const V& from)
+    {
+        c = _mm512_permutexvar_epi32(_mm512_set1_epi32(15), from);
     }
     // The last value of each channel (lanes 13, 14, 15) for the next vector ...
     MP_BLUR_AVX512_TARGET static void carry(V& c, const V& from)

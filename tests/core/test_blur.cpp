@@ -719,3 +719,102 @@ TEST_F(BoxBlur, PicturesLargerThanTheCachesGiveTheBytesOfThePlainLoopsOnEveryIns
 }
 
 } // namespace
+
+#include "core/MP_calc_blur_rows.h"
+
+namespace {
+
+// One strip row of a single-channel kind on every instruction set against the
+// directly summed windows: the extended row holds n + 2r values and one more,
+// read where the widest step would stop.
+template <class K>
+void expectStripRowsMatchTheWindowSums(int lo, int hi)
+{
+    using T = typename K::T;
+    struct Restore
+    {
+        ~Restore() { MP_SetInstructionLimit(3); }
+    } restore;
+    for (int n : {1, 2, 3, 7, 15, 16, 17, 31, 32, 33, 47, 63, 65, 127, 1001}) {
+        std::vector<int> radii;
+        for (int r = 1; r <= 60; ++r)
+            radii.push_back(r);
+        for (int r : {n + 1, 2 * n + 3, 5 * n + 7})
+            radii.push_back(r);
+        for (int r : radii) {
+            const auto pp = randomPicture<T>(size_t(n) + 2 * size_t(r) + 1, unsigned(n * 131 + r), lo, hi);
+            const MP_blur::Scale sc = MP_blur::scaleFor(r);
+            std::vector<T> want(static_cast<size_t>(n));
+            for (int j = 0; j < n; ++j) {
+                int s = 0;
+                for (int i = 0; i <= 2 * r; ++i)
+                    s += int(pp[size_t(j + i)]);
+                want[size_t(j)] = T(mean16(s, r));
+            }
+            for (int limit : {0, 1, 2, 3}) {
+                MP_SetInstructionLimit(limit);
+                std::vector<T> got(size_t(n) + 1, T(7));
+                MP_blur::hStripRow<K>(pp.data(), got.data(), n, r, sc);
+                EXPECT_EQ(got[size_t(n)], T(7)) << "wrote past the row: n=" << n << " r=" << r << " limit " << limit;
+                got.resize(size_t(n));
+                ASSERT_TRUE(got == want) << "n=" << n << " r=" << r << " limit " << limit;
+            }
+        }
+    }
+}
+
+TEST_F(BoxBlur, SingleChannelStripRowsGiveTheWindowSumsOnEveryInstructionSet)
+{
+    expectStripRowsMatchTheWindowSums<MP_blur::KindU16>(0, 65535);
+    expectStripRowsMatchTheWindowSums<MP_blur::KindS16>(-32768, 32767);
+    // The extremes of each kind, where a saturating or sign-losing store would show.
+    expectStripRowsMatchTheWindowSums<MP_blur::KindU16>(65500, 65535);
+    expectStripRowsMatchTheWindowSums<MP_blur::KindS16>(-32768, -32700);
+}
+
+// The single-channel planes on the pool, clamped and wrapped, signed and
+// unsigned, give the bytes of the plain loops on every instruction set: odd
+// widths, rows shorter than a vector step and radii beyond the width.
+TEST_F(BoxBlur, SingleChannelPlanesGiveTheBytesOfThePlainLoopsOnEveryInstructionSet)
+{
+    struct Restore
+    {
+        ~Restore() { MP_SetInstructionLimit(3); }
+    } restore;
+    struct Case
+    {
+        int W, H;
+        float K, P;
+    } cases[] = {{1, 9, 5, 1},     {7, 5, 3, 1},      {17, 11, 40, 2},  {33, 9, 16, 1},
+                 {301, 23, 61, 3}, {1003, 7, 120, 1}, {257, 300, 9, 2}, {4099, 3, 300, 1}};
+    const auto run = [](const Case& c) {
+        const size_t count = size_t(c.W) * c.H;
+        MP_Params p{};
+        p.p[0][0] = c.K;
+        p.p[1][0] = c.P;
+        std::vector<std::vector<uint16_t>> out;
+        auto u = randomPicture<uint16_t>(count, unsigned(c.W * 7 + c.H));
+        EXPECT_EQ(MP_BlurUnsignedShortBufferNoClip(c.W, c.H, u.data(), u.data(), 2, 2, &p), 0);
+        out.push_back(u);
+        for (const auto blur : {MP_BlurSignedShortBuffer, MP_BlurSignedShortBufferNoClip}) {
+            auto s = randomPicture<int16_t>(count, unsigned(c.W + c.H * 3), -32768, 32767);
+            EXPECT_EQ(blur(c.W, c.H, s.data(), s.data(), 2, 2, &p), 0);
+            out.emplace_back(reinterpret_cast<const uint16_t*>(s.data()),
+                             reinterpret_cast<const uint16_t*>(s.data()) + count);
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        MP_SetInstructionLimit(0);
+        const auto plain = run(c);
+        for (int limit : {2, 3}) {
+            MP_SetInstructionLimit(limit);
+            const auto vector = run(c);
+            for (size_t m = 0; m < plain.size(); ++m)
+                ASSERT_TRUE(vector[m] == plain[m])
+                    << c.W << " x " << c.H << " K=" << c.K << " P=" << c.P << ", member " << m << ", limit " << limit;
+        }
+    }
+}
+
+} // namespace
