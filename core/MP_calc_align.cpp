@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 int MP_align_skip_on_no_change = 1;
@@ -154,6 +155,55 @@ struct AlignWork
     }
 };
 
+// Buffers whose bitmap part may carry the smoothed bitmap of the picture last searched
+// with them, for the next search of the same picture.
+struct KeptBitmap
+{
+    const void* buffer;
+    const uint16_t* image;
+    int width, height;
+    float low, median, high;
+    bool valid;
+};
+std::mutex s_keptMutex;
+std::vector<KeptBitmap> s_kept;
+
+KeptBitmap* keptFor(const void* buffer)
+{
+    for (KeptBitmap& k : s_kept)
+        if (k.buffer == buffer)
+            return &k;
+    return nullptr;
+}
+
+// The bitmap that `buffer` carries for `image`: true (and the levels) when it is there.
+bool takeKeptBitmap(const void* buffer, const uint16_t* image, int width, int height, float& low, float& median,
+                    float& high)
+{
+    if (!buffer)
+        return false;
+    std::lock_guard<std::mutex> lock(s_keptMutex);
+    const KeptBitmap* k = keptFor(buffer);
+    if (!k || !k->valid || k->image != image || k->width != width || k->height != height)
+        return false;
+    low = k->low;
+    median = k->median;
+    high = k->high;
+    return true;
+}
+
+// Notes what the bitmap part of `buffer` holds now: the smoothed bitmap of `image`
+// with its levels, or (image null) nothing of use.
+void noteKeptBitmap(const void* buffer, const uint16_t* image, int width, int height, float low, float median,
+                    float high)
+{
+    if (!buffer)
+        return;
+    std::lock_guard<std::mutex> lock(s_keptMutex);
+    if (KeptBitmap* k = keptFor(buffer))
+        *k = {buffer, image, width, height, low, median, high, image != nullptr};
+}
+
 // Common frame, steps 3 to 5: working memory, the exposure's bitmap and the
 // information test. Returns 0 or the status (-1, -3) that ends the search.
 int alignBegin(AlignWork& work, void* buffer, const uint16_t* image, int width, int height,
@@ -162,12 +212,19 @@ int alignBegin(AlignWork& work, void* buffer, const uint16_t* image, int width, 
     if (!work.take(buffer, width, height) || !referenceBitmap)
         return -1;
     float low = 0.0f, median = 0.0f, high = 0.0f;
-    MP_convertToMTB(image, work.bitmap, width, height, &low, &median, &high);
+    const bool kept = takeKeptBitmap(buffer, image, width, height, low, median, high);
+    if (!kept) {
+        noteKeptBitmap(buffer, nullptr, 0, 0, 0.0f, 0.0f, 0.0f);
+        MP_convertToMTB(image, work.bitmap, width, height, &low, &median, &high);
+    }
     if (high < 0.001f || low > 0.999f)
         return -3;
     if (flatTest && MP_fabs(low - median) < 0.0001f && MP_fabs(high - median) < 0.0001f)
         return -3;
-    MP_smoothMTB(2, width, height, work.bitmap, work.scratch);
+    if (!kept) {
+        MP_smoothMTB(2, width, height, work.bitmap, work.scratch);
+        noteKeptBitmap(buffer, image, width, height, low, median, high);
+    }
     return 0;
 }
 
@@ -181,12 +238,16 @@ int alignBefore(float c0, float* congruenceBefore)
 
 // Steps 7 and 8: measures the corrected image (or takes the search's own score) and
 // copies it over the image when it improves the match enough. Returns 0 or -5.
-int alignAccept(AlignWork& work, uint16_t* image, int width, int height, const unsigned char* referenceBitmap,
-                float c0, float* congruenceAfter, bool useOwnScore, float ownScore)
+int alignAccept(AlignWork& work, void* buffer, uint16_t* image, int width, int height,
+                const unsigned char* referenceBitmap, float c0, float* congruenceAfter, bool useOwnScore,
+                float ownScore)
 {
     float after = ownScore;
+    float low = 0.0f, median = 0.0f, high = 0.0f;
     if (!useOwnScore) {
-        MP_convertToMTB(work.corrected, work.bitmap, width, height, nullptr, nullptr, nullptr);
+        // The bitmap part now holds the corrected picture's bitmap.
+        noteKeptBitmap(buffer, nullptr, 0, 0, 0.0f, 0.0f, 0.0f);
+        MP_convertToMTB(work.corrected, work.bitmap, width, height, &low, &median, &high);
         MP_smoothMTB(2, width, height, work.bitmap, work.scratch);
         after = MP_calcMTBcongruence(referenceBitmap, work.bitmap, width, height);
     }
@@ -194,6 +255,11 @@ int alignAccept(AlignWork& work, uint16_t* image, int width, int height, const u
         *congruenceAfter = after;
     if (after > c0 + MP_align_minimum_improvement && after >= MP_def_pic_min_equality) {
         memcpy(image, work.corrected, size_t(width) * size_t(height) * 6);
+        // The picture is the corrected one now, whose bitmap was just made (or not).
+        if (!useOwnScore)
+            noteKeptBitmap(buffer, image, width, height, low, median, high);
+        else
+            noteKeptBitmap(buffer, nullptr, 0, 0, 0.0f, 0.0f, 0.0f);
         return 0;
     }
     return -5;
@@ -367,7 +433,7 @@ int MP_UI_buildAlignmentScroll(void* buffer, unsigned short* reference, unsigned
                     dst[x * 3 + 2] = p[2];
                 }
             }
-            status = alignAccept(work, image, width, height, referenceBitmap, c0, congruenceAfter, false, 0.0f);
+            status = alignAccept(work, buffer, image, width, height, referenceBitmap, c0, congruenceAfter, false, 0.0f);
             if (status == 0) {
                 if (left)
                     *left -= bestX;
@@ -671,6 +737,24 @@ bool refineByTiles(const uint16_t* reference, const uint16_t* image, int width, 
 
 } // namespace
 
+void MP_alignKeepBitmapIn(const void* buffer)
+{
+    if (!buffer)
+        return;
+    std::lock_guard<std::mutex> lock(s_keptMutex);
+    if (KeptBitmap* k = keptFor(buffer))
+        k->valid = false;
+    else
+        s_kept.push_back({buffer, nullptr, 0, 0, 0.0f, 0.0f, 0.0f, false});
+}
+
+void MP_alignForgetBitmapIn(const void* buffer)
+{
+    std::lock_guard<std::mutex> lock(s_keptMutex);
+    s_kept.erase(std::remove_if(s_kept.begin(), s_kept.end(), [buffer](const KeptBitmap& k) { return k.buffer == buffer; }),
+                 s_kept.end());
+}
+
 float MP_buildAlignmentRotateSingle(void* /*unused*/, const unsigned char* referenceBitmap,
                                     const unsigned char* bitmap, int width, int height, float angle, float cx,
                                     float cy, float best)
@@ -765,8 +849,6 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, void* buffer, unsigned short* refer
         if (MP_fabs(angle / float(M_PI) * 180.0f) <= 0.0001f) {
             status = -5;
         } else {
-            const size_t pixels = size_t(width) * size_t(height);
-            memcpy(work.corrected, image, pixels * 6);
             Corners c = rotatedCorners(width, height, angle, cx0, cy0);
             for (int i = 0; i < 4; ++i) {
                 c.x[i] += shiftX;
@@ -779,11 +861,17 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, void* buffer, unsigned short* refer
                 const float rx = c.x[1] + (c.x[3] - c.x[1]) * t, ry = c.y[1] + (c.y[3] - c.y[1]) * t;
                 const float stepX = (rx - lx) * invW, stepY = (ry - ly) * invW;
                 uint16_t* dst = work.corrected + size_t(y) * size_t(width) * 3;
+                const uint16_t* same = image + size_t(y) * size_t(width) * 3;
                 float fx = lx, fy = ly;
                 for (int x = 0; x < width; ++x, fx += stepX, fy += stepY) {
                     const int ix = int(fx), iy = int(fy);
-                    if (ix < 0 || ix >= width || iy < 0 || iy >= height)
+                    if (ix < 0 || ix >= width || iy < 0 || iy >= height) {
+                        // Nothing of the picture lands here: the pixel keeps its own value.
+                        dst[x * 3] = same[x * 3];
+                        dst[x * 3 + 1] = same[x * 3 + 1];
+                        dst[x * 3 + 2] = same[x * 3 + 2];
                         continue;
+                    }
                     if (resampleMode <= 0) {
                         const uint16_t* p = image + (size_t(iy) * size_t(width) + size_t(ix)) * 3;
                         dst[x * 3] = p[0];
@@ -794,7 +882,7 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, void* buffer, unsigned short* refer
                     }
                 }
             }
-            status = alignAccept(work, image, width, height, referenceBitmap, c0, congruenceAfter,
+            status = alignAccept(work, buffer, image, width, height, referenceBitmap, c0, congruenceAfter,
                                  MP_align_use_self_congruence == 1, best);
             if (status == 0) {
                 if (left)
@@ -980,7 +1068,7 @@ int MP_UI_buildAlignmentZoom(int pass, void* buffer, unsigned short* reference, 
                     MP_lineclip2D16intAlignToUShort(width, height, image, dst, X0, dx, float(sy));
                 }
             }
-            status = alignAccept(work, image, width, height, referenceBitmap, c0, congruenceAfter,
+            status = alignAccept(work, buffer, image, width, height, referenceBitmap, c0, congruenceAfter,
                                  MP_align_use_self_congruence == 1, best);
             if (status == 0 && bestScale > 1.0f) {
                 if (left)
@@ -1221,7 +1309,7 @@ int MP_UI_buildAlignmentDetail(void* buffer, unsigned short* reference, unsigned
                 warpTriangle(tl, bl, tl, br, rowEnd, image, work.corrected, width, height, resampleMode);
         }
     }
-    return alignAccept(work, image, width, height, referenceBitmap, c0, congruenceAfter, false, 0.0f);
+    return alignAccept(work, buffer, image, width, height, referenceBitmap, c0, congruenceAfter, false, 0.0f);
 }
 
 int MP_UI_buildAlignmentMicroDetail(void* buffer, unsigned short* reference, unsigned short* image, int width,

@@ -58,6 +58,13 @@ int MP_UI_buildAlignmentMicroDetail(void* buffer, unsigned short* reference, uns
                                     int height, int resampleMode, float* congruenceBefore, float* congruenceAfter,
                                     unsigned char* referenceBitmap);
 
+// A working buffer registered here carries its exposure's smoothed bitmap from one search
+// to the next search of the same picture (same pointer and size), which then skips making
+// it again. Only while the pictures change through the searches alone: register a buffer
+// (again) after any other change to them, and forget it before it is freed.
+void MP_alignKeepBitmapIn(const void* buffer);
+void MP_alignForgetBitmapIn(const void* buffer);
+
 // Sampled score of one rotation by `angle` (radians) about (cx, cy); abandoned early
 // once it cannot beat `best`.
 float MP_buildAlignmentRotateSingle(void* unused, const unsigned char* referenceBitmap,

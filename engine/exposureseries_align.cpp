@@ -20,32 +20,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
-namespace {
-
-// The working buffers are touched page by page by the first search: large pages
-// spare most of those faults.
-void* allocateWorkingBuffer(size_t bytes)
-{
-    void* p = malloc(bytes);
-#ifdef __linux__
-    constexpr uintptr_t kPage = 4096;
-    if (p && bytes >= (size_t(8) << 20)) {
-        const uintptr_t first = (reinterpret_cast<uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
-        const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kPage - 1);
-        if (end > first)
-            madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-    }
-#endif
-    return p;
-}
-
-} // namespace
-
-void* (*CExposureSeries::s_pAlignAllocate)(size_t bytes) = allocateWorkingBuffer;
+// The working buffers are picture-sized and every search touches all of them: blocks
+// kept from the last alignment are mapped already, where fresh ones pay a fault on the
+// first touch of every page.
+void* (*CExposureSeries::s_pAlignAllocate)(size_t bytes) = MP_AllocLarge;
 
 namespace {
 
@@ -162,11 +140,11 @@ void matchBelowFloorToNeighbours(CAlignmentScheduler& done, EAlignmentType kind,
     std::stable_sort(below.begin(), below.end(), [masterIndex](const CAlignmentThread* a, const CAlignmentThread* b) {
         return std::abs(a->m_iIndex - masterIndex) < std::abs(b->m_iIndex - masterIndex);
     });
-    auto* neighbourBitmap = static_cast<unsigned char*>(malloc(size_t(width) * size_t(height)));
-    auto* frameBitmap = static_cast<unsigned char*>(malloc(size_t(width) * size_t(height)));
+    auto* neighbourBitmap = static_cast<unsigned char*>(MP_AllocLarge(size_t(width) * size_t(height)));
+    auto* frameBitmap = static_cast<unsigned char*>(MP_AllocLarge(size_t(width) * size_t(height)));
     if (!neighbourBitmap || !frameBitmap) {
-        free(neighbourBitmap);
-        free(frameBitmap);
+        MP_FreeLarge(neighbourBitmap);
+        MP_FreeLarge(frameBitmap);
         return; // the first verdicts stand
     }
     for (CAlignmentThread* job : below) {
@@ -195,8 +173,8 @@ void matchBelowFloorToNeighbours(CAlignmentScheduler& done, EAlignmentType kind,
         job->m_iRight = retry->m_iRight;
         job->m_iBottom = retry->m_iBottom;
     }
-    free(neighbourBitmap);
-    free(frameBitmap);
+    MP_FreeLarge(neighbourBitmap);
+    MP_FreeLarge(frameBitmap);
 }
 
 } // namespace
@@ -243,8 +221,8 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotate, bool z
         // Every search compares against the smoothed master bitmap: without both
         // buffers there is nothing to compare against, so nothing is aligned.
         reExpose(master, master, width, height, 1.0f - L0, 0.5f);
-        free(bitmap);
-        free(bitmapScratch);
+        MP_FreeLarge(bitmap);
+        MP_FreeLarge(bitmapScratch);
         HDRProgressThread::AddMessage(kCategory, trAlign("Bildausrichtung") + ": " +
                                                      trAlign("nicht genug freier Speicher verfügbar"),
                                       2);
@@ -296,8 +274,12 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotate, bool z
 
     void* scratch[MaxExposures] = {};
     const int B = std::min(eligibleCount, 32);
-    for (int b = 0; b < B; ++b)
+    for (int b = 0; b < B; ++b) {
         scratch[b] = s_pAlignAllocate(pixels * 8); // null: the search takes memory of its own
+        // Between the steps an exposure changes only through its searches: each search
+        // hands the bitmap of the picture it leaves to the next one.
+        MP_alignKeepBitmapIn(scratch[b]);
+    }
 
     const float stepShare = share / float(std::max(1, maxPasses));
     const float cropShare = 0.1f / float(std::max(1, maxPasses));
@@ -430,6 +412,8 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotate, bool z
                 ++rounds;
             }
             logLine("Count: %d Cropped Size: %d,%d - %d,%d\n", rounds, crop[0], crop[1], crop[2], crop[3]);
+            for (int b = 0; b < B; ++b)
+                MP_alignKeepBitmapIn(scratch[b]); // the cut pictures need bitmaps of their own
             if (Resize(crop[0], crop[1], crop[2], crop[3], false) == 0) {
                 width = m_iWidth;
                 height = m_iHeight;
@@ -454,7 +438,8 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotate, bool z
     // --- Closing
     logLine("Overall Improvement: %7.5f\n", double(overall));
     for (void*& b : scratch) {
-        free(b);
+        MP_alignForgetBitmapIn(b);
+        MP_FreeLarge(b);
         b = nullptr;
     }
     if (reExposed) {
@@ -480,8 +465,8 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotate, bool z
         RebuildSyntheticsAndPreviews(previewThreads);
     }
 
-    free(bitmap);
-    free(bitmapScratch);
+    MP_FreeLarge(bitmap);
+    MP_FreeLarge(bitmapScratch);
     HDRProgressThread::AddMessage(kCategory, 1.0f);
     MP_UI_SetShowExecuteKernelOutput(showOutput);
 }

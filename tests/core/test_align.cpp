@@ -511,6 +511,46 @@ TEST_F(AlignTest, OwnBufferGivesSameResultAsCallersBuffer)
     }
 }
 
+TEST_F(AlignTest, BufferCarryingTheBitmapBetweenSearchesGivesTheSameResults)
+{
+    // A frame turned, moved and zoomed: the steps of two passes, each on the picture the
+    // step before left, once through a buffer that carries the bitmap from search to
+    // search and once through a buffer that makes it afresh every time.
+    const Texture t;
+    const Master m = makeMaster(t, 240, 180);
+    auto map = [](float x, float y, float& sx, float& sy) {
+        sx = 120.0f + (x - 120.0f) * 0.995f + (y - 90.0f) * 0.012f + 3.0f;
+        sy = 90.0f + (y - 90.0f) * 0.995f - (x - 120.0f) * 0.012f - 2.0f;
+    };
+    auto kept = render(t, 240, 180, map, 0.8f), fresh = kept;
+    std::vector<unsigned char> keptBuffer(size_t(240) * 180 * 8), freshBuffer(keptBuffer.size());
+    MP_alignKeepBitmapIn(keptBuffer.data());
+    auto compareStep = [&](Search s, const char* when) {
+        float bk = -1, ak = -1, bf = -1, af = -1;
+        int rk[4], rf[4];
+        const int sk = runSearch(s, keptBuffer.data(), m, kept, bk, ak, rk);
+        const int sf = runSearch(s, freshBuffer.data(), m, fresh, bf, af, rf);
+        EXPECT_EQ(sk, sf) << when << " " << s;
+        EXPECT_EQ(bk, bf) << when << " " << s;
+        EXPECT_EQ(ak, af) << when << " " << s;
+        EXPECT_EQ(std::memcmp(rk, rf, sizeof rk), 0) << when << " " << s;
+        EXPECT_EQ(kept, fresh) << when << " " << s;
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (Search s : {kRotate, kScroll, kZoom, kScroll, kDetail})
+            compareStep(s, "pass");
+    // Changed from outside (and the buffer registered again, as the change asks): the
+    // next search sees the new picture, not the bitmap of the old one.
+    kept = render(t, 240, 180, [](float x, float y, float& sx, float& sy) {
+        sx = x - 5.0f;
+        sy = y + 4.0f;
+    }, 1.2f);
+    fresh = kept;
+    MP_alignKeepBitmapIn(keptBuffer.data());
+    compareStep(kScroll, "changed");
+    MP_alignForgetBitmapIn(keptBuffer.data());
+}
+
 TEST_F(AlignTest, ConcurrentSearchesMatchSequentialOnes)
 {
     const Texture t;
