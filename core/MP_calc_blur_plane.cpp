@@ -5,6 +5,7 @@
 #include "core/MP_calc_blur_cols.h"
 #include "core/MP_calc_blur_kinds.h"
 #include "core/MP_calc_blur_rows.h"
+#include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 namespace MP_blur {
 
@@ -34,89 +34,6 @@ int* wrapTable(int n, int r)
     }
     return t;
 }
-
-// Working blocks kept between calls: a fresh block pays a fault on the first
-// touch of each of its pages, more than a pass over it. Several calls at once
-// take one each; a call takes the smallest kept one at least as large as it
-// needs or allocates its own, and gives it back for the next call.
-class KeptWork
-{
-public:
-    // A block of at least `bytes` (a multiple of 64), aligned to 64, and its size in
-    // `bytes`; null when it cannot be had.
-    char* take(size_t& bytes)
-    {
-        {
-            std::lock_guard<std::mutex> guard(lock_);
-            size_t best = count_; // the smallest kept block that is large enough
-            for (size_t i = 0; i < count_; ++i)
-                if (blocks_[i].size >= bytes && (best == count_ || blocks_[i].size < blocks_[best].size))
-                    best = i;
-            if (best < count_) {
-                char* p = blocks_[best].p;
-                bytes = blocks_[best].size;
-                blocks_[best] = blocks_[--count_];
-                return p;
-            }
-        }
-        return static_cast<char*>(aligned_alloc(64, bytes));
-    }
-    // Gives back a block of `take` with its size; the smallest kept one goes when
-    // all places are taken. Blocks beyond kMaxBytes are freed.
-    void give(char* p, size_t bytes)
-    {
-        if (!p)
-            return;
-        char* dropped = p;
-        if (bytes <= kMaxBytes) {
-            std::lock_guard<std::mutex> guard(lock_);
-            if (count_ < kBlocks) {
-                blocks_[count_++] = {p, bytes};
-                dropped = nullptr;
-            } else {
-                size_t smallest = 0;
-                for (size_t i = 1; i < count_; ++i)
-                    if (blocks_[i].size < blocks_[smallest].size)
-                        smallest = i;
-                if (blocks_[smallest].size < bytes) {
-                    dropped = blocks_[smallest].p;
-                    blocks_[smallest] = {p, bytes};
-                }
-            }
-        }
-        free(dropped);
-    }
-
-private:
-    static constexpr size_t kBlocks = 4;
-    static constexpr size_t kMaxBytes = size_t(64) << 20;
-    struct Block
-    {
-        char* p;
-        size_t size;
-    };
-    std::mutex lock_;
-    Block blocks_[kBlocks] = {};
-    size_t count_ = 0;
-};
-
-// Never destroyed: the kept blocks stay reachable until the process ends.
-KeptWork& keptWork()
-{
-    static KeptWork* kept = new KeptWork;
-    return *kept;
-}
-
-// The working block of one call, given back on every way out.
-struct WorkBlock
-{
-    size_t bytes;
-    char* p;
-    explicit WorkBlock(size_t n) : bytes(n), p(keptWork().take(bytes)) {}
-    WorkBlock(const WorkBlock&) = delete;
-    WorkBlock& operator=(const WorkBlock&) = delete;
-    ~WorkBlock() { keptWork().give(p, bytes); }
-};
 
 // --- Planes on the pool ------------------------------------------------------------------
 //
@@ -239,7 +156,7 @@ int blurPlaneOnPool(const Radii& radii, int W, int H, void* src, void* dst, bool
     const size_t padOffset = accOffset + align64(size_t(stripWidth) * sizeof(int32_t));
     // The extended row and one element more, which the row step may read.
     const size_t workBytes = padOffset + align64((size_t(W) + 2 * size_t(rMax) + 1) * sizeof(T));
-    const WorkBlock work(size_t(tasks) * workBytes);
+    const MP_WorkBlock work(size_t(tasks) * workBytes);
     std::unique_ptr<int, decltype(&free)> wy(wrap ? wrapTable(H, rMax) : nullptr, &free);
     if (!work.p || (wrap && !wy))
         return -1;

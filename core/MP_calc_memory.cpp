@@ -36,7 +36,8 @@ void MP_AdviseLargePages(void* p, size_t bytes)
 
 namespace {
 
-// Picture-sized blocks freed by the drivers, newest last, for their next runs.
+// Picture-sized blocks freed by the drivers, newest last, for their next runs, and
+// the smaller working blocks of passes (MP_TakeWorkBlock), each best fit.
 struct KeptLargeBlocks
 {
     struct Block
@@ -47,7 +48,12 @@ struct KeptLargeBlocks
     std::mutex lock;
     std::vector<Block> blocks;
     size_t total = 0;
+    Block work[4] = {};
+    size_t workCount = 0;
 };
+
+// Working blocks above this size are not kept.
+constexpr size_t kMaxKeptWorkBytes = size_t(64) << 20;
 
 // Never destroyed: a block freed by a static owner at exit still finds it, and the
 // kept blocks stay reachable to the leak checker.
@@ -122,6 +128,52 @@ void MP_FreeLarge(void* p)
         free(q);
 }
 
+void* MP_TakeWorkBlock(size_t& bytes)
+{
+    bytes = (bytes + 63) & ~size_t(63);
+    {
+        KeptLargeBlocks& kept = keptLargeBlocks();
+        std::lock_guard<std::mutex> guard(kept.lock);
+        size_t best = kept.workCount; // the smallest kept block that is large enough
+        for (size_t i = 0; i < kept.workCount; ++i)
+            if (kept.work[i].size >= bytes && (best == kept.workCount || kept.work[i].size < kept.work[best].size))
+                best = i;
+        if (best < kept.workCount) {
+            void* p = kept.work[best].p;
+            bytes = kept.work[best].size;
+            kept.work[best] = kept.work[--kept.workCount];
+            return p;
+        }
+    }
+    return aligned_alloc(64, bytes);
+}
+
+void MP_GiveWorkBlock(void* p, size_t bytes)
+{
+    if (!p)
+        return;
+    void* dropped = p;
+    if (bytes <= kMaxKeptWorkBytes) {
+        KeptLargeBlocks& kept = keptLargeBlocks();
+        std::lock_guard<std::mutex> guard(kept.lock);
+        constexpr size_t places = sizeof(kept.work) / sizeof(kept.work[0]);
+        if (kept.workCount < places) {
+            kept.work[kept.workCount++] = {p, bytes};
+            dropped = nullptr;
+        } else {
+            size_t smallest = 0;
+            for (size_t i = 1; i < kept.workCount; ++i)
+                if (kept.work[i].size < kept.work[smallest].size)
+                    smallest = i;
+            if (kept.work[smallest].size < bytes) {
+                dropped = kept.work[smallest].p;
+                kept.work[smallest] = {p, bytes};
+            }
+        }
+    }
+    free(dropped);
+}
+
 size_t MP_ReleaseKeptLargeBlocks()
 {
     std::vector<KeptLargeBlocks::Block> blocks;
@@ -130,6 +182,8 @@ size_t MP_ReleaseKeptLargeBlocks()
         std::lock_guard<std::mutex> guard(kept.lock);
         blocks.swap(kept.blocks);
         kept.total = 0;
+        blocks.insert(blocks.end(), kept.work, kept.work + kept.workCount);
+        kept.workCount = 0;
     }
     size_t bytes = 0;
     for (const KeptLargeBlocks::Block& b : blocks) {

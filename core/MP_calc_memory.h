@@ -28,7 +28,18 @@ void* MP_AllocLarge(size_t bytes);
 // the oldest go first.
 void MP_FreeLarge(void* p);
 
-// Frees every kept block (the memory goes back to the system); returns their bytes.
+// A working block of a pass, smaller than a picture (a strip's copy per task): at least
+// `bytes` rounded up to a multiple of 64, aligned to 64, or null. `bytes` becomes the
+// block's size. The smallest large-enough block given back earlier is taken, so its
+// pages are mapped already; several callers at once take one each.
+void* MP_TakeWorkBlock(size_t& bytes);
+
+// Gives back a block of MP_TakeWorkBlock with the size it returned (null is allowed).
+// A few are kept (the smallest goes when all places are taken); large ones are freed.
+void MP_GiveWorkBlock(void* p, size_t bytes);
+
+// Frees every kept block, working blocks too (the memory goes back to the system);
+// returns their bytes.
 size_t MP_ReleaseKeptLargeBlocks();
 
 // calloc(bytes, 1), the same. Large blocks come zeroed from the system, so the
@@ -59,6 +70,17 @@ struct MP_Owned
         MP_FreeLarge(p);
         p = nullptr;
     }
+};
+
+// The working block of one pass, given back on every way out.
+struct MP_WorkBlock
+{
+    size_t bytes;
+    char* p;
+    explicit MP_WorkBlock(size_t n) : bytes(n), p(static_cast<char*>(MP_TakeWorkBlock(bytes))) {}
+    MP_WorkBlock(const MP_WorkBlock&) = delete;
+    MP_WorkBlock& operator=(const MP_WorkBlock&) = delete;
+    ~MP_WorkBlock() { MP_GiveWorkBlock(p, bytes); }
 };
 
 // A picture-sized scratch block kept between runs and reused while it is large

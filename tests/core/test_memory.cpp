@@ -129,6 +129,55 @@ TEST(LargeBuffers, FreedPictureSizedBlocksServeTheNextRequestOfAboutTheirSize)
     EXPECT_LE(kept, 8 * (16 * mb + 4096));
 }
 
+// A pass's working block is 64-aligned, given back for the next pass (the smallest kept
+// one that is large enough), at most four are kept, blocks above 64 MB are freed, and
+// the release frees the kept ones with the picture-sized blocks.
+TEST(LargeBuffers, WorkingBlocksAreAlignedKeptBestFitAndReleased)
+{
+    MP_ReleaseKeptLargeBlocks();
+    const size_t mb = size_t(1) << 20;
+    size_t small = 1000, large = 3 * mb;
+    void* a = MP_TakeWorkBlock(small);
+    void* b = MP_TakeWorkBlock(large);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % 64, 0u);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 64, 0u);
+    EXPECT_EQ(small, 1024u);
+    MP_GiveWorkBlock(a, small);
+    MP_GiveWorkBlock(b, large);
+    MP_GiveWorkBlock(nullptr, 0);
+
+    size_t want = 512;
+    void* c = MP_TakeWorkBlock(want);
+    EXPECT_EQ(c, a); // the smallest that fits, with its size
+    EXPECT_EQ(want, 1024u);
+    size_t mid = 2 * mb;
+    void* d = MP_TakeWorkBlock(mid);
+    EXPECT_EQ(d, b);
+    EXPECT_EQ(mid, 3 * mb);
+    size_t none = 4 * mb;
+    void* e = MP_TakeWorkBlock(none); // nothing kept is large enough
+    EXPECT_NE(e, b);
+    static_cast<char*>(e)[none - 1] = 1;
+    MP_GiveWorkBlock(c, want);
+    MP_GiveWorkBlock(d, mid);
+    MP_GiveWorkBlock(e, none);
+    size_t huge = 65 * mb;
+    MP_GiveWorkBlock(MP_TakeWorkBlock(huge), huge);
+    EXPECT_EQ(MP_ReleaseKeptLargeBlocks(), 1024 + 3 * mb + 4 * mb);
+
+    // Never more than four kept; the smallest go first.
+    std::vector<std::pair<void*, size_t>> blocks;
+    for (size_t i = 1; i <= 6; ++i) {
+        size_t n = i * mb;
+        blocks.push_back({MP_TakeWorkBlock(n), n});
+    }
+    for (const auto& [p, n] : blocks)
+        MP_GiveWorkBlock(p, n);
+    EXPECT_EQ(MP_ReleaseKeptLargeBlocks(), (3 + 4 + 5 + 6) * mb);
+}
+
 namespace {
 
 // Runs MP_RestartWithLargePageHeap in a child whose environment holds `tunables`
