@@ -404,6 +404,7 @@ public:
         eFolderResultSave,
         eFolderProject,
         eFolderProfile,
+        eFolderAddon,
     };
     // Remembers the folder of `path` ("\\" read as "/"; strip cuts the file name) under
     // `key` of lastsaveformat.ini; reads it back (empty without the file or the key).

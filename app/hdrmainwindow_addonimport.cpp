@@ -203,11 +203,8 @@ bool WriteAddonFileList(const QString& addons, const QString& listPath, const st
 
 void HDRMainWindow::importAddonClicked()
 {
-    QString folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
-    const QString presets = PreferenceFolder(HDROptionsWindow::ePathPresets);
-    if (!presets.isEmpty())
-        folder = presets;
-    AddonImport(RunOpenFileDialog(tr("Addon importieren"), folder, AddonDialogFilter(), nullptr));
+    AddonImport(RunOpenFileDialog(tr("Addon importieren"), DialogStartFolder(eFolderAddon), AddonDialogFilter(),
+                                  nullptr));
 }
 
 void HDRMainWindow::AddonImport(QString path)

@@ -56,8 +56,10 @@ const SDialogFolderRule kDialogFolderRules[] = {
     {HDRMainWindow::eFolderDepthMap, HDROptionsWindow::ePathResults, EFallback::None, false},
     {HDRMainWindow::eFolderResultSave, HDROptionsWindow::ePathResults, EFallback::None, false},
     {HDRMainWindow::eFolderProject, HDROptionsWindow::ePathProjects, EFallback::None, false},
-    // The fusion-profile import and export remember no folder of their own.
+    // The fusion-profile import and export and the add-on import remember no folder of
+    // their own.
     {HDRMainWindow::eFolderProfile, HDROptionsWindow::ePathPresets, EFallback::None, false},
+    {HDRMainWindow::eFolderAddon, HDROptionsWindow::ePathPresets, EFallback::None, false},
 };
 
 const SDialogFolderRule& RuleOf(HDRMainWindow::EDialogFolder kind)

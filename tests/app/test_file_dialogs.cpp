@@ -165,6 +165,9 @@ TEST_F(FileDialogs, StartFoldersFollowOneRuleTable)
         {W::eFolderSeriesOpen, "paths/series", false, false, true, pictures},
         {W::eFolderResultSave, "paths/results", true, false, true, remembered},
         {W::eFolderResultSave, "paths/results", true, true, false, preferred},
+        {W::eFolderAddon, "paths/presets", true, false, true, remembered},
+        {W::eFolderAddon, "paths/presets", true, true, true, preferred},
+        {W::eFolderAddon, "paths/presets", false, false, false, QString()},
     };
     int row = 0;
     for (const Case& c : cases) {
