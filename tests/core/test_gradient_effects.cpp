@@ -5,6 +5,7 @@
 
 #include "core/MP_calc_blur.h"
 #include "core/MP_calc_convert.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_sampler.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_gradient.h"
@@ -592,6 +593,54 @@ TEST_F(GradientEffects, DirSharpenMatchesThePlainReference)
             std::copy(line, line + 4, p.p[1]);
             const auto src = geEdgePicture(c.w, c.h, unsigned(c.w * c.h));
             EXPECT_EQ(geRun("MP_calcPixelDirSharpen", p, src, c.w, c.h), geDirReference(src, c.w, c.h, p, pano, 1.0f));
+        }
+}
+
+// Rows wider than 1024 and 2048 columns, where the float steps of the sample
+// positions round differently from one range of columns to the next, for
+// lines in every direction, one longer than the picture among them: the
+// driver against the plain loops in both modes, on one thread and on all
+// cores, in place and into a second buffer, with and without the 8-lane
+// instructions.
+TEST_F(GradientEffects, DirSharpenMatchesThePlainReferenceOnWideRows)
+{
+    struct Case
+    {
+        int w, h;
+        float line[4];
+    } cases[] = {
+        {2089, 5, {0.4f, 0.55f, 0.6f, 0.45f}},  // the default line
+        {2089, 5, {0.3f, 0.0f, 0.33f, 1.0f}},   // nearly vertical
+        {2089, 5, {0.9f, 0.2f, 0.13f, 0.7f}},   // right to left
+        {2089, 5, {-0.5f, 0.5f, 1.5f, 0.5f}},   // 500 samples over more than the picture
+        {1100, 61, {0.45f, 0.1f, 0.55f, 0.9f}}, // many rows a pixel, from the bottom up
+        {1100, 61, {0.1f, 0.9f, 0.9f, 0.1f}},   // rising, rows and columns together
+    };
+    struct RestoreLimit
+    {
+        int limit = MP_SetInstructionLimit(3);
+        ~RestoreLimit() { MP_SetInstructionLimit(limit); }
+    } restore;
+    for (int pano : {0, 1})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (pano ? "panorama " : "") << c.w << " x " << c.h << " line "
+                                            << c.line[0] << " " << c.line[1] << " " << c.line[2] << " "
+                                            << c.line[3]);
+            MP_UI_SetPanoramaMode(pano);
+            MP_Params p = geParams(geDrivers[3]);
+            std::copy(c.line, c.line + 4, p.p[1]);
+            const auto src = geEdgePicture(c.w, c.h, unsigned(c.h + 11));
+            const auto want = geDirReference(src, c.w, c.h, p, pano, 1.0f);
+            for (int limit : {3, 1})
+                for (int threads : {1, allCores()}) {
+                    MP_SetInstructionLimit(limit);
+                    MP_UI_SetIdealThreadCount(threads);
+                    const drivercheck::Driver d{"MP_calcPixelDirSharpen", 0, 0, nullptr};
+                    EXPECT_TRUE(drivercheck::Run(d, p, src, c.w, c.h, false) == want)
+                        << threads << " threads, limit " << limit;
+                    EXPECT_TRUE(drivercheck::Run(d, p, src, c.w, c.h, true) == want)
+                        << threads << " threads, limit " << limit << ", in place";
+                }
         }
 }
 
