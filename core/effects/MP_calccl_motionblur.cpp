@@ -43,7 +43,7 @@ constexpr int kCurveSlot = 2;
 constexpr int kLayerSlot = 3;
 constexpr int kMaskSlot = 4;
 // Columns summed at a time: their sums stay in the first-level cache.
-constexpr int kChunk = 512;
+constexpr int kChunk = 256;
 
 // Columns x0 .. x1 - 1 of one sample read source column c0 + dc (x - x0),
 // dc 1 (the column moves with the pixel) or 0 (a border column).
