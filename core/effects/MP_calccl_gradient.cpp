@@ -5,7 +5,10 @@
 // the column sums of B over the rows of the gradient window above, at and
 // below the row, as running sums along the row, make each pixel's window
 // sums four lookups; then the two sample lines, the 5 x 5 noise window of Y
-// and the colour steps. The result is staged in the scratch buffer.
+// and the colour steps. Where the processor has AVX2, the gradient is taken
+// per pixel along the row and the sample lines and colour steps run on eight
+// pixels at a time, with the same single-precision steps. The result is
+// staged in the scratch buffer.
 //
 // Gradient-guided effects: the contour plane from the gradient field, local
 // contrast into a picture of its own, then the mix.

@@ -15,7 +15,8 @@
 // borders), the samples that fall on one source row at consecutive columns
 // are one box of that row: its sum is the difference of two entries of the
 // row's running sums, kept for the rows the chunk's segments reach. Along a
-// line of the default slope that turns 213 additions a channel into about 80.
+// line of the default slope that turns 213 additions a channel into fewer
+// than a hundred.
 
 #include "core/effects/MP_calccl_motionblur.h"
 
