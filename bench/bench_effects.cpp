@@ -1253,7 +1253,10 @@ void PrintHdRatios(const MedianCpuReporter& reporter, double floor)
 // motion-blur reduction along the default line (213 samples a pixel, target
 // <= 80 x floor), and the gradient-guided softening and HD sharpening against
 // their own steps run one after the other (the gradient field's passes, then
-// local contrast as they prepare it; target <= 1.2 x those steps).
+// local contrast as they prepare it; target <= 1.2 x those steps). Beside
+// them, when installed, convert -unsharp 0x2 on the same 16-bit TIFF minus
+// convert copying it (BM_PeerConvert/Copy of the denoise drivers): the
+// gradient sharpening at least as fast.
 
 namespace {
 
@@ -1346,6 +1349,7 @@ RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientGuidedSteps, GradientSoften, false));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, GradientHDSharpen, 2));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientGuidedSteps, GradientHDSharpen, true));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, DirSharpen, 3));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, Unsharp0x2, "-unsharp 0x2"));
 
 } // namespace
 
@@ -1383,8 +1387,13 @@ void PrintGradientEffectRatios(const MedianCpuReporter& reporter, double floor, 
             printf("%-18s %8.1f ms, its steps alone %8.1f ms: %.2fx (target <= 1.2)\n", name, ms, steps,
                    ms / steps);
     }
-    if (access("/usr/bin/convert", X_OK) != 0)
-        printf("convert -unsharp not timed (/usr/bin/convert not installed)\n");
+    const double peer = at(reporter.ms, "BM_PeerConvert/Unsharp0x2"), copy = at(reporter.ms, "BM_PeerConvert/Copy");
+    const double ours = at(reporter.ms, "BM_GradientEffect/GradientSharpen");
+    if (peer > 0 && copy > 0 && ours > 0)
+        printf("convert -unsharp 0x2 minus its copy: %.1f ms = %.2fx GradientSharpen (target >= 1)\n", peer - copy,
+               (peer - copy) / ours);
+    else
+        printf("convert -unsharp 0x2 not timed (not installed, or its copy or GradientSharpen not chosen)\n");
 }
 
 // --- banding family ---

@@ -5,7 +5,10 @@
 // the column sums of B over the rows of the gradient window above, at and
 // below the row, as running sums along the row, make each pixel's window
 // sums four lookups; then the two sample lines, the 5 x 5 noise window of Y
-// and the colour steps. The result is staged in the scratch buffer.
+// and the colour steps. Where the processor has AVX2, the gradient is taken
+// per pixel along the row and the sample lines and colour steps run on eight
+// pixels at a time, with the same single-precision steps. The result is
+// staged in the scratch buffer.
 //
 // Gradient-guided effects: the contour plane from the gradient field, local
 // contrast into a picture of its own, then the mix.
@@ -13,6 +16,7 @@
 #include "core/effects/MP_calccl_gradient.h"
 
 #include "core/MP_calc_blur.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_gradient.h"
 #include "core/MP_calc_luttables.h"
@@ -26,6 +30,7 @@
 #include "core/effects/MP_calccl_localcontrast.h"
 
 #include <cstring>
+#include <immintrin.h>
 
 namespace {
 
@@ -136,9 +141,10 @@ struct SharpenRow
     const int32_t* noise; // S of the row's pixels
     WindowRows r;
 
-    MP_float3 operator()(int x, int y, const MP_float3& c) const
+    // The pixel's gradient, scaled by L.
+    void gradient(int x, int y, float* gxOut, float* gyOut) const
     {
-        const int W = v.frame.width, H = v.frame.height, R = v.s.window;
+        const int W = v.frame.width, R = v.s.window;
         const int b0 = MP_imax(-R, -x), b1 = MP_imin(R, W - 1 - x);
         const int64_t cols = b1 - b0 + 1, rows = r.a1 - r.a0 + 1;
         const int64_t J = v.B[size_t(y) * size_t(W) + x];
@@ -147,8 +153,20 @@ struct SharpenRow
         const int64_t gxSum = (-b0 * rows * J - left) - (b1 * rows * J - right);
         const int64_t gySum = (-r.a0 * cols * J - up) - (r.a1 * cols * J - down);
         const float L = 0.0030518044f / float(cols * rows) * float(v.s.reach) * rule.k;
-        const float gx = float(gxSum) * L, gy = float(gySum) * L;
+        *gxOut = float(gxSum) * L;
+        *gyOut = float(gySum) * L;
+    }
 
+    MP_float3 operator()(int x, int y, const MP_float3& c) const
+    {
+        float gx, gy;
+        gradient(x, y, &gx, &gy);
+        return fromGradient(x, y, c, gx, gy);
+    }
+
+    MP_float3 fromGradient(int x, int y, const MP_float3& c, float gx, float gy) const
+    {
+        const int W = v.frame.width, H = v.frame.height;
         const float gx2 = 2.0f * gx, gy2 = 2.0f * gy;
         const float root = sqrtf(sqrtf(gx2 * gx2 + gy2 * gy2));
         const int s = !(root >= 1.0f) ? 1 : (root < float(kMaxSamples) ? int(root) : kMaxSamples);
@@ -177,9 +195,202 @@ struct SharpenRow
     }
 };
 
+// --- Eight pixels at a time ---
+// The pixel rule after the gradient on eight pixels of a row: the same
+// single-precision steps in the same order on each lane (the build contracts
+// no multiply-add), the bilinear samples read lane by lane with plain loads.
+
+// A row's values for the lanes, x-indexed: the gradient, the scaled source
+// and the effect's result.
+struct SharpenLaneRow
+{
+    float *gx, *gy, *cr, *cg, *cb, *er, *eg, *eb;
+};
+
+#define MP_SHARPEN_LANES __attribute__((target("avx2")))
+
+// MP_clamp(p, 0, hi) on each lane.
+MP_SHARPEN_LANES inline __m256 clampPosition8(__m256 p, __m256 hi)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 upper = _mm256_blendv_ps(p, hi, _mm256_cmp_ps(hi, p, _CMP_LE_OQ));
+    return _mm256_blendv_ps(upper, zero, _mm256_cmp_ps(p, zero, _CMP_LT_OQ));
+}
+
+// The sampler's clamped axis: texels i0, i1 and the 14-bit weight.
+struct Axis8
+{
+    __m256i i0, i1, w;
+};
+MP_SHARPEN_LANES inline Axis8 axis8(__m256 p, int n)
+{
+    const __m256i i = _mm256_cvttps_epi32(p);
+    const __m256 f = _mm256_sub_ps(p, _mm256_cvtepi32_ps(i));
+    Axis8 a;
+    a.i0 = _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), _mm256_set1_epi32(n - 1));
+    a.i1 = _mm256_min_epi32(_mm256_add_epi32(a.i0, _mm256_set1_epi32(1)), _mm256_set1_epi32(n - 1));
+    a.w = _mm256_cvttps_epi32(_mm256_mul_ps(f, _mm256_set1_ps(16384.0f)));
+    return a;
+}
+
+// (w b + (16384 - w) a) >> 14 on each lane.
+MP_SHARPEN_LANES inline __m256i mix8(__m256i w, __m256i a, __m256i b)
+{
+    const __m256i rest = _mm256_sub_epi32(_mm256_set1_epi32(16384), w);
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(w, b), _mm256_mullo_epi32(rest, a)), 14);
+}
+
+// MP_tex2D16intBilinearAddToInt at eight clamped positions, added to the
+// sums of the lanes in `active`.
+MP_SHARPEN_LANES inline void sample8(const uint16_t* tex, int W, int H, __m256 px, __m256 py, __m256i active,
+                                     __m256i* sums)
+{
+    const Axis8 ax = axis8(px, W), ay = axis8(py, H);
+    const __m256i w = _mm256_set1_epi32(W), three = _mm256_set1_epi32(3);
+    const __m256i r0 = _mm256_mullo_epi32(ay.i0, w), r1 = _mm256_mullo_epi32(ay.i1, w);
+    alignas(32) int32_t o[4][8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(o[0]), _mm256_mullo_epi32(_mm256_add_epi32(r0, ax.i0), three));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(o[1]), _mm256_mullo_epi32(_mm256_add_epi32(r0, ax.i1), three));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(o[2]), _mm256_mullo_epi32(_mm256_add_epi32(r1, ax.i0), three));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(o[3]), _mm256_mullo_epi32(_mm256_add_epi32(r1, ax.i1), three));
+    alignas(32) int32_t t[4][3][8];
+    for (int l = 0; l < 8; ++l)
+        for (int c = 0; c < 4; ++c) {
+            const uint16_t* q = tex + o[c][l];
+            t[c][0][l] = q[0];
+            t[c][1][l] = q[1];
+            t[c][2][l] = q[2];
+        }
+    for (int ch = 0; ch < 3; ++ch) {
+        const __m256i t0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(t[0][ch]));
+        const __m256i t1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(t[1][ch]));
+        const __m256i t2 = _mm256_load_si256(reinterpret_cast<const __m256i*>(t[2][ch]));
+        const __m256i t3 = _mm256_load_si256(reinterpret_cast<const __m256i*>(t[3][ch]));
+        const __m256i c0 = mix8(ay.w, t0, t2), c1 = mix8(ay.w, t1, t3);
+        sums[ch] = _mm256_add_epi32(sums[ch], _mm256_and_si256(mix8(ax.w, c0, c1), active));
+    }
+}
+
+// lr r + lg g + lb b, in that order.
+MP_SHARPEN_LANES inline __m256 lum8(const MP_GradientSharpenRule& rule, __m256 r, __m256 g, __m256 b)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(rule.lr), r), _mm256_mul_ps(_mm256_set1_ps(rule.lg), g)),
+                         _mm256_mul_ps(_mm256_set1_ps(rule.lb), b));
+}
+// a x wa + b x wb.
+MP_SHARPEN_LANES inline __m256 mixf8(__m256 a, __m256 wa, __m256 b, __m256 wb)
+{
+    return _mm256_add_ps(_mm256_mul_ps(a, wa), _mm256_mul_ps(b, wb));
+}
+// Limited to 0..1 (no number: 0).
+MP_SHARPEN_LANES inline __m256 unit8(__m256 t)
+{
+    return _mm256_and_ps(_mm256_min_ps(t, _mm256_set1_ps(1.0f)), _mm256_cmp_ps(t, _mm256_setzero_ps(), _CMP_GT_OQ));
+}
+
+// The result of pixels x .. x + 7 of row y into the row's er, eg, eb.
+MP_SHARPEN_LANES void sharpenLanes8(const GradientSharpenTaskVariables& v, const MP_GradientSharpenRule& rule,
+                                    const SharpenLaneRow& row, const int32_t* noise, int x, int y)
+{
+    const int W = v.frame.width, H = v.frame.height;
+    const __m256 one = _mm256_set1_ps(1.0f), unit = _mm256_set1_ps(MP_UNIT);
+    const __m256 gx = _mm256_loadu_ps(row.gx + x), gy = _mm256_loadu_ps(row.gy + x);
+    const __m256 two = _mm256_set1_ps(2.0f);
+    const __m256 gx2 = _mm256_mul_ps(two, gx), gy2 = _mm256_mul_ps(two, gy);
+    const __m256 root =
+        _mm256_sqrt_ps(_mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(gx2, gx2), _mm256_mul_ps(gy2, gy2))));
+    const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(root, _mm256_set1_ps(float(kMaxSamples)), _CMP_LT_OQ));
+    const __m256i atLeastOne = _mm256_castps_si256(_mm256_cmp_ps(root, one, _CMP_GE_OQ));
+    const __m256i limited = _mm256_blendv_epi8(_mm256_set1_epi32(kMaxSamples), _mm256_cvttps_epi32(root), below);
+    const __m256i s = _mm256_blendv_epi8(_mm256_set1_epi32(1), limited, atLeastOne);
+    const __m256 P = _mm256_div_ps(one, _mm256_cvtepi32_ps(s));
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i xi = _mm256_add_epi32(_mm256_set1_epi32(x), lane);
+    const __m256 fx = _mm256_cvtepi32_ps(xi), fy = _mm256_set1_ps(float(y));
+    const __m256 lastX = _mm256_set1_ps(float(W - 1)), lastY = _mm256_set1_ps(float(H - 1));
+
+    alignas(32) int32_t counts[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(counts), s);
+    int most = 0;
+    for (int l = 0; l < 8; ++l)
+        most = MP_imax(most, counts[l]);
+    __m256i sums[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    const __m256 negGx2 = _mm256_xor_ps(gx2, _mm256_set1_ps(-0.0f));
+    __m256 px = _mm256_sub_ps(fx, gx), py = _mm256_sub_ps(fy, gy);
+    __m256 qx = _mm256_sub_ps(fx, gy), qy = _mm256_add_ps(fy, gx);
+    const __m256 ax = _mm256_mul_ps(gx2, P), ay = _mm256_mul_ps(gy2, P);
+    const __m256 bx = _mm256_mul_ps(gy2, P), by = _mm256_mul_ps(negGx2, P);
+    for (int k = 0; k <= most; ++k) {
+        const __m256i active = _mm256_cmpgt_epi32(_mm256_add_epi32(s, _mm256_set1_epi32(1)), _mm256_set1_epi32(k));
+        sample8(v.frame.src, W, H, clampPosition8(px, lastX), clampPosition8(py, lastY), active, sums);
+        sample8(v.frame.src, W, H, clampPosition8(qx, lastX), clampPosition8(qy, lastY), active, sums);
+        px = _mm256_add_ps(px, ax);
+        py = _mm256_add_ps(py, ay);
+        qx = _mm256_add_ps(qx, bx);
+        qy = _mm256_add_ps(qy, by);
+    }
+    const __m256 n = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(s, s), _mm256_set1_epi32(2)));
+    const __m256 mr = _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sums[0]), unit), n);
+    const __m256 mg = _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sums[1]), unit), n);
+    const __m256 mb = _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sums[2]), unit), n);
+    const __m128i y16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.Y + size_t(y) * size_t(W) + x));
+    const __m256 q = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(y16)), unit);
+    const __m256i cols5 = _mm256_add_epi32(
+        _mm256_sub_epi32(_mm256_min_epi32(_mm256_add_epi32(xi, _mm256_set1_epi32(2)), _mm256_set1_epi32(W - 1)),
+                         _mm256_max_epi32(_mm256_sub_epi32(xi, _mm256_set1_epi32(2)), _mm256_setzero_si256())),
+        _mm256_set1_epi32(1));
+    const int rows5 = MP_imin(y + 2, H - 1) - MP_imax(0, y - 2) + 1;
+    const __m256 count = _mm256_cvtepi32_ps(_mm256_mullo_epi32(cols5, _mm256_set1_epi32(rows5)));
+    const __m256 noiseValue = _mm256_mul_ps(
+        _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(noise + x))), count),
+        unit);
+
+    // The rule (MP_GradientSharpenRule::operator()).
+    const __m256 cr = _mm256_loadu_ps(row.cr + x), cg = _mm256_loadu_ps(row.cg + x), cb = _mm256_loadu_ps(row.cb + x);
+    const __m256 k = _mm256_set1_ps(rule.k), A = _mm256_set1_ps(rule.A), D = _mm256_set1_ps(rule.D),
+                 C = _mm256_set1_ps(rule.C);
+    const __m256 wn = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_sqrt_ps(noiseValue), one), D), one);
+    const __m256 kn = _mm256_sub_ps(one, wn);
+    const __m256 ur = mixf8(cr, kn, _mm256_sub_ps(cr, _mm256_mul_ps(_mm256_sub_ps(mr, cr), k)), wn);
+    const __m256 ug = mixf8(cg, kn, _mm256_sub_ps(cg, _mm256_mul_ps(_mm256_sub_ps(mg, cg), k)), wn);
+    const __m256 ub = mixf8(cb, kn, _mm256_sub_ps(cb, _mm256_mul_ps(_mm256_sub_ps(mb, cb), k)), wn);
+    __m256 wa = _mm256_sub_ps(one, _mm256_andnot_ps(_mm256_set1_ps(-0.0f), _mm256_sub_ps(lum8(rule, ur, ug, ub), q)));
+    wa = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(wa, wa), wa), A), _mm256_sub_ps(one, A));
+    const __m256 ka = _mm256_sub_ps(one, wa);
+    const __m256 vr = mixf8(cr, ka, ur, wa), vg = mixf8(cg, ka, ug, wa), vb = mixf8(cb, ka, ub, wa);
+    // Colour correction.
+    const __m256 len = _mm256_sqrt_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(cr, cr), _mm256_mul_ps(cg, cg)), _mm256_mul_ps(cb, cb)));
+    const __m256 coloured = _mm256_cmp_ps(len, _mm256_setzero_ps(), _CMP_GT_OQ);
+    const __m256 grey = _mm256_set1_ps(0.57734996f);
+    const __m256 nr = _mm256_blendv_ps(grey, _mm256_div_ps(cr, len), coloured);
+    const __m256 ng = _mm256_blendv_ps(grey, _mm256_div_ps(cg, len), coloured);
+    const __m256 nb = _mm256_blendv_ps(grey, _mm256_div_ps(cb, len), coloured);
+    __m256 ln = lum8(rule, nr, ng, nb);
+    ln = _mm256_blendv_ps(ln, _mm256_set1_ps(0.001f), _mm256_cmp_ps(ln, _mm256_setzero_ps(), _CMP_LE_OQ));
+    const __m256 Lv = _mm256_mul_ps(_mm256_div_ps(lum8(rule, vr, vg, vb), ln), C);
+    const __m256 keep = _mm256_sub_ps(one, C);
+    _mm256_storeu_ps(row.er + x, unit8(mixf8(nr, Lv, vr, keep)));
+    _mm256_storeu_ps(row.eg + x, unit8(mixf8(ng, Lv, vg, keep)));
+    _mm256_storeu_ps(row.eb + x, unit8(mixf8(nb, Lv, vb, keep)));
+}
+
 MP_GradientSharpenRule sharpenRule(const GradientSharpenTaskVariables& v, const MP_Params* p)
 {
     return {v.s.k, v.s.A, v.s.D, v.s.C, p->lumr, p->lumg, p->lumb};
+}
+
+// Row values a task keeps: the three running-sum rows and the noise row
+// (width + 1 int64 each), then the lanes' eight float rows.
+size_t sharpenRowBytes(int width)
+{
+    return 4 * (size_t(width) + 1) * sizeof(int64_t) + 8 * (size_t(width) + 8) * sizeof(float);
+}
+
+// Whether the lanes may address every texel with 32-bit offsets.
+bool sharpenLanesFit(int width, int height)
+{
+    return width >= 8 && uint64_t(width) * uint64_t(height) * 3 < (uint64_t(1) << 31);
 }
 
 template <bool Full>
@@ -191,22 +402,57 @@ void sharpenRows(TaskFuncParams t)
     void* slot = v.rows->claim();
     if (!slot)
         return;
-    const size_t n = size_t(v.frame.width) + 1;
+    const int W = v.frame.width;
+    const size_t n = size_t(W) + 1;
     int64_t* all = static_cast<int64_t*>(slot);
     int64_t* above = all + n;
     int64_t* below = above + n;
     int32_t* noise = reinterpret_cast<int32_t*>(below + n);
+    float* lanes = reinterpret_cast<float*>(below + 2 * n);
+    const size_t stride = size_t(W) + 8;
+    const SharpenLaneRow laneRow{lanes,              lanes + stride,     lanes + 2 * stride, lanes + 3 * stride,
+                                 lanes + 4 * stride, lanes + 5 * stride, lanes + 6 * stride, lanes + 7 * stride};
+    const bool useLanes = MP_UseAvx2() && sharpenLanesFit(W, v.frame.height);
     const bool geometry = p->geometry_needed != 0;
     MP_GeometryRow mask;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         noiseRow(v, y, noise);
         const SharpenRow row{v, rule, all, above, below, noise, windowSums(v, y, all, above, below)};
+        const auto computed = [&](int x, int, const MP_float3&) {
+            return MP_float3{laneRow.er[x], laneRow.eg[x], laneRow.eb[x]};
+        };
+        if (useLanes) {
+            const uint16_t* s = v.frame.srcRow(y);
+            for (int x = 0; x < W; ++x, s += 3) {
+                row.gradient(x, y, laneRow.gx + x, laneRow.gy + x);
+                const MP_float3 c = MP_ScaleUnit::pixel(s);
+                laneRow.cr[x] = c.x;
+                laneRow.cg[x] = c.y;
+                laneRow.cb[x] = c.z;
+            }
+            int x = 0;
+            for (; x + 8 <= W; x += 8)
+                sharpenLanes8(v, rule, laneRow, noise, x, y);
+            for (; x < W; ++x) {
+                const MP_float3 e = row.fromGradient(x, y, {laneRow.cr[x], laneRow.cg[x], laneRow.cb[x]},
+                                                     laneRow.gx[x], laneRow.gy[x]);
+                laneRow.er[x] = e.x;
+                laneRow.eg[x] = e.y;
+                laneRow.eb[x] = e.z;
+            }
+        }
         if constexpr (Full) {
             if (geometry)
                 MP_calcGeometryRow(y, p, &mask);
-            MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, 0, v.frame.width, row);
+            if (useLanes)
+                MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, 0, W, computed);
+            else
+                MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, 0, W, row);
         } else {
-            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, v.frame.width, row);
+            if (useLanes)
+                MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, W, computed);
+            else
+                MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, W, row);
         }
     }
     v.rows->release(slot);
@@ -358,7 +604,7 @@ int MP_calcPixelGradientSharpen(int width, int height, void* src, void* dst, int
     uint16_t* Y = static_cast<uint16_t*>(yOwned.p = MP_AllocLarge(size_t(planeBytes)));
     uint16_t* B = static_cast<uint16_t*>(bOwned.p = MP_AllocLarge(size_t(planeBytes)));
     uint16_t* stage = Y && B ? static_cast<uint16_t*>(MP_UpdateBuffer(rgbBytes)) : nullptr;
-    if (!stage || !rows.allocate(MP_imax(1, MP_UI_GetIdealThreadCount()), 4 * (size_t(width) + 1) * sizeof(int64_t)))
+    if (!stage || !rows.allocate(MP_imax(1, MP_UI_GetIdealThreadCount()), sharpenRowBytes(width)))
         return -1;
     MP_calcPrepareGeometry(width, height, kSharpenMaskSlot, params);
 

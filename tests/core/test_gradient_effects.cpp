@@ -5,6 +5,7 @@
 
 #include "core/MP_calc_blur.h"
 #include "core/MP_calc_convert.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_sampler.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_gradient.h"
@@ -428,6 +429,64 @@ TEST_F(GradientEffects, SharpenMatchesThePlainReference)
     }
 }
 
+// Rows of eight pixels at a time with a few left over, sample lines of very
+// different lengths side by side (a sharp step under strong settings) and
+// black pixels: the driver with and without the 8-lane instructions against
+// the plain loops on the reduced path, and the two against each other on the
+// full path (blend mode and mask), on one thread and on all cores, in place
+// and into a second buffer.
+TEST_F(GradientEffects, SharpenLanesMatchThePlainReference)
+{
+    struct Case
+    {
+        int w, h;
+        float reach, strength, smoothing, A, D, C;
+    } cases[] = {
+        {203, 29, 1.0f, 2.0f, 0.0f, 0.75f, 0.75f, 0.5f}, // long lines at the step
+        {67, 13, 0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f},  // the defaults
+        {9, 40, 0.3f, 1.5f, 0.1f, 1.0f, 1.0f, 1.0f},     // one group of eight and one pixel
+    };
+    struct RestoreLimit
+    {
+        int limit = MP_SetInstructionLimit(3);
+        ~RestoreLimit() { MP_SetInstructionLimit(limit); }
+    } restore;
+    const drivercheck::Driver d{"MP_calcPixelGradientSharpen", 6, 7, geFillSharpen};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " reach " << c.reach);
+        MP_Params p = drivercheck::BaseParams();
+        p.p[0][0] = c.reach;
+        p.p[1][0] = c.strength;
+        p.p[2][0] = c.smoothing;
+        p.p[3][0] = c.A;
+        p.p[4][0] = c.D;
+        p.p[5][0] = c.C;
+        p.p[6][1] = 100.0f;
+        auto src = geEdgePicture(c.w, c.h, unsigned(c.w + c.h));
+        for (size_t i = 0; i < src.size(); i += 3 * 7) // every seventh pixel black
+            src[i] = src[i + 1] = src[i + 2] = 0;
+        const auto want = geSharpenReference(src, c.w, c.h, p);
+        MP_Params full = p;
+        drivercheck::SetLayer(full, d, 4.0f, 50.0f);
+        drivercheck::SetFourShapeMask(full.p[d.maskSlot]);
+        std::vector<uint16_t> fullWant;
+        for (int limit : {1, 3})
+            for (int threads : {1, allCores()}) {
+                MP_SetInstructionLimit(limit);
+                MP_UI_SetIdealThreadCount(threads);
+                SCOPED_TRACE(testing::Message() << threads << " threads, limit " << limit);
+                EXPECT_TRUE(drivercheck::Run(d, p, src, c.w, c.h, false) == want);
+                EXPECT_TRUE(drivercheck::Run(d, p, src, c.w, c.h, true) == want);
+                const auto fullGot = drivercheck::Run(d, full, src, c.w, c.h, false);
+                if (fullWant.empty())
+                    fullWant = fullGot;
+                EXPECT_TRUE(fullGot == fullWant);
+                EXPECT_TRUE(drivercheck::Run(d, full, src, c.w, c.h, true) == fullWant);
+            }
+        EXPECT_NE(want, src);
+    }
+}
+
 TEST_F(GradientEffects, SharpenLeavesFlatPicturesAndZeroStrength)
 {
     const int w = 31, h = 22;
@@ -592,6 +651,54 @@ TEST_F(GradientEffects, DirSharpenMatchesThePlainReference)
             std::copy(line, line + 4, p.p[1]);
             const auto src = geEdgePicture(c.w, c.h, unsigned(c.w * c.h));
             EXPECT_EQ(geRun("MP_calcPixelDirSharpen", p, src, c.w, c.h), geDirReference(src, c.w, c.h, p, pano, 1.0f));
+        }
+}
+
+// Rows wider than 1024 and 2048 columns, where the float steps of the sample
+// positions round differently from one range of columns to the next, for
+// lines in every direction, one longer than the picture among them: the
+// driver against the plain loops in both modes, on one thread and on all
+// cores, in place and into a second buffer, with and without the 8-lane
+// instructions.
+TEST_F(GradientEffects, DirSharpenMatchesThePlainReferenceOnWideRows)
+{
+    struct Case
+    {
+        int w, h;
+        float line[4];
+    } cases[] = {
+        {2089, 5, {0.4f, 0.55f, 0.6f, 0.45f}},  // the default line
+        {2089, 5, {0.3f, 0.0f, 0.33f, 1.0f}},   // nearly vertical
+        {2089, 5, {0.9f, 0.2f, 0.13f, 0.7f}},   // right to left
+        {2089, 5, {-0.5f, 0.5f, 1.5f, 0.5f}},   // 500 samples over more than the picture
+        {1100, 61, {0.45f, 0.1f, 0.55f, 0.9f}}, // many rows a pixel, from the bottom up
+        {1100, 61, {0.1f, 0.9f, 0.9f, 0.1f}},   // rising, rows and columns together
+    };
+    struct RestoreLimit
+    {
+        int limit = MP_SetInstructionLimit(3);
+        ~RestoreLimit() { MP_SetInstructionLimit(limit); }
+    } restore;
+    for (int pano : {0, 1})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (pano ? "panorama " : "") << c.w << " x " << c.h << " line "
+                                            << c.line[0] << " " << c.line[1] << " " << c.line[2] << " "
+                                            << c.line[3]);
+            MP_UI_SetPanoramaMode(pano);
+            MP_Params p = geParams(geDrivers[3]);
+            std::copy(c.line, c.line + 4, p.p[1]);
+            const auto src = geEdgePicture(c.w, c.h, unsigned(c.h + 11));
+            const auto want = geDirReference(src, c.w, c.h, p, pano, 1.0f);
+            for (int limit : {3, 1})
+                for (int threads : {1, allCores()}) {
+                    MP_SetInstructionLimit(limit);
+                    MP_UI_SetIdealThreadCount(threads);
+                    const drivercheck::Driver d{"MP_calcPixelDirSharpen", 0, 0, nullptr};
+                    EXPECT_TRUE(drivercheck::Run(d, p, src, c.w, c.h, false) == want)
+                        << threads << " threads, limit " << limit;
+                    EXPECT_TRUE(drivercheck::Run(d, p, src, c.w, c.h, true) == want)
+                        << threads << " threads, limit " << limit << ", in place";
+                }
         }
 }
 
