@@ -333,13 +333,13 @@ inline float power16(float a)
     return a * a;
 }
 
-// The pixels of rows [first, end) of a level, a block of kernel sums at a
-// time: `rowStart(y)` at the start of each row, then `pixel(x, at, ratio,
-// edge)` per pixel (at its index in the planes, ratio = T / (W (L + 1)), edge
-// its edge value, measured here on the luminance rows the sums read). Each
+// The blocks of rows [first, end) of a level: `rowStart(y)` at the start of
+// each row, then `block(y, x0, n, acc, W, edge)` per block of kernel sums
+// (pixels x0 .. x0 + n - 1 of row y, their kernel sums and weights, and their
+// edge values, measured here on the luminance rows the sums read). Each
 // finished output row gives its row of the next level's luminance plane.
-template <class RowStart, class Pixel>
-void levelRows(const ShakeTaskVariables& v, int first, int end, RowStart&& rowStart, Pixel&& pixel)
+template <class RowStart, class Block>
+void levelBlocks(const ShakeTaskVariables& v, int first, int end, RowStart&& rowStart, Block&& block)
 {
     const bool wide = MP_rows3::useAvx2();
     float acc[kBlock], W[kBlock];
@@ -351,34 +351,101 @@ void levelRows(const ShakeTaskVariables& v, int first, int end, RowStart&& rowSt
             const int n = MP_imin(kBlock, v.width - x0);
             blockSums(v, y, x0, n, wide, acc, W);
             edgeSpan(v.lum, v.width, v.height, y, x0, n, wide, edge);
-            for (int i = 0; i < n; ++i) {
-                const size_t at = row + size_t(x0 + i);
-                pixel(x0 + i, at, ratioOf(acc[i], W[i], v.lum[at]), edge[i]);
-            }
+            block(y, x0, n, acc, W, edge);
         }
         if (v.nextLum)
             MP_rows3::lumPlaneRow(v.out + row * 3, v.nextLum + row, v.width, v.weights);
     }
 }
 
-// The reduced level: each channel scaled by the factor of the pixel.
-void reducedRows(const ShakeTaskVariables& v, int first, int end)
+// The reduced level's factor for a pixel of luminance L, kernel ratio `ratio`
+// and noise gate g: the push S, damped where it would move the luminance.
+inline float reducedFactor(float ratio, int L, float g, float s, float A)
 {
-    const float s = v.strength, A = v.artefact;
-    levelRows(v, first, end, [](int) {}, [&](int, size_t at, float ratio, uint16_t edge) {
-        const int L = v.lum[at];
-        const float delta = (ratio - 1.0f) * s;
-        const float g = MP_temp_table[edge];
-        const float S = (1.0f - g) + g * (1.0f - delta);
-        const float u = 1.0f - fabsf(float(L) * MP_UNIT * (S - 1.0f));
-        const float V = (1.0f - A) + A * power16(u);
-        const float f = MP_max(0.0f, (1.0f - V) + V * S);
-        const uint16_t* c = v.in + at * 3;
-        uint16_t* o = v.out + at * 3;
+    const float delta = (ratio - 1.0f) * s;
+    const float S = (1.0f - g) + g * (1.0f - delta);
+    const float u = 1.0f - fabsf(float(L) * MP_UNIT * (S - 1.0f));
+    const float V = (1.0f - A) + A * power16(u);
+    return MP_max(0.0f, (1.0f - V) + V * S);
+}
+
+// Pixels [from, to) of a block (indices into its arrays; `at` is the block's
+// first pixel in the planes), each channel scaled by the pixel's factor.
+inline void reducedPixels(const ShakeTaskVariables& v, size_t at, int from, int to, const float* acc,
+                          const float* W, const uint16_t* edge)
+{
+    for (int i = from; i < to; ++i) {
+        const int L = v.lum[at + i];
+        const float f = reducedFactor(ratioOf(acc[i], W[i], L), L, MP_temp_table[edge[i]], v.strength, v.artefact);
+        const uint16_t* c = v.in + (at + i) * 3;
+        uint16_t* o = v.out + (at + i) * 3;
         for (int ch = 0; ch < 3; ++ch) {
             const float p = float(c[ch]) * f;
             o[ch] = p > 65535.0f ? uint16_t(65535) : uint16_t(int(p));
         }
+    }
+}
+
+#if defined(MP_ROWS3_WIDE)
+// reducedPixels eight pixels at a time: the same single-precision operations
+// in the same order; the noise gate entries are read with plain loads first.
+// Returns the pixels done (a multiple of eight).
+MP_ROWS3_AVX2 int reducedPixelsAvx2(const ShakeTaskVariables& v, size_t at, int n, const float* acc,
+                                    const float* W, const uint16_t* edge)
+{
+    using namespace MP_rows3;
+    const int wide = n & ~7;
+    float gate[kBlock];
+    for (int i = 0; i < wide; ++i)
+        gate[i] = MP_temp_table[edge[i]];
+    const __m256 one = _mm256_set1_ps(1.0f), unit = _mm256_set1_ps(MP_UNIT), zero = _mm256_setzero_ps();
+    const __m256 s = _mm256_set1_ps(v.strength), A = _mm256_set1_ps(v.artefact),
+                 keepA = _mm256_set1_ps(1.0f - v.artefact);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    for (int i = 0; i < wide; i += 8) {
+        const __m256i Li =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.lum + at + size_t(i))));
+        const __m256 L = _mm256_cvtepi32_ps(Li);
+        const __m256 L1 = _mm256_cvtepi32_ps(_mm256_add_epi32(Li, _mm256_set1_epi32(1)));
+        const __m256 ratio =
+            _mm256_div_ps(_mm256_loadu_ps(acc + i), _mm256_mul_ps(_mm256_loadu_ps(W + i), L1));
+        const __m256 delta = _mm256_mul_ps(_mm256_sub_ps(ratio, one), s);
+        const __m256 g = _mm256_loadu_ps(gate + i);
+        const __m256 S = _mm256_add_ps(_mm256_sub_ps(one, g), _mm256_mul_ps(g, _mm256_sub_ps(one, delta)));
+        const __m256 u = _mm256_sub_ps(
+            one, _mm256_andnot_ps(sign, _mm256_mul_ps(_mm256_mul_ps(L, unit), _mm256_sub_ps(S, one))));
+        __m256 a = _mm256_mul_ps(u, u);
+        a = _mm256_mul_ps(a, a);
+        a = _mm256_mul_ps(a, a);
+        a = _mm256_mul_ps(a, a);
+        const __m256 V = _mm256_add_ps(keepA, _mm256_mul_ps(A, a));
+        // max takes its second operand where both are zero: 0 as MP_max(0, x).
+        const __m256 f = _mm256_max_ps(_mm256_add_ps(_mm256_sub_ps(one, V), _mm256_mul_ps(V, S)), zero);
+        __m256i c0, c1, c2;
+        load24(v.in + (at + size_t(i)) * 3, c0, c1, c2);
+        __m256 f0, f1, f2;
+        spread(f, f0, f1, f2);
+        // Every product is 0 or above: store24's limits are the scalar clamp.
+        store24(v.out + (at + size_t(i)) * 3, _mm256_mul_ps(toFloat(c0), f0), _mm256_mul_ps(toFloat(c1), f1),
+                _mm256_mul_ps(toFloat(c2), f2));
+    }
+    return wide;
+}
+#endif
+
+// The reduced level: each channel scaled by the factor of the pixel.
+void reducedRows(const ShakeTaskVariables& v, int first, int end)
+{
+    const bool wide = MP_rows3::useAvx2();
+    levelBlocks(v, first, end, [](int) {}, [&](int y, int x0, int n, const float* acc, const float* W,
+                                              const uint16_t* edge) {
+        const size_t at = size_t(y) * size_t(v.width) + size_t(x0);
+        int done = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (wide)
+            done = reducedPixelsAvx2(v, at, n, acc, W, edge);
+#endif
+        reducedPixels(v, at, done, n, acc, W, edge);
     });
 }
 
@@ -393,7 +460,7 @@ void fullRows(const ShakeTaskVariables& v, const MP_Params* p, int first, int en
         if (geometry)
             MP_calcGeometryRow(y, p, &mask);
     };
-    levelRows(v, first, end, rowStart, [&](int x, size_t at, float ratio, uint16_t edge) {
+    const auto pixel = [&](int x, size_t at, float ratio, uint16_t edge) {
         const MP_float3 c = MP_ScaleUnit::pixel(v.in + at * 3);
         uint16_t* o = v.out + at * 3;
         const float m = MP_MaskWeight(geometry, mask, x);
@@ -415,6 +482,12 @@ void fullRows(const ShakeTaskVariables& v, const MP_Params* p, int first, int en
         o[0] = MP_StoreUnit(e.x);
         o[1] = MP_StoreUnit(e.y);
         o[2] = MP_StoreUnit(e.z);
+    };
+    levelBlocks(v, first, end, rowStart, [&](int y, int x0, int n, const float* acc, const float* W,
+                                              const uint16_t* edge) {
+        const size_t at = size_t(y) * size_t(v.width) + size_t(x0);
+        for (int i = 0; i < n; ++i)
+            pixel(x0 + i, at + size_t(i), ratioOf(acc[i], W[i], v.lum[at + size_t(i)]), edge[i]);
     });
 }
 
