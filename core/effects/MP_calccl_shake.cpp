@@ -265,6 +265,53 @@ MP_ROWS3_AVX2 void fittingSumsAvx2(const ShakeTaskVariables& v, int y, int a, in
 }
 #endif
 
+#if defined(MP_ROWS3_WIDE)
+// The same sums 32 pixels at a time on AVX-512: the unpacked pairs hold pixels
+// 0-3, 8-11, 16-19, 24-27 (lo) and 4-7, 12-15, 20-23, 28-31 (hi), put back in
+// order before the conversion; the last pixels of a span are read and stored
+// under a mask.
+MP_ROWS3_AVX512 void fittingSumsAvx512(const ShakeTaskVariables& v, int y, int a, int b, int top, int bottom,
+                                       float* acc)
+{
+    const CompactKernel& k = *v.compact;
+    const int n = b - a;
+    for (int i = 0; i < n; ++i)
+        acc[i] = 0.0f;
+    const __m512i flip = _mm512_set1_epi16(int16_t(-32768));
+    const __m512i first = _mm512_setr_epi64(0, 1, 8, 9, 2, 3, 10, 11);
+    const __m512i second = _mm512_setr_epi64(4, 5, 12, 13, 6, 7, 14, 15);
+    for (int dy = top; dy <= bottom; ++dy) {
+        const int begin = k.begin[dy + kCentre], end = k.begin[dy + kCentre + 1];
+        if (begin == end)
+            continue;
+        const uint16_t* row = v.lum + size_t(y + dy) * size_t(v.width) + a;
+        const __m512i offset = _mm512_set1_epi32(int32_t(k.rowWeight[dy + kCentre] * 32768u));
+        for (int x = 0; x < n; x += 32) {
+            const int left = n - x;
+            const __mmask32 take = left >= 32 ? ~__mmask32(0) : __mmask32((1u << left) - 1u);
+            __m512i lo = offset, hi = _mm512_setzero_si512();
+            for (int e = begin; e < end; e += 2) {
+                const bool pair = e + 1 < end;
+                const int j1 = k.dx[e], j2 = pair ? k.dx[e + 1] : j1;
+                const uint32_t w1 = k.w[e], w2 = pair ? k.w[e + 1] : 0;
+                const __m512i p = _mm512_xor_si512(_mm512_maskz_loadu_epi16(take, row + x + j1), flip);
+                const __m512i q = _mm512_xor_si512(_mm512_maskz_loadu_epi16(take, row + x + j2), flip);
+                const __m512i weights = _mm512_set1_epi32(int32_t(w1 | (w2 << 16)));
+                lo = _mm512_add_epi32(lo, _mm512_madd_epi16(_mm512_unpacklo_epi16(p, q), weights));
+                hi = _mm512_add_epi32(hi, _mm512_madd_epi16(_mm512_unpackhi_epi16(p, q), weights));
+            }
+            hi = _mm512_add_epi32(hi, offset);
+            const __m512 s0 = _mm512_cvtepi32_ps(_mm512_permutex2var_epi64(lo, first, hi));
+            const __m512 s1 = _mm512_cvtepi32_ps(_mm512_permutex2var_epi64(lo, second, hi));
+            const __mmask16 take0 = __mmask16(take), take1 = __mmask16(take >> 16);
+            _mm512_mask_storeu_ps(acc + x, take0, _mm512_add_ps(_mm512_maskz_loadu_ps(take0, acc + x), s0));
+            _mm512_mask_storeu_ps(acc + x + 16, take1,
+                                  _mm512_add_ps(_mm512_maskz_loadu_ps(take1, acc + x + 16), s1));
+        }
+    }
+}
+#endif
+
 // The kernel sum of pixel (x, y) over the part of the kernel inside the
 // picture, and the weight actually used.
 inline float clippedSum(const ShakeTaskVariables& v, int x, int y, uint32_t& used)
@@ -300,7 +347,9 @@ void blockSums(const ShakeTaskVariables& v, int y, int x0, int n, bool wide, flo
     const int b = MP_imax(a, MP_imin(x0 + n, v.width - k.colMax));
     if (b > a) {
 #if defined(MP_ROWS3_WIDE)
-        if (wide)
+        if (wide && MP_UseAvx512())
+            fittingSumsAvx512(v, y, a, b, top, bottom, acc + (a - x0));
+        else if (wide)
             fittingSumsAvx2(v, y, a, b, top, bottom, acc + (a - x0));
         else
 #endif

@@ -359,9 +359,9 @@ TEST_F(ShakeReduction, ReducedRunFollowsTheRulesLevelByLevel)
             MP_ShakeEstimate(pl.lum.data(), pl.edge.data(), c.w, c.h, levels.radius[l], s, &p, *k);
             expected = shakeReferenceLevel(expected, pl, *k, levels.strength, s.artefact, s.noise);
         }
-        // Plain C++ and the widest instructions, one thread and all cores,
-        // into a second buffer and in place.
-        for (int limit : {0, 3})
+        // Plain C++, AVX2 and AVX-512, one thread and all cores, into a
+        // second buffer and in place.
+        for (int limit : {0, 2, 3})
             for (int n : {1, allCores()})
                 for (bool inPlace : {false, true}) {
                     const int before = MP_SetInstructionLimit(limit);
