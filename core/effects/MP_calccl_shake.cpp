@@ -795,7 +795,8 @@ void MP_ShakePlanes(const uint16_t* in, const uint16_t* colourMap, uint16_t* lum
                     int height, MP_Params* params)
 {
     lumPlane(in, colourMap, lum, width, height, params);
-    edgePlane(lum, edge, width, height, params);
+    if (edge)
+        edgePlane(lum, edge, width, height, params);
 }
 
 void MP_ShakeEstimate(const uint16_t* lum, const uint16_t* edge, int width, int height, int R,
