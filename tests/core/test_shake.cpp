@@ -292,6 +292,10 @@ TEST_F(ShakeReduction, HorizontalSmearGivesAWideFlatKernel)
     MP_ShakePlanes(smeared.data(), nullptr, lum.data(), edge.data(), w, h, &p);
     EXPECT_EQ(lum, pl.lum);
     EXPECT_EQ(edge, pl.edge);
+    // Without an edge plane the luminance plane alone.
+    std::vector<uint16_t> lumAlone(pl.lum.size());
+    MP_ShakePlanes(smeared.data(), nullptr, lumAlone.data(), nullptr, w, h, &p);
+    EXPECT_EQ(lumAlone, pl.lum);
     auto k = std::make_unique<MP_ShakeKernel>();
     const int R = 6;
     MP_ShakeEstimate(lum.data(), edge.data(), w, h, R, MP_ShakeParams::decode(p), &p, *k);
