@@ -2017,10 +2017,12 @@ void PrintEnhanceRatios(const MedianCpuReporter& reporter, double floor)
 // 25, 12, 6, 3, 1) and s0 = 1.0 (15 levels from 50 down), src into a second
 // buffer, reduced path, beside the same memory floor, on all cores and on one
 // thread in the same run. Split: the PSF estimates of all levels (measure and
-// kernel on given planes), the planes of all levels, and the whole effect; the
-// deconvolution passes are the rest. Targets: the estimates together at most
-// 10 x the floor, the whole effect at s0 = 0.5 at most 100 x, all cores at
-// least 0.7 x cores faster than one thread.
+// kernel on given planes), the planes the run builds outside its levels (the
+// first level's luminance plane, and every level's edge plane where "Typ" is
+// above 0), and the whole effect; the deconvolution passes (which build the
+// following levels' luminance planes) are the rest. Targets: the estimates
+// together at most 10 x the floor, the whole effect at s0 = 0.5 at most
+// 100 x, all cores at least 0.7 x cores faster than one thread.
 
 namespace {
 
@@ -2058,7 +2060,7 @@ void BM_Shake(benchmark::State& state, int index, int threads)
 }
 
 // The parts of a run: `estimate` the PSF and kernel of every level's radius on
-// the picture's planes, else the planes of every level.
+// the picture's planes, else the planes the run builds outside its levels.
 void BM_ShakeParts(benchmark::State& state, int index, int threads, bool estimate)
 {
     MP_Params p = effectParams(kShakeEffects[index], false);
@@ -2069,11 +2071,12 @@ void BM_ShakeParts(benchmark::State& state, int index, int threads, bool estimat
     onThreads(threads, [&] {
         MP_ShakePlanes(picture().data(), nullptr, lum.data(), edge.data(), W, H, &p);
         for (auto _ : state) {
+            const bool edges = !(s.type < 0.001f);
             for (int l = 0; l < levels.count; ++l) {
                 if (estimate)
                     MP_ShakeEstimate(lum.data(), edge.data(), W, H, levels.radius[l], s, &p, *kernel);
-                else
-                    MP_ShakePlanes(picture().data(), nullptr, lum.data(), edge.data(), W, H, &p);
+                else if (l == 0 || edges)
+                    MP_ShakePlanes(picture().data(), nullptr, lum.data(), edges ? edge.data() : nullptr, W, H, &p);
             }
             benchmark::DoNotOptimize(kernel->weight);
             benchmark::DoNotOptimize(edge.data());

@@ -91,7 +91,11 @@ struct MP_ShakeKernel
 };
 
 // The planes of a level's input (RGB48): luminance (from the colour map while
-// the adaptive luminance mode is on and a map is given) and edges.
+// the adaptive luminance mode is on and a map is given) and edges (edge null:
+// the luminance plane alone). A run builds the first level's luminance plane
+// so; each level builds the next one's from its output rows and measures its
+// pixels' edges itself, so an edge plane is built only for an estimate that
+// reads it ("Typ" above 0).
 void MP_ShakePlanes(const uint16_t* in, const uint16_t* colourMap, uint16_t* lum, uint16_t* edge, int width,
                     int height, MP_Params* params);
 // The PSF of radius R (0..50) measured on the planes, then sharpened into the

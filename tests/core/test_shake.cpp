@@ -292,6 +292,10 @@ TEST_F(ShakeReduction, HorizontalSmearGivesAWideFlatKernel)
     MP_ShakePlanes(smeared.data(), nullptr, lum.data(), edge.data(), w, h, &p);
     EXPECT_EQ(lum, pl.lum);
     EXPECT_EQ(edge, pl.edge);
+    // Without an edge plane the luminance plane alone.
+    std::vector<uint16_t> lumAlone(pl.lum.size());
+    MP_ShakePlanes(smeared.data(), nullptr, lumAlone.data(), nullptr, w, h, &p);
+    EXPECT_EQ(lumAlone, pl.lum);
     auto k = std::make_unique<MP_ShakeKernel>();
     const int R = 6;
     MP_ShakeEstimate(lum.data(), edge.data(), w, h, R, MP_ShakeParams::decode(p), &p, *k);
@@ -331,9 +335,10 @@ TEST_F(ShakeReduction, FlatPictureKeepsTheCentreWeightAlone)
 }
 
 // The whole reduced run against the rules level by level: pictures where every
-// pixel lies within 50 of the border and one with an interior, "Typ" at
-// luminance, mixed and edges. Normal mode at 100 % without mask gives the last
-// level's bytes (no layer pass).
+// pixel lies within 50 of the border and ones with an interior, rows wider
+// than one block of kernel sums (256 pixels) with a ragged last block, "Typ"
+// at luminance, mixed and edges. Normal mode at 100 % without mask gives the
+// last level's bytes (no layer pass), into a second buffer and in place.
 TEST_F(ShakeReduction, ReducedRunFollowsTheRulesLevelByLevel)
 {
     struct Case
@@ -341,7 +346,8 @@ TEST_F(ShakeReduction, ReducedRunFollowsTheRulesLevelByLevel)
         int w, h;
         float s0, type;
     };
-    const Case cases[] = {{64, 48, 0.2f, 0.0f}, {61, 47, 0.12f, 0.5f}, {131, 117, 0.2f, 1.0f}};
+    const Case cases[] = {{64, 48, 0.2f, 0.0f},  {61, 47, 0.12f, 0.5f},  {131, 117, 0.2f, 1.0f},
+                          {301, 67, 0.3f, 0.0f}, {263, 71, 0.25f, 0.5f}};
     for (const Case& c : cases) {
         const auto src = shakeScene(c.w, c.h, 11);
         MP_Params p = shakeParams();
@@ -357,18 +363,21 @@ TEST_F(ShakeReduction, ReducedRunFollowsTheRulesLevelByLevel)
             MP_ShakeEstimate(pl.lum.data(), pl.edge.data(), c.w, c.h, levels.radius[l], s, &p, *k);
             expected = shakeReferenceLevel(expected, pl, *k, levels.strength, s.artefact, s.noise);
         }
-        // Plain C++ and the widest instructions, one thread and all cores.
-        for (int limit : {0, 3})
-            for (int n : {1, allCores()}) {
-                const int before = MP_SetInstructionLimit(limit);
-                MP_UI_SetIdealThreadCount(n);
-                const auto out = shakeRun(p, src, c.w, c.h);
-                MP_SetInstructionLimit(before);
-                size_t wrong = 0;
-                for (size_t i = 0; i < out.size(); ++i)
-                    wrong += out[i] != expected[i];
-                EXPECT_EQ(wrong, 0u) << c.w << " x " << c.h << ", " << n << " threads, instruction limit " << limit;
-            }
+        // Plain C++, AVX2 and AVX-512, one thread and all cores, into a
+        // second buffer and in place.
+        for (int limit : {0, 2, 3})
+            for (int n : {1, allCores()})
+                for (bool inPlace : {false, true}) {
+                    const int before = MP_SetInstructionLimit(limit);
+                    MP_UI_SetIdealThreadCount(n);
+                    const auto out = drivercheck::Run(shakeDriver, p, src, c.w, c.h, inPlace);
+                    MP_SetInstructionLimit(before);
+                    size_t wrong = 0;
+                    for (size_t i = 0; i < out.size(); ++i)
+                        wrong += out[i] != expected[i];
+                    EXPECT_EQ(wrong, 0u) << c.w << " x " << c.h << ", " << n << " threads, instruction limit "
+                                         << limit << (inPlace ? ", in place" : "");
+                }
         EXPECT_NE(expected, src);
     }
 }
