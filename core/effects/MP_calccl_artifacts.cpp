@@ -83,7 +83,8 @@ struct ArtifactTaskVariables
     int lastRing = 0;
     KeptRowBlocks* rowSums = nullptr; // per running task: the kept rows of the cached rings
 };
-
+ArtifactTaskVariables ArtifactTaskParamsV;
+TaskFuncParams ArtifactTaskParams;
 
 // The rows of horizontal sums a task keeps for ring k (1..kCachedRings): 2 D + 1
 // slots of 3 x width sums (interleaved channels, valid in the inner columns),
@@ -122,8 +123,6 @@ KeptRingRows keptRows(void* block, int lastRing, int width)
     }
     return kept;
 }
-ArtifactTaskVariables ArtifactTaskParamsV;
-TaskFuncParams ArtifactTaskParams;
 
 // The brightness of a sample's raw channels on 0..1 (0.3333 / 65535 per unit).
 constexpr float kThird = 5.085832e-06f;
