@@ -3,20 +3,71 @@
 
 #include "core/effects/MP_calccl_artifacts.h"
 
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_params.h"
+#include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_morphology.h"
 
+#include <immintrin.h>
+
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace {
 
 constexpr int kMaxRings = 10; // rings 0..9
+// Rings 1..kCachedRings take their channel sums from rows of horizontal sums
+// that a task keeps while it walks down its rows (each source row summed once
+// per ring instead of once per output row it reaches).
+constexpr int kCachedRings = 3;
+
+// One block of kept rows per running task, all in one picture-sized block
+// kept between runs (fresh memory each run would cost more than the sums
+// save); a task claims a free one for its run.
+struct KeptRowBlocks
+{
+    MP_Owned block;
+    std::unique_ptr<std::atomic<bool>[]> busy;
+    size_t bytes = 0;
+    int count = 0;
+    bool allocate(int n, size_t each)
+    {
+        if (n <= 0 || each == 0)
+            return false;
+        bytes = (each + 63) & ~size_t(63);
+        block.p = MP_AllocLarge(size_t(n) * bytes);
+        busy.reset(new (std::nothrow) std::atomic<bool>[size_t(n)]);
+        if (!block.p || !busy)
+            return false;
+        for (int i = 0; i < n; ++i)
+            busy[size_t(i)].store(false, std::memory_order_relaxed);
+        count = n;
+        return true;
+    }
+    // A free block, or null when every one is taken.
+    void* claim()
+    {
+        for (int i = 0; i < count; ++i) {
+            bool expected = false;
+            if (busy[size_t(i)].compare_exchange_strong(expected, true, std::memory_order_acquire))
+                return static_cast<unsigned char*>(block.p) + size_t(i) * bytes;
+        }
+        return nullptr;
+    }
+    void release(void* p)
+    {
+        const size_t i = size_t(static_cast<unsigned char*>(p) - static_cast<unsigned char*>(block.p)) / bytes;
+        busy[i].store(false, std::memory_order_release);
+    }
+};
 
 struct ArtifactTaskVariables
 {
@@ -26,19 +77,90 @@ struct ArtifactTaskVariables
     const int32_t* columns = nullptr; // 5 x width: entry x + 2 width + dx = clamped column x 3
     int rings = 1;
     float weights[kMaxRings] = {};   // W_k
+    // The lanes: every pixel's brightness (as the ring pass computes it) and
+    // the last ring the pass reaches on this picture (null: one pixel at a time).
+    float* brightness = nullptr;     // width x height
+    int lastRing = 0;
+    KeptRowBlocks* rowSums = nullptr; // per running task: the kept rows of the cached rings
 };
 ArtifactTaskVariables ArtifactTaskParamsV;
 TaskFuncParams ArtifactTaskParams;
 
+// The rows of horizontal sums a task keeps for ring k (1..kCachedRings): 2 D + 1
+// slots of 3 x width sums (interleaved channels, valid in the inner columns),
+// slot r mod (2 D + 1) holding source row tag[slot].
+struct KeptRingRows
+{
+    int32_t* rows[kCachedRings + 1] = {};
+    int* tags[kCachedRings + 1] = {};
+    int slotCount[kCachedRings + 1] = {};
+};
+
+// Bytes of one task's kept rows: for each cached ring up to `lastRing` its slots and tags.
+size_t keptRowBytes(int lastRing, int width)
+{
+    size_t bytes = 0;
+    for (int k = 1; k <= MP_imin(lastRing, kCachedRings); ++k) {
+        const size_t slotCount = size_t(2 * MP_ArtifactRingHalfSize(k) + 1);
+        bytes += slotCount * 3 * size_t(width) * sizeof(int32_t) + slotCount * sizeof(int);
+    }
+    return bytes;
+}
+
+KeptRingRows keptRows(void* block, int lastRing, int width)
+{
+    KeptRingRows kept;
+    unsigned char* p = static_cast<unsigned char*>(block);
+    for (int k = 1; k <= MP_imin(lastRing, kCachedRings); ++k) {
+        const int slotCount = 2 * MP_ArtifactRingHalfSize(k) + 1;
+        kept.slotCount[k] = slotCount;
+        kept.rows[k] = reinterpret_cast<int32_t*>(p);
+        p += size_t(slotCount) * 3 * size_t(width) * sizeof(int32_t);
+        kept.tags[k] = reinterpret_cast<int*>(p);
+        p += size_t(slotCount) * sizeof(int);
+        for (int i = 0; i < slotCount; ++i)
+            kept.tags[k][i] = -1;
+    }
+    return kept;
+}
+
 // The brightness of a sample's raw channels on 0..1 (0.3333 / 65535 per unit).
 constexpr float kThird = 5.085832e-06f;
+
+// The brightness of one pixel's channels, as every sample of the ring pass takes it.
+inline float brightnessOf(const uint16_t* q) { return float(int(q[0]) + int(q[1]) + int(q[2])) * kThird; }
+
+// The last ring of a run: rings 0..n, or fewer when the next would reach the
+// picture's width.
+int lastRingOf(int rings, int width)
+{
+    for (int k = 0;; ++k) {
+        const int next = MP_ArtifactRingHalfSize(k + 1);
+        if ((1 << rings) < next || next >= width)
+            return k;
+    }
+}
+
+// A pixel from its ring pass: T the summed squared brightness differences of
+// its samples, sum the weighted ring means.
+inline void finishPixel(const uint16_t* centre, float T, const float* sum, float weightSum, int samples,
+                        uint16_t* out, uint16_t* flat)
+{
+    T /= float(samples);
+    *flat = uint16_t(MP_ScaledIndex((1.0f - T) * 65535.0f));
+    float g = sqrtf(T) * 1.5f;
+    if (g > 1.0f)
+        g = 1.0f;
+    for (int c = 0; c < 3; ++c)
+        out[c] = MP_Store16(float(centre[c]) * g + (sum[c] / weightSum) * (1.0f - g));
+}
 
 // Ring smoothing of pixel (x, y): the smoothed pixel and its flatness.
 void ringPixel(const ArtifactTaskVariables& v, int x, int y, uint16_t* out, uint16_t* flat)
 {
     const int width = v.frame.width, height = v.frame.height;
     const uint16_t* centre = v.frame.srcRow(y) + 3 * size_t(x);
-    const float c0 = float(int(centre[0]) + int(centre[1]) + int(centre[2])) * kThird;
+    const float c0 = brightnessOf(centre);
     const int32_t* cols = v.columns + x + 2 * width;
     float T = 0.0f, weightSum = 0.0f;
     float sum[3] = {0.0f, 0.0f, 0.0f};
@@ -55,7 +177,7 @@ void ringPixel(const ArtifactTaskVariables& v, int x, int y, uint16_t* out, uint
                 s[0] += q[0];
                 s[1] += q[1];
                 s[2] += q[2];
-                const float t = float(int(q[0]) + int(q[1]) + int(q[2])) * kThird - c0;
+                const float t = brightnessOf(q) - c0;
                 T += t * t;
             }
         }
@@ -69,13 +191,125 @@ void ringPixel(const ArtifactTaskVariables& v, int x, int y, uint16_t* out, uint
         if ((1 << v.rings) < next || next >= width)
             break;
     }
-    T /= float(samples);
-    *flat = uint16_t(MP_ScaledIndex((1.0f - T) * 65535.0f));
-    float g = sqrtf(T) * 1.5f;
-    if (g > 1.0f)
-        g = 1.0f;
-    for (int c = 0; c < 3; ++c)
-        out[c] = MP_Store16(float(centre[c]) * g + (sum[c] / weightSum) * (1.0f - g));
+    finishPixel(centre, T, sum, weightSum, samples, out, flat);
+}
+
+// The horizontal sums of ring k over source row r into `sums` (3 x width,
+// interleaved channels) for the inner columns [x0, x1), x1 - x0 at least 8:
+// the exact integers the ring's samples of that row add up to.
+__attribute__((target("avx2"))) void ringRowSums(const ArtifactTaskVariables& v, int k, int r, int x0, int x1,
+                                                 int32_t* sums)
+{
+    const int D = MP_ArtifactRingHalfSize(k), F = MP_ArtifactRingStep(k);
+    const int h = 2 * D / F + 1;
+    const uint16_t* row = v.frame.src + 3 * size_t(r) * size_t(v.frame.width);
+    for (int x = x0; x < x1; x += 8) {
+        const int at = MP_imin(x, x1 - 8);
+        const uint16_t* q = row + 3 * size_t(at - D);
+        __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0;
+        for (int j = 0; j < h; ++j, q += 3 * F) {
+            a0 = _mm256_add_epi32(a0, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q))));
+            a1 = _mm256_add_epi32(a1, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 8))));
+            a2 = _mm256_add_epi32(a2, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16))));
+        }
+        int32_t* out = sums + 3 * size_t(at);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), a0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8), a1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16), a2);
+    }
+}
+
+// Pixels x0 .. x0 + 8 Groups - 1 of row y, whose every ring lies inside the
+// picture's columns, in AVX2 lanes: each lane adds the squared brightness
+// differences in the one-pixel order (the same sum to the bit), and the ring's
+// channel sums, exact integers, in lanes of the interleaved channels: from
+// the kept rows of horizontal sums (`kept[k][i]` the row of the ring's i-th
+// sampled row) for the cached rings, from the samples for the others.
+template <int Groups>
+__attribute__((target("avx2"))) void ringLanes(const ArtifactTaskVariables& v, int x0, int y, uint16_t* out,
+                                               uint16_t* flat, const int32_t* const (*kept)[8])
+{
+    constexpr int N = 8 * Groups;
+    const size_t width = size_t(v.frame.width);
+    const int height = v.frame.height;
+    const float* lumRow = v.brightness + size_t(y) * width + size_t(x0);
+    __m256 c0[Groups], T[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        c0[g] = _mm256_loadu_ps(lumRow + 8 * g);
+        T[g] = _mm256_setzero_ps();
+    }
+    // The weighted ring means, interleaved as the channels are.
+    __m256 sum[Groups][3];
+    for (int g = 0; g < Groups; ++g)
+        sum[g][0] = sum[g][1] = sum[g][2] = _mm256_setzero_ps();
+    float weightSum = 0.0f;
+    int samples = 0;
+    for (int k = 0; k <= v.lastRing; ++k) {
+        const int D = MP_ArtifactRingHalfSize(k), F = MP_ArtifactRingStep(k);
+        const int h = 2 * D / F + 1;
+        __m256i acc[Groups][3];
+        for (int g = 0; g < Groups; ++g)
+            acc[g][0] = acc[g][1] = acc[g][2] = _mm256_setzero_si256();
+        const bool cached = k >= 1 && k <= kCachedRings;
+        for (int i = 0; i < h; ++i) {
+            const size_t row = size_t(MP_iclamp(y - D + i * F, 0, height - 1)) * width + size_t(x0 - D);
+            const float* L = v.brightness + row;
+            if (cached) {
+                for (int j = 0; j < h; ++j, L += F)
+                    for (int g = 0; g < Groups; ++g) {
+                        const __m256 t = _mm256_sub_ps(_mm256_loadu_ps(L + 8 * g), c0[g]);
+                        T[g] = _mm256_add_ps(T[g], _mm256_mul_ps(t, t));
+                    }
+                const int32_t* H = kept[k][i] + 3 * size_t(x0);
+                for (int g = 0; g < Groups; ++g)
+                    for (int part = 0; part < 3; ++part)
+                        acc[g][part] = _mm256_add_epi32(
+                            acc[g][part], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(H + 24 * g + 8 * part)));
+                continue;
+            }
+            const uint16_t* P = v.frame.src + 3 * row;
+            for (int j = 0; j < h; ++j, L += F, P += 3 * F) {
+                for (int g = 0; g < Groups; ++g) {
+                    const __m256 t = _mm256_sub_ps(_mm256_loadu_ps(L + 8 * g), c0[g]);
+                    T[g] = _mm256_add_ps(T[g], _mm256_mul_ps(t, t));
+                    const uint16_t* q = P + 24 * g;
+                    for (int part = 0; part < 3; ++part)
+                        acc[g][part] = _mm256_add_epi32(
+                            acc[g][part], _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 8 * part))));
+                }
+            }
+        }
+        // The ring's channel sums of each pixel, weighed as the one-pixel pass weighs them.
+        const float W = v.weights[k];
+        const __m256 Wv = _mm256_set1_ps(W), area = _mm256_set1_ps(float(h * h));
+        for (int g = 0; g < Groups; ++g)
+            for (int part = 0; part < 3; ++part)
+                sum[g][part] = _mm256_add_ps(
+                    sum[g][part], _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(acc[g][part]), Wv), area));
+        weightSum += W;
+        samples += h * h;
+    }
+    alignas(32) float t[N], means[3 * N];
+    for (int g = 0; g < Groups; ++g) {
+        _mm256_store_ps(t + 8 * g, T[g]);
+        for (int part = 0; part < 3; ++part)
+            _mm256_store_ps(means + 24 * g + 8 * part, sum[g][part]);
+    }
+    const uint16_t* centre = v.frame.srcRow(y) + 3 * size_t(x0);
+    for (int p = 0; p < N; ++p)
+        finishPixel(centre + 3 * p, t[p], means + 3 * p, weightSum, samples, out + 3 * p, flat + p);
+}
+
+// The brightness plane of rows [first, end) for the lanes.
+void brightnessRows(const ArtifactTaskVariables& v, int first, int end)
+{
+    const size_t width = size_t(v.frame.width);
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = v.frame.srcRow(y);
+        float* b = v.brightness + size_t(y) * width;
+        for (size_t x = 0; x < width; ++x, s += 3)
+            b[x] = brightnessOf(s);
+    }
 }
 
 } // namespace
@@ -98,13 +332,49 @@ int MP_ArtifactRingStep(int k) { return k <= 2 ? 1 : MP_imin(1 << (k - 2), 256);
 void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams t)
 {
     const ArtifactTaskVariables& v = *MP_TaskVariables<ArtifactTaskVariables>(t);
-    const size_t width = size_t(v.frame.width);
+    const int width = v.frame.width;
+    // Columns whose rings all lie inside the picture: reach .. width - 1 - reach.
+    const int reach = MP_ArtifactRingHalfSize(v.lastRing);
+    const int inner0 = MP_imin(reach, width), inner1 = MP_imax(inner0, width - reach);
+    void* block = v.brightness && v.rowSums ? v.rowSums->claim() : nullptr;
+    const KeptRingRows kept = block ? keptRows(block, v.lastRing, width) : KeptRingRows{};
+    // The kept rows each cached ring reads for the current row.
+    const int32_t* rows[kCachedRings + 1][8] = {};
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        uint16_t* out = v.smoothed + size_t(y) * width * 3;
-        uint16_t* flat = v.flatness + size_t(y) * width;
-        for (int x = 0; x < int(width); ++x)
+        uint16_t* out = v.smoothed + size_t(y) * size_t(width) * 3;
+        uint16_t* flat = v.flatness + size_t(y) * size_t(width);
+        int x = 0;
+        if (block) {
+            for (int k = 1; k <= MP_imin(v.lastRing, kCachedRings); ++k) {
+                const int D = MP_ArtifactRingHalfSize(k), F = MP_ArtifactRingStep(k);
+                for (int i = 0, h = 2 * D / F + 1; i < h; ++i) {
+                    // The rows sampled lie within 2 D + 1 of each other: no two share a slot.
+                    const int r = MP_iclamp(y - D + i * F, 0, v.frame.height - 1), slot = r % kept.slotCount[k];
+                    int32_t* sums = kept.rows[k] + size_t(slot) * 3 * size_t(width);
+                    if (kept.tags[k][slot] != r) {
+                        ringRowSums(v, k, r, inner0, inner1, sums);
+                        kept.tags[k][slot] = r;
+                    }
+                    rows[k][i] = sums;
+                }
+            }
+            for (; x < inner0; ++x)
+                ringPixel(v, x, y, out + 3 * x, flat + x);
+            for (; x + 16 <= inner1; x += 16)
+                ringLanes<2>(v, x, y, out + 3 * x, flat + x, rows);
+            for (; x + 8 <= inner1; x += 8)
+                ringLanes<1>(v, x, y, out + 3 * x, flat + x, rows);
+        }
+        for (; x < width; ++x)
             ringPixel(v, x, y, out + 3 * x, flat + x);
     }
+    if (block)
+        v.rowSums->release(block);
+}
+
+void MP_TaskPre1_calcPixelRemoveArtifacts(TaskFuncParams t)
+{
+    brightnessRows(*MP_TaskVariables<ArtifactTaskVariables>(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
 }
 
 int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -119,7 +389,17 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
     smoothed.p = rgbBytes ? MP_AllocLarge(size_t(rgbBytes)) : nullptr;
     flatness.p = planeBytes ? MP_AllocLarge(size_t(planeBytes)) : nullptr;
     columns.p = malloc(size_t(width) * 5 * sizeof(int32_t));
-    if (!smoothed.p || !flatness.p || !columns.p)
+    // The lanes' brightness plane, when the processor has them and a row holds
+    // a block of pixels whose rings stay inside it.
+    MP_Owned brightness;
+    const int lastRing = lastRingOf(settings.rings, width);
+    const bool lanes = MP_UseAvx2() && width - 2 * MP_ArtifactRingHalfSize(lastRing) >= 8;
+    if (lanes)
+        brightness.p = MP_AllocLarge(size_t(MP_PlaneBytes(width, height, sizeof(float))));
+    // Each running task's kept rows of horizontal sums.
+    KeptRowBlocks rowSums;
+    if (!smoothed.p || !flatness.p || !columns.p || (lanes && !brightness.p) ||
+        (lanes && lastRing >= 1 && !rowSums.allocate(MP_idealThreadCount, keptRowBytes(lastRing, width))))
         return -1;
     int32_t* cols = static_cast<int32_t*>(columns.p);
     for (int i = 0; i < 5 * width; ++i)
@@ -133,6 +413,9 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
     v.flatness = static_cast<uint16_t*>(flatness.p);
     v.columns = cols;
     v.rings = settings.rings;
+    v.lastRing = lastRing;
+    v.brightness = static_cast<float*>(brightness.p);
+    v.rowSums = lanes && lastRing >= 1 ? &rowSums : nullptr;
     const float e = 1.0f + 8.0f * settings.keep;
     for (int k = 0; k <= settings.rings; ++k)
         v.weights[k] = powf(1.0f - float(k) / float(2 * settings.rings + 1), e);
@@ -140,6 +423,8 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
 
     // The ring pass reports 70 % of the progress span.
     const MP_PassWatch watch;
+    if (lanes)
+        MP_RunRowPass(MP_TaskPre1_calcPixelRemoveArtifacts, ArtifactTaskParams, height);
     const float span = _progressdelta;
     _progressdelta = span * 0.7f;
     MP_RunChunkedPass(MP_TaskLayer_calcPixelRemoveArtifacts, ArtifactTaskParams, height, 1);

@@ -19,6 +19,8 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
                                 int dstBytesPerPixel, MP_Params* params);
 // Ring smoothing and flatness map of rows.
 void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams t);
+// The brightness plane of rows that the ring pass's AVX2 lanes read.
+void MP_TaskPre1_calcPixelRemoveArtifacts(TaskFuncParams t);
 
 // The values of a run decoded from the slots.
 struct MP_ArtifactSettings

@@ -25,6 +25,7 @@ struct EnhanceTaskVariables
     MP_RangeWalk walk;
     MP_TaskScratch* rowSums = nullptr;    // one row of MP_RangeSums per running task
     MP_TaskScratch* rowCentres = nullptr; // artistic: one row of mean luminances per running task
+    MP_TaskScratch* rowHues = nullptr;    // hue: one row of hue weights per running task
     const float* curve = nullptr;         // edge enhancer: the "Maskierung" slot
     float t = 0.0f;                       // spatial scale
     float e = 1.0f;                       // exponent of the signed power table
@@ -96,14 +97,18 @@ inline MP_float3 hueColour(const EnhanceTaskVariables& v, const MP_float3& c, co
     return scaled(c, (1.0f - tau) + tau * (v.micro * (5.0f * D * J + 1.0f) + (1.0f - v.micro) * (J + 1.0f)));
 }
 
-// Whether any pixel of row y is close enough in hue to be walked.
-bool rowHasHue(const EnhanceTaskVariables& v, int y)
+// The hue weights of row y's pixels into tau (the pixel pass reads them
+// instead of working each out again), and whether any pixel is close enough in
+// hue to be walked.
+bool rowHueWeights(const EnhanceTaskVariables& v, int y, float* tau)
 {
     const uint16_t* s = v.frame.srcRow(y);
-    for (int x = 0; x < v.frame.width; ++x, s += 3)
-        if (MP_ColorEnhanceHueWeight(MP_ScaleUnit::pixel(s), v.hue) > 0.0f)
-            return true;
-    return false;
+    bool any = false;
+    for (int x = 0; x < v.frame.width; ++x, s += 3) {
+        tau[x] = MP_ColorEnhanceHueWeight(MP_ScaleUnit::pixel(s), v.hue);
+        any = any || tau[x] > 0.0f;
+    }
+    return any;
 }
 
 // The artistic enhancer's first walk: the edge-preserving mean luminance of
@@ -160,17 +165,20 @@ template <bool Full>
 void hueRows(TaskFuncParams t)
 {
     const EnhanceTaskVariables& v = *MP_TaskVariables<EnhanceTaskVariables>(t);
+    float* tau = static_cast<float*>(v.rowHues->claim());
     // Rows without a pixel of the hue are not walked (their sums are not read).
+    // The pixel's channels are those its hue weight was taken from: the row's
+    // weights are taken before any of its pixels is written.
     enhanceRows<Full>(
         t,
         [&](int y, MP_RangeSums* sums) {
-            if (rowHasHue(v, y))
+            if (rowHueWeights(v, y, tau))
                 MP_RangeWalkRow<false, true>(v.walk, y, sums);
         },
-        [&](int, int, const MP_float3& c, const MP_RangeSums& s) {
-            const float tau = MP_ColorEnhanceHueWeight(c, v.hue);
-            return tau > 0.0f ? hueColour(v, c, s, tau) : c;
+        [&](int x, int, const MP_float3& c, const MP_RangeSums& s) {
+            return tau[x] > 0.0f ? hueColour(v, c, s, tau[x]) : c;
         });
+    v.rowHues->release(tau);
 }
 
 template <bool Full>
@@ -201,10 +209,11 @@ int runEnhancer(Enhancer kind, int width, int height, void* src, void* dst, MP_P
     // The luminance plane in the scratch buffer, the walk's rows (the column
     // map in panorama mode) and the artistic enhancer's rows of mean luminances.
     MP_RangeWalkBuffers buffers;
-    MP_TaskScratch centres;
+    MP_TaskScratch centres, hues;
     void* plane = planeBytes ? MP_UpdateBuffer(planeBytes) : nullptr;
     if (!plane || !buffers.allocate(width) ||
-        (artistic && !centres.allocate(MP_idealThreadCount, size_t(width) * sizeof(uint16_t))))
+        (artistic && !centres.allocate(MP_idealThreadCount, size_t(width) * sizeof(uint16_t))) ||
+        (kind == Enhancer::Hue && !hues.allocate(MP_idealThreadCount, size_t(width) * sizeof(float))))
         return -1;
     const int geometrySlot = artistic ? 3 : 5, layerSlot = artistic ? 2 : 4;
     MP_calcPrepareGeometry(width, height, geometrySlot, params);
@@ -228,6 +237,7 @@ int runEnhancer(Enhancer kind, int width, int height, void* src, void* dst, MP_P
         v.e = 1.0f + params->p[1][0] * -0.5f;
         v.micro = params->p[2][0];
         v.hue = MP_normalize({params->p[3][2] + 0.001f, params->p[3][3] + 0.001f, params->p[3][4] + 0.001f});
+        v.rowHues = &hues;
     } else {
         v.e = (params->p[1][0] * -0.5f + 0.5f) + 0.001f;
         v.rowCentres = &centres;

@@ -175,13 +175,17 @@ namespace {
 struct VarianceRun
 {
     MP_TaskFunc plane, spatial, table, full, reduced;
+    // Whether the pixels go through the staging buffer (else straight into dst).
+    bool staged = true;
 };
 
 // The variance walk's driver: the luminance and channel planes, the staging
-// output and the walk's rows, the mask of slot 4, the planes, spatial weights
-// (radius r, loop step u, scale k) and tables (edge share exponent p), the
-// pixel pass into the stage with the layer group of slot 3, and the staged
-// copy into dst.
+// output (when the run is staged) and the walk's rows, the mask of slot 4, the
+// planes, spatial weights (radius r, loop step u, scale k) and tables (edge
+// share exponent p), the pixel pass into the stage with the layer group of
+// slot 3, and the staged copy into dst. Unstaged, the pixel pass writes dst
+// itself: the walk reads only the planes, and each pixel reads src only where
+// it writes.
 int runVarianceWalk(int width, int height, void* src, void* dst, MP_Params* params, int r, int u, float k, float p,
                     const MP_float3& sky, const VarianceRun& run)
 {
@@ -197,7 +201,7 @@ int runVarianceWalk(int width, int height, void* src, void* dst, MP_Params* para
     MP_RangeWalkBuffers buffers;
     uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(planeBytes)));
     uint16_t* planes = static_cast<uint16_t*>(planesOwned.p = MP_AllocLarge(size_t(rgbBytes)));
-    void* stage = L && planes ? MP_UpdateBuffer(rgbBytes) : nullptr;
+    void* stage = L && planes ? (run.staged ? MP_UpdateBuffer(rgbBytes) : dst) : nullptr;
     if (!stage || !buffers.allocate(width))
         return -1;
     MP_calcPrepareGeometry(width, height, 4, params);
@@ -222,7 +226,8 @@ int runVarianceWalk(int width, int height, void* src, void* dst, MP_Params* para
     MP_RunTablePass(run.table, VarianceTaskParams);
     MP_RunFramePixelPass(run.full, run.reduced, v.frame.layer, *params, VarianceTaskParams, height, 1);
     // A cancelled pass leaves stale rows in the stage: dst then keeps its own.
-    MP_CopyStagedPicture(watch, static_cast<const uint16_t*>(stage), dst, width, height);
+    if (run.staged)
+        MP_CopyStagedPicture(watch, static_cast<const uint16_t*>(stage), dst, width, height);
     v = VarianceTaskVariables{};
     return 0;
 }
@@ -306,7 +311,7 @@ int MP_calcPixelSkySmooth(int width, int height, void* src, void* dst, int, int,
     return runVarianceWalk(width, height, src, dst, params, range.radius, range.loopstep, range.k, p, sky,
                            {MP_TaskPre2_calcPixelSkySmooth, MP_TaskPre3_calcPixelSkySmooth,
                             MP_TaskPre1_calcPixelSkySmooth, MP_Task_calcPixelSkySmooth,
-                            MP_Task_calcPixelSkySmoothReduced_split});
+                            MP_Task_calcPixelSkySmoothReduced_split, false});
 }
 
 // --- Iterative denoise ---------------------------------------------------------------------

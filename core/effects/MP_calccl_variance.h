@@ -42,7 +42,10 @@ void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams t);
 // colour direction of the neighbourhood is close to the sky colour's
 // (((1 - mean channel difference of the unit directions)^24). Slots: p[1][0]
 // "Schärfe" (the edge share's exponent (0.999 x value + 0.001) x 2), p[2] the
-// sky colour (values 2, 3, 4), p[3] layer, p[4] mask.
+// sky colour (values 2, 3, 4), p[3] layer, p[4] mask. Unlike the variance
+// denoise it writes dst without staging (src may be dst: the walk reads planes
+// of its own, each pixel reads src only where it writes); a cancelled run
+// leaves the rows it did not reach as they were.
 int MP_calcPixelSkySmooth(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
                           MP_Params* params);
 void MP_TaskPre1_calcPixelSkySmooth(TaskFuncParams t);

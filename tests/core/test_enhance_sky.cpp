@@ -678,6 +678,66 @@ TEST_F(EnhanceSkyTest, ArtifactRingsMatchThePlainRule)
     }
 }
 
+// Soft gradients with a little noise (the rings smooth them) and a few blocks
+// of strong noise (the rings leave them).
+EnPicture enSoftPicture(int w, int h, uint32_t seed)
+{
+    EnPicture pic{w, h, std::vector<uint16_t>(size_t(w) * size_t(h) * 3)};
+    uint32_t s = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                s = s * 1664525u + 1013904223u;
+                const bool rough = ((x / 13 + y / 7) % 5) == 0;
+                const int base = 8000 + 37 * x + 211 * y + 5000 * c;
+                const int noise = rough ? int(s >> 16) - 32768 : int((s >> 24) % 401) - 200;
+                pic.px[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] = uint16_t(std::clamp(base + noise, 0, 65535));
+            }
+    return pic;
+}
+
+// The ring pass's vector lanes give the bytes of the one-pixel loops (no
+// wider instructions, one thread) on pictures just narrower and wider than a
+// block of lanes beside the outermost ring, for every ring count, with the
+// dither on and off, on every instruction level and thread count.
+TEST_F(EnhanceSkyTest, ArtifactRingLanesGiveThePlainBytes)
+{
+    struct Case
+    {
+        float spread; // rings int(1 + 8 x spread)
+        int reach;    // the outermost ring's half-size
+    };
+    const Case cases[] = {{0.0f, 1}, {0.3f, 7}, {0.5f, 31}, {0.7f, 63}, {1.0f, 511}};
+    for (const Case& c : cases)
+        for (int extra : {-1, 0, 7, 8, 9, 16, 17, 23, 40})
+            for (int h : {1, 4, 9}) {
+                if (c.reach == 511 && h > 4)
+                    continue; // wide enough already
+                const int w = 2 * c.reach + 8 + extra;
+                const EnPicture pic = enSoftPicture(w, h, uint32_t(w * 31 + h));
+                for (float dither : {0.0f, 0.6f}) {
+                    const MP_Params p = enArtifactParams(0.7f, c.spread, dither);
+                    const int before = MP_SetInstructionLimit(0);
+                    MP_UI_SetIdealThreadCount(1);
+                    const auto plain = enRun("MP_calcPixelRemoveArtifacts", p, pic, 3, 4);
+                    for (int limit : {2, 3})
+                        for (int threads : {1, allCores()}) {
+                            MP_SetInstructionLimit(limit);
+                            MP_UI_SetIdealThreadCount(threads);
+                            EXPECT_EQ(enRun("MP_calcPixelRemoveArtifacts", p, pic, 3, 4), plain)
+                                << w << " x " << h << ", spread " << c.spread << ", dither " << dither << ", level "
+                                << limit << ", threads " << threads;
+                        }
+                    MP_SetInstructionLimit(before);
+                    MP_UI_SetIdealThreadCount(allCores());
+                }
+            }
+    // The soft picture is smoothed where it is soft: the lanes had work to do.
+    const EnPicture pic = enSoftPicture(60, 6, 9);
+    const auto out = enRun("MP_calcPixelRemoveArtifacts", enArtifactParams(0.7f, 0.3f, 0.0f), pic, 3, 4);
+    EXPECT_NE(out, pic.px);
+}
+
 // A pixel whose surroundings differ in brightness by a root mean square of 2/3
 // or more (black dots scattered on white) passes the ring pass as it is; the
 // flat white around them is smoothed towards the dots.
@@ -728,9 +788,10 @@ TEST_F(EnhanceSkyTest, ArtifactDitherGivesFourteenLevelsWithDiffusion)
     EXPECT_NEAR(mean, 30000.0, 900.0);
 }
 
-// Cut short by a cancel request, the sky denoise (staged in the scratch
-// buffer) and the artefact reduction (its smoothed picture from the heap)
-// leave dst as it was instead of copying or dithering stale rows.
+// Cut short by a cancel request, the sky denoise (writing dst only from its
+// pixel pass) and the artefact reduction (its smoothed picture from the heap)
+// leave dst as it was instead of copying or dithering stale rows, whatever the
+// scratch buffer holds.
 TEST_F(EnhanceSkyTest, CancelledSkyAndArtifactsKeepTheDestination)
 {
     const EnPicture pic{30, 20, noisyPicture(30, 20, 5)};
