@@ -529,3 +529,46 @@ TEST_F(BandingFamilyTest, LanesGiveTheBytesOfTheOnePixelWalk)
             }
     }
 }
+
+// The sixteen-pixel walks (swept a sampled row at a time, blocks near the
+// sides masked or wrapped) and the eight-pixel ones give the bytes of the
+// one-pixel walk: every driver's reduced path, pictures narrower and wider
+// than the kernel (blocks on both sides, inner blocks, a tail of single
+// pixels, more than one span of a row), both panorama modes, every
+// instruction level, one thread and all cores.
+TEST_F(BandingFamilyTest, WideWalksGiveTheBytesOfTheOnePixelWalkOnOddSizes)
+{
+    struct Case
+    {
+        const BdKernel& kernel;
+        float radius;
+    };
+    const Case cases[] = {
+        {kBdKernels[0], 0.2f},  {kBdKernels[0], 0.5f}, {kBdKernels[1], 0.012f}, {kBdKernels[1], 0.03f},
+        {kBdKernels[2], 0.02f}, {kBdKernels[3], 0.5f}, {kBdKernels[3], 1.0f},   {kBdKernels[4], 0.2f},
+    };
+    const std::pair<int, int> sizes[] = {{16, 9}, {37, 23}, {61, 11}, {547, 7}};
+    for (bool pano : {false, true}) {
+        MP_UI_SetPanoramaMode(pano ? 1 : 0);
+        for (const auto& [w, h] : sizes) {
+            const auto src = bdSmooth(w, h, unsigned(w + 7 * h));
+            for (const Case& c : cases) {
+                const MP_Params p = bdParams(c.kernel.name, c.radius, 0.7f);
+                MP_UI_SetIdealThreadCount(allCores());
+                const int before = MP_SetInstructionLimit(0);
+                const auto plain = bdRun(c.kernel.name, p, src, w, h);
+                for (int limit : {2, 3})
+                    for (int threads : {1, allCores()}) {
+                        MP_SetInstructionLimit(limit);
+                        MP_UI_SetIdealThreadCount(threads);
+                        const auto lanes = bdRun(c.kernel.name, p, src, w, h);
+                        EXPECT_TRUE(lanes == plain) << c.kernel.name << " radius " << c.radius << ", " << w << " x "
+                                                    << h << ", panorama " << pano << ", level " << limit << ", "
+                                                    << threads << " threads";
+                    }
+                MP_SetInstructionLimit(before);
+                EXPECT_NE(plain, src) << c.kernel.name << " radius " << c.radius << ", " << w << " x " << h;
+            }
+        }
+    }
+}
