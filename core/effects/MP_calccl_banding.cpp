@@ -376,7 +376,8 @@ MP_BANDING_AVX512 void wideSums(const BandingTaskVariables& v, int y, int x0, in
                 if constexpr (Mode == LaneFlatten) {
                     S = _mm512_mask_add_epi32(S, add, S, m);
                     A = _mm512_mask_add_epi32(A, add, A, d);
-                    N = _mm512_mask_add_epi32(N, add, N, _mm512_set1_epi32(1));
+                    if constexpr (Edge)
+                        N = _mm512_mask_add_epi32(N, add, N, _mm512_set1_epi32(1));
                     continue;
                 }
                 const __m512 kw = _mm512_set1_ps(kernel[dx]);
@@ -408,6 +409,8 @@ MP_BANDING_AVX512 void wideSums(const BandingTaskVariables& v, int y, int x0, in
                     D = _mm512_mask_add_ps(D, add, D, _mm512_mul_ps(w, df));
             }
             if constexpr (Mode == LaneFlatten) {
+                if constexpr (!Edge) // every lane takes every column of the row
+                    N = _mm512_add_epi32(N, _mm512_set1_epi32(2 * hw / t + 1));
                 _mm512_store_si512(counts[0] + o, S);
                 _mm512_store_si512(counts[1] + o, A);
                 _mm512_store_si512(counts[2] + o, N);
@@ -1061,6 +1064,66 @@ void MP_TaskPre2_calcPixelDeNoiseRecover(TaskFuncParams t) { lumPlaneRows(t); }
 void MP_TaskPre3_calcPixelDeNoiseRecover(TaskFuncParams t) { spatialRows(t); }
 void MP_Task_calcPixelDeNoiseRecover(TaskFuncParams t) { fullRows(t, recoverPixel); }
 
+#if defined(MP_ROWS3_WIDE)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// recoverFrom and the 16-bit writes for sixteen pixels x..x+15 of row y in
+// AVX-512 lanes, with the same single-precision operations in the same order
+// and the same comparisons (a lane without samples keeps its pixel).
+MP_BANDING_AVX512 void recoverLanes(const BandingTaskVariables& v, const MP_Params* p, int x, int y,
+                                    const MP_float3* c, const float* M, const int* centres, const MeanSums* sums,
+                                    uint16_t* d)
+{
+    alignas(64) float cx[16], cy[16], cz[16], W[16], D[16], k[16], o[3][16];
+    const uint16_t* ref = v.reference + (size_t(y) * size_t(v.walk.width) + size_t(x)) * 3;
+    for (int i = 0; i < 16; ++i) {
+        cx[i] = c[i].x, cy[i] = c[i].y, cz[i] = c[i].z;
+        W[i] = sums[i].W, D[i] = sums[i].D;
+        k[i] = MP_temp2_table[centres[i]];
+        for (int ch = 0; ch < 3; ++ch)
+            o[ch][i] = float(ref[3 * i + ch]);
+    }
+    const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f), unit = _mm512_set1_ps(MP_UNIT);
+    const __m512 w = _mm512_load_ps(W), m = _mm512_loadu_ps(M);
+    const __mmask16 some = _mm512_cmp_ps_mask(w, zero, _CMP_GT_OQ);
+    // dev = MP_clamp(((1 / W) x MP_UNIT x D) x 4, 0, 1), q = s x dev.
+    __m512 dev = _mm512_mul_ps(_mm512_mul_ps(_mm512_mul_ps(_mm512_div_ps(one, w), unit), _mm512_load_ps(D)),
+                               _mm512_set1_ps(4.0f));
+    dev = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(one, dev, _CMP_LE_OQ), dev, one);
+    dev = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(dev, zero, _CMP_LT_OQ), dev, zero);
+    const __m512 q = _mm512_mul_ps(_mm512_set1_ps(v.s), dev);
+    // The reference luminance over the current one (1 where that is 0).
+    const __m512 U = _mm512_add_ps(
+        _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(_mm512_load_ps(o[0]), unit), _mm512_set1_ps(p->lumr)),
+                      _mm512_mul_ps(_mm512_mul_ps(_mm512_load_ps(o[1]), unit), _mm512_set1_ps(p->lumg))),
+        _mm512_mul_ps(_mm512_mul_ps(_mm512_load_ps(o[2]), unit), _mm512_set1_ps(p->lumb)));
+    const __m512 J = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(m, zero, _CMP_GT_OQ), one, _mm512_div_ps(one, m));
+    const __m512 mm = _mm512_mul_ps(U, J);
+    const __m512 a = _mm512_load_ps(k), keep = _mm512_sub_ps(one, a);
+    alignas(64) int32_t out[3][16];
+    const float* chans[3] = {cx, cy, cz};
+    for (int ch = 0; ch < 3; ++ch) {
+        const __m512 v0 = _mm512_load_ps(chans[ch]);
+        const __m512 vq = _mm512_mul_ps(v0, q);
+        __m512 e = _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(one, vq), v0), _mm512_mul_ps(_mm512_mul_ps(v0, mm), vq));
+        e = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(one, e, _CMP_LE_OQ), e, one); // MP_min(1, e)
+        __m512 r = _mm512_add_ps(_mm512_mul_ps(v0, keep), _mm512_mul_ps(e, a));
+        r = _mm512_mask_blend_ps(some, v0, r);
+        // MP_StoreUnit: 0 unless above 0, 65535 from 1 on, else (int)(65535 x value).
+        const __mmask16 above = _mm512_cmp_ps_mask(r, zero, _CMP_GT_OQ);
+        const __mmask16 below = _mm512_cmp_ps_mask(r, one, _CMP_LT_OQ);
+        __m512i n = _mm512_maskz_cvttps_epi32(above & below, _mm512_mul_ps(_mm512_set1_ps(65535.0f), r));
+        n = _mm512_mask_mov_epi32(n, above & __mmask16(~below), _mm512_set1_epi32(65535));
+        _mm512_store_si512(out[ch], n);
+    }
+    for (int i = 0; i < 16; ++i)
+        for (int ch = 0; ch < 3; ++ch)
+            d[3 * i + ch] = uint16_t(out[ch][i]);
+}
+#pragma GCC diagnostic pop
+#endif
+
 void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams t)
 {
     const BandingTaskVariables& v = vars(t);
@@ -1080,8 +1143,16 @@ void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams t)
                 centres[x - a] = MP_UnitIndex(M[x - a]);
             }
             rowSums<LaneRecover>(v, y, a, b, centres, sums, nullptr);
+            for (int x = a; x < b; ++x)
+                __builtin_prefetch(&MP_temp2_table[centres[x - a]]);
             uint16_t* d = v.frame.dstRow(y) + 3 * size_t(a);
-            for (int x = a; x < b; ++x, d += 3) {
+            int x = a;
+#if defined(MP_ROWS3_WIDE)
+            if (v.wide)
+                for (; x + 16 <= b; x += 16, d += 48)
+                    recoverLanes(v, p, x, y, c + (x - a), M + (x - a), centres + (x - a), sums + (x - a), d);
+#endif
+            for (; x < b; ++x, d += 3) {
                 const MP_float3 e = recoverFrom(v, p, x, y, c[x - a], M[x - a], sums[x - a]);
                 d[0] = MP_StoreUnit(e.x);
                 d[1] = MP_StoreUnit(e.y);

@@ -572,3 +572,52 @@ TEST_F(BandingFamilyTest, WideWalksGiveTheBytesOfTheOnePixelWalkOnOddSizes)
         }
     }
 }
+
+// The same for the detail recovery with a current picture that varies (its
+// lanes finish sixteen pixels at once): the reference and the current picture
+// differ, so every term of the rule counts.
+TEST_F(BandingFamilyTest, WideRecoveryGivesTheBytesOfTheOnePixelRule)
+{
+    const MP_KernelDriver driver = MP_FindKernelDriver("MP_calcPixelDeNoiseRecover");
+    ASSERT_NE(driver, nullptr);
+    const auto run = [&](const MP_Params& params, const std::vector<uint16_t>& reference,
+                         const std::vector<uint16_t>& current, int w, int h) {
+        MP_Params p = params;
+        std::vector<uint16_t> ref = reference, out = current;
+        EXPECT_EQ(driver(w, h, ref.data(), out.data(), 6, 6, &p), 0);
+        return out;
+    };
+    const std::pair<int, int> sizes[] = {{16, 5}, {53, 13}, {547, 6}};
+    for (bool pano : {false, true}) {
+        MP_UI_SetPanoramaMode(pano ? 1 : 0);
+        for (const auto& [w, h] : sizes) {
+            const auto reference = bdSmooth(w, h, unsigned(3 * w + h));
+            // The current picture: the reference with every fourth column
+            // darkened and a few pixels black (luminance 0).
+            std::vector<uint16_t> current = reference;
+            for (size_t i = 0; i < current.size(); ++i) {
+                const size_t pixel = i / 3;
+                if (pixel % 4 == 0)
+                    current[i] = uint16_t(current[i] / 3);
+                if (pixel % 29 == 5)
+                    current[i] = 0;
+            }
+            for (float strength : {0.3f, 1.0f}) {
+                const MP_Params p = bdParams("MP_calcPixelDeNoiseRecover", 0.2f, strength);
+                MP_UI_SetIdealThreadCount(allCores());
+                const int before = MP_SetInstructionLimit(0);
+                const auto plain = run(p, reference, current, w, h);
+                for (int limit : {2, 3})
+                    for (int threads : {1, allCores()}) {
+                        MP_SetInstructionLimit(limit);
+                        MP_UI_SetIdealThreadCount(threads);
+                        EXPECT_TRUE(run(p, reference, current, w, h) == plain)
+                            << w << " x " << h << ", strength " << strength << ", panorama " << pano << ", level "
+                            << limit << ", " << threads << " threads";
+                    }
+                MP_SetInstructionLimit(before);
+                EXPECT_NE(plain, current) << w << " x " << h << ", strength " << strength;
+            }
+        }
+    }
+}
