@@ -652,9 +652,12 @@ inline void prefetchTables(const int* centres, const MeanSums* sums, const FlatS
 // columns [x0, x1) (all of a row unless a stripe is given): the sums of a span
 // of pixels around their plane values P0 first (the walk clips its columns
 // once per sampled row, border and interior alike), then `pixel` gets each
-// pixel's raw source, P0, sums and output.
-template <int Mode, class Pixel>
-void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel)
+// pixel's raw source, P0, sums and output. `lanes`, given the span, may do
+// its first pixels at once and returns how many it did.
+constexpr auto kNoLanes = [](const BandingTaskVariables&, const MP_Params*, const int*, const MeanSums*,
+                             const uint16_t*, uint16_t*, int) { return 0; };
+template <int Mode, class Pixel, class Lanes = decltype(kNoLanes)>
+void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel, Lanes lanes = kNoLanes)
 {
     const BandingTaskVariables& v = vars(t);
     const MP_Params* p = MP_TaskKernelParams(t);
@@ -671,7 +674,10 @@ void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel)
             prefetchTables<Mode>(centres, sums, flat, b - a);
             const uint16_t* s = v.frame.srcRow(y) + 3 * size_t(a);
             uint16_t* d = v.frame.dstRow(y) + 3 * size_t(a);
-            for (int x = a; x < b; ++x, s += 3, d += 3)
+            const int done = lanes(v, p, centres, sums, s, d, b - a);
+            s += 3 * done;
+            d += 3 * done;
+            for (int x = a + done; x < b; ++x, s += 3, d += 3)
                 pixel(v, p, centres[x - a], sums[x - a], flat[x - a], s, d);
         }
     }
@@ -1027,6 +1033,63 @@ void MP_Task_calcPixelDeNoiseColor(TaskFuncParams t)
     }
 }
 
+#if defined(MP_ROWS3_WIDE)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// The reduced colour rule for the first pixels of a span, sixteen at a time in
+// AVX-512 lanes with the same single-precision operations in the same order
+// (a pixel without samples keeps its value); returns how many it did.
+MP_BANDING_AVX512 int colourLanes(const BandingTaskVariables& v, const MP_Params* p, const int* centres,
+                                  const MeanSums* sums, const uint16_t* s, uint16_t* d, int count)
+{
+    if (!v.wide)
+        return 0;
+    const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f), strength = _mm512_set1_ps(v.s);
+    int done = 0;
+    for (; done + 16 <= count; done += 16, s += 48, d += 48) {
+        alignas(64) float W[16], C[3][16], k[16], raw[3][16];
+        for (int i = 0; i < 16; ++i) {
+            const MeanSums& m = sums[done + i];
+            W[i] = m.W, C[0][i] = m.R, C[1][i] = m.G, C[2][i] = m.B;
+            k[i] = MP_temp2_table[centres[done + i]];
+            for (int c = 0; c < 3; ++c)
+                raw[c][i] = float(s[3 * i + c]);
+        }
+        const __m512 w = _mm512_load_ps(W), kk = _mm512_load_ps(k);
+        const __mmask16 some = _mm512_cmp_ps_mask(w, zero, _CMP_GT_OQ);
+        __m512 mean[3];
+        for (int c = 0; c < 3; ++c)
+            mean[c] = _mm512_div_ps(_mm512_load_ps(C[c]), w);
+        const __m512 lum = _mm512_add_ps(
+            _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(p->lumr), mean[0]),
+                                        _mm512_mul_ps(_mm512_set1_ps(p->lumg), mean[1])),
+                          _mm512_mul_ps(_mm512_set1_ps(p->lumb), mean[2])),
+            _mm512_set1_ps(0.001f));
+        const __m512 P0 = _mm512_cvtepi32_ps(_mm512_loadu_si512(centres + done));
+        const __m512 K = _mm512_mul_ps(_mm512_mul_ps(_mm512_div_ps(P0, lum), strength), kk);
+        const __m512 own = _mm512_add_ps(_mm512_sub_ps(one, kk), _mm512_mul_ps(kk, _mm512_sub_ps(one, strength)));
+        alignas(64) int32_t out[3][16];
+        for (int c = 0; c < 3; ++c) {
+            const __m512 r = _mm512_load_ps(raw[c]);
+            const __m512 e = _mm512_add_ps(_mm512_mul_ps(r, own), _mm512_mul_ps(mean[c], K));
+            // MP_Store16: 0 unless above 0, 65535 from 65535 on, else truncated.
+            const __mmask16 above = _mm512_cmp_ps_mask(e, zero, _CMP_GT_OQ);
+            const __mmask16 below = _mm512_cmp_ps_mask(e, _mm512_set1_ps(65535.0f), _CMP_LT_OQ);
+            __m512i n = _mm512_maskz_cvttps_epi32(above & below, e);
+            n = _mm512_mask_mov_epi32(n, above & __mmask16(~below), _mm512_set1_epi32(65535));
+            n = _mm512_mask_blend_epi32(some, _mm512_cvttps_epi32(r), n);
+            _mm512_store_si512(out[c], n);
+        }
+        for (int i = 0; i < 16; ++i)
+            for (int c = 0; c < 3; ++c)
+                d[3 * i + c] = uint16_t(out[c][i]);
+    }
+    return done;
+}
+#pragma GCC diagnostic pop
+#endif
+
 void MP_Task_calcPixelDeNoiseColorReduced(TaskFuncParams t)
 {
     reducedRows<LaneColour>(t, MP_RangeFirst(t.w[0]), MP_RangeEnd(t.w[0]),
@@ -1042,7 +1105,12 @@ void MP_Task_calcPixelDeNoiseColorReduced(TaskFuncParams t)
                                 const float own = (1.0f - k) + k * (1.0f - v.s);
                                 for (int c = 0; c < 3; ++c)
                                     d[c] = MP_Store16(float(s[c]) * own + mean[c] * K);
-                            });
+                            }
+#if defined(MP_ROWS3_WIDE)
+                            ,
+                            colourLanes
+#endif
+    );
 }
 
 int MP_calcPixelDeNoiseColor(int width, int height, void* src, void* dst, int, int, MP_Params* params)

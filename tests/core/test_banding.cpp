@@ -553,7 +553,9 @@ TEST_F(BandingFamilyTest, WideWalksGiveTheBytesOfTheOnePixelWalkOnOddSizes)
         for (const auto& [w, h] : sizes) {
             const auto src = bdSmooth(w, h, unsigned(w + 7 * h));
             for (const Case& c : cases) {
-                const MP_Params p = bdParams(c.kernel.name, c.radius, 0.7f);
+                // A mask curve below 1, so that every product with it rounds.
+                MP_Params p = bdParams(c.kernel.name, c.radius, 0.7f);
+                bdFlatCurve(p.p[2], 0.8f);
                 MP_UI_SetIdealThreadCount(allCores());
                 const int before = MP_SetInstructionLimit(0);
                 const auto plain = bdRun(c.kernel.name, p, src, w, h);
@@ -603,7 +605,8 @@ TEST_F(BandingFamilyTest, WideRecoveryGivesTheBytesOfTheOnePixelRule)
                     current[i] = 0;
             }
             for (float strength : {0.3f, 1.0f}) {
-                const MP_Params p = bdParams("MP_calcPixelDeNoiseRecover", 0.2f, strength);
+                MP_Params p = bdParams("MP_calcPixelDeNoiseRecover", 0.2f, strength);
+                bdFlatCurve(p.p[2], 0.8f);
                 MP_UI_SetIdealThreadCount(allCores());
                 const int before = MP_SetInstructionLimit(0);
                 const auto plain = run(p, reference, current, w, h);
