@@ -38,6 +38,11 @@ struct BandingTaskVariables
     float t = 0.0f;                  // spatial scale
     float s = 0.0f;                  // strength, slot 1
     bool lanes = false;              // eight pixels at a time where they fit
+    bool wide = false;               // sixteen pixels at a time where they fit
+    // Red, green and blue planes of the picture (one after the other), made
+    // with the luminance plane for the sixteen-pixel walks that sum colours;
+    // null when those walks do not run.
+    uint16_t* channels = nullptr;
 };
 BandingTaskVariables BandingTaskParamsV;
 TaskFuncParams BandingTaskParams;
@@ -234,10 +239,204 @@ MP_ROWS3_AVX2 void laneSums(const BandingTaskVariables& v, int x0, int y, const 
 }
 #endif
 
+// Pixels of a row go in spans of this many, their sums side by side.
+constexpr int kSpan = 512;
+
+// Sixteen pixels at a time in AVX-512 lanes, with the same rule as the eight:
+// each lane adds its samples in the order of the one-pixel walk with the same
+// single-precision operations. A span's blocks of sixteen are swept one
+// sampled row at a time (every block takes all its columns of that row, its
+// sums kept between rows), so the few rows in use stay in the first-level
+// cache; each pixel still adds its samples row by row from the top, each row
+// from the left. The colours come from the planes of `channels` (one load per
+// channel instead of picking them out of interleaved pixels), and the tonal
+// weights are computed by their tables' own expressions (1 / (j x MP_UNIT +
+// 0.01) or + 0.001, correctly rounded like the table entries) rather than
+// gathered, which is slow here.
+#if defined(MP_ROWS3_WIDE)
+// The compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#define MP_BANDING_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512dq")))
+
+// How many blocks of sixteen from x0 on (at most up to x1) lie where every
+// sample column is inside the picture.
+inline int wideBlocks(const BandingTaskVariables& v, int x0, int x1)
+{
+    const int last = v.walk.width - 1 - v.reach - 15; // last first column of a block
+    if (!v.wide || x0 < v.reach || x0 > last)
+        return 0;
+    return MP_imax(0, MP_imin((x1 - x0) / 16, (last - x0) / 16 + 1));
+}
+
+// Whether blocks of sixteen whose samples reach beyond the picture's sides may
+// go in lanes: clipped lanes add nothing, and in panorama mode one wrap by the
+// width must reach every column (the picture at least as wide as the reach).
+inline bool wideEdges(const BandingTaskVariables& v)
+{
+    return v.wide && v.walk.width >= 16 && (!v.walk.pancols || v.walk.width > v.reach);
+}
+
+MP_BANDING_AVX512 inline __m512 toFloat(__m256i p) { return _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(p)); }
+
+// Which of sixteen sample columns x + i + dx lie inside the row (in), left of
+// it (low) and right of it (high).
+struct EdgeMasks
+{
+    __mmask16 in, low, high;
+};
+MP_BANDING_AVX512 inline EdgeMasks edgeMasks(int x, int width)
+{
+    const __m512i cols = _mm512_add_epi32(_mm512_set1_epi32(x),
+                                          _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    const __mmask16 low = _mm512_cmplt_epi32_mask(cols, _mm512_setzero_si512());
+    const __mmask16 high = _mm512_cmpge_epi32_mask(cols, _mm512_set1_epi32(width));
+    return {__mmask16(~(low | high)), low, high};
+}
+
+// Sixteen 16-bit values of a plane row (`row` its column 0) at columns x + i:
+// in Edge blocks the columns outside the row read nothing (zero) or, with
+// `wrap`, the column one width further in.
+template <bool Edge>
+MP_BANDING_AVX512 inline __m256i rowValues(const uint16_t* row, int x, const EdgeMasks& e, bool wrap, int width)
+{
+    if constexpr (!Edge)
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+    __m256i p = _mm256_maskz_loadu_epi16(e.in, row + x);
+    if (wrap) {
+        p = _mm256_mask_loadu_epi16(p, e.low, row + x + width);
+        p = _mm256_mask_loadu_epi16(p, e.high, row + x - width);
+    }
+    return p;
+}
+
+// The sums of `blocks` blocks of sixteen pixels from x0 on, centres c. Edge
+// blocks take the columns of the one-pixel walk: on the step's grid from -hw,
+// those outside the row left out (their lanes add nothing), or wrapped.
+template <int Mode, bool Edge>
+MP_BANDING_AVX512 void wideSums(const BandingTaskVariables& v, int y, int x0, int blocks, const int* c, MeanSums* out,
+                                FlatSums* flat)
+{
+    const int t = v.walk.loopstep, count = 16 * blocks, width = v.walk.width;
+    const size_t plane = size_t(width) * size_t(v.walk.height);
+    const bool wrap = Edge && v.walk.pancols;
+    const __m512 unit = _mm512_set1_ps(MP_UNIT), one = _mm512_set1_ps(1.0f);
+    const __m512 offset = _mm512_set1_ps(Mode == LaneColour ? 0.001f : 0.01f);
+    // The running sums, one entry per pixel: W, R, G, B, D (flat: S, A and the
+    // count, which differs between the lanes of clipped edge blocks).
+    alignas(64) float sums[5][kSpan];
+    alignas(64) int32_t counts[3][kSpan];
+    if constexpr (Mode == LaneFlatten) {
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < count; ++i)
+                counts[j][i] = 0;
+    } else {
+        for (int j = 0; j < 5; ++j)
+            for (int i = 0; i < count; ++i)
+                sums[j][i] = 0.0f;
+    }
+    int dy0, dy1;
+    tmframe::walkRows(y, v.walk, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += t) {
+        const size_t at = size_t(y + dy) * size_t(width);
+        const uint16_t* lum = v.lum + at;
+        const uint16_t* red = nullptr;
+        if constexpr (Mode == LaneBanding || Mode == LaneColour)
+            red = v.channels + at;
+        const float* kernel = kernelRow(dy);
+        const int hw = MP_iclamp(v.lx[MP_TM_MAX_RADIUS + dy], 0, v.reach);
+        for (int o = 0; o < count; o += 16) {
+            const int x = x0 + o;
+            const __m512i k = _mm512_loadu_si512(c + o);
+            __m512 W = _mm512_setzero_ps(), R = W, G = W, B = W, D = W;
+            __m512i S = _mm512_setzero_si512(), A = S, N = S;
+            if constexpr (Mode == LaneFlatten) {
+                S = _mm512_load_si512(counts[0] + o);
+                A = _mm512_load_si512(counts[1] + o);
+                N = _mm512_load_si512(counts[2] + o);
+            } else {
+                W = _mm512_load_ps(sums[0] + o);
+                R = _mm512_load_ps(sums[1] + o);
+                G = _mm512_load_ps(sums[2] + o);
+                B = _mm512_load_ps(sums[3] + o);
+                D = _mm512_load_ps(sums[4] + o);
+            }
+            for (int dx = -hw; dx <= hw; dx += t) {
+                EdgeMasks e{0xFFFF, 0, 0};
+                if constexpr (Edge) {
+                    e = edgeMasks(x + dx, width);
+                    if (!wrap && e.in == 0)
+                        continue;
+                }
+                // The lanes that add this sample.
+                const __mmask16 add = wrap || !Edge ? __mmask16(0xFFFF) : e.in;
+                const __m512i m = _mm512_cvtepu16_epi32(rowValues<Edge>(lum, x + dx, e, wrap, width));
+                const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(k, m));
+                if constexpr (Mode == LaneFlatten) {
+                    S = _mm512_mask_add_epi32(S, add, S, m);
+                    A = _mm512_mask_add_epi32(A, add, A, d);
+                    if constexpr (Edge)
+                        N = _mm512_mask_add_epi32(N, add, N, _mm512_set1_epi32(1));
+                    continue;
+                }
+                const __m512 kw = _mm512_set1_ps(kernel[dx]);
+                const __m512 df = _mm512_cvtepi32_ps(d);
+                __m512 w;
+                if constexpr (Mode == LaneBanding) {
+                    // MP_temp3_table[|k - P|].
+                    w = _mm512_mul_ps(kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(df, unit), offset)));
+                } else if constexpr (Mode == LaneColour) {
+                    // MP_temp4_table[65536 + P - k]: j = P - k for a brighter
+                    // neighbour, k - P - 1 for a darker one.
+                    const __m512i j = _mm512_max_epi32(
+                        _mm512_sub_epi32(m, k), _mm512_sub_epi32(_mm512_sub_epi32(k, m), _mm512_set1_epi32(1)));
+                    w = _mm512_mul_ps(
+                        kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(j), unit), offset)));
+                } else {
+                    w = kw;
+                }
+                W = _mm512_mask_add_ps(W, add, W, w);
+                if constexpr (Mode == LaneBanding || Mode == LaneColour) {
+                    const __m512 r = toFloat(rowValues<Edge>(red, x + dx, e, wrap, width));
+                    const __m512 g = toFloat(rowValues<Edge>(red + plane, x + dx, e, wrap, width));
+                    const __m512 b = toFloat(rowValues<Edge>(red + 2 * plane, x + dx, e, wrap, width));
+                    R = _mm512_mask_add_ps(R, add, R, _mm512_mul_ps(w, r));
+                    G = _mm512_mask_add_ps(G, add, G, _mm512_mul_ps(w, g));
+                    B = _mm512_mask_add_ps(B, add, B, _mm512_mul_ps(w, b));
+                }
+                if constexpr (Mode == LaneBanding || Mode == LaneRecover)
+                    D = _mm512_mask_add_ps(D, add, D, _mm512_mul_ps(w, df));
+            }
+            if constexpr (Mode == LaneFlatten) {
+                if constexpr (!Edge) // every lane takes every column of the row
+                    N = _mm512_add_epi32(N, _mm512_set1_epi32(2 * hw / t + 1));
+                _mm512_store_si512(counts[0] + o, S);
+                _mm512_store_si512(counts[1] + o, A);
+                _mm512_store_si512(counts[2] + o, N);
+            } else {
+                _mm512_store_ps(sums[0] + o, W);
+                _mm512_store_ps(sums[1] + o, R);
+                _mm512_store_ps(sums[2] + o, G);
+                _mm512_store_ps(sums[3] + o, B);
+                _mm512_store_ps(sums[4] + o, D);
+            }
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        if constexpr (Mode == LaneFlatten)
+            flat[i] = FlatSums{counts[2][i], counts[0][i], counts[1][i]};
+        else
+            out[i] = MeanSums{sums[0][i], sums[1][i], sums[2][i], sums[3][i], sums[4][i]};
+    }
+}
+#pragma GCC diagnostic pop
+#endif
+
 // The sums of pixels [x0, x1) of row y with centres c[x - x0] into out[x - x0]
-// (or flat[x - x0]): lanes where they may go, the one-pixel walk elsewhere.
+// (or flat[x - x0]), one pixel or eight at a time.
 template <int Mode>
-void rowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int* c, MeanSums* out, FlatSums* flat)
+void narrowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int* c, MeanSums* out, FlatSums* flat)
 {
     for (int x = x0; x < x1;) {
 #if defined(MP_ROWS3_WIDE)
@@ -261,8 +460,42 @@ void rowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int* c,
     }
 }
 
-// Pixels of a row go in spans of this many, their sums side by side.
-constexpr int kSpan = 64;
+// The same for a span of at most kSpan pixels: sixteen at a time where they may
+// go (blocks near the sides masked), the narrower walks elsewhere.
+template <int Mode>
+void rowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int* c, MeanSums* out, FlatSums* flat)
+{
+    int x = x0;
+#if defined(MP_ROWS3_WIDE)
+    const auto at = [&](auto* p, int col) { return p ? p + (col - x0) : nullptr; };
+    const int width = v.walk.width;
+    if (wideEdges(v)) {
+        // Left edge blocks, the inner ones, right edge blocks while sixteen
+        // pixels of the row remain.
+        const int end = MP_imin(x1, width);
+        const int inner = MP_imin(end, MP_imax(x0, v.reach));
+        const int left = MP_imin((inner - x0 + 15) / 16, (end - x0) / 16);
+        if (left > 0)
+            wideSums<Mode, true>(v, y, x0, left, c, out, flat);
+        x = x0 + 16 * left;
+        if (const int blocks = wideBlocks(v, x, x1)) {
+            wideSums<Mode, false>(v, y, x, blocks, c + (x - x0), at(out, x), at(flat, x));
+            x += 16 * blocks;
+        }
+        const int right = (end - x) / 16;
+        if (right > 0 && x + 15 + v.reach > width - 1) {
+            wideSums<Mode, true>(v, y, x, right, c + (x - x0), at(out, x), at(flat, x));
+            x += 16 * right;
+        }
+    } else if (const int blocks = wideBlocks(v, MP_imax(x0, v.reach), x1)) {
+        const int first = MP_imax(x0, v.reach);
+        narrowSums<Mode>(v, y, x0, first, c, out, flat);
+        wideSums<Mode, false>(v, y, first, blocks, c + (first - x0), at(out, first), at(flat, first));
+        x = first + 16 * blocks;
+    }
+#endif
+    narrowSums<Mode>(v, y, x, x1, c + (x - x0), out ? out + (x - x0) : nullptr, flat ? flat + (x - x0) : nullptr);
+}
 
 // Luminance of scaled channels, summed red, green, blue.
 inline float luminance(const MP_Params* p, const MP_float3& v) { return p->lumr * v.x + p->lumg * v.y + p->lumb * v.z; }
@@ -395,13 +628,36 @@ void fullRows(const TaskFuncParams& t, Rule rule)
                      [&](int x, int y, const MP_float3& c) { return rule(v, p, x, y, c); });
 }
 
+// The table entries the pixels of a span read after their walks (the mask
+// curve at the centre, the detail curve at the measured detail), asked for all
+// at once: the walks have pushed the tables out of the cache, and the pixels'
+// reads would otherwise wait for them one after the other.
+template <int Mode>
+inline void prefetchTables(const int* centres, const MeanSums* sums, const FlatSums* flat, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        __builtin_prefetch(&MP_temp2_table[centres[i]]);
+        if constexpr (Mode == LaneBanding) {
+            if (sums[i].W > 0.0f)
+                __builtin_prefetch(&MP_temp_table[detailIndex(sums[i].D * (1.0f / sums[i].W) * 32.0f)]);
+        } else if constexpr (Mode == LaneFlatten) {
+            if (flat[i].n > 0)
+                __builtin_prefetch(
+                    &MP_temp_table[detailIndex(float(flat[i].A) * (MP_UNIT / float(flat[i].n)) * 1048560.0f)]);
+        }
+    }
+}
+
 // The reduced rows of the flat-area, banding and colour-cloud denoise over
 // columns [x0, x1) (all of a row unless a stripe is given): the sums of a span
 // of pixels around their plane values P0 first (the walk clips its columns
 // once per sampled row, border and interior alike), then `pixel` gets each
-// pixel's raw source, P0, sums and output.
-template <int Mode, class Pixel>
-void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel)
+// pixel's raw source, P0, sums and output. `lanes`, given the span, may do
+// its first pixels at once and returns how many it did.
+constexpr auto kNoLanes = [](const BandingTaskVariables&, const MP_Params*, const int*, const MeanSums*,
+                             const uint16_t*, uint16_t*, int) { return 0; };
+template <int Mode, class Pixel, class Lanes = decltype(kNoLanes)>
+void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel, Lanes lanes = kNoLanes)
 {
     const BandingTaskVariables& v = vars(t);
     const MP_Params* p = MP_TaskKernelParams(t);
@@ -415,9 +671,13 @@ void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel)
             for (int x = a; x < b; ++x)
                 centres[x - a] = lum[x];
             rowSums<Mode>(v, y, a, b, centres, sums, flat);
+            prefetchTables<Mode>(centres, sums, flat, b - a);
             const uint16_t* s = v.frame.srcRow(y) + 3 * size_t(a);
             uint16_t* d = v.frame.dstRow(y) + 3 * size_t(a);
-            for (int x = a; x < b; ++x, s += 3, d += 3)
+            const int done = lanes(v, p, centres, sums, s, d, b - a);
+            s += 3 * done;
+            d += 3 * done;
+            for (int x = a + done; x < b; ++x, s += 3, d += 3)
                 pixel(v, p, centres[x - a], sums[x - a], flat[x - a], s, d);
         }
     }
@@ -435,9 +695,21 @@ void lumPlaneRows(const TaskFuncParams& t)
     const BandingTaskVariables& v = vars(t);
     const MP_rows3::LumPlaneWeights w = MP_rows3::LumPlaneWeights::of(MP_TaskKernelParams(t));
     const int width = v.walk.width;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
-        MP_rows3::lumPlaneRow(v.plane + size_t(y) * size_t(width) * 3, const_cast<uint16_t*>(lumRow(v, y)), width,
-                              w);
+    const size_t plane = size_t(width) * size_t(v.walk.height);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* s = v.plane + size_t(y) * size_t(width) * 3;
+        MP_rows3::lumPlaneRow(s, const_cast<uint16_t*>(lumRow(v, y)), width, w);
+        if (v.channels) {
+            uint16_t* r = v.channels + size_t(y) * size_t(width);
+            uint16_t* g = r + plane;
+            uint16_t* b = g + plane;
+            for (int x = 0; x < width; ++x, s += 3) {
+                r[x] = s[0];
+                g[x] = s[1];
+                b[x] = s[2];
+            }
+        }
+    }
 }
 
 // Row offsets [first, end) - d of localexp over the columns -reach..reach.
@@ -550,6 +822,14 @@ int runEffect(const Effect& e, int width, int height, void* src, void* dst, MP_P
     // The flat-area lanes sum plane values in 32 bits: at most 32767 samples.
     const int64_t samples = int64_t(2 * v.reach / walk.c + 1) * int64_t(2 * walk.d / walk.c + 1);
     v.lanes = MP_UseAvx2() && (!flatten || samples < 32768);
+    // The sixteen-pixel walks; those that sum colours read them from planes
+    // made with the luminance plane (without them the eight-pixel walks run).
+    MP_Owned channels;
+    v.wide = v.lanes && MP_UseAvx512();
+    if (v.wide && !flatten && !recover) {
+        v.channels = static_cast<uint16_t*>(channels.p = MP_AllocLarge(size_t(planeBytes) * 3));
+        v.wide = v.channels != nullptr;
+    }
     BandingTaskParams = MP_TaskParams(params, &v);
 
     const MP_PassWatch watch;
@@ -753,6 +1033,63 @@ void MP_Task_calcPixelDeNoiseColor(TaskFuncParams t)
     }
 }
 
+#if defined(MP_ROWS3_WIDE)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// The reduced colour rule for the first pixels of a span, sixteen at a time in
+// AVX-512 lanes with the same single-precision operations in the same order
+// (a pixel without samples keeps its value); returns how many it did.
+MP_BANDING_AVX512 int colourLanes(const BandingTaskVariables& v, const MP_Params* p, const int* centres,
+                                  const MeanSums* sums, const uint16_t* s, uint16_t* d, int count)
+{
+    if (!v.wide)
+        return 0;
+    const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f), strength = _mm512_set1_ps(v.s);
+    int done = 0;
+    for (; done + 16 <= count; done += 16, s += 48, d += 48) {
+        alignas(64) float W[16], C[3][16], k[16], raw[3][16];
+        for (int i = 0; i < 16; ++i) {
+            const MeanSums& m = sums[done + i];
+            W[i] = m.W, C[0][i] = m.R, C[1][i] = m.G, C[2][i] = m.B;
+            k[i] = MP_temp2_table[centres[done + i]];
+            for (int c = 0; c < 3; ++c)
+                raw[c][i] = float(s[3 * i + c]);
+        }
+        const __m512 w = _mm512_load_ps(W), kk = _mm512_load_ps(k);
+        const __mmask16 some = _mm512_cmp_ps_mask(w, zero, _CMP_GT_OQ);
+        __m512 mean[3];
+        for (int c = 0; c < 3; ++c)
+            mean[c] = _mm512_div_ps(_mm512_load_ps(C[c]), w);
+        const __m512 lum = _mm512_add_ps(
+            _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(p->lumr), mean[0]),
+                                        _mm512_mul_ps(_mm512_set1_ps(p->lumg), mean[1])),
+                          _mm512_mul_ps(_mm512_set1_ps(p->lumb), mean[2])),
+            _mm512_set1_ps(0.001f));
+        const __m512 P0 = _mm512_cvtepi32_ps(_mm512_loadu_si512(centres + done));
+        const __m512 K = _mm512_mul_ps(_mm512_mul_ps(_mm512_div_ps(P0, lum), strength), kk);
+        const __m512 own = _mm512_add_ps(_mm512_sub_ps(one, kk), _mm512_mul_ps(kk, _mm512_sub_ps(one, strength)));
+        alignas(64) int32_t out[3][16];
+        for (int c = 0; c < 3; ++c) {
+            const __m512 r = _mm512_load_ps(raw[c]);
+            const __m512 e = _mm512_add_ps(_mm512_mul_ps(r, own), _mm512_mul_ps(mean[c], K));
+            // MP_Store16: 0 unless above 0, 65535 from 65535 on, else truncated.
+            const __mmask16 above = _mm512_cmp_ps_mask(e, zero, _CMP_GT_OQ);
+            const __mmask16 below = _mm512_cmp_ps_mask(e, _mm512_set1_ps(65535.0f), _CMP_LT_OQ);
+            __m512i n = _mm512_maskz_cvttps_epi32(above & below, e);
+            n = _mm512_mask_mov_epi32(n, above & __mmask16(~below), _mm512_set1_epi32(65535));
+            n = _mm512_mask_blend_epi32(some, _mm512_cvttps_epi32(r), n);
+            _mm512_store_si512(out[c], n);
+        }
+        for (int i = 0; i < 16; ++i)
+            for (int c = 0; c < 3; ++c)
+                d[3 * i + c] = uint16_t(out[c][i]);
+    }
+    return done;
+}
+#pragma GCC diagnostic pop
+#endif
+
 void MP_Task_calcPixelDeNoiseColorReduced(TaskFuncParams t)
 {
     reducedRows<LaneColour>(t, MP_RangeFirst(t.w[0]), MP_RangeEnd(t.w[0]),
@@ -768,7 +1105,12 @@ void MP_Task_calcPixelDeNoiseColorReduced(TaskFuncParams t)
                                 const float own = (1.0f - k) + k * (1.0f - v.s);
                                 for (int c = 0; c < 3; ++c)
                                     d[c] = MP_Store16(float(s[c]) * own + mean[c] * K);
-                            });
+                            }
+#if defined(MP_ROWS3_WIDE)
+                            ,
+                            colourLanes
+#endif
+    );
 }
 
 int MP_calcPixelDeNoiseColor(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -790,6 +1132,66 @@ void MP_TaskPre2_calcPixelDeNoiseRecover(TaskFuncParams t) { lumPlaneRows(t); }
 void MP_TaskPre3_calcPixelDeNoiseRecover(TaskFuncParams t) { spatialRows(t); }
 void MP_Task_calcPixelDeNoiseRecover(TaskFuncParams t) { fullRows(t, recoverPixel); }
 
+#if defined(MP_ROWS3_WIDE)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// recoverFrom and the 16-bit writes for sixteen pixels x..x+15 of row y in
+// AVX-512 lanes, with the same single-precision operations in the same order
+// and the same comparisons (a lane without samples keeps its pixel).
+MP_BANDING_AVX512 void recoverLanes(const BandingTaskVariables& v, const MP_Params* p, int x, int y,
+                                    const MP_float3* c, const float* M, const int* centres, const MeanSums* sums,
+                                    uint16_t* d)
+{
+    alignas(64) float cx[16], cy[16], cz[16], W[16], D[16], k[16], o[3][16];
+    const uint16_t* ref = v.reference + (size_t(y) * size_t(v.walk.width) + size_t(x)) * 3;
+    for (int i = 0; i < 16; ++i) {
+        cx[i] = c[i].x, cy[i] = c[i].y, cz[i] = c[i].z;
+        W[i] = sums[i].W, D[i] = sums[i].D;
+        k[i] = MP_temp2_table[centres[i]];
+        for (int ch = 0; ch < 3; ++ch)
+            o[ch][i] = float(ref[3 * i + ch]);
+    }
+    const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f), unit = _mm512_set1_ps(MP_UNIT);
+    const __m512 w = _mm512_load_ps(W), m = _mm512_loadu_ps(M);
+    const __mmask16 some = _mm512_cmp_ps_mask(w, zero, _CMP_GT_OQ);
+    // dev = MP_clamp(((1 / W) x MP_UNIT x D) x 4, 0, 1), q = s x dev.
+    __m512 dev = _mm512_mul_ps(_mm512_mul_ps(_mm512_mul_ps(_mm512_div_ps(one, w), unit), _mm512_load_ps(D)),
+                               _mm512_set1_ps(4.0f));
+    dev = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(one, dev, _CMP_LE_OQ), dev, one);
+    dev = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(dev, zero, _CMP_LT_OQ), dev, zero);
+    const __m512 q = _mm512_mul_ps(_mm512_set1_ps(v.s), dev);
+    // The reference luminance over the current one (1 where that is 0).
+    const __m512 U = _mm512_add_ps(
+        _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(_mm512_load_ps(o[0]), unit), _mm512_set1_ps(p->lumr)),
+                      _mm512_mul_ps(_mm512_mul_ps(_mm512_load_ps(o[1]), unit), _mm512_set1_ps(p->lumg))),
+        _mm512_mul_ps(_mm512_mul_ps(_mm512_load_ps(o[2]), unit), _mm512_set1_ps(p->lumb)));
+    const __m512 J = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(m, zero, _CMP_GT_OQ), one, _mm512_div_ps(one, m));
+    const __m512 mm = _mm512_mul_ps(U, J);
+    const __m512 a = _mm512_load_ps(k), keep = _mm512_sub_ps(one, a);
+    alignas(64) int32_t out[3][16];
+    const float* chans[3] = {cx, cy, cz};
+    for (int ch = 0; ch < 3; ++ch) {
+        const __m512 v0 = _mm512_load_ps(chans[ch]);
+        const __m512 vq = _mm512_mul_ps(v0, q);
+        __m512 e = _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(one, vq), v0), _mm512_mul_ps(_mm512_mul_ps(v0, mm), vq));
+        e = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(one, e, _CMP_LE_OQ), e, one); // MP_min(1, e)
+        __m512 r = _mm512_add_ps(_mm512_mul_ps(v0, keep), _mm512_mul_ps(e, a));
+        r = _mm512_mask_blend_ps(some, v0, r);
+        // MP_StoreUnit: 0 unless above 0, 65535 from 1 on, else (int)(65535 x value).
+        const __mmask16 above = _mm512_cmp_ps_mask(r, zero, _CMP_GT_OQ);
+        const __mmask16 below = _mm512_cmp_ps_mask(r, one, _CMP_LT_OQ);
+        __m512i n = _mm512_maskz_cvttps_epi32(above & below, _mm512_mul_ps(_mm512_set1_ps(65535.0f), r));
+        n = _mm512_mask_mov_epi32(n, above & __mmask16(~below), _mm512_set1_epi32(65535));
+        _mm512_store_si512(out[ch], n);
+    }
+    for (int i = 0; i < 16; ++i)
+        for (int ch = 0; ch < 3; ++ch)
+            d[3 * i + ch] = uint16_t(out[ch][i]);
+}
+#pragma GCC diagnostic pop
+#endif
+
 void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams t)
 {
     const BandingTaskVariables& v = vars(t);
@@ -809,8 +1211,16 @@ void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams t)
                 centres[x - a] = MP_UnitIndex(M[x - a]);
             }
             rowSums<LaneRecover>(v, y, a, b, centres, sums, nullptr);
+            for (int x = a; x < b; ++x)
+                __builtin_prefetch(&MP_temp2_table[centres[x - a]]);
             uint16_t* d = v.frame.dstRow(y) + 3 * size_t(a);
-            for (int x = a; x < b; ++x, d += 3) {
+            int x = a;
+#if defined(MP_ROWS3_WIDE)
+            if (v.wide)
+                for (; x + 16 <= b; x += 16, d += 48)
+                    recoverLanes(v, p, x, y, c + (x - a), M + (x - a), centres + (x - a), sums + (x - a), d);
+#endif
+            for (; x < b; ++x, d += 3) {
                 const MP_float3 e = recoverFrom(v, p, x, y, c[x - a], M[x - a], sums[x - a]);
                 d[0] = MP_StoreUnit(e.x);
                 d[1] = MP_StoreUnit(e.y);

@@ -529,3 +529,98 @@ TEST_F(BandingFamilyTest, LanesGiveTheBytesOfTheOnePixelWalk)
             }
     }
 }
+
+// The sixteen-pixel walks (swept a sampled row at a time, blocks near the
+// sides masked or wrapped) and the eight-pixel ones give the bytes of the
+// one-pixel walk: every driver's reduced path, pictures narrower and wider
+// than the kernel (blocks on both sides, inner blocks, a tail of single
+// pixels, more than one span of a row), both panorama modes, every
+// instruction level, one thread and all cores.
+TEST_F(BandingFamilyTest, WideWalksGiveTheBytesOfTheOnePixelWalkOnOddSizes)
+{
+    struct Case
+    {
+        const BdKernel& kernel;
+        float radius;
+    };
+    const Case cases[] = {
+        {kBdKernels[0], 0.2f},  {kBdKernels[0], 0.5f}, {kBdKernels[1], 0.012f}, {kBdKernels[1], 0.03f},
+        {kBdKernels[2], 0.02f}, {kBdKernels[3], 0.5f}, {kBdKernels[3], 1.0f},   {kBdKernels[4], 0.2f},
+    };
+    const std::pair<int, int> sizes[] = {{16, 9}, {37, 23}, {61, 11}, {547, 7}};
+    for (bool pano : {false, true}) {
+        MP_UI_SetPanoramaMode(pano ? 1 : 0);
+        for (const auto& [w, h] : sizes) {
+            const auto src = bdSmooth(w, h, unsigned(w + 7 * h));
+            for (const Case& c : cases) {
+                // A mask curve below 1, so that every product with it rounds.
+                MP_Params p = bdParams(c.kernel.name, c.radius, 0.7f);
+                bdFlatCurve(p.p[2], 0.8f);
+                MP_UI_SetIdealThreadCount(allCores());
+                const int before = MP_SetInstructionLimit(0);
+                const auto plain = bdRun(c.kernel.name, p, src, w, h);
+                for (int limit : {2, 3})
+                    for (int threads : {1, allCores()}) {
+                        MP_SetInstructionLimit(limit);
+                        MP_UI_SetIdealThreadCount(threads);
+                        const auto lanes = bdRun(c.kernel.name, p, src, w, h);
+                        EXPECT_TRUE(lanes == plain) << c.kernel.name << " radius " << c.radius << ", " << w << " x "
+                                                    << h << ", panorama " << pano << ", level " << limit << ", "
+                                                    << threads << " threads";
+                    }
+                MP_SetInstructionLimit(before);
+                EXPECT_NE(plain, src) << c.kernel.name << " radius " << c.radius << ", " << w << " x " << h;
+            }
+        }
+    }
+}
+
+// The same for the detail recovery with a current picture that varies (its
+// lanes finish sixteen pixels at once): the reference and the current picture
+// differ, so every term of the rule counts.
+TEST_F(BandingFamilyTest, WideRecoveryGivesTheBytesOfTheOnePixelRule)
+{
+    const MP_KernelDriver driver = MP_FindKernelDriver("MP_calcPixelDeNoiseRecover");
+    ASSERT_NE(driver, nullptr);
+    const auto run = [&](const MP_Params& params, const std::vector<uint16_t>& reference,
+                         const std::vector<uint16_t>& current, int w, int h) {
+        MP_Params p = params;
+        std::vector<uint16_t> ref = reference, out = current;
+        EXPECT_EQ(driver(w, h, ref.data(), out.data(), 6, 6, &p), 0);
+        return out;
+    };
+    const std::pair<int, int> sizes[] = {{16, 5}, {53, 13}, {547, 6}};
+    for (bool pano : {false, true}) {
+        MP_UI_SetPanoramaMode(pano ? 1 : 0);
+        for (const auto& [w, h] : sizes) {
+            const auto reference = bdSmooth(w, h, unsigned(3 * w + h));
+            // The current picture: the reference with every fourth column
+            // darkened and a few pixels black (luminance 0).
+            std::vector<uint16_t> current = reference;
+            for (size_t i = 0; i < current.size(); ++i) {
+                const size_t pixel = i / 3;
+                if (pixel % 4 == 0)
+                    current[i] = uint16_t(current[i] / 3);
+                if (pixel % 29 == 5)
+                    current[i] = 0;
+            }
+            for (float strength : {0.3f, 1.0f}) {
+                MP_Params p = bdParams("MP_calcPixelDeNoiseRecover", 0.2f, strength);
+                bdFlatCurve(p.p[2], 0.8f);
+                MP_UI_SetIdealThreadCount(allCores());
+                const int before = MP_SetInstructionLimit(0);
+                const auto plain = run(p, reference, current, w, h);
+                for (int limit : {2, 3})
+                    for (int threads : {1, allCores()}) {
+                        MP_SetInstructionLimit(limit);
+                        MP_UI_SetIdealThreadCount(threads);
+                        EXPECT_TRUE(run(p, reference, current, w, h) == plain)
+                            << w << " x " << h << ", strength " << strength << ", panorama " << pano << ", level "
+                            << limit << ", " << threads << " threads";
+                    }
+                MP_SetInstructionLimit(before);
+                EXPECT_NE(plain, current) << w << " x " << h << ", strength " << strength;
+            }
+        }
+    }
+}
