@@ -245,7 +245,7 @@ TEST_F(LocalContrastTest, LocalContourMatchesThePlainReference)
     } cases[] = {{61, 23, 0.03f, 4.0f, 0}, {61, 23, 0.03f, 4.0f, 1}, {9, 14, 0.04f, 3.0f, 0},
                  {9, 14, 0.04f, 3.0f, 1},  {48, 5, 0.02f, 1.0f, 0},  {40, 12, 0.012f, 100.0f, 1}};
     for (const Case& c : cases)
-        for (int limit : {0, 2}) {
+        for (int limit : {0, 2, 3}) {
             MP_UI_SetPanoramaMode(c.pano);
             MP_SetInstructionLimit(limit);
             MP_Params p = lcParams(lcFillLocalContour);
@@ -273,10 +273,94 @@ TEST_F(LocalContrastTest, VectorLanesGiveTheBytesOfTheOnePixelWalk)
                 const MP_Params p = drivercheck::PathParams(d, full);
                 MP_SetInstructionLimit(0);
                 const auto scalar = lcRun(d.kernel, p, src, w, h);
-                MP_SetInstructionLimit(2);
-                const auto lanes = lcRun(d.kernel, p, src, w, h);
-                EXPECT_TRUE(scalar == lanes) << d.kernel << (full ? " full" : " reduced") << " panorama " << pano;
+                for (int limit : {2, 3}) {
+                    MP_SetInstructionLimit(limit);
+                    const auto lanes = lcRun(d.kernel, p, src, w, h);
+                    EXPECT_TRUE(scalar == lanes)
+                        << d.kernel << (full ? " full" : " reduced") << " panorama " << pano << " limit " << limit;
+                }
             }
+}
+
+// The row walk gives every pixel the sums of the one-pixel walk, bit for bit,
+// at every instruction level: all four kinds of sums, rows narrower than the
+// vectors and than the kernel, widths around the vector sizes, panorama mode on
+// and off, luminances up to the ends of the range, centres of the caller's own.
+TEST(RangeWalkTest, RowsGiveTheSumsOfTheOnePixelWalkAtEveryLevel)
+{
+    startCore();
+    struct Case
+    {
+        int w, h, size, step, multiplier;
+        float offset;
+    } cases[] = {{1, 9, 6, 1, 2, 0.01f},     {5, 7, 9, 1, 4, 0.01f},   {15, 11, 4, 1, 1, 0.05f},
+                 {16, 6, 3, 1, 100, 0.001f}, {17, 13, 8, 2, 3, 0.01f}, {63, 9, 12, 1, 3, 0.01f},
+                 {64, 5, 2, 1, 100, 0.01f},  {65, 8, 5, 1, 2, 0.05f},  {131, 17, 20, 1, 4, 0.01f},
+                 {197, 6, 7, 1, 100, 0.001f}};
+    std::mt19937 gen(37);
+    std::vector<float> range(131072), power(131072);
+    const int savedPanorama = MP_UI_GetPanoramaMode();
+    for (const Case& c : cases)
+        for (int pano : {0, 1}) {
+            MP_UI_SetPanoramaMode(pano);
+            for (int i = 0; i < 65536; ++i) {
+                const float r = 1.0f / (float(i) * kLcUnit + c.offset);
+                range[size_t(65536 + i)] = range[size_t(65535 - i)] = r;
+            }
+            for (float& v : power)
+                v = float(int(gen() % 20001) - 10000) * 0.37f;
+            std::vector<uint16_t> lum(size_t(c.w) * c.h), planes(lum.size() * 3), centres(size_t(c.w));
+            for (uint16_t& v : lum) // runs of flat values, extremes and noise
+                v = gen() % 5 == 0 ? uint16_t(gen() % 2 ? 65535 : 0) : uint16_t(gen() % 3 ? gen() : 30000);
+            for (uint16_t& v : planes)
+                v = uint16_t(gen());
+            for (uint16_t& v : centres)
+                v = uint16_t(gen());
+            MP_Params p = drivercheck::BaseParams();
+            p.kernel_exponent = 4.0f;
+            MP_setKernelSuperquadricTable(c.size, &p);
+            const int step = c.step + c.size / c.multiplier;
+            const int r = MP_imax(1, c.size - c.size % step);
+            std::vector<int32_t> columns(MP_PanoramaColumnCount(c.w));
+            MP_FillPanoramaColumns(columns.data(), c.w);
+            MP_RangeWalk walk;
+            walk.set(c.w, c.h, r, step, p.lx, lum.data(), planes.data(), pano ? columns.data() : nullptr);
+            walk.rangeOffset = c.offset;
+            walk.rangeTable = range.data();
+            walk.powerTable = power.data();
+            MP_FillRangeWalkSpatialRows(0, 2 * r + 1, r, walk.reach, 65535.0f / float(r * (r + r)));
+            const auto expectRows = [&](auto row, auto pixel, const char* kind) {
+                for (bool own : {false, true})
+                    for (int y = 0; y < c.h; ++y) {
+                        std::vector<MP_RangeSums> expected(size_t(c.w));
+                        for (int x = 0; x < c.w; ++x)
+                            pixel(x, y, own ? centres[x] : lum[size_t(y) * c.w + x], expected[x]);
+                        for (int limit : {0, 2, 3}) {
+                            MP_SetInstructionLimit(limit);
+                            std::vector<MP_RangeSums> got(size_t(c.w), MP_RangeSums{-1, -1, -1, -1, -1});
+                            row(y, got.data(), own ? centres.data() : nullptr);
+                            ASSERT_EQ(0, memcmp(got.data(), expected.data(), got.size() * sizeof(MP_RangeSums)))
+                                << kind << " " << c.w << " x " << c.h << " r " << r << " step " << step << " row " << y
+                                << " panorama " << pano << " own centres " << own << " limit " << limit;
+                        }
+                        MP_SetInstructionLimit(3);
+                    }
+            };
+            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<false, false>(walk, y, o, k); },
+                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<false, false>(walk, x, y, k, s); },
+                       "plain");
+            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<true, false>(walk, y, o, k); },
+                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<true, false>(walk, x, y, k, s); },
+                       "colours");
+            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<false, true>(walk, y, o, k); },
+                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<false, true>(walk, x, y, k, s); },
+                       "power");
+            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<true, true>(walk, y, o, k); },
+                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<true, true>(walk, x, y, k, s); },
+                       "colours and power");
+        }
+    MP_UI_SetPanoramaMode(savedPanorama);
+    MP_SetInstructionLimit(3);
 }
 
 // --- Worked values ------------------------------------------------------------------------
