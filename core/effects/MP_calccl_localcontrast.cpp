@@ -150,7 +150,9 @@ bool denoisedCopy(int width, int height, void* src, uint16_t* copy, int srcBytes
     _progressdelta /= 10.0f;
     const int status = MP_calcPixelDeNoiseMinMax(width, height, src, copy, srcBytes, dstBytes, &block);
     _progressdelta *= 10.0f;
-    MP_ClearBuffer();
+    // The scratch buffer the denoise used stays for the next run: freeing it
+    // (and the kept picture-sized blocks with it) would make every run touch
+    // fresh memory again.
     return status == 0;
 }
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -359,6 +361,57 @@ TEST(RangeWalkTest, RowsGiveTheSumsOfTheOnePixelWalkAtEveryLevel)
                        [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<true, true>(walk, x, y, k, s); },
                        "colours and power");
         }
+    MP_UI_SetPanoramaMode(savedPanorama);
+    MP_SetInstructionLimit(3);
+}
+
+// The detail measure's vector lanes (their power worked in double precision)
+// give the bytes of the scalar rows: both measures, every detail exponent from
+// flat to steep, both luminance terms, stored plain and inverted, on planes from
+// flat to full-range noise, widths around the vector size, panorama on and off.
+TEST(DetailMaskTest, VectorRowsGiveTheBytesOfTheScalarRows)
+{
+    startCore();
+    std::mt19937 gen(60);
+    const int sizes[][2] = {{1, 3}, {2, 2}, {17, 4}, {18, 3}, {19, 5}, {50, 3}, {131, 6}};
+    const int savedPanorama = MP_UI_GetPanoramaMode();
+    for (const auto& size : sizes) {
+        const int w = size[0], h = size[1];
+        std::vector<uint16_t> L(size_t(w) * h);
+        for (int y = 0; y < h; ++y) {
+            const int amplitude = std::array<int, 6>{0, 3, 200, 5000, 40000, 65536}[y % 6];
+            const int base = int(gen() % 65536);
+            for (int x = 0; x < w; ++x)
+                L[size_t(y) * w + x] =
+                    uint16_t(amplitude ? std::clamp(base + int(gen() % amplitude) - amplitude / 2, 0, 65535) : base);
+        }
+        for (int pano : {0, 1})
+            for (float q : {0.0f, 0.05f, 0.5f, 0.8f, 1.0f})
+                for (float e : {-0.7f, 0.0f, 0.4f})
+                    for (float hsign : {-1.0f, 1.0f})
+                        for (MP_TaskFunc task :
+                             {MP_TaskPreDetf323x3_calcPixelLocalContrast, MP_TaskPreDetf323x3_calcPixelMask}) {
+                            MP_UI_SetPanoramaMode(pano);
+                            std::vector<uint16_t> masks[2];
+                            for (int level : {0, 1}) {
+                                MP_SetInstructionLimit(level ? 3 : 0);
+                                masks[level].assign(L.size(), 1);
+                                MP_LumMaskTaskVars v{};
+                                v.width = w;
+                                v.height = h;
+                                v.lumPicture = L.data();
+                                v.mask = masks[level].data();
+                                v.q = q;
+                                v.e = e;
+                                v.h = hsign;
+                                MP_Params p = drivercheck::BaseParams();
+                                MP_RunRowPass(task, MP_TaskParams(&p, &v), h);
+                            }
+                            ASSERT_TRUE(masks[0] == masks[1])
+                                << w << " x " << h << " panorama " << pano << " q " << q << " e " << e << " h "
+                                << hsign << (task == MP_TaskPreDetf323x3_calcPixelMask ? " mask variant" : "");
+                        }
+    }
     MP_UI_SetPanoramaMode(savedPanorama);
     MP_SetInstructionLimit(3);
 }
