@@ -255,14 +255,61 @@ void detailRows(TaskFuncParams t)
 void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t) { detailRows<false>(t); }
 void MP_TaskPreDetf323x3_calcPixelLocalContrast(TaskFuncParams t) { detailRows<true>(t); }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+namespace {
+
+// The smallest non-zero value (65535 when there is none) and the largest of
+// the first `count` mask values, 32 at a time.
+MP_LUMMASK512 void maskRange32(const uint16_t* m, int count, int& lo, int& hi)
+{
+    __m512i low = _mm512_set1_epi16(-1), high = _mm512_setzero_si512();
+    for (int x = 0; x < count; x += 32) {
+        const __m512i v = _mm512_loadu_si512(m + x);
+        low = _mm512_min_epu16(low, _mm512_mask_mov_epi16(v, _mm512_cmpeq_epi16_mask(v, _mm512_setzero_si512()), _mm512_set1_epi16(-1)));
+        high = _mm512_max_epu16(high, v);
+    }
+    alignas(64) uint16_t l[32], h[32];
+    _mm512_store_si512(l, low);
+    _mm512_store_si512(h, high);
+    for (int i = 0; i < 32; ++i) {
+        lo = MP_imin(lo, l[i]);
+        hi = MP_imax(hi, h[i]);
+    }
+}
+
+// The stretch of sixteen mask values in place: the quotient of integers below
+// 2^30 by at most 65535 in double precision is never rounded up to the next
+// integer, so its truncation is the integer quotient.
+MP_LUMMASK512 void stretch16(uint16_t* mask, int m, double range)
+{
+    const __m512i v = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask)));
+    // Values at or below the minimum stretch to 0 or below: 0.
+    const __m512i n = _mm512_mullo_epi32(_mm512_max_epi32(_mm512_sub_epi32(v, _mm512_set1_epi32(m)), _mm512_setzero_si512()),
+                                         _mm512_set1_epi32(16383));
+    const __m512d d = _mm512_set1_pd(range);
+    const __m256i q0 = _mm512_cvttpd_epi32(_mm512_div_pd(_mm512_cvtepi32_pd(_mm512_castsi512_si256(n)), d));
+    const __m256i q1 = _mm512_cvttpd_epi32(_mm512_div_pd(_mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(n, 1)), d));
+    const __m512i q = _mm512_inserti64x4(_mm512_castsi256_si512(q0), q1, 1);
+    const __m512i value = _mm512_min_epi32(_mm512_slli_epi32(q, 2), _mm512_set1_epi32(65535));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(mask), _mm512_cvtepi32_epi16(value));
+}
+
+} // namespace
+#pragma GCC diagnostic pop
+
 void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams t)
 {
     MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
     const int slot = MP_RangeFirst(t.w[2]);
+    const int wide = MP_UseAvx512() ? v.width / 32 * 32 : 0;
     int lo = 65535, hi = 0;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* m = v.mask + size_t(y) * size_t(v.width);
-        for (int x = 0; x < v.width; ++x) {
+        if (wide)
+            maskRange32(m, wide, lo, hi);
+        for (int x = wide; x < v.width; ++x) {
             const int value = m[x];
             if (value == 0)
                 continue;
@@ -279,9 +326,12 @@ void MP_TaskPreDetNorm_calcPixelMask(TaskFuncParams t)
     const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
     const int m = v.min;
     const int M = m >= v.max ? m + 1 : v.max;
+    const int wide = MP_UseAvx512() ? v.width / 16 * 16 : 0;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         uint16_t* mask = v.mask + size_t(y) * size_t(v.width);
-        for (int x = 0; x < v.width; ++x) {
+        for (int x = 0; x < wide; x += 16)
+            stretch16(mask + x, m, double(M - m));
+        for (int x = wide; x < v.width; ++x) {
             // 64-bit: below a minimum of 65535 (a mask of zeros) the product leaves 32 bits.
             const int64_t value = 4 * ((int64_t(mask[x]) - m) * 16383 / (M - m));
             mask[x] = uint16_t(value < 0 ? 0 : (value > 65535 ? 65535 : value));

@@ -416,6 +416,59 @@ TEST(DetailMaskTest, VectorRowsGiveTheBytesOfTheScalarRows)
     MP_SetInstructionLimit(3);
 }
 
+// The stretch between the smallest non-zero and the largest mask value, worked
+// by its integer formula, at every instruction level: masks of zeros, of one
+// value, narrow and wide ranges with zeros among them, widths around the
+// vector sizes.
+TEST(DetailMaskTest, StretchFollowsTheIntegerFormulaAtEveryLevel)
+{
+    startCore();
+    std::mt19937 gen(61);
+    const int widths[] = {1, 15, 16, 17, 31, 32, 33, 70, 129};
+    for (int w : widths)
+        for (int kind = 0; kind < 5; ++kind) {
+            const int h = 1 + int(gen() % 5);
+            std::vector<uint16_t> mask(size_t(w) * h);
+            const int lowest = int(gen() % 65536), spread = std::array<int, 5>{0, 0, 1, 300, 65536}[kind];
+            for (uint16_t& m : mask) {
+                if (kind == 0 || gen() % 7 == 0)
+                    m = 0;
+                else
+                    m = uint16_t(std::min(65535, lowest + (spread ? int(gen() % spread) : 0)));
+            }
+            if (kind == 4) {
+                mask.front() = 1;
+                mask.back() = 65535;
+            }
+            int lo = 65535, hi = 0;
+            for (uint16_t m : mask)
+                if (m) {
+                    lo = std::min<int>(lo, m);
+                    hi = std::max<int>(hi, m);
+                }
+            const int top = lo >= hi ? lo + 1 : hi;
+            std::vector<uint16_t> expected(mask.size());
+            for (size_t i = 0; i < mask.size(); ++i) {
+                const int64_t value = 4 * ((int64_t(mask[i]) - lo) * 16383 / (top - lo));
+                expected[i] = uint16_t(std::clamp<int64_t>(value, 0, 65535));
+            }
+            for (int limit : {0, 2, 3}) {
+                MP_SetInstructionLimit(limit);
+                std::vector<uint16_t> work = mask;
+                MP_LumMaskTaskVars v{};
+                v.width = w;
+                v.height = h;
+                v.mask = work.data();
+                MP_Params p = drivercheck::BaseParams();
+                MP_RunMaskStretchPass(&v, &p);
+                EXPECT_EQ(v.min, lo);
+                EXPECT_EQ(v.max, hi);
+                ASSERT_TRUE(work == expected) << w << " x " << h << " kind " << kind << " limit " << limit;
+            }
+        }
+    MP_SetInstructionLimit(3);
+}
+
 // --- Worked values ------------------------------------------------------------------------
 
 TEST_F(LocalContrastTest, RadiusStrengthAndSmoothingFollowTheirSliders)
