@@ -254,7 +254,7 @@ inline const void* laneAddress(const uint16_t* plane, ptrdiff_t index)
     return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(plane) + uintptr_t(index * 2));
 }
 
-MP_RANGEWALK512 inline void startLanes16(Lanes16& a, const uint16_t* centres, __mmask16 valid)
+MP_RANGEWALK512 inline void startLanes16(Lanes16& a, const void* centres, __mmask16 valid)
 {
     a.k = load16(valid, centres);
     a.Q = a.P = a.R = a.G = a.B = _mm512_setzero_ps();
@@ -305,21 +305,26 @@ MP_RANGEWALK512 inline __m512 addChannel(__m512 sum, __mmask16 in, __m512 q, con
     return _mm512_mask_add_ps(sum, in, sum, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(in, values))));
 }
 
-// Sixteen pixels from x0 (the first `count` of them in the row) anywhere in a
-// row outside panorama mode: a lane skips the samples whose column lies outside
-// the picture, exactly those the one-pixel walk leaves out.
-template <bool Colours>
+// Groups x 16 pixels from x0 (the first `count` of them in the row) anywhere
+// in a row outside panorama mode: a lane skips the samples whose column lies
+// outside the picture, exactly those the one-pixel walk leaves out.
+template <bool Colours, int Groups>
 MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, int y, MP_RangeSums* out,
                                     const uint16_t* centres)
 {
     const int width = w.width;
     const int u = w.loopstep;
     const __m512 offset = _mm512_set1_ps(w.rangeOffset);
-    const __mmask16 valid = __mmask16((1u << count) - 1u);
-    Lanes16 a;
-    startLanes16(a, centres + x0, valid);
-    const __m512i lanes =
-        _mm512_add_epi32(_mm512_set1_epi32(x0), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    Lanes16 a[Groups];
+    __mmask16 valid[Groups];
+    __m512i lanes[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        const int n = MP_iclamp(count - 16 * g, 0, 16);
+        valid[g] = __mmask16((1u << n) - 1u);
+        startLanes16(a[g], laneAddress(centres, x0 + 16 * g), valid[g]);
+        lanes[g] = _mm512_add_epi32(_mm512_set1_epi32(x0 + 16 * g),
+                                    _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    }
     const __m512i last = _mm512_set1_epi32(width - 1);
     int dy0, dy1;
     walkRows(w, y, dy0, dy1);
@@ -328,24 +333,29 @@ MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, in
         const float* kernel = &localexp[kCentre + dy][kCentre];
         const int hw = w.halfWidth(dy);
         for (int dx = -hw; dx <= hw; dx += u) {
-            const __m512i col = _mm512_add_epi32(lanes, _mm512_set1_epi32(dx));
-            const __mmask16 in = __mmask16(valid & _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) &
-                                           _mm512_cmple_epi32_mask(col, last));
-            if (!in)
-                continue;
-            const ptrdiff_t at = ptrdiff_t(rowStart) + x0 + dx;
-            const __m512i m = load16(in, laneAddress(w.lum, at));
-            const __m512 q = _mm512_mul_ps(_mm512_set1_ps(kernel[dx]), rangeWeights(m, a.k, offset));
-            a.Q = _mm512_mask_add_ps(a.Q, in, a.Q, q);
-            a.P = _mm512_mask_add_ps(a.P, in, a.P, _mm512_mul_ps(q, _mm512_cvtepi32_ps(m)));
-            if constexpr (Colours) {
-                a.R = addChannel(a.R, in, q, laneAddress(w.planes[0], at));
-                a.G = addChannel(a.G, in, q, laneAddress(w.planes[1], at));
-                a.B = addChannel(a.B, in, q, laneAddress(w.planes[2], at));
+            const __m512 kw = _mm512_set1_ps(kernel[dx]);
+            for (int g = 0; g < Groups; ++g) {
+                const __m512i col = _mm512_add_epi32(lanes[g], _mm512_set1_epi32(dx));
+                const __mmask16 in = __mmask16(valid[g] & _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) &
+                                               _mm512_cmple_epi32_mask(col, last));
+                if (!in)
+                    continue;
+                const ptrdiff_t at = ptrdiff_t(rowStart) + x0 + 16 * g + dx;
+                const __m512i m = load16(in, laneAddress(w.lum, at));
+                const __m512 q = _mm512_mul_ps(kw, rangeWeights(m, a[g].k, offset));
+                a[g].Q = _mm512_mask_add_ps(a[g].Q, in, a[g].Q, q);
+                a[g].P = _mm512_mask_add_ps(a[g].P, in, a[g].P, _mm512_mul_ps(q, _mm512_cvtepi32_ps(m)));
+                if constexpr (Colours) {
+                    a[g].R = addChannel(a[g].R, in, q, laneAddress(w.planes[0], at));
+                    a[g].G = addChannel(a[g].G, in, q, laneAddress(w.planes[1], at));
+                    a[g].B = addChannel(a[g].B, in, q, laneAddress(w.planes[2], at));
+                }
             }
         }
     }
-    storeLanes16(a, out + x0, count);
+    for (int g = 0; g < Groups; ++g)
+        if (count > 16 * g)
+            storeLanes16(a[g], out + x0 + 16 * g, MP_imin(16, count - 16 * g));
 }
 
 template <bool Colours>
@@ -369,8 +379,13 @@ MP_RANGEWALK512 void walkRow512(const MP_RangeWalk& w, int y, MP_RangeSums* out,
             MP_RangeWalkPixel<Colours, false>(w, x, y, centres[x], out[x]);
             ++x;
         } else {
-            const int count = MP_imin(16, width - x);
-            walkClipped512<Colours>(w, x, count, y, out, centres);
+            // Near the borders as many pixels as fit in the vectors, up to the interior.
+            const int end = x < left ? MP_imin(left, width) : width;
+            const int count = MP_imin(16 * kGroups, end - x);
+            if (count > 16)
+                walkClipped512<Colours, kGroups>(w, x, count, y, out, centres);
+            else
+                walkClipped512<Colours, 1>(w, x, count, y, out, centres);
             x += count;
         }
     }
