@@ -3,6 +3,7 @@
 #include "core/MP_calc_lummask.h"
 
 #include "core/MP_calc_blur.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_sampler.h"
@@ -11,6 +12,9 @@
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
 
+#include <immintrin.h>
+
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -77,6 +81,112 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
 
 namespace {
 
+// --- The detail measure sixteen pixels at a time (AVX-512) -------------------------------
+// The measure's single-precision steps run in the lanes in the scalar order.
+// The power o = powf(x, p) x 65535 is only truncated, so the lanes work it in
+// double precision (about 1e-13 relative) and take its integer part where the
+// single-precision result (powf within one unit in the last place, then one
+// rounding of the product) cannot lie across an integer; the few other lanes
+// call powf itself.
+
+#define MP_LUMMASK512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512dq,fma")))
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// ln of eight positive doubles: x = 2^e m with m in [0.707, 1.414], and
+// ln m = 2 atanh(s), s = (m - 1) / (m + 1), by its series to s^15.
+MP_LUMMASK512 inline __m512d logLanes(__m512d x)
+{
+    __m512d e = _mm512_getexp_pd(x);
+    __m512d m = _mm512_getmant_pd(x, _MM_MANT_NORM_1_2, _MM_MANT_SIGN_src);
+    const __mmask8 high = _mm512_cmp_pd_mask(m, _mm512_set1_pd(1.4142135623730951), _CMP_GT_OQ);
+    m = _mm512_mask_mul_pd(m, high, m, _mm512_set1_pd(0.5));
+    e = _mm512_mask_add_pd(e, high, e, _mm512_set1_pd(1.0));
+    const __m512d one = _mm512_set1_pd(1.0);
+    const __m512d s = _mm512_div_pd(_mm512_sub_pd(m, one), _mm512_add_pd(m, one));
+    const __m512d z = _mm512_mul_pd(s, s);
+    __m512d series = _mm512_set1_pd(1.0 / 15.0);
+    for (const double c : {1.0 / 13.0, 1.0 / 11.0, 1.0 / 9.0, 1.0 / 7.0, 1.0 / 5.0, 1.0 / 3.0, 1.0})
+        series = _mm512_fmadd_pd(series, z, _mm512_set1_pd(c));
+    const __m512d lnm = _mm512_mul_pd(_mm512_add_pd(s, s), series);
+    return _mm512_fmadd_pd(e, _mm512_set1_pd(0.6931471805599453), lnm);
+}
+
+// e^y of eight doubles (|y| below a few hundred): y = n ln 2 + r, |r| <= 0.35,
+// e^r by its series to r^12.
+MP_LUMMASK512 inline __m512d expLanes(__m512d y)
+{
+    const __m512d n = _mm512_roundscale_pd(_mm512_mul_pd(y, _mm512_set1_pd(1.4426950408889634)),
+                                           _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    __m512d r = _mm512_fnmadd_pd(n, _mm512_set1_pd(0.6931471805599453), y);
+    r = _mm512_fnmadd_pd(n, _mm512_set1_pd(2.3190468138462996e-17), r);
+    double factorial = 1.0;
+    for (int i = 2; i <= 12; ++i)
+        factorial *= i;
+    __m512d series = _mm512_set1_pd(1.0 / factorial);
+    for (int i = 11; i >= 0; --i) {
+        factorial /= (i + 1);
+        series = _mm512_fmadd_pd(series, r, _mm512_set1_pd(1.0 / factorial));
+    }
+    return _mm512_scalef_pd(series, n);
+}
+
+// int(powf(x, p) x 65535.0f) of eight lanes into out; the lanes it cannot be
+// sure of get their bit cleared in the result.
+MP_LUMMASK512 inline __mmask8 powerLanes(__m256 x, double p, int32_t* out)
+{
+    const __m512d v =
+        _mm512_mul_pd(expLanes(_mm512_mul_pd(_mm512_set1_pd(p), logLanes(_mm512_cvtps_pd(x)))), _mm512_set1_pd(65535.0));
+    const __m512d lo = _mm512_roundscale_pd(_mm512_mul_pd(v, _mm512_set1_pd(1.0 - 1e-6)), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m512d hi = _mm512_roundscale_pd(_mm512_mul_pd(v, _mm512_set1_pd(1.0 + 1e-6)), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __mmask8 sure = _mm512_cmp_pd_mask(lo, hi, _CMP_EQ_OQ) & _mm512_cmp_pd_mask(v, _mm512_set1_pd(1e9), _CMP_LT_OQ);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm512_cvttpd_epi32(lo));
+    return sure;
+}
+
+MP_LUMMASK512 inline __m512 lumLanes(const uint16_t* p)
+{
+    return _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
+}
+
+// The integer part of powf(b + V (1 - b), p) x 65535 of the sixteen interior
+// columns x.. of the rows above, at and below.
+template <bool DivideByNine>
+MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const uint16_t* rb, int x, float b, float p,
+                                  int32_t* out)
+{
+    const uint16_t* rows[3] = {ra + x - 1, rc + x - 1, rb + x - 1};
+    __m512 n[9];
+    __m512i sum = _mm512_setzero_si512();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const __m512i v = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[r] + c)));
+            sum = _mm512_add_epi32(sum, v);
+            n[3 * r + c] = _mm512_cvtepi32_ps(v);
+        }
+    const __m512 mu = DivideByNine ? _mm512_div_ps(_mm512_cvtepi32_ps(sum), _mm512_set1_ps(9.0f))
+                                   : _mm512_mul_ps(_mm512_cvtepi32_ps(sum), _mm512_set1_ps(0.11111111f));
+    static constexpr float w[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+    __m512 s = _mm512_setzero_ps();
+    for (int i = 0; i < 9; ++i) {
+        const __m512 d = _mm512_sub_ps(mu, n[i]);
+        s = _mm512_add_ps(s, _mm512_mul_ps(_mm512_mul_ps(_mm512_set1_ps(w[i]), d), d));
+    }
+    const __m512 k = _mm512_set1_ps(kUnit);
+    const __m512 V = _mm512_mul_ps(_mm512_mul_ps(_mm512_mul_ps(s, k), k), _mm512_set1_ps(0.0625f));
+    const __m512 X = _mm512_add_ps(_mm512_set1_ps(b), _mm512_mul_ps(V, _mm512_set1_ps(1.0f - b)));
+    alignas(64) float xs[16];
+    _mm512_store_ps(xs, X);
+    const __mmask8 sure[2] = {powerLanes(_mm512_castps512_ps256(X), p, out),
+                              powerLanes(_mm512_extractf32x8_ps(X, 1), p, out + 8)};
+    for (int i = 0; i < 16; ++i)
+        if (!((sure[i >> 3] >> (i & 7)) & 1))
+            out[i] = int(powf(xs[i], p) * 65535.0f);
+}
+#pragma GCC diagnostic pop
+
 // The detail measure; local contrast divides the 3 x 3 sum by 9, the masked
 // variant multiplies it by 0.11111111.
 template <bool DivideByNine>
@@ -94,33 +204,43 @@ void detailRows(TaskFuncParams t)
         const uint16_t* rc = L + size_t(y) * size_t(W);
         const uint16_t* rb = L + size_t(y < H - 1 ? y + 1 : y) * size_t(W);
         uint16_t* out = v.mask + size_t(y) * size_t(W);
+        // Integer parts of the powers of the interior columns [1, wide) from the lanes.
+        alignas(64) int32_t powers[16];
+        const int wide = MP_UseAvx512() ? 1 + (W - 2) / 16 * 16 : 1;
         for (int x = 0; x < W; ++x) {
-            float V;
-            if (x > 0 && x < W - 1) {
-                const int n[9] = {ra[x - 1], ra[x], ra[x + 1], rc[x - 1], rc[x], rc[x + 1],
-                                  rb[x - 1], rb[x], rb[x + 1]};
-                static constexpr int w[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
-                int sum = 0;
-                for (int i = 0; i < 9; ++i)
-                    sum += n[i];
-                const float mu = DivideByNine ? float(sum) / 9.0f : float(sum) * 0.11111111f;
-                float s = 0.0f;
-                for (int i = 0; i < 9; ++i) {
-                    const float d = mu - float(n[i]);
-                    s += float(w[i]) * d * d;
-                }
-                V = s * k * k * 0.0625f;
+            int power;
+            if (x >= 1 && x < wide) {
+                if ((x - 1) % 16 == 0)
+                    detailPowers16<DivideByNine>(ra, rc, rb, x, b, p, powers);
+                power = powers[(x - 1) % 16];
             } else {
-                V = borderVariance(L, W, H, x, y, panorama);
+                float V;
+                if (x > 0 && x < W - 1) {
+                    const int n[9] = {ra[x - 1], ra[x], ra[x + 1], rc[x - 1], rc[x], rc[x + 1],
+                                      rb[x - 1], rb[x], rb[x + 1]};
+                    static constexpr int w[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+                    int sum = 0;
+                    for (int i = 0; i < 9; ++i)
+                        sum += n[i];
+                    const float mu = DivideByNine ? float(sum) / 9.0f : float(sum) * 0.11111111f;
+                    float s = 0.0f;
+                    for (int i = 0; i < 9; ++i) {
+                        const float d = mu - float(n[i]);
+                        s += float(w[i]) * d * d;
+                    }
+                    V = s * k * k * 0.0625f;
+                } else {
+                    V = borderVariance(L, W, H, x, y, panorama);
+                }
+                power = int(powf(b + V * (1.0f - b), p) * 65535.0f);
             }
-            const float o = powf(b + V * (1.0f - b), p) * 65535.0f;
             const int c = rc[x];
             int term = 0;
             if (v.e > 0.0f)
                 term = 2 * MP_imax(0, c - 32768);
             else if (v.e < 0.0f)
                 term = -(65534 - 2 * MP_imin(32767, c));
-            int value = int(o) + int(float(term) * v.e);
+            int value = power + int(float(term) * v.e);
             if (value > 65535)
                 value = 65535;
             if (value < 0)
@@ -135,14 +255,61 @@ void detailRows(TaskFuncParams t)
 void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t) { detailRows<false>(t); }
 void MP_TaskPreDetf323x3_calcPixelLocalContrast(TaskFuncParams t) { detailRows<true>(t); }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+namespace {
+
+// The smallest non-zero value (65535 when there is none) and the largest of
+// the first `count` mask values, 32 at a time.
+MP_LUMMASK512 void maskRange32(const uint16_t* m, int count, int& lo, int& hi)
+{
+    __m512i low = _mm512_set1_epi16(-1), high = _mm512_setzero_si512();
+    for (int x = 0; x < count; x += 32) {
+        const __m512i v = _mm512_loadu_si512(m + x);
+        low = _mm512_min_epu16(low, _mm512_mask_mov_epi16(v, _mm512_cmpeq_epi16_mask(v, _mm512_setzero_si512()), _mm512_set1_epi16(-1)));
+        high = _mm512_max_epu16(high, v);
+    }
+    alignas(64) uint16_t l[32], h[32];
+    _mm512_store_si512(l, low);
+    _mm512_store_si512(h, high);
+    for (int i = 0; i < 32; ++i) {
+        lo = MP_imin(lo, l[i]);
+        hi = MP_imax(hi, h[i]);
+    }
+}
+
+// The stretch of sixteen mask values in place: the quotient of integers below
+// 2^30 by at most 65535 in double precision is never rounded up to the next
+// integer, so its truncation is the integer quotient.
+MP_LUMMASK512 void stretch16(uint16_t* mask, int m, double range)
+{
+    const __m512i v = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask)));
+    // Values at or below the minimum stretch to 0 or below: 0.
+    const __m512i n = _mm512_mullo_epi32(_mm512_max_epi32(_mm512_sub_epi32(v, _mm512_set1_epi32(m)), _mm512_setzero_si512()),
+                                         _mm512_set1_epi32(16383));
+    const __m512d d = _mm512_set1_pd(range);
+    const __m256i q0 = _mm512_cvttpd_epi32(_mm512_div_pd(_mm512_cvtepi32_pd(_mm512_castsi512_si256(n)), d));
+    const __m256i q1 = _mm512_cvttpd_epi32(_mm512_div_pd(_mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(n, 1)), d));
+    const __m512i q = _mm512_inserti64x4(_mm512_castsi256_si512(q0), q1, 1);
+    const __m512i value = _mm512_min_epi32(_mm512_slli_epi32(q, 2), _mm512_set1_epi32(65535));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(mask), _mm512_cvtepi32_epi16(value));
+}
+
+} // namespace
+#pragma GCC diagnostic pop
+
 void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams t)
 {
     MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
     const int slot = MP_RangeFirst(t.w[2]);
+    const int wide = MP_UseAvx512() ? v.width / 32 * 32 : 0;
     int lo = 65535, hi = 0;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* m = v.mask + size_t(y) * size_t(v.width);
-        for (int x = 0; x < v.width; ++x) {
+        if (wide)
+            maskRange32(m, wide, lo, hi);
+        for (int x = wide; x < v.width; ++x) {
             const int value = m[x];
             if (value == 0)
                 continue;
@@ -159,9 +326,12 @@ void MP_TaskPreDetNorm_calcPixelMask(TaskFuncParams t)
     const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
     const int m = v.min;
     const int M = m >= v.max ? m + 1 : v.max;
+    const int wide = MP_UseAvx512() ? v.width / 16 * 16 : 0;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         uint16_t* mask = v.mask + size_t(y) * size_t(v.width);
-        for (int x = 0; x < v.width; ++x) {
+        for (int x = 0; x < wide; x += 16)
+            stretch16(mask + x, m, double(M - m));
+        for (int x = wide; x < v.width; ++x) {
             // 64-bit: below a minimum of 65535 (a mask of zeros) the product leaves 32 bits.
             const int64_t value = 4 * ((int64_t(mask[x]) - m) * 16383 / (M - m));
             mask[x] = uint16_t(value < 0 ? 0 : (value > 65535 ? 65535 : value));

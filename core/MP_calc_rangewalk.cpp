@@ -193,6 +193,205 @@ __attribute__((target("avx2"))) void walkLanes(const MP_RangeWalk& w, int x0, in
         storeLanes(b, out + 8);
 }
 
+
+// --- AVX-512: sixteen lanes a vector -----------------------------------------------------
+// Every lane computes its range weight by the table's own expression (the
+// divider is far quicker than the gathers on this class of processor), so the
+// walk reads only the planes. Four vectors (64 pixels) go side by side inside
+// the row, sixteen at a time near the borders, where the lanes whose column
+// lies outside the picture leave their sums as they are.
+
+#define MP_RANGEWALK512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+
+// The compiler's own 512-bit widenings start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+struct Lanes16
+{
+    __m512i k;
+    __m512 Q, P, R, G, B;
+};
+
+MP_RANGEWALK512 inline __m512i load16(const void* p)
+{
+    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(static_cast<const __m256i*>(p)));
+}
+MP_RANGEWALK512 inline __m512i load16(__mmask16 in, const void* p)
+{
+    return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(in, p));
+}
+
+// The range weight 1 / (i c + e) of the differences m - k, with i = d for
+// d >= 0 and -d - 1 below (the entry 65536 + d of the range table).
+MP_RANGEWALK512 inline __m512 rangeWeights(__m512i m, __m512i k, __m512 offset)
+{
+    const __m512i d = _mm512_sub_epi32(m, k);
+    const __m512i i = _mm512_xor_si512(d, _mm512_srai_epi32(d, 31));
+    return _mm512_div_ps(_mm512_set1_ps(1.0f),
+                         _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(i), _mm512_set1_ps(1.5259022e-05f)), offset));
+}
+
+template <bool Colours>
+MP_RANGEWALK512 inline void addLanes16(Lanes16& a, __m512 kw, __m512 offset, const MP_RangeWalk& w, size_t at)
+{
+    const __m512i m = load16(w.lum + at);
+    const __m512 q = _mm512_mul_ps(kw, rangeWeights(m, a.k, offset));
+    a.Q = _mm512_add_ps(a.Q, q);
+    a.P = _mm512_add_ps(a.P, _mm512_mul_ps(q, _mm512_cvtepi32_ps(m)));
+    if constexpr (Colours) {
+        a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[0] + at))));
+        a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[1] + at))));
+        a.B = _mm512_add_ps(a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[2] + at))));
+    }
+}
+
+// The address of element `index` (possibly before the row: only the lanes
+// inside are read) of a plane, formed as a number.
+inline const void* laneAddress(const uint16_t* plane, ptrdiff_t index)
+{
+    return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(plane) + uintptr_t(index * 2));
+}
+
+MP_RANGEWALK512 inline void startLanes16(Lanes16& a, const void* centres, __mmask16 valid)
+{
+    a.k = load16(valid, centres);
+    a.Q = a.P = a.R = a.G = a.B = _mm512_setzero_ps();
+}
+
+MP_RANGEWALK512 void storeLanes16(const Lanes16& a, MP_RangeSums* out, int count)
+{
+    alignas(64) float q[16], p[16], r[16], g[16], b[16];
+    _mm512_store_ps(q, a.Q);
+    _mm512_store_ps(p, a.P);
+    _mm512_store_ps(r, a.R);
+    _mm512_store_ps(g, a.G);
+    _mm512_store_ps(b, a.B);
+    for (int i = 0; i < count; ++i)
+        out[i] = MP_RangeSums{q[i], p[i], r[i], g[i], b[i]};
+}
+
+// Groups x 16 pixels from x0 on whose every offset stays inside the row.
+template <bool Colours, int Groups>
+MP_RANGEWALK512 void walkInterior512(const MP_RangeWalk& w, int x0, int y, MP_RangeSums* out, const uint16_t* centres)
+{
+    const size_t width = size_t(w.width);
+    const int u = w.loopstep;
+    const __m512 offset = _mm512_set1_ps(w.rangeOffset);
+    Lanes16 a[Groups];
+    for (int g = 0; g < Groups; ++g)
+        startLanes16(a[g], centres + size_t(x0) + size_t(16 * g), 0xFFFF);
+    int dy0, dy1;
+    walkRows(w, y, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += u) {
+        const size_t row = size_t(y + dy) * width + size_t(x0);
+        const float* kernel = &localexp[kCentre + dy][kCentre];
+        const int hw = w.halfWidth(dy);
+        for (int dx = -hw; dx <= hw; dx += u) {
+            const __m512 kw = _mm512_set1_ps(kernel[dx]);
+            const size_t at = size_t(ptrdiff_t(row) + dx);
+            for (int g = 0; g < Groups; ++g)
+                addLanes16<Colours>(a[g], kw, offset, w, at + size_t(16 * g));
+        }
+    }
+    for (int g = 0; g < Groups; ++g)
+        storeLanes16(a[g], out + size_t(x0) + size_t(16 * g), 16);
+}
+
+// The weighted channel values of the lanes inside added to their sums.
+MP_RANGEWALK512 inline __m512 addChannel(__m512 sum, __mmask16 in, __m512 q, const void* values)
+{
+    return _mm512_mask_add_ps(sum, in, sum, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(in, values))));
+}
+
+// Groups x 16 pixels from x0 (the first `count` of them in the row) anywhere
+// in a row outside panorama mode: a lane skips the samples whose column lies
+// outside the picture, exactly those the one-pixel walk leaves out.
+template <bool Colours, int Groups>
+MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, int y, MP_RangeSums* out,
+                                    const uint16_t* centres)
+{
+    const int width = w.width;
+    const int u = w.loopstep;
+    const __m512 offset = _mm512_set1_ps(w.rangeOffset);
+    Lanes16 a[Groups];
+    __mmask16 valid[Groups];
+    __m512i lanes[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        const int n = MP_iclamp(count - 16 * g, 0, 16);
+        valid[g] = __mmask16((1u << n) - 1u);
+        startLanes16(a[g], laneAddress(centres, x0 + 16 * g), valid[g]);
+        lanes[g] = _mm512_add_epi32(_mm512_set1_epi32(x0 + 16 * g),
+                                    _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    }
+    const __m512i last = _mm512_set1_epi32(width - 1);
+    int dy0, dy1;
+    walkRows(w, y, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += u) {
+        const size_t rowStart = size_t(y + dy) * size_t(width);
+        const float* kernel = &localexp[kCentre + dy][kCentre];
+        const int hw = w.halfWidth(dy);
+        for (int dx = -hw; dx <= hw; dx += u) {
+            const __m512 kw = _mm512_set1_ps(kernel[dx]);
+            for (int g = 0; g < Groups; ++g) {
+                const __m512i col = _mm512_add_epi32(lanes[g], _mm512_set1_epi32(dx));
+                const __mmask16 in = __mmask16(valid[g] & _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) &
+                                               _mm512_cmple_epi32_mask(col, last));
+                if (!in)
+                    continue;
+                const ptrdiff_t at = ptrdiff_t(rowStart) + x0 + 16 * g + dx;
+                const __m512i m = load16(in, laneAddress(w.lum, at));
+                const __m512 q = _mm512_mul_ps(kw, rangeWeights(m, a[g].k, offset));
+                a[g].Q = _mm512_mask_add_ps(a[g].Q, in, a[g].Q, q);
+                a[g].P = _mm512_mask_add_ps(a[g].P, in, a[g].P, _mm512_mul_ps(q, _mm512_cvtepi32_ps(m)));
+                if constexpr (Colours) {
+                    a[g].R = addChannel(a[g].R, in, q, laneAddress(w.planes[0], at));
+                    a[g].G = addChannel(a[g].G, in, q, laneAddress(w.planes[1], at));
+                    a[g].B = addChannel(a[g].B, in, q, laneAddress(w.planes[2], at));
+                }
+            }
+        }
+    }
+    for (int g = 0; g < Groups; ++g)
+        if (count > 16 * g)
+            storeLanes16(a[g], out + x0 + 16 * g, MP_imin(16, count - 16 * g));
+}
+
+template <bool Colours>
+MP_RANGEWALK512 void walkRow512(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres, int left,
+                                int interiorEnd)
+{
+    // Four vectors side by side keep the divider busy; fewer registers remain
+    // for the colour sums.
+    constexpr int kGroups = Colours ? 2 : 4;
+    const int width = w.width;
+    int x = 0;
+    while (x < width) {
+        if (x >= left && x + 16 * kGroups <= interiorEnd) {
+            walkInterior512<Colours, kGroups>(w, x, y, out, centres);
+            x += 16 * kGroups;
+        } else if (x >= left && x + 16 <= interiorEnd) {
+            walkInterior512<Colours, 1>(w, x, y, out, centres);
+            x += 16;
+        } else if (w.pancols) {
+            // The wrapped columns go one pixel at a time.
+            MP_RangeWalkPixel<Colours, false>(w, x, y, centres[x], out[x]);
+            ++x;
+        } else {
+            // Near the borders as many pixels as fit in the vectors, up to the interior.
+            const int end = x < left ? MP_imin(left, width) : width;
+            const int count = MP_imin(16 * kGroups, end - x);
+            if (count > 16)
+                walkClipped512<Colours, kGroups>(w, x, count, y, out, centres);
+            else
+                walkClipped512<Colours, 1>(w, x, count, y, out, centres);
+            x += count;
+        }
+    }
+}
+#pragma GCC diagnostic pop
+
 } // namespace
 
 int MP_RangeWalk::largestHalfWidth(const int16_t* lx, int radius)
@@ -282,6 +481,12 @@ void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint
     const int left = w.reach < width ? w.reach : width;
     const int e = w.reach > width - 1 - w.reach ? w.reach : width - 1 - w.reach;
     const int interiorEnd = e < width ? e : width; // a narrow row is all left border
+    if constexpr (!Power) {
+        if (MP_UseAvx512()) {
+            walkRow512<Colours>(w, y, out, lum, left, interiorEnd);
+            return;
+        }
+    }
     int x = 0;
     if (MP_UseAvx2() && !w.pancols && width >= 8) {
         // Outside panorama mode the borders go eight at a time too, the last

@@ -31,6 +31,7 @@ struct LightTunerTaskVariables
     const int32_t* pancols = nullptr; // panorama column map, or null
     MP_TaskScratch* factors = nullptr; // one row of factors per running task
     bool lanes = false;               // AVX2 lanes in the interior
+    bool lanes512 = false;            // and AVX-512 lanes before them
 };
 LightTunerTaskVariables LightTunerTaskParamsV;
 TaskFuncParams LightTunerTaskParams;
@@ -137,6 +138,53 @@ __attribute__((target("avx2"))) void lanesFactor8(const LightTunerTaskVariables&
         out[i] = lightFactor(v.light, hn[i], Hd, vn[i], Vd);
 }
 
+// Groups x 16 pixels from x0 whose every offset stays inside the row, in
+// AVX-512 lanes, as lanesFactor8: several vectors side by side keep the adders
+// busy where one vector would wait for its own sums.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <int Groups>
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void lanesFactor16(const LightTunerTaskVariables& v, int x0,
+                                                                              int y, float Hd, float Vd, float* out)
+{
+    const int R = v.light.radius;
+    const size_t width = size_t(v.frame.width);
+    const float* k = kernel();
+    __m512 Y0[Groups], Hn[Groups], Vn[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        Y0[g] = _mm512_loadu_ps(v.Y + size_t(y) * width + size_t(x0 + 16 * g));
+        Hn[g] = Vn[g] = _mm512_setzero_ps();
+    }
+    const int dy1 = MP_imin(R, v.frame.height - 1 - y);
+    for (int dy = MP_imax(-R, -y); dy <= dy1; ++dy) {
+        const float* row = v.Y + size_t(y + dy) * width + size_t(x0);
+        const int K = halfWidth(v, dy);
+        __m512 sum[Groups];
+        for (int g = 0; g < Groups; ++g)
+            sum[g] = _mm512_setzero_ps();
+        for (int dx = -K; dx <= K; ++dx) {
+            const __m512 kw = _mm512_set1_ps(k[dx]);
+            for (int g = 0; g < Groups; ++g) {
+                const __m512 d = _mm512_sub_ps(Y0[g], _mm512_loadu_ps(row + dx + 16 * g));
+                Hn[g] = _mm512_add_ps(Hn[g], _mm512_mul_ps(d, kw));
+                sum[g] = _mm512_add_ps(sum[g], d);
+            }
+        }
+        const __m512 kv = _mm512_set1_ps(k[dy]);
+        for (int g = 0; g < Groups; ++g)
+            Vn[g] = _mm512_add_ps(Vn[g], _mm512_mul_ps(sum[g], kv));
+    }
+    alignas(64) float hn[16], vn[16];
+    for (int g = 0; g < Groups; ++g) {
+        _mm512_store_ps(hn, Hn[g]);
+        _mm512_store_ps(vn, Vn[g]);
+        for (int i = 0; i < 16; ++i)
+            out[16 * g + i] = lightFactor(v.light, hn[i], Hd, vn[i], Vd);
+    }
+}
+#pragma GCC diagnostic pop
+
 // The factors of row y: borders pixel by pixel, the interior in lanes.
 void rowFactors(const LightTunerTaskVariables& v, int y, float* out)
 {
@@ -150,6 +198,12 @@ void rowFactors(const LightTunerTaskVariables& v, int y, float* out)
     if (v.lanes && x + 8 <= e) {
         float Hd, Vd;
         interiorWeightSums(v, y, Hd, Vd);
+        if (v.lanes512) {
+            for (; x + 64 <= e; x += 64)
+                lanesFactor16<4>(v, x, y, Hd, Vd, out + x);
+            for (; x + 16 <= e; x += 16)
+                lanesFactor16<1>(v, x, y, Hd, Vd, out + x);
+        }
         for (; x + 8 <= e; x += 8)
             lanesFactor8(v, x, y, Hd, Vd, out + x);
     }
@@ -268,6 +322,7 @@ int MP_calcPixelLightTuner(int width, int height, void* src, void* dst, int, int
     v.pancols = pancols;
     v.factors = &factors;
     v.lanes = MP_UseAvx2();
+    v.lanes512 = MP_UseAvx512();
     LightTunerTaskParams = MP_TaskParams(params, &v);
     MP_RunRowPass(MP_TaskPre2_calcPixelLightTuner, LightTunerTaskParams, height);
 

@@ -3,6 +3,7 @@
 
 #include "core/effects/MP_calccl_localcontrast.h"
 
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_lummask.h"
 #include "core/MP_calc_luttables.h"
@@ -15,6 +16,8 @@
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
+
+#include <immintrin.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -150,7 +153,9 @@ bool denoisedCopy(int width, int height, void* src, uint16_t* copy, int srcBytes
     _progressdelta /= 10.0f;
     const int status = MP_calcPixelDeNoiseMinMax(width, height, src, copy, srcBytes, dstBytes, &block);
     _progressdelta *= 10.0f;
-    MP_ClearBuffer();
+    // The scratch buffer the denoise used stays for the next run: freeing it
+    // (and the kept picture-sized blocks with it) would make every run touch
+    // fresh memory again.
     return status == 0;
 }
 
@@ -347,30 +352,98 @@ void MP_Task_calcPixelLocalContrast(TaskFuncParams t)
     });
 }
 
+namespace {
+
+// The colour factor of the reduced task for a pixel of centre luminance G and
+// mask value D above 255.
+inline float reducedFactor(const MP_RangeSums& sums, int G, int D, float w65535)
+{
+    const float Wc = float(G);
+    float lifted = Wc; // no sample: unchanged luminance
+    if (sums.Q > 0.0f) {
+        const float mean = sums.P / sums.Q;
+        const int i = int(Wc - mean);
+        const float c = w65535 * MP_temp3_table[abs(i) & 0xFFFF];
+        lifted = mean > Wc ? Wc - c : Wc + c;
+    }
+    const float K = float(D) * MP_temp2_table[G] * MP_UNIT;
+    return MP_max(0.0f, (1.0f - K) + lifted / (Wc + 65.536f) * K);
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// reducedFactor of sixteen pixels in vector lanes, the same operations in the
+// same order (the table entries read one by one).
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void reducedFactors16(const MP_RangeSums* sums,
+                                                                                 const uint16_t* lum,
+                                                                                 const uint16_t* mask, float w65535,
+                                                                                 float* f)
+{
+    alignas(64) float q[16], p[16], curve[16], contrast[16];
+    alignas(64) int32_t index[16];
+    for (int i = 0; i < 16; ++i) {
+        q[i] = sums[i].Q;
+        p[i] = sums[i].P;
+        curve[i] = MP_temp2_table[lum[i]];
+    }
+    const __m512 Q = _mm512_load_ps(q), P = _mm512_load_ps(p);
+    const __m512 Wc = _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum))));
+    const __m512 D = _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask))));
+    const __mmask16 sampled = _mm512_cmp_ps_mask(Q, _mm512_setzero_ps(), _CMP_GT_OQ);
+    const __m512 mean = _mm512_div_ps(P, Q);
+    const __m512i i = _mm512_cvttps_epi32(_mm512_sub_ps(Wc, mean));
+    _mm512_store_si512(index, _mm512_and_si512(_mm512_abs_epi32(i), _mm512_set1_epi32(0xFFFF)));
+    for (int k = 0; k < 16; ++k)
+        contrast[k] = MP_temp3_table[index[k]];
+    const __m512 c = _mm512_mul_ps(_mm512_set1_ps(w65535), _mm512_load_ps(contrast));
+    const __mmask16 above = _mm512_cmp_ps_mask(mean, Wc, _CMP_GT_OQ);
+    const __m512 moved = _mm512_mask_blend_ps(above, _mm512_add_ps(Wc, c), _mm512_sub_ps(Wc, c));
+    const __m512 lifted = _mm512_mask_blend_ps(sampled, Wc, moved);
+    const __m512 K = _mm512_mul_ps(_mm512_mul_ps(D, _mm512_load_ps(curve)), _mm512_set1_ps(MP_UNIT));
+    const __m512 x = _mm512_add_ps(_mm512_sub_ps(_mm512_set1_ps(1.0f), K),
+                                   _mm512_mul_ps(_mm512_div_ps(lifted, _mm512_add_ps(Wc, _mm512_set1_ps(65.536f))), K));
+    // MP_max(0, x): 0 where 0 >= x.
+    _mm512_storeu_ps(f, _mm512_mask_mov_ps(x, _mm512_cmp_ps_mask(x, _mm512_setzero_ps(), _CMP_LE_OQ),
+                                          _mm512_setzero_ps()));
+}
+#pragma GCC diagnostic pop
+
+} // namespace
+
 void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t)
 {
     const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
-    reducedRows<false>(t, [&](const uint16_t* s, uint16_t* d, const MP_RangeSums& sums, int G, size_t at) {
-        const int D = v.mask[at];
-        if (D <= 255) {
-            d[0] = s[0], d[1] = s[1], d[2] = s[2];
-            return;
+    const int width = v.frame.width;
+    const bool lanes = MP_UseAvx512();
+    MP_RangeRowSums rows(v.rowSums);
+    alignas(64) float factors[16];
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        MP_RangeWalkRow<false>(v.walk, y, rows.sums);
+        const size_t row = size_t(y) * size_t(width);
+        const uint16_t* lum = v.walk.lum + row;
+        const uint16_t* mask = v.mask + row;
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* d = v.frame.dstRow(y);
+        for (int x0 = 0; x0 < width; x0 += 16) {
+            const int n = MP_imin(16, width - x0);
+            const bool vector = lanes && n == 16;
+            if (vector)
+                reducedFactors16(rows.sums + x0, lum + x0, mask + x0, v.w65535, factors);
+            for (int x = x0; x < x0 + n; ++x, s += 3, d += 3) {
+                const int D = mask[x];
+                if (D <= 255) {
+                    d[0] = s[0], d[1] = s[1], d[2] = s[2];
+                    continue;
+                }
+                const float f = vector ? factors[x - x0] : reducedFactor(rows.sums[x], int(lum[x]), D, v.w65535);
+                for (int c = 0; c < 3; ++c) {
+                    const float value = float(s[c]) * f;
+                    d[c] = value > 65535.0f ? uint16_t(65535) : uint16_t(int(value));
+                }
+            }
         }
-        const float Wc = float(G);
-        float lifted = Wc; // no sample: unchanged luminance
-        if (sums.Q > 0.0f) {
-            const float mean = sums.P / sums.Q;
-            const int i = int(Wc - mean);
-            const float c = v.w65535 * MP_temp3_table[abs(i) & 0xFFFF];
-            lifted = mean > Wc ? Wc - c : Wc + c;
-        }
-        const float K = float(D) * MP_temp2_table[G] * MP_UNIT;
-        const float f = MP_max(0.0f, (1.0f - K) + lifted / (Wc + 65.536f) * K);
-        for (int c = 0; c < 3; ++c) {
-            const float n = float(s[c]) * f;
-            d[c] = n > 65535.0f ? uint16_t(65535) : uint16_t(int(n));
-        }
-    });
+    }
 }
 
 void MP_TaskPre2_calcPixelVeilingGlare(TaskFuncParams t)

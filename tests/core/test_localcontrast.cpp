@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -245,7 +247,7 @@ TEST_F(LocalContrastTest, LocalContourMatchesThePlainReference)
     } cases[] = {{61, 23, 0.03f, 4.0f, 0}, {61, 23, 0.03f, 4.0f, 1}, {9, 14, 0.04f, 3.0f, 0},
                  {9, 14, 0.04f, 3.0f, 1},  {48, 5, 0.02f, 1.0f, 0},  {40, 12, 0.012f, 100.0f, 1}};
     for (const Case& c : cases)
-        for (int limit : {0, 2}) {
+        for (int limit : {0, 2, 3}) {
             MP_UI_SetPanoramaMode(c.pano);
             MP_SetInstructionLimit(limit);
             MP_Params p = lcParams(lcFillLocalContour);
@@ -273,10 +275,198 @@ TEST_F(LocalContrastTest, VectorLanesGiveTheBytesOfTheOnePixelWalk)
                 const MP_Params p = drivercheck::PathParams(d, full);
                 MP_SetInstructionLimit(0);
                 const auto scalar = lcRun(d.kernel, p, src, w, h);
-                MP_SetInstructionLimit(2);
-                const auto lanes = lcRun(d.kernel, p, src, w, h);
-                EXPECT_TRUE(scalar == lanes) << d.kernel << (full ? " full" : " reduced") << " panorama " << pano;
+                for (int limit : {2, 3}) {
+                    MP_SetInstructionLimit(limit);
+                    const auto lanes = lcRun(d.kernel, p, src, w, h);
+                    EXPECT_TRUE(scalar == lanes)
+                        << d.kernel << (full ? " full" : " reduced") << " panorama " << pano << " limit " << limit;
+                }
             }
+}
+
+// The row walk gives every pixel the sums of the one-pixel walk, bit for bit,
+// at every instruction level: all four kinds of sums, rows narrower than the
+// vectors and than the kernel, widths around the vector sizes, panorama mode on
+// and off, luminances up to the ends of the range, centres of the caller's own.
+TEST(RangeWalkTest, RowsGiveTheSumsOfTheOnePixelWalkAtEveryLevel)
+{
+    startCore();
+    struct Case
+    {
+        int w, h, size, step, multiplier;
+        float offset;
+    } cases[] = {{1, 9, 6, 1, 2, 0.01f},     {5, 7, 9, 1, 4, 0.01f},   {15, 11, 4, 1, 1, 0.05f},
+                 {16, 6, 3, 1, 100, 0.001f}, {17, 13, 8, 2, 3, 0.01f}, {63, 9, 12, 1, 3, 0.01f},
+                 {64, 5, 2, 1, 100, 0.01f},  {65, 8, 5, 1, 2, 0.05f},  {131, 17, 20, 1, 4, 0.01f},
+                 {197, 6, 7, 1, 100, 0.001f}};
+    std::mt19937 gen(37);
+    std::vector<float> range(131072), power(131072);
+    const int savedPanorama = MP_UI_GetPanoramaMode();
+    for (const Case& c : cases)
+        for (int pano : {0, 1}) {
+            MP_UI_SetPanoramaMode(pano);
+            for (int i = 0; i < 65536; ++i) {
+                const float r = 1.0f / (float(i) * kLcUnit + c.offset);
+                range[size_t(65536 + i)] = range[size_t(65535 - i)] = r;
+            }
+            for (float& v : power)
+                v = float(int(gen() % 20001) - 10000) * 0.37f;
+            std::vector<uint16_t> lum(size_t(c.w) * c.h), planes(lum.size() * 3), centres(size_t(c.w));
+            for (uint16_t& v : lum) // runs of flat values, extremes and noise
+                v = gen() % 5 == 0 ? uint16_t(gen() % 2 ? 65535 : 0) : uint16_t(gen() % 3 ? gen() : 30000);
+            for (uint16_t& v : planes)
+                v = uint16_t(gen());
+            for (uint16_t& v : centres)
+                v = uint16_t(gen());
+            MP_Params p = drivercheck::BaseParams();
+            p.kernel_exponent = 4.0f;
+            MP_setKernelSuperquadricTable(c.size, &p);
+            const int step = c.step + c.size / c.multiplier;
+            const int r = MP_imax(1, c.size - c.size % step);
+            std::vector<int32_t> columns(MP_PanoramaColumnCount(c.w));
+            MP_FillPanoramaColumns(columns.data(), c.w);
+            MP_RangeWalk walk;
+            walk.set(c.w, c.h, r, step, p.lx, lum.data(), planes.data(), pano ? columns.data() : nullptr);
+            walk.rangeOffset = c.offset;
+            walk.rangeTable = range.data();
+            walk.powerTable = power.data();
+            MP_FillRangeWalkSpatialRows(0, 2 * r + 1, r, walk.reach, 65535.0f / float(r * (r + r)));
+            const auto expectRows = [&](auto row, auto pixel, const char* kind) {
+                for (bool own : {false, true})
+                    for (int y = 0; y < c.h; ++y) {
+                        std::vector<MP_RangeSums> expected(size_t(c.w));
+                        for (int x = 0; x < c.w; ++x)
+                            pixel(x, y, own ? centres[x] : lum[size_t(y) * c.w + x], expected[x]);
+                        for (int limit : {0, 2, 3}) {
+                            MP_SetInstructionLimit(limit);
+                            std::vector<MP_RangeSums> got(size_t(c.w), MP_RangeSums{-1, -1, -1, -1, -1});
+                            row(y, got.data(), own ? centres.data() : nullptr);
+                            ASSERT_EQ(0, memcmp(got.data(), expected.data(), got.size() * sizeof(MP_RangeSums)))
+                                << kind << " " << c.w << " x " << c.h << " r " << r << " step " << step << " row " << y
+                                << " panorama " << pano << " own centres " << own << " limit " << limit;
+                        }
+                        MP_SetInstructionLimit(3);
+                    }
+            };
+            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<false, false>(walk, y, o, k); },
+                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<false, false>(walk, x, y, k, s); },
+                       "plain");
+            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<true, false>(walk, y, o, k); },
+                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<true, false>(walk, x, y, k, s); },
+                       "colours");
+            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<false, true>(walk, y, o, k); },
+                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<false, true>(walk, x, y, k, s); },
+                       "power");
+            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<true, true>(walk, y, o, k); },
+                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<true, true>(walk, x, y, k, s); },
+                       "colours and power");
+        }
+    MP_UI_SetPanoramaMode(savedPanorama);
+    MP_SetInstructionLimit(3);
+}
+
+// The detail measure's vector lanes (their power worked in double precision)
+// give the bytes of the scalar rows: both measures, every detail exponent from
+// flat to steep, both luminance terms, stored plain and inverted, on planes from
+// flat to full-range noise, widths around the vector size, panorama on and off.
+TEST(DetailMaskTest, VectorRowsGiveTheBytesOfTheScalarRows)
+{
+    startCore();
+    std::mt19937 gen(60);
+    const int sizes[][2] = {{1, 3}, {2, 2}, {17, 4}, {18, 3}, {19, 5}, {50, 3}, {131, 6}};
+    const int savedPanorama = MP_UI_GetPanoramaMode();
+    for (const auto& size : sizes) {
+        const int w = size[0], h = size[1];
+        std::vector<uint16_t> L(size_t(w) * h);
+        for (int y = 0; y < h; ++y) {
+            const int amplitude = std::array<int, 6>{0, 3, 200, 5000, 40000, 65536}[y % 6];
+            const int base = int(gen() % 65536);
+            for (int x = 0; x < w; ++x)
+                L[size_t(y) * w + x] =
+                    uint16_t(amplitude ? std::clamp(base + int(gen() % amplitude) - amplitude / 2, 0, 65535) : base);
+        }
+        for (int pano : {0, 1})
+            for (float q : {0.0f, 0.05f, 0.5f, 0.8f, 1.0f})
+                for (float e : {-0.7f, 0.0f, 0.4f})
+                    for (float hsign : {-1.0f, 1.0f})
+                        for (MP_TaskFunc task :
+                             {MP_TaskPreDetf323x3_calcPixelLocalContrast, MP_TaskPreDetf323x3_calcPixelMask}) {
+                            MP_UI_SetPanoramaMode(pano);
+                            std::vector<uint16_t> masks[2];
+                            for (int level : {0, 1}) {
+                                MP_SetInstructionLimit(level ? 3 : 0);
+                                masks[level].assign(L.size(), 1);
+                                MP_LumMaskTaskVars v{};
+                                v.width = w;
+                                v.height = h;
+                                v.lumPicture = L.data();
+                                v.mask = masks[level].data();
+                                v.q = q;
+                                v.e = e;
+                                v.h = hsign;
+                                MP_Params p = drivercheck::BaseParams();
+                                MP_RunRowPass(task, MP_TaskParams(&p, &v), h);
+                            }
+                            ASSERT_TRUE(masks[0] == masks[1])
+                                << w << " x " << h << " panorama " << pano << " q " << q << " e " << e << " h "
+                                << hsign << (task == MP_TaskPreDetf323x3_calcPixelMask ? " mask variant" : "");
+                        }
+    }
+    MP_UI_SetPanoramaMode(savedPanorama);
+    MP_SetInstructionLimit(3);
+}
+
+// The stretch between the smallest non-zero and the largest mask value, worked
+// by its integer formula, at every instruction level: masks of zeros, of one
+// value, narrow and wide ranges with zeros among them, widths around the
+// vector sizes.
+TEST(DetailMaskTest, StretchFollowsTheIntegerFormulaAtEveryLevel)
+{
+    startCore();
+    std::mt19937 gen(61);
+    const int widths[] = {1, 15, 16, 17, 31, 32, 33, 70, 129};
+    for (int w : widths)
+        for (int kind = 0; kind < 5; ++kind) {
+            const int h = 1 + int(gen() % 5);
+            std::vector<uint16_t> mask(size_t(w) * h);
+            const int lowest = int(gen() % 65536), spread = std::array<int, 5>{0, 0, 1, 300, 65536}[kind];
+            for (uint16_t& m : mask) {
+                if (kind == 0 || gen() % 7 == 0)
+                    m = 0;
+                else
+                    m = uint16_t(std::min(65535, lowest + (spread ? int(gen() % spread) : 0)));
+            }
+            if (kind == 4) {
+                mask.front() = 1;
+                mask.back() = 65535;
+            }
+            int lo = 65535, hi = 0;
+            for (uint16_t m : mask)
+                if (m) {
+                    lo = std::min<int>(lo, m);
+                    hi = std::max<int>(hi, m);
+                }
+            const int top = lo >= hi ? lo + 1 : hi;
+            std::vector<uint16_t> expected(mask.size());
+            for (size_t i = 0; i < mask.size(); ++i) {
+                const int64_t value = 4 * ((int64_t(mask[i]) - lo) * 16383 / (top - lo));
+                expected[i] = uint16_t(std::clamp<int64_t>(value, 0, 65535));
+            }
+            for (int limit : {0, 2, 3}) {
+                MP_SetInstructionLimit(limit);
+                std::vector<uint16_t> work = mask;
+                MP_LumMaskTaskVars v{};
+                v.width = w;
+                v.height = h;
+                v.mask = work.data();
+                MP_Params p = drivercheck::BaseParams();
+                MP_RunMaskStretchPass(&v, &p);
+                EXPECT_EQ(v.min, lo);
+                EXPECT_EQ(v.max, hi);
+                ASSERT_TRUE(work == expected) << w << " x " << h << " kind " << kind << " limit " << limit;
+            }
+        }
+    MP_SetInstructionLimit(3);
 }
 
 // --- Worked values ------------------------------------------------------------------------
