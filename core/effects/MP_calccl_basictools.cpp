@@ -53,6 +53,7 @@ struct BasicTaskVariables
 {
     MP_FramePass frame;
     MP_BasicToolsParams derived;
+    bool fullStrength = false; // the mask curve gives 1 at every luminance
 };
 
 BasicTaskVariables BasicTaskParamsV;
@@ -63,9 +64,11 @@ TaskFuncParams BasicTaskParams;
 struct BasicStep
 {
     float brightness, contrast, lumr, lumg, lumb;
+    bool fullStrength;
 
     BasicStep(const BasicTaskVariables& v, const MP_Params* p)
-        : brightness(v.derived.brightness), contrast(v.derived.contrast), lumr(p->lumr), lumg(p->lumg), lumb(p->lumb)
+        : brightness(v.derived.brightness), contrast(v.derived.contrast), lumr(p->lumr), lumg(p->lumg), lumb(p->lumb),
+          fullStrength(v.fullStrength)
     {
     }
     float channel(float v, float B) const
@@ -87,8 +90,22 @@ struct BasicStep
         const __m256 d = _mm256_add_ps(_mm256_mul_ps(stretched, B), _mm256_mul_ps(v, keep));
         return _mm256_add_ps(_mm256_mul_ps(v, keep), _mm256_mul_ps(B, MP_Gather8(MP_temp_table, MP_UnitIndex8(d))));
     }
+    // A channel at strength 1, where the steps above reduce exactly to the curve
+    // at the stretched value (a channel times 0 is +0 and adds nothing, times 1
+    // is itself; a stretched -0 reads entry 0 as +0 does).
+    MP_PIXEL_LANES __m256 channelAtFullStrength(__m256 v) const
+    {
+        const __m256 lifted = _mm256_add_ps(v, MP_Set8(brightness));
+        const __m256 d =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(lifted, MP_Set8(0.5f)), MP_Set8(contrast)), MP_Set8(0.5f));
+        return MP_Gather8(MP_temp_table, MP_UnitIndex8(d));
+    }
     MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& v, const MP_LanePlace&) const
     {
+        if (fullStrength) {
+            e = {channelAtFullStrength(v.r), channelAtFullStrength(v.g), channelAtFullStrength(v.b)};
+            return;
+        }
         const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(lumr), v.r), _mm256_mul_ps(MP_Set8(lumg), v.g)),
                                        _mm256_mul_ps(MP_Set8(lumb), v.b));
         const __m256 B = MP_Gather8(MP_temp2_table, MP_UnitIndex8(l));
@@ -387,6 +404,7 @@ int MP_calcPixelBasicTools(int width, int height, void* src, void* dst, int, int
     BasicTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelBasicTools, BasicTaskParams);
     MP_RunTablePass(MP_TaskPre2_calcPixelBasicTools, BasicTaskParams);
+    v.fullStrength = std::all_of(MP_temp2_table, MP_temp2_table + 65536, [](float b) { return b == 1.0f; });
     MP_RunFramePixelPass(MP_Task_calcPixelBasicTools, MP_Task_calcPixelBasicToolsReduced, v.frame.layer, *params,
                          BasicTaskParams, height, 8);
     return 0;
