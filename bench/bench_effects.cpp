@@ -200,7 +200,17 @@ bool sameBytesOnAnyThreadCount()
     return same;
 }
 
-#define EFFECT_BENCH(b) b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(7)->ReportAggregatesOnly(true)
+// Seven repetitions, or as many as LUMENTIS_BENCH_REPETITIONS asks (a quick
+// look while developing: the rows' own count overrides the command line's).
+int effectRepetitions()
+{
+    const char* asked = getenv("LUMENTIS_BENCH_REPETITIONS");
+    const int n = asked ? atoi(asked) : 0;
+    return n > 0 ? n : 7;
+}
+
+#define EFFECT_BENCH(b) \
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(effectRepetitions())->ReportAggregatesOnly(true)
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_MemoryFloor, 1Pass, picture, W, H, 1));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, ColorGradation_Reduced, 0, false));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Effect, ColorGradation_Full, 0, true));

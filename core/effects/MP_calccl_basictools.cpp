@@ -13,6 +13,7 @@
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_staged.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,6 +35,8 @@ struct RecoverTaskVariables
     uint16_t* lum = nullptr;           // the luminance plane, blurred in place
     const uint16_t* colmap = nullptr;  // per-pixel luminance weights x 32767, or null
     int kr = 0, kg = 0, kb = 0;        // luminance weights x 16384
+    bool squarePower = false;          // the luminance power's entries are the squares' (exponent 2):
+                                       // the lanes compute them instead of reading the table
 };
 
 RecoverTaskVariables RecoverTaskParamsV;
@@ -50,6 +53,7 @@ struct BasicTaskVariables
 {
     MP_FramePass frame;
     MP_BasicToolsParams derived;
+    bool fullStrength = false; // the mask curve gives 1 at every luminance
 };
 
 BasicTaskVariables BasicTaskParamsV;
@@ -60,9 +64,11 @@ TaskFuncParams BasicTaskParams;
 struct BasicStep
 {
     float brightness, contrast, lumr, lumg, lumb;
+    bool fullStrength;
 
     BasicStep(const BasicTaskVariables& v, const MP_Params* p)
-        : brightness(v.derived.brightness), contrast(v.derived.contrast), lumr(p->lumr), lumg(p->lumg), lumb(p->lumb)
+        : brightness(v.derived.brightness), contrast(v.derived.contrast), lumr(p->lumr), lumg(p->lumg), lumb(p->lumb),
+          fullStrength(v.fullStrength)
     {
     }
     float channel(float v, float B) const
@@ -84,8 +90,22 @@ struct BasicStep
         const __m256 d = _mm256_add_ps(_mm256_mul_ps(stretched, B), _mm256_mul_ps(v, keep));
         return _mm256_add_ps(_mm256_mul_ps(v, keep), _mm256_mul_ps(B, MP_Gather8(MP_temp_table, MP_UnitIndex8(d))));
     }
+    // A channel at strength 1, where the steps above reduce exactly to the curve
+    // at the stretched value (a channel times 0 is +0 and adds nothing, times 1
+    // is itself; a stretched -0 reads entry 0 as +0 does).
+    MP_PIXEL_LANES __m256 channelAtFullStrength(__m256 v) const
+    {
+        const __m256 lifted = _mm256_add_ps(v, MP_Set8(brightness));
+        const __m256 d =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(lifted, MP_Set8(0.5f)), MP_Set8(contrast)), MP_Set8(0.5f));
+        return MP_Gather8(MP_temp_table, MP_UnitIndex8(d));
+    }
     MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& v, const MP_LanePlace&) const
     {
+        if (fullStrength) {
+            e = {channelAtFullStrength(v.r), channelAtFullStrength(v.g), channelAtFullStrength(v.b)};
+            return;
+        }
         const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(lumr), v.r), _mm256_mul_ps(MP_Set8(lumg), v.g)),
                                        _mm256_mul_ps(MP_Set8(lumb), v.b));
         const __m256 B = MP_Gather8(MP_temp2_table, MP_UnitIndex8(l));
@@ -125,11 +145,57 @@ inline uint16_t recoverPlaneValue(const RecoverTaskVariables& v, const uint16_t*
     return uint16_t(MP_itemp_table[MP_imin(65535, (v.kg * s[1] + v.kr * s[0] + v.kb * s[2]) >> 14)]);
 }
 
+// The plane entries (recoverPlaneValue) of eight pixels' channels r, g, b,
+// stored at l[0..7].
+MP_PIXEL_LANES inline void recoverPlane8(const RecoverTaskVariables& v, uint16_t* l, __m256i r, __m256i g, __m256i b)
+{
+    const __m256i weighted =
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(v.kg), g),
+                                          _mm256_mullo_epi32(_mm256_set1_epi32(v.kr), r)),
+                         _mm256_mullo_epi32(_mm256_set1_epi32(v.kb), b));
+    const __m256i index = _mm256_min_epi32(_mm256_srai_epi32(weighted, 14), _mm256_set1_epi32(65535));
+    __m256i entry;
+    if (v.squarePower) {
+        // int(x x x x 65535) at x = index / 65535, as the square table was built.
+        const __m256 x = _mm256_mul_ps(_mm256_cvtepi32_ps(index), MP_Set8(MP_UNIT));
+        entry = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_mul_ps(x, x), MP_Set8(65535.0f)));
+    } else {
+        entry = MP_GatherInt8(MP_itemp_table, index);
+    }
+    // The entries' low 16 bits, as the plane stores them.
+    const __m256i low = _mm256_and_si256(entry, _mm256_set1_epi32(0xFFFF));
+    const __m256i packed = _mm256_packus_epi32(low, low); // lanes 0-3 | 4-7, twice
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(l), _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+}
+
+// The plane's rows without the colour map on eight pixels at a time.
+MP_PIXEL_LANES_ENTRY void recoverPlaneRowsAvx2(const RecoverTaskVariables& v, int first, int end)
+{
+    const size_t width = size_t(v.width), groups = width & ~size_t(7);
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = v.in + size_t(y) * width * 3;
+        uint16_t* l = v.lum + size_t(y) * width;
+        size_t x = 0;
+        for (; x < groups; x += 8, s += 24) {
+            MP_Lanes3 raw;
+            MP_LoadPixels8(raw, s);
+            recoverPlane8(v, l + x, _mm256_cvttps_epi32(raw.r), _mm256_cvttps_epi32(raw.g),
+                          _mm256_cvttps_epi32(raw.b));
+        }
+        for (; x < width; ++x, s += 3)
+            l[x] = recoverPlaneValue(v, s);
+    }
+}
+
 // The luminance plane of the round's picture through the luminance power.
 void MP_TaskPre2_calcPixelHighlightRecover(TaskFuncParams t)
 {
     const RecoverTaskVariables& v = *MP_TaskVariables<RecoverTaskVariables>(t);
     const size_t width = size_t(v.width);
+    if (!v.colmap && MP_UseAvx2()) {
+        recoverPlaneRowsAvx2(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
+        return;
+    }
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* s = v.in + size_t(y) * width * 3;
         uint16_t* l = v.lum + size_t(y) * width;
@@ -211,19 +277,8 @@ MP_PIXEL_LANES_ENTRY void recoverRowsAvx2(const RecoverTaskVariables& v, int fir
             const MP_LanesInt3 o{recoverChannel8(r, e, w, p, a), recoverChannel8(g, e, w, p, a),
                                  recoverChannel8(b, e, w, p, a)};
             MP_StorePixels8(d, o);
-            if (v.nextPlane) {
-                const __m256i weighted = _mm256_add_epi32(
-                    _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(v.kg), o.g),
-                                     _mm256_mullo_epi32(_mm256_set1_epi32(v.kr), o.r)),
-                    _mm256_mullo_epi32(_mm256_set1_epi32(v.kb), o.b));
-                const __m256i index = _mm256_min_epi32(_mm256_srai_epi32(weighted, 14), _mm256_set1_epi32(65535));
-                // The entries' low 16 bits, as the plane stores them.
-                const __m256i next =
-                    _mm256_and_si256(MP_GatherInt8(MP_itemp_table, index), _mm256_set1_epi32(0xFFFF));
-                const __m256i packed = _mm256_packus_epi32(next, next); // lanes 0-3 | 4-7, twice
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + x),
-                                 _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
-            }
+            if (v.nextPlane)
+                recoverPlane8(v, plane + x, o.r, o.g, o.b);
         }
         recoverPixels(v, y, groups, width);
     }
@@ -279,6 +334,7 @@ int MP_calcPixelHighlightRecover(int width, int height, void* src, void* dst, in
     v.kb = int(16384.0f * params->lumb);
     RecoverTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelHighlightRecover, RecoverTaskParams);
+    v.squarePower = std::equal(MP_itemp_table, MP_itemp_table + 65536, MP_itemp2_table);
 
     // The first round reads the source, every later one works on the copy in place.
     const int k = v.derived.kernelSize(width, height);
@@ -348,6 +404,7 @@ int MP_calcPixelBasicTools(int width, int height, void* src, void* dst, int, int
     BasicTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelBasicTools, BasicTaskParams);
     MP_RunTablePass(MP_TaskPre2_calcPixelBasicTools, BasicTaskParams);
+    v.fullStrength = std::all_of(MP_temp2_table, MP_temp2_table + 65536, [](float b) { return b == 1.0f; });
     MP_RunFramePixelPass(MP_Task_calcPixelBasicTools, MP_Task_calcPixelBasicToolsReduced, v.frame.layer, *params,
                          BasicTaskParams, height, 8);
     return 0;

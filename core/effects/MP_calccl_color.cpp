@@ -12,6 +12,7 @@
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -45,6 +46,7 @@ struct ColorIntensityTaskVariables
 {
     MP_FramePass frame;
     MP_ColorIntensityCurve curve;
+    bool fullStrength = false; // the mask curve gives 1 at every luminance
 };
 
 ColorIntensityTaskVariables IntensityTaskParamsV;
@@ -65,8 +67,12 @@ struct GradationStep : MP_GainStep<Tables>
 struct IntensityStep
 {
     float lumr, lumg, lumb;
+    bool fullStrength;
 
-    explicit IntensityStep(const MP_Params* p) : lumr(p->lumr), lumg(p->lumg), lumb(p->lumb) {}
+    IntensityStep(const ColorIntensityTaskVariables& v, const MP_Params* p)
+        : lumr(p->lumr), lumg(p->lumg), lumb(p->lumb), fullStrength(v.fullStrength)
+    {
+    }
 
     MP_float3 operator()(int, int, const MP_float3& v) const
     {
@@ -88,6 +94,13 @@ struct IntensityStep
         const __m256 sum = _mm256_add_ps(_mm256_add_ps(tr, tg), tb);
         const __m256 h = MP_Select8(_mm256_cmp_ps(sum, _mm256_setzero_ps(), _CMP_GT_OQ),
                                     _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(v.r, v.g), v.b), sum), MP_Set8(1.0f));
+        if (fullStrength) {
+            // Weight 1: the channel times 0 is +0 and adds nothing, the mapped value times 1 is itself.
+            const __m256 one = MP_Set8(1.0f);
+            e = {MP_Min8(one, _mm256_mul_ps(h, tr)), MP_Min8(one, _mm256_mul_ps(h, tg)),
+                 MP_Min8(one, _mm256_mul_ps(h, tb))};
+            return;
+        }
         const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(MP_Set8(lumr), v.r), _mm256_mul_ps(MP_Set8(lumg), v.g)),
                                          _mm256_mul_ps(MP_Set8(lumb), v.b));
         const __m256 w = MP_Gather8(MP_temp2_table, MP_UnitIndex8(lum));
@@ -199,14 +212,15 @@ void MP_Task_calcPixelColorIntensity(TaskFuncParams t)
 {
     const ColorIntensityTaskVariables& v = *MP_TaskVariables<ColorIntensityTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    MP_FrameFullRowsLanes<MP_ScaleMapped>(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), IntensityStep(p));
+    MP_FrameFullRowsLanes<MP_ScaleMapped>(v.frame, p, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                                          IntensityStep(v, p));
 }
 
 void MP_Task_calcPixelColorIntensityReduced(TaskFuncParams t)
 {
     const ColorIntensityTaskVariables& v = *MP_TaskVariables<ColorIntensityTaskVariables>(t);
     MP_FrameReducedRowsLanes<MP_ScaleMapped>(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                                             IntensityStep(MP_TaskKernelParams(t)));
+                                             IntensityStep(v, MP_TaskKernelParams(t)));
 }
 
 int MP_calcPixelColorIntensity(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -221,6 +235,7 @@ int MP_calcPixelColorIntensity(int width, int height, void* src, void* dst, int,
 
     MP_RunTablePass(MP_TaskPre1_calcPixelColorIntensity, IntensityTaskParams);
     MP_RunTablePass(MP_TaskPre2_calcPixelColorIntensity, IntensityTaskParams);
+    v.fullStrength = std::all_of(MP_temp2_table, MP_temp2_table + 65536, [](float w) { return w == 1.0f; });
     MP_RunFramePixelPass(MP_Task_calcPixelColorIntensity, MP_Task_calcPixelColorIntensityReduced, v.frame.layer,
                          *params, IntensityTaskParams, height, 8);
     return 0;

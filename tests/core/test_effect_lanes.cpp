@@ -140,6 +140,17 @@ void lanesBasicTools(MP_Params& p)
         p.p[3][2 * k + 1] = y[k];
     }
 }
+// The mask curve at 1 everywhere: the full strength at every luminance.
+void lanesBasicToolsFullStrength(MP_Params& p)
+{
+    p.p[0][0] = 0.35f;
+    p.p[1][0] = 0.8f;
+    p.p[2][0] = 0.6f;
+    for (int k = 0; k < 6; ++k) {
+        p.p[3][2 * k] = 0.2f * float(k);
+        p.p[3][2 * k + 1] = 1.0f;
+    }
+}
 void lanesPercentile(MP_Params& p)
 {
     p.p[0][0] = 0.6f;
@@ -157,6 +168,7 @@ const drivercheck::Driver kLaneDrivers[] = {
     {"MP_calcPixelGradationLagrange", 1, 2, lanesLuminanceCurve},
     {"MP_calcPixelAdjustLuminance", 8, 9, lanesTonalRanges},
     {"MP_calcPixelBasicTools", 4, 5, lanesBasicTools},
+    {"MP_calcPixelBasicTools", 4, 5, lanesBasicToolsFullStrength},
     {"MP_calcPixelpercentbwpoint", 3, 4, lanesPercentile},
     {"MP_calcPixelmanualbwpoint", 2, 3, lanesManualPoint},
     {"MP_calcPixelColorGradation", 3, 4, lanesGradationRising},

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -637,22 +638,26 @@ TEST_F(ToneCurveTest, HighlightRecoveryFixedPointsAndNoBlurOnSmallPictures)
 }
 
 // With blur, the rounds give the plain loop's bytes on odd sizes, in place and
-// into a second buffer, on one thread and on all cores.
+// into a second buffer, on one thread and on all cores; with a luminance power
+// of its own and with the square (contrast 1, the default).
 TEST_F(ToneCurveTest, HighlightRecoveryRoundsWithBlurMatchThePlainLoop)
 {
-    for (const auto& [w, h] : {std::pair{151, 97}, std::pair{37, 203}, std::pair{1, 65}}) {
+    for (const auto& [w, h, contrast] :
+         {std::tuple{151, 97, 0.7f}, std::tuple{37, 203, 0.7f}, std::tuple{1, 65, 0.7f}, std::tuple{151, 97, 1.0f},
+          std::tuple{45, 130, 1.0f}}) {
         const auto src = drivercheck::Picture(w, h, unsigned(w * h));
         MP_Params p = BaseParams();
         p.p[0][0] = 0.9f;
         p.p[1][0] = 1.0f; // the widest blur: kernel 2 x (int)(0.0755 x the longer side)
-        p.p[2][0] = 0.7f;
+        p.p[2][0] = contrast;
         p.p[3][1] = 100.0f;
         const MP_HighlightRecoverParams d = MP_HighlightRecoverParams::decode(p);
         const int kernel = d.kernelSize(w, h);
         ASSERT_GT(kernel, 0);
-        const auto reference = toneRecoverReference(src, w, h, 0.9f, 0.7f, kernel);
+        const auto reference = toneRecoverReference(src, w, h, 0.9f, contrast, kernel);
         EXPECT_FALSE(reference == src);
-        for (int limit : {0, 3}) // the plain rows and, where the processor has them, the wider ones
+        // The plain rows and, where the processor has them, the AVX2 ones (the AVX-512 level too).
+        for (int limit : {0, 2, 3})
             for (int threads : {1, drivercheck::AllCores()}) {
                 MP_SetInstructionLimit(limit);
                 MP_UI_SetIdealThreadCount(threads);
