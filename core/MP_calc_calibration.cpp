@@ -218,6 +218,21 @@ MP_ROWS3_AVX2 inline __m256i fold(__m256i a)
                             _mm256_and_si256(_mm256_permutevar8x32_epi32(a, last), firstTwo));
 }
 
+// Lane totals of the three channels (lanes 0, 1, 2) added to a window's sums.
+template <typename Sum>
+MP_ROWS3_AVX2 inline void addTotals(WindowSums<Sum>& sums, __m128i all, __m128i clean, __m128i n)
+{
+    alignas(16) int32_t lane[3][4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lane[0]), all);
+    _mm_store_si128(reinterpret_cast<__m128i*>(lane[1]), clean);
+    _mm_store_si128(reinterpret_cast<__m128i*>(lane[2]), n);
+    for (int c = 0; c < 3; ++c) {
+        sums.all[c] += lane[0][c];
+        sums.clean[c] += lane[1][c];
+        sums.n[c] += lane[2][c];
+    }
+}
+
 // WindowSums of the 3 x 3 window of an inner pixel x (0 < x < width - 1) over
 // the three given picture rows and their defect bytes: the first eight of a
 // window row's nine values in 32-bit lanes, the ninth (blue of the right
@@ -245,17 +260,8 @@ MP_ROWS3_AVX2 inline void innerWindowSumsLanes(const uint16_t* const (&rows)[3],
         sums.clean[2] += p[8] * keepBlue;
         sums.n[2] += keepBlue;
     }
-    const __m128i a = _mm256_castsi256_si128(fold(all)), c = _mm256_castsi256_si128(fold(clean)),
-                  n = _mm256_castsi256_si128(fold(count));
-    sums.all[0] += _mm_cvtsi128_si32(a);
-    sums.all[1] += _mm_extract_epi32(a, 1);
-    sums.all[2] += _mm_extract_epi32(a, 2);
-    sums.clean[0] += _mm_cvtsi128_si32(c);
-    sums.clean[1] += _mm_extract_epi32(c, 1);
-    sums.clean[2] += _mm_extract_epi32(c, 2);
-    sums.n[0] += _mm_cvtsi128_si32(n);
-    sums.n[1] += _mm_extract_epi32(n, 1);
-    sums.n[2] += _mm_extract_epi32(n, 2);
+    addTotals(sums, _mm256_castsi256_si128(fold(all)), _mm256_castsi256_si128(fold(clean)),
+              _mm256_castsi256_si128(fold(count)));
 }
 
 // The channel totals of three groups of eight values in the order of 24
@@ -309,16 +315,7 @@ MP_ROWS3_AVX2 void windowSumsLanes(const uint16_t* const* rows, const uint8_t* c
             }
         }
     }
-    const __m128i a = channels(all), c = channels(clean), n = channels(counts);
-    sums.all[0] += _mm_cvtsi128_si32(a);
-    sums.all[1] += _mm_extract_epi32(a, 1);
-    sums.all[2] += _mm_extract_epi32(a, 2);
-    sums.clean[0] += _mm_cvtsi128_si32(c);
-    sums.clean[1] += _mm_extract_epi32(c, 1);
-    sums.clean[2] += _mm_extract_epi32(c, 2);
-    sums.n[0] += _mm_cvtsi128_si32(n);
-    sums.n[1] += _mm_extract_epi32(n, 1);
-    sums.n[2] += _mm_extract_epi32(n, 2);
+    addTotals(sums, channels(all), channels(clean), channels(counts));
 }
 #endif
 
