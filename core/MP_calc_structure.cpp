@@ -410,18 +410,11 @@ MP_ROWS3_AVX2 inline __m256 winsLanes(__m256 k, __m256 a, __m256 b)
 }
 
 // Eight mask values, 32767 where `set`, at m.
-// Streamed, m must lie on 16 bytes: the masks are written once and read back
-// by the smoothing only after the whole pass, so they go to memory without
-// being read into the cache first.
-template <bool Stream>
 MP_ROWS3_AVX2 inline void storeMaskLanes(int16_t* m, __m256 set)
 {
     const __m256i v = _mm256_and_si256(_mm256_castps_si256(set), _mm256_set1_epi32(32767));
     const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(v, v), 0xD8);
-    if constexpr (Stream)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(m), _mm256_castsi256_si128(packed));
-    else
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(m), _mm256_castsi256_si128(packed));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m), _mm256_castsi256_si128(packed));
 }
 
 // The luma of the pixels x0 - 1 .. x0 + n of a row (wrapping around the row's
@@ -453,7 +446,7 @@ MP_ROWS3_AVX2 inline __m256i diff(__m256i Y, __m256i o) { return _mm256_abs_epi3
 // the rows: a piece's column of rows at a time, its lumas in a ring of three
 // rows, so that every row's lumas are taken once per piece. The last pixels of a
 // piece take the per-pixel steps through `pixel`.
-template <int Type, bool Stream, typename Pixel>
+template <int Type, typename Pixel>
 MP_ROWS3_AVX2 void detectorRowsLanes(const StructureTaskVariables& v, int yFirst, int yEnd, Pixel pixel)
 {
     constexpr bool Scene = Type <= 7;
@@ -510,7 +503,7 @@ MP_ROWS3_AVX2 void detectorRowsLanes(const StructureTaskVariables& v, int yFirst
                                            _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
                 }
                 for (int k = 0; k < 4; ++k)
-                    storeMaskLanes<Stream>(v.masks[k] + rowAt + size_t(x0 + i), set[k]);
+                    storeMaskLanes(v.masks[k] + rowAt + size_t(x0 + i), set[k]);
             }
             if (i < n)
                 pixel(y, x0 + i, x0 + n);
@@ -556,18 +549,9 @@ void detectorTask(TaskFuncParams t, Values values)
     const int yFirst = MP_RangeFirst(t.w[1]), yEnd = MP_RangeEnd(t.w[1]);
 #if defined(MP_ROWS3_WIDE)
     if (MP_rows3::useAvx2()) {
-        const auto pixels = [&v, values](int y, int x0, int x1) { detectorPixels<Scene>(v, y, x0, x1, values); };
-        // Streamed where every group of eight mask values lies on 16 bytes.
-        bool stream = v.width % 8 == 0;
-        for (int k = 0; k < 4; ++k)
-            stream = stream && (reinterpret_cast<uintptr_t>(v.masks[k]) & 15) == 0;
-        if (stream) {
-            detectorRowsLanes<Type, true>(v, yFirst, yEnd, pixels);
-            // Streamed stores are ordered for the other threads only by a fence.
-            _mm_sfence();
-        } else {
-            detectorRowsLanes<Type, false>(v, yFirst, yEnd, pixels);
-        }
+        detectorRowsLanes<Type>(v, yFirst, yEnd, [&v, values](int y, int x0, int x1) {
+            detectorPixels<Scene>(v, y, x0, x1, values);
+        });
         return;
     }
 #endif
