@@ -26,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,9 @@ void BM_PlainMean9(benchmark::State& state)
     SetCpuCounter(state, cpu);
 }
 
+// The fastest repetition, beside the median: on a loaded machine the one least disturbed.
+double FastestRun(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -272,9 +276,16 @@ int main(int argc, char** argv)
     MP_UI_Init("", QThread::idealThreadCount());
     // Five repetitions unless the command line names a count.
     int repetitions = 5;
-    for (int i = 1; i < argc; ++i)
+    // The one-thread check runs for the operations the filter chooses (--benchmark_filter,
+    // a regular expression searched in the names).
+    std::string filter = ".";
+    for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]).rfind("--benchmark_repetitions=", 0) == 0)
             repetitions = std::max(1, std::atoi(argv[i] + 24));
+        if (std::string(argv[i]).rfind("--benchmark_filter=", 0) == 0)
+            filter = argv[i] + 19;
+    }
+    const std::regex chosen(filter);
     benchmark::Initialize(&argc, argv);
     // The calibrations print a timing line on every call, which would drown the
     // table: standard output goes to /dev/null, the report to the original output.
@@ -288,14 +299,19 @@ int main(int argc, char** argv)
     const std::vector<Operation> ops = operations();
     std::string mismatched;
     for (const Operation& op : ops)
-        if (!SameBytesOnEveryThreadCount(op, 300))
+        if (std::regex_search("BM_" + op.name, chosen) && !SameBytesOnEveryThreadCount(op, 300))
             mismatched += " " + op.name;
     snprintf(line, sizeof line, "1 thread and %d threads give the same bytes: %s\n", MP_UI_GetIdealThreadCount(),
              mismatched.empty() ? "yes" : ("NO:" + mismatched).c_str());
     reportStream << line << std::flush;
 
 #define CALIB_BENCH(b)                                                                                        \
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(repetitions)->ReportAggregatesOnly(true)
+    b->Unit(benchmark::kMillisecond)                                                                          \
+        ->UseRealTime()                                                                                       \
+        ->MinTime(0.3)                                                                                        \
+        ->Repetitions(repetitions)                                                                            \
+        ->ReportAggregatesOnly(true)                                                                          \
+        ->ComputeStatistics("min", FastestRun)
     CALIB_BENCH(benchmark::RegisterBenchmark("BM_MemoryFloor/1Pass", BM_MemoryFloor, picture, W, H, 1));
     CALIB_BENCH(benchmark::RegisterBenchmark("BM_PlainMean9", BM_PlainMean9));
     for (const Operation& op : ops)

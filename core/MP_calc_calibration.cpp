@@ -28,10 +28,7 @@ struct CalibrationTaskVariables
     int threshold;
     int lumR, lumG, lumB; // luminance weights on the 14-bit scale
     uint16_t* picture;
-    uint16_t* work;       // the repaired values of the marked pixels, row after row
-    uint8_t* defects;     // one byte per pixel
-    uint8_t* ownRows;     // per task three rows of own hot channels (width + 2 bytes each)
-    int64_t* marked;      // per row: the marked pixels before it (height + 1 entries)
+    uint8_t* darkSlots;     // dark frame: the tasks' slots (DarkFrameSlot)
     const uint16_t* frame; // dark or flat frame
     float average;        // flat frame: mean luminance
     float strength;
@@ -49,11 +46,7 @@ struct CalibrationTaskVariables
 
 CalibrationTaskVariables s_vars;
 
-// The dark-frame repair's defect map and the repaired values of its marked
-// pixels, kept between calls: the first touch of fresh picture-sized blocks
-// costs more than the passes over them.
-MP_KeptBlock s_darkFrameMap{MP_AllocLarge};
-MP_KeptBlock s_darkFrameWork{MP_AllocLarge};
+// The dark-frame repair's per-task rows, kept between calls.
 MP_KeptBlock s_darkFrameRows;
 
 // --- Dark frame -------------------------------------------------------------------------------
@@ -163,30 +156,6 @@ int64_t markRow(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint
     return marked;
 }
 
-// Each task walks its rows with the own channels of three dark-frame rows in
-// its slot of `ownRows` (row r in slot part r % 3), each row's taken once.
-void MP_taskpre_CalibrateDarkFrame(TaskFuncParams t)
-{
-    const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
-    const int w = v.width;
-    const size_t part = size_t(w) + 2;
-    uint8_t* slot = v.ownRows + size_t(t.w[2]) * 3 * part;
-    const auto rowOf = [&](int y) { return slot + size_t(y % 3) * part; };
-    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
-    if (first >= end)
-        return;
-    if (first > 0)
-        ownChannels(v, first - 1, rowOf(first - 1));
-    ownChannels(v, first, rowOf(first));
-    for (int y = first; y < end; ++y) {
-        if (y + 1 < v.height)
-            ownChannels(v, y + 1, rowOf(y + 1));
-        const uint8_t* up = rowOf(MP_imax(0, y - 1));
-        const uint8_t* down = rowOf(MP_imin(v.height - 1, y + 1));
-        v.marked[y + 1] = markRow(up, rowOf(y), down, v.defects + size_t(y) * size_t(w), w);
-    }
-}
-
 // Calls f(x) for the pixels of a row of defect bytes that are to be repaired, left to right.
 template <typename F>
 inline void forMarked(const uint8_t* marks, int w, F f)
@@ -206,32 +175,6 @@ inline void forMarked(const uint8_t* marks, int w, F f)
             f(x);
 }
 
-// The marked pixels of a row reach into few of its cache lines each, spread over
-// the row, which the processor does not fetch ahead by itself: a row with many of
-// them has its picture row (and, for the window sums, its defect row) fetched
-// ahead while the rows before it are repaired. Rows with few marked pixels are
-// left alone, so a sparse dark frame costs no pass over the picture.
-inline bool manyMarked(const CalibrationTaskVariables& v, int y)
-{
-    return y >= 0 && y < v.height && (v.marked[y + 1] - v.marked[y]) * 64 >= v.width;
-}
-inline void fetchAhead(const CalibrationTaskVariables& v, int row, bool marks)
-{
-#if defined(__SSE2__)
-    if (row < 0 || row >= v.height)
-        return;
-    const size_t at = size_t(row) * size_t(v.width);
-    const char* p = reinterpret_cast<const char*>(v.picture + at * 3);
-    for (size_t i = 0; i < size_t(v.width) * 6; i += 64)
-        _mm_prefetch(p + i, _MM_HINT_T0);
-    if (marks)
-        for (size_t i = 0; i < size_t(v.width); i += 64)
-            _mm_prefetch(reinterpret_cast<const char*>(v.defects + at + i), _MM_HINT_T0);
-#else
-    (void)v, (void)row, (void)marks;
-#endif
-}
-
 // Sums a window's channels over all its pixels and over the pixels clean for
 // each channel, row by row (a row listed twice counts twice).
 template <typename Sum>
@@ -240,10 +183,11 @@ struct WindowSums
     Sum clean[3] = {0, 0, 0};
     Sum all[3] = {0, 0, 0};
     int n[3] = {0, 0, 0};
-    void addRow(const CalibrationTaskVariables& v, int row, int x0, int x1)
+    // Columns x0 .. x1 of a picture row and its defect bytes.
+    void addRow(const uint16_t* row, const uint8_t* marks, int x0, int x1)
     {
-        const uint16_t* p = v.picture + (size_t(row) * size_t(v.width) + size_t(x0)) * 3;
-        const uint8_t* m = v.defects + size_t(row) * size_t(v.width) + size_t(x0);
+        const uint16_t* p = row + size_t(x0) * 3;
+        const uint8_t* m = marks + x0;
         for (int x = x0; x <= x1; ++x, p += 3, ++m)
             for (int c = 0; c < 3; ++c) {
                 // Without branches: the marks of a window are hard to predict.
@@ -274,22 +218,37 @@ MP_ROWS3_AVX2 inline __m256i fold(__m256i a)
                             _mm256_and_si256(_mm256_permutevar8x32_epi32(a, last), firstTwo));
 }
 
+// Lane totals of the three channels (lanes 0, 1, 2) added to a window's sums.
+template <typename Sum>
+MP_ROWS3_AVX2 inline void addTotals(WindowSums<Sum>& sums, __m128i all, __m128i clean, __m128i n)
+{
+    alignas(16) int32_t lane[3][4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lane[0]), all);
+    _mm_store_si128(reinterpret_cast<__m128i*>(lane[1]), clean);
+    _mm_store_si128(reinterpret_cast<__m128i*>(lane[2]), n);
+    for (int c = 0; c < 3; ++c) {
+        sums.all[c] += lane[0][c];
+        sums.clean[c] += lane[1][c];
+        sums.n[c] += lane[2][c];
+    }
+}
+
 // WindowSums of the 3 x 3 window of an inner pixel x (0 < x < width - 1) over
-// the three given rows: the first eight of a window row's nine values in 32-bit
-// lanes, the ninth (blue of the right neighbour) on its own; the lanes are added
-// up per channel at the end (whole numbers: the same sums).
-MP_ROWS3_AVX2 inline void innerWindowSumsLanes(const CalibrationTaskVariables& v, const int (&rows)[3], int x,
-                                               WindowSums<int>& sums)
+// the three given picture rows and their defect bytes: the first eight of a
+// window row's nine values in 32-bit lanes, the ninth (blue of the right
+// neighbour) on its own; the lanes are added up per channel at the end (whole
+// numbers: the same sums).
+MP_ROWS3_AVX2 inline void innerWindowSumsLanes(const uint16_t* const (&rows)[3], const uint8_t* const (&marks)[3],
+                                               int x, WindowSums<int>& sums)
 {
     // Lane k holds channel k % 3 of pixel x - 1 + k / 3: its mark byte and channel bit.
     const __m256i shift = _mm256_setr_epi32(0, 0, 0, 8, 8, 8, 16, 16);
     const __m256i bits = _mm256_setr_epi32(1, 2, 4, 1, 2, 4, 1, 2);
     const __m256i zero = _mm256_setzero_si256();
     __m256i all = zero, clean = zero, count = zero;
-    for (int r : rows) {
-        const size_t at = size_t(r) * size_t(v.width) + size_t(x - 1);
-        const uint16_t* p = v.picture + at * 3;
-        const uint8_t* m = v.defects + at;
+    for (int r = 0; r < 3; ++r) {
+        const uint16_t* p = rows[r] + size_t(x - 1) * 3;
+        const uint8_t* m = marks[r] + (x - 1);
         const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
         const __m256i word = _mm256_set1_epi32(int(m[0] | (m[1] << 8) | (m[2] << 16)));
         const __m256i keep = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_srlv_epi32(word, shift), bits), zero);
@@ -301,84 +260,39 @@ MP_ROWS3_AVX2 inline void innerWindowSumsLanes(const CalibrationTaskVariables& v
         sums.clean[2] += p[8] * keepBlue;
         sums.n[2] += keepBlue;
     }
-    const __m128i a = _mm256_castsi256_si128(fold(all)), c = _mm256_castsi256_si128(fold(clean)),
-                  n = _mm256_castsi256_si128(fold(count));
-    sums.all[0] += _mm_cvtsi128_si32(a);
-    sums.all[1] += _mm_extract_epi32(a, 1);
-    sums.all[2] += _mm_extract_epi32(a, 2);
-    sums.clean[0] += _mm_cvtsi128_si32(c);
-    sums.clean[1] += _mm_extract_epi32(c, 1);
-    sums.clean[2] += _mm_extract_epi32(c, 2);
-    sums.n[0] += _mm_cvtsi128_si32(n);
-    sums.n[1] += _mm_extract_epi32(n, 1);
-    sums.n[2] += _mm_extract_epi32(n, 2);
+    addTotals(sums, _mm256_castsi256_si128(fold(all)), _mm256_castsi256_si128(fold(clean)),
+              _mm256_castsi256_si128(fold(count)));
 }
-#endif
 
-// Radius 1: rows y - 1 .. y + 1 clamped (the first and last rows count their own
-// row twice), columns limited to the picture; inside the row the clean mean uses
-// the reciprocal table, on the first and last column a division.
-void MP_task1_CalibrateDarkFrame(TaskFuncParams t)
+// The channel totals of three groups of eight values in the order of 24
+// interleaved values (lane k of group j holds channel (8 j + k) % 3) in lanes
+// 0, 1, 2: folded, group 1 holds its channels in the lanes 2, 0, 1 and group 2
+// in the lanes 1, 2, 0.
+MP_ROWS3_AVX2 inline __m128i channels(const __m256i (&g)[3])
 {
-    static const int Q[10] = {0, 16384, 8192, 5461, 4096, 3276, 2730, 2340, 2048, 1820};
-    const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
-    const int w = v.width;
-    const size_t stride = size_t(w) * 3;
-#if defined(MP_ROWS3_WIDE)
-    const bool lanes = MP_rows3::useAvx2();
-#endif
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        // The bottom row of the next row's windows.
-        if (manyMarked(v, y + 1))
-            fetchAhead(v, y + 2, true);
-        const int rows[3] = {MP_imax(0, y - 1), y, MP_imin(v.height - 1, y + 1)};
-        const uint8_t* marks = v.defects + size_t(y) * size_t(w);
-        const uint16_t* src = v.picture + size_t(y) * stride;
-        uint16_t* out = v.work + size_t(v.marked[y]) * 3;
-        forMarked(marks, w, [&](int x) {
-            const bool inner = x > 0 && x < w - 1;
-            WindowSums<int> sums;
-#if defined(MP_ROWS3_WIDE)
-            if (lanes && inner)
-                innerWindowSumsLanes(v, rows, x, sums);
-            else
-#endif
-                for (int r : rows)
-                    sums.addRow(v, r, MP_imax(0, x - 1), MP_imin(w - 1, x + 1));
-            const int pixels = inner ? 9 : 6;
-            int mean[3];
-            for (int c = 0; c < 3; ++c) {
-                if (sums.n[c] == 0)
-                    mean[c] = sums.all[c] / pixels;
-                else if (inner)
-                    mean[c] = ((sums.clean[c] >> 4) * Q[sums.n[c]]) >> 10;
-                else
-                    mean[c] = sums.clean[c] / sums.n[c];
-            }
-            blendRepair(v, src + size_t(x) * 3, mean, out);
-            out += 3;
-        });
-    }
+    const __m256i second = _mm256_setr_epi32(1, 2, 0, 3, 4, 5, 6, 7), third = _mm256_setr_epi32(2, 0, 1, 3, 4, 5, 6, 7);
+    return _mm256_castsi256_si128(_mm256_add_epi32(
+        _mm256_add_epi32(fold(g[0]), _mm256_permutevar8x32_epi32(fold(g[1]), second)),
+        _mm256_permutevar8x32_epi32(fold(g[2]), third)));
 }
 
-#if defined(MP_ROWS3_WIDE)
 // Up to this radius a window's sums fit the 32-bit lanes below.
 constexpr int kWindowLanesRadius = 90;
 
-// WindowSums of rows y0 .. y1, columns x0 .. x1 (a row of the picture at least
-// eight pixels wide), eight pixels of a window row at a time in the order of their
-// 24 channel values; the lane sums are added up per channel at the end.
-MP_ROWS3_AVX2 void windowSumsLanes(const CalibrationTaskVariables& v, int y0, int y1, int x0, int x1,
-                                   WindowSums<int64_t>& sums)
+// WindowSums of the given picture rows (and their defect bytes), columns x0 ..
+// x1 (rows at least eight pixels wide), eight pixels of a window row at a time
+// in the order of their 24 channel values; the lane sums are added up per
+// channel at the end.
+MP_ROWS3_AVX2 void windowSumsLanes(const uint16_t* const* rows, const uint8_t* const* marks, int count, int w, int x0,
+                                   int x1, WindowSums<int64_t>& sums)
 {
-    const int w = v.width;
     // Value k of group j belongs to pixel spread[j][k] and channel bit bits[j][k].
     const __m256i spread[3] = {_mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2), _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5),
                                _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7)};
     const __m256i bits[3] = {_mm256_setr_epi32(1, 2, 4, 1, 2, 4, 1, 2), _mm256_setr_epi32(4, 1, 2, 4, 1, 2, 4, 1),
                              _mm256_setr_epi32(2, 4, 1, 2, 4, 1, 2, 4)};
     const __m256i zero = _mm256_setzero_si256(), lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i all[3] = {zero, zero, zero}, clean[3] = {zero, zero, zero}, count[3] = {zero, zero, zero};
+    __m256i all[3] = {zero, zero, zero}, clean[3] = {zero, zero, zero}, counts[3] = {zero, zero, zero};
     for (int cx = x0; cx <= x1; cx += 8) {
         // The eight pixels from `start` on stay inside the row; pixels first .. last are the window's.
         const int start = MP_imin(cx, w - 8);
@@ -388,93 +302,226 @@ MP_ROWS3_AVX2 void windowSumsLanes(const CalibrationTaskVariables& v, int y0, in
         __m256i take[3];
         for (int j = 0; j < 3; ++j)
             take[j] = _mm256_permutevar8x32_epi32(inWindow, spread[j]);
-        for (int yy = y0; yy <= y1; ++yy) {
-            const size_t at = size_t(yy) * size_t(w) + size_t(start);
+        for (int r = 0; r < count; ++r) {
             __m256i value[3];
-            MP_rows3::load24(v.picture + at * 3, value[0], value[1], value[2]);
-            const __m256i marks =
-                _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(v.defects + at)));
+            MP_rows3::load24(rows[r] + size_t(start) * 3, value[0], value[1], value[2]);
+            const __m256i m8 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(marks[r] + start)));
             for (int j = 0; j < 3; ++j) {
-                const __m256i mark = _mm256_permutevar8x32_epi32(marks, spread[j]);
+                const __m256i mark = _mm256_permutevar8x32_epi32(m8, spread[j]);
                 const __m256i keep = _mm256_and_si256(take[j], _mm256_cmpeq_epi32(_mm256_and_si256(mark, bits[j]), zero));
                 all[j] = _mm256_add_epi32(all[j], _mm256_and_si256(value[j], take[j]));
                 clean[j] = _mm256_add_epi32(clean[j], _mm256_and_si256(value[j], keep));
-                count[j] = _mm256_sub_epi32(count[j], keep);
+                counts[j] = _mm256_sub_epi32(counts[j], keep);
             }
         }
     }
-    alignas(32) int32_t lane[3][24];
-    for (int j = 0; j < 3; ++j) {
-        _mm256_store_si256(reinterpret_cast<__m256i*>(lane[0] + 8 * j), all[j]);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(lane[1] + 8 * j), clean[j]);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(lane[2] + 8 * j), count[j]);
-    }
-    for (int k = 0; k < 24; ++k) {
-        sums.all[k % 3] += lane[0][k];
-        sums.clean[k % 3] += lane[1][k];
-        sums.n[k % 3] += lane[2][k];
-    }
+    addTotals(sums, channels(all), channels(clean), channels(counts));
 }
 #endif
 
-// Any radius: the window rows and columns limited to the picture, every window
-// pixel counted once; sums in 64 bits.
-void MP_task2_CalibrateDarkFrame(TaskFuncParams t)
+// The repair works the picture in place, row after row on each task's range:
+// a row's repaired values wait in a ring until the task has no window left that
+// reads the row's old values, and the rows of the neighbouring ranges that its
+// windows reach come from a copy taken before the pass (the neighbours change
+// them meanwhile). The defect bytes are made on the way from the dark frame, in
+// a ring of the window's rows. This gives the bytes of alternating between the
+// picture and a full working copy, with one pass over the picture and the dark
+// frame and no picture-sized blocks.
+//
+// Per task the slot holds (each part starting on 64 bytes):
+struct DarkFrameSlot
 {
-    const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
-    const int w = v.width, r = v.radius;
-    const size_t stride = size_t(w) * 3;
-#if defined(MP_ROWS3_WIDE)
-    const bool lanes = w >= 8 && r >= 2 && r <= kWindowLanesRadius && MP_rows3::useAvx2();
-#endif
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        if (manyMarked(v, y + 1))
-            fetchAhead(v, y + 1 + r, true);
-        const int y0 = MP_imax(0, y - r), y1 = MP_imin(v.height - 1, y + r);
-        const uint8_t* marks = v.defects + size_t(y) * size_t(w);
-        const uint16_t* src = v.picture + size_t(y) * stride;
-        uint16_t* out = v.work + size_t(v.marked[y]) * 3;
-        forMarked(marks, w, [&](int x) {
-            const int x0 = MP_imax(0, x - r), x1 = MP_imin(w - 1, x + r);
-            WindowSums<int64_t> sums;
-#if defined(MP_ROWS3_WIDE)
-            if (lanes)
-                windowSumsLanes(v, y0, y1, x0, x1, sums);
-            else
-#endif
-                for (int yy = y0; yy <= y1; ++yy)
-                    sums.addRow(v, yy, x0, x1);
-            const int64_t pixels = int64_t(y1 - y0 + 1) * int64_t(x1 - x0 + 1);
-            int mean[3];
-            for (int c = 0; c < 3; ++c)
-                mean[c] = int(sums.n[c] ? sums.clean[c] / sums.n[c] : sums.all[c] / pixels);
-            blendRepair(v, src + size_t(x) * 3, mean, out);
-            out += 3;
-        });
+    uint8_t* own;           // the own hot channels of 3 dark-frame rows, width + 2 bytes each
+    uint8_t* marks;         // the defect bytes of 2 R + 1 rows (R the window's row reach)
+    int64_t* marked;        // the pixels to repair in each of those rows
+    uint16_t* values;       // the repaired values of R + 1 rows, packed per row
+    uint16_t* edges;        // the old rows a - R .. a - 1 and b .. b + R - 1 (range a .. b)
+    const uint16_t** rows;  // a window's picture rows (2 R + 1)
+    const uint8_t** rowMarks; // and their defect bytes
+
+    static size_t part(size_t bytes) { return (bytes + 63) & ~size_t(63); }
+    static size_t bytes(int w, int R)
+    {
+        const size_t rowValues = size_t(w) * 3 * sizeof(uint16_t), ring = 2 * size_t(R) + 1;
+        return part(3 * (size_t(w) + 2)) + part(ring * size_t(w)) + part(ring * sizeof(int64_t)) +
+               part((size_t(R) + 1) * rowValues) + part(2 * size_t(R) * rowValues) +
+               part(ring * sizeof(const uint16_t*)) + part(ring * sizeof(const uint8_t*));
     }
+    DarkFrameSlot(uint8_t* p, int w, int R)
+    {
+        const size_t rowValues = size_t(w) * 3 * sizeof(uint16_t), ring = 2 * size_t(R) + 1;
+        own = p;
+        p += part(3 * (size_t(w) + 2));
+        marks = p;
+        p += part(ring * size_t(w));
+        marked = reinterpret_cast<int64_t*>(p);
+        p += part(ring * sizeof(int64_t));
+        values = reinterpret_cast<uint16_t*>(p);
+        p += part((size_t(R) + 1) * rowValues);
+        edges = reinterpret_cast<uint16_t*>(p);
+        p += part(2 * size_t(R) * rowValues);
+        rows = reinterpret_cast<const uint16_t**>(p);
+        p += part(ring * sizeof(const uint16_t*));
+        rowMarks = reinterpret_cast<const uint8_t**>(p);
+    }
+};
+
+inline void fetchRow(const uint16_t* row, size_t values)
+{
+#if defined(__SSE2__)
+    const char* p = reinterpret_cast<const char*>(row);
+    for (size_t i = 0; i < values * sizeof(uint16_t); i += 64)
+        _mm_prefetch(p + i, _MM_HINT_T0);
+#else
+    (void)row, (void)values;
+#endif
 }
 
-// The repaired values of the marked pixels go into the picture. Unmarked pixels
-// never change, so keeping the picture current and the new values of the marked
-// pixels beside it (packed row after row) gives the bytes of alternating between
-// the picture and a full working copy.
-void MP_taskpost_CalibrateDarkFrame(TaskFuncParams t)
+// The window's row reach: rows beyond the picture's are clamped back into it.
+inline int darkFrameReach(const CalibrationTaskVariables& v) { return MP_imin(v.radius, v.height - 1); }
+
+inline DarkFrameSlot darkFrameSlot(const CalibrationTaskVariables& v, const TaskFuncParams& t)
+{
+    const int R = darkFrameReach(v);
+    return DarkFrameSlot(v.darkSlots + size_t(t.w[2]) * DarkFrameSlot::bytes(v.width, R), v.width, R);
+}
+
+// Before a repair pass: each task's copy of the rows of the neighbouring ranges its windows reach.
+void MP_taskedges_CalibrateDarkFrame(TaskFuncParams t)
 {
     const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
-    const int w = v.width;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        if (manyMarked(v, y + 2))
-            fetchAhead(v, y + 2, false);
-        if (v.marked[y + 1] == v.marked[y])
-            continue;
-        const uint8_t* marks = v.defects + size_t(y) * size_t(w);
-        uint16_t* dst = v.picture + size_t(y) * size_t(w) * 3;
-        const uint16_t* src = v.work + size_t(v.marked[y]) * 3;
-        forMarked(marks, w, [&](int x) {
+    const DarkFrameSlot s = darkFrameSlot(v, t);
+    const int R = darkFrameReach(v), a = MP_RangeFirst(t.w[1]), b = MP_RangeEnd(t.w[1]);
+    const size_t stride = size_t(v.width) * 3;
+    for (int k = MP_imax(0, a - R); k < a; ++k)
+        memcpy(s.edges + size_t(k - a + R) * stride, v.picture + size_t(k) * stride, stride * sizeof(uint16_t));
+    for (int k = b; k < MP_imin(v.height, b + R); ++k)
+        memcpy(s.edges + size_t(R + k - b) * stride, v.picture + size_t(k) * stride, stride * sizeof(uint16_t));
+}
+
+// One repair pass over a task's rows (see DarkFrameSlot). Radius 1 on a picture
+// at least two pixels wide: rows y - 1 .. y + 1 clamped (the first and last rows
+// count their own row twice), columns limited to the picture, inside the row the
+// clean mean from the reciprocal table, on the first and last column a division.
+// Any other radius: the window rows and columns limited to the picture, every
+// window pixel counted once, sums in 64 bits.
+void MP_task_CalibrateDarkFrame(TaskFuncParams t)
+{
+    static const int Q[10] = {0, 16384, 8192, 5461, 4096, 3276, 2730, 2340, 2048, 1820};
+    const CalibrationTaskVariables& v = *MP_TaskVariables<CalibrationTaskVariables>(t);
+    const int a = MP_RangeFirst(t.w[1]), b = MP_RangeEnd(t.w[1]);
+    if (a >= b)
+        return;
+    const DarkFrameSlot s = darkFrameSlot(v, t);
+    const int w = v.width, h = v.height, r = v.radius, R = darkFrameReach(v), ring = 2 * R + 1;
+    const size_t stride = size_t(w) * 3, part = size_t(w) + 2;
+    const bool unrolled = r == 1 && w >= 2;
+#if defined(MP_ROWS3_WIDE)
+    const bool lanes = MP_rows3::useAvx2();
+    const bool windowLanes = lanes && w >= 8 && r >= 2 && r <= kWindowLanesRadius;
+#endif
+    // The task's own rows are the picture's; the others the copies taken before the pass.
+    const auto pictureRow = [&](int k) -> const uint16_t* {
+        if (k >= a && k < b)
+            return v.picture + size_t(k) * stride;
+        return s.edges + size_t(k < a ? k - a + R : R + k - b) * stride;
+    };
+    const auto ownRow = [&](int k) { return s.own + size_t(k % 3) * part; };
+    const auto marksOf = [&](int k) { return s.marks + size_t(k % ring) * size_t(w); };
+    // The defect bytes of rows up to `last`, each from the own channels of the rows around it.
+    int nextMarks = MP_imax(0, a - R);
+    if (nextMarks > 0)
+        ownChannels(v, nextMarks - 1, ownRow(nextMarks - 1));
+    ownChannels(v, nextMarks, ownRow(nextMarks));
+    const auto marksUpTo = [&](int last) {
+        for (; nextMarks <= last; ++nextMarks) {
+            const int k = nextMarks;
+            if (k + 1 < h)
+                ownChannels(v, k + 1, ownRow(k + 1));
+            s.marked[k % ring] =
+                markRow(ownRow(MP_imax(0, k - 1)), ownRow(k), ownRow(MP_imin(h - 1, k + 1)), marksOf(k), w);
+        }
+    };
+    // Row k's repaired values into the picture.
+    const auto writeBack = [&](int k) {
+        if (s.marked[k % ring] == 0)
+            return;
+        uint16_t* dst = v.picture + size_t(k) * stride;
+        const uint16_t* src = s.values + size_t(k % (R + 1)) * stride;
+        forMarked(marksOf(k), w, [&](int x) {
             memcpy(dst + size_t(x) * 3, src, 3 * sizeof(uint16_t));
             src += 3;
         });
+    };
+    for (int y = a; y < b; ++y) {
+        marksUpTo(MP_imin(h - 1, y + R));
+        // The next row's windows reach one picture row further down: a row with
+        // many marked pixels, whose windows touch a few cache lines each all along
+        // the row, has that row fetched while this one is repaired (the processor
+        // does not fetch ahead for such scattered reads by itself).
+        if (R > 0 && y + 1 + R < h && s.marked[(y + 1) % ring] * 64 >= w)
+            fetchRow(pictureRow(y + 1 + R), stride);
+        if (s.marked[y % ring] != 0) {
+            const uint16_t* src = pictureRow(y);
+            uint16_t* out = s.values + size_t(y % (R + 1)) * stride;
+            if (unrolled) {
+                const int k3[3] = {MP_imax(0, y - 1), y, MP_imin(h - 1, y + 1)};
+                const uint16_t* const rows[3] = {pictureRow(k3[0]), src, pictureRow(k3[2])};
+                const uint8_t* const marks[3] = {marksOf(k3[0]), marksOf(y), marksOf(k3[2])};
+                forMarked(marks[1], w, [&](int x) {
+                    const bool inner = x > 0 && x < w - 1;
+                    WindowSums<int> sums;
+#if defined(MP_ROWS3_WIDE)
+                    if (lanes && inner)
+                        innerWindowSumsLanes(rows, marks, x, sums);
+                    else
+#endif
+                        for (int j = 0; j < 3; ++j)
+                            sums.addRow(rows[j], marks[j], MP_imax(0, x - 1), MP_imin(w - 1, x + 1));
+                    const int pixels = inner ? 9 : 6;
+                    int mean[3];
+                    for (int c = 0; c < 3; ++c) {
+                        if (sums.n[c] == 0)
+                            mean[c] = sums.all[c] / pixels;
+                        else if (inner)
+                            mean[c] = ((sums.clean[c] >> 4) * Q[sums.n[c]]) >> 10;
+                        else
+                            mean[c] = sums.clean[c] / sums.n[c];
+                    }
+                    blendRepair(v, src + size_t(x) * 3, mean, out);
+                    out += 3;
+                });
+            } else {
+                const int y0 = MP_imax(0, y - R), y1 = MP_imin(h - 1, y + R), count = y1 - y0 + 1;
+                for (int j = 0; j < count; ++j) {
+                    s.rows[j] = pictureRow(y0 + j);
+                    s.rowMarks[j] = marksOf(y0 + j);
+                }
+                forMarked(marksOf(y), w, [&](int x) {
+                    const int x0 = MP_imax(0, x - r), x1 = MP_imin(w - 1, x + r);
+                    WindowSums<int64_t> sums;
+#if defined(MP_ROWS3_WIDE)
+                    if (windowLanes)
+                        windowSumsLanes(s.rows, s.rowMarks, count, w, x0, x1, sums);
+                    else
+#endif
+                        for (int j = 0; j < count; ++j)
+                            sums.addRow(s.rows[j], s.rowMarks[j], x0, x1);
+                    const int64_t pixels = int64_t(count) * int64_t(x1 - x0 + 1);
+                    int mean[3];
+                    for (int c = 0; c < 3; ++c)
+                        mean[c] = int(sums.n[c] ? sums.clean[c] / sums.n[c] : sums.all[c] / pixels);
+                    blendRepair(v, src + size_t(x) * 3, mean, out);
+                    out += 3;
+                });
+            }
+        }
+        // No later window of this task reads row y - R.
+        if (y - R >= a)
+            writeBack(y - R);
     }
+    for (int k = MP_imax(a, b - R); k < b; ++k)
+        writeBack(k);
 }
 
 // --- Flat frame --------------------------------------------------------------------------------
@@ -944,51 +991,42 @@ int MP_UI_CalibrateDarkFrame(int iterations, uint16_t* picture, const uint16_t* 
     const double start = MP_UI_GetActualTime();
     const int runs = MP_imax(1, iterations);
     int status = -1;
-    const uint64_t mapBytes = MP_PlaneBytes(width, height, 1);
-    if (picture && darkFrame && mapBytes) {
-        MP_Owned marked;
-        marked.p = malloc((size_t(height) + 1) * sizeof(int64_t));
-        uint8_t* defects = static_cast<uint8_t*>(s_darkFrameMap.get(size_t(mapBytes)));
-        const int tasks = MP_imax(1, MP_idealThreadCount);
-        uint8_t* ownRows = static_cast<uint8_t*>(s_darkFrameRows.get(size_t(tasks) * 3 * (size_t(width) + 2)));
-        if (marked.p && defects && ownRows) {
+    const uint64_t pictureBytes = width > 0 && height > 0 ? MP_PlaneBytes(width, height, 6) : 0;
+    if (picture && darkFrame && pictureBytes) {
+        s_vars.width = width;
+        s_vars.height = height;
+        s_vars.radius = MP_imax(0, radius);
+        const size_t slotBytes = DarkFrameSlot::bytes(width, darkFrameReach(s_vars));
+        // Each task copies up to 2 R rows of its neighbours: with wide windows on
+        // a large picture fewer tasks keep those copies within the picture's size.
+        int tasks = MP_imax(1, MP_idealThreadCount);
+        const uint64_t edgeBytes = uint64_t(2 * darkFrameReach(s_vars)) * uint64_t(width) * 6;
+        while (tasks > 1 && uint64_t(tasks) * edgeBytes > (pictureBytes > (uint64_t(8) << 20) ? pictureBytes : uint64_t(8) << 20))
+            --tasks;
+        auto* slotBlock = slotBytes <= SIZE_MAX / size_t(tasks)
+                          ? static_cast<uint8_t*>(s_darkFrameRows.get(size_t(tasks) * slotBytes))
+                          : nullptr;
+        if (slotBlock) {
             float lr, lg, lb;
             MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
-            s_vars.width = width;
-            s_vars.height = height;
-            s_vars.radius = MP_imax(0, radius);
             s_vars.threshold = threshold;
             s_vars.lumR = int(16384.0f * lr);
             s_vars.lumG = int(16384.0f * lg);
             s_vars.lumB = int(16384.0f * lb);
             s_vars.picture = picture;
             s_vars.frame = darkFrame;
-            s_vars.defects = defects;
-            s_vars.marked = static_cast<int64_t*>(marked.p);
+            s_vars.darkSlots = slotBlock;
             const TaskFuncParams base = MP_TaskParams(nullptr, &s_vars);
-            s_vars.ownRows = ownRows;
             MP_Split split;
             split.count = height;
             split.tasks = tasks;
-            MP_RunSplitPass(MP_taskpre_CalibrateDarkFrame, base, split,
-                            [](TaskFuncParams& t, int slot) { t.w[2] = uint64_t(slot); });
-            // Each row's repaired values start after those of the rows above it.
-            s_vars.marked[0] = 0;
-            for (int y = 0; y < height; ++y)
-                s_vars.marked[y + 1] += s_vars.marked[y];
-            const uint64_t workBytes = uint64_t(s_vars.marked[height]) * 3 * sizeof(uint16_t);
-            s_vars.work = static_cast<uint16_t*>(s_darkFrameWork.get(workBytes ? size_t(workBytes) : 1));
-            if (s_vars.work) {
-                // The unrolled radius-1 path reads a second column; a picture one pixel
-                // wide takes the general path.
-                const MP_TaskFunc repair =
-                    radius == 1 && width >= 2 ? MP_task1_CalibrateDarkFrame : MP_task2_CalibrateDarkFrame;
-                for (int k = 0; k < runs; ++k) {
-                    MP_RunRowPass(repair, base, height);
-                    MP_RunRowPass(MP_taskpost_CalibrateDarkFrame, base, height);
-                }
-                status = 0;
+            const auto slotOf = [](TaskFuncParams& t, int slot) { t.w[2] = uint64_t(slot); };
+            for (int k = 0; k < runs; ++k) {
+                if (darkFrameReach(s_vars) > 0 && tasks > 1)
+                    MP_RunSplitPass(MP_taskedges_CalibrateDarkFrame, base, split, slotOf);
+                MP_RunSplitPass(MP_task_CalibrateDarkFrame, base, split, slotOf);
             }
+            status = 0;
         }
     }
     char line[160];

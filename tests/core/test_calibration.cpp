@@ -179,7 +179,10 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
     } cases[] = {{37, 29, 1, 1, 60}, {37, 29, 1, 2, 60}, {37, 29, 1, 3, 200}, {37, 29, 3, 1, 60},
                  {37, 29, 2, 2, 200}, {1, 19, 1, 1, 6},  {2, 9, 1, 2, 5},     {9, 1, 1, 1, 3},
                  {12, 8, 0, 1, 10},   {10, 6, 1, 1, 8},  {17, 5, 2, 1, 12}, {75, 13, 3, 1, 150},
-                 {66, 12, 1, 2, 150}};
+                 {66, 12, 1, 2, 150},
+                 // Task ranges shorter than the window's reach, and densely marked rows.
+                 {40, 7, 3, 2, 80},   {30, 12, 5, 1, 100}, {9, 20, 2, 3, 40},   {24, 16, 1, 1, 300},
+                 {70, 3, 1, 2, 90},   {53, 9, 4, 1, 250}};
     for (const Case& c : cases) {
         const std::vector<uint16_t> original = noisyPicture(c.w, c.h, 21);
         const std::vector<uint16_t> dark = calibDarkFrame(c.w, c.h, c.hot, 99);
@@ -189,7 +192,7 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
             ASSERT_NE(expected, original) << c.w << "x" << c.h;
         // Per pixel (limit 0) and in groups of eight pixels where the processor can.
         for (int limit : {0, 2})
-            for (int threads : {1, allCores()}) {
+            for (int threads : {1, 3, allCores()}) {
                 std::vector<uint16_t> picture = original;
                 testing::internal::CaptureStdout();
                 const int before = MP_SetInstructionLimit(limit);
@@ -203,6 +206,32 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
                 EXPECT_EQ(picture, expected) << c.w << "x" << c.h << " radius " << c.radius << " iterations "
                                              << c.iterations << " threads " << threads << " limit " << limit;
             }
+    }
+}
+
+// Without a picture, a dark frame or pixels nothing is written, -1 is returned
+// and the timing line still comes.
+TEST(DarkFrame, WritesNothingWithoutPicturesOrPixels)
+{
+    startCore();
+    const std::vector<uint16_t> original = noisyPicture(4, 4, 5);
+    const std::vector<uint16_t> dark(original.size(), 5000); // every value hot
+    struct Case
+    {
+        bool picture, dark;
+        int w, h;
+    } cases[] = {{false, true, 4, 4}, {true, false, 4, 4}, {true, true, 0, 4},
+                 {true, true, 4, 0},  {true, true, -4, -4}, {true, true, -1, 3}};
+    for (const Case& c : cases) {
+        std::vector<uint16_t> picture = original;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(MP_UI_CalibrateDarkFrame(1, c.picture ? picture.data() : nullptr, c.dark ? dark.data() : nullptr,
+                                           c.w, c.h, 1, 1000),
+                  -1)
+            << c.w << "x" << c.h;
+        const std::string line = testing::internal::GetCapturedStdout();
+        EXPECT_NE(line.find("MP_UI_CalibrateDarkFrame: s=1, It=1,"), std::string::npos) << line;
+        EXPECT_EQ(picture, original) << c.w << "x" << c.h;
     }
 }
 
