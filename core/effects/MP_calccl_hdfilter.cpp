@@ -96,7 +96,7 @@ constexpr int kTileRows = 8;
 constexpr int kTileCols = 64;
 constexpr int kTilePixels = kTileRows * kTileCols;
 
-size_t termCount(int K) { return size_t(2 * K * K + 2 * K + 1); }
+constexpr size_t termCount(int K) { return size_t(2 * K * K + 2 * K + 1); }
 size_t workFloats(int K, int L, bool chroma)
 {
     const size_t terms = termCount(K), candidates = termCount(L);
@@ -262,34 +262,49 @@ template <class V>
     }
 }
 
-// Table indices of the patch distances of one tile row from its differences.
-template <class V>
-[[gnu::always_inline]] inline void hdDistances(const HDOffsets& off, const float* diff, int pitch, int K,
-                                              int32_t* index, int c0, int cols)
+#define HD_SPLAT(V, f) ((f) - V{})
+
+// Table indices of the patch distances of one tile row from its differences
+// (term t at toff[t] from the pixel's column), G vectors of V at a time.
+template <class V, int G>
+[[gnu::always_inline]] inline int hdDistances(const HDOffsets& off, const int* toff, const float* diff,
+                                             int32_t* index, int c0, int cols)
 {
     constexpr int n = HDLanes<V>::n;
-    for (int c = c0; c + n <= cols; c += n) {
-        V d = V{};
-        for (int t = 0; t < off.terms; ++t)
-            d = d + (V{} + off.w[t]) * HD_CAT(V, diff + (K + off.ty[t]) * pitch + K + off.tx[t] + c);
-        float out[n];
-        HD_AT(V, out) = d;
-        hdStoreIndex<V>(index + c, out);
+    int c = c0;
+    for (; c + G * n <= cols; c += G * n) {
+        V d[G];
+        for (int g = 0; g < G; ++g)
+            d[g] = V{};
+        for (int t = 0; t < off.terms; ++t) {
+            const float* q = diff + toff[t] + c;
+            const V w = HD_SPLAT(V, off.w[t]);
+            for (int g = 0; g < G; ++g)
+                d[g] = d[g] + w * HD_CAT(V, q + g * n);
+        }
+        for (int g = 0; g < G; ++g) {
+            float out[n];
+            HD_AT(V, out) = d[g];
+            hdStoreIndex<V>(index + c + g * n, out);
+        }
     }
+    return c;
 }
 
-// The weights of one tile row added to its sums.
-template <class V>
-[[gnu::always_inline]] inline void hdAccumulate(const float* W, float* sw, float* const* s, const float* const* v,
-                                               int values, int c0, int cols)
+// The weights of one tile row added to its sums (`Values` value planes).
+template <class V, int Values>
+[[gnu::always_inline]] inline int hdAccumulate(const float* W, float* sw, float* const* s, const float* const* v,
+                                              int c0, int cols)
 {
     constexpr int n = HDLanes<V>::n;
-    for (int c = c0; c + n <= cols; c += n) {
+    int c = c0;
+    for (; c + n <= cols; c += n) {
         const V w = HD_CAT(V, W + c);
         HD_AT(V, sw + c) = HD_CAT(V, sw + c) + w;
-        for (int k = 0; k < values; ++k)
+        for (int k = 0; k < Values; ++k)
             HD_AT(V, s[k] + c) = HD_CAT(V, s[k] + c) + w * HD_CAT(V, v[k] + c);
     }
+    return c;
 }
 
 // The table's weights of `count` indices (plain loads: the processor's
@@ -304,19 +319,20 @@ template <class V>
 // The sums of one tile (columns x0 .. x0 + cols - 1, rows y0 .. y0 + rows - 1)
 // over every candidate: lanes of V, the last columns one by one. The sums
 // start at 0.
-template <class V>
-[[gnu::always_inline]] inline void hdTileSums(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk,
-                                             size_t width, int K, int x0, int y0, int cols, int rows)
+template <class V, int Values>
+[[gnu::always_inline]] inline void hdTileSumsOf(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk,
+                                               size_t width, int K, int x0, int y0, int cols, int rows)
 {
-    constexpr int n = HDLanes<V>::n;
-    const int vcols = cols - cols % n;
     const int pitch = kTileCols + 2 * K, dcols = cols + 2 * K;
     const int pixels = rows * kTileCols;
     for (int i = 0; i < pixels; ++i) {
         tile.sw[i] = 0.0f;
-        for (int k = 0; k < tile.values; ++k)
+        for (int k = 0; k < Values; ++k)
             tile.s[k][i] = 0.0f;
     }
+    int toff[termCount(kMaxPatchChroma)];
+    for (int t = 0; t < off.terms; ++t)
+        toff[t] = (K + off.ty[t]) * pitch + K + off.tx[t];
     for (int j = 0; j < off.candidates; ++j) {
         const int ox = off.cx[j], oy = off.cy[j];
         for (int r = 0; r < rows + 2 * K; ++r) {
@@ -327,23 +343,43 @@ template <class V>
         for (int r = 0; r < rows; ++r) {
             const float* d = wk.diff + r * pitch;
             int32_t* index = wk.index + r * kTileCols;
-            hdDistances<V>(off, d, pitch, K, index, 0, vcols);
-            hdDistances<float>(off, d, pitch, K, index, vcols, cols);
+            int c = hdDistances<V, 4>(off, toff, d, index, 0, cols);
+            c = hdDistances<V, 1>(off, toff, d, index, c, cols);
+            hdDistances<float, 1>(off, toff, d, index, c, cols);
         }
-        for (int r = 0; r < rows; ++r)
-            hdWeights(wk.index + r * kTileCols, wk.weight + r * kTileCols, cols);
+        if (cols == kTileCols) {
+            hdWeights(wk.index, wk.weight, rows * kTileCols);
+        } else {
+            for (int r = 0; r < rows; ++r)
+                hdWeights(wk.index + r * kTileCols, wk.weight + r * kTileCols, cols);
+        }
         for (int r = 0; r < rows; ++r) {
             const size_t at = size_t(y0 + r + oy) * width + size_t(x0 + ox);
-            const float* v[3] = {tile.val[0] + at, tile.values > 1 ? tile.val[1] + at : nullptr,
-                                 tile.values > 2 ? tile.val[2] + at : nullptr};
-            float* s[3] = {tile.s[0] + r * kTileCols, tile.values > 1 ? tile.s[1] + r * kTileCols : nullptr,
-                           tile.values > 2 ? tile.s[2] + r * kTileCols : nullptr};
+            const float* v[3];
+            float* s[3];
+            for (int k = 0; k < Values; ++k) {
+                v[k] = tile.val[k] + at;
+                s[k] = tile.s[k] + r * kTileCols;
+            }
             const float* W = wk.weight + r * kTileCols;
             float* sw = tile.sw + r * kTileCols;
-            hdAccumulate<V>(W, sw, s, v, tile.values, 0, vcols);
-            hdAccumulate<float>(W, sw, s, v, tile.values, vcols, cols);
+            const int c = hdAccumulate<V, Values>(W, sw, s, v, 0, cols);
+            hdAccumulate<float, Values>(W, sw, s, v, c, cols);
         }
     }
+}
+
+// The sums of one tile (columns x0 .. x0 + cols - 1, rows y0 .. y0 + rows - 1)
+// over every candidate: lanes of V, the last columns one by one. The sums
+// start at 0.
+template <class V>
+[[gnu::always_inline]] inline void hdTileSums(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk,
+                                             size_t width, int K, int x0, int y0, int cols, int rows)
+{
+    if (tile.values == 3)
+        hdTileSumsOf<V, 3>(off, tile, wk, width, K, x0, y0, cols, rows);
+    else
+        hdTileSumsOf<V, 1>(off, tile, wk, width, K, x0, y0, cols, rows);
 }
 
 void hdTileSumsPlain(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk, size_t width, int K, int x0,
