@@ -4,13 +4,13 @@
 // chrominance.
 //
 // One patch-comparison core serves every pixel task. Pixels whose patch and
-// search window lie wholly inside the picture are done eight at a time along
-// one axis (down a column for luminance, along a row for chrominance): the
-// window around the eight is copied out of the plane into a task's working
-// block, so that each candidate's patch distance for the eight pixels is a few
-// contiguous loads with patch weights pre-normalised to sum 65535. Every other
-// pixel takes the border path, which clips patch and window to the picture and
-// normalises by the clipped patch's weight sum.
+// search window lie wholly inside the picture (within whole eight-pixel blocks
+// from the window's reach on: down the columns for luminance, along the rows
+// for chrominance) are interior: their patch distances use patch weights
+// pre-normalised to sum 65535 and are worked in tiles, candidate by candidate,
+// over planes of one channel each. Every other pixel takes the border path,
+// which clips patch and window to the picture and normalises by the clipped
+// patch's weight sum.
 
 #include "core/effects/MP_calccl_hdfilter.h"
 
@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -47,7 +48,8 @@ struct HDTaskVariables
     int splineSlot = 2;
     int maskSlot = 4;
     const uint16_t* src = nullptr;
-    float* plane = nullptr;
+    float* lum = nullptr;       // the plane's Y (luminance effects)
+    float* colour[3] = {};      // the plane's R, G and B
     uint16_t* dst = nullptr;
     MP_LayerParams layer{0, 1.0f};
     MP_TaskScratch* scratch = nullptr; // one working block per task at once
@@ -82,220 +84,336 @@ struct HDPatch
     float G(int dx, int dy) const { return g[(dy + K) * (2 * K + 1) + dx + K]; }
 };
 
-// Floats of the working block of one task: the interior terms (offsets and
-// weights), their centre values for the eight lanes and the windows: for
-// luminance the luminance window of radius R and three colour windows of
-// radius L, for chrominance three channel windows of radius R. A window
-// spans 2r + 1 along the first axis and 8 + 2r along the lanes' axis.
-size_t windowFloats(int r) { return size_t(2 * r + 1) * size_t(kLanes + 2 * r); }
+// The interior of a task is done in tiles of up to kTileRows x kTileCols
+// pixels, one candidate after the other: the squared differences of the
+// compared plane and its shifted copy over the tile and its patch margin,
+// the patch distances of the tile's pixels from them (each pixel adds its
+// terms in the same order with the same single-precision operations as a
+// pixel done alone), the weights from the table, and the weighted sums kept
+// per pixel of the tile. The working block of a task holds the terms, the
+// candidates, the differences, the indices, the weights and the sums.
+constexpr int kTileRows = 8;
+constexpr int kTileCols = 64;
+constexpr int kTilePixels = kTileRows * kTileCols;
+
+constexpr size_t termCount(int K) { return size_t(2 * K * K + 2 * K + 1); }
 size_t workFloats(int K, int L, bool chroma)
 {
-    const size_t terms = size_t(2 * K * K + 2 * K + 1);
-    const size_t windows = chroma ? 3 * windowFloats(K + L) : windowFloats(K + L) + 3 * windowFloats(L);
-    return 3 * terms + (chroma ? 3 : 1) * terms * kLanes + windows;
+    const size_t terms = termCount(K), candidates = termCount(L);
+    const size_t diffs = size_t(kTileRows + 2 * K) * size_t(kTileCols + 2 * K);
+    return 3 * terms + 2 * candidates + diffs + 2 * size_t(kTilePixels) + (chroma ? 6 : 4) * size_t(kTilePixels);
 }
 
-// Interior terms as offsets along the first axis (a) and the lanes' axis (b).
-struct HDTerms
+// Patch terms and search candidates as picture offsets, in the order every
+// pixel adds them. The luminance tasks walk the diamonds with the outer loop
+// across the columns, the chrominance tasks with the outer loop down the rows.
+struct HDOffsets
 {
-    int* pa;
-    int* pb;
-    float* w;
-    int n;
+    const int* tx;
+    const int* ty;
+    const float* w; // G x 65535 / (sum of G over the diamond)
+    int terms;
+    const int* cx;
+    const int* cy;
+    int candidates;
 };
 
-// The working block of a task, claimed from the driver's scratch slots and
-// given back at the end of the task; null when none is free (the task then
-// takes the border path for every pixel).
-struct HDWork
+HDOffsets layOffsets(float* block, const HDPatch& patch, bool chroma)
 {
-    MP_TaskScratch* scratch;
-    float* p;
-    explicit HDWork(MP_TaskScratch* s)
-        : scratch(s)
-        , p(s ? static_cast<float*>(s->claim()) : nullptr)
-    {
-    }
-    ~HDWork()
-    {
-        if (p)
-            scratch->release(p);
-    }
-    HDWork(const HDWork&) = delete;
-    HDWork& operator=(const HDWork&) = delete;
-};
-
-HDTerms layTerms(float* block, const HDPatch& patch)
-{
-    HDTerms t;
-    t.n = patch.terms;
-    t.pa = reinterpret_cast<int*>(block);
-    t.pb = reinterpret_cast<int*>(block + t.n);
-    t.w = block + 2 * t.n;
+    const int K = patch.K, L = patch.L;
+    const int n = int(termCount(K)), m = int(termCount(L));
+    int* tx = reinterpret_cast<int*>(block);
+    int* ty = tx + n;
+    float* w = block + 2 * n;
+    int* cx = reinterpret_cast<int*>(block + 3 * n);
+    int* cy = cx + m;
     float sum = 0.0f;
-    for (int dy = -patch.K; dy <= patch.K; ++dy)
-        for (int dx = -patch.K; dx <= patch.K; ++dx)
-            if (std::abs(dx) + std::abs(dy) <= patch.K)
+    for (int dy = -K; dy <= K; ++dy)
+        for (int dx = -K; dx <= K; ++dx)
+            if (std::abs(dx) + std::abs(dy) <= K)
                 sum += patch.G(dx, dy);
     const float norm = 65535.0f / sum;
     int k = 0;
-    for (int dy = -patch.K; dy <= patch.K; ++dy)
-        for (int dx = -patch.K; dx <= patch.K; ++dx)
-            if (std::abs(dx) + std::abs(dy) <= patch.K) {
-                t.pa[k] = dy; // the patch is symmetric: either axis may be a
-                t.pb[k] = dx;
-                t.w[k] = patch.G(dx, dy) * norm;
+    for (int outer = -K; outer <= K; ++outer)
+        for (int inner = -K; inner <= K; ++inner)
+            if (std::abs(inner) + std::abs(outer) <= K) {
+                tx[k] = chroma ? inner : outer;
+                ty[k] = chroma ? outer : inner;
+                w[k] = patch.G(inner, outer) * norm;
                 ++k;
             }
-    return t;
-}
-
-// One interior block: the distance window (value at a, b: win[a x pitch + b],
-// the block's lane i at b = R + i, a = R), the interior terms and their centre
-// values ctr[t x 8 + i].
-struct HDBlock
-{
-    const float* win;
-    int pitch;
-    int R;
-    HDTerms terms;
-    float* ctr;
-
-    void centres() const
-    {
-        for (int t = 0; t < terms.n; ++t) {
-            const float* c = win + (R + terms.pa[t]) * pitch + R + terms.pb[t];
-            for (int i = 0; i < kLanes; ++i)
-                ctr[t * kLanes + i] = c[i];
+    k = 0;
+    for (int outer = -L; outer <= L; ++outer) {
+        const int half = L - std::abs(outer);
+        for (int inner = -half; inner <= half; ++inner) {
+            cx[k] = chroma ? inner : outer;
+            cy[k] = chroma ? outer : inner;
+            ++k;
         }
     }
-    const float* at(int oa, int ob, int t) const
-    {
-        return win + (R + oa + terms.pa[t]) * pitch + R + ob + terms.pb[t];
-    }
+    return {tx, ty, w, n, cx, cy, m};
+}
+
+// One comparison over a tile: the compared plane, up to three value planes
+// weighed by the same weight, and their sums.
+struct HDTile
+{
+    const float* cmp;
+    const float* val[3];
+    int values;
+    float* sw;
+    float* s[3];
 };
 
-// The quantised patch distances of candidate (oa, ob) for the eight lanes.
-inline void blockDistances(const HDBlock& b, int oa, int ob, float* d)
+// Buffers of a tile inside the working block.
+struct HDTileWork
 {
-    for (int i = 0; i < kLanes; ++i)
-        d[i] = 0.0f;
-    for (int t = 0; t < b.terms.n; ++t) {
-        const float* p = b.at(oa, ob, t);
-        const float* c = b.ctr + t * kLanes;
-        const float w = b.terms.w[t];
-        for (int i = 0; i < kLanes; ++i) {
-            const float e = p[i] - c[i];
-            d[i] = d[i] + w * (e * e);
+    float* diff;
+    int32_t* index;
+    float* weight;
+    float* sums; // 4 (luminance) or 6 (chrominance) x kTilePixels
+};
+
+HDTileWork layTileWork(float* block, int K, int L)
+{
+    float* diff = block + 3 * termCount(K) + 2 * termCount(L);
+    int32_t* index = reinterpret_cast<int32_t*>(diff + size_t(kTileRows + 2 * K) * size_t(kTileCols + 2 * K));
+    float* weight = reinterpret_cast<float*>(index + kTilePixels);
+    return {diff, index, weight, weight + kTilePixels};
+}
+
+// The vector types below pass through inlined helpers only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Lanes of the tile kernel: a plain float, or the compiler's vectors of 4,
+// 8 or 16 floats (the same elementwise operations in every lane).
+typedef float HDVec4 __attribute__((vector_size(16)));
+typedef float HDVec8 __attribute__((vector_size(32)));
+typedef float HDVec16 __attribute__((vector_size(64)));
+typedef float HDVec4u __attribute__((vector_size(16), aligned(4), may_alias));
+typedef float HDVec8u __attribute__((vector_size(32), aligned(4), may_alias));
+typedef float HDVec16u __attribute__((vector_size(64), aligned(4), may_alias));
+typedef int32_t HDInt4 __attribute__((vector_size(16)));
+typedef int32_t HDInt8 __attribute__((vector_size(32)));
+typedef int32_t HDInt16 __attribute__((vector_size(64)));
+typedef int32_t HDInt4u __attribute__((vector_size(16), aligned(4), may_alias));
+typedef int32_t HDInt8u __attribute__((vector_size(32), aligned(4), may_alias));
+typedef int32_t HDInt16u __attribute__((vector_size(64), aligned(4), may_alias));
+
+// Per lane type: the lane count and the unaligned forms used for loads and
+// stores (no vector is passed to or returned from a function).
+template <class V> struct HDLanes;
+template <> struct HDLanes<float>
+{
+    static constexpr int n = 1;
+    using U = float;
+};
+template <> struct HDLanes<HDVec4>
+{
+    static constexpr int n = 4;
+    using U = HDVec4u;
+    using I = HDInt4;
+    using IU = HDInt4u;
+};
+template <> struct HDLanes<HDVec8>
+{
+    static constexpr int n = 8;
+    using U = HDVec8u;
+    using I = HDInt8;
+    using IU = HDInt8u;
+};
+template <> struct HDLanes<HDVec16>
+{
+    static constexpr int n = 16;
+    using U = HDVec16u;
+    using I = HDInt16;
+    using IU = HDInt16u;
+};
+#define HD_AT(V, p) (*reinterpret_cast<typename HDLanes<V>::U*>(p))
+#define HD_CAT(V, p) (*reinterpret_cast<const typename HDLanes<V>::U*>(p))
+
+// MP_ScaledIndex of every lane of d into o.
+template <class V> [[gnu::always_inline]] inline void hdStoreIndex(int32_t* o, const float* d)
+{
+    if constexpr (HDLanes<V>::n == 1) {
+        *o = MP_ScaledIndex(*d);
+    } else {
+        const V zero = V{}, top = V{} + 65535.0f, v = HD_CAT(V, d);
+        V m = v > zero ? v : zero;
+        m = m < top ? m : top;
+        *reinterpret_cast<typename HDLanes<V>::IU*>(o) = __builtin_convertvector(m, typename HDLanes<V>::I);
+    }
+}
+
+// Squared differences of b and a over `cols` columns from c0 on, in lanes of V.
+template <class V>
+[[gnu::always_inline]] inline void hdDiffs(const float* a, const float* b, float* o, int c0, int cols)
+{
+    constexpr int n = HDLanes<V>::n;
+    int c = c0;
+    for (; c + n <= cols; c += n) {
+        const V e = HD_CAT(V, b + c) - HD_CAT(V, a + c);
+        HD_AT(V, o + c) = e * e;
+    }
+    for (; c < cols; ++c) {
+        const float e = b[c] - a[c];
+        o[c] = e * e;
+    }
+}
+
+#define HD_SPLAT(V, f) ((f) - V{})
+
+// Table indices of the patch distances of one tile row from its differences
+// (term t at toff[t] from the pixel's column), G vectors of V at a time.
+template <class V, int G>
+[[gnu::always_inline]] inline int hdDistances(const HDOffsets& off, const int* toff, const float* diff,
+                                             int32_t* index, int c0, int cols)
+{
+    constexpr int n = HDLanes<V>::n;
+    int c = c0;
+    for (; c + G * n <= cols; c += G * n) {
+        V d[G];
+        for (int g = 0; g < G; ++g)
+            d[g] = V{};
+        for (int t = 0; t < off.terms; ++t) {
+            const float* q = diff + toff[t] + c;
+            const V w = HD_SPLAT(V, off.w[t]);
+            for (int g = 0; g < G; ++g)
+                d[g] = d[g] + w * HD_CAT(V, q + g * n);
+        }
+        for (int g = 0; g < G; ++g) {
+            float out[n];
+            HD_AT(V, out) = d[g];
+            hdStoreIndex<V>(index + c + g * n, out);
+        }
+    }
+    return c;
+}
+
+// The weights of one tile row added to its sums (`Values` value planes).
+template <class V, int Values>
+[[gnu::always_inline]] inline int hdAccumulate(const float* W, float* sw, float* const* s, const float* const* v,
+                                              int c0, int cols)
+{
+    constexpr int n = HDLanes<V>::n;
+    int c = c0;
+    for (; c + n <= cols; c += n) {
+        const V w = HD_CAT(V, W + c);
+        HD_AT(V, sw + c) = HD_CAT(V, sw + c) + w;
+        for (int k = 0; k < Values; ++k)
+            HD_AT(V, s[k] + c) = HD_CAT(V, s[k] + c) + w * HD_CAT(V, v[k] + c);
+    }
+    return c;
+}
+
+// The table's weights of `count` indices (plain loads: the processor's
+// gather is slower here).
+[[gnu::noinline]] void hdWeights(const int32_t* index, float* W, int count)
+{
+    const float* table = MP_temp_table;
+    for (int i = 0; i < count; ++i)
+        W[i] = table[index[i]];
+}
+
+// The sums of one tile (columns x0 .. x0 + cols - 1, rows y0 .. y0 + rows - 1)
+// over every candidate: lanes of V, the last columns one by one. The sums
+// start at 0.
+template <class V, int Values>
+[[gnu::always_inline]] inline void hdTileSumsOf(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk,
+                                               size_t width, int K, int x0, int y0, int cols, int rows)
+{
+    const int pitch = kTileCols + 2 * K, dcols = cols + 2 * K;
+    const int pixels = rows * kTileCols;
+    for (int i = 0; i < pixels; ++i) {
+        tile.sw[i] = 0.0f;
+        for (int k = 0; k < Values; ++k)
+            tile.s[k][i] = 0.0f;
+    }
+    int toff[termCount(kMaxPatchChroma)];
+    for (int t = 0; t < off.terms; ++t)
+        toff[t] = (K + off.ty[t]) * pitch + K + off.tx[t];
+    for (int j = 0; j < off.candidates; ++j) {
+        const int ox = off.cx[j], oy = off.cy[j];
+        for (int r = 0; r < rows + 2 * K; ++r) {
+            const float* a = tile.cmp + size_t(y0 - K + r) * width + size_t(x0 - K);
+            const float* b = a + ptrdiff_t(oy) * ptrdiff_t(width) + ox;
+            hdDiffs<V>(a, b, wk.diff + r * pitch, 0, dcols);
+        }
+        for (int r = 0; r < rows; ++r) {
+            const float* d = wk.diff + r * pitch;
+            int32_t* index = wk.index + r * kTileCols;
+            int c = hdDistances<V, 4>(off, toff, d, index, 0, cols);
+            c = hdDistances<V, 1>(off, toff, d, index, c, cols);
+            hdDistances<float, 1>(off, toff, d, index, c, cols);
+        }
+        if (cols == kTileCols) {
+            hdWeights(wk.index, wk.weight, rows * kTileCols);
+        } else {
+            for (int r = 0; r < rows; ++r)
+                hdWeights(wk.index + r * kTileCols, wk.weight + r * kTileCols, cols);
+        }
+        for (int r = 0; r < rows; ++r) {
+            const size_t at = size_t(y0 + r + oy) * width + size_t(x0 + ox);
+            const float* v[3];
+            float* s[3];
+            for (int k = 0; k < Values; ++k) {
+                v[k] = tile.val[k] + at;
+                s[k] = tile.s[k] + r * kTileCols;
+            }
+            const float* W = wk.weight + r * kTileCols;
+            float* sw = tile.sw + r * kTileCols;
+            const int c = hdAccumulate<V, Values>(W, sw, s, v, 0, cols);
+            hdAccumulate<float, Values>(W, sw, s, v, c, cols);
         }
     }
 }
 
-// Sums of an interior luminance block over the search diamond: sums[0..7] the
-// weights, then the weighted red, green and blue of the candidates, from the
-// colour windows col[c] (radius L, pitch cpitch).
-void lumCandidates(const HDBlock& b, const float* const col[3], int cpitch, int L, float* sums)
+// The sums of one tile (columns x0 .. x0 + cols - 1, rows y0 .. y0 + rows - 1)
+// over every candidate: lanes of V, the last columns one by one. The sums
+// start at 0.
+template <class V>
+[[gnu::always_inline]] inline void hdTileSums(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk,
+                                             size_t width, int K, int x0, int y0, int cols, int rows)
 {
-    for (int i = 0; i < 4 * kLanes; ++i)
-        sums[i] = 0.0f;
-    float d[kLanes];
-    for (int oa = -L; oa <= L; ++oa) {
-        const int half = L - std::abs(oa);
-        for (int ob = -half; ob <= half; ++ob) {
-            blockDistances(b, oa, ob, d);
-            const int at = (L + oa) * cpitch + L + ob;
-            for (int i = 0; i < kLanes; ++i) {
-                const float W = MP_temp_table[MP_ScaledIndex(d[i])];
-                sums[i] = sums[i] + W;
-                for (int c = 0; c < 3; ++c)
-                    sums[(c + 1) * kLanes + i] = sums[(c + 1) * kLanes + i] + W * col[c][at + i];
-            }
-        }
-    }
+    if (tile.values == 3)
+        hdTileSumsOf<V, 3>(off, tile, wk, width, K, x0, y0, cols, rows);
+    else
+        hdTileSumsOf<V, 1>(off, tile, wk, width, K, x0, y0, cols, rows);
 }
 
-// Sums of an interior chrominance block: per channel c the weights in
-// sums[2c x 8 ..] and the weighted channel in sums[(2c + 1) x 8 ..].
-void chromaCandidates(const HDBlock (&b)[3], int L, float* sums)
+void hdTileSumsPlain(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk, size_t width, int K, int x0,
+                     int y0, int cols, int rows)
 {
-    for (int i = 0; i < 6 * kLanes; ++i)
-        sums[i] = 0.0f;
-    float d[kLanes];
-    for (int oa = -L; oa <= L; ++oa) {
-        const int half = L - std::abs(oa);
-        for (int ob = -half; ob <= half; ++ob)
-            for (int c = 0; c < 3; ++c) {
-                blockDistances(b[c], oa, ob, d);
-                const float* v = b[c].win + (b[c].R + oa) * b[c].pitch + b[c].R + ob;
-                for (int i = 0; i < kLanes; ++i) {
-                    const float W = MP_temp_table[MP_ScaledIndex(d[i])];
-                    sums[2 * c * kLanes + i] = sums[2 * c * kLanes + i] + W;
-                    sums[(2 * c + 1) * kLanes + i] = sums[(2 * c + 1) * kLanes + i] + W * v[i];
-                }
-            }
-    }
+    hdTileSums<HDVec4>(off, tile, wk, width, K, x0, y0, cols, rows);
 }
 
 #if defined(MP_ROWS3_WIDE)
-// The same two in eight lanes: the same single-precision operations in the
-// same order (no fused multiply-add), so both give the same bytes.
-MP_ROWS3_AVX2 inline __m256 blockDistancesAvx2(const HDBlock& b, int oa, int ob)
+MP_ROWS3_AVX2 void hdTileSumsAvx2(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk, size_t width,
+                                  int K, int x0, int y0, int cols, int rows)
 {
-    __m256 d = _mm256_setzero_ps();
-    for (int t = 0; t < b.terms.n; ++t) {
-        const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(b.at(oa, ob, t)), _mm256_loadu_ps(b.ctr + t * kLanes));
-        d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_set1_ps(b.terms.w[t]), _mm256_mul_ps(e, e)));
-    }
-    return d;
+    hdTileSums<HDVec8>(off, tile, wk, width, K, x0, y0, cols, rows);
 }
-
-MP_ROWS3_AVX2 inline __m256 weightsAvx2(__m256 d)
+__attribute__((target("avx2,avx512f"))) void hdTileSumsAvx512(const HDOffsets& off, const HDTile& tile,
+                                                              const HDTileWork& wk, size_t width, int K, int x0,
+                                                              int y0, int cols, int rows)
 {
-    const __m256 index = _mm256_min_ps(_mm256_max_ps(d, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
-    return _mm256_i32gather_ps(MP_temp_table, _mm256_cvttps_epi32(index), 4);
-}
-
-MP_ROWS3_AVX2 void lumCandidatesAvx2(const HDBlock& b, const float* const col[3], int cpitch, int L, float* sums)
-{
-    __m256 sw = _mm256_setzero_ps(), sr = sw, sg = sw, sb = sw;
-    for (int oa = -L; oa <= L; ++oa) {
-        const int half = L - std::abs(oa);
-        for (int ob = -half; ob <= half; ++ob) {
-            const __m256 W = weightsAvx2(blockDistancesAvx2(b, oa, ob));
-            const int at = (L + oa) * cpitch + L + ob;
-            sw = _mm256_add_ps(sw, W);
-            sr = _mm256_add_ps(sr, _mm256_mul_ps(W, _mm256_loadu_ps(col[0] + at)));
-            sg = _mm256_add_ps(sg, _mm256_mul_ps(W, _mm256_loadu_ps(col[1] + at)));
-            sb = _mm256_add_ps(sb, _mm256_mul_ps(W, _mm256_loadu_ps(col[2] + at)));
-        }
-    }
-    _mm256_storeu_ps(sums, sw);
-    _mm256_storeu_ps(sums + kLanes, sr);
-    _mm256_storeu_ps(sums + 2 * kLanes, sg);
-    _mm256_storeu_ps(sums + 3 * kLanes, sb);
-}
-
-MP_ROWS3_AVX2 void chromaCandidatesAvx2(const HDBlock (&b)[3], int L, float* sums)
-{
-    __m256 sw[3], sv[3];
-    for (int c = 0; c < 3; ++c)
-        sw[c] = sv[c] = _mm256_setzero_ps();
-    for (int oa = -L; oa <= L; ++oa) {
-        const int half = L - std::abs(oa);
-        for (int ob = -half; ob <= half; ++ob)
-            for (int c = 0; c < 3; ++c) {
-                const __m256 W = weightsAvx2(blockDistancesAvx2(b[c], oa, ob));
-                const float* v = b[c].win + (b[c].R + oa) * b[c].pitch + b[c].R + ob;
-                sw[c] = _mm256_add_ps(sw[c], W);
-                sv[c] = _mm256_add_ps(sv[c], _mm256_mul_ps(W, _mm256_loadu_ps(v)));
-            }
-    }
-    for (int c = 0; c < 3; ++c) {
-        _mm256_storeu_ps(sums + 2 * c * kLanes, sw[c]);
-        _mm256_storeu_ps(sums + (2 * c + 1) * kLanes, sv[c]);
-    }
+    hdTileSums<HDVec16>(off, tile, wk, width, K, x0, y0, cols, rows);
 }
 #endif
+#pragma GCC diagnostic pop
+
+void hdTileSumsBest(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk, size_t width, int K, int x0,
+                    int y0, int cols, int rows)
+{
+#if defined(MP_ROWS3_WIDE)
+    if (MP_UseAvx512())
+        return hdTileSumsAvx512(off, tile, wk, width, K, x0, y0, cols, rows);
+    if (MP_UseAvx2())
+        return hdTileSumsAvx2(off, tile, wk, width, K, x0, y0, cols, rows);
+#endif
+    hdTileSumsPlain(off, tile, wk, width, K, x0, y0, cols, rows);
+}
 
 // --- Border path ---------------------------------------------------------------------------------
 
@@ -305,12 +423,10 @@ MP_ROWS3_AVX2 void chromaCandidatesAvx2(const HDBlock (&b)[3], int L, float* sum
 template <bool Chroma>
 void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, float* sw, float* s)
 {
-    constexpr int stride = Chroma ? 3 : 4;
-    constexpr int first = Chroma ? 0 : 3; // the compared values
-    constexpr int count = Chroma ? 3 : 1;
+    constexpr int count = Chroma ? 3 : 1; // the compared planes
     const int K = patch.K, L = patch.L;
     const size_t w = size_t(v.width);
-    const auto at = [&](int u, int r) { return v.plane + (size_t(r) * w + size_t(u)) * stride; };
+    const auto at = [&](int u, int r) { return size_t(r) * w + size_t(u); };
     const int KyS = MP_imax(0, y - K) - y, KyE = MP_imin(v.height - 1, y + K) - y;
     const int KxS = MP_imax(-K, -x), KxE = MP_imin(K, v.width - 1 - x);
     for (int c = 0; c < 3; ++c)
@@ -326,27 +442,27 @@ void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, fl
                 const int k = K - std::abs(dy);
                 for (int dx = MP_imax(KxS, -k); dx <= MP_imin(KxE, k); ++dx) {
                     const float G = patch.G(dx, dy);
-                    const float* q = at(u + dx, r + dy) + first;
-                    const float* c = at(x + dx, y + dy) + first;
+                    const size_t q = at(u + dx, r + dy), c = at(x + dx, y + dy);
                     B += G;
                     for (int ch = 0; ch < count; ++ch) {
-                        const float e = q[ch] - c[ch];
+                        const float* cmp = Chroma ? v.colour[ch] : v.lum;
+                        const float e = cmp[q] - cmp[c];
                         A[ch] += G * (e * e);
                     }
                 }
             }
             const float f = 65535.0f / B;
-            const float* cand = at(u, r);
+            const size_t cand = at(u, r);
             for (int ch = 0; ch < count; ++ch) {
                 const float W = MP_temp_table[MP_ScaledIndex(A[ch] * f)];
                 if (Chroma) {
                     sw[ch] += W;
-                    s[ch] += W * cand[ch];
+                    s[ch] += W * v.colour[ch][cand];
                 } else {
                     sw[0] += W;
-                    s[0] += W * cand[0];
-                    s[1] += W * cand[1];
-                    s[2] += W * cand[2];
+                    s[0] += W * v.colour[0][cand];
+                    s[1] += W * v.colour[1][cand];
+                    s[2] += W * v.colour[2][cand];
                 }
             }
         }
@@ -417,6 +533,35 @@ inline void storeChroma(const HDTaskVariables& v, const MP_Params* p, int x, int
     storePixel<Full>(v, p, x, y, c, e);
 }
 
+// The plane colour of pixel i.
+inline void planeColour(const HDTaskVariables& v, size_t i, float* c)
+{
+    c[0] = v.colour[0][i];
+    c[1] = v.colour[1][i];
+    c[2] = v.colour[2][i];
+}
+
+// The working block of a task, claimed from the driver's scratch slots and
+// given back at the end of the task; null when none is free (the task then
+// takes the border path for every pixel).
+struct HDWork
+{
+    MP_TaskScratch* scratch;
+    float* p;
+    explicit HDWork(MP_TaskScratch* s)
+        : scratch(s)
+        , p(s ? static_cast<float*>(s->claim()) : nullptr)
+    {
+    }
+    ~HDWork()
+    {
+        if (p)
+            scratch->release(p);
+    }
+    HDWork(const HDWork&) = delete;
+    HDWork& operator=(const HDWork&) = delete;
+};
+
 // --- Luminance tasks -----------------------------------------------------------------------------
 
 // The luminance patch of the task variables (K limited to 0..5, L to 0..40).
@@ -425,57 +570,44 @@ HDPatch lumPatch(const HDTaskVariables& v)
     return HDPatch(MP_iclamp(v.K, 0, kMaxPatchLum), MP_iclamp(v.L, 0, kMaxSearchLum), v.a);
 }
 
-// Eight interior pixels (x, y0 .. y0 + 7): windows down the column, then the
-// candidates, then the stores.
+// The interior tiles of the columns x0 .. x1 - 1 and rows y0 .. y1 - 1 (all
+// interior).
 template <bool Sharpen, bool Full>
-void lumBlock(const HDTaskVariables& v, const MP_Params* p, const HDPatch& patch, const HDTerms& terms, float* work,
-              int x, int y0, bool wide)
+void lumInterior(const HDTaskVariables& v, const MP_Params* p, const HDOffsets& off, float* work, int K, int L,
+                 int x0, int x1, int y0, int y1)
 {
-    const int R = patch.R, L = patch.L;
     const size_t w = size_t(v.width);
-    HDBlock b;
-    b.terms = terms;
-    b.ctr = work + 3 * b.terms.n;
-    float* win = b.ctr + b.terms.n * kLanes;
-    b.win = win;
-    b.pitch = kLanes + 2 * R;
-    b.R = R;
-    const int cpitch = kLanes + 2 * L;
-    float* col[3] = {win + windowFloats(R), win + windowFloats(R) + windowFloats(L),
-                     win + windowFloats(R) + 2 * windowFloats(L)};
-    // The window is the plane turned: first axis the column, lanes the rows.
-    for (int r = 0; r < b.pitch; ++r) {
-        const float* s = v.plane + (size_t(y0 - R + r) * w + size_t(x - R)) * 4 + 3;
-        for (int a = 0; a <= 2 * R; ++a)
-            win[a * b.pitch + r] = s[4 * a];
+    const HDTileWork wk = layTileWork(work, K, L);
+    HDTile tile;
+    tile.cmp = v.lum;
+    tile.values = 3;
+    tile.sw = wk.sums;
+    for (int c = 0; c < 3; ++c) {
+        tile.val[c] = v.colour[c];
+        tile.s[c] = wk.sums + size_t(c + 1) * kTilePixels;
     }
-    for (int r = 0; r < cpitch; ++r) {
-        const float* s = v.plane + (size_t(y0 - L + r) * w + size_t(x - L)) * 4;
-        for (int a = 0; a <= 2 * L; ++a) {
-            col[0][a * cpitch + r] = s[4 * a];
-            col[1][a * cpitch + r] = s[4 * a + 1];
-            col[2][a * cpitch + r] = s[4 * a + 2];
+    for (int ty = y0; ty < y1; ty += kTileRows) {
+        const int rows = MP_imin(kTileRows, y1 - ty);
+        for (int tx = x0; tx < x1; tx += kTileCols) {
+            const int cols = MP_imin(kTileCols, x1 - tx);
+            hdTileSumsBest(off, tile, wk, w, K, tx, ty, cols, rows);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c) {
+                    const int k = r * kTileCols + c;
+                    const size_t i = size_t(ty + r) * w + size_t(tx + c);
+                    float own[3];
+                    planeColour(v, i, own);
+                    const float S[3] = {tile.s[0][k], tile.s[1][k], tile.s[2][k]};
+                    storeLum<Sharpen, Full>(v, p, tx + c, ty + r, own, v.lum[i], tile.sw[k], S);
+                }
         }
-    }
-    b.centres();
-    float sums[4 * kLanes];
-#if defined(MP_ROWS3_WIDE)
-    if (wide)
-        lumCandidatesAvx2(b, col, cpitch, L, sums);
-    else
-#endif
-        lumCandidates(b, col, cpitch, L, sums);
-    (void)wide;
-    for (int i = 0; i < kLanes; ++i) {
-        const float* own = v.plane + (size_t(y0 + i) * w + size_t(x)) * 4;
-        const float S[3] = {sums[kLanes + i], sums[2 * kLanes + i], sums[3 * kLanes + i]};
-        storeLum<Sharpen, Full>(v, p, x, y0 + i, own, own[3], sums[i], S);
     }
 }
 
 // A luminance pixel task: its columns (start, start + step, ... below the
-// end), each over its rows; eight-row blocks where the column and the rows are
-// interior, the border path elsewhere.
+// end), each over its rows. A pixel whose patch and search window lie inside
+// the picture is interior, within the rows that whole eight-row blocks from
+// row R on cover; every other pixel takes the border path.
 template <bool Sharpen, bool Full>
 void lumTask(TaskFuncParams t)
 {
@@ -489,23 +621,38 @@ void lumTask(TaskFuncParams t)
     const HDPatch patch = lumPatch(v);
     const int R = patch.R;
     HDWork work(v.scratch);
-    const HDTerms terms = work.p ? layTerms(work.p, patch) : HDTerms{};
-    const bool wide = MP_rows3::useAvx2();
-    const int blockEnd = MP_imin(y1, v.height - R); // interior rows end here
+    const HDOffsets off = work.p ? layOffsets(work.p, patch, false) : HDOffsets{};
+    const int blocks = MP_imax(0, v.height - 2 * R) / kLanes;
+    const int iy0 = MP_imax(y0, R), iy1 = MP_imin(y1, R + kLanes * blocks);
+    const int ix0 = R, ix1 = v.width - R;
     float sw[3], s[3];
-    for (int x = x0; x < x1; x += step) {
-        const bool column = work.p && x - R >= 0 && x + R < v.width;
-        for (int y = y0; y < y1;) {
-            if (column && y >= R && y + kLanes <= blockEnd) {
-                lumBlock<Sharpen, Full>(v, p, patch, terms, work.p, x, y, wide);
-                y += kLanes;
-                continue;
+    const auto border = [&](int x, int y) {
+        borderSums<false>(v, patch, x, y, sw, s);
+        const size_t i = size_t(y) * size_t(v.width) + size_t(x);
+        float own[3];
+        planeColour(v, i, own);
+        storeLum<Sharpen, Full>(v, p, x, y, own, v.lum[i], sw[0], s);
+    };
+    // Runs of columns: the whole range with step 1, else each column alone.
+    for (int xa = x0; xa < x1; xa += step) {
+        const int xb = step == 1 ? x1 : xa + 1;
+        const int ia = MP_imax(xa, ix0), ib = MP_imin(xb, ix1);
+        const bool inner = work.p && ia < ib && iy0 < iy1;
+        for (int y = y0; y < y1; ++y) {
+            if (inner && y >= iy0 && y < iy1) {
+                for (int x = xa; x < ia; ++x)
+                    border(x, y);
+                for (int x = ib; x < xb; ++x)
+                    border(x, y);
+            } else {
+                for (int x = xa; x < xb; ++x)
+                    border(x, y);
             }
-            borderSums<false>(v, patch, x, y, sw, s);
-            const float* own = v.plane + (size_t(y) * size_t(v.width) + size_t(x)) * 4;
-            storeLum<Sharpen, Full>(v, p, x, y, own, own[3], sw[0], s);
-            ++y;
         }
+        if (inner)
+            lumInterior<Sharpen, Full>(v, p, off, work.p, patch.K, patch.L, ia, ib, iy0, iy1);
+        if (step == 1)
+            break;
     }
 }
 
@@ -516,54 +663,10 @@ HDPatch chromaPatch(const HDTaskVariables& v)
     return HDPatch(MP_iclamp(v.K, 0, kMaxPatchChroma), MP_iclamp(v.L, 0, kMaxSearchChroma), v.a);
 }
 
-// Eight interior pixels (x0 .. x0 + 7, y): one window per channel along the
-// row, then the candidates, then the stores.
-template <bool Sharpen, bool Full>
-void chromaBlock(const HDTaskVariables& v, const MP_Params* p, const HDPatch& patch, const HDTerms& terms,
-                 float* work, int x0, int y, bool wide)
-{
-    const int R = patch.R;
-    const size_t w = size_t(v.width);
-    HDBlock b[3];
-    float* win = work + 3 * terms.n + 3 * terms.n * kLanes;
-    for (int c = 0; c < 3; ++c) {
-        b[c].terms = terms;
-        b[c].ctr = work + 3 * terms.n + c * terms.n * kLanes;
-        b[c].win = win + size_t(c) * windowFloats(R);
-        b[c].pitch = kLanes + 2 * R;
-        b[c].R = R;
-    }
-    const int pitch = kLanes + 2 * R;
-    for (int a = 0; a <= 2 * R; ++a) {
-        const float* s = v.plane + (size_t(y - R + a) * w + size_t(x0 - R)) * 3;
-        float* o0 = win + a * pitch;
-        float* o1 = o0 + windowFloats(R);
-        float* o2 = o1 + windowFloats(R);
-        for (int i = 0; i < pitch; ++i) {
-            o0[i] = s[3 * i];
-            o1[i] = s[3 * i + 1];
-            o2[i] = s[3 * i + 2];
-        }
-    }
-    for (int c = 0; c < 3; ++c)
-        b[c].centres();
-    float sums[6 * kLanes];
-#if defined(MP_ROWS3_WIDE)
-    if (wide)
-        chromaCandidatesAvx2(b, patch.L, sums);
-    else
-#endif
-        chromaCandidates(b, patch.L, sums);
-    (void)wide;
-    for (int i = 0; i < kLanes; ++i) {
-        const float* own = v.plane + (size_t(y) * w + size_t(x0 + i)) * 3;
-        const float SW[3] = {sums[i], sums[2 * kLanes + i], sums[4 * kLanes + i]};
-        const float S[3] = {sums[kLanes + i], sums[3 * kLanes + i], sums[5 * kLanes + i]};
-        storeChroma<Sharpen, Full>(v, p, x0 + i, y, own, SW, S);
-    }
-}
-
-// A chrominance pixel task: the rows of its range, all columns.
+// A chrominance pixel task: the rows of its range, all columns. A pixel whose
+// patch and search window lie inside the picture is interior, within the
+// columns that whole eight-column blocks from column R on cover; every other
+// pixel takes the border path. Each channel is compared by itself.
 template <bool Sharpen, bool Full>
 void chromaTask(TaskFuncParams t)
 {
@@ -572,20 +675,55 @@ void chromaTask(TaskFuncParams t)
     const HDPatch patch = chromaPatch(v);
     const int R = patch.R;
     HDWork work(v.scratch);
-    const HDTerms terms = work.p ? layTerms(work.p, patch) : HDTerms{};
-    const bool wide = MP_rows3::useAvx2();
+    const HDOffsets off = work.p ? layOffsets(work.p, patch, true) : HDOffsets{};
+    const size_t w = size_t(v.width);
+    const int y0 = MP_RangeFirst(t.w[1]), y1 = MP_RangeEnd(t.w[1]);
+    const int blocks = MP_imax(0, v.width - 2 * R) / kLanes;
+    const int ix0 = R, ix1 = R + kLanes * blocks;
+    const int iy0 = MP_imax(y0, R), iy1 = MP_imin(y1, v.height - R);
+    const bool inner = work.p && ix0 < ix1 && iy0 < iy1;
     float sw[3], s[3];
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const bool row = work.p && y - R >= 0 && y + R < v.height;
-        for (int x = 0; x < v.width;) {
-            if (row && x >= R && x + kLanes <= v.width - R) {
-                chromaBlock<Sharpen, Full>(v, p, patch, terms, work.p, x, y, wide);
-                x += kLanes;
-                continue;
-            }
+    for (int y = y0; y < y1; ++y) {
+        const bool row = inner && y >= iy0 && y < iy1;
+        for (int x = 0; x < v.width; ++x) {
+            if (row && x == ix0)
+                x = ix1;
+            if (x >= v.width)
+                break;
             borderSums<true>(v, patch, x, y, sw, s);
-            storeChroma<Sharpen, Full>(v, p, x, y, v.plane + (size_t(y) * size_t(v.width) + size_t(x)) * 3, sw, s);
-            ++x;
+            float own[3];
+            planeColour(v, size_t(y) * w + size_t(x), own);
+            storeChroma<Sharpen, Full>(v, p, x, y, own, sw, s);
+        }
+    }
+    if (!inner)
+        return;
+    const HDTileWork wk = layTileWork(work.p, patch.K, patch.L);
+    for (int ty = iy0; ty < iy1; ty += kTileRows) {
+        const int rows = MP_imin(kTileRows, iy1 - ty);
+        for (int tx = ix0; tx < ix1; tx += kTileCols) {
+            const int cols = MP_imin(kTileCols, ix1 - tx);
+            for (int c = 0; c < 3; ++c) {
+                HDTile tile;
+                tile.cmp = v.colour[c];
+                tile.val[0] = v.colour[c];
+                tile.val[1] = tile.val[2] = nullptr;
+                tile.values = 1;
+                tile.sw = wk.sums + size_t(2 * c) * kTilePixels;
+                tile.s[0] = wk.sums + size_t(2 * c + 1) * kTilePixels;
+                tile.s[1] = tile.s[2] = nullptr;
+                hdTileSumsBest(off, tile, wk, w, patch.K, tx, ty, cols, rows);
+            }
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c) {
+                    const int k = r * kTileCols + c;
+                    float own[3];
+                    planeColour(v, size_t(ty + r) * w + size_t(tx + c), own);
+                    const float SW[3] = {wk.sums[k], wk.sums[2 * kTilePixels + k], wk.sums[4 * kTilePixels + k]};
+                    const float S[3] = {wk.sums[kTilePixels + k], wk.sums[3 * kTilePixels + k],
+                                        wk.sums[5 * kTilePixels + k]};
+                    storeChroma<Sharpen, Full>(v, p, tx + c, ty + r, own, SW, S);
+                }
         }
     }
 }
@@ -607,7 +745,8 @@ void hdTables(TaskFuncParams t)
     MP_cubicSplineTableFromSlot(first, end, MP_temp2_table, p->p[v.splineSlot]);
 }
 
-// Plane rows: R, G, B scaled to 0..1 (and for luminance Y of these).
+// Plane rows: R, G, B scaled to 0..1 (and for luminance Y of these), each
+// channel a plane of its own.
 template <bool Lum>
 void hdPlane(TaskFuncParams t)
 {
@@ -616,14 +755,18 @@ void hdPlane(TaskFuncParams t)
     const size_t w = size_t(v.width);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* s = v.src + size_t(y) * w * 3;
-        float* o = v.plane + size_t(y) * w * (Lum ? 4 : 3);
-        for (size_t x = 0; x < w; ++x, s += 3, o += Lum ? 4 : 3) {
+        const size_t row = size_t(y) * w;
+        float* R = v.colour[0] + row;
+        float* G = v.colour[1] + row;
+        float* B = v.colour[2] + row;
+        float* Y = Lum ? v.lum + row : nullptr;
+        for (size_t x = 0; x < w; ++x, s += 3) {
             const float r = s[0] * MP_UNIT, g = s[1] * MP_UNIT, b = s[2] * MP_UNIT;
-            o[0] = r;
-            o[1] = g;
-            o[2] = b;
+            R[x] = r;
+            G[x] = g;
+            B[x] = b;
             if (Lum)
-                o[3] = r * p->lumr + g * p->lumg + b * p->lumb;
+                Y[x] = r * p->lumr + g * p->lumg + b * p->lumb;
         }
     }
 }
@@ -646,21 +789,24 @@ struct HDDriver
 };
 
 // The column stripes of a luminance pixel pass: N tasks per stripe, task j
-// with the columns x0 + j, x0 + j + N, ... below the stripe's end over all
-// rows; a wait and a progress report after every stripe.
+// with the stripe's columns over the j-th of N bands of rows; a wait and a
+// progress report after every stripe.
 void runColumnStripes(MP_TaskFunc task, TaskFuncParams base, int width, int height, int perStripe)
 {
     const int N = MP_imax(1, MP_idealThreadCount);
     const int stripes = MP_imax(1, perStripe * int(float(width) / float(64 * N)));
-    base.w[1] = MP_PackRange(0, height);
-    base.w[2] = uint64_t(uint32_t(N)) << 32;
+    base.w[2] = uint64_t(1) << 32;
     for (int c = 0; c < stripes; ++c) {
         const int x0 = MP_imax(0, int(float(width) * (float(c) / float(stripes))));
         const int x1 = MP_imin(width, int(float(width) * (float(c + 1) / float(stripes))));
         if (x1 > x0) {
             for (int j = 0; j < N; ++j) {
+                const int y0 = int(int64_t(height) * j / N), y1 = int(int64_t(height) * (j + 1) / N);
+                if (y1 <= y0)
+                    continue;
                 TaskFuncParams t = base;
-                t.w[0] = MP_PackRange(x0 + j, x1);
+                t.w[0] = MP_PackRange(x0, x1);
+                t.w[1] = MP_PackRange(y0, y1);
                 C_AddTask(task, t);
             }
             C_WaitTasks();
@@ -693,7 +839,15 @@ int runHDPasses(const HDDriver& d, int width, int height, const void* src, void*
     v.splineSlot = d.curveSlot;
     v.maskSlot = d.maskSlot;
     v.src = static_cast<const uint16_t*>(src);
-    v.plane = plane;
+    // The plane: Y (luminance effects), then R, G and B, each w x h floats.
+    const size_t pixels = size_t(width) * size_t(height);
+    float* planes = plane;
+    if (!d.chroma) {
+        v.lum = plane;
+        planes += pixels;
+    }
+    for (int c = 0; c < 3; ++c)
+        v.colour[c] = planes + size_t(c) * pixels;
     HDTaskParams = MP_TaskParams(params, &v);
 
     // The pixels read the whole plane and both tables: passes cut short by a
@@ -718,7 +872,8 @@ int runHDPasses(const HDDriver& d, int width, int height, const void* src, void*
             runColumnStripes(task, HDTaskParams, width, height, d.stripes);
     }
     v.src = nullptr;
-    v.plane = nullptr;
+    v.lum = nullptr;
+    v.colour[0] = v.colour[1] = v.colour[2] = nullptr;
     v.dst = nullptr;
     v.scratch = nullptr;
     return 0;

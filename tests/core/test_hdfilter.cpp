@@ -8,6 +8,7 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_layer.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_hdfilter.h"
 
@@ -158,6 +159,149 @@ TEST_F(HDFilterTest, VectorLanesGiveThePlainLanesBytes)
                 MP_SetInstructionLimit(before);
                 EXPECT_EQ(plain, wide) << k.kernel << (full ? " full" : " reduced") << " " << quality;
             }
+}
+
+// The interior rule written out pixel by pixel: patch weights G x 65535 /
+// (sum of G over the diamond), each candidate's distance the terms added in
+// their order, the weights read from the run's tables. Luminance walks both
+// diamonds with the outer loop across the columns, chrominance down the rows;
+// the interior is whole eight-pixel blocks from the window's reach on (down
+// the columns for luminance, along the rows for chrominance). Returns the
+// reduced path's bytes of interior pixels, and marks them.
+std::vector<uint16_t> hdInteriorReference(const HdKind& k, const MP_Params& p, const std::vector<uint16_t>& src, int w,
+                                          int h, int K, int L, std::vector<char>& interior)
+{
+    const size_t n = size_t(w) * size_t(h);
+    std::vector<float> ch[3], Y(n);
+    for (int c = 0; c < 3; ++c)
+        ch[c].resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const float r = src[3 * i] * MP_UNIT, g = src[3 * i + 1] * MP_UNIT, b = src[3 * i + 2] * MP_UNIT;
+        ch[0][i] = r, ch[1][i] = g, ch[2][i] = b;
+        Y[i] = r * p.lumr + g * p.lumg + b * p.lumb;
+    }
+    struct Off
+    {
+        int x, y;
+        float w;
+    };
+    std::vector<Off> terms, cands;
+    float sum = 0.0f;
+    for (int dy = -K; dy <= K; ++dy)
+        for (int dx = -K; dx <= K; ++dx)
+            if (std::abs(dx) + std::abs(dy) <= K)
+                sum += expf(-float(dx * dx + dy * dy));
+    for (int o = -K; o <= K; ++o)
+        for (int i = -K; i <= K; ++i)
+            if (std::abs(i) + std::abs(o) <= K)
+                terms.push_back({k.chroma ? i : o, k.chroma ? o : i, expf(-float(i * i + o * o)) * (65535.0f / sum)});
+    for (int o = -L; o <= L; ++o)
+        for (int i = -(L - std::abs(o)); i <= L - std::abs(o); ++i)
+            cands.push_back({k.chroma ? i : o, k.chroma ? o : i, 0.0f});
+    const int R = K + L;
+    const int xEnd = k.chroma ? R + 8 * (std::max(0, w - 2 * R) / 8) : w - R;
+    const int yEnd = k.chroma ? h - R : R + 8 * (std::max(0, h - 2 * R) / 8);
+    std::vector<uint16_t> out(src.size());
+    interior.assign(n, 0);
+    for (int y = R; y < yEnd; ++y)
+        for (int x = R; x < xEnd; ++x) {
+            const size_t at = size_t(y) * w + x;
+            interior[at] = 1;
+            float SW[3] = {0, 0, 0}, S[3] = {0, 0, 0};
+            for (int c = 0; c < 3; ++c) {
+                const std::vector<float>& cmp = k.chroma ? ch[c] : Y;
+                if (!k.chroma && c > 0)
+                    break;
+                for (const Off& o : cands) {
+                    float d = 0.0f;
+                    for (const Off& t : terms) {
+                        const float e = cmp[size_t(y + t.y + o.y) * w + x + t.x + o.x] - cmp[size_t(y + t.y) * w + x + t.x];
+                        d = d + t.w * (e * e);
+                    }
+                    const float W = MP_temp_table[MP_ScaledIndex(d)];
+                    const size_t q = size_t(y + o.y) * w + x + o.x;
+                    SW[c] = SW[c] + W;
+                    if (k.chroma) {
+                        S[c] = S[c] + W * ch[c][q];
+                    } else {
+                        S[0] = S[0] + W * ch[0][q];
+                        S[1] = S[1] + W * ch[1][q];
+                        S[2] = S[2] + W * ch[2][q];
+                    }
+                }
+            }
+            const float own[3] = {ch[0][at], ch[1][at], ch[2][at]};
+            const float m = MP_temp2_table[MP_UnitIndex(k.chroma ? p.lumr * own[0] + p.lumg * own[1] + p.lumb * own[2]
+                                                                  : Y[at])];
+            for (int c = 0; c < 3; ++c) {
+                float e;
+                if (k.chroma) {
+                    const float F = S[c] / SW[c];
+                    e = own[c] * (1.0f - m) + (k.sharpen ? (own[c] + own[c]) - F : F) * m;
+                } else if (k.sharpen) {
+                    const float twice = (own[c] + own[c]) - S[c] * (1.0f / SW[0]);
+                    e = own[c] * (1.0f - m) + (twice + 0.2f * (twice - own[c])) * m;
+                } else {
+                    e = own[c] * (1.0f - m) + S[c] * (m / SW[0]);
+                }
+                out[at * 3 + c] = MP_StoreUnit(e);
+            }
+        }
+    return out;
+}
+
+// Interior pixels follow the written-out rule to the byte on every
+// instruction level, on 1 and all cores, with panorama on and off, on sizes
+// whose interior ends inside a tile and inside a vector (and one too small for
+// any interior).
+TEST_F(HDFilterTest, InteriorPixelsFollowTheRuleToTheByteOnEveryLevelAndThreadCount)
+{
+    struct Size
+    {
+        int w, h;
+    } sizes[] = {{203, 117}, {91, 29}, {23, 75}, {9, 9}};
+    const int cores = allCores();
+    for (const Size& s : sizes) {
+        const auto src = hdPicture(s.w, s.h, unsigned(s.w * 3 + s.h));
+        for (const HdKind& k : kHdKinds)
+            for (float quality : {0.0f, 0.223f, 0.6f}) {
+                const int q = MP_HDQuality::of(MP_HDQuality::HD, quality).q;
+                std::vector<uint16_t> first;
+                struct Run
+                {
+                    int level, threads, panorama;
+                } runs[] = {{0, 1, 0}, {2, cores, 1}, {3, cores, 0}, {3, 1, 1}, {2, 1, 0}};
+                for (const Run& run : runs) {
+                    const int level = run.level, threads = run.threads, panorama = run.panorama;
+                    MP_Params p = hdParams(k, k.chroma ? 0.35f : 0.6f, quality, false);
+                    p.panoramamode = panorama;
+                    MP_UI_SetIdealThreadCount(threads);
+                    const int before = MP_SetInstructionLimit(level);
+                    const auto out = hdRun(k.kernel, p, src, s.w, s.h);
+                    MP_SetInstructionLimit(before);
+                    if (first.empty()) {
+                        first = out;
+                        std::vector<char> inside;
+                        const auto ref = hdInteriorReference(k, p, src, s.w, s.h, k.K[q], q + k.Lbase, inside);
+                        size_t checked = 0, wrong = 0;
+                        for (size_t i = 0; i < inside.size(); ++i)
+                            if (inside[i]) {
+                                ++checked;
+                                for (int c = 0; c < 3; ++c)
+                                    wrong += out[3 * i + c] != ref[3 * i + c];
+                            }
+                        EXPECT_EQ(wrong, 0u) << k.kernel << " " << s.w << "x" << s.h << " q " << q;
+                        if (s.w > 2 * (k.K[q] + q + k.Lbase) + 8 && s.h > 2 * (k.K[q] + q + k.Lbase) + 8) {
+                            EXPECT_GT(checked, 0u) << k.kernel << " " << s.w << "x" << s.h << " q " << q;
+                        }
+                    } else {
+                        EXPECT_EQ(out, first) << k.kernel << " " << s.w << "x" << s.h << " q " << q
+                                              << " level " << level << " threads " << threads
+                                              << " panorama " << panorama;
+                    }
+                }
+            }
+    }
 }
 
 // Quality values to patch and search radius; values outside 0..1 (from
