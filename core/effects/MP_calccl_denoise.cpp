@@ -731,6 +731,20 @@ MP_DENOISE_AVX512 inline void store16(uint16_t* o, const __m512& v)
     const __m512i i = _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm512_cvtepi32_epi16(i));
 }
+// columnSumsAvx2, sixteen values at a time.
+MP_DENOISE_AVX512 void columnSumsAvx512(const uint16_t* up, const uint16_t* mid, const uint16_t* down, int x0,
+                                        int count, int32_t* cs)
+{
+    const int values = 3 * count;
+    const size_t o = size_t(x0) * 3;
+    int j = 0;
+    for (; j + 16 <= values; j += 16)
+        _mm512_storeu_si512(cs + j, _mm512_add_epi32(_mm512_add_epi32(widen16(up + o + j), widen16(mid + o + j)),
+                                                     widen16(down + o + j)));
+    for (; j < values; ++j)
+        cs[j] = int32_t(up[o + j]) + mid[o + j] + down[o + j];
+}
+
 // windowMeanLum4 on 8 windows.
 MP_DENOISE_AVX512 inline __m256i windowMeanLum8(const __m256i& r, const __m256i& g, const __m256i& b, const __m512d& wr,
                                                 const __m512d& wg, const __m512d& wb, const __m512d& reciprocal,
@@ -763,7 +777,7 @@ MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const ui
     int x = x0;
     for (int i = kSpan; x + 16 <= x1; x += 16, i += 16) {
         if (i + 16 > kSpan) { // the next span's column sums
-            columnSumsAvx2(up, mid, down, x - 1, MP_imin(kSpan, (x1 - x) & ~15) + 2, cs);
+            columnSumsAvx512(up, mid, down, x - 1, MP_imin(kSpan, (x1 - x) & ~15) + 2, cs);
             i = 0;
         }
         __m512i S[3], C[3];
