@@ -704,11 +704,6 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 MP_DENOISE_AVX512 inline __m512i load16(const int32_t* p) { return _mm512_loadu_si512(p); }
-// 16 values at p as 32-bit lanes.
-MP_DENOISE_AVX512 inline __m512i widen16(const uint16_t* p)
-{
-    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
-}
 // Channel c of 16 pixels from their 48 interleaved values a0, a1, a2: lane k
 // takes value 3k + c (from a2 where that is 32 or more).
 MP_DENOISE_AVX512 inline __m512i channel16(const __m512i& a0, const __m512i& a1, const __m512i& a2, int c)
@@ -718,19 +713,6 @@ MP_DENOISE_AVX512 inline __m512i channel16(const __m512i& a0, const __m512i& a1,
     const __mmask16 fromA2 = c == 2 ? 0xFC00 : 0xF800;
     return _mm512_mask_permutexvar_epi32(_mm512_permutex2var_epi32(a0, pick, a1), fromA2, pick, a2);
 }
-// A per-pixel value of 16 pixels at each of their 48 interleaved values.
-MP_DENOISE_AVX512 inline void spread48(const __m512& x, __m512& s0, __m512& s1, __m512& s2)
-{
-    s0 = _mm512_permutexvar_ps(_mm512_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5), x);
-    s1 = _mm512_permutexvar_ps(_mm512_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10), x);
-    s2 = _mm512_permutexvar_ps(_mm512_setr_epi32(10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15), x);
-}
-// Limited to 0..65535 (no number: 0, max taking its second operand), truncated, as 16 values at o.
-MP_DENOISE_AVX512 inline void store16(uint16_t* o, const __m512& v)
-{
-    const __m512i i = _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm512_cvtepi32_epi16(i));
-}
 // columnSumsAvx2, sixteen values at a time.
 MP_DENOISE_AVX512 void columnSumsAvx512(const uint16_t* up, const uint16_t* mid, const uint16_t* down, int x0,
                                         int count, int32_t* cs)
@@ -739,8 +721,9 @@ MP_DENOISE_AVX512 void columnSumsAvx512(const uint16_t* up, const uint16_t* mid,
     const size_t o = size_t(x0) * 3;
     int j = 0;
     for (; j + 16 <= values; j += 16)
-        _mm512_storeu_si512(cs + j, _mm512_add_epi32(_mm512_add_epi32(widen16(up + o + j), widen16(mid + o + j)),
-                                                     widen16(down + o + j)));
+        _mm512_storeu_si512(cs + j, _mm512_add_epi32(_mm512_add_epi32(MP_rows3::widen16(up + o + j),
+                                                                      MP_rows3::widen16(mid + o + j)),
+                                                     MP_rows3::widen16(down + o + j)));
     for (; j < values; ++j)
         cs[j] = int32_t(up[o + j]) + mid[o + j] + down[o + j];
 }
@@ -784,7 +767,7 @@ MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const ui
         for (int k = 0; k < 3; ++k) {
             const int32_t* c = cs + 3 * i + 16 * k;
             S[k] = _mm512_add_epi32(_mm512_add_epi32(load16(c), load16(c + 3)), load16(c + 6));
-            C[k] = widen16(mid + 3 * x + 16 * k);
+            C[k] = MP_rows3::widen16(mid + 3 * x + 16 * k);
         }
         const __m512i R = channel16(C[0], C[1], C[2], 0), G = channel16(C[0], C[1], C[2], 1),
                       B = channel16(C[0], C[1], C[2], 2);
@@ -809,10 +792,10 @@ MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const ui
         const __m512 a = _mm512_mul_ps(_mm512_mul_ps(invS1, ownE), s0);
         const __m512 b = _mm512_add_ps(_mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(ownS1, ownE), e), s0), ownS0);
         __m512 A[3], Bw[3];
-        spread48(a, A[0], A[1], A[2]);
-        spread48(b, Bw[0], Bw[1], Bw[2]);
+        MP_rows3::spread48(a, A[0], A[1], A[2]);
+        MP_rows3::spread48(b, Bw[0], Bw[1], Bw[2]);
         for (int k = 0; k < 3; ++k)
-            store16(out + 3 * x + 16 * k, _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(S[k]), A[k]),
+            MP_rows3::store16(out + 3 * x + 16 * k, _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(S[k]), A[k]),
                                                         _mm512_mul_ps(_mm512_cvtepi32_ps(C[k]), Bw[k])));
     }
     return x;

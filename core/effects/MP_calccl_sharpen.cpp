@@ -220,15 +220,6 @@ MP_ROWS3_AVX2 int subSharpenColumnsAvx2(const SubSharpenTaskVariables& v, const 
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // 16 values at p.
 MP_SHARPEN_AVX512 inline __m256i at16(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-// 16 values at p as 32-bit floats.
-MP_SHARPEN_AVX512 inline __m512 values16(const uint16_t* p) { return _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(at16(p))); }
-// Limited to 0..65535 (no number: 0, max taking its second operand), truncated, as 16 values at o.
-MP_SHARPEN_AVX512 inline void store16(uint16_t* o, const __m512& x)
-{
-    const __m512i i = _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm512_cvtepi32_epi16(i));
-}
-
 // The eight-pixel rule sixteen pixels at a time (the same operations in the
 // same order in every lane), on the same columns and mixes; returns the first
 // column left to the narrower rules.
@@ -244,9 +235,6 @@ MP_SHARPEN_AVX512 int subSharpenColumnsAvx512(const SubSharpenTaskVariables& v, 
     const __m512 own = _mm512_set1_ps(1.0f - gain.c), c = _mm512_set1_ps(gain.c);
     const __m512 half = _mm512_set1_ps(0.5f), milli = _mm512_set1_ps(0.001f);
     // Pixel k's factor at value 3k + channel of the 48 interleaved values.
-    const __m512i spread0 = _mm512_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5);
-    const __m512i spread1 = _mm512_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10);
-    const __m512i spread2 = _mm512_setr_epi32(10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15);
     int x = x0;
     for (; x + 16 <= x1; x += 16) {
         __m256i mn = _mm256_min_epu16(_mm256_min_epu16(at16(up + x - 1), at16(up + x)), at16(up + x + 1));
@@ -267,10 +255,14 @@ MP_SHARPEN_AVX512 int subSharpenColumnsAvx512(const SubSharpenTaskVariables& v, 
         const __m512 factor = _mm512_add_ps(own, _mm512_mul_ps(c, ratio));
         const size_t o = (size_t(y) * w + size_t(x)) * 3;
         // All 48 values are read before any is written: src may be dst.
-        const __m512 a0 = values16(v.src + o), a1 = values16(v.src + o + 16), a2 = values16(v.src + o + 32);
-        store16(v.dst + o, _mm512_mul_ps(a0, _mm512_permutexvar_ps(spread0, factor)));
-        store16(v.dst + o + 16, _mm512_mul_ps(a1, _mm512_permutexvar_ps(spread1, factor)));
-        store16(v.dst + o + 32, _mm512_mul_ps(a2, _mm512_permutexvar_ps(spread2, factor)));
+        const __m512 a0 = _mm512_cvtepi32_ps(MP_rows3::widen16(v.src + o)),
+                     a1 = _mm512_cvtepi32_ps(MP_rows3::widen16(v.src + o + 16)),
+                     a2 = _mm512_cvtepi32_ps(MP_rows3::widen16(v.src + o + 32));
+        __m512 f0, f1, f2;
+        MP_rows3::spread48(factor, f0, f1, f2);
+        MP_rows3::store16(v.dst + o, _mm512_mul_ps(a0, f0));
+        MP_rows3::store16(v.dst + o + 16, _mm512_mul_ps(a1, f1));
+        MP_rows3::store16(v.dst + o + 32, _mm512_mul_ps(a2, f2));
     }
     return x;
 }
