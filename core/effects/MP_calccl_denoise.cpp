@@ -498,6 +498,9 @@ void subAverageScalar(const SubAverageTaskVariables& v, const SubAverageMix& mix
 #if defined(MP_ROWS3_WIDE)
 MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t* up, const uint16_t* mid,
                                         const uint16_t* down, uint16_t* out, int x0, int x1);
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) int
+subAverageColumnsAvx512(const SubAverageMix& mix, const uint16_t* up, const uint16_t* mid, const uint16_t* down,
+                        uint16_t* out, int x0, int x1);
 #endif
 
 // Row y of the sub-step from the source rows `rows` around it (edge rows
@@ -522,7 +525,8 @@ void subAverageRow(const SubAverageTaskVariables& v, const SubAverageMix& mix, b
     if (!mask && rowsIn == 3 && width >= 3 && MP_rows3::useAvx2() && mix.M >= 0 && mix.M <= 32768 &&
         mix.lw.r + mix.lw.g + mix.lw.b <= 16384u) {
         subAverageScalar(v, mix, panorama, up, mid, down, rowsIn, out, 0, 1, nullptr);
-        start = subAverageColumnsAvx2(mix, up, mid, down, out, 1, width - 1);
+        start = MP_UseAvx512() ? subAverageColumnsAvx512(mix, up, mid, down, out, 1, width - 1) : 1;
+        start = subAverageColumnsAvx2(mix, up, mid, down, out, start, width - 1);
     }
 #endif
     subAverageScalar(v, mix, panorama, up, mid, down, rowsIn, out, start, width, mask);
@@ -693,6 +697,110 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
     }
     return x;
 }
+
+#define MP_DENOISE_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+// The compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+MP_DENOISE_AVX512 inline __m512i load16(const int32_t* p) { return _mm512_loadu_si512(p); }
+// Channel c of 16 pixels from their 48 interleaved values a0, a1, a2: lane k
+// takes value 3k + c (from a2 where that is 32 or more).
+MP_DENOISE_AVX512 inline __m512i channel16(const __m512i& a0, const __m512i& a1, const __m512i& a2, int c)
+{
+    const __m512i pick = _mm512_add_epi32(_mm512_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45),
+                                          _mm512_set1_epi32(c));
+    const __mmask16 fromA2 = c == 2 ? 0xFC00 : 0xF800;
+    return _mm512_mask_permutexvar_epi32(_mm512_permutex2var_epi32(a0, pick, a1), fromA2, pick, a2);
+}
+// columnSumsAvx2, sixteen values at a time.
+MP_DENOISE_AVX512 void columnSumsAvx512(const uint16_t* up, const uint16_t* mid, const uint16_t* down, int x0,
+                                        int count, int32_t* cs)
+{
+    const int values = 3 * count;
+    const size_t o = size_t(x0) * 3;
+    int j = 0;
+    for (; j + 16 <= values; j += 16)
+        _mm512_storeu_si512(cs + j, _mm512_add_epi32(_mm512_add_epi32(MP_rows3::widen16(up + o + j),
+                                                                      MP_rows3::widen16(mid + o + j)),
+                                                     MP_rows3::widen16(down + o + j)));
+    for (; j < values; ++j)
+        cs[j] = int32_t(up[o + j]) + mid[o + j] + down[o + j];
+}
+
+// windowMeanLum4 on 8 windows.
+MP_DENOISE_AVX512 inline __m256i windowMeanLum8(const __m256i& r, const __m256i& g, const __m256i& b, const __m512d& wr,
+                                                const __m512d& wg, const __m512d& wb, const __m512d& reciprocal,
+                                                const __m512d& lift)
+{
+    const __m512d X = _mm512_add_pd(
+        _mm512_add_pd(_mm512_mul_pd(_mm512_cvtepi32_pd(r), wr), _mm512_mul_pd(_mm512_cvtepi32_pd(g), wg)),
+        _mm512_mul_pd(_mm512_cvtepi32_pd(b), wb));
+    return _mm512_cvttpd_epi32(_mm512_add_pd(_mm512_mul_pd(X, reciprocal), lift));
+}
+
+// The eight-pixel rows' rule sixteen pixels at a time (the same operations in
+// the same order in every lane), on the same columns and mixes; returns the
+// first column left to the narrower rules.
+MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const uint16_t* up, const uint16_t* mid,
+                                              const uint16_t* down, uint16_t* out, int x0, int x1)
+{
+    const __m512i wr = _mm512_set1_epi32(int32_t(mix.lw.r)), wg = _mm512_set1_epi32(int32_t(mix.lw.g)),
+                  wb = _mm512_set1_epi32(int32_t(mix.lw.b));
+    const __m512d wrd = _mm512_set1_pd(double(mix.lw.r)), wgd = _mm512_set1_pd(double(mix.lw.g)),
+                  wbd = _mm512_set1_pd(double(mix.lw.b)), reciprocal = _mm512_set1_pd(1.0 / (9.0 * 16384.0)),
+                  lift = _mm512_set1_pd(1.0 / 1048576.0);
+    const __m512i M = _mm512_set1_epi32(int32_t(mix.M)), keepM = _mm512_set1_epi32(int32_t(16384 - mix.M));
+    const float inv = 1.0f / 9.0f;
+    const __m512 nine = _mm512_set1_ps(9.0f), invV = _mm512_set1_ps(inv), unit = _mm512_set1_ps(MP_UNIT),
+                 one = _mm512_set1_ps(1.0f), invS1 = _mm512_set1_ps(inv * mix.s1),
+                 ownS1 = _mm512_set1_ps(1.0f - mix.s1), s0 = _mm512_set1_ps(mix.s0),
+                 ownS0 = _mm512_set1_ps(1.0f - mix.s0);
+    int32_t cs[3 * (kSpan + 2)];
+    int x = x0;
+    for (int i = kSpan; x + 16 <= x1; x += 16, i += 16) {
+        if (i + 16 > kSpan) { // the next span's column sums
+            columnSumsAvx512(up, mid, down, x - 1, MP_imin(kSpan, (x1 - x) & ~15) + 2, cs);
+            i = 0;
+        }
+        __m512i S[3], C[3];
+        for (int k = 0; k < 3; ++k) {
+            const int32_t* c = cs + 3 * i + 16 * k;
+            S[k] = _mm512_add_epi32(_mm512_add_epi32(load16(c), load16(c + 3)), load16(c + 6));
+            C[k] = MP_rows3::widen16(mid + 3 * x + 16 * k);
+        }
+        const __m512i R = channel16(C[0], C[1], C[2], 0), G = channel16(C[0], C[1], C[2], 1),
+                      B = channel16(C[0], C[1], C[2], 2);
+        const __m512i SR = channel16(S[0], S[1], S[2], 0), SG = channel16(S[0], S[1], S[2], 1),
+                      SB = channel16(S[0], S[1], S[2], 2);
+        const __m512i Lc = _mm512_srli_epi32(
+            _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, R), _mm512_mullo_epi32(wg, G)),
+                             _mm512_mullo_epi32(wb, B)),
+            14);
+        const __m512i Lm = _mm512_inserti64x4(
+            _mm512_castsi256_si512(windowMeanLum8(_mm512_castsi512_si256(SR), _mm512_castsi512_si256(SG),
+                                                  _mm512_castsi512_si256(SB), wrd, wgd, wbd, reciprocal, lift)),
+            windowMeanLum8(_mm512_extracti64x4_epi64(SR, 1), _mm512_extracti64x4_epi64(SG, 1),
+                           _mm512_extracti64x4_epi64(SB, 1), wrd, wgd, wbd, reciprocal, lift),
+            1);
+        const __m512i Lb =
+            _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(Lm, M), _mm512_mullo_epi32(Lc, keepM)), 14);
+        const __m512i q = _mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(Lb), nine));
+        const __m512 d = _mm512_cvtepi32_ps(_mm512_abs_epi32(_mm512_sub_epi32(Lc, q)));
+        const __m512 e = _mm512_mul_ps(_mm512_mul_ps(d, invV), unit);
+        const __m512 ownE = _mm512_sub_ps(one, e);
+        const __m512 a = _mm512_mul_ps(_mm512_mul_ps(invS1, ownE), s0);
+        const __m512 b = _mm512_add_ps(_mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(ownS1, ownE), e), s0), ownS0);
+        __m512 A[3], Bw[3];
+        MP_rows3::spread48(a, A[0], A[1], A[2]);
+        MP_rows3::spread48(b, Bw[0], Bw[1], Bw[2]);
+        for (int k = 0; k < 3; ++k)
+            MP_rows3::store16(out + 3 * x + 16 * k, _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(S[k]), A[k]),
+                                                        _mm512_mul_ps(_mm512_cvtepi32_ps(C[k]), Bw[k])));
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
 #endif
 
 } // namespace

@@ -174,6 +174,26 @@ MP_ROWS3_AVX512 inline int lumPlaneAvx512(const uint16_t* s, uint16_t* l, int wi
     }
     return x;
 }
+// 16 values at p as 32-bit lanes.
+MP_ROWS3_AVX512 inline __m512i widen16(const uint16_t* p)
+{
+    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+}
+
+// A per-pixel value of 16 pixels at each of their 48 interleaved values.
+MP_ROWS3_AVX512 inline void spread48(const __m512& x, __m512& s0, __m512& s1, __m512& s2)
+{
+    s0 = _mm512_permutexvar_ps(_mm512_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5), x);
+    s1 = _mm512_permutexvar_ps(_mm512_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10), x);
+    s2 = _mm512_permutexvar_ps(_mm512_setr_epi32(10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15), x);
+}
+
+// store24 for 16 values: limited to 0..65535 (no number: 0), truncated, at o.
+MP_ROWS3_AVX512 inline void store16(uint16_t* o, const __m512& v)
+{
+    const __m512i i = _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm512_cvtepi32_epi16(i));
+}
 #pragma GCC diagnostic pop
 #endif
 

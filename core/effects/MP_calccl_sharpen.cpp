@@ -212,6 +212,61 @@ MP_ROWS3_AVX2 int subSharpenColumnsAvx2(const SubSharpenTaskVariables& v, const 
     }
     return x;
 }
+
+#define MP_SHARPEN_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+// The compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// 16 values at p.
+MP_SHARPEN_AVX512 inline __m256i at16(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+// The eight-pixel rule sixteen pixels at a time (the same operations in the
+// same order in every lane), on the same columns and mixes; returns the first
+// column left to the narrower rules.
+MP_SHARPEN_AVX512 int subSharpenColumnsAvx512(const SubSharpenTaskVariables& v, const SubSharpenGain& gain,
+                                              const LumRows& rows, int y, int x0, int x1)
+{
+    const size_t w = size_t(v.width);
+    const uint16_t* up = rows.up;
+    const uint16_t* mid = rows.mid;
+    const uint16_t* down = rows.down;
+    const __m512i keep = _mm512_set1_epi32(int32_t(16384 - gain.f)), f = _mm512_set1_epi32(int32_t(gain.f));
+    const __m512 halfUnit = _mm512_set1_ps(kHalfUnit), unit = _mm512_set1_ps(MP_UNIT);
+    const __m512 own = _mm512_set1_ps(1.0f - gain.c), c = _mm512_set1_ps(gain.c);
+    const __m512 half = _mm512_set1_ps(0.5f), milli = _mm512_set1_ps(0.001f);
+    // Pixel k's factor at value 3k + channel of the 48 interleaved values.
+    int x = x0;
+    for (; x + 16 <= x1; x += 16) {
+        __m256i mn = _mm256_min_epu16(_mm256_min_epu16(at16(up + x - 1), at16(up + x)), at16(up + x + 1));
+        __m256i mx = _mm256_max_epu16(_mm256_max_epu16(at16(up + x - 1), at16(up + x)), at16(up + x + 1));
+        mn = _mm256_min_epu16(mn, _mm256_min_epu16(_mm256_min_epu16(at16(mid + x - 1), at16(mid + x)), at16(mid + x + 1)));
+        mx = _mm256_max_epu16(mx, _mm256_max_epu16(_mm256_max_epu16(at16(mid + x - 1), at16(mid + x)), at16(mid + x + 1)));
+        mn = _mm256_min_epu16(mn, _mm256_min_epu16(_mm256_min_epu16(at16(down + x - 1), at16(down + x)), at16(down + x + 1)));
+        mx = _mm256_max_epu16(mx, _mm256_max_epu16(_mm256_max_epu16(at16(down + x - 1), at16(down + x)), at16(down + x + 1)));
+        const __m512i l16 = _mm512_cvtepu16_epi32(at16(mid + x));
+        const __m512i base = _mm512_mullo_epi32(keep, l16);
+        const __m512 lo = _mm512_mul_ps(
+            _mm512_cvtepi32_ps(_mm512_add_epi32(base, _mm512_mullo_epi32(f, _mm512_cvtepu16_epi32(mn)))), halfUnit);
+        const __m512 hi = _mm512_mul_ps(
+            _mm512_cvtepi32_ps(_mm512_add_epi32(base, _mm512_mullo_epi32(f, _mm512_cvtepu16_epi32(mx)))), halfUnit);
+        const __m512 l = _mm512_mul_ps(_mm512_cvtepi32_ps(l16), unit);
+        const __m512 ratio = _mm512_div_ps(_mm512_sub_ps(l, lo), _mm512_mul_ps(_mm512_sub_ps(_mm512_add_ps(hi, half), lo),
+                                                                          _mm512_add_ps(l, milli)));
+        const __m512 factor = _mm512_add_ps(own, _mm512_mul_ps(c, ratio));
+        const size_t o = (size_t(y) * w + size_t(x)) * 3;
+        // All 48 values are read before any is written: src may be dst.
+        const __m512 a0 = _mm512_cvtepi32_ps(MP_rows3::widen16(v.src + o)),
+                     a1 = _mm512_cvtepi32_ps(MP_rows3::widen16(v.src + o + 16)),
+                     a2 = _mm512_cvtepi32_ps(MP_rows3::widen16(v.src + o + 32));
+        __m512 f0, f1, f2;
+        MP_rows3::spread48(factor, f0, f1, f2);
+        MP_rows3::store16(v.dst + o, _mm512_mul_ps(a0, f0));
+        MP_rows3::store16(v.dst + o + 16, _mm512_mul_ps(a1, f1));
+        MP_rows3::store16(v.dst + o + 32, _mm512_mul_ps(a2, f2));
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
 #endif
 
 } // namespace
@@ -241,7 +296,10 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams t)
             }
 #if defined(MP_ROWS3_WIDE)
             subSharpenColumns(v, gain, panorama, rows, y, 0, 1);
-            const int done = subSharpenColumnsAvx2(v, gain, rows, y, 1, v.width - 1);
+            int done = 1;
+            if (MP_UseAvx512())
+                done = subSharpenColumnsAvx512(v, gain, rows, y, 1, v.width - 1);
+            done = subSharpenColumnsAvx2(v, gain, rows, y, done, v.width - 1);
             subSharpenColumns(v, gain, panorama, rows, y, done, v.width);
 #endif
         }

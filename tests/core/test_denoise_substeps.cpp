@@ -525,7 +525,7 @@ TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
                  {"MP_calcPixelSubDeNoiseAverage", 1.0f, 1.43f, false}, {"MP_calcPixelSubDeNoiseAverage", 1.0f, 2.5f, false},
                  {"MP_calcPixelDeNoiseAverage", 0.3f, 0.0f, false},     {"MP_calcPixelDeNoiseAverage", 1.0f, 0.0f, false},
                  {"MP_calcPixelDeNoiseAverage", 0.6f, 0.0f, true}};
-    const int sizes[][2] = {{3, 4}, {17, 5}, {267, 6}, {1001, 3}, {37, 203}};
+    const int sizes[][2] = {{3, 4}, {17, 5}, {34, 7}, {267, 6}, {1001, 3}, {37, 203}};
     for (const Case& c : cases)
         for (const auto& size : sizes)
             for (bool panorama : {false, true}) {
