@@ -266,14 +266,13 @@ int main(int argc, char** argv)
     FreeImage_Initialise();
     MP_UI_Init("", QThread::idealThreadCount());
     // Each family's one-thread check runs when one of its benchmarks is chosen
-    // (--benchmark_filter, a regular expression searched in the names).
-    std::string filter = ".";
-    for (int i = 1; i < argc; ++i)
-        if (strncmp(argv[i], "--benchmark_filter=", 19) == 0)
-            filter = argv[i] + 19;
-    const std::regex chosen(filter);
-    const auto family = [&](const char* name) { return std::regex_search(name, chosen); };
-    benchmark::Initialize(&argc, argv);
+    // (`name` a regular expression searched in the chosen benchmarks' names).
+    const std::vector<std::string> chosen = InitializeAndListChosenBenchmarks(&argc, argv);
+    const auto family = [&](const char* name) {
+        const std::regex pattern(name);
+        return std::any_of(chosen.begin(), chosen.end(),
+                           [&](const std::string& benchmark) { return std::regex_search(benchmark, pattern); });
+    };
     if ((family("BM_Effect/") && !sameBytesOnAnyThreadCount()) || (family("BM_RangeEffect/") && !RangeEffectsSameBytes()) ||
         ((family("BM_SubStep/") || family("BM_SubStepInPlace/")) && !SubStepsSameBytesOnAnyThreadCount()) ||
         (family("BM_Morphology/") && !MorphologySameBytesOnAnyThreadCount()) ||

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,39 @@ public:
         MedianReporter::ReportRuns(runs);
     }
 };
+
+// The names of the benchmarks the command line chooses (--benchmark_filter), as the
+// library lists them, so that a program can prepare or check only what runs; then
+// the library is initialised for the run itself with the arguments unchanged.
+inline std::vector<std::string> InitializeAndListChosenBenchmarks(int* argc, char** argv)
+{
+    std::vector<std::string> args(argv, argv + *argc);
+    std::vector<std::string> listing = args;
+    listing.push_back("--benchmark_list_tests=true");
+    args.push_back("--benchmark_list_tests=false");
+    const auto initialise = [](std::vector<std::string>& strings) {
+        std::vector<char*> pointers;
+        for (std::string& a : strings)
+            pointers.push_back(a.data());
+        int count = int(pointers.size());
+        pointers.push_back(nullptr);
+        benchmark::Initialize(&count, pointers.data());
+    };
+    initialise(listing);
+    std::ostringstream names, errors; // a filter that matches nothing says so on errors
+    benchmark::ConsoleReporter lister;
+    lister.SetOutputStream(&names);
+    lister.SetErrorStream(&errors);
+    benchmark::RunSpecifiedBenchmarks(&lister);
+    initialise(args);
+    benchmark::Initialize(argc, argv);
+    std::vector<std::string> chosen;
+    std::istringstream lines(names.str());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            chosen.push_back(line);
+    return chosen;
+}
 
 // --- The luminance pass ------------------------------------------------------------------
 
