@@ -2,6 +2,7 @@
 // The task pool of the computation core, the driver contract's passes and the
 // process-wide scratch buffer.
 
+#include "core/MP_calc_memory.h"
 #include "core/MP_calc_types.h"
 
 #include <QFuture>
@@ -182,27 +183,32 @@ public:
 // --- Task scratch ------------------------------------------------------------------------------
 // Tasks allocate nothing: scratch rows a pass's tasks need are allocated by the
 // driver before its passes, one slot per task that may run at once (N), and a
-// task claims a free slot for its run and gives it back at its end.
+// task claims a free slot for its run and gives it back at its end. The slots
+// start on 64-byte steps of one block that is kept for the next run when it is
+// picture-sized (MP_AllocLarge), so a run does not fault in fresh pages.
 class MP_TaskScratch
 {
 public:
     MP_TaskScratch() = default;
     MP_TaskScratch(const MP_TaskScratch&) = delete;
     MP_TaskScratch& operator=(const MP_TaskScratch&) = delete;
-    ~MP_TaskScratch() { free(m_block); }
+    ~MP_TaskScratch() { MP_FreeLarge(m_block); }
 
     // `count` slots of `bytes` each; false (nothing held) when they cannot be had.
     bool allocate(int count, size_t bytes)
     {
-        free(m_block);
+        MP_FreeLarge(m_block);
         m_block = nullptr;
         m_slots = 0;
-        if (count <= 0 || bytes == 0 || size_t(count) > SIZE_MAX / bytes)
+        if (count <= 0 || bytes == 0 || bytes > SIZE_MAX - 63)
             return false;
-        m_block = static_cast<unsigned char*>(malloc(size_t(count) * bytes));
+        bytes = (bytes + 63) & ~size_t(63);
+        if (size_t(count) > SIZE_MAX / bytes)
+            return false;
+        m_block = static_cast<unsigned char*>(MP_AllocLarge(size_t(count) * bytes));
         m_busy.reset(new (std::nothrow) std::atomic<bool>[size_t(count)]);
         if (!m_block || !m_busy) {
-            free(m_block);
+            MP_FreeLarge(m_block);
             m_block = nullptr;
             return false;
         }

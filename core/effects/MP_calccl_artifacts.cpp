@@ -29,46 +29,6 @@ constexpr int kMaxRings = 10; // rings 0..9
 // per ring instead of once per output row it reaches).
 constexpr int kCachedRings = 3;
 
-// One block of kept rows per running task, all in one picture-sized block
-// kept between runs (fresh memory each run would cost more than the sums
-// save); a task claims a free one for its run.
-struct KeptRowBlocks
-{
-    MP_Owned block;
-    std::unique_ptr<std::atomic<bool>[]> busy;
-    size_t bytes = 0;
-    int count = 0;
-    bool allocate(int n, size_t each)
-    {
-        if (n <= 0 || each == 0)
-            return false;
-        bytes = (each + 63) & ~size_t(63);
-        block.p = MP_AllocLarge(size_t(n) * bytes);
-        busy.reset(new (std::nothrow) std::atomic<bool>[size_t(n)]);
-        if (!block.p || !busy)
-            return false;
-        for (int i = 0; i < n; ++i)
-            busy[size_t(i)].store(false, std::memory_order_relaxed);
-        count = n;
-        return true;
-    }
-    // A free block, or null when every one is taken.
-    void* claim()
-    {
-        for (int i = 0; i < count; ++i) {
-            bool expected = false;
-            if (busy[size_t(i)].compare_exchange_strong(expected, true, std::memory_order_acquire))
-                return static_cast<unsigned char*>(block.p) + size_t(i) * bytes;
-        }
-        return nullptr;
-    }
-    void release(void* p)
-    {
-        const size_t i = size_t(static_cast<unsigned char*>(p) - static_cast<unsigned char*>(block.p)) / bytes;
-        busy[i].store(false, std::memory_order_release);
-    }
-};
-
 struct ArtifactTaskVariables
 {
     MP_FramePass frame;              // src read; dst written by the dither pass
@@ -81,7 +41,7 @@ struct ArtifactTaskVariables
     // the last ring the pass reaches on this picture (null: one pixel at a time).
     float* brightness = nullptr;     // width x height
     int lastRing = 0;
-    KeptRowBlocks* rowSums = nullptr; // per running task: the kept rows of the cached rings
+    MP_TaskScratch* rowSums = nullptr; // per running task: the kept rows of the cached rings
 };
 ArtifactTaskVariables ArtifactTaskParamsV;
 TaskFuncParams ArtifactTaskParams;
@@ -397,7 +357,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
     if (lanes)
         brightness.p = MP_AllocLarge(size_t(MP_PlaneBytes(width, height, sizeof(float))));
     // Each running task's kept rows of horizontal sums.
-    KeptRowBlocks rowSums;
+    MP_TaskScratch rowSums;
     if (!smoothed.p || !flatness.p || !columns.p || (lanes && !brightness.p) ||
         (lanes && lastRing >= 1 && !rowSums.allocate(MP_idealThreadCount, keptRowBytes(lastRing, width))))
         return -1;
