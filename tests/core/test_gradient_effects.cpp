@@ -112,6 +112,27 @@ std::vector<uint16_t> geEdgePicture(int w, int h, unsigned seed)
 
 // --- Gradient sharpening reference --------------------------------------------------------------
 
+// A picture size and the six sliders of gradient sharpening.
+struct GeSharpenCase
+{
+    int w, h;
+    float reach, strength, smoothing, A, D, C;
+};
+
+// The parameters of a case on the reduced path at full opacity.
+MP_Params geSharpenParams(const GeSharpenCase& c)
+{
+    MP_Params p = drivercheck::BaseParams();
+    p.p[0][0] = c.reach;
+    p.p[1][0] = c.strength;
+    p.p[2][0] = c.smoothing;
+    p.p[3][0] = c.A;
+    p.p[4][0] = c.D;
+    p.p[5][0] = c.C;
+    p.p[6][1] = 100.0f;
+    return p;
+}
+
 struct GeSharpenTrace
 {
     int64_t maxAbsGy = 0; // the largest |gy| sum met
@@ -397,25 +418,14 @@ TEST_F(GradientEffects, SharpenSlidersGiveTheirValues)
 // settings and shapes, a one-row picture among them (whose gy is 0).
 TEST_F(GradientEffects, SharpenMatchesThePlainReference)
 {
-    struct Case
-    {
-        int w, h;
-        float reach, strength, smoothing, A, D, C;
-    } cases[] = {
+    const GeSharpenCase cases[] = {
         {37, 23, 0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f}, {40, 31, 1.0f, 2.0f, 0.0f, 0.0f, 0.0f, 0.0f},
         {29, 17, 0.3f, 1.5f, 0.1f, 1.0f, 1.0f, 1.0f},   {23, 1, 0.5f, 1.0f, 0.0f, 0.5f, 0.5f, 0.5f},
         {1, 19, 0.5f, 1.0f, 0.0f, 0.5f, 0.5f, 0.5f},    {6, 5, 1.0f, 2.0f, 0.0f, 0.2f, 0.9f, 0.3f},
     };
-    for (const Case& c : cases) {
+    for (const GeSharpenCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " reach " << c.reach);
-        MP_Params p = drivercheck::BaseParams();
-        p.p[0][0] = c.reach;
-        p.p[1][0] = c.strength;
-        p.p[2][0] = c.smoothing;
-        p.p[3][0] = c.A;
-        p.p[4][0] = c.D;
-        p.p[5][0] = c.C;
-        p.p[6][1] = 100.0f;
+        const MP_Params p = geSharpenParams(c);
         const auto src = geEdgePicture(c.w, c.h, unsigned(c.w * 7 + c.h));
         GeSharpenTrace trace;
         const auto want = geSharpenReference(src, c.w, c.h, p, &trace);
@@ -437,11 +447,7 @@ TEST_F(GradientEffects, SharpenMatchesThePlainReference)
 // and into a second buffer.
 TEST_F(GradientEffects, SharpenLanesMatchThePlainReference)
 {
-    struct Case
-    {
-        int w, h;
-        float reach, strength, smoothing, A, D, C;
-    } cases[] = {
+    const GeSharpenCase cases[] = {
         {203, 29, 1.0f, 2.0f, 0.0f, 0.75f, 0.75f, 0.5f}, // long lines at the step
         {67, 13, 0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f},  // the defaults
         {9, 40, 0.3f, 1.5f, 0.1f, 1.0f, 1.0f, 1.0f},     // one group of eight and one pixel
@@ -452,16 +458,9 @@ TEST_F(GradientEffects, SharpenLanesMatchThePlainReference)
         ~RestoreLimit() { MP_SetInstructionLimit(limit); }
     } restore;
     const drivercheck::Driver d{"MP_calcPixelGradientSharpen", 6, 7, geFillSharpen};
-    for (const Case& c : cases) {
+    for (const GeSharpenCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " reach " << c.reach);
-        MP_Params p = drivercheck::BaseParams();
-        p.p[0][0] = c.reach;
-        p.p[1][0] = c.strength;
-        p.p[2][0] = c.smoothing;
-        p.p[3][0] = c.A;
-        p.p[4][0] = c.D;
-        p.p[5][0] = c.C;
-        p.p[6][1] = 100.0f;
+        const MP_Params p = geSharpenParams(c);
         auto src = geEdgePicture(c.w, c.h, unsigned(c.w + c.h));
         for (size_t i = 0; i < src.size(); i += 3 * 7) // every seventh pixel black
             src[i] = src[i + 1] = src[i + 2] = 0;
