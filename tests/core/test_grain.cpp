@@ -69,6 +69,30 @@ int grainLcg(uint32_t& s)
     return int(s >> 16 & 0x7FFF);
 }
 
+// `count` block seeds drawn from `global` as the grains draw them: each from two
+// draws, then taken `extra` further double draws on.
+void grainBlockSeeds(uint32_t& global, uint32_t* seeds, int count, int extra)
+{
+    for (int i = 0; i < count; ++i) {
+        const int a = grainLcg(global), b = grainLcg(global);
+        seeds[i] = (uint32_t(a) << 16) + uint32_t(b);
+        for (int z = 0; z < extra; ++z) {
+            const int c = grainLcg(seeds[i]), d = grainLcg(seeds[i]);
+            seeds[i] = (uint32_t(c) << 16) + uint32_t(d);
+        }
+    }
+}
+
+// The generator state fractal grain starts its blocks from: the fixed seed
+// 305419896 advanced by 17351 draws.
+uint32_t grainFractalStart()
+{
+    uint32_t global = 305419896u;
+    for (int i = 0; i < 17351; ++i)
+        grainLcg(global);
+    return global;
+}
+
 // A grain texture of 64 x 64 RGB48 texels in slot `id`: a round grain in
 // green, other values in red and blue.
 void grainInstallTexture(int id)
@@ -134,14 +158,7 @@ std::vector<int> grainAnalogReference(int W, int H, const MP_Params& p, const ui
     uint32_t global = 305419896u;
     const int Z = int(A * 253.0f) + int(1000.0f * p.p[3][0]);
     uint32_t seeds[7];
-    for (int i = 0; i < 7; ++i) {
-        const int a = grainLcg(global), b = grainLcg(global);
-        seeds[i] = (uint32_t(a) << 16) + uint32_t(b);
-        for (int z = 0; z < Z; ++z) {
-            const int c = grainLcg(seeds[i]), d = grainLcg(seeds[i]);
-            seeds[i] = (uint32_t(c) << 16) + uint32_t(d);
-        }
-    }
+    grainBlockSeeds(global, seeds, 7, Z);
     const float s = std::pow(p.p[2][0], 1.5f) * 10.0f * p.previewscalingfactor + 1.0f;
     const float a7 = A / 7.0f;
     std::vector<std::vector<uint16_t>> maps(7, std::vector<uint16_t>(size_t(W) * H, 32639));
@@ -274,8 +291,8 @@ TEST_F(GrainTest, AddedGrainFollowsTheSeedAndFractalGrainFixesIt)
     EXPECT_NE(grainRun("MP_calcPixelAddGrain", p, src, w, h), first);
 
     // The seed fractal grain leaves: 305419896 advanced by 17351 + 16 draws.
-    uint32_t expected = 305419896u;
-    for (int i = 0; i < 17351 + 16; ++i)
+    uint32_t expected = grainFractalStart();
+    for (int i = 0; i < 16; ++i)
         grainLcg(expected);
     MP_Params fractal = BaseParams();
     grainFillFractal(fractal);
@@ -319,18 +336,9 @@ TEST_F(GrainTest, FractalGrainBelowTwoHundredthsIsOneFullLevel)
     p.p[2][0] = 0.019f;
     grainFlatCurve(p.p[3], 1.0f);
     p.p[4][1] = 100.0f;
-    uint32_t global = 305419896u;
-    for (int i = 0; i < 17351; ++i)
-        grainLcg(global);
+    uint32_t global = grainFractalStart();
     uint32_t seeds[8];
-    for (auto& seed : seeds) {
-        const int a = grainLcg(global), b = grainLcg(global);
-        seed = (uint32_t(a) << 16) + uint32_t(b);
-        for (int z = 0; z < 4; ++z) {
-            const int c = grainLcg(seed), d = grainLcg(seed);
-            seed = (uint32_t(c) << 16) + uint32_t(d);
-        }
-    }
+    grainBlockSeeds(global, seeds, 8, 4); // four further double draws per seed
     const int amp = std::min(32767, int(std::pow(0.3f, 0.75f) * 32766.0f + 1.0f));
     std::vector<int> noise(size_t(w) * h);
     for (int l = 0; l < 8; ++l) {
@@ -516,14 +524,9 @@ TEST_F(GrainTest, FractalGrainMixOnALargePicture)
     p.p[2][0] = 0.0f;
     grainFallingCurve(p.p[3]);
     p.p[4][1] = 100.0f;
-    uint32_t global = 305419896u;
-    for (int i = 0; i < 17351; ++i)
-        grainLcg(global);
+    uint32_t global = grainFractalStart();
     uint32_t seeds[8];
-    for (auto& seed : seeds) {
-        const int a = grainLcg(global), b = grainLcg(global);
-        seed = (uint32_t(a) << 16) + uint32_t(b);
-    }
+    grainBlockSeeds(global, seeds, 8, 0);
     const int amp = std::min(32767, int(std::pow(0.05f, 0.75f) * 32766.0f + 1.0f));
     const GrainMixReference mix(p, p.p[3]);
     std::vector<uint16_t> want(src.size());
