@@ -2140,6 +2140,18 @@ void PrintShakeRatios(const MedianCpuReporter& reporter, double floor)
         if (serial > 0)
             printf("shake %s: one thread %.1f ms, all %d cores %.2fx faster (target >= %.1f)\n", name, serial, cores,
                    serial / whole, 0.7 * cores);
+        // The process's CPU time per run: on one thread it stays at or below the
+        // real time (no second thread works beside it); beside the all-cores
+        // run's it shows the work the threads add.
+        const auto cpuAt = [&](const std::string& b) {
+            const auto it = reporter.cpuMs.find(b);
+            return it == reporter.cpuMs.end() ? 0.0 : it->second;
+        };
+        const double serialCpu = cpuAt(std::string("BM_Shake/") + name + "_1Thread"),
+                     wholeCpu = cpuAt(std::string("BM_Shake/") + name);
+        if (serial > 0 && serialCpu > 0 && wholeCpu > 0)
+            printf("shake %s: CPU time per run: one thread %.1f ms (%.2f of its real time), all cores %.1f ms\n", name,
+                   serialCpu, serialCpu / serial, wholeCpu);
     }
     // The kernels' sizes: the work of the deconvolution passes grows with them.
     for (int index = 0; index < int(std::size(kShakeEffects)); ++index) {

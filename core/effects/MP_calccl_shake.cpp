@@ -17,6 +17,7 @@
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_rows3_simd.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -99,6 +100,9 @@ struct ShakeTaskVariables
     // row by row as the rows are done; null: none.
     uint16_t* nextLum = nullptr;
     MP_rows3::LumPlaneWeights weights{};
+    // The rows of a deconvolution pass are taken `group` at a time from
+    // ShakeNextRow by all its tasks.
+    int group = 1;
     // The layer pass: src as base, dst; the last level's result.
     MP_FramePass frame;
     const uint16_t* result = nullptr;
@@ -106,6 +110,23 @@ struct ShakeTaskVariables
 ShakeTaskVariables ShakeTaskParamsV;
 MP_ShakeKernel ShakeKernel;
 CompactKernel ShakeCompact;
+std::atomic<int> ShakeNextRow{0};
+
+// Rows [first, end) of the range word, taken v.group at a time from the shared
+// row counter (set to `first` before the pass) until none is left: a task
+// that runs late or slowly takes fewer groups, and the pass needs no more
+// tasks than threads. A row's bytes do not depend on the task that does it.
+template <class Rows>
+void claimedRows(const ShakeTaskVariables& v, const TaskFuncParams& t, Rows&& rows)
+{
+    const int end = MP_RangeEnd(t.w[1]);
+    for (;;) {
+        const int a = ShakeNextRow.fetch_add(v.group, std::memory_order_relaxed);
+        if (a >= end)
+            return;
+        rows(a, MP_imin(end, a + v.group));
+    }
+}
 
 // --- Planes ------------------------------------------------------------------------------------
 
@@ -726,13 +747,14 @@ void MP_Task_calcPixelCreatePSF(TaskFuncParams t)
 
 void MP_Task_calcPixelKernelSharpen_reduced(TaskFuncParams t)
 {
-    reducedRows(*MP_TaskVariables<ShakeTaskVariables>(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
+    const ShakeTaskVariables& v = *MP_TaskVariables<ShakeTaskVariables>(t);
+    claimedRows(v, t, [&](int first, int end) { reducedRows(v, first, end); });
 }
 
 void MP_Task_calcPixelKernelSharpen(TaskFuncParams t)
 {
-    fullRows(*MP_TaskVariables<ShakeTaskVariables>(t), MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]),
-             MP_RangeEnd(t.w[1]));
+    const ShakeTaskVariables& v = *MP_TaskVariables<ShakeTaskVariables>(t);
+    claimedRows(v, t, [&](int first, int end) { fullRows(v, MP_TaskKernelParams(t), first, end); });
 }
 
 void MP_TaskLayer_calcPixelKernelSharpen(TaskFuncParams t)
@@ -910,21 +932,28 @@ int MP_calcPixelKernelSharpen(int width, int height, void* src, void* dst, int, 
             v.weights = MP_rows3::LumPlaneWeights::of(params);
             v.strength = levels.strength;
             v.artefact = s.artefact;
-            // Each chunk in four row ranges a thread: a thread that finishes
-            // early takes the next range instead of waiting for a slow one.
+            // A pass of N tasks per progress piece, the tasks taking groups
+            // of rows from a shared counter: a thread that finishes early
+            // takes more rows instead of waiting for a slow one. The pieces
+            // are the chunks of the frame's rule, but no more than the
+            // kernel's size warrants: a light kernel's level is one pass,
+            // as its chunks' waits and task starts would cost more than
+            // their rows.
+            const int entries = ShakeCompact.begin[MP_SHAKE_SIDE];
+            const int pieces = MP_imin(chunks, MP_imax(1, entries / 32));
             MP_Split split;
-            split.tasks = 4 * N;
-            split.exact = true;
-            for (int chunk = 1; chunk <= chunks; ++chunk) {
-                split.first = MP_imin(height, int(float(chunk - 1) / float(chunks) * float(height)));
-                split.count = MP_imin(height, int(float(chunk) / float(chunks) * float(height))) - split.first;
-                if (split.count <= 0)
+            split.count = N;
+            split.tasks = N;
+            for (int piece = 1; piece <= pieces; ++piece) {
+                const int first = MP_imin(height, int(float(piece - 1) / float(pieces) * float(height)));
+                const int end = piece == pieces ? height : MP_imin(height, int(float(piece) / float(pieces) * float(height)));
+                if (end <= first)
                     continue;
-                MP_RunSplitPass(full ? MP_Task_calcPixelKernelSharpen : MP_Task_calcPixelKernelSharpen_reduced,
-                                base, split);
-                C_AddMessage(_category, _progressstart + _progressdelta *
-                                                             (float(level) + float(split.first + split.count) /
-                                                                                 float(height)) /
+                v.group = MP_imax(2, (end - first) / (N * 32));
+                ShakeNextRow.store(first, std::memory_order_relaxed);
+                MP_RunSplitPass(full ? MP_Task_calcPixelKernelSharpen : MP_Task_calcPixelKernelSharpen_reduced, base,
+                                split, [&](TaskFuncParams& t, int) { t.w[1] = MP_PackRange(first, end); });
+                C_AddMessage(_category, _progressstart + _progressdelta * (float(level) + float(end) / float(height)) /
                                                              float(levels.count));
             }
             current = v.out;

@@ -36,7 +36,8 @@ void MP_TaskPre3_calcPixelKernelSharpen(TaskFuncParams t);
 // PSF rows dy = first - R .. end - 1 - R of the range word.
 void MP_Task_calcPixelCreatePSF(TaskFuncParams t);
 // One deconvolution level over the rows of the range word, without mask
-// (reduced) or with the selective mask of slot 8 (full).
+// (reduced) or with the selective mask of slot 8 (full). All tasks of a pass
+// get the same range and take its rows in groups from a shared counter.
 void MP_Task_calcPixelKernelSharpen_reduced(TaskFuncParams t);
 void MP_Task_calcPixelKernelSharpen(TaskFuncParams t);
 // Blend mode, opacity and mask of the last level's result over the source.

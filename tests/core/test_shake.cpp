@@ -336,9 +336,11 @@ TEST_F(ShakeReduction, FlatPictureKeepsTheCentreWeightAlone)
 
 // The whole reduced run against the rules level by level: pictures where every
 // pixel lies within 50 of the border and ones with an interior, rows wider
-// than one block of kernel sums (256 pixels) with a ragged last block, "Typ"
-// at luminance, mixed and edges. Normal mode at 100 % without mask gives the
-// last level's bytes (no layer pass), into a second buffer and in place.
+// than one block of kernel sums (256 pixels) with a ragged last block, a tall
+// picture whose large kernel splits its level into several passes of row
+// groups shared out among the threads, "Typ" at luminance, mixed and edges.
+// Normal mode at 100 % without mask gives the last level's bytes (no layer
+// pass), into a second buffer and in place, on one, three and all threads.
 TEST_F(ShakeReduction, ReducedRunFollowsTheRulesLevelByLevel)
 {
     struct Case
@@ -347,7 +349,7 @@ TEST_F(ShakeReduction, ReducedRunFollowsTheRulesLevelByLevel)
         float s0, type;
     };
     const Case cases[] = {{64, 48, 0.2f, 0.0f},  {61, 47, 0.12f, 0.5f},  {131, 117, 0.2f, 1.0f},
-                          {301, 67, 0.3f, 0.0f}, {263, 71, 0.25f, 0.5f}};
+                          {301, 67, 0.3f, 0.0f}, {263, 71, 0.25f, 0.5f}, {97, 1031, 0.5f, 0.5f}};
     for (const Case& c : cases) {
         const auto src = shakeScene(c.w, c.h, 11);
         MP_Params p = shakeParams();
@@ -363,10 +365,10 @@ TEST_F(ShakeReduction, ReducedRunFollowsTheRulesLevelByLevel)
             MP_ShakeEstimate(pl.lum.data(), pl.edge.data(), c.w, c.h, levels.radius[l], s, &p, *k);
             expected = shakeReferenceLevel(expected, pl, *k, levels.strength, s.artefact, s.noise);
         }
-        // Plain C++, AVX2 and AVX-512, one thread and all cores, into a
+        // Plain C++, AVX2 and AVX-512, one, three and all threads, into a
         // second buffer and in place.
         for (int limit : {0, 2, 3})
-            for (int n : {1, allCores()})
+            for (int n : {1, 3, allCores()})
                 for (bool inPlace : {false, true}) {
                     const int before = MP_SetInstructionLimit(limit);
                     MP_UI_SetIdealThreadCount(n);
