@@ -772,6 +772,7 @@ struct DopplerTaskVariables
     const uint16_t* lum = nullptr; // luminance plane of src
     int r = 0;
     MP_TaskScratch* rings = nullptr; // AVX-512, reduced path: the window's rows per running task
+    bool flat = false;               // AVX-512: every curve entry is MP_temp2_table[0]
     // Window weights (exp(-(dx^2 + dy^2) / sigma^2) share + 1 - share) / 65535,
     // [(dy + 20) x 41 + dx + 20].
     float T[kDopplerTable * kDopplerTable] = {};
@@ -902,6 +903,7 @@ MP_MORPH_AVX512 void dopplerPrepareRow(const uint16_t* in, const uint16_t* lum, 
         const int words = 3 * count;
         const __mmask32 m0 = words >= 32 ? 0xFFFFFFFFu : ((1u << words) - 1u);
         const __mmask32 m1 = words > 32 ? ((1u << (words - 32)) - 1u) : 0u;
+        _mm_prefetch(reinterpret_cast<const char*>(in + 3 * size_t(x)) + 1536, _MM_HINT_T0);
         const __m512i z0 = _mm512_maskz_loadu_epi16(m0, in + 3 * size_t(x));
         const __m512i z1 = _mm512_maskz_loadu_epi16(m1, in + 3 * size_t(x) + 32);
         _mm512_storeu_ps(R + x, toFloat16(_mm512_maskz_permutex2var_epi16(0x55555555, z0, pr, z1)));
@@ -949,7 +951,7 @@ MP_MORPH_AVX512 int dopplerInnerAvx512(const DopplerTaskVariables& v, const MP_P
         }
         const __m512 f = _mm512_div_ps(unit, S);
         const __mmask16 any = _mm512_cmp_ps_mask(S, zero, _CMP_GT_OQ);
-        const __m512 N = table16(J, MP_temp2_table);
+        const __m512 N = v.flat ? _mm512_set1_ps(MP_temp2_table[0]) : table16(J, MP_temp2_table);
         const __m512 keep = _mm512_sub_ps(one, N);
         const __m512 C[3] = {_mm512_mul_ps(Cr, unit), _mm512_mul_ps(Cg, unit), _mm512_mul_ps(Cb, unit)};
         const __m512 sums[3] = {S0, S1, S2};
@@ -1264,6 +1266,7 @@ int MP_calcPixelDoppler(int width, int height, void* src, void* dst, int, int, M
     const MP_PassWatch watch;
     MP_RunRowPass(MP_TaskPre2_calcPixelDoppler, DopplerTaskParams, height);
     MP_RunTablePass(MP_TaskPre1_calcPixelDoppler, DopplerTaskParams);
+    v.flat = curveIsFlat();
     // The pixels read the whole plane: a plane cut short leaves dst as it is.
     if (watch.complete()) {
         const int chunks = sixteenRowChunks(height);

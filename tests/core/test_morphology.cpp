@@ -516,6 +516,39 @@ TEST_F(MorphologyTest, DopplerFollowsTheReferenceWindow)
         }
 }
 
+// A flat curve is taken without its table on the wide forms: the same bytes as
+// the plain rule, with and without inner columns, clipped and wrapped.
+TEST_F(MorphologyTest, DopplerFlatCurveGivesThePlainBytes)
+{
+    struct Size
+    {
+        int w, h;
+    } const sizes[] = {{40, 9}, {67, 30}, {7, 12}};
+    const int before = MP_SetInstructionLimit(3);
+    const drivercheck::Driver d{"MP_calcPixelDoppler", 3, 4, nullptr};
+    for (const Size& z : sizes)
+        for (float s0 : {0.223f, 0.6f})
+            for (int pano : {0, 1}) {
+                MP_UI_SetPanoramaMode(pano);
+                MP_Params p = params(s0, 0.3f);
+                flatCurve(p.p[2], 0.6f);
+                const std::vector<uint16_t> src = drivercheck::Picture(z.w, z.h, unsigned(5 * z.w + z.h));
+                MP_SetInstructionLimit(0);
+                MP_UI_SetIdealThreadCount(1);
+                const std::vector<uint16_t> plain = drivercheck::Run(d, p, src, z.w, z.h, false);
+                ASSERT_NE(plain, src);
+                for (int limit : {2, 3})
+                    for (int threads : {1, allCores()}) {
+                        MP_SetInstructionLimit(limit);
+                        MP_UI_SetIdealThreadCount(threads);
+                        EXPECT_EQ(drivercheck::Run(d, p, src, z.w, z.h, threads == 1), plain)
+                            << z.w << " x " << z.h << ", s0 " << s0 << ", panorama " << pano << ", limit " << limit
+                            << ", " << threads << " threads";
+                    }
+            }
+    MP_SetInstructionLimit(before);
+}
+
 // s1 = 0: every cell of the window weighs by its luminance difference only, so
 // a pixel between a dark and a bright neighbour goes to the side that differs
 // more, whatever the distance.
