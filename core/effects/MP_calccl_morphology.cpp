@@ -55,6 +55,21 @@ void curveRows(TaskFuncParams t)
                                 MP_TaskKernelParams(t)->p[kCurveSlot]);
 }
 
+// Whether every entry of the curve table holds the same value (the default
+// flat curve): the wide forms then take it without reading the table.
+bool curveIsFlat()
+{
+    uint32_t first;
+    memcpy(&first, MP_temp2_table, sizeof(first));
+    for (int i = 1; i < 65536; ++i) {
+        uint32_t e;
+        memcpy(&e, MP_temp2_table + i, sizeof(e));
+        if (e != first)
+            return false;
+    }
+    return true;
+}
+
 // Column x + dx wrapped around the width (panorama mode).
 inline int wrappedColumn(int x, int width) { return ((x % width) + width) % width; }
 
@@ -79,7 +94,9 @@ struct MorphologyTaskVariables
     const uint16_t* in = nullptr; // the pass's source: src, or the previous pass's output
     uint16_t* out = nullptr;      // the pass's output
     uint16_t* lum = nullptr;      // luminance plane of `in` (the AVX-512 form prepares its own rows)
-    MP_TaskScratch* rings = nullptr; // AVX-512: three prepared rows per running task
+    MP_TaskScratch* rings = nullptr; // AVX-512: the fused walk's prepared rows per running task
+    int passes = 1;               // AVX-512: passes of the fused walk
+    bool flat = false;            // AVX-512: every curve entry is MP_temp2_table[0]
     float w[3][3] = {};           // neighbour weights, [dy + 1][dx + 1]
     MP_FramePass frame;           // layer pass: src as base, dst; the result in `in`
 };
@@ -296,38 +313,40 @@ MP_MORPH_AVX512 inline __m512 limit16(__m512 v)
 {
     return _mm512_maskz_min_ps(0xFFFF, _mm512_maskz_max_ps(0xFFFF, v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f));
 }
+// Sixteen entries of a table at the (bounded) indices, read one by one: plain
+// loads take a fraction of the gather instruction's time on the processors
+// these paths run on, and read the same values.
 MP_MORPH_AVX512 inline __m512 table16(__m512i index, const float* table)
 {
-    return _mm512_mask_i32gather_ps(_mm512_setzero_ps(), 0xFFFF, index, table, 4);
+    alignas(64) int32_t i[16];
+    _mm512_store_si512(i, index);
+    // Read the indices back from memory (the compiler would take them out of
+    // the register lane by lane).
+    __asm__("" : "+m"(i));
+    const __m128 a = _mm_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]]);
+    const __m128 b = _mm_setr_ps(table[i[4]], table[i[5]], table[i[6]], table[i[7]]);
+    const __m128 c = _mm_setr_ps(table[i[8]], table[i[9]], table[i[10]], table[i[11]]);
+    const __m128 d = _mm_setr_ps(table[i[12]], table[i[13]], table[i[14]], table[i[15]]);
+    const __m256 ab = _mm256_insertf128_ps(_mm256_castps128_ps256(a), b, 1);
+    const __m256 cd = _mm256_insertf128_ps(_mm256_castps128_ps256(c), d, 1);
+    return _mm512_castpd_ps(
+        _mm512_maskz_insertf64x4(0xFF, _mm512_castpd256_pd512(_mm256_castps_pd(ab)), _mm256_castps_pd(cd), 1));
+}
+// The plane value of 32-bit channel lanes: (wr R + wg G + wb B) >> 14, at most 65535.
+MP_MORPH_AVX512 inline __m512i planeValue16(__m512i r, __m512i g, __m512i b, __m512i wr, __m512i wg, __m512i wb)
+{
+    const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, r), _mm512_mullo_epi32(wg, g)),
+                                         _mm512_mullo_epi32(wb, b));
+    return _mm512_maskz_min_epu32(0xFFFF, _mm512_maskz_srli_epi32(0xFFFF, sum, 14), _mm512_set1_epi32(65535));
 }
 
 
-// Row r of `in` into the prepared planes R, G, B (float) and L (int32), column
-// x at index x + 1.
+// The end of a prepared row whose columns 0 .. width - 1 are at indices
+// 1 .. width, lanes past the row zero up to their block's end: a zero block
+// past that, for the lanes beyond the row, and the columns either side.
 template <bool Dilate>
-MP_MORPH_AVX512 void morphPrepareRow(const uint16_t* in, int width, const MP_rows3::LumPlaneWeights& weights,
-                                     bool panorama, float* R, float* G, float* B, int32_t* L)
+MP_MORPH_AVX512 void morphFinishRow(int width, bool panorama, float* R, float* G, float* B, int32_t* L)
 {
-    const __m512i wr = _mm512_set1_epi32(int32_t(weights.r)), wg = _mm512_set1_epi32(int32_t(weights.g)),
-                  wb = _mm512_set1_epi32(int32_t(weights.b)), top = _mm512_set1_epi32(65535);
-    const __m512i pr = _mm512_load_si512(morphPermutes.channel[0]), pg = _mm512_load_si512(morphPermutes.channel[1]),
-                  pb = _mm512_load_si512(morphPermutes.channel[2]);
-    for (int x = 0; x < width; x += 16) {
-        const int words = 3 * MP_imin(16, width - x);
-        const __mmask32 m0 = words >= 32 ? 0xFFFFFFFFu : ((1u << words) - 1u);
-        const __mmask32 m1 = words > 32 ? ((1u << (words - 32)) - 1u) : 0u;
-        const __m512i z0 = _mm512_maskz_loadu_epi16(m0, in + 3 * size_t(x));
-        const __m512i z1 = _mm512_maskz_loadu_epi16(m1, in + 3 * size_t(x) + 32);
-        const __m512i r = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pr, z1);
-        const __m512i g = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pg, z1);
-        const __m512i b = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pb, z1);
-        _mm512_storeu_ps(R + x + 1, toFloat16(r));
-        _mm512_storeu_ps(G + x + 1, toFloat16(g));
-        _mm512_storeu_ps(B + x + 1, toFloat16(b));
-        const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, r), _mm512_mullo_epi32(wg, g)),
-                                             _mm512_mullo_epi32(wb, b));
-        _mm512_storeu_si512(L + x + 1, _mm512_maskz_min_epu32(0xFFFF, _mm512_maskz_srli_epi32(0xFFFF, sum, 14), top));
-    }
     // Past the last store: zeros, for the lanes beyond the row.
     const size_t tail = (size_t(width) + 15) / 16 * 16 + 1;
     _mm512_storeu_ps(R + tail, _mm512_setzero_ps());
@@ -347,6 +366,34 @@ MP_MORPH_AVX512 void morphPrepareRow(const uint16_t* in, int width, const MP_row
     L[width + 1] = right > 0 ? L[right] : never;
 }
 
+// Row r of `in` into the prepared planes R, G, B (float) and L (int32), column
+// x at index x + 1.
+template <bool Dilate>
+MP_MORPH_AVX512 void morphPrepareRow(const uint16_t* in, int width, const MP_rows3::LumPlaneWeights& weights,
+                                     bool panorama, float* R, float* G, float* B, int32_t* L)
+{
+    const __m512i wr = _mm512_set1_epi32(int32_t(weights.r)), wg = _mm512_set1_epi32(int32_t(weights.g)),
+                  wb = _mm512_set1_epi32(int32_t(weights.b));
+    const __m512i pr = _mm512_load_si512(morphPermutes.channel[0]), pg = _mm512_load_si512(morphPermutes.channel[1]),
+                  pb = _mm512_load_si512(morphPermutes.channel[2]);
+    for (int x = 0; x < width; x += 16) {
+        const int words = 3 * MP_imin(16, width - x);
+        const __mmask32 m0 = words >= 32 ? 0xFFFFFFFFu : ((1u << words) - 1u);
+        const __mmask32 m1 = words > 32 ? ((1u << (words - 32)) - 1u) : 0u;
+        _mm_prefetch(reinterpret_cast<const char*>(in + 3 * size_t(x)) + 1536, _MM_HINT_T0);
+        const __m512i z0 = _mm512_maskz_loadu_epi16(m0, in + 3 * size_t(x));
+        const __m512i z1 = _mm512_maskz_loadu_epi16(m1, in + 3 * size_t(x) + 32);
+        const __m512i r = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pr, z1);
+        const __m512i g = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pg, z1);
+        const __m512i b = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pb, z1);
+        _mm512_storeu_ps(R + x + 1, toFloat16(r));
+        _mm512_storeu_ps(G + x + 1, toFloat16(g));
+        _mm512_storeu_ps(B + x + 1, toFloat16(b));
+        _mm512_storeu_si512(L + x + 1, planeValue16(r, g, b, wr, wg, wb));
+    }
+    morphFinishRow<Dilate>(width, panorama, R, G, B, L);
+}
+
 // Sixteen pixels' values (on 0..65535, limited and truncated) as 48 words at o,
 // `count` (1..16) of them.
 MP_MORPH_AVX512 inline void morphStore48(uint16_t* o, __m512 r, __m512 g, __m512 b, int count)
@@ -358,6 +405,12 @@ MP_MORPH_AVX512 inline void morphStore48(uint16_t* o, __m512 r, __m512 g, __m512
     const __m512i bb = _mm512_castsi256_si512(bi);
     const __m512i lo = _mm512_permutex2var_epi16(rg, _mm512_load_si512(morphPermutes.join[0]), bb);
     const __m512i hi = _mm512_permutex2var_epi16(rg, _mm512_load_si512(morphPermutes.join[1]), bb);
+    if (count == 16) {
+        // Plain stores: the masked ones are slow on some of the processors these paths run on.
+        _mm512_storeu_si512(o, lo);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + 32), _mm512_castsi512_si256(hi));
+        return;
+    }
     const int words = 3 * count;
     const __mmask32 m0 = words >= 32 ? 0xFFFFFFFFu : ((1u << words) - 1u);
     const __mmask32 m1 = words > 32 ? ((1u << (words - 32)) - 1u) : 0u;
@@ -365,21 +418,38 @@ MP_MORPH_AVX512 inline void morphStore48(uint16_t* o, __m512 r, __m512 g, __m512
     _mm512_mask_storeu_epi16(o + 32, m1, hi);
 }
 
-// One pass over output row y from the prepared rows `ring` (top down, `rows`
-// of them, dy of the first `firstDy`).
-template <bool Dilate>
-MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_Params* p, int y, int firstDy,
-                                    int rows, float* const* ring, size_t stride)
+// Where a pass's row goes: 16-bit pixels (`out`), or, for the next pass, a
+// prepared row (`next`: four planes `stride` apart) with the values the
+// 16-bit pixels would give when prepared.
+struct MorphSink
+{
+    uint16_t* out = nullptr;
+    float* next = nullptr;
+};
+
+// One pass over row y from the prepared rows `ring` (top down, `rows` of them,
+// dy of the first `firstDy`); `Rows` 3 for rows with both neighbours (the
+// compiler then keeps the whole window in registers), 0 for any.
+template <bool Dilate, int Rows>
+MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_Params* p,
+                                    const MP_rows3::LumPlaneWeights& weights, bool panorama, int firstDy,
+                                    int anyRows, float* const* ring, size_t stride, MorphSink sink)
 {
     const int width = v.width;
+    const int rows = Rows ? Rows : anyRows;
     __m512 w[3][3];
     const float* R[3];
     const float* G[3];
     const float* B[3];
     const int32_t* L[3];
+    // The weights depend on dx^2 + dy^2 only: with all three rows, the corner,
+    // edge and centre values stand for the nine cells.
+    const __m512 corner = _mm512_set1_ps(v.w[0][0]), edge = _mm512_set1_ps(v.w[0][1]),
+                 middle = _mm512_set1_ps(v.w[1][1]);
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < 3; ++i)
-            w[j][i] = _mm512_set1_ps(v.w[firstDy + j + 1][i]);
+            w[j][i] = Rows == 3 ? (j == 1 ? (i == 1 ? middle : edge) : (i == 1 ? edge : corner))
+                                : _mm512_set1_ps(v.w[firstDy + j + 1][i]);
         R[j] = ring[j];
         G[j] = ring[j] + stride;
         B[j] = ring[j] + 2 * stride;
@@ -388,7 +458,12 @@ MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_P
     const int centre = -firstDy;
     const __m512 lumr = _mm512_set1_ps(p->lumr), lumg = _mm512_set1_ps(p->lumg), lumb = _mm512_set1_ps(p->lumb);
     const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f);
-    uint16_t* out = v.out + size_t(y) * size_t(width) * 3;
+    const __m512i wr = _mm512_set1_epi32(int32_t(weights.r)), wg = _mm512_set1_epi32(int32_t(weights.g)),
+                  wb = _mm512_set1_epi32(int32_t(weights.b));
+    float* nR = sink.next;
+    float* nG = sink.next + stride;
+    float* nB = sink.next + 2 * stride;
+    int32_t* nL = reinterpret_cast<int32_t*>(sink.next + 3 * stride);
     for (int x = 0; x < width; x += 16) {
         const __m512 Cr = _mm512_loadu_ps(R[centre] + x + 1), Cg = _mm512_loadu_ps(G[centre] + x + 1),
                      Cb = _mm512_loadu_ps(B[centre] + x + 1);
@@ -408,18 +483,108 @@ MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_P
                 S2 = _mm512_mask_add_ps(S2, counts, S2, _mm512_mul_ps(k, _mm512_loadu_ps(B[j] + at)));
             }
         const int count = MP_imin(16, width - x);
-        // Lanes past the row read the table at their (bounded) index and are not stored.
-        const __m512 Q = table16(P, MP_temp2_table);
+        // Lanes past the row read the table at their (bounded) index and are not kept.
+        const __m512 Q = v.flat ? _mm512_set1_ps(MP_temp2_table[0]) : table16(P, MP_temp2_table);
         const __m512 keep = _mm512_sub_ps(one, Q), share = _mm512_div_ps(Q, S);
         const __mmask16 any = _mm512_cmp_ps_mask(S, zero, _CMP_GT_OQ);
         const __m512 r = _mm512_mask_blend_ps(any, Cr, _mm512_add_ps(_mm512_mul_ps(Cr, keep), _mm512_mul_ps(S0, share)));
         const __m512 g = _mm512_mask_blend_ps(any, Cg, _mm512_add_ps(_mm512_mul_ps(Cg, keep), _mm512_mul_ps(S1, share)));
         const __m512 b = _mm512_mask_blend_ps(any, Cb, _mm512_add_ps(_mm512_mul_ps(Cb, keep), _mm512_mul_ps(S2, share)));
-        morphStore48(out + 3 * size_t(x), r, g, b, count);
+        if (sink.out) {
+            morphStore48(sink.out + 3 * size_t(x), r, g, b, count);
+        } else {
+            // The stored 16-bit values, and zero past the row, as a prepared row holds them.
+            const __mmask16 live = __mmask16((1u << count) - 1u);
+            const __m512i ri = _mm512_maskz_mov_epi32(live, truncate16(limit16(r)));
+            const __m512i gi = _mm512_maskz_mov_epi32(live, truncate16(limit16(g)));
+            const __m512i bi = _mm512_maskz_mov_epi32(live, truncate16(limit16(b)));
+            _mm512_storeu_ps(nR + x + 1, toFloat16(ri));
+            _mm512_storeu_ps(nG + x + 1, toFloat16(gi));
+            _mm512_storeu_ps(nB + x + 1, toFloat16(bi));
+            _mm512_storeu_si512(nL + x + 1, planeValue16(ri, gi, bi, wr, wg, wb));
+        }
     }
+    if (sink.next)
+        morphFinishRow<Dilate>(width, panorama, nR, nG, nB, nL);
 }
 
-// The pass over the task's rows with the ring.
+// Floats of one slot of the fused walk: three prepared rows of four planes for
+// each pass's source.
+inline size_t morphWalkFloats(int width, int passes) { return size_t(passes) * 12 * morphStride(width); }
+
+// All passes over the task's output rows [first, end) in one walk: each pass's
+// source keeps its last three rows, prepared, in a ring (the picture's own
+// rows for the first pass, the rows of the pass before for the others), and a
+// pass's row is made once the rows below it in its source are there. A task
+// makes the rows its output needs, so its neighbours' rows near its ends are
+// made twice (the same values); no pass's rows go through memory in between.
+template <bool Dilate>
+class MorphWalk
+{
+public:
+    MorphWalk(const MorphologyTaskVariables& v, const MP_Params* p, bool panorama, float* block, int first)
+        : m_v(v), m_p(p), m_panorama(panorama), m_block(block), m_stride(morphStride(v.width)),
+          m_weights(MP_rows3::LumPlaneWeights::of(p))
+    {
+        // The source of pass k + 1 is needed from row first - (n - k) on.
+        for (int k = 0; k < v.passes; ++k)
+            m_next[k] = MP_imax(0, first - (v.passes - k));
+    }
+    // Output row y of the last pass.
+    MP_MORPH_AVX512 void row(int y)
+    {
+        const int n = m_v.passes;
+        have(n - 1, y + 1);
+        MorphSink sink;
+        sink.out = m_v.out + size_t(y) * size_t(m_v.width) * 3;
+        pass(n - 1, y, sink);
+    }
+
+private:
+    float* slot(int k, int r) const { return m_block + (size_t(k) * 3 + size_t(r % 3)) * 4 * m_stride; }
+    // Row y of the pass that reads level k (level k + 1) into `sink`.
+    MP_MORPH_AVX512 void pass(int k, int y, MorphSink sink)
+    {
+        const int firstDy = y > 0 ? -1 : 0;
+        const int rows = MP_imin(y + 1, m_v.height - 1) - (y + firstDy) + 1;
+        float* ring[3];
+        for (int j = 0; j < rows; ++j)
+            ring[j] = slot(k, y + firstDy + j);
+        if (rows == 3)
+            morphRowAvx512<Dilate, 3>(m_v, m_p, m_weights, m_panorama, firstDy, rows, ring, m_stride, sink);
+        else
+            morphRowAvx512<Dilate, 0>(m_v, m_p, m_weights, m_panorama, firstDy, rows, ring, m_stride, sink);
+    }
+    // Level k (0: the picture, k: the output of pass k) up to row r in its ring.
+    MP_MORPH_AVX512 void have(int k, int r)
+    {
+        r = MP_imin(r, m_v.height - 1);
+        for (; m_next[k] <= r; ++m_next[k]) {
+            const int y = m_next[k];
+            float* s = slot(k, y);
+            if (k == 0) {
+                morphPrepareRow<Dilate>(m_v.in + size_t(y) * size_t(m_v.width) * 3, m_v.width, m_weights, m_panorama,
+                                        s, s + m_stride, s + 2 * m_stride,
+                                        reinterpret_cast<int32_t*>(s + 3 * m_stride));
+            } else {
+                have(k - 1, y + 1);
+                MorphSink sink;
+                sink.next = s;
+                pass(k - 1, y, sink);
+            }
+        }
+    }
+
+    const MorphologyTaskVariables& m_v;
+    const MP_Params* m_p;
+    bool m_panorama;
+    float* m_block;
+    size_t m_stride;
+    MP_rows3::LumPlaneWeights m_weights;
+    int m_next[10] = {};
+};
+
+// The task's rows through every pass.
 template <bool Dilate>
 void morphologyRowsAvx512(const MorphologyTaskVariables& v, const MP_Params* p, bool panorama, int first, int end)
 {
@@ -430,26 +595,9 @@ void morphologyRowsAvx512(const MorphologyTaskVariables& v, const MP_Params* p, 
         std::this_thread::yield();
         block = static_cast<float*>(v.rings->claim());
     }
-    const size_t stride = morphStride(v.width);
-    const MP_rows3::LumPlaneWeights weights = MP_rows3::LumPlaneWeights::of(p);
-    const auto slot = [&](int r) { return block + size_t(r % 3) * 4 * stride; };
-    const auto prepare = [&](int r) {
-        float* s = slot(r);
-        morphPrepareRow<Dilate>(v.in + size_t(r) * size_t(v.width) * 3, v.width, weights, panorama, s, s + stride,
-                                s + 2 * stride, reinterpret_cast<int32_t*>(s + 3 * stride));
-    };
-    for (int r = MP_imax(first - 1, 0); r <= first; ++r)
-        prepare(r);
-    for (int y = first; y < end; ++y) {
-        if (y + 1 < v.height)
-            prepare(y + 1);
-        const int firstDy = y > 0 ? -1 : 0;
-        const int rows = MP_imin(y + 1, v.height - 1) - (y + firstDy) + 1;
-        float* ring[3];
-        for (int j = 0; j < rows; ++j)
-            ring[j] = slot(y + firstDy + j);
-        morphRowAvx512<Dilate>(v, p, y, firstDy, rows, ring, stride);
-    }
+    MorphWalk<Dilate> walk(v, p, panorama, block, first);
+    for (int y = first; y < end; ++y)
+        walk.row(y);
     v.rings->release(block);
 }
 #endif
@@ -497,13 +645,17 @@ void morphologyLayerRows(TaskFuncParams t)
                      });
 }
 
-// The erosion and dilation driver. Passes read the previous pass's output and
-// write the next buffer: intermediate results alternate between the scratch
-// buffer and a working copy, so no pass copies its output back. Without a
-// layer pass the last pass writes dst directly (unless it would read dst: a
-// single pass in place is staged), and only three or more passes need the
-// working copy; with a layer pass every pass stays off dst, so the source is
-// intact for it.
+// The erosion and dilation driver. On AVX-512 every pass runs in one walk over
+// the rows (MorphWalk), straight into dst when the result needs no layer pass
+// and dst is not the source, else into the scratch buffer (the layer pass
+// reads it, or it is copied into dst when every task ran). The other forms run
+// pass by pass: each reads the previous pass's output and a luminance plane of
+// it and writes the next buffer; intermediate results alternate between the
+// scratch buffer and a working copy, so no pass copies its output back.
+// Without a layer pass the last pass writes dst directly (unless it would read
+// dst: a single pass in place is staged), and only three or more passes need
+// the working copy; with a layer pass every pass stays off dst, so the source
+// is intact for it.
 int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* params, MP_TaskFunc curve,
                      MP_TaskFunc lumPlane, MP_TaskFunc pass, MP_TaskFunc layer)
 {
@@ -514,13 +666,14 @@ int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* par
         return -1;
     MP_Owned plane, work;
     MP_TaskScratch rings;
+    const int n = m.passes;
     // AVX-512 prepares the rows it reads; the other forms read a plane of every pass's source.
 #if defined(MP_ROWS3_WIDE)
     const bool wide512 = MP_UseAvx512();
 #else
     const bool wide512 = false;
 #endif
-    if (wide512 ? !rings.allocate(MP_idealThreadCount + 1, 12 * morphStride(width) * sizeof(float))
+    if (wide512 ? !rings.allocate(MP_idealThreadCount + 1, morphWalkFloats(width, n) * sizeof(float))
                 : !(plane.p = MP_AllocLarge(size_t(planeBytes))))
         return -1;
     uint16_t* scratch = static_cast<uint16_t*>(MP_UpdateBuffer(pictureBytes));
@@ -528,9 +681,8 @@ int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* par
         return -1;
     MP_calcPrepareGeometry(width, height, kMaskSlot, params);
     const bool full = m.layer.needsFullPath(*params);
-    const int n = m.passes;
     const bool stageSingle = !full && n == 1 && src == dst;
-    if (full ? n >= 2 : n >= 3) {
+    if (!wide512 && (full ? n >= 2 : n >= 3)) {
         work.p = MP_AllocLarge(size_t(pictureBytes));
         if (!work.p)
             return -1;
@@ -541,41 +693,55 @@ int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* par
     v.height = height;
     v.lum = static_cast<uint16_t*>(plane.p);
     v.rings = wide512 ? &rings : nullptr;
+    v.passes = n;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             v.w[dy + 1][dx + 1] = expf(-float(dx * dx + dy * dy) * m.falloff) * MP_UNIT;
     MorphologyTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(curve, MorphologyTaskParams);
+    v.flat = curveIsFlat();
 
-    // Outputs from the last pass back: the last into dst (reduced) or the
-    // scratch buffer, each earlier one into the other of scratch and work.
-    uint16_t* const buffers[2] = {scratch, static_cast<uint16_t*>(work.p)};
-    uint16_t* last = (full || stageSingle) ? scratch : static_cast<uint16_t*>(dst);
     const MP_PassWatch watch;
-    const uint16_t* in = static_cast<const uint16_t*>(src);
-    for (int k = 0; k < n; ++k) {
-        // Pass k is n - 1 - k passes before the last; scratch holds the pass
-        // right before a last pass into dst, and alternates backwards from there.
-        const int back = n - 1 - k;
-        uint16_t* out = back == 0 ? last : buffers[(last == scratch ? back : back - 1) & 1];
-        v.in = in;
-        v.out = out;
-        if (!wide512)
-            MP_RunRowPass(lumPlane, MorphologyTaskParams, height);
-        MP_RunChunkedPass(pass, MorphologyTaskParams, height, 0, sixteenRowChunks(height));
-        if (!watch.complete())
-            break; // cut short: later passes would read rows never written
-        C_AddMessage(_category, float(k + 1) / float(n) * _progressdelta + _progressstart);
-        in = out;
-    }
-    if (watch.complete()) {
-        if (full) {
-            v.in = scratch;
-            v.frame.set(width, height, src, dst, params->p[kLayerSlot]);
-            MP_RunChunkedPass(layer, MorphologyTaskParams, height, 0);
-        } else if (stageSingle) {
+    uint16_t* result = scratch; // where the last pass went, when not dst
+    if (wide512) {
+        const bool staged = full || src == dst;
+        v.in = static_cast<const uint16_t*>(src);
+        v.out = staged ? scratch : static_cast<uint16_t*>(dst);
+        // One row range per thread: a range makes about n (n + 1) rows of
+        // its neighbours' twice, so the fewer ends the better.
+        MP_RunRowPass(pass, MorphologyTaskParams, height);
+        if (watch.complete())
+            for (int k = 0; k < n; ++k)
+                C_AddMessage(_category, float(k + 1) / float(n) * _progressdelta + _progressstart);
+        if (!full && src == dst)
             MP_CopyStagedPicture(watch, scratch, dst, width, height);
+    } else {
+        // Outputs from the last pass back: the last into dst (reduced) or the
+        // scratch buffer, each earlier one into the other of scratch and work.
+        uint16_t* const buffers[2] = {scratch, static_cast<uint16_t*>(work.p)};
+        uint16_t* last = (full || stageSingle) ? scratch : static_cast<uint16_t*>(dst);
+        const uint16_t* in = static_cast<const uint16_t*>(src);
+        for (int k = 0; k < n; ++k) {
+            // Pass k is n - 1 - k passes before the last; scratch holds the pass
+            // right before a last pass into dst, and alternates backwards from there.
+            const int back = n - 1 - k;
+            uint16_t* out = back == 0 ? last : buffers[(last == scratch ? back : back - 1) & 1];
+            v.in = in;
+            v.out = out;
+            MP_RunRowPass(lumPlane, MorphologyTaskParams, height);
+            MP_RunChunkedPass(pass, MorphologyTaskParams, height, 0, sixteenRowChunks(height));
+            if (!watch.complete())
+                break; // cut short: later passes would read rows never written
+            C_AddMessage(_category, float(k + 1) / float(n) * _progressdelta + _progressstart);
+            in = out;
         }
+        if (watch.complete() && stageSingle)
+            MP_CopyStagedPicture(watch, scratch, dst, width, height);
+    }
+    if (watch.complete() && full) {
+        v.in = result;
+        v.frame.set(width, height, src, dst, params->p[kLayerSlot]);
+        MP_RunChunkedPass(layer, MorphologyTaskParams, height, 0);
     }
     v = MorphologyTaskVariables();
     return 0;
@@ -606,6 +772,7 @@ struct DopplerTaskVariables
     const uint16_t* lum = nullptr; // luminance plane of src
     int r = 0;
     MP_TaskScratch* rings = nullptr; // AVX-512, reduced path: the window's rows per running task
+    bool flat = false;               // AVX-512: every curve entry is MP_temp2_table[0]
     // Window weights (exp(-(dx^2 + dy^2) / sigma^2) share + 1 - share) / 65535,
     // [(dy + 20) x 41 + dx + 20].
     float T[kDopplerTable * kDopplerTable] = {};
@@ -736,6 +903,7 @@ MP_MORPH_AVX512 void dopplerPrepareRow(const uint16_t* in, const uint16_t* lum, 
         const int words = 3 * count;
         const __mmask32 m0 = words >= 32 ? 0xFFFFFFFFu : ((1u << words) - 1u);
         const __mmask32 m1 = words > 32 ? ((1u << (words - 32)) - 1u) : 0u;
+        _mm_prefetch(reinterpret_cast<const char*>(in + 3 * size_t(x)) + 1536, _MM_HINT_T0);
         const __m512i z0 = _mm512_maskz_loadu_epi16(m0, in + 3 * size_t(x));
         const __m512i z1 = _mm512_maskz_loadu_epi16(m1, in + 3 * size_t(x) + 32);
         _mm512_storeu_ps(R + x, toFloat16(_mm512_maskz_permutex2var_epi16(0x55555555, z0, pr, z1)));
@@ -783,7 +951,7 @@ MP_MORPH_AVX512 int dopplerInnerAvx512(const DopplerTaskVariables& v, const MP_P
         }
         const __m512 f = _mm512_div_ps(unit, S);
         const __mmask16 any = _mm512_cmp_ps_mask(S, zero, _CMP_GT_OQ);
-        const __m512 N = table16(J, MP_temp2_table);
+        const __m512 N = v.flat ? _mm512_set1_ps(MP_temp2_table[0]) : table16(J, MP_temp2_table);
         const __m512 keep = _mm512_sub_ps(one, N);
         const __m512 C[3] = {_mm512_mul_ps(Cr, unit), _mm512_mul_ps(Cg, unit), _mm512_mul_ps(Cb, unit)};
         const __m512 sums[3] = {S0, S1, S2};
@@ -1098,6 +1266,7 @@ int MP_calcPixelDoppler(int width, int height, void* src, void* dst, int, int, M
     const MP_PassWatch watch;
     MP_RunRowPass(MP_TaskPre2_calcPixelDoppler, DopplerTaskParams, height);
     MP_RunTablePass(MP_TaskPre1_calcPixelDoppler, DopplerTaskParams);
+    v.flat = curveIsFlat();
     // The pixels read the whole plane: a plane cut short leaves dst as it is.
     if (watch.complete()) {
         const int chunks = sixteenRowChunks(height);

@@ -442,6 +442,56 @@ TEST_F(MorphologyTest, WideFormsGiveThePlainBytes)
     MP_SetInstructionLimit(before);
 }
 
+// Erosion and dilation on AVX-512 run every pass in one walk over the rows,
+// each row range making the rows near its ends again: against the plain pass by
+// pass on pictures tall enough for several ranges of many rows, up to ten
+// passes, with the flat default curve (taken without the table) and a rising
+// one, through the layer pass too, in place and apart, on one thread and all.
+TEST_F(MorphologyTest, OneWalkOfAllPassesGivesThePlainBytes)
+{
+    struct Size
+    {
+        int w, h;
+    } const sizes[] = {{33, 150}, {16, 97}, {5, 41}};
+    struct Setting
+    {
+        const char* kernel;
+        float s0;      // 1, 2 and 10 passes
+        bool flat;     // flat curve at 0.6, else rising
+        float opacity; // percent: below 100 takes the layer pass
+    } const settings[] = {{"MP_calcPixelErode", 0.0f, true, 100.0f},     {"MP_calcPixelErode", 0.112f, false, 100.0f},
+                          {"MP_calcPixelErode", 1.0f, true, 60.0f},      {"MP_calcPixelDilate", 0.112f, true, 100.0f},
+                          {"MP_calcPixelDilate", 1.0f, false, 100.0f},   {"MP_calcPixelDilate", 0.0f, false, 60.0f}};
+    const int before = MP_SetInstructionLimit(3);
+    for (const Size& z : sizes)
+        for (const Setting& s : settings)
+            for (int pano : {0, 1}) {
+                MP_UI_SetPanoramaMode(pano);
+                const drivercheck::Driver d{s.kernel, 3, 4, nullptr};
+                MP_Params p = params(s.s0, 0.6f);
+                if (s.flat)
+                    flatCurve(p.p[2], 0.6f);
+                else
+                    risingCurve(p.p[2]);
+                p.p[3][1] = s.opacity;
+                const std::vector<uint16_t> src = drivercheck::Picture(z.w, z.h, unsigned(z.w + 3 * z.h));
+                MP_SetInstructionLimit(0);
+                MP_UI_SetIdealThreadCount(1);
+                const std::vector<uint16_t> plain = drivercheck::Run(d, p, src, z.w, z.h, false);
+                ASSERT_NE(plain, src) << s.kernel;
+                MP_SetInstructionLimit(3);
+                for (int threads : {1, allCores()})
+                    for (bool inPlace : {false, true}) {
+                        MP_UI_SetIdealThreadCount(threads);
+                        EXPECT_EQ(drivercheck::Run(d, p, src, z.w, z.h, inPlace), plain)
+                            << s.kernel << " s0 " << s.s0 << ", " << z.w << " x " << z.h << ", flat " << s.flat
+                            << ", opacity " << s.opacity << ", panorama " << pano << ", " << threads
+                            << " threads, in place " << inPlace;
+                    }
+            }
+    MP_SetInstructionLimit(before);
+}
+
 // --- Doppler --------------------------------------------------------------------------------
 
 TEST_F(MorphologyTest, DopplerFollowsTheReferenceWindow)
@@ -464,6 +514,39 @@ TEST_F(MorphologyTest, DopplerFollowsTheReferenceWindow)
             EXPECT_EQ(differing(out, expected), 0u) << "radius " << c.radius << " s1 " << c.s1 << " pano " << pano;
             EXPECT_NE(differing(out, dopplerRef(src, c.radius + 1, c.s1, pano != 0, curveTable(p.p[2]))), 0u);
         }
+}
+
+// A flat curve is taken without its table on the wide forms: the same bytes as
+// the plain rule, with and without inner columns, clipped and wrapped.
+TEST_F(MorphologyTest, DopplerFlatCurveGivesThePlainBytes)
+{
+    struct Size
+    {
+        int w, h;
+    } const sizes[] = {{40, 9}, {67, 30}, {7, 12}};
+    const int before = MP_SetInstructionLimit(3);
+    const drivercheck::Driver d{"MP_calcPixelDoppler", 3, 4, nullptr};
+    for (const Size& z : sizes)
+        for (float s0 : {0.223f, 0.6f})
+            for (int pano : {0, 1}) {
+                MP_UI_SetPanoramaMode(pano);
+                MP_Params p = params(s0, 0.3f);
+                flatCurve(p.p[2], 0.6f);
+                const std::vector<uint16_t> src = drivercheck::Picture(z.w, z.h, unsigned(5 * z.w + z.h));
+                MP_SetInstructionLimit(0);
+                MP_UI_SetIdealThreadCount(1);
+                const std::vector<uint16_t> plain = drivercheck::Run(d, p, src, z.w, z.h, false);
+                ASSERT_NE(plain, src);
+                for (int limit : {2, 3})
+                    for (int threads : {1, allCores()}) {
+                        MP_SetInstructionLimit(limit);
+                        MP_UI_SetIdealThreadCount(threads);
+                        EXPECT_EQ(drivercheck::Run(d, p, src, z.w, z.h, threads == 1), plain)
+                            << z.w << " x " << z.h << ", s0 " << s0 << ", panorama " << pano << ", limit " << limit
+                            << ", " << threads << " threads";
+                    }
+            }
+    MP_SetInstructionLimit(before);
 }
 
 // s1 = 0: every cell of the window weighs by its luminance difference only, so
