@@ -23,6 +23,7 @@
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_rows3_simd.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -58,6 +59,7 @@ struct DeNoiseAverageTaskVariables
 {
     MP_FramePass frame; // dst: dst, or the scratch buffer when staged
     float s;
+    bool flatCurve;     // the mask curve's table holds one value throughout
 };
 DeNoiseAverageTaskVariables AverageTaskParamsV;
 TaskFuncParams AverageTaskParams;
@@ -272,12 +274,14 @@ struct AverageConstants
 {
     __m256 unit, one, top, zero, lumr, lumg, lumb, ninth, ninthUnit;
     __m256i low16;
-    MP_ROWS3_AVX2 static AverageConstants of(const MP_Params* p)
+    __m256 curve;   // the mask curve's one value, when flatCurve
+    bool flatCurve;
+    MP_ROWS3_AVX2 static AverageConstants of(const MP_Params* p, const DeNoiseAverageTaskVariables& v)
     {
         return {_mm256_set1_ps(MP_UNIT),  _mm256_set1_ps(1.0f),   _mm256_set1_ps(65535.0f),
                 _mm256_setzero_ps(),      _mm256_set1_ps(p->lumr), _mm256_set1_ps(p->lumg),
                 _mm256_set1_ps(p->lumb),  _mm256_set1_ps(kNinth),  _mm256_set1_ps(kNinthUnit),
-                _mm256_set1_epi32(0xFFFF)};
+                _mm256_set1_epi32(0xFFFF), _mm256_set1_ps(MP_temp2_table[0]), v.flatCurve};
     }
 };
 
@@ -305,27 +309,28 @@ MP_ROWS3_AVX2 inline void averageIndices8(const AverageConstants& c, const MP_Fr
     }
 }
 
-// Eight entries of a 65536-entry table at the eight indices at `index`.
-MP_ROWS3_AVX2 inline __m256 gather8(const float* table, const uint32_t* index)
+// Eight entries of a 65536-entry table at the eight indices at `index`, read
+// one by one: on the processors measured here the eight plain loads and their
+// inserts take about half the time of a gather instruction.
+MP_ROWS3_AVX2 inline __m256 read8(const float* table, const uint32_t* index)
 {
-    return _mm256_i32gather_ps(table, _mm256_load_si256(reinterpret_cast<const __m256i*>(index)), 4);
+    return _mm256_setr_ps(table[index[0]], table[index[1]], table[index[2]], table[index[3]], table[index[4]],
+                          table[index[5]], table[index[6]], table[index[7]]);
 }
 
 // The table reads of a span of n columns (n a multiple of 8), eight pixels at
 // a time, once every index of the span is worked out: the weights summed in
-// the order of the scalar rule, then the mask curve at the centre luminance.
-// Read apart from the arithmetic that yields their indices, the tables take
-// less time by gather instructions than by scalar loads and inserts (about
-// four fifths of the pass as measured here), and less than by scalar loads
-// summed in scalar registers (a long chain of dependent additions per pixel).
-MP_ROWS3_AVX2 void averageSpanTables(AverageSpanWeights& a, int n)
+// the order of the scalar rule, then the mask curve at the centre luminance
+// (its one value when it is flat). Apart from the arithmetic that yields their
+// indices, the reads of a span do not wait on one another.
+MP_ROWS3_AVX2 void averageSpanTables(const AverageConstants& c, AverageSpanWeights& a, int n)
 {
     for (int i = 0; i < n; i += 8) {
-        __m256 w = _mm256_add_ps(gather8(MP_temp_table, a.index[0] + i), gather8(MP_temp_table, a.index[1] + i));
+        __m256 w = _mm256_add_ps(read8(MP_temp_table, a.index[0] + i), read8(MP_temp_table, a.index[1] + i));
         for (int k = 2; k < 8; ++k)
-            w = _mm256_add_ps(w, gather8(MP_temp_table, a.index[k] + i));
+            w = _mm256_add_ps(w, read8(MP_temp_table, a.index[k] + i));
         _mm256_store_ps(a.weightSum + i, w);
-        _mm256_store_ps(a.curve + i, gather8(MP_temp2_table, a.centre + i));
+        _mm256_store_ps(a.curve + i, c.flatCurve ? c.curve : read8(MP_temp2_table, a.centre + i));
     }
 }
 
@@ -335,7 +340,7 @@ MP_ROWS3_AVX2 inline void averageSpanWeights(const AverageConstants& c, const MP
 {
     for (int i = 0; i < n; i += 8)
         averageIndices8(c, rows, lum, x + i, i, a);
-    averageSpanTables(a, n);
+    averageSpanTables(c, a, n);
 }
 
 // The mix of the 8 pixels at column i of a span: J the weight of the pixel,
@@ -365,13 +370,13 @@ MP_ROWS3_AVX2 inline __m256 averageChannel(const AverageConstants& c, const __m2
 // The reduced rule on columns [x0, x1) of a row whose columns all have both
 // neighbours (1 <= x0, x1 <= width - 1), eight at a time; returns the first
 // column left to the scalar rule.
-MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const MP_FramePass::Rows3& rows, const LumRows3& lum,
+MP_ROWS3_AVX2 int averageColumnsAvx2(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const MP_FramePass::Rows3& rows, const LumRows3& lum,
                                      int x0, int x1, uint16_t* out)
 {
     using namespace MP_rows3;
     int32_t cs[3 * (kSpan + 2)];
     AverageSpanWeights a;
-    const AverageConstants c = AverageConstants::of(p);
+    const AverageConstants c = AverageConstants::of(p, v);
     int x = x0;
     while (x + 8 <= x1) {
         const int n = MP_imin(kSpan, (x1 - x) & ~7); // whole blocks of 8
@@ -400,13 +405,13 @@ MP_ROWS3_AVX2 int averageColumnsAvx2(const MP_Params* p, const MP_FramePass::Row
 
 // The effect (0..1 scale) of columns [x0, x1) as above into the rows e[0..2]
 // (indexed by column); returns the first column left to the scalar rule.
-MP_ROWS3_AVX2 int averageEffectAvx2(const MP_Params* p, const MP_FramePass::Rows3& rows, const LumRows3& lum, int x0,
+MP_ROWS3_AVX2 int averageEffectAvx2(const DeNoiseAverageTaskVariables& v, const MP_Params* p, const MP_FramePass::Rows3& rows, const LumRows3& lum, int x0,
                                     int x1, float* const e[3])
 {
     using namespace MP_rows3;
     int32_t cs[3 * (kSpan + 2)];
     AverageSpanWeights a;
-    const AverageConstants c = AverageConstants::of(p);
+    const AverageConstants c = AverageConstants::of(p, v);
     int x = x0;
     while (x + 8 <= x1) {
         const int n = MP_imin(kSpan, (x1 - x) & ~7);
@@ -895,7 +900,7 @@ void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
 #if defined(MP_ROWS3_WIDE)
         if (wide) {
             averageEffectRow(v, p, lw, panorama, rows, 0, 1, e);
-            x = averageEffectAvx2(p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, e);
+            x = averageEffectAvx2(v, p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, e);
         }
 #endif
         averageEffectRow(v, p, lw, panorama, rows, x, width, e);
@@ -924,7 +929,7 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
 #if defined(MP_ROWS3_WIDE)
         if (wide) {
             averageSpan(v, p, lw, panorama, rows, 0, 1, out);
-            x = averageColumnsAvx2(p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, out);
+            x = averageColumnsAvx2(v, p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, out);
         }
 #endif
         averageSpan(v, p, lw, panorama, rows, x, width, out + 3 * x);
@@ -950,6 +955,10 @@ int MP_calcPixelDeNoiseAverage(int width, int height, void* src, void* dst, int,
 
     MP_RunTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, AverageTaskParams);
     MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseAverage, AverageTaskParams);
+    // A flat mask curve (the usual one) is one value, not a read per pixel.
+    v.flatCurve = std::all_of(MP_temp2_table, MP_temp2_table + 65536, [](float m) {
+        return std::memcmp(&m, MP_temp2_table, sizeof(float)) == 0;
+    });
     const MP_PassWatch watch;
     AverageRowsMissing.store(false, std::memory_order_relaxed);
     MP_RunFramePixelPass(MP_Task_calcPixelDeNoiseAverage, MP_Task_calcPixelDeNoiseAverageReduced, v.frame.layer,

@@ -228,6 +228,7 @@ void averageFill(MP_Params& p, float s, const float curve[6])
 
 constexpr float kFlatCurve[6] = {1, 1, 1, 1, 1, 1};
 constexpr float kRisingCurve[6] = {0.2f, 0.5f, 0.9f, 1.0f, 0.7f, 0.4f};
+constexpr float kHalfCurve[6] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
 
 void fillAverageForCheck(MP_Params& p) { averageFill(p, 0.6f, kRisingCurve); }
 void fillSubSharpenForCheck(MP_Params& p)
@@ -520,11 +521,22 @@ TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
         const char* kernel;
         float first, second;
         bool full; // the averaging denoise at blend mode "soft light", 50 %, and a mask
+        const float* curve = kRisingCurve; // the averaging denoise's mask curve
     } cases[] = {{"MP_calcPixelSubSharpen", 0.8f, 0.7f, false},        {"MP_calcPixelSubSharpen", 0.5f, 1.9f, false},
                  {"MP_calcPixelSubSharpen", 0.5f, 2.5f, false},        {"MP_calcPixelSubDeNoiseAverage", 0.9f, 0.4f, false},
                  {"MP_calcPixelSubDeNoiseAverage", 1.0f, 1.43f, false}, {"MP_calcPixelSubDeNoiseAverage", 1.0f, 2.5f, false},
                  {"MP_calcPixelDeNoiseAverage", 0.3f, 0.0f, false},     {"MP_calcPixelDeNoiseAverage", 1.0f, 0.0f, false},
-                 {"MP_calcPixelDeNoiseAverage", 0.6f, 0.0f, true}};
+                 {"MP_calcPixelDeNoiseAverage", 0.6f, 0.0f, true},
+                 {"MP_calcPixelDeNoiseAverage", 0.6f, 0.0f, false, kFlatCurve},
+                 {"MP_calcPixelDeNoiseAverage", 0.2f, 0.0f, false, kHalfCurve},
+                 {"MP_calcPixelDeNoiseAverage", 0.8f, 0.0f, true, kHalfCurve}};
+    // The flat curves hold one value throughout their table.
+    for (const float* curve : {kFlatCurve, kHalfCurve}) {
+        std::vector<float> table(65536);
+        MP_cubicSplineTable(0, 65536, table.data(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, curve[0], curve[1], curve[2],
+                            curve[3], curve[4], curve[5]);
+        EXPECT_EQ(std::count(table.begin(), table.end(), curve[0]), 65536);
+    }
     const int sizes[][2] = {{3, 4}, {17, 5}, {34, 7}, {267, 6}, {1001, 3}, {37, 203}};
     for (const Case& c : cases)
         for (const auto& size : sizes)
@@ -533,7 +545,7 @@ TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
                 const SubPicture pic = subNoisy(size[0], size[1], unsigned(size[0] * 7 + size[1]));
                 MP_Params p = substepParams(c.first, c.second);
                 if (std::string(c.kernel) == "MP_calcPixelDeNoiseAverage") {
-                    averageFill(p, c.first, kRisingCurve);
+                    averageFill(p, c.first, c.curve);
                     if (c.full) {
                         p.p[2][0] = 12.0f;
                         p.p[2][1] = 50.0f;
