@@ -5,6 +5,7 @@
 #include "core/MP_calc_sampler.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
+#include "core/MP_calc_tasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,32 @@ namespace {
 inline int alignOffset(int k) { return (k & 1) ? -((k + 1) / 2) : (k + 1) / 2; }
 
 inline int clampIndex(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+// Row bands of the whole-picture passes of one search (copies, warps): one per core
+// on pictures large enough to pay for the tasks. Rows do not depend on the cut.
+int pictureBands(int width, int height)
+{
+    if (int64_t(width) * height < 262144)
+        return 1;
+    return MP_imax(1, MP_imin(height, MP_UI_GetIdealThreadCount()));
+}
+
+// body(first, end) over the rows of the picture, band by band on all cores.
+template <typename Body>
+void forRowBands(int width, int height, const Body& body)
+{
+    const int bands = pictureBands(width, height);
+    MP_RunBandsUnlocked(bands, [&](int k) { body(MP_BandFirst(k, bands, height), MP_BandFirst(k + 1, bands, height)); });
+}
+
+// Copies a width x height RGB48 picture on all cores.
+void copyPicture(uint16_t* dst, const uint16_t* src, int width, int height)
+{
+    const size_t row = size_t(width) * 3;
+    forRowBands(width, height, [&](int first, int end) {
+        memcpy(dst + size_t(first) * row, src + size_t(first) * row, size_t(end - first) * row * sizeof(uint16_t));
+    });
+}
 
 // The three parts of a search's working memory, taken from the caller's buffer or
 // allocated (and freed again by the destructor).
@@ -254,7 +281,7 @@ int alignAccept(AlignWork& work, void* buffer, uint16_t* image, int width, int h
     if (congruenceAfter)
         *congruenceAfter = after;
     if (after > c0 + MP_align_minimum_improvement && after >= MP_def_pic_min_equality) {
-        memcpy(image, work.corrected, size_t(width) * size_t(height) * 6);
+        copyPicture(image, work.corrected, width, height);
         // The picture is the corrected one now, whose bitmap was just made (or not).
         if (!useOwnScore)
             noteKeptBitmap(buffer, image, width, height, low, median, high);
@@ -423,16 +450,18 @@ int MP_UI_buildAlignmentScroll(void* buffer, unsigned short* reference, unsigned
         if (bestX == 0 && bestY == 0) {
             status = -5;
         } else {
-            for (int y = 0; y < height; ++y) {
-                const uint16_t* src = image + size_t(clampIndex(y + bestY, height - 1)) * size_t(width) * 3;
-                uint16_t* dst = work.corrected + size_t(y) * size_t(width) * 3;
-                for (int x = 0; x < width; ++x) {
-                    const uint16_t* p = src + size_t(clampIndex(x + bestX, width - 1)) * 3;
-                    dst[x * 3] = p[0];
-                    dst[x * 3 + 1] = p[1];
-                    dst[x * 3 + 2] = p[2];
+            forRowBands(width, height, [&](int first, int end) {
+                for (int y = first; y < end; ++y) {
+                    const uint16_t* src = image + size_t(clampIndex(y + bestY, height - 1)) * size_t(width) * 3;
+                    uint16_t* dst = work.corrected + size_t(y) * size_t(width) * 3;
+                    for (int x = 0; x < width; ++x) {
+                        const uint16_t* p = src + size_t(clampIndex(x + bestX, width - 1)) * 3;
+                        dst[x * 3] = p[0];
+                        dst[x * 3 + 1] = p[1];
+                        dst[x * 3 + 2] = p[2];
+                    }
                 }
-            }
+            });
             status = alignAccept(work, buffer, image, width, height, referenceBitmap, c0, congruenceAfter, false, 0.0f);
             if (status == 0) {
                 if (left)
@@ -563,7 +592,10 @@ TileSums tileSums(const uint16_t* reference, const uint16_t* image, int width, i
     // Positions are taken half a pixel up, so that truncation rounds them.
     const float ox = cx + tx + 0.5f, oy = cy + ty + 0.5f;
     const float stepX = float(spacing) * ca, stepY = float(spacing) * sa;
-    TileSums t;
+    // Integer sums: a tile has far fewer than 2^21 samples, so every sum stays below
+    // 2^53 and converts to the double it would have been summed to.
+    uint64_t sa1 = 0, sb1 = 0, sab = 0, saa = 0, sbb = 0;
+    int n = 0;
     for (int y = y0; y < y1; y += spacing) {
         const uint16_t* refRow = reference + size_t(y) * size_t(width) * 3 + 1;
         const float X0 = float(x0) - cx, Y = float(y) - cy;
@@ -572,15 +604,22 @@ TileSums tileSums(const uint16_t* reference, const uint16_t* image, int width, i
             const int ix = int(fx), iy = int(fy);
             if (fx < 0.0f || fy < 0.0f || ix >= width || iy >= height)
                 return TileSums{}; // the tile leaves the picture
-            const double a = refRow[size_t(x) * 3], b = image[(size_t(iy) * size_t(width) + size_t(ix)) * 3 + 1];
-            t.a += a;
-            t.b += b;
-            t.ab += a * b;
-            t.aa += a * a;
-            t.bb += b * b;
-            ++t.n;
+            const uint64_t a = refRow[size_t(x) * 3], b = image[(size_t(iy) * size_t(width) + size_t(ix)) * 3 + 1];
+            sa1 += a;
+            sb1 += b;
+            sab += a * b;
+            saa += a * a;
+            sbb += b * b;
+            ++n;
         }
     }
+    TileSums t;
+    t.a = double(sa1);
+    t.b = double(sb1);
+    t.ab = double(sab);
+    t.aa = double(saa);
+    t.bb = double(sbb);
+    t.n = n;
     return t;
 }
 
@@ -620,62 +659,83 @@ bool refineByTiles(const uint16_t* reference, const uint16_t* image, int width, 
     {
         float X, Y, dx, dy, weight;
     };
-    std::vector<Tile> tiles;
-    for (int j = 0; j < kRows; ++j)
-        for (int i = 0; i < kCols; ++i) {
-            const int x0 = tileW / 2 + i * tileW, y0 = tileH / 2 + j * tileH;
-            const int x1 = x0 + tileW, y1 = y0 + tileH;
-            auto correlationAt = [&](int ox, int oy, int spacing, bool& usable) {
-                const TileSums t = tileSums(reference, image, width, height, ca, sa, tx + float(ox),
-                                            ty + float(oy), x0, y0, x1, y1, spacing);
-                usable = t.n > 0 && t.varianceA() > kEvenTile && t.varianceB() > kEvenTile;
-                return t.correlation();
-            };
-            double best = -2.0;
-            int bx = 0, by = 0;
-            bool usable = true;
-            for (int oy = -kSteps; oy <= kSteps && usable; ++oy)
-                for (int ox = -kSteps; ox <= kSteps && usable; ++ox) {
-                    const double c = correlationAt(ox * step, oy * step, coarse, usable);
-                    if (c > best) {
-                        best = c;
-                        bx = ox;
-                        by = oy;
-                    }
-                }
-            if (!usable || std::abs(bx) == kSteps || std::abs(by) == kSteps)
-                continue; // an even or clipped tile, or no clear place within reach
-            // Down from the coarse place with denser samples: at each distance the best
-            // of the eight neighbours is followed until the place itself is best, then
-            // the distance halves; at one pixel the parabola gives the fraction.
-            int ax = bx * step, ay = by * step;
-            double score[3][3];
-            for (int h = MP_imax(1, step / 2), moves = 0; usable && moves < 4 * kSteps;) {
-                int mx = 0, my = 0;
-                for (int oy = -1; oy <= 1 && usable; ++oy)
-                    for (int ox = -1; ox <= 1 && usable; ++ox) {
-                        score[oy + 1][ox + 1] = correlationAt(ax + ox * h, ay + oy * h, fine, usable);
-                        if (score[oy + 1][ox + 1] > score[my + 1][mx + 1])
-                            mx = ox, my = oy;
-                    }
-                if (mx != 0 || my != 0) {
-                    ax += mx * h;
-                    ay += my * h;
-                    ++moves;
-                } else if (h == 1) {
-                    break;
-                } else {
-                    h /= 2;
+    // Every tile is matched on its own (on all cores for large pictures); the
+    // usable ones are then taken in grid order.
+    struct Found
+    {
+        bool usable = false;
+        Tile tile{};
+    };
+    Found found[kCols * kRows];
+    auto matchTile = [&](int index) {
+        const int i = index % kCols, j = index / kCols;
+        const int x0 = tileW / 2 + i * tileW, y0 = tileH / 2 + j * tileH;
+        const int x1 = x0 + tileW, y1 = y0 + tileH;
+        auto correlationAt = [&](int ox, int oy, int spacing, bool& usable) {
+            const TileSums t = tileSums(reference, image, width, height, ca, sa, tx + float(ox),
+                                        ty + float(oy), x0, y0, x1, y1, spacing);
+            usable = t.n > 0 && t.varianceA() > kEvenTile && t.varianceB() > kEvenTile;
+            return t.correlation();
+        };
+        double best = -2.0;
+        int bx = 0, by = 0;
+        bool usable = true;
+        for (int oy = -kSteps; oy <= kSteps && usable; ++oy)
+            for (int ox = -kSteps; ox <= kSteps && usable; ++ox) {
+                const double c = correlationAt(ox * step, oy * step, coarse, usable);
+                if (c > best) {
+                    best = c;
+                    bx = ox;
+                    by = oy;
                 }
             }
-            best = score[1][1];
-            if (!usable || best < 0.5 || std::abs(ax) >= reach + step || std::abs(ay) >= reach + step)
-                continue;
-            const double fx = parabolaVertex(score[1][0], score[1][1], score[1][2]);
-            const double fy = parabolaVertex(score[0][1], score[1][1], score[2][1]);
-            tiles.push_back({float(x0 + x1) * 0.5f - cx, float(y0 + y1) * 0.5f - cy, float(ax + fx), float(ay + fy),
-                             float(best)});
+        if (!usable || std::abs(bx) == kSteps || std::abs(by) == kSteps)
+            return; // an even or clipped tile, or no clear place within reach
+        // Down from the coarse place with denser samples: at each distance the best
+        // of the eight neighbours is followed until the place itself is best, then
+        // the distance halves; at one pixel the parabola gives the fraction.
+        int ax = bx * step, ay = by * step;
+        double score[3][3];
+        for (int h = MP_imax(1, step / 2), moves = 0; usable && moves < 4 * kSteps;) {
+            for (int oy = -1; oy <= 1 && usable; ++oy)
+                for (int ox = -1; ox <= 1 && usable; ++ox)
+                    score[oy + 1][ox + 1] = correlationAt(ax + ox * h, ay + oy * h, fine, usable);
+            if (!usable)
+                break;
+            // The place itself unless a neighbour scores higher (the first such in
+            // row order), so the choice never reads a score not yet made.
+            int mx = 0, my = 0;
+            for (int oy = -1; oy <= 1; ++oy)
+                for (int ox = -1; ox <= 1; ++ox)
+                    if (score[oy + 1][ox + 1] > score[my + 1][mx + 1])
+                        mx = ox, my = oy;
+            if (mx != 0 || my != 0) {
+                ax += mx * h;
+                ay += my * h;
+                ++moves;
+            } else if (h == 1) {
+                break;
+            } else {
+                h /= 2;
+            }
         }
+        best = score[1][1];
+        if (!usable || best < 0.5 || std::abs(ax) >= reach + step || std::abs(ay) >= reach + step)
+            return;
+        const double fx = parabolaVertex(score[1][0], score[1][1], score[1][2]);
+        const double fy = parabolaVertex(score[0][1], score[1][1], score[2][1]);
+        found[index] = {true, {float(x0 + x1) * 0.5f - cx, float(y0 + y1) * 0.5f - cy, float(ax + fx), float(ay + fy),
+                               float(best)}};
+    };
+    if (pictureBands(width, height) > 1)
+        MP_RunBandsUnlocked(kCols * kRows, matchTile);
+    else
+        for (int index = 0; index < kCols * kRows; ++index)
+            matchTile(index);
+    std::vector<Tile> tiles;
+    for (const Found& f : found)
+        if (f.usable)
+            tiles.push_back(f.tile);
     if (tiles.size() < 4)
         return false;
     // Weighted least squares of dx = mx - t Y, dy = my + t X (the tiles' positions
@@ -855,33 +915,35 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, void* buffer, unsigned short* refer
                 c.y[i] += shiftY;
             }
             const float invH = 1.0f / float(height), invW = 1.0f / float(width);
-            for (int y = 0; y < height; ++y) {
-                const float t = float(y) * invH;
-                const float lx = c.x[0] + (c.x[2] - c.x[0]) * t, ly = c.y[0] + (c.y[2] - c.y[0]) * t;
-                const float rx = c.x[1] + (c.x[3] - c.x[1]) * t, ry = c.y[1] + (c.y[3] - c.y[1]) * t;
-                const float stepX = (rx - lx) * invW, stepY = (ry - ly) * invW;
-                uint16_t* dst = work.corrected + size_t(y) * size_t(width) * 3;
-                const uint16_t* same = image + size_t(y) * size_t(width) * 3;
-                float fx = lx, fy = ly;
-                for (int x = 0; x < width; ++x, fx += stepX, fy += stepY) {
-                    const int ix = int(fx), iy = int(fy);
-                    if (ix < 0 || ix >= width || iy < 0 || iy >= height) {
-                        // Nothing of the picture lands here: the pixel keeps its own value.
-                        dst[x * 3] = same[x * 3];
-                        dst[x * 3 + 1] = same[x * 3 + 1];
-                        dst[x * 3 + 2] = same[x * 3 + 2];
-                        continue;
-                    }
-                    if (resampleMode <= 0) {
-                        const uint16_t* p = image + (size_t(iy) * size_t(width) + size_t(ix)) * 3;
-                        dst[x * 3] = p[0];
-                        dst[x * 3 + 1] = p[1];
-                        dst[x * 3 + 2] = p[2];
-                    } else {
-                        MP_tex2D16intAlignToUShort(width, height, image, dst + x * 3, fx, fy);
+            forRowBands(width, height, [&](int first, int end) {
+                for (int y = first; y < end; ++y) {
+                    const float t = float(y) * invH;
+                    const float lx = c.x[0] + (c.x[2] - c.x[0]) * t, ly = c.y[0] + (c.y[2] - c.y[0]) * t;
+                    const float rx = c.x[1] + (c.x[3] - c.x[1]) * t, ry = c.y[1] + (c.y[3] - c.y[1]) * t;
+                    const float stepX = (rx - lx) * invW, stepY = (ry - ly) * invW;
+                    uint16_t* dst = work.corrected + size_t(y) * size_t(width) * 3;
+                    const uint16_t* same = image + size_t(y) * size_t(width) * 3;
+                    float fx = lx, fy = ly;
+                    for (int x = 0; x < width; ++x, fx += stepX, fy += stepY) {
+                        const int ix = int(fx), iy = int(fy);
+                        if (ix < 0 || ix >= width || iy < 0 || iy >= height) {
+                            // Nothing of the picture lands here: the pixel keeps its own value.
+                            dst[x * 3] = same[x * 3];
+                            dst[x * 3 + 1] = same[x * 3 + 1];
+                            dst[x * 3 + 2] = same[x * 3 + 2];
+                            continue;
+                        }
+                        if (resampleMode <= 0) {
+                            const uint16_t* p = image + (size_t(iy) * size_t(width) + size_t(ix)) * 3;
+                            dst[x * 3] = p[0];
+                            dst[x * 3 + 1] = p[1];
+                            dst[x * 3 + 2] = p[2];
+                        } else {
+                            MP_tex2D16intAlignToUShort(width, height, image, dst + x * 3, fx, fy);
+                        }
                     }
                 }
-            }
+            });
             status = alignAccept(work, buffer, image, width, height, referenceBitmap, c0, congruenceAfter,
                                  MP_align_use_self_congruence == 1, best);
             if (status == 0) {
@@ -1040,34 +1102,38 @@ int MP_UI_buildAlignmentZoom(int pass, void* buffer, unsigned short* reference, 
             status = -5;
         } else {
             // Rows (and columns) whose source lies outside keep the image's own pixels.
-            memcpy(work.corrected, image, size_t(width) * size_t(height) * 6);
             const float f = bestScale;
             const float Y0 = bestCy + (0.0f - bestCy) * f, Yh = bestCy + (float(height) - bestCy) * f;
             const float X0 = bestCx + (0.0f - bestCx) * f, Xw = bestCx + (float(width) - bestCx) * f;
             const float dx = (Xw - X0) / float(width);
             const bool inside = int(X0) >= 0 && int(Xw) < width;
-            for (int y = 0; y < height; ++y) {
-                const int sy = int(Y0 + (Yh - Y0) * float(y) / float(height));
-                if (sy < 0 || sy >= height)
-                    continue;
-                uint16_t* dst = work.corrected + size_t(y) * size_t(width) * 3;
-                if (resampleMode <= 0) {
-                    const uint16_t* src = image + size_t(sy) * size_t(width) * 3;
-                    float fx = X0;
-                    for (int x = 0; x < width; ++x, fx += dx) {
-                        const int ix = int(fx);
-                        if (ix < 0 || ix >= width)
-                            continue;
-                        dst[x * 3] = src[ix * 3];
-                        dst[x * 3 + 1] = src[ix * 3 + 1];
-                        dst[x * 3 + 2] = src[ix * 3 + 2];
+            const size_t rowValues = size_t(width) * 3;
+            forRowBands(width, height, [&](int first, int end) {
+                memcpy(work.corrected + size_t(first) * rowValues, image + size_t(first) * rowValues,
+                       size_t(end - first) * rowValues * sizeof(uint16_t));
+                for (int y = first; y < end; ++y) {
+                    const int sy = int(Y0 + (Yh - Y0) * float(y) / float(height));
+                    if (sy < 0 || sy >= height)
+                        continue;
+                    uint16_t* dst = work.corrected + size_t(y) * rowValues;
+                    if (resampleMode <= 0) {
+                        const uint16_t* src = image + size_t(sy) * rowValues;
+                        float fx = X0;
+                        for (int x = 0; x < width; ++x, fx += dx) {
+                            const int ix = int(fx);
+                            if (ix < 0 || ix >= width)
+                                continue;
+                            dst[x * 3] = src[ix * 3];
+                            dst[x * 3 + 1] = src[ix * 3 + 1];
+                            dst[x * 3 + 2] = src[ix * 3 + 2];
+                        }
+                    } else if (inside) {
+                        MP_line2D16intAlignToUShort(width, height, image, dst, X0, dx, float(sy));
+                    } else {
+                        MP_lineclip2D16intAlignToUShort(width, height, image, dst, X0, dx, float(sy));
                     }
-                } else if (inside) {
-                    MP_line2D16intAlignToUShort(width, height, image, dst, X0, dx, float(sy));
-                } else {
-                    MP_lineclip2D16intAlignToUShort(width, height, image, dst, X0, dx, float(sy));
                 }
-            }
+            });
             status = alignAccept(work, buffer, image, width, height, referenceBitmap, c0, congruenceAfter,
                                  MP_align_use_self_congruence == 1, best);
             if (status == 0 && bestScale > 1.0f) {

@@ -42,6 +42,15 @@ inline int lumIndex(const uint16_t* p, const LumWeights& w)
     return (w.r * int(p[0]) + w.g * int(p[1]) + w.b * int(p[2])) >> 16;
 }
 
+// Bands for the whole-picture passes: one per core on pictures large enough to pay
+// for the tasks, one otherwise. The passes give the same bytes on any cut.
+int bandCount(int width, int height)
+{
+    if (int64_t(width) * height < 262144)
+        return 1;
+    return MP_imax(1, MP_imin(height, MP_UI_GetIdealThreadCount()));
+}
+
 // Histogram, thresholds and level table of one conversion, then the bitmap.
 // `percent` holds the k threshold percentages; `levelOf` maps a pixel's band
 // (0..k) to its level; `lmh` names the thresholds that give the three level values.
@@ -100,12 +109,15 @@ void convertMTB(const uint16_t* rgb48, unsigned char* bitmap, int width, int hei
             ++band;
         table[i] = levelOf[band];
     }
-    for (int y = 0; y < height; ++y) {
-        const uint16_t* row = rgb48 + size_t(y) * size_t(width) * 3;
-        unsigned char* out = bitmap + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x)
-            out[x] = table[lumIndex(row + size_t(x) * 3, w)];
-    }
+    const int bands = bandCount(width, height);
+    MP_RunBandsUnlocked(bands, [&](int k) {
+        for (int y = MP_BandFirst(k, bands, height), end = MP_BandFirst(k + 1, bands, height); y < end; ++y) {
+            const uint16_t* row = rgb48 + size_t(y) * size_t(width) * 3;
+            unsigned char* out = bitmap + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                out[x] = table[lumIndex(row + size_t(x) * 3, w)];
+        }
+    });
     if (low)
         *low = value[lmh[0]];
     if (median)
@@ -118,59 +130,68 @@ void convertMTB(const uint16_t* rgb48, unsigned char* bitmap, int width, int hei
 // levels times m stays below 255 * 2^20, so 32-bit unsigned arithmetic is exact.
 void boxMean(int n, int width, int height, unsigned char* bitmap, unsigned char* scratch)
 {
-    auto* sums = static_cast<uint32_t*>(malloc(size_t(width) * sizeof(uint32_t)));
-    if (!sums)
-        return;
     const uint32_t m = uint32_t((int64_t(1) << 20) / (2 * n));
     auto clampi = [](int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); };
     // Columns whose window x-n+1 .. x+n+1 lies inside the row need no clamping.
     const int inFirst = MP_imin(width, n - 1), inEnd = MP_imax(inFirst, width - n - 1);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* in = bitmap + size_t(y) * size_t(width);
-        unsigned char* out = scratch + size_t(y) * size_t(width);
-        uint32_t s = 0;
-        for (int i = -n + 1; i <= n; ++i)
-            s += in[clampi(i, width - 1)];
-        int x = 0;
-        for (; x < inFirst; ++x) {
-            out[x] = static_cast<unsigned char>((s * m) >> 20);
-            s += in[clampi(x + n + 1, width - 1)] - in[clampi(x - n + 1, width - 1)];
-        }
-        if (n == 2) {
-            // The window of column x is x-1 .. x+2: summed directly, independent per column.
-            for (; x < inEnd; ++x)
-                out[x] = static_cast<unsigned char>(
-                    (uint32_t(in[x - 1] + in[x] + in[x + 1] + in[x + 2]) * m) >> 20);
-            if (x < width)
-                s = uint32_t(in[x - 1] + in[x] + in[clampi(x + 1, width - 1)] + in[clampi(x + 2, width - 1)]);
-        } else {
-            for (; x < inEnd; ++x) {
+    const int bands = bandCount(width, height);
+    // One row of column sums per band.
+    auto* columnSums = static_cast<uint32_t*>(malloc(size_t(bands) * size_t(width) * sizeof(uint32_t)));
+    if (!columnSums)
+        return;
+    MP_RunBandsUnlocked(bands, [&](int k) {
+        for (int y = MP_BandFirst(k, bands, height), yEnd = MP_BandFirst(k + 1, bands, height); y < yEnd; ++y) {
+            const unsigned char* in = bitmap + size_t(y) * size_t(width);
+            unsigned char* out = scratch + size_t(y) * size_t(width);
+            uint32_t s = 0;
+            for (int i = -n + 1; i <= n; ++i)
+                s += in[clampi(i, width - 1)];
+            int x = 0;
+            for (; x < inFirst; ++x) {
                 out[x] = static_cast<unsigned char>((s * m) >> 20);
-                s += in[x + n + 1] - in[x - n + 1];
+                s += in[clampi(x + n + 1, width - 1)] - in[clampi(x - n + 1, width - 1)];
+            }
+            if (n == 2) {
+                // The window of column x is x-1 .. x+2: summed directly, independent per column.
+                for (; x < inEnd; ++x)
+                    out[x] = static_cast<unsigned char>(
+                        (uint32_t(in[x - 1] + in[x] + in[x + 1] + in[x + 2]) * m) >> 20);
+                if (x < width)
+                    s = uint32_t(in[x - 1] + in[x] + in[clampi(x + 1, width - 1)] + in[clampi(x + 2, width - 1)]);
+            } else {
+                for (; x < inEnd; ++x) {
+                    out[x] = static_cast<unsigned char>((s * m) >> 20);
+                    s += in[x + n + 1] - in[x - n + 1];
+                }
+            }
+            for (; x < width; ++x) {
+                out[x] = static_cast<unsigned char>((s * m) >> 20);
+                s += in[clampi(x + n + 1, width - 1)] - in[clampi(x - n + 1, width - 1)];
             }
         }
-        for (; x < width; ++x) {
-            out[x] = static_cast<unsigned char>((s * m) >> 20);
-            s += in[clampi(x + n + 1, width - 1)] - in[clampi(x - n + 1, width - 1)];
+    });
+    // Every band starts its column sums from the rows around its first row.
+    MP_RunBandsUnlocked(bands, [&](int k) {
+        const int y0 = MP_BandFirst(k, bands, height), yEnd = MP_BandFirst(k + 1, bands, height);
+        uint32_t* sums = columnSums + size_t(k) * size_t(width);
+        for (int x = 0; x < width; ++x)
+            sums[x] = 0;
+        for (int i = y0 - n + 1; i <= y0 + n; ++i) {
+            const unsigned char* row = scratch + size_t(clampi(i, height - 1)) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                sums[x] += row[x];
         }
-    }
-    for (int x = 0; x < width; ++x)
-        sums[x] = 0;
-    for (int i = -n + 1; i <= n; ++i) {
-        const unsigned char* row = scratch + size_t(clampi(i, height - 1)) * size_t(width);
-        for (int x = 0; x < width; ++x)
-            sums[x] += row[x];
-    }
-    for (int y = 0; y < height; ++y) {
-        unsigned char* out = bitmap + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x)
-            out[x] = static_cast<unsigned char>((sums[x] * m) >> 20);
-        const unsigned char* enter = scratch + size_t(clampi(y + n + 1, height - 1)) * size_t(width);
-        const unsigned char* leave = scratch + size_t(clampi(y - n + 1, height - 1)) * size_t(width);
-        for (int x = 0; x < width; ++x)
-            sums[x] += uint32_t(enter[x]) - uint32_t(leave[x]);
-    }
-    free(sums);
+        for (int y = y0; y < yEnd; ++y) {
+            unsigned char* out = bitmap + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                out[x] = static_cast<unsigned char>((sums[x] * m) >> 20);
+            const unsigned char* enter = scratch + size_t(clampi(y + n + 1, height - 1)) * size_t(width);
+            const unsigned char* leave = scratch + size_t(clampi(y - n + 1, height - 1)) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                sums[x] += uint32_t(enter[x]) - uint32_t(leave[x]);
+        }
+    });
+    free(columnSums);
 }
 
 inline unsigned char median3(unsigned char a, unsigned char b, unsigned char c)

@@ -256,3 +256,23 @@ void MP_RunColumnPass(MP_TaskFunc function, TaskFuncParams base, int width);
 // has not started yet on the waiting thread, so a call from inside a pool task
 // cannot starve the pool.
 void MP_RunIndexedTasksUnlocked(MP_TaskFunc function, TaskFuncParams base, int count);
+
+// body(k) for k = 0 .. count - 1 as the tasks of MP_RunIndexedTasksUnlocked: for a
+// job thread that splits a pass of its own into bands (each band's result must not
+// depend on how the others are cut).
+template <typename Body>
+void MP_RunBandsUnlocked(int count, const Body& body)
+{
+    struct Call
+    {
+        static void run(TaskFuncParams t) { (*MP_TaskVariables<const Body>(t))(MP_RangeFirst(t.w[1])); }
+    };
+    if (count <= 1) {
+        body(0);
+        return;
+    }
+    MP_RunIndexedTasksUnlocked(&Call::run, MP_TaskParams(nullptr, const_cast<Body*>(&body)), count);
+}
+
+// Row band k of `bands` over `height` rows: [first, end).
+inline int MP_BandFirst(int k, int bands, int height) { return int(int64_t(height) * k / bands); }

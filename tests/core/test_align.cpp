@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -177,8 +179,8 @@ TEST_F(AlignTest, BitmapLevelsFollowLuminanceOrder)
 
 TEST_F(AlignTest, SmoothingIsAClampedBoxMean)
 {
-    for (int w : {4, 5, 37}) {
-        const int h = 23;
+    // The last size is cut into bands on all cores; the band edges must not show.
+    for (auto [w, h] : {std::pair{4, 23}, std::pair{5, 23}, std::pair{37, 23}, std::pair{701, 413}}) {
         std::vector<unsigned char> bmp(size_t(w) * h), scratch(bmp.size());
         uint32_t s = 99;
         for (auto& v : bmp) {
@@ -582,5 +584,44 @@ TEST_F(AlignTest, ConcurrentSearchesMatchSequentialOnes)
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(sseq[i], spar[i]) << i;
         EXPECT_EQ(seq[i], par[i]) << i;
+    }
+}
+
+TEST_F(AlignTest, SearchesGiveTheSameResultsOnOneThreadAndOnAllCores)
+{
+    // Large enough for the bitmaps, copies, warps and tiles to run in bands on all
+    // cores; the odd size puts band edges anywhere. One thread is the plain order.
+    const Texture t;
+    const int w = 701, h = 413;
+    const float a = 0.4f / 180.0f * float(M_PI);
+    auto map = [&](float x, float y, float& sx, float& sy) {
+        const float dx = x - 350.5f, dy = y - 206.5f;
+        sx = 350.5f + (dx * std::cos(a) + dy * std::sin(a)) * 0.99f + 4.0f;
+        sy = 206.5f + (-dx * std::sin(a) + dy * std::cos(a)) * 0.99f - 3.0f;
+    };
+    const int cores = MP_UI_GetIdealThreadCount();
+    for (Search kind : {kScroll, kRotate, kZoom}) {
+        for (int mode : {0, 1}) {
+            std::vector<uint16_t> result[2];
+            std::vector<unsigned char> bitmap[2];
+            int status[2], rect[2][4];
+            float before[2], after[2];
+            for (int run = 0; run < 2; ++run) {
+                MP_UI_SetIdealThreadCount(run == 0 ? 1 : std::max(cores, 3));
+                const Master m = makeMaster(t, w, h);
+                bitmap[run] = m.bitmap;
+                result[run] = render(t, w, h, map, 0.8f);
+                status[run] = runSearch(kind, nullptr, m, result[run], before[run], after[run], rect[run], mode);
+            }
+            MP_UI_SetIdealThreadCount(cores);
+            EXPECT_EQ(bitmap[0], bitmap[1]) << kind;
+            EXPECT_EQ(status[0], 0) << kind << " mode " << mode;
+            EXPECT_EQ(status[0], status[1]) << kind << " mode " << mode;
+            EXPECT_EQ(before[0], before[1]) << kind << " mode " << mode;
+            EXPECT_EQ(after[0], after[1]) << kind << " mode " << mode;
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(rect[0][i], rect[1][i]) << kind << " mode " << mode << " side " << i;
+            EXPECT_TRUE(result[0] == result[1]) << kind << " mode " << mode;
+        }
     }
 }
