@@ -308,7 +308,8 @@ MP_RANGEWALK512 inline __m512 addChannel(__m512 sum, __mmask16 in, __m512 q, con
 
 // Groups x 16 pixels from x0 (the first `count` of them in the row) anywhere
 // in a row outside panorama mode: a lane skips the samples whose column lies
-// outside the picture, exactly those the one-pixel walk leaves out.
+// outside the picture, exactly those the one-pixel walk leaves out. A sample
+// whose sixteen columns all lie inside skips the column tests.
 template <bool Colours, int Groups>
 MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, int y, MP_RangeSums* out,
                                     const uint16_t* centres)
@@ -336,6 +337,12 @@ MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, in
         for (int dx = -hw; dx <= hw; dx += u) {
             const __m512 kw = _mm512_set1_ps(kernel[dx]);
             for (int g = 0; g < Groups; ++g) {
+                // A whole vector inside the row adds its samples as the interior does.
+                const int first = x0 + 16 * g + dx;
+                if (valid[g] == 0xFFFF && first >= 0 && first + 15 < width) {
+                    addLanes16<Colours>(a[g], kw, offset, w, rowStart + size_t(first));
+                    continue;
+                }
                 const __m512i col = _mm512_add_epi32(lanes[g], _mm512_set1_epi32(dx));
                 const __mmask16 in = __mmask16(valid[g] & _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) &
                                                _mm512_cmple_epi32_mask(col, last));
