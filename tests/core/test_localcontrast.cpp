@@ -315,8 +315,9 @@ TEST_F(LocalContrastTest, ReducedLanesGiveTheOnePixelBytes)
                     MP_SetInstructionLimit(0);
                     MP_UI_SetIdealThreadCount(1);
                     const auto plain = lcRun(driver.kernel, p, src, w, h);
-                    if (strength == 1.0f)
+                    if (strength == 1.0f) {
                         EXPECT_NE(plain, src) << driver.kernel << " " << w;
+                    }
                     for (int threads : {1, allCores()})
                         for (int limit : {2, 3}) {
                             MP_UI_SetIdealThreadCount(threads);
