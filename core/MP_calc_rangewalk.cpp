@@ -38,7 +38,7 @@ inline void addSample(MP_RangeSums& s, float kernel, int k, int m, const MP_Rang
     s.Q += q;
     if constexpr (Power)
         s.P += q * w.powerTable[65536 + m - k];
-    else
+    else if constexpr (!Colours)
         s.P += q * float(m);
     if constexpr (Colours) {
         s.R += q * float(w.planes[0][at]);
@@ -88,7 +88,7 @@ __attribute__((target("avx2"), always_inline)) inline void addLanes(Lanes8& a, _
     a.Q = _mm256_add_ps(a.Q, q);
     if constexpr (Power)
         a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_i32gather_ps(w.powerTable, _mm256_add_epi32(a.offset, m), 4)));
-    else
+    else if constexpr (!Colours)
         a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_cvtepi32_ps(m)));
     if constexpr (Colours) {
         a.R = _mm256_add_ps(a.R, _mm256_mul_ps(q, _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(load8(w.planes[0] + at)))));
@@ -134,7 +134,7 @@ __attribute__((target("avx2"))) void addClippedLanes(Lanes8& a, __m256 kw, const
     a.Q = _mm256_add_ps(a.Q, q);
     if constexpr (Power)
         a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_i32gather_ps(w.powerTable, _mm256_add_epi32(a.offset, mv), 4)));
-    else
+    else if constexpr (!Colours)
         a.P = _mm256_add_ps(a.P, _mm256_mul_ps(q, _mm256_cvtepi32_ps(mv)));
     if constexpr (Colours) {
         __m256 sum[3] = {a.R, a.G, a.B};
@@ -239,7 +239,8 @@ MP_RANGEWALK512 inline void addLanes16(Lanes16& a, __m512 kw, __m512 offset, con
     const __m512i m = load16(w.lum + at);
     const __m512 q = _mm512_mul_ps(kw, rangeWeights(m, a.k, offset));
     a.Q = _mm512_add_ps(a.Q, q);
-    a.P = _mm512_add_ps(a.P, _mm512_mul_ps(q, _mm512_cvtepi32_ps(m)));
+    if constexpr (!Colours)
+        a.P = _mm512_add_ps(a.P, _mm512_mul_ps(q, _mm512_cvtepi32_ps(m)));
     if constexpr (Colours) {
         a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[0] + at))));
         a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[1] + at))));
@@ -307,7 +308,8 @@ MP_RANGEWALK512 inline __m512 addChannel(__m512 sum, __mmask16 in, __m512 q, con
 
 // Groups x 16 pixels from x0 (the first `count` of them in the row) anywhere
 // in a row outside panorama mode: a lane skips the samples whose column lies
-// outside the picture, exactly those the one-pixel walk leaves out.
+// outside the picture, exactly those the one-pixel walk leaves out. A sample
+// whose sixteen columns all lie inside skips the column tests.
 template <bool Colours, int Groups>
 MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, int y, MP_RangeSums* out,
                                     const uint16_t* centres)
@@ -335,6 +337,12 @@ MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, in
         for (int dx = -hw; dx <= hw; dx += u) {
             const __m512 kw = _mm512_set1_ps(kernel[dx]);
             for (int g = 0; g < Groups; ++g) {
+                // A whole vector inside the row adds its samples as the interior does.
+                const int first = x0 + 16 * g + dx;
+                if (valid[g] == 0xFFFF && first >= 0 && first + 15 < width) {
+                    addLanes16<Colours>(a[g], kw, offset, w, rowStart + size_t(first));
+                    continue;
+                }
                 const __m512i col = _mm512_add_epi32(lanes[g], _mm512_set1_epi32(dx));
                 const __mmask16 in = __mmask16(valid[g] & _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) &
                                                _mm512_cmple_epi32_mask(col, last));
@@ -344,7 +352,8 @@ MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, in
                 const __m512i m = load16(in, laneAddress(w.lum, at));
                 const __m512 q = _mm512_mul_ps(kw, rangeWeights(m, a[g].k, offset));
                 a[g].Q = _mm512_mask_add_ps(a[g].Q, in, a[g].Q, q);
-                a[g].P = _mm512_mask_add_ps(a[g].P, in, a[g].P, _mm512_mul_ps(q, _mm512_cvtepi32_ps(m)));
+                if constexpr (!Colours)
+                    a[g].P = _mm512_mask_add_ps(a[g].P, in, a[g].P, _mm512_mul_ps(q, _mm512_cvtepi32_ps(m)));
                 if constexpr (Colours) {
                     a[g].R = addChannel(a[g].R, in, q, laneAddress(w.planes[0], at));
                     a[g].G = addChannel(a[g].G, in, q, laneAddress(w.planes[1], at));
@@ -362,9 +371,9 @@ template <bool Colours>
 MP_RANGEWALK512 void walkRow512(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres, int left,
                                 int interiorEnd)
 {
-    // Four vectors side by side keep the divider busy; fewer registers remain
-    // for the colour sums.
-    constexpr int kGroups = Colours ? 2 : 4;
+    // Four vectors side by side keep the divider busy (with the channel sums,
+    // which need no luminance sum, they still fit in the registers).
+    constexpr int kGroups = 4;
     const int width = w.width;
     int x = 0;
     while (x < width) {

@@ -7,7 +7,9 @@
 // and the walk sums Q = sum q, P = sum q x m (or, with the power sums,
 // P = sum q x S[65536 + m - k]) and, for veiling glare and the denoises, the
 // weighted source channels (from planes of one channel each, so that the
-// lanes load them like the luminance). R and S are the walk's range and power
+// lanes load them like the luminance); a walk with the channel sums but
+// without the power sums leaves P at 0, as its callers take their means from
+// the channels alone. R and S are the walk's range and power
 // tables, MP_temp4_table and MP_temp_table unless a run names others. The
 // centres are the row's own luminances, or those a caller gives for the row
 // (the artistic edge enhancer walks around each pixel's mean luminance). Rows

@@ -8,6 +8,7 @@
 #include "core/MP_calc_lummask.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_postfusion.h"
@@ -86,25 +87,6 @@ void fullRows(TaskFuncParams t, Effect&& effect)
         MP_FrameFullRows(v.frame, params, y, y + 1, [&](int x, int, const MP_float3& s) {
             return effect(s, rows.sums[x], int(lum[x]), x, y);
         });
-    }
-}
-
-// The reduced task of a range effect: each row walked, then
-// `pixel(source, destination, sums, centre luminance, plane index)` per pixel.
-template <bool Colours, class Pixel>
-void reducedRows(TaskFuncParams t, Pixel&& pixel)
-{
-    const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
-    const int width = v.frame.width;
-    MP_RangeRowSums rows(v.rowSums);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        MP_RangeWalkRow<Colours>(v.walk, y, rows.sums);
-        const size_t row = size_t(y) * size_t(width);
-        const uint16_t* lum = v.walk.lum + row;
-        const uint16_t* s = v.frame.srcRow(y);
-        uint16_t* d = v.frame.dstRow(y);
-        for (int x = 0; x < width; ++x, s += 3, d += 3)
-            pixel(s, d, rows.sums[x], int(lum[x]), row + size_t(x));
     }
 }
 
@@ -479,24 +461,81 @@ void MP_Task_calcPixelVeilingGlare(TaskFuncParams t)
     });
 }
 
+namespace {
+
+// One pixel of the reduced veiling glare: each channel pushed away from its
+// mean, mixed by the mask curve K of the centre luminance.
+inline void veilingGlarePixel(const uint16_t* s, uint16_t* d, const MP_RangeSums& sums, float K, float e, float keepE)
+{
+    const float keep = 1.0f - K;
+    const float inverse = sums.Q > 0.0f ? 1.0f / sums.Q : 0.0f;
+    const float S[3] = {sums.R, sums.G, sums.B};
+    for (int c = 0; c < 3; ++c) {
+        const float V = float(s[c]);
+        const float mu = sums.Q > 0.0f ? inverse * S[c] : V; // no sample: no push
+        const float n = mu > V ? V - 65535.0f * MP_temp_table[MP_ScaledIndex(mu - V)]
+                               : V + 65535.0f * MP_temp_table[MP_ScaledIndex(V - mu)];
+        const float x = MP_clamp(e * n + keepE * V, 0.0f, 65535.0f);
+        d[c] = MP_Store16(V * keep + x * K);
+    }
+}
+
+// veilingGlarePixel of eight pixels in AVX2 lanes: the same operations in the
+// same order, the table entries read one by one.
+MP_PIXEL_LANES void veilingGlarePixels8(const uint16_t* s, uint16_t* d, const MP_RangeSums* sums,
+                                        const uint16_t* lum, float e, float keepE)
+{
+    alignas(32) float q[8], sr[8], sg[8], sb[8];
+    for (int i = 0; i < 8; ++i) {
+        q[i] = sums[i].Q;
+        sr[i] = sums[i].R;
+        sg[i] = sums[i].G;
+        sb[i] = sums[i].B;
+    }
+    const __m256 Q = _mm256_load_ps(q);
+    const __m256i G = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum)));
+    const __m256 K = MP_Gather8(MP_temp2_table, G);
+    const __m256 keep = _mm256_sub_ps(MP_Set8(1.0f), K);
+    const __m256 sampled = _mm256_cmp_ps(Q, _mm256_setzero_ps(), _CMP_GT_OQ);
+    const __m256 inverse = _mm256_and_ps(sampled, _mm256_div_ps(MP_Set8(1.0f), Q));
+    MP_Lanes3 v;
+    MP_LoadPixels8(v, s);
+    const __m256 V[3] = {v.r, v.g, v.b};
+    const __m256 S[3] = {_mm256_load_ps(sr), _mm256_load_ps(sg), _mm256_load_ps(sb)};
+    __m256i out[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m256 mu = MP_Select8(sampled, _mm256_mul_ps(inverse, S[c]), V[c]);
+        const __m256 above = _mm256_cmp_ps(mu, V[c], _CMP_GT_OQ);
+        const __m256 distance = MP_Select8(above, _mm256_sub_ps(mu, V[c]), _mm256_sub_ps(V[c], mu));
+        const __m256 push = _mm256_mul_ps(MP_Set8(65535.0f), MP_Gather8(MP_temp_table, MP_Limit8(distance)));
+        const __m256 n = MP_Select8(above, _mm256_sub_ps(V[c], push), _mm256_add_ps(V[c], push));
+        const __m256 x = MP_Clamp8(_mm256_add_ps(_mm256_mul_ps(MP_Set8(e), n), _mm256_mul_ps(MP_Set8(keepE), V[c])),
+                                   0.0f, 65535.0f);
+        out[c] = MP_Limit8(_mm256_add_ps(_mm256_mul_ps(V[c], keep), _mm256_mul_ps(x, K)));
+    }
+    MP_StorePixels8(d, MP_LanesInt3{out[0], out[1], out[2]});
+}
+
+} // namespace
+
 void MP_Task_calcPixelVeilingGlareReduced_split(TaskFuncParams t)
 {
     const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
     const float e = v.e, keepE = 1.0f - e;
-    reducedRows<true>(t, [&](const uint16_t* s, uint16_t* d, const MP_RangeSums& sums, int G, size_t) {
-        const float K = MP_temp2_table[G];
-        const float keep = 1.0f - K;
-        const float inverse = sums.Q > 0.0f ? 1.0f / sums.Q : 0.0f;
-        const float S[3] = {sums.R, sums.G, sums.B};
-        for (int c = 0; c < 3; ++c) {
-            const float V = float(s[c]);
-            const float mu = sums.Q > 0.0f ? inverse * S[c] : V; // no sample: no push
-            const float n = mu > V ? V - 65535.0f * MP_temp_table[MP_ScaledIndex(mu - V)]
-                                   : V + 65535.0f * MP_temp_table[MP_ScaledIndex(V - mu)];
-            const float x = MP_clamp(e * n + keepE * V, 0.0f, 65535.0f);
-            d[c] = MP_Store16(V * keep + x * K);
-        }
-    });
+    const int width = v.frame.width;
+    const int lanes = MP_UseAvx2() ? width - width % 8 : 0;
+    MP_RangeRowSums rows(v.rowSums);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        MP_RangeWalkRow<true>(v.walk, y, rows.sums);
+        const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* d = v.frame.dstRow(y);
+        int x = 0;
+        for (; x < lanes; x += 8)
+            veilingGlarePixels8(s + 3 * x, d + 3 * x, rows.sums + x, lum + x, e, keepE);
+        for (; x < width; ++x)
+            veilingGlarePixel(s + 3 * x, d + 3 * x, rows.sums[x], MP_temp2_table[lum[x]], e, keepE);
+    }
 }
 
 void MP_TaskPre1_calcPixelLocalContour(TaskFuncParams t)
@@ -516,17 +555,72 @@ void MP_Task_calcPixelLocalContour(TaskFuncParams t)
     });
 }
 
+namespace {
+
+// g of local contour: its gain times the distance of the centre luminance G
+// from the mean (none without samples).
+inline float contourGain(const MP_RangeSums& sums, int G, float gain)
+{
+    const float delta = sums.Q > 0.0f ? fabsf(float(G) * MP_UNIT + (-MP_UNIT * sums.P) / sums.Q) : 0.0f;
+    return 1.0f - (1.0f - gain * delta);
+}
+
+// The reduced local contour of eight pixels in AVX2 lanes: the operations of
+// the one-pixel form in the same order, the curve's entries read one by one.
+MP_PIXEL_LANES void contourPixels8(const uint16_t* s, uint16_t* d, const MP_RangeSums* sums, const uint16_t* lum,
+                                   float gain)
+{
+    alignas(32) float q[8], p[8];
+    for (int i = 0; i < 8; ++i) {
+        q[i] = sums[i].Q;
+        p[i] = sums[i].P;
+    }
+    const __m256 Q = _mm256_load_ps(q);
+    const __m256i Gi = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum)));
+    const __m256 unit = MP_Set8(MP_UNIT), one = MP_Set8(1.0f);
+    const __m256 mean = _mm256_div_ps(_mm256_mul_ps(MP_Set8(-MP_UNIT), _mm256_load_ps(p)), Q);
+    const __m256 distance = _mm256_andnot_ps(MP_Set8(-0.0f), _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(Gi), unit), mean));
+    const __m256 delta = _mm256_and_ps(_mm256_cmp_ps(Q, _mm256_setzero_ps(), _CMP_GT_OQ), distance);
+    const __m256 g = _mm256_sub_ps(one, _mm256_sub_ps(one, _mm256_mul_ps(MP_Set8(gain), delta)));
+    const __m256 K = MP_Gather8(MP_temp2_table, Gi);
+    const __m256 keep = _mm256_sub_ps(one, K);
+    MP_Lanes3 raw;
+    MP_LoadPixels8(raw, s);
+    const __m256 V[3] = {raw.r, raw.g, raw.b};
+    __m256i out[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m256 v = _mm256_mul_ps(V[c], unit);
+        const __m256 n = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(v, g), v), v);
+        out[c] = MP_StoreUnit8(_mm256_add_ps(_mm256_mul_ps(v, keep), _mm256_mul_ps(K, MP_Clamp8(n, 0.0f, 1.0f))));
+    }
+    MP_StorePixels8(d, MP_LanesInt3{out[0], out[1], out[2]});
+}
+
+} // namespace
+
 void MP_Task_calcPixelLocalContourReduced_split(TaskFuncParams t)
 {
     const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
-    reducedRows<false>(t, [&](const uint16_t* s, uint16_t* d, const MP_RangeSums& sums, int G, size_t) {
-        const float delta = sums.Q > 0.0f ? fabsf(float(G) * MP_UNIT + (-MP_UNIT * sums.P) / sums.Q) : 0.0f;
-        const float g = 1.0f - (1.0f - v.gain * delta);
-        const MP_float3 e = MP_LocalContourPixel(MP_ScaleUnit::pixel(s), g, MP_temp2_table[G]);
-        d[0] = MP_StoreUnit(e.x);
-        d[1] = MP_StoreUnit(e.y);
-        d[2] = MP_StoreUnit(e.z);
-    });
+    const int width = v.frame.width;
+    const int lanes = MP_UseAvx2() ? width - width % 8 : 0;
+    MP_RangeRowSums rows(v.rowSums);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        MP_RangeWalkRow<false>(v.walk, y, rows.sums);
+        const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
+        const uint16_t* s = v.frame.srcRow(y);
+        uint16_t* d = v.frame.dstRow(y);
+        int x = 0;
+        for (; x < lanes; x += 8)
+            contourPixels8(s + 3 * x, d + 3 * x, rows.sums + x, lum + x, v.gain);
+        for (; x < width; ++x) {
+            const int G = int(lum[x]);
+            const MP_float3 e =
+                MP_LocalContourPixel(MP_ScaleUnit::pixel(s + 3 * x), contourGain(rows.sums[x], G, v.gain), MP_temp2_table[G]);
+            d[3 * x] = MP_StoreUnit(e.x);
+            d[3 * x + 1] = MP_StoreUnit(e.y);
+            d[3 * x + 2] = MP_StoreUnit(e.z);
+        }
+    }
 }
 
 // --- Drivers --------------------------------------------------------------------------------

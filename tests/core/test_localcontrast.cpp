@@ -284,6 +284,51 @@ TEST_F(LocalContrastTest, VectorLanesGiveTheBytesOfTheOnePixelWalk)
             }
 }
 
+// The reduced tasks of veiling glare and local contour give on their
+// eight-pixel rows the bytes of their one-pixel form: strengths from darkening
+// or none to full, a mask curve that mixes only partly, black and white pixels
+// among the noise (values limited at both ends), widths around the lane count,
+// panorama on and off, 1 thread and all.
+TEST_F(LocalContrastTest, ReducedLanesGiveTheOnePixelBytes)
+{
+    const struct
+    {
+        const char* kernel;
+        void (*fill)(MP_Params&);
+        float strengths[3];
+    } drivers[] = {{"MP_calcPixelVeilingGlare", lcFillVeilingGlare, {0.0f, 0.35f, 1.0f}},
+                   {"MP_calcPixelLocalContour", lcFillLocalContour, {0.0f, 0.7f, 1.0f}}};
+    const float bell[6] = {0.0f, 0.5f, 0.8f, 0.8f, 0.5f, 0.0f};
+    const int h = 6;
+    for (const auto& driver : drivers)
+        for (int w : {5, 8, 9, 23, 41})
+            for (float strength : driver.strengths)
+                for (int pano : {0, 1}) {
+                    MP_UI_SetPanoramaMode(pano);
+                    auto src = drivercheck::Picture(w, h, unsigned(w));
+                    for (size_t i = 0; i < src.size(); i += 7)
+                        src[i] = (i / 7) % 2 ? 65535 : 0;
+                    MP_Params p = lcParams(driver.fill);
+                    p.p[1][0] = strength;
+                    for (int k = 0; k < 6; ++k)
+                        p.p[2][2 * k + 1] = bell[k];
+                    MP_SetInstructionLimit(0);
+                    MP_UI_SetIdealThreadCount(1);
+                    const auto plain = lcRun(driver.kernel, p, src, w, h);
+                    if (strength == 1.0f) {
+                        EXPECT_NE(plain, src) << driver.kernel << " " << w;
+                    }
+                    for (int threads : {1, allCores()})
+                        for (int limit : {2, 3}) {
+                            MP_UI_SetIdealThreadCount(threads);
+                            MP_SetInstructionLimit(limit);
+                            EXPECT_TRUE(lcRun(driver.kernel, p, src, w, h) == plain)
+                                << driver.kernel << " " << w << " x " << h << " strength " << strength
+                                << " panorama " << pano << " threads " << threads << " limit " << limit;
+                        }
+                }
+}
+
 // The row walk gives every pixel the sums of the one-pixel walk, bit for bit,
 // at every instruction level: all four kinds of sums, rows narrower than the
 // vectors and than the kernel, widths around the vector sizes, panorama mode on
