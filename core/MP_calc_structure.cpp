@@ -417,12 +417,15 @@ MP_ROWS3_AVX2 inline void storeMaskLanes(int16_t* m, __m256 set)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(m), _mm256_castsi256_si128(packed));
 }
 
+// The lumas of the first n pixels at p into out, sixteen at a time; returns the pixels done.
+MP_ROWS3_AVX512 int lumaGroups16(const uint16_t* p, int n, int32_t* out);
+
 // The luma of the pixels x0 - 1 .. x0 + n of a row (wrapping around the row's
-// ends) into out[0 .. n + 1].
-MP_ROWS3_AVX2 inline void lumaPieceLanes(const uint16_t* row, int w, int x0, int n, int32_t* out)
+// ends) into out[0 .. n + 1]; sixteen at a time first when `wide`.
+MP_ROWS3_AVX2 inline void lumaPieceLanes(const uint16_t* row, int w, int x0, int n, int32_t* out, bool wide)
 {
     out[0] = luma(row + size_t(x0 == 0 ? w - 1 : x0 - 1) * 3);
-    int i = 0;
+    int i = wide ? lumaGroups16(row + size_t(x0) * 3, n, out + 1) : 0;
     for (; i + 8 <= n; i += 8) {
         __m256i a0, a1, a2, r, g, b;
         MP_rows3::load24(row + size_t(x0 + i) * 3, a0, a1, a2);
@@ -562,7 +565,7 @@ MP_ROWS3_AVX512 inline __m512 similarityLanes16(const PixelLanes16& q, const Ref
     return _mm512_sub_ps(_mm512_set1_ps(1.0f), _mm512_mul_ps(_mm512_set1_ps(0.70710677f), _mm512_sqrt_ps(sq)));
 }
 
-MP_ROWS3_AVX512 inline __m512 classLanes16(const SceneClass& k, const PixelLanes16& q)
+MP_ROWS3_AVX512 inline __attribute__((always_inline)) __m512 classLanes16(const SceneClass& k, const PixelLanes16& q)
 {
     const __mmask16 open = gateLanes16(k.gate, q);
     if (open == 0)
@@ -614,6 +617,20 @@ MP_ROWS3_AVX512 inline __mmask16 winsLanes16(__m512 k, __m512 a, __m512 b)
 {
     return __mmask16(_mm512_cmp_ps_mask(k, _mm512_set1_ps(0.05f), _CMP_GE_OQ) & _mm512_cmp_ps_mask(k, a, _CMP_GE_OQ) &
                      _mm512_cmp_ps_mask(k, b, _CMP_GE_OQ));
+}
+
+MP_ROWS3_AVX512 int lumaGroups16(const uint16_t* p, int n, int32_t* out)
+{
+    int i = 0;
+    for (; i + 16 <= n; i += 16, p += 48) {
+        const __m512i lo = _mm512_loadu_si512(p);
+        const __m512i hi = _mm512_maskz_loadu_epi16(0xFFFF, p + 32); // values 32..47 only
+        const __m512i sum = _mm512_add_epi32(
+            _mm512_add_epi32(MP_rows3::channel16(lo, hi, 0), _mm512_slli_epi32(MP_rows3::channel16(lo, hi, 1), 1)),
+            MP_rows3::channel16(lo, hi, 2));
+        _mm512_storeu_si512(out + i, _mm512_srli_epi32(sum, 2));
+    }
+    return i;
 }
 
 MP_ROWS3_AVX512 inline __m512i at16(const int32_t* l, int k) { return _mm512_loadu_si512(l + k); }
@@ -684,10 +701,10 @@ MP_ROWS3_AVX2 void detectorRowsLanes(const StructureTaskVariables& v, int yFirst
     const auto pictureRow = [&](int y) { return v.picture + size_t(y < 0 ? h - 1 : (y >= h ? 0 : y)) * stride; };
     for (int x0 = 0; x0 < w; x0 += kPiece) {
         const int n = MP_imin(kPiece, w - x0);
-        lumaPieceLanes(pictureRow(yFirst - 1), w, x0, n, slot(yFirst - 1));
-        lumaPieceLanes(pictureRow(yFirst), w, x0, n, slot(yFirst));
+        lumaPieceLanes(pictureRow(yFirst - 1), w, x0, n, slot(yFirst - 1), Wide);
+        lumaPieceLanes(pictureRow(yFirst), w, x0, n, slot(yFirst), Wide);
         for (int y = yFirst; y < yEnd; ++y) {
-            lumaPieceLanes(pictureRow(y + 1), w, x0, n, slot(y + 1));
+            lumaPieceLanes(pictureRow(y + 1), w, x0, n, slot(y + 1), Wide);
             const int32_t* lumUp = slot(y - 1);
             const int32_t* lumRow = slot(y);
             const int32_t* lumDown = slot(y + 1);
