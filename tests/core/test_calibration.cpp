@@ -188,8 +188,9 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
         const std::vector<uint16_t> dark = calibDarkFrame(c.w, c.h, c.hot, 99);
         const std::vector<uint16_t> expected =
             calibReferenceRepair(original, dark, c.w, c.h, c.radius, 1000, c.iterations);
-        if (c.radius > 0) // radius 0: each pixel is its own mean
+        if (c.radius > 0) { // radius 0: each pixel is its own mean
             ASSERT_NE(expected, original) << c.w << "x" << c.h;
+        }
         // Per pixel (limit 0) and in groups of eight pixels where the processor can.
         for (int limit : {0, 2})
             for (int threads : {1, 3, allCores()}) {
