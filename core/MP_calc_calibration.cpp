@@ -557,6 +557,35 @@ MP_ROWS3_AVX2 int flatFrameLanes(uint16_t* p, const uint16_t* f, int width, floa
     return x;
 }
 
+// The compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// flatFrameLanes on sixteen pixels at a time.
+MP_ROWS3_AVX512 int flatFrameLanes16(uint16_t* p, const uint16_t* f, int width, float top, float strength)
+{
+    const __m512 third = _mm512_set1_ps(0.33333334f), small = _mm512_set1_ps(0.001f), one = _mm512_set1_ps(1.0f);
+    int x = 0;
+    for (; x + 16 <= width; x += 16, p += 48, f += 48) {
+        const MP_PixelLanes16 q = MP_LoadPixelLanes16(f, one);
+        const __m512 F = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(MP_UnitLanes16(q.r), third),
+                                                     _mm512_mul_ps(MP_UnitLanes16(q.g), third)),
+                                       _mm512_mul_ps(MP_UnitLanes16(q.b), third));
+        const __m512 D = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(F, small, _CMP_LT_OQ), _mm512_add_ps(F, one),
+                                              _mm512_set1_ps(1.001f));
+        const __m512 gain = _mm512_div_ps(_mm512_set1_ps(top), _mm512_sub_ps(D, _mm512_set1_ps(strength)));
+        __m512 g[3];
+        MP_rows3::spread48(gain, g[0], g[1], g[2]);
+        for (int j = 0; j < 3; ++j) {
+            const __m512 c = _mm512_cvtepi32_ps(MP_rows3::widen16(p + 16 * j));
+            const __m512i out = MP_UnitValues16(_mm512_mul_ps(MP_UnitLanes16(c), g[j]));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 16 * j), _mm512_cvtepi32_epi16(out));
+        }
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
+
 MP_ROWS3_AVX2 int flatFrameColoredLanes(uint16_t* p, const uint16_t* f, int width, const float* averageRGB)
 {
     const __m256 small = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
@@ -592,8 +621,10 @@ void MP_task_CalibrateFlatFrame(TaskFuncParams t)
         const uint16_t* f = v.frame + size_t(y) * size_t(v.width) * 3;
         int x = 0;
 #if defined(MP_ROWS3_WIDE)
+        if (MP_UseAvx512())
+            x = flatFrameLanes16(p, f, v.width, top, v.strength);
         if (MP_rows3::useAvx2())
-            x = flatFrameLanes(p, f, v.width, top, v.strength);
+            x += flatFrameLanes(p + size_t(x) * 3, f + size_t(x) * 3, v.width - x, top, v.strength);
 #endif
         for (p += size_t(x) * 3, f += size_t(x) * 3; x < v.width; ++x, p += 3, f += 3) {
             const float F = (float(f[0]) / 65535.0f) * third + (float(f[1]) / 65535.0f) * third +

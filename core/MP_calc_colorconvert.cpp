@@ -125,6 +125,62 @@ MP_ROWS3_AVX2 int hslHueLanes(const uint16_t* P, uint16_t* T, int width, float m
     }
     return x;
 }
+
+// The compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// hslHueLanes on sixteen pixels at a time (the same steps, the blends as masked moves).
+MP_ROWS3_AVX512 int hslHueLanes16(const uint16_t* P, uint16_t* T, int width, float mix, float keep)
+{
+    const __m512 inv = _mm512_set1_ps(kInv), zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f),
+                 small = _mm512_set1_ps(0.001f), full = _mm512_set1_ps(360.0f), c = _mm512_set1_ps(mix),
+                 k = _mm512_set1_ps(keep);
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const MP_PixelLanes16 p = MP_LoadPixelLanes16(P + size_t(x) * 3, inv);
+        const MP_PixelLanes16 t = MP_LoadPixelLanes16(T + size_t(x) * 3, inv);
+        const __m512 mx = _mm512_max_ps(p.r, _mm512_max_ps(p.g, p.b));
+        const __m512 mn = _mm512_min_ps(p.r, _mm512_min_ps(p.g, p.b));
+        __m512 chroma = _mm512_sub_ps(mx, mn);
+        chroma = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(chroma, zero, _CMP_LE_OQ), chroma, small);
+        const __mmask16 lit = _mm512_cmp_ps_mask(mx, zero, _CMP_NEQ_UQ);
+        __m512 S = _mm512_maskz_div_ps(lit, chroma, mx);
+        const __mmask16 isR = _mm512_cmp_ps_mask(p.r, mx, _CMP_EQ_OQ), isG = _mm512_cmp_ps_mask(p.g, mx, _CMP_EQ_OQ);
+        const __m512 difference =
+            _mm512_mask_blend_ps(isR, _mm512_mask_blend_ps(isG, _mm512_sub_ps(p.r, p.g), _mm512_sub_ps(p.b, p.r)),
+                                 _mm512_sub_ps(p.g, p.b));
+        const __m512 offset = _mm512_mask_blend_ps(isG, _mm512_set1_ps(4.0f), _mm512_set1_ps(2.0f));
+        const __m512 quotient = _mm512_div_ps(difference, chroma);
+        const __m512 h = _mm512_mask_blend_ps(isR, _mm512_add_ps(quotient, offset), quotient);
+        __m512 H = _mm512_mul_ps(_mm512_set1_ps(60.0f), h);
+        H = _mm512_mask_add_ps(H, _mm512_cmp_ps_mask(H, zero, _CMP_LT_OQ), H, full);
+        H = _mm512_maskz_mov_ps(lit, H);
+        S = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(S, small, _CMP_LT_OQ), _mm512_min_ps(S, one), small);
+        H = _mm512_mask_add_ps(H, _mm512_cmp_ps_mask(H, zero, _CMP_LT_OQ), H, full);
+        H = _mm512_mask_sub_ps(H, _mm512_cmp_ps_mask(H, full, _CMP_GE_OQ), H, full);
+        const __m512 V = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(t.g, zero, _CMP_LT_OQ), _mm512_min_ps(t.g, one), zero);
+        const __m512 sector = _mm512_mul_ps(H, _mm512_set1_ps(0.016666666f));
+        const __m512 i = _mm512_roundscale_ps(sector, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        const __m512 f = _mm512_sub_ps(sector, i);
+        const __m512 pp = _mm512_mul_ps(V, _mm512_sub_ps(one, S));
+        const __m512 q = _mm512_mul_ps(V, _mm512_sub_ps(one, _mm512_mul_ps(S, f)));
+        const __m512 tt = _mm512_mul_ps(V, _mm512_sub_ps(one, _mm512_mul_ps(S, _mm512_sub_ps(one, f))));
+        // Sectors 0..4, every other one as 5.
+        __m512 X[3] = {V, pp, q};
+        const __m512 cases[5][3] = {{V, tt, pp}, {q, V, pp}, {pp, V, tt}, {pp, q, V}, {tt, pp, V}};
+        for (int s = 0; s < 5; ++s) {
+            const __mmask16 here = _mm512_cmp_ps_mask(i, _mm512_set1_ps(float(s)), _CMP_EQ_OQ);
+            for (int ch = 0; ch < 3; ++ch)
+                X[ch] = _mm512_mask_blend_ps(here, X[ch], cases[s][ch]);
+        }
+        MP_StoreUnit48(T + size_t(x) * 3, _mm512_add_ps(_mm512_mul_ps(X[0], c), _mm512_mul_ps(t.r, k)),
+                       _mm512_add_ps(_mm512_mul_ps(X[1], c), _mm512_mul_ps(t.g, k)),
+                       _mm512_add_ps(_mm512_mul_ps(X[2], c), _mm512_mul_ps(t.b, k)));
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
 #endif
 
 // Variant 0: hue and saturation of the picture, the target's green as value.
@@ -136,8 +192,10 @@ void MP_task_HslBlend(TaskFuncParams t)
         const float c = v.mix, keep = 1.0f - v.mix;
         int x = 0;
 #if defined(MP_ROWS3_WIDE)
+        if (MP_UseAvx512())
+            x = hslHueLanes16(P, T, v.width, c, keep);
         if (MP_rows3::useAvx2())
-            x = hslHueLanes(P, T, v.width, c, keep);
+            x += hslHueLanes(P + size_t(x) * 3, T + size_t(x) * 3, v.width - x, c, keep);
         P += size_t(x) * 3;
         T += size_t(x) * 3;
 #endif

@@ -417,12 +417,15 @@ MP_ROWS3_AVX2 inline void storeMaskLanes(int16_t* m, __m256 set)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(m), _mm256_castsi256_si128(packed));
 }
 
+// The lumas of the first n pixels at p into out, sixteen at a time; returns the pixels done.
+MP_ROWS3_AVX512 int lumaGroups16(const uint16_t* p, int n, int32_t* out);
+
 // The luma of the pixels x0 - 1 .. x0 + n of a row (wrapping around the row's
-// ends) into out[0 .. n + 1].
-MP_ROWS3_AVX2 inline void lumaPieceLanes(const uint16_t* row, int w, int x0, int n, int32_t* out)
+// ends) into out[0 .. n + 1]; sixteen at a time first when `wide`.
+MP_ROWS3_AVX2 inline void lumaPieceLanes(const uint16_t* row, int w, int x0, int n, int32_t* out, bool wide)
 {
     out[0] = luma(row + size_t(x0 == 0 ? w - 1 : x0 - 1) * 3);
-    int i = 0;
+    int i = wide ? lumaGroups16(row + size_t(x0) * 3, n, out + 1) : 0;
     for (; i + 8 <= n; i += 8) {
         __m256i a0, a1, a2, r, g, b;
         MP_rows3::load24(row + size_t(x0 + i) * 3, a0, a1, a2);
@@ -442,69 +445,276 @@ MP_ROWS3_AVX2 inline __m256i at(const int32_t* l, int k)
 }
 MP_ROWS3_AVX2 inline __m256i diff(__m256i Y, __m256i o) { return _mm256_abs_epi32(_mm256_sub_epi32(o, Y)); }
 
-// The detector `Type` on the task's rows, eight pixels at a time in pieces of
-// the rows: a piece's column of rows at a time, its lumas in a ring of three
-// rows, so that every row's lumas are taken once per piece. The last pixels of a
-// piece take the per-pixel steps through `pixel`.
-template <int Type, typename Pixel>
-MP_ROWS3_AVX2 void detectorRowsLanes(const StructureTaskVariables& v, int yFirst, int yEnd, Pixel pixel)
+// The masks of the eight pixels x0 + i .. x0 + i + 7 of row y (its picture row
+// and rowAt = y x width) from the lumas of the rows around it (from column x0 - 1 on).
+template <int Type>
+MP_ROWS3_AVX2 inline void detectGroup8(const StructureTaskVariables& v, const int32_t* lumUp, const int32_t* lumRow,
+                                       const int32_t* lumDown, const uint16_t* row, size_t rowAt, int x0, int i)
 {
     constexpr bool Scene = Type <= 7;
+    const __m256 unit = _mm256_set1_ps(65535.0f), one = _mm256_set1_ps(1.0f);
+    const __m256i Y = at(lumRow, i + 1);
+    const __m256i sides = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_add_epi32(diff(Y, at(lumUp, i + 1)), diff(Y, at(lumDown, i + 1))),
+                         diff(Y, at(lumRow, i))),
+        diff(Y, at(lumRow, i + 2)));
+    const __m256i S = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(sides, 1), diff(Y, at(lumUp, i))),
+                                          diff(Y, at(lumUp, i + 2))),
+                         diff(Y, at(lumDown, i))),
+        diff(Y, at(lumDown, i + 2)));
+    const __m256 detail = _mm256_mul_ps(
+        _mm256_sqrt_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(S), _mm256_set1_ps(1.27158512e-06f))), unit);
+    const __m256 D = _mm256_round_ps(_mm256_min_ps(detail, unit), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const MP_PixelLanes c = MP_LoadPixelLanes(row + size_t(x0 + i) * 3, one);
+    __m256 lit;
+    const __m256 scale = MP_ColorDirectionScale(c.r, c.g, c.b, lit);
+    PixelLanes q;
+    q.L = MP_UnitLanes(_mm256_cvtepi32_ps(Y));
+    q.D = MP_UnitLanes(D);
+    q.r = MP_UnitLanes(MP_ColorDirectionChannel(c.r, scale, lit));
+    q.g = MP_UnitLanes(MP_ColorDirectionChannel(c.g, scale, lit));
+    q.b = MP_UnitLanes(MP_ColorDirectionChannel(c.b, scale, lit));
+    __m256 K[3];
+    valuesLanes<Type>(q, K);
+    __m256 set[4] = {winsLanes(K[0], K[1], K[2]), winsLanes(K[1], K[0], K[2]),
+                     winsLanes(K[2], K[0], K[1]), _mm256_setzero_ps()};
+    if (Scene) {
+        set[1] = _mm256_andnot_ps(set[0], set[1]);
+        set[2] = _mm256_andnot_ps(_mm256_or_ps(set[0], set[1]), set[2]);
+        set[3] = _mm256_xor_ps(_mm256_or_ps(_mm256_or_ps(set[0], set[1]), set[2]),
+                               _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
+    }
+    for (int k = 0; k < 4; ++k)
+        storeMaskLanes(v.masks[k] + rowAt + size_t(x0 + i), set[k]);
+}
+
+// --- The detectors on sixteen pixels at a time (AVX-512) ---------------------------------------
+// The eight-pixel steps above again, on 16 lanes, the lane masks as mask registers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+struct PixelLanes16
+{
+    __m512 L, D, r, g, b;
+};
+
+MP_ROWS3_AVX512 inline __m512 membershipLanes16(__m512 x, Membership m)
+{
+    return _mm512_sub_ps(_mm512_set1_ps(1.0f),
+                         _mm512_div_ps(_mm512_abs_ps(_mm512_sub_ps(_mm512_set1_ps(m.c), x)), _mm512_set1_ps(m.w)));
+}
+
+MP_ROWS3_AVX512 inline __m512 factorLanes16(__m512 x, const Factor& f)
+{
+    __m512 best = membershipLanes16(x, f.m[0]);
+    for (int i = 1; i < f.count; ++i)
+        best = _mm512_max_ps(membershipLanes16(x, f.m[i]), best);
+    return best;
+}
+
+MP_ROWS3_AVX512 inline __mmask16 below(__m512 a, float t)
+{
+    return _mm512_cmp_ps_mask(_mm512_abs_ps(a), _mm512_set1_ps(t), _CMP_LT_OQ);
+}
+MP_ROWS3_AVX512 inline __mmask16 greyLanes16(const PixelLanes16& q, float t)
+{
+    return __mmask16(below(_mm512_sub_ps(q.r, q.g), t) & below(_mm512_sub_ps(q.r, q.b), t) &
+                     below(_mm512_sub_ps(q.g, q.b), t));
+}
+
+MP_ROWS3_AVX512 inline __mmask16 gt16(__m512 a, __m512 b) { return _mm512_cmp_ps_mask(a, b, _CMP_GT_OQ); }
+
+MP_ROWS3_AVX512 inline __mmask16 gateLanes16(Gate gate, const PixelLanes16& q)
+{
+    switch (gate) {
+    case Gate::None: return __mmask16(0xFFFF);
+    case Gate::Green: return __mmask16(gt16(q.g, _mm512_mul_ps(_mm512_set1_ps(0.8f), q.r)) & gt16(q.g, q.b));
+    case Gate::Blue: return __mmask16(gt16(q.b, q.r) & gt16(q.b, q.g));
+    case Gate::Red: return __mmask16(gt16(q.r, q.g) & gt16(q.r, q.b));
+    case Gate::Sand: return __mmask16(gt16(q.r, _mm512_mul_ps(_mm512_set1_ps(0.95f), q.g)) & gt16(q.r, q.b));
+    case Gate::Grey10: return greyLanes16(q, 0.1f);
+    case Gate::Grey15: return greyLanes16(q, 0.15f);
+    case Gate::Grey15BlueOverRed: return __mmask16(greyLanes16(q, 0.15f) & gt16(q.b, q.r));
+    case Gate::NotGrey10: return __mmask16(~greyLanes16(q, 0.1f));
+    case Gate::Blue12:
+        return __mmask16(gt16(q.b, _mm512_mul_ps(_mm512_set1_ps(1.2f), q.r)) &
+                         gt16(q.b, _mm512_mul_ps(_mm512_set1_ps(1.2f), q.g)));
+    }
+    return 0;
+}
+
+MP_ROWS3_AVX512 inline __m512 shapedLanes16(Shape shape, __m512 sim)
+{
+    __m512 s = sim;
+    switch (shape) {
+    case Shape::Plain: break;
+    case Shape::Soft: s = _mm512_div_ps(_mm512_sub_ps(sim, _mm512_set1_ps(0.25f)), _mm512_set1_ps(0.75f)); break;
+    case Shape::Firm: s = _mm512_mul_ps(_mm512_sub_ps(sim, _mm512_set1_ps(0.5f)), _mm512_set1_ps(2.0f)); break;
+    case Shape::Strict: s = _mm512_mul_ps(_mm512_sub_ps(sim, _mm512_set1_ps(0.75f)), _mm512_set1_ps(4.0f)); break;
+    }
+    return _mm512_max_ps(s, _mm512_setzero_ps());
+}
+
+MP_ROWS3_AVX512 inline __m512 similarityLanes16(const PixelLanes16& q, const Reference& ref)
+{
+    const __m512 dr = _mm512_sub_ps(q.r, _mm512_set1_ps(ref.r)), dg = _mm512_sub_ps(q.g, _mm512_set1_ps(ref.g)),
+                 db = _mm512_sub_ps(q.b, _mm512_set1_ps(ref.b));
+    const __m512 sq = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(dr, dr), _mm512_mul_ps(dg, dg)), _mm512_mul_ps(db, db));
+    return _mm512_sub_ps(_mm512_set1_ps(1.0f), _mm512_mul_ps(_mm512_set1_ps(0.70710677f), _mm512_sqrt_ps(sq)));
+}
+
+MP_ROWS3_AVX512 inline __attribute__((always_inline)) __m512 classLanes16(const SceneClass& k, const PixelLanes16& q)
+{
+    const __mmask16 open = gateLanes16(k.gate, q);
+    if (open == 0)
+        return _mm512_setzero_ps();
+    const __m512 detail = factorLanes16(q.D, k.detail);
+    __m512 best = _mm512_setzero_ps();
+    for (int i = 0; i < k.count; ++i) {
+        const ClassReference& ref = k.refs[i];
+        const __m512 value = _mm512_mul_ps(
+            _mm512_mul_ps(shapedLanes16(k.shape, similarityLanes16(q, ref.colour)), factorLanes16(q.L, ref.luminance)),
+            detail);
+        best = _mm512_max_ps(value, best);
+    }
+    return _mm512_maskz_mov_ps(open, best);
+}
+
+template <int Type>
+MP_ROWS3_AVX512 inline void valuesLanes16(const PixelLanes16& q, __m512 (&K)[3])
+{
+    if constexpr (Type <= 7) {
+        const SceneClass* classes = s_scenes[Type - 1];
+        for (int k = 0; k < 3; ++k)
+            K[k] = classLanes16(classes[k], q);
+    } else if constexpr (Type == 8) {
+        const __m512 f = _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_add_ps(q.L, _mm512_set1_ps(0.001f)));
+        K[0] = _mm512_mul_ps(membershipLanes16(q.D, {0.2f, 0.8f}), f);
+        K[1] = _mm512_mul_ps(membershipLanes16(q.D, {0.1f, 0.9f}), f);
+        K[2] = _mm512_mul_ps(membershipLanes16(q.D, {0.05f, 0.95f}), f);
+    } else if constexpr (Type == 9) {
+        const __m512 l = _mm512_add_ps(q.L, _mm512_set1_ps(0.001f));
+        K[0] = membershipLanes16(l, {0.75f, 0.75f});
+        K[1] = membershipLanes16(l, {0.4f, 0.6f});
+        K[2] = membershipLanes16(l, {0.15f, 0.85f});
+    } else {
+        const __m512 neutral = _mm512_set1_ps(k255(147));
+        const __m512 dr = _mm512_sub_ps(q.r, neutral), dg = _mm512_sub_ps(q.g, neutral),
+                     db = _mm512_sub_ps(q.b, neutral);
+        const __m512 sat = _mm512_div_ps(
+            _mm512_sqrt_ps(_mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(dr, dr), _mm512_mul_ps(dg, dg)),
+                                         _mm512_mul_ps(db, db))),
+            _mm512_set1_ps(1.4142135f));
+        K[0] = membershipLanes16(sat, {0.24f, 0.76f});
+        K[1] = membershipLanes16(sat, {0.12f, 0.88f});
+        K[2] = membershipLanes16(sat, {0.06f, 0.94f});
+    }
+}
+
+MP_ROWS3_AVX512 inline __mmask16 winsLanes16(__m512 k, __m512 a, __m512 b)
+{
+    return __mmask16(_mm512_cmp_ps_mask(k, _mm512_set1_ps(0.05f), _CMP_GE_OQ) & _mm512_cmp_ps_mask(k, a, _CMP_GE_OQ) &
+                     _mm512_cmp_ps_mask(k, b, _CMP_GE_OQ));
+}
+
+MP_ROWS3_AVX512 int lumaGroups16(const uint16_t* p, int n, int32_t* out)
+{
+    int i = 0;
+    for (; i + 16 <= n; i += 16, p += 48) {
+        const __m512i lo = _mm512_loadu_si512(p);
+        const __m512i hi = _mm512_maskz_loadu_epi16(0xFFFF, p + 32); // values 32..47 only
+        const __m512i sum = _mm512_add_epi32(
+            _mm512_add_epi32(MP_rows3::channel16(lo, hi, 0), _mm512_slli_epi32(MP_rows3::channel16(lo, hi, 1), 1)),
+            MP_rows3::channel16(lo, hi, 2));
+        _mm512_storeu_si512(out + i, _mm512_srli_epi32(sum, 2));
+    }
+    return i;
+}
+
+MP_ROWS3_AVX512 inline __m512i at16(const int32_t* l, int k) { return _mm512_loadu_si512(l + k); }
+MP_ROWS3_AVX512 inline __m512i diff16(__m512i Y, __m512i o) { return _mm512_abs_epi32(_mm512_sub_epi32(o, Y)); }
+
+// detectGroup8 for the groups of sixteen pixels of a piece of n pixels; returns the pixels done.
+template <int Type>
+MP_ROWS3_AVX512 int detectGroups16(const StructureTaskVariables& v, const int32_t* lumUp, const int32_t* lumRow,
+                                   const int32_t* lumDown, const uint16_t* row, size_t rowAt, int x0, int n)
+{
+    constexpr bool Scene = Type <= 7;
+    const __m512 unit = _mm512_set1_ps(65535.0f), one = _mm512_set1_ps(1.0f);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m512i Y = at16(lumRow, i + 1);
+        const __m512i sides = _mm512_add_epi32(
+            _mm512_add_epi32(_mm512_add_epi32(diff16(Y, at16(lumUp, i + 1)), diff16(Y, at16(lumDown, i + 1))),
+                             diff16(Y, at16(lumRow, i))),
+            diff16(Y, at16(lumRow, i + 2)));
+        const __m512i S = _mm512_add_epi32(
+            _mm512_add_epi32(
+                _mm512_add_epi32(_mm512_add_epi32(_mm512_slli_epi32(sides, 1), diff16(Y, at16(lumUp, i))),
+                                 diff16(Y, at16(lumUp, i + 2))),
+                diff16(Y, at16(lumDown, i))),
+            diff16(Y, at16(lumDown, i + 2)));
+        const __m512 detail = _mm512_mul_ps(
+            _mm512_sqrt_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(S), _mm512_set1_ps(1.27158512e-06f))), unit);
+        const __m512 D = _mm512_roundscale_ps(_mm512_min_ps(detail, unit), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const MP_PixelLanes16 c = MP_LoadPixelLanes16(row + size_t(x0 + i) * 3, one);
+        __mmask16 lit;
+        const __m512 scale = MP_ColorDirectionScale16(c.r, c.g, c.b, lit);
+        PixelLanes16 q;
+        q.L = MP_UnitLanes16(_mm512_cvtepi32_ps(Y));
+        q.D = MP_UnitLanes16(D);
+        q.r = MP_UnitLanes16(MP_ColorDirectionChannel16(c.r, scale, lit));
+        q.g = MP_UnitLanes16(MP_ColorDirectionChannel16(c.g, scale, lit));
+        q.b = MP_UnitLanes16(MP_ColorDirectionChannel16(c.b, scale, lit));
+        __m512 K[3];
+        valuesLanes16<Type>(q, K);
+        __mmask16 set[4] = {winsLanes16(K[0], K[1], K[2]), winsLanes16(K[1], K[0], K[2]),
+                            winsLanes16(K[2], K[0], K[1]), 0};
+        if (Scene) {
+            set[1] = __mmask16(set[1] & ~set[0]);
+            set[2] = __mmask16(set[2] & ~(set[0] | set[1]));
+            set[3] = __mmask16(~(set[0] | set[1] | set[2]));
+        }
+        for (int k = 0; k < 4; ++k)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(v.masks[k] + rowAt + size_t(x0 + i)),
+                                _mm256_maskz_mov_epi16(set[k], _mm256_set1_epi16(32767)));
+    }
+    return i;
+}
+#pragma GCC diagnostic pop
+
+// The detector `Type` on the task's rows, sixteen (Wide) or eight pixels at a time
+// in pieces of the rows: a piece's column of rows at a time, its lumas in a ring
+// of three rows, so that every row's lumas are taken once per piece. The last
+// pixels of a piece take the eight-pixel groups and then the per-pixel steps
+// through `pixel`.
+template <int Type, bool Wide, typename Pixel>
+MP_ROWS3_AVX2 void detectorRowsLanes(const StructureTaskVariables& v, int yFirst, int yEnd, Pixel pixel)
+{
     int32_t ring[3][kPiece + 2];
     const int w = v.width, h = v.height;
     const size_t stride = size_t(w) * 3;
-    const __m256 unit = _mm256_set1_ps(65535.0f), one = _mm256_set1_ps(1.0f);
     // Row y's slot in the ring (y from yFirst - 1 on) and its picture row (wrapping around).
     const auto slot = [&](int y) { return ring[(y - yFirst + 1) % 3]; };
     const auto pictureRow = [&](int y) { return v.picture + size_t(y < 0 ? h - 1 : (y >= h ? 0 : y)) * stride; };
     for (int x0 = 0; x0 < w; x0 += kPiece) {
         const int n = MP_imin(kPiece, w - x0);
-        lumaPieceLanes(pictureRow(yFirst - 1), w, x0, n, slot(yFirst - 1));
-        lumaPieceLanes(pictureRow(yFirst), w, x0, n, slot(yFirst));
+        lumaPieceLanes(pictureRow(yFirst - 1), w, x0, n, slot(yFirst - 1), Wide);
+        lumaPieceLanes(pictureRow(yFirst), w, x0, n, slot(yFirst), Wide);
         for (int y = yFirst; y < yEnd; ++y) {
-            lumaPieceLanes(pictureRow(y + 1), w, x0, n, slot(y + 1));
+            lumaPieceLanes(pictureRow(y + 1), w, x0, n, slot(y + 1), Wide);
             const int32_t* lumUp = slot(y - 1);
             const int32_t* lumRow = slot(y);
             const int32_t* lumDown = slot(y + 1);
             const uint16_t* row = pictureRow(y);
             const size_t rowAt = size_t(y) * size_t(w);
             int i = 0;
-            for (; i + 8 <= n; i += 8) {
-                const __m256i Y = at(lumRow, i + 1);
-                const __m256i sides = _mm256_add_epi32(
-                    _mm256_add_epi32(_mm256_add_epi32(diff(Y, at(lumUp, i + 1)), diff(Y, at(lumDown, i + 1))),
-                                     diff(Y, at(lumRow, i))),
-                    diff(Y, at(lumRow, i + 2)));
-                const __m256i S = _mm256_add_epi32(
-                    _mm256_add_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(sides, 1), diff(Y, at(lumUp, i))),
-                                                      diff(Y, at(lumUp, i + 2))),
-                                     diff(Y, at(lumDown, i))),
-                    diff(Y, at(lumDown, i + 2)));
-                const __m256 detail = _mm256_mul_ps(
-                    _mm256_sqrt_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(S), _mm256_set1_ps(1.27158512e-06f))), unit);
-                const __m256 D = _mm256_round_ps(_mm256_min_ps(detail, unit), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-                const MP_PixelLanes c = MP_LoadPixelLanes(row + size_t(x0 + i) * 3, one);
-                __m256 lit;
-                const __m256 scale = MP_ColorDirectionScale(c.r, c.g, c.b, lit);
-                PixelLanes q;
-                q.L = MP_UnitLanes(_mm256_cvtepi32_ps(Y));
-                q.D = MP_UnitLanes(D);
-                q.r = MP_UnitLanes(MP_ColorDirectionChannel(c.r, scale, lit));
-                q.g = MP_UnitLanes(MP_ColorDirectionChannel(c.g, scale, lit));
-                q.b = MP_UnitLanes(MP_ColorDirectionChannel(c.b, scale, lit));
-                __m256 K[3];
-                valuesLanes<Type>(q, K);
-                __m256 set[4] = {winsLanes(K[0], K[1], K[2]), winsLanes(K[1], K[0], K[2]),
-                                 winsLanes(K[2], K[0], K[1]), _mm256_setzero_ps()};
-                if (Scene) {
-                    set[1] = _mm256_andnot_ps(set[0], set[1]);
-                    set[2] = _mm256_andnot_ps(_mm256_or_ps(set[0], set[1]), set[2]);
-                    set[3] = _mm256_xor_ps(_mm256_or_ps(_mm256_or_ps(set[0], set[1]), set[2]),
-                                           _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
-                }
-                for (int k = 0; k < 4; ++k)
-                    storeMaskLanes(v.masks[k] + rowAt + size_t(x0 + i), set[k]);
-            }
+            if constexpr (Wide)
+                i = detectGroups16<Type>(v, lumUp, lumRow, lumDown, row, rowAt, x0, n);
+            for (; i + 8 <= n; i += 8)
+                detectGroup8<Type>(v, lumUp, lumRow, lumDown, row, rowAt, x0, i);
             if (i < n)
                 pixel(y, x0 + i, x0 + n);
         }
@@ -539,8 +749,8 @@ void detectorPixels(const StructureTaskVariables& v, int y, int x0, int x1, Valu
     }
 }
 
-// Every pixel of the task's rows with detector `Type`: eight pixels at a time
-// where the processor allows, the rest pixel by pixel.
+// Every pixel of the task's rows with detector `Type`: sixteen or eight pixels at
+// a time where the processor allows, the rest pixel by pixel.
 template <int Type, typename Values>
 void detectorTask(TaskFuncParams t, Values values)
 {
@@ -549,9 +759,11 @@ void detectorTask(TaskFuncParams t, Values values)
     const int yFirst = MP_RangeFirst(t.w[1]), yEnd = MP_RangeEnd(t.w[1]);
 #if defined(MP_ROWS3_WIDE)
     if (MP_rows3::useAvx2()) {
-        detectorRowsLanes<Type>(v, yFirst, yEnd, [&v, values](int y, int x0, int x1) {
-            detectorPixels<Scene>(v, y, x0, x1, values);
-        });
+        const auto pixel = [&v, values](int y, int x0, int x1) { detectorPixels<Scene>(v, y, x0, x1, values); };
+        if (MP_UseAvx512())
+            detectorRowsLanes<Type, true>(v, yFirst, yEnd, pixel);
+        else
+            detectorRowsLanes<Type, false>(v, yFirst, yEnd, pixel);
         return;
     }
 #endif

@@ -188,8 +188,9 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
         const std::vector<uint16_t> dark = calibDarkFrame(c.w, c.h, c.hot, 99);
         const std::vector<uint16_t> expected =
             calibReferenceRepair(original, dark, c.w, c.h, c.radius, 1000, c.iterations);
-        if (c.radius > 0) // radius 0: each pixel is its own mean
+        if (c.radius > 0) { // radius 0: each pixel is its own mean
             ASSERT_NE(expected, original) << c.w << "x" << c.h;
+        }
         // Per pixel (limit 0) and in groups of eight pixels where the processor can.
         for (int limit : {0, 2})
             for (int threads : {1, 3, allCores()}) {
@@ -614,14 +615,14 @@ TEST(SigmaClipping, NoisyCopiesOfThePhotographLoseTheTrail)
     }
 }
 
-// The eight-pixel groups of both flat frames give the bytes of the per-pixel
-// steps: odd widths, black and saturated flat-frame pixels among noise, on one
+// The eight- and sixteen-pixel groups of both flat frames give the bytes of the
+// per-pixel steps: odd widths, black and saturated flat-frame pixels among noise, on one
 // thread and on all cores.
 TEST(FlatFrame, PixelGroupsGiveThePerPixelBytes)
 {
     startCore();
     const int h = 6;
-    for (int w : {3, 21, 203}) {
+    for (int w : {3, 21, 29, 35, 203}) {
         const std::vector<uint16_t> picture = noisyPicture(w, h, 41);
         std::vector<uint16_t> flat = noisyPicture(w, h, 42);
         for (size_t k = 0; k < flat.size(); k += 5)
@@ -640,11 +641,16 @@ TEST(FlatFrame, PixelGroupsGiveThePerPixelBytes)
             const int before = MP_SetInstructionLimit(0);
             run(perPixel);
             MP_SetInstructionLimit(before);
-            for (int threads : {1, allCores()}) {
-                std::vector<uint16_t> grouped = picture;
-                withThreads(threads, [&] { run(grouped); });
-                EXPECT_EQ(grouped, perPixel) << "flat frame " << index << " width " << w << " threads " << threads;
-            }
+            // Level 2: groups of eight; level 3: groups of sixteen, then eight.
+            for (int level : {2, 3})
+                for (int threads : {1, allCores()}) {
+                    std::vector<uint16_t> grouped = picture;
+                    const int previous = MP_SetInstructionLimit(level);
+                    withThreads(threads, [&] { run(grouped); });
+                    MP_SetInstructionLimit(previous);
+                    EXPECT_EQ(grouped, perPixel) << "flat frame " << index << " width " << w << " level " << level
+                                                 << " threads " << threads;
+                }
             testing::internal::GetCapturedStdout();
             EXPECT_NE(perPixel, picture) << "flat frame " << index;
             ++index;

@@ -291,14 +291,14 @@ TEST(ColorConvert, SameBytesOnOneThreadAndAllCores)
     }
 }
 
-// The eight-pixel groups give the bytes of the per-pixel steps: odd widths (the
-// last pixels of each row go through the per-pixel steps), black, saturated and
+// The eight- and sixteen-pixel groups give the bytes of the per-pixel steps: odd
+// widths (the last pixels of each row go through the narrower steps), black, saturated and
 // grey pixels among noise, on one thread and on all cores.
 TEST(ColorConvert, PixelGroupsGiveThePerPixelBytes)
 {
     startCore();
     const int h = 7;
-    for (int w : {5, 19, 301}) {
+    for (int w : {5, 19, 29, 37, 301}) {
         std::vector<uint16_t> a = noisyPicture(w, h, 31), b = noisyPicture(w, h, 32);
         const uint16_t specials[][3] = {{0, 0, 0},         {65535, 65535, 65535}, {1, 0, 0},
                                         {0, 0, 65535},     {40000, 40000, 40000}, {50000, 50000, 1000},
@@ -330,11 +330,16 @@ TEST(ColorConvert, PixelGroupsGiveThePerPixelBytes)
             const int before = MP_SetInstructionLimit(0);
             run(perPixel);
             MP_SetInstructionLimit(before);
-            for (int threads : {1, allCores()}) {
-                std::vector<uint16_t> grouped = b;
-                withThreads(threads, [&] { run(grouped); });
-                EXPECT_EQ(grouped, perPixel) << "conversion " << index << " width " << w << " threads " << threads;
-            }
+            // Level 2: groups of eight; level 3: groups of sixteen, then eight.
+            for (int level : {2, 3})
+                for (int threads : {1, allCores()}) {
+                    std::vector<uint16_t> grouped = b;
+                    const int previous = MP_SetInstructionLimit(level);
+                    withThreads(threads, [&] { run(grouped); });
+                    MP_SetInstructionLimit(previous);
+                    EXPECT_EQ(grouped, perPixel) << "conversion " << index << " width " << w << " level " << level
+                                                 << " threads " << threads;
+                }
             ++index;
         }
     }

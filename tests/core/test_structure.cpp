@@ -346,9 +346,9 @@ TEST(StructureMasks, BlendGroupsGiveThePerPixelBytes)
     }
 }
 
-// The eight-pixel groups of every detector give the masks of the per-pixel
-// steps: pieces of the photograph with odd widths (the last pixels of each piece
-// of a row take the per-pixel steps; the neighbours wrap around the edges), grey,
+// The sixteen- and eight-pixel groups of every detector give the masks of the
+// per-pixel steps: pieces of the photograph with odd widths (the last pixels of
+// each piece of a row take the narrower steps; the neighbours wrap around the edges), grey,
 // black and saturated pixels among them, on one thread and on all cores.
 TEST(StructureDetection, PixelGroupsGiveThePerPixelMasks)
 {
@@ -358,7 +358,7 @@ TEST(StructureDetection, PixelGroupsGiveThePerPixelMasks)
     ASSERT_FALSE(photo.empty()) << "test picture not found";
     const uint16_t specials[][3] = {{0, 0, 0}, {65535, 65535, 65535}, {30000, 30000, 30000}, {65535, 0, 0},
                                     {20000, 20000, 60000}};
-    for (int w : {1, 13, 301}) {
+    for (int w : {1, 13, 29, 301}) {
         const int h = 23;
         // A piece of the photograph from its top left (sky, walls) to the middle.
         std::vector<uint16_t> picture(size_t(w) * h * 3);
@@ -374,13 +374,18 @@ TEST(StructureDetection, PixelGroupsGiveThePerPixelMasks)
             const int before = MP_SetInstructionLimit(0);
             perPixel.detect(type, picture, w, h, 0.0f);
             MP_SetInstructionLimit(before);
-            for (int threads : {1, allCores()}) {
-                StructMasks grouped(w, h, -7);
-                withThreads(threads, [&] { grouped.detect(type, picture, w, h, 0.0f); });
-                for (int k = 0; k < 4; ++k)
-                    EXPECT_EQ(grouped.m[k], perPixel.m[k])
-                        << "type " << type << ", mask " << k + 1 << ", width " << w << ", " << threads << " threads";
-            }
+            // Level 2: groups of eight; level 3: groups of sixteen, then eight.
+            for (int level : {2, 3})
+                for (int threads : {1, allCores()}) {
+                    StructMasks grouped(w, h, -7);
+                    const int previous = MP_SetInstructionLimit(level);
+                    withThreads(threads, [&] { grouped.detect(type, picture, w, h, 0.0f); });
+                    MP_SetInstructionLimit(previous);
+                    for (int k = 0; k < 4; ++k)
+                        EXPECT_EQ(grouped.m[k], perPixel.m[k]) << "type " << type << ", mask " << k + 1 << ", width "
+                                                               << w << ", level " << level << ", " << threads
+                                                               << " threads";
+                }
         }
     }
 }
