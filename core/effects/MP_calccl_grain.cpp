@@ -21,11 +21,11 @@
 #include "core/MP_calc_zoom.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -290,10 +290,7 @@ struct AnalogGrainTaskVariables
     int textureWidth, textureHeight;
     const uint16_t* texels; // the texture's green channel
     AnalogMapPlan plans[kAnalogMaps];
-    uint16_t* bands;        // one block of seven band maps per task that may run at once
-    size_t bandBytes;       // the bytes of one such block
-    int blocks;
-    std::atomic<bool>* busy; // which blocks a running task holds
+    MP_TaskScratch* bands;  // one block of seven band maps per task that may run at once
     bool lanes;             // the reduced mix runs on 32-bit lanes
 };
 AnalogGrainTaskVariables AnalogTaskParamsV;
@@ -456,19 +453,18 @@ struct AnalogBandNoise8
 template <class Rows>
 void analogBands(const AnalogGrainTaskVariables& v, int first, int end, Rows&& rows)
 {
-    int slot = 0;
-    for (;; slot = (slot + 1) % v.blocks) {
-        bool expected = false;
-        if (v.busy[slot].compare_exchange_strong(expected, true, std::memory_order_acquire))
-            break;
-    }
-    uint16_t* band = v.bands + slot * (v.bandBytes / sizeof(uint16_t));
+    // As many blocks as threads: a task that finds them all held (the waiting
+    // caller running a task beside the pool) waits for one to come back.
+    void* slot;
+    while (!(slot = v.bands->claim()))
+        std::this_thread::yield();
+    uint16_t* band = static_cast<uint16_t*>(slot);
     for (int y0 = first; y0 < end; y0 += kAnalogBandRows) {
         const int y1 = MP_imin(end, y0 + kAnalogBandRows);
         analogBandMaps(v, y0, y1, band);
         rows(y0, y1, band, size_t(y1 - y0) * size_t(v.frame.width));
     }
-    v.busy[slot].store(false, std::memory_order_release);
+    v.bands->release(slot);
 }
 
 } // namespace
@@ -759,21 +755,13 @@ int MP_calcPixelAnalogGrain(int width, int height, void* src, void* dst, int, in
     }
     if (!any)
         return -1;
-    // A block of seven band maps for every task that may run at once, on
-    // whole cache lines.
-    const int blocks = MP_imax(1, MP_idealThreadCount);
-    const uint64_t bandBytes = (MP_PlaneBytes(width, MP_imin(height, kAnalogBandRows), 2 * kAnalogMaps) + 63) & ~uint64_t(63);
-    v.bands = width > 0 && height > 0 && bandBytes <= UINT64_MAX / uint64_t(blocks)
-                  ? static_cast<uint16_t*>(MP_UpdateBuffer(bandBytes * uint64_t(blocks)))
-                  : nullptr;
-    std::unique_ptr<std::atomic<bool>[]> busy(new (std::nothrow) std::atomic<bool>[size_t(blocks)]);
-    if (!v.bands || !busy)
+    // A block of seven band maps for every task that may run at once (the
+    // slots start on whole cache lines).
+    const uint64_t bandBytes = MP_PlaneBytes(width, MP_imin(height, kAnalogBandRows), 2 * kAnalogMaps);
+    MP_TaskScratch bands;
+    if (width <= 0 || height <= 0 || bandBytes == 0 || !bands.allocate(MP_imax(1, MP_idealThreadCount), size_t(bandBytes)))
         return -1;
-    for (int i = 0; i < blocks; ++i)
-        busy[size_t(i)].store(false, std::memory_order_relaxed);
-    v.bandBytes = size_t(bandBytes);
-    v.blocks = blocks;
-    v.busy = busy.get();
+    v.bands = &bands;
 
     MP_calcPrepareGeometry(width, height, 7, params);
     v.frame.set(width, height, src, dst, params->p[6]);
