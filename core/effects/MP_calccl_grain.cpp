@@ -21,11 +21,11 @@
 #include "core/MP_calc_zoom.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -246,7 +246,6 @@ struct FractalGrainTaskVariables
     GrainMix mix;
     int amp;
     int levelWidth, levelHeight;
-    int16_t* noise;
     uint16_t* map;
     bool lanes; // the reduced mix runs on 32-bit lanes
 };
@@ -290,10 +289,7 @@ struct AnalogGrainTaskVariables
     int textureWidth, textureHeight;
     const uint16_t* texels; // the texture's green channel
     AnalogMapPlan plans[kAnalogMaps];
-    uint16_t* bands;        // one block of seven band maps per task that may run at once
-    size_t bandBytes;       // the bytes of one such block
-    int blocks;
-    std::atomic<bool>* busy; // which blocks a running task holds
+    MP_TaskScratch* bands;  // one block of seven band maps per task that may run at once
     bool lanes;             // the reduced mix runs on 32-bit lanes
 };
 AnalogGrainTaskVariables AnalogTaskParamsV;
@@ -456,19 +452,18 @@ struct AnalogBandNoise8
 template <class Rows>
 void analogBands(const AnalogGrainTaskVariables& v, int first, int end, Rows&& rows)
 {
-    int slot = 0;
-    for (;; slot = (slot + 1) % v.blocks) {
-        bool expected = false;
-        if (v.busy[slot].compare_exchange_strong(expected, true, std::memory_order_acquire))
-            break;
-    }
-    uint16_t* band = v.bands + slot * (v.bandBytes / sizeof(uint16_t));
+    // As many blocks as threads: a task that finds them all held (the waiting
+    // caller running a task beside the pool) waits for one to come back.
+    void* slot;
+    while (!(slot = v.bands->claim()))
+        std::this_thread::yield();
+    uint16_t* band = static_cast<uint16_t*>(slot);
     for (int y0 = first; y0 < end; y0 += kAnalogBandRows) {
         const int y1 = MP_imin(end, y0 + kAnalogBandRows);
         analogBandMaps(v, y0, y1, band);
         rows(y0, y1, band, size_t(y1 - y0) * size_t(v.frame.width));
     }
-    v.busy[slot].store(false, std::memory_order_release);
+    v.bands->release(slot);
 }
 
 } // namespace
@@ -477,22 +472,66 @@ void analogBands(const AnalogGrainTaskVariables& v, int first, int end, Rows&& r
 
 void MP_TaskPre1_calcPixelAddGrain(TaskFuncParams t) { grainCurveRange(t, 2); }
 
+namespace {
+
+// One row of the noise plane from column x on, its factors s and h at that
+// column: q = (h s + salt) >> 16 & 0x7FFF, then q 2 amp >> 15 - amp (the
+// product stays below 2^31).
+struct AddGrainNoiseRow
+{
+    uint32_t s, ds, h, dh, salt;
+    int amp;
+
+    void plain(int16_t* d, int x, int width)
+    {
+        const int amp2 = 2 * amp;
+        for (; x < width; ++x, s += ds, h += dh) {
+            const int q = int((h * s + salt) >> 16 & 0x7FFF);
+            d[x] = int16_t(((q * amp2) >> 15) - amp);
+        }
+    }
+    // Eight columns at a time (each lane's factors k steps on), the rest plain.
+    MP_PIXEL_LANES void lanes(int16_t* d, int width)
+    {
+        const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        __m256i S = _mm256_add_epi32(_mm256_set1_epi32(int(s)), _mm256_mullo_epi32(k, _mm256_set1_epi32(int(ds))));
+        __m256i H = _mm256_add_epi32(_mm256_set1_epi32(int(h)), _mm256_mullo_epi32(k, _mm256_set1_epi32(int(dh))));
+        const __m256i S8 = _mm256_set1_epi32(int(8u * ds)), H8 = _mm256_set1_epi32(int(8u * dh));
+        const __m256i add = _mm256_set1_epi32(int(salt)), bits = _mm256_set1_epi32(0x7FFF);
+        const __m256i amp2 = _mm256_set1_epi32(2 * amp), ampv = _mm256_set1_epi32(amp);
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            const __m256i q =
+                _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(H, S), add), 16), bits);
+            const __m256i value = _mm256_sub_epi32(_mm256_srai_epi32(_mm256_mullo_epi32(q, amp2), 15), ampv);
+            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(value, value), 0x08);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm256_castsi256_si128(packed));
+            S = _mm256_add_epi32(S, S8);
+            H = _mm256_add_epi32(H, H8);
+        }
+        s += uint32_t(x) * ds;
+        h += uint32_t(x) * dh;
+        plain(d, x, width);
+    }
+};
+
+} // namespace
+
 // The noise plane's rows: a hash of the position and the seed, its two
 // factors advanced by one addition each per column.
 void MP_TaskPre2_calcPixelAddGrain(TaskFuncParams t)
 {
     const AddGrainTaskVariables& v = *MP_TaskVariables<AddGrainTaskVariables>(t);
     const uint32_t salt = uint32_t(v.seed) * 2134756169u;
-    const int amp2 = 2 * v.amp;
+    const bool lanes = MP_UseAvx2();
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint32_t uy = uint32_t(y);
-        uint32_t s = 7u * uy + 236u, ds = uy + 17u;
-        uint32_t h = 667927u * uy + 12639234u, dh = 51379u * uy + 565169u;
+        AddGrainNoiseRow row{7u * uy + 236u, uy + 17u, 667927u * uy + 12639234u, 51379u * uy + 565169u, salt, v.amp};
         int16_t* d = v.plane + size_t(y) * size_t(v.frame.width);
-        for (int x = 0; x < v.frame.width; ++x, s += ds, h += dh) {
-            const int q = int((h * s + salt) >> 16 & 0x7FFF);
-            d[x] = int16_t(((q * amp2) >> 15) - v.amp);
-        }
+        if (lanes)
+            row.lanes(d, v.frame.width);
+        else
+            row.plain(d, 0, v.frame.width);
     }
 }
 
@@ -581,34 +620,43 @@ MP_PIXEL_LANES static void fractalDraws8(int16_t* d, size_t n, uint32_t state, i
         d[i] = int16_t(((amp * int(lanes[k] >> 16 & 0x7FFF)) >> 14) - amp);
 }
 
-// Block l of eight of a level's noise plane, drawn from a copy of slot l's seed.
+// The level's noise over the rows in word 1, added to the map's values
+// (limited to 16 bits) a stretch at a time. The level's rows fall into eight
+// blocks, block l drawn in row order from a copy of slot l's seed: a row's
+// draws start from that seed jumped ahead by the block's values before it.
 void MP_TaskPre2_calcPixelFractalGrain(TaskFuncParams t)
 {
     const FractalGrainTaskVariables& v = *MP_TaskVariables<FractalGrainTaskVariables>(t);
-    const int l = MP_RangeFirst(t.w[1]);
     const int lw = v.levelWidth, lh = v.levelHeight;
-    const int first = MP_imax(0, int(float(l) * 0.125f * float(lh)));
-    const int end = MP_imin(lh, int(float(l + 1) * 0.125f * float(lh)));
-    uint32_t state = uint32_t(MP_arrayrandomseed[l]);
-    if (end <= first)
-        return;
-    // The block's rows follow each other in the plane: one run of draws.
-    int16_t* d = v.noise + size_t(first) * size_t(lw);
-    const size_t n = size_t(end - first) * size_t(lw);
-    if (MP_UseAvx2()) {
-        fractalDraws8(d, n, state, v.amp);
-        return;
+    const bool lanes = MP_UseAvx2();
+    constexpr size_t kStretch = 2048;
+    alignas(32) int16_t noise[kStretch];
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        int l = 0, first = 0;
+        for (int k = 0; k < kFractalBlocks; ++k) {
+            const int blockFirst = MP_imax(0, int(float(k) * 0.125f * float(lh)));
+            const int blockEnd = MP_imin(lh, int(float(k + 1) * 0.125f * float(lh)));
+            if (y >= blockFirst && y < blockEnd) {
+                l = k;
+                first = blockFirst;
+                break;
+            }
+        }
+        uint32_t state = grainJump(uint32_t(MP_arrayrandomseed[l]), uint64_t(y - first) * uint64_t(lw));
+        uint16_t* map = v.map + size_t(y) * size_t(lw);
+        for (size_t i = 0; i < size_t(lw); i += kStretch) {
+            const size_t m = std::min(kStretch, size_t(lw) - i);
+            if (lanes) {
+                fractalDraws8(noise, m, state, v.amp);
+                state = grainJump(state, m);
+            } else {
+                for (size_t k = 0; k < m; ++k)
+                    noise[k] = int16_t(((v.amp * grainDraw(state)) >> 14) - v.amp);
+            }
+            for (size_t k = 0; k < m; ++k)
+                map[i + k] = uint16_t(MP_iclamp(int(map[i + k]) + noise[k], 0, 65535));
+        }
     }
-    for (size_t i = 0; i < n; ++i)
-        d[i] = int16_t(((v.amp * grainDraw(state)) >> 14) - v.amp);
-}
-
-void MP_Task_calcPixelFractalGrainAddToMap(TaskFuncParams t)
-{
-    const FractalGrainTaskVariables& v = *MP_TaskVariables<FractalGrainTaskVariables>(t);
-    const size_t lw = size_t(v.levelWidth);
-    for (size_t i = size_t(MP_RangeFirst(t.w[1])) * lw; i < size_t(MP_RangeEnd(t.w[1])) * lw; ++i)
-        v.map[i] = uint16_t(MP_iclamp(int(v.map[i]) + v.noise[i], 0, 65535));
 }
 
 void MP_Task_calcPixelFractalGrain(TaskFuncParams t)
@@ -642,13 +690,11 @@ int MP_calcPixelFractalGrain(int width, int height, void* src, void* dst, int, i
         seedSlot(i, draws);
 
     const uint64_t bytes = MP_PlaneBytes(width, height, 2);
-    MP_Owned noise, resampled, map;
-    noise.p = bytes ? MP_AllocLarge(size_t(bytes)) : nullptr;
+    MP_Owned resampled, map;
     resampled.p = bytes ? MP_AllocLarge(size_t(bytes) * 3) : nullptr;
     map.p = bytes ? MP_AllocLarge(size_t(bytes)) : nullptr;
-    if (!noise.p || !resampled.p || !map.p)
+    if (!resampled.p || !map.p)
         return -1;
-    v.noise = static_cast<int16_t*>(noise.p);
     v.map = static_cast<uint16_t*>(map.p);
     MP_calcPrepareGeometry(width, height, 5, params);
     v.frame.set(width, height, src, dst, params->p[4]);
@@ -656,7 +702,6 @@ int MP_calcPixelFractalGrain(int width, int height, void* src, void* dst, int, i
     FractalTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelFractalGrain, FractalTaskParams);
     v.lanes = GrainMixLanes::fits(v.mix);
-    memset(v.map, 0x7F, size_t(bytes));
 
     const int L = int(MP_clamp(50.0f * params->p[2][0], 0.0f, 50.0f));
     const float iso = MP_max(params->p[0][0], 0.0f);
@@ -665,17 +710,23 @@ int MP_calcPixelFractalGrain(int width, int height, void* src, void* dst, int, i
     v.amp = int(float(amp0) / (powf(float(L), 0.5f) + 1.0f));
 
     // From the coarsest level to the picture's size: each adds noise of the
-    // same amplitude and is enlarged to the next level's size.
+    // same amplitude and is enlarged to the next level's size. The map starts
+    // neutral: the first level reads only its own values of it (every later
+    // one the enlargement of the level before), and where no level runs the
+    // whole map stays neutral.
+    bool started = false;
     for (int k = 0; k <= L; ++k) {
         const int j = L - k;
         const int lw = width / MP_imax(1, j + 1), lh = height / MP_imax(1, j + 1);
         const int nw = width / MP_imax(1, j), nh = height / MP_imax(1, j);
         if (lw <= 15 || lh <= 15 || nw <= 15 || nh <= 15)
             continue;
+        if (!started)
+            memset(v.map, 0x7F, size_t(lw) * size_t(lh) * sizeof(uint16_t));
+        started = true;
         v.levelWidth = lw;
         v.levelHeight = lh;
-        MP_RunIndexedPass(MP_TaskPre2_calcPixelFractalGrain, FractalTaskParams, kFractalBlocks);
-        MP_RunChunkedPass(MP_Task_calcPixelFractalGrainAddToMap, FractalTaskParams, lh, 0);
+        MP_RunChunkedPass(MP_TaskPre2_calcPixelFractalGrain, FractalTaskParams, lh, 0);
         if (k < L) {
             uint16_t* out = static_cast<uint16_t*>(resampled.p);
             if (MP_MT_zoomWeightBufferInterpolate(v.map, out, 0, 0, 0, 0, float(nw), float(nh), float(nw), float(lw),
@@ -686,6 +737,8 @@ int MP_calcPixelFractalGrain(int width, int height, void* src, void* dst, int, i
             v.map = static_cast<uint16_t*>(map.p);
         }
     }
+    if (!started)
+        memset(v.map, 0x7F, size_t(bytes));
     C_AddMessage(_category, 1.0f * _progressdelta + _progressstart);
 
     MP_RunFramePixelPass(MP_Task_calcPixelFractalGrain, MP_Task_calcPixelFractalGrainReduced, v.frame.layer, *params,
@@ -759,21 +812,13 @@ int MP_calcPixelAnalogGrain(int width, int height, void* src, void* dst, int, in
     }
     if (!any)
         return -1;
-    // A block of seven band maps for every task that may run at once, on
-    // whole cache lines.
-    const int blocks = MP_imax(1, MP_idealThreadCount);
-    const uint64_t bandBytes = (MP_PlaneBytes(width, MP_imin(height, kAnalogBandRows), 2 * kAnalogMaps) + 63) & ~uint64_t(63);
-    v.bands = width > 0 && height > 0 && bandBytes <= UINT64_MAX / uint64_t(blocks)
-                  ? static_cast<uint16_t*>(MP_UpdateBuffer(bandBytes * uint64_t(blocks)))
-                  : nullptr;
-    std::unique_ptr<std::atomic<bool>[]> busy(new (std::nothrow) std::atomic<bool>[size_t(blocks)]);
-    if (!v.bands || !busy)
+    // A block of seven band maps for every task that may run at once (the
+    // slots start on whole cache lines).
+    const uint64_t bandBytes = MP_PlaneBytes(width, MP_imin(height, kAnalogBandRows), 2 * kAnalogMaps);
+    MP_TaskScratch bands;
+    if (width <= 0 || height <= 0 || bandBytes == 0 || !bands.allocate(MP_imax(1, MP_idealThreadCount), size_t(bandBytes)))
         return -1;
-    for (int i = 0; i < blocks; ++i)
-        busy[size_t(i)].store(false, std::memory_order_relaxed);
-    v.bandBytes = size_t(bandBytes);
-    v.blocks = blocks;
-    v.busy = busy.get();
+    v.bands = &bands;
 
     MP_calcPrepareGeometry(width, height, 7, params);
     v.frame.set(width, height, src, dst, params->p[6]);

@@ -32,7 +32,6 @@ int MP_calcPixelFractalGrain(int width, int height, void* src, void* dst, int sr
                              int dstBytesPerPixel, MP_Params* params);
 void MP_TaskPre1_calcPixelFractalGrain(TaskFuncParams t);
 void MP_TaskPre2_calcPixelFractalGrain(TaskFuncParams t);
-void MP_Task_calcPixelFractalGrainAddToMap(TaskFuncParams t);
 void MP_Task_calcPixelFractalGrain(TaskFuncParams t);
 void MP_Task_calcPixelFractalGrainReduced(TaskFuncParams t);
 

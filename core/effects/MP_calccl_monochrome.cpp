@@ -522,6 +522,27 @@ inline MP_float3 bwPixel(const MP_Params* p, const MP_float3& s, bool white)
     return {s.x * keep + b, s.y * keep + b, s.z * keep + b};
 }
 
+// The effect on a row whose pixels' white flags are white[x], for the frame's
+// reduced rows: one pixel as above, or eight on the lanes (the same steps).
+struct BlackWhiteStep
+{
+    const MP_Params* p;
+    const uint8_t* white;
+
+    MP_float3 operator()(int x, int, const MP_float3& s) const { return bwPixel(p, s, white[x] != 0); }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        const __m256 E = MP_Gather8(MP_temp2_table, MP_UnitIndex8(luminance8(p, s)));
+        const __m256i flags =
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(white + at.x)));
+        const __m256 isWhite = _mm256_castsi256_ps(_mm256_cmpgt_epi32(flags, _mm256_setzero_si256()));
+        const __m256 b = _mm256_and_ps(isWhite, E);
+        const __m256 keep = _mm256_sub_ps(MP_Set8(1.0f), E);
+        e = {_mm256_add_ps(_mm256_mul_ps(s.r, keep), b), _mm256_add_ps(_mm256_mul_ps(s.g, keep), b),
+             _mm256_add_ps(_mm256_mul_ps(s.b, keep), b)};
+    }
+};
+
 // Rows [first, end) of a task, one residue class of the step after the other:
 // rows t apart share all sampled plane rows but one, which then stay cached.
 template <class Row>
@@ -682,9 +703,7 @@ void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams t)
     BlackWhiteCounters counters(v.step, v.frame.width);
     bwForRows(MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), v.step, [&](int y) {
         blackWhiteRow(v, p, y, rows, counters, white.data());
-        MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, v.frame.width, [&](int x, int, const MP_float3& s) {
-            return bwPixel(p, s, white[x] != 0);
-        });
+        MP_FrameReducedRowsLanes(v.frame, y, y + 1, BlackWhiteStep{p, white.data()});
     });
 }
 

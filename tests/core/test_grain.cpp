@@ -545,3 +545,49 @@ TEST_F(GrainTest, FractalGrainMixOnALargePicture)
         EXPECT_EQ(grainRun("MP_calcPixelFractalGrain", p, src, w, h), want) << threads << " threads";
     }
 }
+
+// Every grain gives the bytes of its plain loops at every instruction level
+// (noise drawn and hashed eight values at a time, the 32-bit mix lanes), on
+// widths with and without pixels after the last group of eight, on 1 and all
+// threads; the fractal grain over several levels, whose map starts neutral
+// only where its first level reads it.
+TEST_F(GrainTest, EveryGrainGivesThePlainBytesAtEveryInstructionLevel)
+{
+    grainInstallTexture(900);
+    struct Case
+    {
+        const char* kernel;
+        void (*fill)(MP_Params&);
+        int layerSlot;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelAddGrain", grainFillAdd, 3},
+        {"MP_calcPixelFractalGrain", grainFillFractal, 4},
+        {"MP_calcPixelFractalGrain", [](MP_Params& p) { grainFillFractal(p); p.p[2][0] = 0.3f; }, 4},
+        {"MP_calcPixelAnalogGrain", grainFillAnalog, 6},
+    };
+    const std::pair<int, int> sizes[] = {{16, 17}, {61, 47}, {301, 203}};
+    for (const auto& [w, h] : sizes) {
+        const auto src = drivercheck::Picture(w, h, unsigned(w + 3 * h));
+        for (const Case& c : cases)
+            for (int seed : {4711, -90210}) {
+                MP_Params p = BaseParams();
+                c.fill(p);
+                p.p[c.layerSlot][1] = 100.0f;
+                MP_UI_SetRandomSeed(seed);
+                const int before = MP_SetInstructionLimit(0);
+                const auto plain = grainRun(c.kernel, p, src, w, h);
+                for (int limit : {2, 3})
+                    for (int threads : {1, allCores()}) {
+                        MP_SetInstructionLimit(limit);
+                        MP_UI_SetIdealThreadCount(threads);
+                        MP_UI_SetRandomSeed(seed);
+                        EXPECT_TRUE(grainRun(c.kernel, p, src, w, h) == plain)
+                            << c.kernel << ", " << w << " x " << h << ", seed " << seed << ", level " << limit << ", "
+                            << threads << " threads";
+                    }
+                MP_SetInstructionLimit(before);
+                EXPECT_NE(plain, src) << c.kernel << ", " << w << " x " << h;
+            }
+    }
+}

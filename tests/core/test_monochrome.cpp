@@ -304,12 +304,16 @@ TEST_F(MonochromeTest, BlackWhiteMatchesThePercentileScan)
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
         const MP_BlackWhiteReach reach = MP_BlackWhiteReach::decode(p);
         const auto want = monoBlackWhiteReference(src, c.width, h, p, reach.radius, reach.step, c.panorama);
-        for (int threads : {1, allCores()}) {
-            MP_UI_SetIdealThreadCount(threads);
-            EXPECT_EQ(monoRun("MP_calcPixelBlackWhite", p, src, c.width, h), want)
-                << "white " << c.white << ", r " << reach.radius << ", t " << reach.step << ", panorama "
-                << c.panorama << ", " << threads << " threads";
-        }
+        // The pixel pass on the lanes and in plain loops (instruction level 0).
+        for (int limit : {0, 3})
+            for (int threads : {1, allCores()}) {
+                MP_UI_SetIdealThreadCount(threads);
+                const int before = MP_SetInstructionLimit(limit);
+                EXPECT_EQ(monoRun("MP_calcPixelBlackWhite", p, src, c.width, h), want)
+                    << "white " << c.white << ", r " << reach.radius << ", t " << reach.step << ", panorama "
+                    << c.panorama << ", " << threads << " threads, level " << limit;
+                MP_SetInstructionLimit(before);
+            }
     }
 }
 
