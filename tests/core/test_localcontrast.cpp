@@ -725,8 +725,9 @@ TEST_F(LocalContrastTest, LightTunerLiftsFlatAreasByTheCurvesFactor)
         const double lambda = 0.1 / std::sqrt(ax * ax + ay * ay + 0.01);
         const double pw = 2.0 * c.sharpness + 0.001;
         const double factor = std::pow(std::floor(lambda * 65535.0) / 65535.0, pw) * (1.0 + pw / 2.0);
-        if (c.x == 0.5f)
+        if (c.x == 0.5f) {
             EXPECT_NEAR(factor, 1.0 + pw / 2.0, 1e-9);
+        }
         const auto out = lcRun("MP_calcPixelLightTuner", p, src, w, h);
         ASSERT_EQ(out.size(), src.size());
         for (int ch = 0; ch < 3; ++ch) {
