@@ -16,10 +16,11 @@
 // stay on the loop step's grid and are clipped at the picture; columns are
 // clipped on the grid, or wrapped around in panorama mode through a column map.
 //
-// A row is walked in three parts: the borders pixel by pixel with the column
-// tests, the interior (every offset inside the row) sixteen or eight pixels at
-// a time in AVX2 lanes where the processor has them. Each lane adds its samples in the
-// order of the one-pixel walk, so both give the same sums to the bit.
+// A row is walked in three parts: the borders with the column tests, the
+// interior (every offset inside the row) without them, in AVX-512 lanes of
+// sixteen pixels or AVX2 lanes of eight where the processor has them, pixel by
+// pixel otherwise. Each lane adds its samples in the order of the one-pixel
+// walk, so every form gives the same sums to the bit.
 
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_memory.h"
