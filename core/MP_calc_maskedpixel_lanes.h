@@ -156,6 +156,18 @@ inline int MP_StreamLead(const uint16_t* d)
     return int((3 * (8 - ((a >> 1) & 7))) & 7);
 }
 
+// --- Reading ahead --------------------------------------------------------------------------
+//
+// The rows ask for the source 256 pixels (1.5 KB) ahead of the group they
+// work on: the processor's own prefetch does not keep up with a pass that
+// spends a few cycles per pixel between its loads, and the loads then wait
+// on memory. One request per group of eight (48 bytes) covers every line.
+inline constexpr int MP_READ_AHEAD_VALUES = 3 * 256;
+inline void MP_ReadAhead(const uint16_t* s)
+{
+    _mm_prefetch(reinterpret_cast<const char*>(s + MP_READ_AHEAD_VALUES), _MM_HINT_T0);
+}
+
 // --- Lane forms of the scalar helpers ---------------------------------------------------------
 
 MP_PIXEL_LANES inline __m256 MP_Set8(float x) { return _mm256_set1_ps(x); }
