@@ -146,6 +146,30 @@ private:
     QWidget* m_pWindow;
 };
 
+// Showing or hiding an application-modal window tells every other window that it is
+// blocked or unblocked, and each window passes this on to all of its child widgets,
+// shown or not, one by one. Most widgets of the main window sit in subtrees that are
+// not shown (the effect pages that are not selected, closed panels), and none of them
+// keeps anything from the notice. While the progress window shows or hides, the notice
+// stops at the first widget of a branch that is not shown; the windows themselves and
+// their shown widgets get it as before, and the windows stay blocked for input.
+class HiddenBranchBlockFilter : public QObject
+{
+public:
+    HiddenBranchBlockFilter() { qApp->installEventFilter(this); }
+    ~HiddenBranchBlockFilter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked) || !target->isWidgetType())
+            return false;
+        const auto* widget = static_cast<const QWidget*>(target);
+        return !widget->isWindow() && !widget->isVisible();
+    }
+};
+
 } // namespace
 
 QString HDRProgressWindow::ReplaceStyleCodes(const QString& sheet)
@@ -391,6 +415,7 @@ void HDRProgressWindow::setVisible(bool visible)
     // A show that was queued before the channel ended arrives too late.
     if (visible && m_bFinished)
         return;
+    HiddenBranchBlockFilter hiddenBranches;
     QWidget::setVisible(visible);
 }
 
