@@ -448,6 +448,16 @@ void HDRProgressWindow::showEvent(QShowEvent*) {}
 
 HDRProgressThread* HDRProgressThread::s_pInstance = nullptr;
 
+namespace {
+
+// Of the channel in force (one at a time, GUI thread): the window's repaint asked for by
+// reports and waiting for the next run of the pending events, and whether a report on the
+// GUI thread is delivering its queued calls.
+bool s_bRepaintPending = false;
+bool s_bInReport = false;
+
+} // namespace
+
 HDRProgressThread::HDRProgressThread(unsigned categoryCount, unsigned showDelay)
 {
     Init(categoryCount, tr("Fortschritt"), showDelay);
@@ -474,6 +484,8 @@ void HDRProgressThread::Init(unsigned categoryCount, const QString& title, unsig
     m_fPendingProgress = 0.0f;
     m_uiMaxMessageType = 0;
     m_EventsRun.invalidate();
+    s_bInReport = false;
+    s_bRepaintPending = false;
 
     qRegisterMetaType<SMessage>("SMessage");
     qRegisterMetaType<f32>("f32");
@@ -560,8 +572,16 @@ void HDRProgressThread::DeliverWindowTitle(QString title)
 
 void HDRProgressThread::DeliverRepaint()
 {
-    if (m_pWindow)
-        m_pWindow->update();
+    if (!m_pWindow)
+        return;
+    // During a report on the GUI thread the bar and the log have repainted what changed;
+    // the whole window follows with the next run of the pending events, once per screen
+    // frame. Marked at once, it would be painted whole by the next step's bar repaint.
+    if (s_bInReport) {
+        s_bRepaintPending = true;
+        return;
+    }
+    m_pWindow->update();
 }
 
 void HDRProgressThread::run()
@@ -714,13 +734,18 @@ void HDRProgressThread::RunEvents(bool textLine)
     // The reports queued for the window reach it now, in order: the bar holds the
     // current value after every step and repaints itself at once when its shown value
     // changes.
+    s_bInReport = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    s_bInReport = false;
     // The rest of the pending events (the log's repaint, the application's windows,
     // timers) run at once for a line the shown log must show, otherwise once per
     // screen frame.
     const bool lineShown = textLine && m_pWindow && m_pWindow->Log()->isVisible();
     if (!lineShown && m_EventsRun.isValid() && m_EventsRun.elapsed() < kEventsInterval)
         return;
+    if (s_bRepaintPending && m_pWindow)
+        m_pWindow->update();
+    s_bRepaintPending = false;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_EventsRun.start();
 }

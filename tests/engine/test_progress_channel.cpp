@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -741,6 +742,35 @@ TEST(ProgressChannel, TheShownWindowPaintsEveryStepAndLineAsItArrives)
     }
     window->ProgressBar()->removeEventFilter(&bar);
     window->Log()->viewport()->removeEventFilter(&log);
+}
+
+TEST(ProgressChannel, StepsRepaintTheBarAtOnceAndTheWholeWindowOncePerFrame)
+{
+    HDRProgressThread channel(1, 0);
+    HDRProgressWindow* window = channel.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    // The waiting icon beside the bar is painted only when the whole window is.
+    ProgressPaintRecorder bar, whole;
+    window->ProgressBar()->installEventFilter(&bar);
+    window->WaitLabel()->installEventFilter(&whole);
+    HDRProgressThread::OpenCategory(5, false);
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 1; step <= 50; ++step) {
+        HDRProgressThread::AddMessage(5, float(step) / 50.0f);
+        EXPECT_EQ(bar.lastBar, step * 2);
+    }
+    const qint64 frames = clock.elapsed() / 16 + 1;
+    EXPECT_GE(bar.paints, 50);
+    EXPECT_LE(whole.paints, frames + 1);
+    // A report a frame later repaints the whole window.
+    const int before = whole.paints;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    HDRProgressThread::AddMessage(5, QStringLiteral("Zeile"), 0);
+    EXPECT_GT(whole.paints, before);
+    window->ProgressBar()->removeEventFilter(&bar);
+    window->WaitLabel()->removeEventFilter(&whole);
 }
 
 TEST(ProgressChannel, ReportsStillRunThePendingEvents)
