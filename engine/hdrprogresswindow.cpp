@@ -146,6 +146,30 @@ private:
     QWidget* m_pWindow;
 };
 
+// Showing or hiding an application-modal window tells every other window that it is
+// blocked or unblocked, and each window passes this on to all of its child widgets,
+// shown or not, one by one. Most widgets of the main window sit in subtrees that are
+// not shown (the effect pages that are not selected, closed panels), and none of them
+// keeps anything from the notice. While the progress window shows or hides, the notice
+// stops at the first widget of a branch that is not shown; the windows themselves and
+// their shown widgets get it as before, and the windows stay blocked for input.
+class HiddenBranchBlockFilter : public QObject
+{
+public:
+    HiddenBranchBlockFilter() { qApp->installEventFilter(this); }
+    ~HiddenBranchBlockFilter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked) || !target->isWidgetType())
+            return false;
+        const auto* widget = static_cast<const QWidget*>(target);
+        return !widget->isWindow() && !widget->isVisible();
+    }
+};
+
 } // namespace
 
 QString HDRProgressWindow::ReplaceStyleCodes(const QString& sheet)
@@ -391,6 +415,7 @@ void HDRProgressWindow::setVisible(bool visible)
     // A show that was queued before the channel ended arrives too late.
     if (visible && m_bFinished)
         return;
+    HiddenBranchBlockFilter hiddenBranches;
     QWidget::setVisible(visible);
 }
 
@@ -423,6 +448,16 @@ void HDRProgressWindow::showEvent(QShowEvent*) {}
 
 HDRProgressThread* HDRProgressThread::s_pInstance = nullptr;
 
+namespace {
+
+// Of the channel in force (one at a time, GUI thread): the window's repaint asked for by
+// reports and waiting for the next run of the pending events, and whether a report on the
+// GUI thread is delivering its queued calls.
+bool s_bRepaintPending = false;
+bool s_bInReport = false;
+
+} // namespace
+
 HDRProgressThread::HDRProgressThread(unsigned categoryCount, unsigned showDelay)
 {
     Init(categoryCount, tr("Fortschritt"), showDelay);
@@ -449,6 +484,8 @@ void HDRProgressThread::Init(unsigned categoryCount, const QString& title, unsig
     m_fPendingProgress = 0.0f;
     m_uiMaxMessageType = 0;
     m_EventsRun.invalidate();
+    s_bInReport = false;
+    s_bRepaintPending = false;
 
     qRegisterMetaType<SMessage>("SMessage");
     qRegisterMetaType<f32>("f32");
@@ -535,8 +572,16 @@ void HDRProgressThread::DeliverWindowTitle(QString title)
 
 void HDRProgressThread::DeliverRepaint()
 {
-    if (m_pWindow)
-        m_pWindow->update();
+    if (!m_pWindow)
+        return;
+    // During a report on the GUI thread the bar and the log have repainted what changed;
+    // the whole window follows with the next run of the pending events, once per screen
+    // frame. Marked at once, it would be painted whole by the next step's bar repaint.
+    if (s_bInReport) {
+        s_bRepaintPending = true;
+        return;
+    }
+    m_pWindow->update();
 }
 
 void HDRProgressThread::run()
@@ -689,13 +734,18 @@ void HDRProgressThread::RunEvents(bool textLine)
     // The reports queued for the window reach it now, in order: the bar holds the
     // current value after every step and repaints itself at once when its shown value
     // changes.
+    s_bInReport = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    s_bInReport = false;
     // The rest of the pending events (the log's repaint, the application's windows,
     // timers) run at once for a line the shown log must show, otherwise once per
     // screen frame.
     const bool lineShown = textLine && m_pWindow && m_pWindow->Log()->isVisible();
     if (!lineShown && m_EventsRun.isValid() && m_EventsRun.elapsed() < kEventsInterval)
         return;
+    if (s_bRepaintPending && m_pWindow)
+        m_pWindow->update();
+    s_bRepaintPending = false;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_EventsRun.start();
 }

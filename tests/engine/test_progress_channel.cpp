@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
@@ -17,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -24,6 +27,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstring>
 #include <functional>
@@ -396,6 +400,91 @@ TEST(ProgressChannel, ErrorHoldsTheEndUntilFortfahrenAndBlocksOtherInput)
     EXPECT_EQ(commandRuns, 1);
 }
 
+// Counts the blocked and unblocked notices a widget receives.
+class BlockNoticeRecorder : public QObject
+{
+public:
+    int blocked = 0, unblocked = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        blocked += event->type() == QEvent::WindowBlocked;
+        unblocked += event->type() == QEvent::WindowUnblocked;
+        return false;
+    }
+};
+
+TEST(ProgressChannel, TheShownWindowBlocksTheOthersWithoutVisitingTheirHiddenBranches)
+{
+    // Another window: a shown command button, a stack of two pages (the second not
+    // shown), each with a button inside a frame.
+    QWidget other;
+    auto* layout = new QVBoxLayout(&other);
+    auto* command = new QPushButton(QStringLiteral("Befehl"), &other);
+    auto* stack = new QStackedWidget(&other);
+    layout->addWidget(command);
+    layout->addWidget(stack);
+    QPushButton* pageButtons[2] = {};
+    for (QPushButton*& button : pageButtons) {
+        auto* page = new QWidget(stack);
+        auto* frame = new QFrame(page);
+        (new QVBoxLayout(page))->addWidget(frame);
+        button = new QPushButton(QStringLiteral("Seite"), frame);
+        (new QVBoxLayout(frame))->addWidget(button);
+        stack->addWidget(page);
+    }
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    int clicks[3] = {};
+    QObject::connect(command, &QPushButton::clicked, [&] { ++clicks[0]; });
+    QObject::connect(pageButtons[0], &QPushButton::clicked, [&] { ++clicks[1]; });
+    QObject::connect(pageButtons[1], &QPushButton::clicked, [&] { ++clicks[2]; });
+    // A click as the window system delivers it, which a modal window stops.
+    const auto click = [&](QPushButton* button) {
+        QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::KeyboardModifiers(),
+                          button->mapTo(&other, button->rect().center()));
+        QApplication::processEvents();
+    };
+
+    // A new window and the kept one of the first channel behave alike.
+    for (int channelNo = 0; channelNo < 2; ++channelNo) {
+        SCOPED_TRACE(channelNo);
+        stack->setCurrentIndex(0);
+        BlockNoticeRecorder shown, shownPage, hiddenPage;
+        command->installEventFilter(&shown);
+        pageButtons[0]->installEventFilter(&shownPage);
+        pageButtons[1]->installEventFilter(&hiddenPage);
+        {
+            HDRProgressThread channel(1, 0);
+            ASSERT_TRUE(channel.Window()->isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), channel.Window());
+            EXPECT_EQ(shown.blocked, 1);
+            EXPECT_EQ(shownPage.blocked, 1);
+            EXPECT_EQ(hiddenPage.blocked, 0);
+            // No click gets through, to a shown widget or to a page shown meanwhile.
+            click(command);
+            click(pageButtons[0]);
+            stack->setCurrentIndex(1);
+            click(pageButtons[1]);
+            EXPECT_EQ(clicks[0] + clicks[1] + clicks[2], 0);
+        }
+        EXPECT_EQ(shown.unblocked, 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        command->removeEventFilter(&shown);
+        pageButtons[0]->removeEventFilter(&shownPage);
+        pageButtons[1]->removeEventFilter(&hiddenPage);
+
+        // Once the channel has ended every shown button takes clicks again.
+        click(command);
+        click(pageButtons[1]);
+        stack->setCurrentIndex(0);
+        click(pageButtons[0]);
+        EXPECT_EQ(clicks[0], 1);
+        EXPECT_EQ(clicks[1], 1);
+        EXPECT_EQ(clicks[2], 1);
+        clicks[0] = clicks[1] = clicks[2] = 0;
+    }
+}
+
 TEST(ProgressChannel, StepTitleAndCancelButton)
 {
     HDRProgressThread channel(1, 60000);
@@ -653,6 +742,35 @@ TEST(ProgressChannel, TheShownWindowPaintsEveryStepAndLineAsItArrives)
     }
     window->ProgressBar()->removeEventFilter(&bar);
     window->Log()->viewport()->removeEventFilter(&log);
+}
+
+TEST(ProgressChannel, StepsRepaintTheBarAtOnceAndTheWholeWindowOncePerFrame)
+{
+    HDRProgressThread channel(1, 0);
+    HDRProgressWindow* window = channel.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    // The waiting icon beside the bar is painted only when the whole window is.
+    ProgressPaintRecorder bar, whole;
+    window->ProgressBar()->installEventFilter(&bar);
+    window->WaitLabel()->installEventFilter(&whole);
+    HDRProgressThread::OpenCategory(5, false);
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 1; step <= 50; ++step) {
+        HDRProgressThread::AddMessage(5, float(step) / 50.0f);
+        EXPECT_EQ(bar.lastBar, step * 2);
+    }
+    const qint64 frames = clock.elapsed() / 16 + 1;
+    EXPECT_GE(bar.paints, 50);
+    EXPECT_LE(whole.paints, frames + 1);
+    // A report a frame later repaints the whole window.
+    const int before = whole.paints;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    HDRProgressThread::AddMessage(5, QStringLiteral("Zeile"), 0);
+    EXPECT_GT(whole.paints, before);
+    window->ProgressBar()->removeEventFilter(&bar);
+    window->WaitLabel()->removeEventFilter(&whole);
 }
 
 TEST(ProgressChannel, ReportsStillRunThePendingEvents)
