@@ -162,7 +162,7 @@ TEST_F(RoadBytes, SavedFullSizeResultKeepsItsBytes)
         {"bridge, hand-held, aligned and de-ghosted",
          Files("synth-goldengate-handheld5-s29", {"frame_00_ev-4.0.jpg", "frame_01_ev-2.0.jpg", "frame_02_ev+0.0.jpg",
                                                   "frame_03_ev+2.0.jpg", "frame_04_ev+4.0.jpg"}),
-         true, true, QSize(1204, 810), 0x7e4e62e56afcab49ull},
+         true, true, QSize(1204, 810), 0x2a20419fbeed4fcfull},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {

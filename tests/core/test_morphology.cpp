@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,28 @@ void fillDoppler(MP_Params& p)
     risingCurve(p.p[2]);
 }
 void fillDither(MP_Params& p) { p.p[0][0] = 0.5f; }
+
+// The driver's bytes at instruction level 0 on one thread (which must change the
+// picture) against those at each of `limits` on one thread and on all cores, apart
+// and in place; `label` names the case in a failure.
+void expectWideFormsGiveThePlainBytes(const drivercheck::Driver& d, const MP_Params& p,
+                                      const std::vector<uint16_t>& src, int w, int h, std::initializer_list<int> limits,
+                                      const std::string& label)
+{
+    MP_SetInstructionLimit(0);
+    MP_UI_SetIdealThreadCount(1);
+    const std::vector<uint16_t> plain = drivercheck::Run(d, p, src, w, h, false);
+    ASSERT_NE(plain, src) << label;
+    for (int limit : limits)
+        for (int threads : {1, allCores()})
+            for (bool inPlace : {false, true}) {
+                MP_SetInstructionLimit(limit);
+                MP_UI_SetIdealThreadCount(threads);
+                EXPECT_EQ(drivercheck::Run(d, p, src, w, h, inPlace), plain)
+                    << label << ", " << w << " x " << h << ", limit " << limit << ", " << threads
+                    << " threads, in place " << inPlace;
+            }
+}
 
 } // namespace morphtest
 
@@ -425,19 +448,9 @@ TEST_F(MorphologyTest, WideFormsGiveThePlainBytes)
                 MP_Params p = params(s.s0, s.s1);
                 risingCurve(p.p[2]);
                 const std::vector<uint16_t> src = drivercheck::Picture(z.w, z.h, unsigned(z.w * 7 + z.h));
-                MP_SetInstructionLimit(0);
-                MP_UI_SetIdealThreadCount(1);
-                const std::vector<uint16_t> plain = drivercheck::Run(d, p, src, z.w, z.h, false);
-                ASSERT_NE(plain, src) << s.kernel;
-                for (int limit : {2, 3})
-                    for (int threads : {1, allCores()})
-                        for (bool inPlace : {false, true}) {
-                            MP_SetInstructionLimit(limit);
-                            MP_UI_SetIdealThreadCount(threads);
-                            EXPECT_EQ(drivercheck::Run(d, p, src, z.w, z.h, inPlace), plain)
-                                << s.kernel << " s0 " << s.s0 << ", " << z.w << " x " << z.h << ", panorama " << pano
-                                << ", limit " << limit << ", " << threads << " threads, in place " << inPlace;
-                        }
+                expectWideFormsGiveThePlainBytes(d, p, src, z.w, z.h, {2, 3},
+                                                 std::string(s.kernel) + " s0 " + std::to_string(s.s0) +
+                                                     ", panorama " + std::to_string(pano));
             }
     MP_SetInstructionLimit(before);
 }
@@ -475,19 +488,10 @@ TEST_F(MorphologyTest, OneWalkOfAllPassesGivesThePlainBytes)
                     risingCurve(p.p[2]);
                 p.p[3][1] = s.opacity;
                 const std::vector<uint16_t> src = drivercheck::Picture(z.w, z.h, unsigned(z.w + 3 * z.h));
-                MP_SetInstructionLimit(0);
-                MP_UI_SetIdealThreadCount(1);
-                const std::vector<uint16_t> plain = drivercheck::Run(d, p, src, z.w, z.h, false);
-                ASSERT_NE(plain, src) << s.kernel;
-                MP_SetInstructionLimit(3);
-                for (int threads : {1, allCores()})
-                    for (bool inPlace : {false, true}) {
-                        MP_UI_SetIdealThreadCount(threads);
-                        EXPECT_EQ(drivercheck::Run(d, p, src, z.w, z.h, inPlace), plain)
-                            << s.kernel << " s0 " << s.s0 << ", " << z.w << " x " << z.h << ", flat " << s.flat
-                            << ", opacity " << s.opacity << ", panorama " << pano << ", " << threads
-                            << " threads, in place " << inPlace;
-                    }
+                expectWideFormsGiveThePlainBytes(d, p, src, z.w, z.h, {3},
+                                                 std::string(s.kernel) + " s0 " + std::to_string(s.s0) + ", flat " +
+                                                     std::to_string(s.flat) + ", opacity " +
+                                                     std::to_string(s.opacity) + ", panorama " + std::to_string(pano));
             }
     MP_SetInstructionLimit(before);
 }
@@ -533,18 +537,8 @@ TEST_F(MorphologyTest, DopplerFlatCurveGivesThePlainBytes)
                 MP_Params p = params(s0, 0.3f);
                 flatCurve(p.p[2], 0.6f);
                 const std::vector<uint16_t> src = drivercheck::Picture(z.w, z.h, unsigned(5 * z.w + z.h));
-                MP_SetInstructionLimit(0);
-                MP_UI_SetIdealThreadCount(1);
-                const std::vector<uint16_t> plain = drivercheck::Run(d, p, src, z.w, z.h, false);
-                ASSERT_NE(plain, src);
-                for (int limit : {2, 3})
-                    for (int threads : {1, allCores()}) {
-                        MP_SetInstructionLimit(limit);
-                        MP_UI_SetIdealThreadCount(threads);
-                        EXPECT_EQ(drivercheck::Run(d, p, src, z.w, z.h, threads == 1), plain)
-                            << z.w << " x " << z.h << ", s0 " << s0 << ", panorama " << pano << ", limit " << limit
-                            << ", " << threads << " threads";
-                    }
+                expectWideFormsGiveThePlainBytes(d, p, src, z.w, z.h, {2, 3},
+                                                 "s0 " + std::to_string(s0) + ", panorama " + std::to_string(pano));
             }
     MP_SetInstructionLimit(before);
 }
