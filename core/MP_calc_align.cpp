@@ -122,28 +122,11 @@ inline int alignOffset(int k) { return (k & 1) ? -((k + 1) / 2) : (k + 1) / 2; }
 
 inline int clampIndex(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
 
-// Row bands of the whole-picture passes of one search (copies, warps): one per core
-// on pictures large enough to pay for the tasks. Rows do not depend on the cut.
-int pictureBands(int width, int height)
-{
-    if (int64_t(width) * height < 262144)
-        return 1;
-    return MP_imax(1, MP_imin(height, MP_UI_GetIdealThreadCount()));
-}
-
-// body(first, end) over the rows of the picture, band by band on all cores.
-template <typename Body>
-void forRowBands(int width, int height, const Body& body)
-{
-    const int bands = pictureBands(width, height);
-    MP_RunBandsUnlocked(bands, [&](int k) { body(MP_BandFirst(k, bands, height), MP_BandFirst(k + 1, bands, height)); });
-}
-
 // Copies a width x height RGB48 picture on all cores.
 void copyPicture(uint16_t* dst, const uint16_t* src, int width, int height)
 {
     const size_t row = size_t(width) * 3;
-    forRowBands(width, height, [&](int first, int end) {
+    MP_RunRowBandsUnlocked(width, height, [&](int first, int end) {
         memcpy(dst + size_t(first) * row, src + size_t(first) * row, size_t(end - first) * row * sizeof(uint16_t));
     });
 }
@@ -450,7 +433,7 @@ int MP_UI_buildAlignmentScroll(void* buffer, unsigned short* reference, unsigned
         if (bestX == 0 && bestY == 0) {
             status = -5;
         } else {
-            forRowBands(width, height, [&](int first, int end) {
+            MP_RunRowBandsUnlocked(width, height, [&](int first, int end) {
                 for (int y = first; y < end; ++y) {
                     const uint16_t* src = image + size_t(clampIndex(y + bestY, height - 1)) * size_t(width) * 3;
                     uint16_t* dst = work.corrected + size_t(y) * size_t(width) * 3;
@@ -727,7 +710,7 @@ bool refineByTiles(const uint16_t* reference, const uint16_t* image, int width, 
         found[index] = {true, {float(x0 + x1) * 0.5f - cx, float(y0 + y1) * 0.5f - cy, float(ax + fx), float(ay + fy),
                                float(best)}};
     };
-    if (pictureBands(width, height) > 1)
+    if (MP_PictureBands(width, height) > 1)
         MP_RunBandsUnlocked(kCols * kRows, matchTile);
     else
         for (int index = 0; index < kCols * kRows; ++index)
@@ -915,7 +898,7 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, void* buffer, unsigned short* refer
                 c.y[i] += shiftY;
             }
             const float invH = 1.0f / float(height), invW = 1.0f / float(width);
-            forRowBands(width, height, [&](int first, int end) {
+            MP_RunRowBandsUnlocked(width, height, [&](int first, int end) {
                 for (int y = first; y < end; ++y) {
                     const float t = float(y) * invH;
                     const float lx = c.x[0] + (c.x[2] - c.x[0]) * t, ly = c.y[0] + (c.y[2] - c.y[0]) * t;
@@ -1108,7 +1091,7 @@ int MP_UI_buildAlignmentZoom(int pass, void* buffer, unsigned short* reference, 
             const float dx = (Xw - X0) / float(width);
             const bool inside = int(X0) >= 0 && int(Xw) < width;
             const size_t rowValues = size_t(width) * 3;
-            forRowBands(width, height, [&](int first, int end) {
+            MP_RunRowBandsUnlocked(width, height, [&](int first, int end) {
                 memcpy(work.corrected + size_t(first) * rowValues, image + size_t(first) * rowValues,
                        size_t(end - first) * rowValues * sizeof(uint16_t));
                 for (int y = first; y < end; ++y) {

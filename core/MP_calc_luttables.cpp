@@ -8,6 +8,8 @@
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
 
+#include <cstring>
+
 float MP_temp_table[131072];
 float MP_temp2_table[65536];
 float MP_temp3_table[65536];
@@ -173,4 +175,17 @@ void MP_calcTMcalcColmap(const uint16_t* src, uint16_t* dst, int width, int heig
     const int kernel = MP_imax(passes, int(float(MP_imin(width, height)) * (factor * strength)));
     MP_MT_BlurUnsignedShort3BufferKernelSize(kernel, passes, width, height, dst, dst, srcBytesPerPixel,
                                              dstBytesPerPixel);
+}
+
+bool MP_TableIsFlat(const float* table)
+{
+    uint32_t first;
+    memcpy(&first, table, sizeof(first));
+    for (int i = 1; i < 65536; ++i) {
+        uint32_t e;
+        memcpy(&e, table + i, sizeof(e));
+        if (e != first)
+            return false;
+    }
+    return true;
 }

@@ -13,6 +13,9 @@ extern float MP_temp4_table[131072];
 extern float MP_temp5_table[65536];
 extern int32_t MP_itemp_table[131072];
 extern int32_t MP_itemp2_table[65536];
+// Whether every entry of a 65536-entry table has the bits of its first one (a flat
+// curve, which the wide forms take as that one value instead of reading it per pixel).
+bool MP_TableIsFlat(const float* table);
 // Neighbourhood weights, entry [500 + ky][500 + kx] for the offset (kx, ky).
 #define MP_LOCALEXP_SIZE 1001
 extern float localexp[MP_LOCALEXP_SIZE][MP_LOCALEXP_SIZE];

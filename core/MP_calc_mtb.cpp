@@ -42,15 +42,6 @@ inline int lumIndex(const uint16_t* p, const LumWeights& w)
     return (w.r * int(p[0]) + w.g * int(p[1]) + w.b * int(p[2])) >> 16;
 }
 
-// Bands for the whole-picture passes: one per core on pictures large enough to pay
-// for the tasks, one otherwise. The passes give the same bytes on any cut.
-int bandCount(int width, int height)
-{
-    if (int64_t(width) * height < 262144)
-        return 1;
-    return MP_imax(1, MP_imin(height, MP_UI_GetIdealThreadCount()));
-}
-
 // Histogram, thresholds and level table of one conversion, then the bitmap.
 // `percent` holds the k threshold percentages; `levelOf` maps a pixel's band
 // (0..k) to its level; `lmh` names the thresholds that give the three level values.
@@ -109,9 +100,9 @@ void convertMTB(const uint16_t* rgb48, unsigned char* bitmap, int width, int hei
             ++band;
         table[i] = levelOf[band];
     }
-    const int bands = bandCount(width, height);
-    MP_RunBandsUnlocked(bands, [&](int k) {
-        for (int y = MP_BandFirst(k, bands, height), end = MP_BandFirst(k + 1, bands, height); y < end; ++y) {
+    // Rows in bands on all cores: the bytes do not depend on the cut.
+    MP_RunRowBandsUnlocked(width, height, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
             const uint16_t* row = rgb48 + size_t(y) * size_t(width) * 3;
             unsigned char* out = bitmap + size_t(y) * size_t(width);
             for (int x = 0; x < width; ++x)
@@ -134,7 +125,7 @@ void boxMean(int n, int width, int height, unsigned char* bitmap, unsigned char*
     auto clampi = [](int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); };
     // Columns whose window x-n+1 .. x+n+1 lies inside the row need no clamping.
     const int inFirst = MP_imin(width, n - 1), inEnd = MP_imax(inFirst, width - n - 1);
-    const int bands = bandCount(width, height);
+    const int bands = MP_PictureBands(width, height);
     // One row of column sums per band.
     auto* columnSums = static_cast<uint32_t*>(malloc(size_t(bands) * size_t(width) * sizeof(uint32_t)));
     if (!columnSums)

@@ -285,3 +285,10 @@ void MP_RunIndexedTasksUnlocked(MP_TaskFunc function, TaskFuncParams base, int c
         future.waitForFinished();
     MP_TsanAcquire(&s_TaskEnd);
 }
+
+int MP_PictureBands(int width, int height)
+{
+    if (int64_t(width) * height < 262144)
+        return 1;
+    return MP_imax(1, MP_imin(height, MP_UI_GetIdealThreadCount()));
+}

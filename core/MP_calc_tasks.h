@@ -276,3 +276,16 @@ void MP_RunBandsUnlocked(int count, const Body& body)
 
 // Row band k of `bands` over `height` rows: [first, end).
 inline int MP_BandFirst(int k, int bands, int height) { return int(int64_t(height) * k / bands); }
+
+// Bands of a job thread's whole-picture pass: one per core on pictures large
+// enough to pay for the tasks, one otherwise.
+int MP_PictureBands(int width, int height);
+
+// body(first, end) over the rows of a width x height picture, in MP_PictureBands
+// bands run by MP_RunBandsUnlocked.
+template <typename Body>
+void MP_RunRowBandsUnlocked(int width, int height, const Body& body)
+{
+    const int bands = MP_PictureBands(width, height);
+    MP_RunBandsUnlocked(bands, [&](int k) { body(MP_BandFirst(k, bands, height), MP_BandFirst(k + 1, bands, height)); });
+}

@@ -448,16 +448,6 @@ void HDRProgressWindow::showEvent(QShowEvent*) {}
 
 HDRProgressThread* HDRProgressThread::s_pInstance = nullptr;
 
-namespace {
-
-// Of the channel in force (one at a time, GUI thread): the window's repaint asked for by
-// reports and waiting for the next run of the pending events, and whether a report on the
-// GUI thread is delivering its queued calls.
-bool s_bRepaintPending = false;
-bool s_bInReport = false;
-
-} // namespace
-
 HDRProgressThread::HDRProgressThread(unsigned categoryCount, unsigned showDelay)
 {
     Init(categoryCount, tr("Fortschritt"), showDelay);
@@ -484,8 +474,8 @@ void HDRProgressThread::Init(unsigned categoryCount, const QString& title, unsig
     m_fPendingProgress = 0.0f;
     m_uiMaxMessageType = 0;
     m_EventsRun.invalidate();
-    s_bInReport = false;
-    s_bRepaintPending = false;
+    m_bInReport = false;
+    m_bRepaintPending = false;
 
     qRegisterMetaType<SMessage>("SMessage");
     qRegisterMetaType<f32>("f32");
@@ -577,8 +567,8 @@ void HDRProgressThread::DeliverRepaint()
     // During a report on the GUI thread the bar and the log have repainted what changed;
     // the whole window follows with the next run of the pending events, once per screen
     // frame. Marked at once, it would be painted whole by the next step's bar repaint.
-    if (s_bInReport) {
-        s_bRepaintPending = true;
+    if (m_bInReport) {
+        m_bRepaintPending = true;
         return;
     }
     m_pWindow->update();
@@ -734,18 +724,18 @@ void HDRProgressThread::RunEvents(bool textLine)
     // The reports queued for the window reach it now, in order: the bar holds the
     // current value after every step and repaints itself at once when its shown value
     // changes.
-    s_bInReport = true;
+    m_bInReport = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    s_bInReport = false;
+    m_bInReport = false;
     // The rest of the pending events (the log's repaint, the application's windows,
     // timers) run at once for a line the shown log must show, otherwise once per
     // screen frame.
     const bool lineShown = textLine && m_pWindow && m_pWindow->Log()->isVisible();
     if (!lineShown && m_EventsRun.isValid() && m_EventsRun.elapsed() < kEventsInterval)
         return;
-    if (s_bRepaintPending && m_pWindow)
+    if (m_bRepaintPending && m_pWindow)
         m_pWindow->update();
-    s_bRepaintPending = false;
+    m_bRepaintPending = false;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_EventsRun.start();
 }

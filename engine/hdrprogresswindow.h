@@ -193,6 +193,10 @@ private:
     quint32 m_uiMaxMessageType = 0;
     // When the GUI thread last ran the pending events for a report.
     QElapsedTimer m_EventsRun;
+    // A report on the GUI thread is delivering its queued calls; the whole window's
+    // repaint they asked for waits for the next run of the pending events.
+    bool m_bInReport = false;
+    bool m_bRepaintPending = false;
 
     static HDRProgressThread* s_pInstance;
 };

@@ -404,7 +404,7 @@ int MP_calcPixelBasicTools(int width, int height, void* src, void* dst, int, int
     BasicTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelBasicTools, BasicTaskParams);
     MP_RunTablePass(MP_TaskPre2_calcPixelBasicTools, BasicTaskParams);
-    v.fullStrength = std::all_of(MP_temp2_table, MP_temp2_table + 65536, [](float b) { return b == 1.0f; });
+    v.fullStrength = MP_TableIsFlat(MP_temp2_table) && MP_temp2_table[0] == 1.0f;
     MP_RunFramePixelPass(MP_Task_calcPixelBasicTools, MP_Task_calcPixelBasicToolsReduced, v.frame.layer, *params,
                          BasicTaskParams, height, 8);
     return 0;

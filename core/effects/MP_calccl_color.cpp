@@ -235,7 +235,7 @@ int MP_calcPixelColorIntensity(int width, int height, void* src, void* dst, int,
 
     MP_RunTablePass(MP_TaskPre1_calcPixelColorIntensity, IntensityTaskParams);
     MP_RunTablePass(MP_TaskPre2_calcPixelColorIntensity, IntensityTaskParams);
-    v.fullStrength = std::all_of(MP_temp2_table, MP_temp2_table + 65536, [](float w) { return w == 1.0f; });
+    v.fullStrength = MP_TableIsFlat(MP_temp2_table) && MP_temp2_table[0] == 1.0f;
     MP_RunFramePixelPass(MP_Task_calcPixelColorIntensity, MP_Task_calcPixelColorIntensityReduced, v.frame.layer,
                          *params, IntensityTaskParams, height, 8);
     return 0;

@@ -23,7 +23,6 @@
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_rows3_simd.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -956,9 +955,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, void* src, void* dst, int,
     MP_RunTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, AverageTaskParams);
     MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseAverage, AverageTaskParams);
     // A flat mask curve (the usual one) is one value, not a read per pixel.
-    v.flatCurve = std::all_of(MP_temp2_table, MP_temp2_table + 65536, [](float m) {
-        return std::memcmp(&m, MP_temp2_table, sizeof(float)) == 0;
-    });
+    v.flatCurve = MP_TableIsFlat(MP_temp2_table);
     const MP_PassWatch watch;
     AverageRowsMissing.store(false, std::memory_order_relaxed);
     MP_RunFramePixelPass(MP_Task_calcPixelDeNoiseAverage, MP_Task_calcPixelDeNoiseAverageReduced, v.frame.layer,

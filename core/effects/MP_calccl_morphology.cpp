@@ -55,21 +55,6 @@ void curveRows(TaskFuncParams t)
                                 MP_TaskKernelParams(t)->p[kCurveSlot]);
 }
 
-// Whether every entry of the curve table holds the same value (the default
-// flat curve): the wide forms then take it without reading the table.
-bool curveIsFlat()
-{
-    uint32_t first;
-    memcpy(&first, MP_temp2_table, sizeof(first));
-    for (int i = 1; i < 65536; ++i) {
-        uint32_t e;
-        memcpy(&e, MP_temp2_table + i, sizeof(e));
-        if (e != first)
-            return false;
-    }
-    return true;
-}
-
 // Column x + dx wrapped around the width (panorama mode).
 inline int wrappedColumn(int x, int width) { return ((x % width) + width) % width; }
 
@@ -699,7 +684,7 @@ int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* par
             v.w[dy + 1][dx + 1] = expf(-float(dx * dx + dy * dy) * m.falloff) * MP_UNIT;
     MorphologyTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(curve, MorphologyTaskParams);
-    v.flat = curveIsFlat();
+    v.flat = MP_TableIsFlat(MP_temp2_table);
 
     const MP_PassWatch watch;
     uint16_t* result = scratch; // where the last pass went, when not dst
@@ -1266,7 +1251,7 @@ int MP_calcPixelDoppler(int width, int height, void* src, void* dst, int, int, M
     const MP_PassWatch watch;
     MP_RunRowPass(MP_TaskPre2_calcPixelDoppler, DopplerTaskParams, height);
     MP_RunTablePass(MP_TaskPre1_calcPixelDoppler, DopplerTaskParams);
-    v.flat = curveIsFlat();
+    v.flat = MP_TableIsFlat(MP_temp2_table);
     // The pixels read the whole plane: a plane cut short leaves dst as it is.
     if (watch.complete()) {
         const int chunks = sixteenRowChunks(height);
