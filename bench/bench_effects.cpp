@@ -457,7 +457,7 @@ void PrintRangeEffectRatios(const MedianCpuReporter& reporter, double floor, dou
         const double real = get(reporter.ms, b), cpu = get(reporter.cpuMs, b);
         ms[e.name] = real;
         if (floor > 0 && floorCpu > 0 && real > 0)
-            printf("%-18s %8.1f ms = %5.1fx floor real, %9.1f ms = %5.1fx floor CPU (target <= 50)\n", e.name, real,
+            printf("%-20s %8.1f ms = %5.1fx floor real, %9.1f ms = %5.1fx floor CPU (target <= 50)\n", e.name, real,
                    real / floor, cpu, cpu / floorCpu);
     }
     const double lc = ms["LocalContrast"];
@@ -1259,8 +1259,9 @@ void PrintHdRatios(const MedianCpuReporter& reporter, double floor)
 // --- Gradient and motion-blur sharpening -------------------------------------------------------
 // At their catalogue defaults, src into a second buffer, beside the same
 // memory floor: the adaptive gradient sharpening (target <= 6 x floor), the
-// motion-blur reduction along the default line (213 samples a pixel, target
-// <= 80 x floor), and the gradient-guided softening and HD sharpening against
+// motion-blur reduction along the default line (target <= 80 x floor for its
+// 213 samples a pixel on a 4000 x 3000 picture: that line's length in pixels on
+// the bench picture, and beside it the default line of the bench picture, 316), and the gradient-guided softening and HD sharpening against
 // their own steps run one after the other (the gradient field's passes, then
 // local contrast as they prepare it; target <= 1.2 x those steps). Beside
 // them, when installed, convert -unsharp 0x2 on the same 16-bit TIFF minus
@@ -1293,6 +1294,8 @@ void fillGradientGuided(MP_Params& p)
     MP_setKernelSuperquadricTable(MP_imax(1, int(50.0f * p.p[0][0])), &p);
 }
 
+// Motion-blur reduction at its default line, which on the 6000 x 4000 bench
+// picture is 1200 x -400 pixels: 316 samples a pixel.
 void fillDirSharpen(MP_Params& p)
 {
     p.p[0][0] = 0.5f;
@@ -1301,11 +1304,21 @@ void fillDirSharpen(MP_Params& p)
     fillFlatCurve(p.p[2]);
 }
 
+// The default line as it falls on a 4000 x 3000 picture, 800 x -300 pixels,
+// drawn on the bench picture: 213 samples a pixel.
+void fillDirSharpen213(MP_Params& p)
+{
+    fillDirSharpen(p);
+    p.p[1][2] = 0.4f + 800.0f / float(W);
+    p.p[1][3] = 0.55f - 300.0f / float(H);
+}
+
 const Effect kGradientEffects[] = {
     {"MP_calcPixelGradientSharpen", 6, 7, fillGradientSharpen},
     {"MP_calcPixelGradientSoften", 5, 6, fillGradientGuided},
     {"MP_calcPixelGradientHDSharpen", 5, 6, fillGradientGuided},
     {"MP_calcPixelDirSharpen", 3, 4, fillDirSharpen},
+    {"MP_calcPixelDirSharpen", 3, 4, fillDirSharpen213},
 };
 
 void BM_GradientEffect(benchmark::State& state, int index) { timeEffect(state, kGradientEffects[index], false); }
@@ -1357,7 +1370,8 @@ RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, GradientSoften, 1));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientGuidedSteps, GradientSoften, false));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, GradientHDSharpen, 2));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientGuidedSteps, GradientHDSharpen, true));
-RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, DirSharpen, 3));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, DirSharpen213Samples, 4));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_GradientEffect, DirSharpen316Samples, 3));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_PeerConvert, Unsharp0x2, "-unsharp 0x2"));
 
 } // namespace
@@ -1381,19 +1395,19 @@ void PrintGradientEffectRatios(const MedianCpuReporter& reporter, double floor, 
     {
         const char* name;
         double target;
-    } againstFloor[] = {{"GradientSharpen", 6.0}, {"DirSharpen", 80.0}};
+    } againstFloor[] = {{"GradientSharpen", 6.0}, {"DirSharpen213Samples", 80.0}, {"DirSharpen316Samples", 80.0}};
     for (const auto& e : againstFloor) {
         const std::string b = std::string("BM_GradientEffect/") + e.name;
         const double ms = at(reporter.ms, b), cpuMs = at(reporter.cpuMs, b);
         if (floor > 0 && floorCpu > 0 && ms > 0)
-            printf("%-18s %8.1f ms = %5.2fx floor real, %9.1f ms = %5.2fx floor CPU (target <= %g)\n", e.name, ms,
+            printf("%-20s %8.1f ms = %5.2fx floor real, %9.1f ms = %5.2fx floor CPU (target <= %g)\n", e.name, ms,
                    ms / floor, cpuMs, cpuMs / floorCpu, e.target);
     }
     for (const char* name : {"GradientSoften", "GradientHDSharpen"}) {
         const double ms = at(reporter.ms, std::string("BM_GradientEffect/") + name);
         const double steps = at(reporter.ms, std::string("BM_GradientGuidedSteps/") + name);
         if (ms > 0 && steps > 0)
-            printf("%-18s %8.1f ms, its steps alone %8.1f ms: %.2fx (target <= 1.2)\n", name, ms, steps,
+            printf("%-20s %8.1f ms, its steps alone %8.1f ms: %.2fx (target <= 1.2)\n", name, ms, steps,
                    ms / steps);
     }
     const double peer = at(reporter.ms, "BM_PeerConvert/Unsharp0x2"), copy = at(reporter.ms, "BM_PeerConvert/Copy");

@@ -1,14 +1,15 @@
 // Gradient sharpening and the gradient-guided effects on the effect frame.
 //
 // Gradient sharpening: a luminance plane Y in a row pass, a heavily smoothed
-// copy B of it, then the pixels. A pixel task works its rows one at a time:
-// the column sums of B over the rows of the gradient window above, at and
-// below the row, as running sums along the row, make each pixel's window
-// sums four lookups; then the two sample lines, the 5 x 5 noise window of Y
-// and the colour steps. Where the processor has AVX2, the gradient is taken
-// per pixel along the row and the sample lines and colour steps run on eight
-// pixels at a time, with the same single-precision steps. The result is
-// staged in the scratch buffer.
+// copy B of it (blurred straight from Y), then the pixels. A pixel task works
+// its rows one at a time: the column sums of B over the rows of the gradient
+// window above and below the row (moved down a row at a time), as running
+// sums along the row, make each pixel's window sums four lookups; then the
+// two sample lines, the 5 x 5 noise window of Y and the colour steps. Where
+// the processor has AVX2, the gradient, the noise window, the sample lines
+// and the colour steps run on eight or sixteen pixels at a time, with the
+// same integer sums and single-precision steps. The result is staged in the
+// scratch buffer.
 //
 // Gradient-guided effects: the contour plane from the gradient field, local
 // contrast into a picture of its own, then the mix.
@@ -21,6 +22,7 @@
 #include "core/MP_calc_gradient.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_sampler.h"
@@ -48,10 +50,51 @@ struct GradientSharpenTaskVariables
     uint16_t* Y = nullptr;
     const uint16_t* B = nullptr;
     MP_GradientSharpenParams s{};
-    MP_TaskScratch* rows = nullptr; // per task: three running-sum rows and a noise row, width + 1 int64 each
+    MP_TaskScratch* rows = nullptr; // per task: the rows of sharpenRowBytes
 };
 GradientSharpenTaskVariables SharpenTaskParamsV;
 TaskFuncParams SharpenTaskParams;
+
+// The column sums of B over the window rows above row y (colAbove) and below
+// it (colBelow), made for a task's first row and then moved down a row at a
+// time: the row leaving a window is taken off, the row entering it added.
+void windowColumns(const GradientSharpenTaskVariables& v, int y, int64_t* colAbove, int64_t* colBelow)
+{
+    const int W = v.frame.width, H = v.frame.height, R = v.s.window;
+    for (int x = 0; x < W; ++x)
+        colAbove[x] = colBelow[x] = 0;
+    for (int a = MP_imax(-R, -y); a <= MP_imin(R, H - 1 - y); ++a) {
+        if (a == 0)
+            continue;
+        int64_t* to = a < 0 ? colAbove : colBelow;
+        const uint16_t* b = v.B + size_t(y + a) * size_t(W);
+        for (int x = 0; x < W; ++x)
+            to[x] += b[x];
+    }
+}
+// From row y's window columns to row y + 1's.
+void nextWindowColumns(const GradientSharpenTaskVariables& v, int y, int64_t* colAbove, int64_t* colBelow)
+{
+    const int W = v.frame.width, H = v.frame.height, R = v.s.window;
+    const uint16_t* row = v.B + size_t(y) * size_t(W);
+    const uint16_t* next = row + W;
+    if (y - R >= 0) {
+        const uint16_t* out = v.B + size_t(y - R) * size_t(W);
+        for (int x = 0; x < W; ++x)
+            colAbove[x] += int64_t(row[x]) - int64_t(out[x]);
+    } else {
+        for (int x = 0; x < W; ++x)
+            colAbove[x] += row[x];
+    }
+    if (y + 1 + R <= H - 1) {
+        const uint16_t* in = v.B + size_t(y + 1 + R) * size_t(W);
+        for (int x = 0; x < W; ++x)
+            colBelow[x] += int64_t(in[x]) - int64_t(next[x]);
+    } else {
+        for (int x = 0; x < W; ++x)
+            colBelow[x] -= next[x];
+    }
+}
 
 // Running sums along row y of the column sums of B over the window rows:
 // all rows, the rows above y, the rows below y (entry x + 1 holds columns
@@ -60,26 +103,17 @@ struct WindowRows
 {
     int a0, a1;
 };
-WindowRows windowSums(const GradientSharpenTaskVariables& v, int y, int64_t* all, int64_t* above, int64_t* below)
+WindowRows windowSums(const GradientSharpenTaskVariables& v, int y, const int64_t* colAbove,
+                      const int64_t* colBelow, int64_t* all, int64_t* above, int64_t* below)
 {
     const int W = v.frame.width, H = v.frame.height, R = v.s.window;
     const WindowRows r{MP_imax(-R, -y), MP_imin(R, H - 1 - y)};
-    for (int x = 0; x <= W; ++x)
-        above[x] = below[x] = 0;
-    for (int a = r.a0; a <= r.a1; ++a) {
-        if (a == 0)
-            continue;
-        int64_t* to = (a < 0 ? above : below) + 1;
-        const uint16_t* b = v.B + size_t(y + a) * size_t(W);
-        for (int x = 0; x < W; ++x)
-            to[x] += b[x];
-    }
     const uint16_t* mid = v.B + size_t(y) * size_t(W);
-    all[0] = 0;
+    all[0] = above[0] = below[0] = 0;
     for (int x = 0; x < W; ++x) {
-        all[x + 1] = all[x] + above[x + 1] + mid[x] + below[x + 1];
-        above[x + 1] += above[x];
-        below[x + 1] += below[x];
+        all[x + 1] = all[x] + colAbove[x] + mid[x] + colBelow[x];
+        above[x + 1] = above[x] + colAbove[x];
+        below[x + 1] = below[x] + colBelow[x];
     }
     return r;
 }
@@ -271,6 +305,223 @@ MP_SHARPEN_LANES inline void sample8(const uint16_t* tex, int W, int H, __m256 p
     }
 }
 
+// noiseRow sixteen pixels at a time: |q - n| as max - min of 16-bit values,
+// added in 32 bits.
+MP_SHARPEN_LANES void noiseRow16(const GradientSharpenTaskVariables& v, int y, int32_t* S)
+{
+    const int W = v.frame.width, H = v.frame.height;
+    const uint16_t* q = v.Y + size_t(y) * size_t(W);
+    int count = 0;
+    for (int x = 0; x < W; ++x)
+        if (x < 2 || x >= W - 2)
+            S[x] = noiseSum(v, x, y, &count);
+    const int j0 = MP_imax(0, y - 2), j1 = MP_imin(y + 2, H - 1);
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 2;
+    for (; x + 16 <= W - 2; x += 16) {
+        const __m256i qv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + x));
+        __m256i lo = zero, hi = zero;
+        for (int j = j0; j <= j1; ++j) {
+            const uint16_t* n = v.Y + size_t(j) * size_t(W) + x;
+            for (int i = -2; i <= 2; ++i) {
+                const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(n + i));
+                const __m256i d = _mm256_sub_epi16(_mm256_max_epu16(qv, t), _mm256_min_epu16(qv, t));
+                lo = _mm256_add_epi32(lo, _mm256_unpacklo_epi16(d, zero));
+                hi = _mm256_add_epi32(hi, _mm256_unpackhi_epi16(d, zero));
+            }
+        }
+        // lo: pixels 0..3 and 8..11, hi: 4..7 and 12..15.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(S + x), _mm256_permute2x128_si256(lo, hi, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(S + x + 8), _mm256_permute2x128_si256(lo, hi, 0x31));
+    }
+    for (; x < W - 2; ++x)
+        S[x] = noiseSum(v, x, y, &count);
+}
+
+// --- The gradient eight pixels at a time ---
+// Where a pixel's window lies inside the row (R <= x <= W - 1 - R), its
+// column part is the difference of two window halves, gxSum = right - left,
+// and the row part gySum = -(a0 + a1) cols J + down - up. When every such sum
+// of the run fits in 32 bits, the low 32 bits of the 64-bit running sums give
+// them exactly, and float() of the 32-bit value is float() of the 64-bit one.
+
+// Whether the gradient sums of half-width R fit in 32 bits (|gySum| <= 2R
+// (2R + 1) x 65535).
+bool gradientFits32(int R) { return int64_t(2 * R) * int64_t(2 * R + 1) * 65535 < (int64_t(1) << 31); }
+
+// The low 32 bits of eight int64 from p.
+MP_SHARPEN_LANES inline __m256i low8(const int64_t* p)
+{
+    const __m256 a = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+    const __m256 b = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 4)));
+    const __m256 s = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+    return _mm256_castpd_si256(_mm256_permute4x64_pd(_mm256_castps_pd(s), _MM_SHUFFLE(3, 1, 2, 0)));
+}
+
+// gx and gy of pixels x .. x + 7 of row y, all inside the row's window
+// reach, into the lane row; L the row's scale for the whole window width.
+MP_SHARPEN_LANES void gradient8(const GradientSharpenTaskVariables& v, const int64_t* all, const int64_t* above,
+                                const int64_t* below, WindowRows r, float L, int x, int y, float* gx, float* gy)
+{
+    const int W = v.frame.width, R = v.s.window;
+    const __m128i j16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.B + size_t(y) * size_t(W) + x));
+    const __m256i J = _mm256_cvtepu16_epi32(j16);
+    const __m256i left = _mm256_sub_epi32(low8(all + x), low8(all + x - R));
+    const __m256i right = _mm256_sub_epi32(low8(all + x + R + 1), low8(all + x + 1));
+    const __m256i up = _mm256_sub_epi32(low8(above + x + R + 1), low8(above + x - R));
+    const __m256i down = _mm256_sub_epi32(low8(below + x + R + 1), low8(below + x - R));
+    const __m256i gxSum = _mm256_sub_epi32(right, left);
+    const __m256i gySum = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(-(r.a0 + r.a1) * (2 * R + 1)), J),
+                                           _mm256_sub_epi32(down, up));
+    const __m256 l = _mm256_set1_ps(L);
+    _mm256_storeu_ps(gx + x, _mm256_mul_ps(_mm256_cvtepi32_ps(gxSum), l));
+    _mm256_storeu_ps(gy + x, _mm256_mul_ps(_mm256_cvtepi32_ps(gySum), l));
+}
+
+// The source pixels x .. x + 7 of row s (RGB48) as channels of 0..1.
+MP_SHARPEN_LANES inline void scaled8(const uint16_t* s, const SharpenLaneRow& row, int x)
+{
+    alignas(32) float c[24];
+    const __m256 unit = _mm256_set1_ps(MP_UNIT);
+    for (int i = 0; i < 24; i += 8)
+        _mm256_store_ps(c + i, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(
+                                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)))),
+                                             unit));
+    for (int l = 0; l < 8; ++l) {
+        row.cr[x + l] = c[3 * l];
+        row.cg[x + l] = c[3 * l + 1];
+        row.cb[x + l] = c[3 * l + 2];
+    }
+}
+
+// --- The sample lines pixel by pixel ---
+// The positions, texel offsets and weights of the two lines' samples are
+// worked out for the eight pixels at once, a block of samples at a time; then
+// each pixel adds its own samples (as many as its line has, none wasted on a
+// shorter line beside a longer one), one sample of each line side by side in
+// the two halves of a register. A texel pair is one plain 16-byte load of a
+// texel row (the two neighbouring texels of a position and two values past
+// them), and both mixes of the sampler are exact 16-bit multiply-adds: with
+// the texels moved to signed values by -32768, (16384 - w) a + w b is the
+// sum of the products plus 16384 x 32768.
+
+constexpr int kSampleBlock = 16;
+
+// Offsets (texel index x 3) of the top and bottom texel rows of both lines'
+// samples, and per pixel the weights (16384 - w) | w << 16 of y on line 1 and
+// 2, then of x on line 1 and 2 (pixel l's four at quad kQuadOf[l]).
+struct SampleBlock
+{
+    alignas(32) int32_t top1[kSampleBlock][8], top2[kSampleBlock][8], bot1[kSampleBlock][8], bot2[kSampleBlock][8];
+    alignas(32) int32_t weights[kSampleBlock][8][4];
+};
+constexpr int kQuadOf[8] = {0, 2, 4, 6, 1, 3, 5, 7};
+
+// The sampler's clamped axis as offsets and a packed weight.
+struct PackedAxis8
+{
+    __m256i i0, i1, w;
+};
+MP_SHARPEN_LANES inline PackedAxis8 packedAxis8(__m256 p, int n)
+{
+    const Axis8 a = axis8(p, n);
+    return {a.i0, a.i1, _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(16384), a.w), _mm256_slli_epi32(a.w, 16))};
+}
+
+// One sample of each line at the same k for one pixel: the exact integer
+// result of MP_tex2D16intBilinearAddToInt, line 1 in the low half, line 2 in
+// the high half ([r g b -] each).
+MP_SHARPEN_LANES inline __m256i samplePair(const uint16_t* tex, int32_t t1, int32_t t2, int32_t b1, int32_t b2,
+                                           const int32_t* quad)
+{
+    const __m256i sign = _mm256_set1_epi16(int16_t(0x8000));
+    const __m256i bias = _mm256_set1_epi32(16384 * 32768);
+    const __m256i pairs = _mm256_setr_epi8(0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, 12, 13, 14, 15, 0, 1, 6, 7, 2, 3, 8,
+                                           9, 4, 5, 10, 11, 12, 13, 14, 15);
+    const __m256i q = _mm256_castsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(quad)));
+    const __m256i wy = _mm256_permutevar8x32_epi32(q, _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
+    const __m256i wx = _mm256_permutevar8x32_epi32(q, _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3));
+    const __m256i top = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tex + t1))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(tex + t2)), 1);
+    const __m256i bot = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tex + b1))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(tex + b2)), 1);
+    // [r0 R0 g0 G0 b0 B0 r1 R1] and [g1 G1 b1 B1 - - - -]: texel 0 and 1 of
+    // the top (small letters) and bottom row.
+    const __m256i lo = _mm256_xor_si256(_mm256_unpacklo_epi16(top, bot), sign);
+    const __m256i hi = _mm256_xor_si256(_mm256_unpackhi_epi16(top, bot), sign);
+    const __m256i c0 = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(lo, wy), bias), 14);
+    const __m256i c1 = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(hi, wy), bias), 14);
+    // [c0r c1r c0g c1g c0b c1b - -]: the columns' values 0..65535 packed.
+    const __m256i c = _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_packus_epi32(c0, c1), pairs), sign);
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(c, wx), bias), 14);
+}
+
+// The integer channel sums of both lines of pixels x .. x + 7 (s + 1 samples
+// each, at most `most` + 1). False, with nothing written, when a 16-byte load
+// would pass the picture's end (positions at its last texel).
+MP_SHARPEN_LANES bool sampleLines8(const uint16_t* tex, int W, int H, const int32_t* counts, int most, __m256 px,
+                                   __m256 py, __m256 qx, __m256 qy, __m256 ax, __m256 ay, __m256 bx, __m256 by,
+                                   SampleBlock& blk, __m256i* sums)
+{
+    const __m256 lastX = _mm256_set1_ps(float(W - 1)), lastY = _mm256_set1_ps(float(H - 1));
+    const __m256i w = _mm256_set1_epi32(W), three = _mm256_set1_epi32(3);
+    // Offsets above this one would read past the last value.
+    const __m256i limit = _mm256_set1_epi32(int32_t(int64_t(W) * H * 3 - 8));
+    __m256i acc[8];
+    for (int l = 0; l < 8; ++l)
+        acc[l] = _mm256_setzero_si256();
+    for (int k0 = 0; k0 <= most; k0 += kSampleBlock) {
+        const int n = MP_imin(kSampleBlock, most + 1 - k0);
+        __m256i past = _mm256_setzero_si256();
+        for (int j = 0; j < n; ++j) {
+            const PackedAxis8 x1 = packedAxis8(clampPosition8(px, lastX), W), y1 = packedAxis8(clampPosition8(py, lastY), H);
+            const PackedAxis8 x2 = packedAxis8(clampPosition8(qx, lastX), W), y2 = packedAxis8(clampPosition8(qy, lastY), H);
+            const __m256i t1 = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(y1.i0, w), x1.i0), three);
+            const __m256i b1 = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(y1.i1, w), x1.i0), three);
+            const __m256i t2 = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(y2.i0, w), x2.i0), three);
+            const __m256i b2 = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(y2.i1, w), x2.i0), three);
+            past = _mm256_or_si256(past, _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_max_epi32(t1, b1), limit),
+                                                         _mm256_cmpgt_epi32(_mm256_max_epi32(t2, b2), limit)));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(blk.top1[j]), t1);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(blk.bot1[j]), b1);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(blk.top2[j]), t2);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(blk.bot2[j]), b2);
+            // Per pixel [wy1 wy2 wx1 wx2]: pixels 0 and 4 in e0, 1 and 5 in e1, ...
+            const __m256i a = _mm256_unpacklo_epi32(y1.w, y2.w), b = _mm256_unpackhi_epi32(y1.w, y2.w);
+            const __m256i c = _mm256_unpacklo_epi32(x1.w, x2.w), d = _mm256_unpackhi_epi32(x1.w, x2.w);
+            __m256i* q = reinterpret_cast<__m256i*>(blk.weights[j]);
+            _mm256_store_si256(q, _mm256_unpacklo_epi64(a, c));
+            _mm256_store_si256(q + 1, _mm256_unpackhi_epi64(a, c));
+            _mm256_store_si256(q + 2, _mm256_unpacklo_epi64(b, d));
+            _mm256_store_si256(q + 3, _mm256_unpackhi_epi64(b, d));
+            px = _mm256_add_ps(px, ax);
+            py = _mm256_add_ps(py, ay);
+            qx = _mm256_add_ps(qx, bx);
+            qy = _mm256_add_ps(qy, by);
+        }
+        if (!_mm256_testz_si256(past, past))
+            return false;
+        for (int l = 0; l < 8; ++l) {
+            const int end = MP_imin(n, counts[l] + 1 - k0);
+            __m256i a = acc[l];
+            for (int j = 0; j < end; ++j)
+                a = _mm256_add_epi32(a, samplePair(tex, blk.top1[j][l], blk.top2[j][l], blk.bot1[j][l],
+                                                   blk.bot2[j][l], blk.weights[j][kQuadOf[l]]));
+            acc[l] = a;
+        }
+    }
+    alignas(32) int32_t total[8][4];
+    for (int l = 0; l < 8; ++l)
+        _mm_store_si128(reinterpret_cast<__m128i*>(total[l]),
+                        _mm_add_epi32(_mm256_castsi256_si128(acc[l]), _mm256_extracti128_si256(acc[l], 1)));
+    for (int ch = 0; ch < 3; ++ch)
+        sums[ch] = _mm256_setr_epi32(total[0][ch], total[1][ch], total[2][ch], total[3][ch], total[4][ch],
+                                     total[5][ch], total[6][ch], total[7][ch]);
+    return true;
+}
+
 // lr r + lg g + lb b, in that order.
 MP_SHARPEN_LANES inline __m256 lum8(const MP_GradientSharpenRule& rule, __m256 r, __m256 g, __m256 b)
 {
@@ -320,14 +571,19 @@ MP_SHARPEN_LANES void sharpenLanes8(const GradientSharpenTaskVariables& v, const
     __m256 qx = _mm256_sub_ps(fx, gy), qy = _mm256_add_ps(fy, gx);
     const __m256 ax = _mm256_mul_ps(gx2, P), ay = _mm256_mul_ps(gy2, P);
     const __m256 bx = _mm256_mul_ps(gy2, P), by = _mm256_mul_ps(negGx2, P);
-    for (int k = 0; k <= most; ++k) {
-        const __m256i active = _mm256_cmpgt_epi32(_mm256_add_epi32(s, _mm256_set1_epi32(1)), _mm256_set1_epi32(k));
-        sample8(v.frame.src, W, H, clampPosition8(px, lastX), clampPosition8(py, lastY), active, sums);
-        sample8(v.frame.src, W, H, clampPosition8(qx, lastX), clampPosition8(qy, lastY), active, sums);
-        px = _mm256_add_ps(px, ax);
-        py = _mm256_add_ps(py, ay);
-        qx = _mm256_add_ps(qx, bx);
-        qy = _mm256_add_ps(qy, by);
+    SampleBlock blk;
+    if (!sampleLines8(v.frame.src, W, H, counts, most, px, py, qx, qy, ax, ay, bx, by, blk, sums)) {
+        // Samples at the picture's last texel: eight lanes a sample.
+        for (int k = 0; k <= most; ++k) {
+            const __m256i active =
+                _mm256_cmpgt_epi32(_mm256_add_epi32(s, _mm256_set1_epi32(1)), _mm256_set1_epi32(k));
+            sample8(v.frame.src, W, H, clampPosition8(px, lastX), clampPosition8(py, lastY), active, sums);
+            sample8(v.frame.src, W, H, clampPosition8(qx, lastX), clampPosition8(qy, lastY), active, sums);
+            px = _mm256_add_ps(px, ax);
+            py = _mm256_add_ps(py, ay);
+            qx = _mm256_add_ps(qx, bx);
+            qy = _mm256_add_ps(qy, by);
+        }
     }
     const __m256 n = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(s, s), _mm256_set1_epi32(2)));
     const __m256 mr = _mm256_div_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sums[0]), unit), n);
@@ -375,16 +631,30 @@ MP_SHARPEN_LANES void sharpenLanes8(const GradientSharpenTaskVariables& v, const
     _mm256_storeu_ps(row.eb + x, unit8(mixf8(nb, Lv, vb, keep)));
 }
 
+// The frame's step over a row whose results the lanes have worked out.
+struct ComputedPixels
+{
+    const SharpenLaneRow& row;
+    MP_float3 operator()(int x, int, const MP_float3&) const { return {row.er[x], row.eg[x], row.eb[x]}; }
+    MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3&, const MP_LanePlace& at) const
+    {
+        e.r = _mm256_loadu_ps(row.er + at.x);
+        e.g = _mm256_loadu_ps(row.eg + at.x);
+        e.b = _mm256_loadu_ps(row.eb + at.x);
+    }
+};
+
 MP_GradientSharpenRule sharpenRule(const GradientSharpenTaskVariables& v, const MP_Params* p)
 {
     return {v.s.k, v.s.A, v.s.D, v.s.C, p->lumr, p->lumg, p->lumb};
 }
 
-// Row values a task keeps: the three running-sum rows and the noise row
-// (width + 1 int64 each), then the lanes' eight float rows.
+// Row values a task keeps: the three running-sum rows, the two window column
+// rows and the noise row (width + 1 int64 each), then the lanes' eight float
+// rows.
 size_t sharpenRowBytes(int width)
 {
-    return 4 * (size_t(width) + 1) * sizeof(int64_t) + 8 * (size_t(width) + 8) * sizeof(float);
+    return 6 * (size_t(width) + 1) * sizeof(int64_t) + 8 * (size_t(width) + 8) * sizeof(float);
 }
 
 // Whether the lanes may address every texel with 32-bit offsets.
@@ -407,31 +677,53 @@ void sharpenRows(TaskFuncParams t)
     int64_t* all = static_cast<int64_t*>(slot);
     int64_t* above = all + n;
     int64_t* below = above + n;
-    int32_t* noise = reinterpret_cast<int32_t*>(below + n);
-    float* lanes = reinterpret_cast<float*>(below + 2 * n);
+    int64_t* colAbove = below + n;
+    int64_t* colBelow = colAbove + n;
+    int32_t* noise = reinterpret_cast<int32_t*>(colBelow + n);
+    float* lanes = reinterpret_cast<float*>(colBelow + 2 * n);
     const size_t stride = size_t(W) + 8;
     const SharpenLaneRow laneRow{lanes,              lanes + stride,     lanes + 2 * stride, lanes + 3 * stride,
                                  lanes + 4 * stride, lanes + 5 * stride, lanes + 6 * stride, lanes + 7 * stride};
     const bool useLanes = MP_UseAvx2() && sharpenLanesFit(W, v.frame.height);
+    const bool wideGradient = gradientFits32(v.s.window);
     const bool geometry = p->geometry_needed != 0;
     MP_GeometryRow mask;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        noiseRow(v, y, noise);
-        const SharpenRow row{v, rule, all, above, below, noise, windowSums(v, y, all, above, below)};
-        const auto computed = [&](int x, int, const MP_float3&) {
-            return MP_float3{laneRow.er[x], laneRow.eg[x], laneRow.eb[x]};
-        };
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (first < end)
+        windowColumns(v, first, colAbove, colBelow);
+    for (int y = first; y < end; ++y) {
+        if (y > first)
+            nextWindowColumns(v, y - 1, colAbove, colBelow);
+        if (useLanes)
+            noiseRow16(v, y, noise);
+        else
+            noiseRow(v, y, noise);
+        const SharpenRow row{v, rule, all, above, below, noise, windowSums(v, y, colAbove, colBelow, all, above, below)};
         if (useLanes) {
             const uint16_t* s = v.frame.srcRow(y);
-            for (int x = 0; x < W; ++x, s += 3) {
-                row.gradient(x, y, laneRow.gx + x, laneRow.gy + x);
-                const MP_float3 c = MP_ScaleUnit::pixel(s);
+            int x = 0;
+            for (; x + 8 <= W; x += 8)
+                scaled8(s + 3 * size_t(x), laneRow, x);
+            for (; x < W; ++x) {
+                const MP_float3 c = MP_ScaleUnit::pixel(s + 3 * size_t(x));
                 laneRow.cr[x] = c.x;
                 laneRow.cg[x] = c.y;
                 laneRow.cb[x] = c.z;
             }
-            int x = 0;
-            for (; x + 8 <= W; x += 8)
+            // The window's whole width from column R to W - 1 - R.
+            const int R = v.s.window;
+            x = 0;
+            if (wideGradient) {
+                const int64_t cols = 2 * R + 1, rows = row.r.a1 - row.r.a0 + 1;
+                const float L = 0.0030518044f / float(cols * rows) * float(v.s.reach) * rule.k;
+                for (; x < R; ++x)
+                    row.gradient(x, y, laneRow.gx + x, laneRow.gy + x);
+                for (; x + 8 + R <= W; x += 8)
+                    gradient8(v, all, above, below, row.r, L, x, y, laneRow.gx, laneRow.gy);
+            }
+            for (; x < W; ++x)
+                row.gradient(x, y, laneRow.gx + x, laneRow.gy + x);
+            for (x = 0; x + 8 <= W; x += 8)
                 sharpenLanes8(v, rule, laneRow, noise, x, y);
             for (; x < W; ++x) {
                 const MP_float3 e = row.fromGradient(x, y, {laneRow.cr[x], laneRow.cg[x], laneRow.cb[x]},
@@ -442,15 +734,16 @@ void sharpenRows(TaskFuncParams t)
             }
         }
         if constexpr (Full) {
-            if (geometry)
-                MP_calcGeometryRow(y, p, &mask);
-            if (useLanes)
-                MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, 0, W, computed);
-            else
+            if (useLanes) {
+                MP_FrameFullRowsLanes<MP_ScaleUnit>(v.frame, p, y, y + 1, ComputedPixels{laneRow});
+            } else {
+                if (geometry)
+                    MP_calcGeometryRow(y, p, &mask);
                 MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, 0, W, row);
+            }
         } else {
             if (useLanes)
-                MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, W, computed);
+                MP_FrameReducedRowsLanes<MP_ScaleUnit>(v.frame, y, y + 1, ComputedPixels{laneRow});
             else
                 MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, W, row);
         }
@@ -618,9 +911,10 @@ int MP_calcPixelGradientSharpen(int width, int height, void* src, void* dst, int
 
     const MP_PassWatch watch;
     MP_RunRowPass(MP_TaskPre2_calcPixelGradientSharpen, SharpenTaskParams, height);
-    // A failed blur leaves B the unblurred copy: the gradient is then taken on Y.
-    memcpy(B, Y, size_t(planeBytes));
-    MP_MT_BlurUnsignedShortBufferKernelSize(v.s.blurSize, 3, width, height, B, B, 2, 2);
+    // The blur's first pass reads Y. A failed blur writes nothing: B is then
+    // the unblurred copy and the gradient is taken on Y.
+    if (MP_MT_BlurUnsignedShortBufferKernelSize(v.s.blurSize, 3, width, height, Y, B, 2, 2) != 0)
+        memcpy(B, Y, size_t(planeBytes));
     MP_RunFramePixelPass(MP_Task_calcPixelGradientSharpen, MP_Task_calcPixelGradientSharpenReduced, v.frame.layer,
                          *params, SharpenTaskParams, height, 1);
     MP_CopyStagedPicture(watch, stage, dst, width, height);

@@ -439,7 +439,8 @@ TEST_F(GradientEffects, SharpenMatchesThePlainReference)
     }
 }
 
-// Rows of eight pixels at a time with a few left over, sample lines of very
+// Rows of eight pixels at a time with a few left over or none (the last
+// group's samples at the picture's last texels), sample lines of very
 // different lengths side by side (a sharp step under strong settings) and
 // black pixels: the driver with and without the 8-lane instructions against
 // the plain loops on the reduced path, and the two against each other on the
@@ -451,6 +452,7 @@ TEST_F(GradientEffects, SharpenLanesMatchThePlainReference)
         {203, 29, 1.0f, 2.0f, 0.0f, 0.75f, 0.75f, 0.5f}, // long lines at the step
         {67, 13, 0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f},  // the defaults
         {9, 40, 0.3f, 1.5f, 0.1f, 1.0f, 1.0f, 1.0f},     // one group of eight and one pixel
+        {48, 11, 1.0f, 2.0f, 0.0f, 0.75f, 0.75f, 0.5f},  // groups of eight up to the last texel
     };
     struct RestoreLimit
     {
