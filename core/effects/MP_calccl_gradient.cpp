@@ -849,6 +849,34 @@ int runGradientGuided(int width, int height, void* src, void* dst, int srcBytes,
     return 0;
 }
 
+// The luminance plane's sums in 32 bits: weights of 0 and more whose sum
+// times 65535 stays below 2^31 (then every sum is one too, and no clamp
+// below 0 is needed).
+bool luminanceFits32(int64_t wr, int64_t wg, int64_t wb)
+{
+    return wr >= 0 && wg >= 0 && wb >= 0 && (wr + wg + wb) * 65535 < (int64_t(1) << 31);
+}
+
+// (wr r + wg g + wb b) >> 14, at most 65535, of pixels s[0..7] into l[0..7].
+MP_SHARPEN_LANES void luminance8(const uint16_t* s, uint16_t* l, int32_t wr, int32_t wg, int32_t wb)
+{
+    const __m128i p[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16))};
+    __m256i c[3];
+    for (int ch = 0; ch < 3; ++ch)
+        c[ch] = _mm256_cvtepu16_epi32(_mm_or_si128(
+            _mm_or_si128(_mm_shuffle_epi8(p[0], MP_ShuffleMask(MP_pixelShuffles.split[ch][0])),
+                         _mm_shuffle_epi8(p[1], MP_ShuffleMask(MP_pixelShuffles.split[ch][1]))),
+            _mm_shuffle_epi8(p[2], MP_ShuffleMask(MP_pixelShuffles.split[ch][2]))));
+    const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(wr), c[0]),
+                                                          _mm256_mullo_epi32(_mm256_set1_epi32(wg), c[1])),
+                                         _mm256_mullo_epi32(_mm256_set1_epi32(wb), c[2]));
+    const __m256i value = _mm256_min_epi32(_mm256_srai_epi32(sum, 14), _mm256_set1_epi32(65535));
+    const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(value), _mm256_extracti128_si256(value, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(l), words);
+}
+
 } // namespace
 
 MP_GradientSharpenParams MP_GradientSharpenParams::decode(const MP_Params& params, int width)
@@ -871,10 +899,15 @@ void MP_TaskPre2_calcPixelGradientSharpen(TaskFuncParams t)
     const GradientSharpenTaskVariables& v = *MP_TaskVariables<GradientSharpenTaskVariables>(t);
     const MP_Params* p = MP_TaskKernelParams(t);
     const int64_t wr = int(16384.0f * p->lumr), wg = int(16384.0f * p->lumg), wb = int(16384.0f * p->lumb);
+    const bool lanes = MP_UseAvx2() && luminanceFits32(wr, wg, wb);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* s = v.frame.srcRow(y);
         uint16_t* l = v.Y + size_t(y) * size_t(v.frame.width);
-        for (int x = 0; x < v.frame.width; ++x, s += 3) {
+        int x = 0;
+        if (lanes)
+            for (; x + 8 <= v.frame.width; x += 8, s += 24)
+                luminance8(s, l + x, int32_t(wr), int32_t(wg), int32_t(wb));
+        for (; x < v.frame.width; ++x, s += 3) {
             const int64_t value = (wr * s[0] + wg * s[1] + wb * s[2]) >> 14;
             l[x] = uint16_t(value < 0 ? 0 : (value > 65535 ? 65535 : value));
         }
