@@ -24,6 +24,7 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_settings.h"
@@ -435,6 +436,58 @@ struct DirSharpenPixel
     }
 };
 
+// The frame's full task with the pixel rule on columns x0 .. x1 - 1 of row y,
+// eight pixels at a time (the same single-precision steps in the same order,
+// the tables read with plain loads) as far as whole groups reach; returns
+// where the pixels left for the scalar frame start. sums: column x's at
+// sums[3 (x - x0)].
+__attribute__((target("avx2"))) int dirSharpenLanes(const DirSharpenTaskVariables& v, const MP_Params* p,
+                                                     bool geometry, const MP_GeometryRow& mask, int y, int x0,
+                                                     int x1, const int32_t* sums)
+{
+    const MP_FramePass& f = v.frame;
+    const int mode = f.layer.blendmode;
+    if (!MP_LayerLanesSupported(mode))
+        return x0;
+    const float opacity = f.layer.opacity;
+    const __m256 add = MP_Set8(v.seg.add), unit = MP_Set8(MP_UNIT), one = MP_Set8(1.0f), zero = _mm256_setzero_ps();
+    const __m256 s = MP_Set8(v.s), sk = MP_Set8(1.0f - v.s);
+    const __m256 lr = MP_Set8(p->lumr), lg = MP_Set8(p->lumg), lb = MP_Set8(p->lumb);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    const __m256i stride = _mm256_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21);
+    int x = x0;
+    for (; x + 8 <= x1; x += 8) {
+        const uint16_t* src = f.srcRow(y) + 3 * size_t(x);
+        uint16_t* d = f.dstRow(y) + 3 * size_t(x);
+        const __m256 m = geometry ? MP_GeometryRowOpacity8(mask, x) : one;
+        MP_Lanes3 raw, c;
+        MP_LoadPixels8(raw, src);
+        MP_ScaleUnitLanes::lanes(c, raw);
+        const int32_t* q = sums + 3 * size_t(x - x0);
+        const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, c.r), _mm256_mul_ps(lg, c.g)),
+                                         _mm256_mul_ps(lb, c.b));
+        const __m256i wi = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(MP_Set8(65535.0f), lum)),
+                                            _mm256_set1_epi32(0xFFFF));
+        const __m256 w = MP_Gather8(MP_temp_table, wi);
+        const __m256 keep = _mm256_sub_ps(one, w);
+        __m256 e[3];
+        const __m256* cs[3] = {&c.r, &c.g, &c.b};
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m256i sum = MP_GatherInt8(q + ch, stride);
+            const __m256 mean = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum), add), unit);
+            const __m256 cv = *cs[ch];
+            const __m256 diff = _mm256_sub_ps(mean, cv);
+            const __m256 T = MP_Gather8(MP_temp2_table, MP_UnitIndex8(_mm256_and_ps(diff, absMask)));
+            const __m256 moved = MP_Select8(_mm256_cmp_ps(diff, zero, _CMP_GE_OQ), _mm256_sub_ps(cv, T),
+                                            _mm256_add_ps(cv, T));
+            e[ch] = _mm256_add_ps(_mm256_mul_ps(cv, keep),
+                                  _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(moved, s), _mm256_mul_ps(cv, sk)), w));
+        }
+        MP_StorePixels8(d, MP_FrameTail8(mode, opacity, c, MP_Lanes3{e[0], e[1], e[2]}, m));
+    }
+    return x;
+}
+
 template <bool Avx2>
 void dirSharpenRows(const DirSharpenTaskVariables& v, const MP_Params* p, int first, int end, DirSharpenScratch& w)
 {
@@ -470,7 +523,10 @@ void dirSharpenRows(const DirSharpenTaskVariables& v, const MP_Params* p, int fi
                 else
                     addByRuns<Avx2>(v, w.rows, part.xa, part.xb, x0, w.sums);
             }
-            MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, x0, x1,
+            int x = x0;
+            if constexpr (Avx2)
+                x = dirSharpenLanes(v, p, geometry, mask, y, x0, x1, w.sums);
+            MP_FrameFullPixels<MP_ScaleUnit>(v.frame, geometry, mask, y, x, x1,
                                              DirSharpenPixel{v, p, w.sums - 3 * size_t(x0)});
         }
     }

@@ -660,7 +660,7 @@ TEST_F(GradientEffects, DirSharpenMatchesThePlainReference)
 // lines in every direction, one longer than the picture among them: the
 // driver against the plain loops in both modes, on one thread and on all
 // cores, in place and into a second buffer, with and without the 8-lane
-// instructions.
+// instructions; on the full path with and without them against each other.
 TEST_F(GradientEffects, DirSharpenMatchesThePlainReferenceOnWideRows)
 {
     struct Case
@@ -690,6 +690,12 @@ TEST_F(GradientEffects, DirSharpenMatchesThePlainReferenceOnWideRows)
             std::copy(c.line, c.line + 4, p.p[1]);
             const auto src = geEdgePicture(c.w, c.h, unsigned(c.h + 11));
             const auto want = geDirReference(src, c.w, c.h, p, pano, 1.0f);
+            // The full path (a blend mode at half opacity under a mask of four
+            // shapes): the lanes against the plain frame.
+            MP_Params full = p;
+            drivercheck::SetLayer(full, geDrivers[3], 4.0f, 50.0f);
+            drivercheck::SetFourShapeMask(full.p[geDrivers[3].maskSlot]);
+            std::vector<uint16_t> fullWant;
             for (int limit : {3, 1})
                 for (int threads : {1, allCores()}) {
                     MP_SetInstructionLimit(limit);
@@ -699,7 +705,12 @@ TEST_F(GradientEffects, DirSharpenMatchesThePlainReferenceOnWideRows)
                         << threads << " threads, limit " << limit;
                     EXPECT_TRUE(drivercheck::Run(d, p, src, c.w, c.h, true) == want)
                         << threads << " threads, limit " << limit << ", in place";
+                    const auto fullGot = drivercheck::Run(geDrivers[3], full, src, c.w, c.h, false);
+                    if (fullWant.empty())
+                        fullWant = fullGot;
+                    EXPECT_TRUE(fullGot == fullWant) << threads << " threads, limit " << limit << ", full path";
                 }
+            EXPECT_NE(fullWant, src);
         }
 }
 
