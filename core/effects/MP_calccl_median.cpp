@@ -4,7 +4,11 @@
 // largest column minimum, the median of the column medians and the smallest
 // column maximum. On interleaved RGB48 the left and right neighbours of a
 // channel value lie three values away, so the sort runs over the row's values
-// without splitting channels, sixteen at a time where the processor has AVX2.
+// without splitting channels, 32 at a time with AVX-512 and 16 with AVX2.
+// With AVX-512 the median's reduced rule and the gap fill's unmasked pixel
+// rule also run sixteen pixels at a time (the scalar steps in their order, so
+// every level gives the same bytes), and the gap fill computes each source
+// row's window luminance once into a ring of three rows.
 
 #include "core/effects/MP_calccl_median.h"
 
@@ -95,6 +99,39 @@ MP_ROWS3_AVX2 size_t medianValuesAvx2(const MP_FramePass::Rows3& r, size_t i0, s
     }
     return i;
 }
+
+// The compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+MP_ROWS3_AVX512 inline __m512i vmed3w(__m512i a, __m512i b, __m512i c)
+{
+    return _mm512_max_epu16(_mm512_min_epu16(a, b), _mm512_min_epu16(_mm512_max_epu16(a, b), c));
+}
+
+// medianValuesAvx2 with 32 values at a time.
+MP_ROWS3_AVX512 size_t medianValuesAvx512(const MP_FramePass::Rows3& r, size_t i0, size_t i1, uint16_t* out)
+{
+    size_t i = i0;
+    for (; i + 32 <= i1; i += 32) {
+        __m512i lo[3], md[3], hi[3];
+        for (int k = 0; k < 3; ++k) {
+            const size_t at = i + size_t(3 * k) - 3;
+            const __m512i a = _mm512_loadu_si512(r.up + at), b = _mm512_loadu_si512(r.mid + at),
+                          c = _mm512_loadu_si512(r.down + at);
+            const __m512i mn = _mm512_min_epu16(a, b), mx = _mm512_max_epu16(a, b);
+            lo[k] = _mm512_min_epu16(mn, c);
+            md[k] = _mm512_max_epu16(mn, _mm512_min_epu16(mx, c));
+            hi[k] = _mm512_max_epu16(mx, c);
+        }
+        const __m512i a = _mm512_max_epu16(_mm512_max_epu16(lo[0], lo[1]), lo[2]);
+        const __m512i b = vmed3w(md[0], md[1], md[2]);
+        const __m512i c = _mm512_min_epu16(_mm512_min_epu16(hi[0], hi[1]), hi[2]);
+        _mm512_storeu_si512(out + (i - i0), vmed3w(a, b, c));
+    }
+    return i;
+}
+#pragma GCC diagnostic pop
 #endif
 
 // The medians of every channel of pixels [x0, x1) of a row into
@@ -115,8 +152,10 @@ void medianSpan(const MP_FramePass::Rows3& r, int width, bool panorama, int x0, 
         const size_t i0 = size_t(3 * x), i1 = size_t(3 * interiorEnd);
         size_t i = i0;
 #if defined(MP_ROWS3_WIDE)
+        if (MP_UseAvx512())
+            i = medianValuesAvx512(r, i, i1, out + (i - size_t(3 * x0)));
         if (MP_rows3::useAvx2())
-            i = medianValuesAvx2(r, i0, i1, out + (i0 - size_t(3 * x0)));
+            i = medianValuesAvx2(r, i, i1, out + (i - size_t(3 * x0)));
 #endif
         for (; i < i1; ++i)
             out[i - size_t(3 * x0)] = medianAt(r, i - 3, i, i + 3);
@@ -130,9 +169,59 @@ void medianSpan(const MP_FramePass::Rows3& r, int width, bool panorama, int x0, 
 
 struct MedianTaskVariables
 {
-    MP_FramePass frame; // dst: the driver's own buffer
-    float s = 0.0f;     // share of the median
+    MP_FramePass frame;     // dst: the driver's own buffer
+    float s = 0.0f;         // share of the median
+    bool flatCurve = false; // the mask curve's table holds one value throughout
 };
+
+#if defined(MP_ROWS3_WIDE)
+// The reduced median rule on the n pixels of a span, sixteen at a time: c the
+// source values, med their medians, d the output. The scalar rule's steps in
+// its order, so both give the same bytes; returns the pixels done.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+MP_ROWS3_AVX512 int medianReducedAvx512(const uint16_t* c, const uint16_t* med, uint16_t* d, int n, float share,
+                                        const MP_Params* p, bool flatCurve)
+{
+    const __m512 s = _mm512_set1_ps(share), keepS = _mm512_set1_ps(1.0f - share), one = _mm512_set1_ps(1.0f);
+    const __m512 lr = _mm512_set1_ps(p->lumr), lg = _mm512_set1_ps(p->lumg), lb = _mm512_set1_ps(p->lumb);
+    const float* table = MP_temp2_table;
+    alignas(64) int32_t at[16];
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        const uint16_t* cc = c + 3 * x;
+        __m512 k;
+        if (flatCurve) {
+            k = _mm512_set1_ps(table[0]);
+        } else {
+            const __m512i lo = _mm512_loadu_si512(cc), hi = _mm512_maskz_loadu_epi16(0xFFFF, cc + 32);
+            const __m512 R = _mm512_cvtepi32_ps(MP_rows3::channel16(lo, hi, 0)),
+                         G = _mm512_cvtepi32_ps(MP_rows3::channel16(lo, hi, 1)),
+                         B = _mm512_cvtepi32_ps(MP_rows3::channel16(lo, hi, 2));
+            const __m512 lum = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lr, R), _mm512_mul_ps(lg, G)), _mm512_mul_ps(lb, B));
+            _mm512_store_si512(at, _mm512_and_si512(_mm512_cvttps_epi32(lum), _mm512_set1_epi32(0xFFFF)));
+            k = _mm512_setr_ps(table[at[0]], table[at[1]], table[at[2]], table[at[3]], table[at[4]], table[at[5]],
+                               table[at[6]], table[at[7]], table[at[8]], table[at[9]], table[at[10]], table[at[11]],
+                               table[at[12]], table[at[13]], table[at[14]], table[at[15]]);
+        }
+        const __m512 keep = _mm512_sub_ps(one, k);
+        __m512 kv[3], keepv[3];
+        MP_rows3::spread48(k, kv[0], kv[1], kv[2]);
+        MP_rows3::spread48(keep, keepv[0], keepv[1], keepv[2]);
+        for (int j = 0; j < 3; ++j) {
+            const __m512 raw = _mm512_cvtepi32_ps(MP_rows3::widen16(cc + 16 * j));
+            const __m512 m = _mm512_cvtepi32_ps(MP_rows3::widen16(med + 3 * x + 16 * j));
+            const __m512 f = _mm512_add_ps(_mm512_mul_ps(m, s), _mm512_mul_ps(raw, keepS));
+            const __m512 mixed = _mm512_add_ps(_mm512_mul_ps(f, kv[j]), _mm512_mul_ps(raw, keepv[j]));
+            MP_rows3::store16(d + 3 * x + 16 * j,
+                              _mm512_mask_blend_ps(_mm512_cmp_ps_mask(kv[j], one, _CMP_LT_OQ), f, mixed));
+        }
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
+#endif
 MedianTaskVariables MedianTaskParamsV;
 TaskFuncParams MedianTaskParams;
 
@@ -181,7 +270,12 @@ void medianReducedRows(TaskFuncParams t)
             medianSpan(rows, v.frame.width, Panorama, x0, x1, med);
             const uint16_t* c = rows.mid + 3 * x0;
             uint16_t* d = out + 3 * x0;
-            for (int i = 0; i < 3 * (x1 - x0); i += 3) {
+            int done = 0;
+#if defined(MP_ROWS3_WIDE)
+            if (MP_UseAvx512())
+                done = medianReducedAvx512(c, med, d, x1 - x0, s, p, v.flatCurve);
+#endif
+            for (int i = 3 * done; i < 3 * (x1 - x0); i += 3) {
                 const float R = c[i], G = c[i + 1], B = c[i + 2];
                 const float k = MP_temp2_table[int(p->lumr * R + p->lumg * G + p->lumb * B) & 0xFFFF];
                 const float keep = 1.0f - k;
@@ -203,6 +297,7 @@ struct GapfillTaskVariables
     const uint16_t* filtered = nullptr; // layer pass: the last pass's output
     float t = 0.0f;                    // threshold of the pass
     float g = 0.0f;                    // share of the mean of the pass
+    bool flatCurve = false;            // the mask curve's table holds one value throughout
 };
 GapfillTaskVariables GapfillTaskParamsV;
 TaskFuncParams GapfillTaskParams;
@@ -218,6 +313,154 @@ struct GapfillWeights
     int of(const uint16_t* s) const { return (r * s[0] + g * s[1] + b * s[2]) >> 14; }
 };
 
+#if defined(MP_ROWS3_WIDE)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// The window columns k = 1 .. n of a span (its pixels x0 .. x0 + n - 1), sixteen
+// at a time: each column's smallest and largest luminance and its channel
+// sums, as the scalar rule computes them (exact integers); returns the pixels done.
+// The window luminance of a row's pixels, sixteen at a time, then one by one.
+MP_ROWS3_AVX512 void gapfillLumRowAvx512(const uint16_t* s, int32_t* l, int width, const GapfillWeights& w)
+{
+    const __m512i wr = _mm512_set1_epi32(w.r), wg = _mm512_set1_epi32(w.g), wb = _mm512_set1_epi32(w.b);
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const uint16_t* p = s + 3 * x;
+        const __m512i lo = _mm512_loadu_si512(p), hi = _mm512_maskz_loadu_epi16(0xFFFF, p + 32);
+        _mm512_storeu_si512(l + x, _mm512_srai_epi32(_mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, MP_rows3::channel16(lo, hi, 0)),
+                                                                                    _mm512_mullo_epi32(wg, MP_rows3::channel16(lo, hi, 1))),
+                                                                   _mm512_mullo_epi32(wb, MP_rows3::channel16(lo, hi, 2))),
+                                                  14));
+    }
+    for (; x < width; ++x)
+        l[x] = w.of(s + 3 * x);
+}
+
+// `lum`: the window luminance of the rows above, at and below (whole rows).
+MP_ROWS3_AVX512 int gapfillColumnsAvx512(const MP_FramePass::Rows3& rows, const int32_t* const* lum, int x0, int n,
+                                         int* lumLo, int* lumHi, int* colSum)
+{
+    int k = 0;
+    for (; k + 16 <= n; k += 16) {
+        const size_t at = size_t(3 * (x0 + k));
+        const uint16_t* const row[3] = {rows.up + at, rows.mid + at, rows.down + at};
+        __m512i l[3];
+        for (int j = 0; j < 3; ++j)
+            l[j] = _mm512_loadu_si512(lum[j] + x0 + k);
+        _mm512_storeu_si512(lumLo + 1 + k, _mm512_min_epi32(_mm512_min_epi32(l[0], l[1]), l[2]));
+        _mm512_storeu_si512(lumHi + 1 + k, _mm512_max_epi32(_mm512_max_epi32(l[0], l[1]), l[2]));
+        for (int j = 0; j < 3; ++j)
+            _mm512_storeu_si512(colSum + 3 * (1 + k) + 16 * j,
+                                _mm512_add_epi32(_mm512_add_epi32(MP_rows3::widen16(row[0] + 16 * j),
+                                                                  MP_rows3::widen16(row[1] + 16 * j)),
+                                                 MP_rows3::widen16(row[2] + 16 * j)));
+    }
+    return k;
+}
+
+// What the gap fill's pixel rule reads besides the span's columns.
+struct GapfillMix
+{
+    float lumr, lumg, lumb;
+    float threshold, lo;             // the band of replaced distances
+    float meanShare, medianShare;    // g / 9 on the unit scale, 1 - g
+    bool flatCurve;                  // the mask curve's table holds one value throughout
+};
+
+// 0..1 to 16 bit as MP_StoreUnit: v > 0 ? (v < 1 ? int(65535 v) : 65535) : 0.
+MP_ROWS3_AVX512 inline __m512i storeUnit16(__m512 v)
+{
+    const __m512i t = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_set1_ps(65535.0f), v));
+    const __m512i limited = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(v, _mm512_set1_ps(1.0f), _CMP_LT_OQ),
+                                                    _mm512_set1_epi32(65535), t);
+    return _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(v, _mm512_setzero_ps(), _CMP_GT_OQ), limited);
+}
+
+// The gap fill's pixel rule, without a mask, on the n pixels of a span
+// (c their source values, d their output), sixteen at a time, from the
+// span's columns and medians: the scalar rule's steps in its order; returns
+// the pixels done.
+MP_ROWS3_AVX512 int gapfillPixelsAvx512(const uint16_t* c, uint16_t* d, int n, const int* lumLo, const int* lumHi,
+                                        const int* colSum, const uint16_t* med, const GapfillMix& g)
+{
+    const __m512 unit = _mm512_set1_ps(MP_UNIT), top = _mm512_set1_ps(65535.0f), one = _mm512_set1_ps(1.0f);
+    const __m512 lr = _mm512_set1_ps(g.lumr), lg = _mm512_set1_ps(g.lumg), lb = _mm512_set1_ps(g.lumb);
+    const __m512 threshold = _mm512_set1_ps(g.threshold), lo = _mm512_set1_ps(g.lo);
+    const __m512 meanShare = _mm512_set1_ps(g.meanShare), medianShare = _mm512_set1_ps(g.medianShare);
+    const float* table = MP_temp2_table;
+    alignas(64) int32_t at[16];
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const uint16_t* cc = c + 3 * i;
+        __m512 v[3];
+        for (int j = 0; j < 3; ++j)
+            v[j] = _mm512_mul_ps(_mm512_cvtepi32_ps(MP_rows3::widen16(cc + 16 * j)), unit);
+        const __m512i lov = _mm512_loadu_si512(cc), hiv = _mm512_maskz_loadu_epi16(0xFFFF, cc + 32);
+        const __m512 sR = _mm512_mul_ps(_mm512_cvtepi32_ps(MP_rows3::channel16(lov, hiv, 0)), unit);
+        const __m512 sG = _mm512_mul_ps(_mm512_cvtepi32_ps(MP_rows3::channel16(lov, hiv, 1)), unit);
+        const __m512 sB = _mm512_mul_ps(_mm512_cvtepi32_ps(MP_rows3::channel16(lov, hiv, 2)), unit);
+        // MP_UnitIndex of the centre luminance.
+        const __m512 scaled = _mm512_mul_ps(
+            top, _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lr, sR), _mm512_mul_ps(lg, sG)), _mm512_mul_ps(lb, sB)));
+        const __m512i Lc = _mm512_maskz_mov_epi32(
+            _mm512_cmp_ps_mask(scaled, _mm512_setzero_ps(), _CMP_GT_OQ),
+            _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(scaled, top, _CMP_LT_OQ), _mm512_set1_epi32(65535),
+                                    _mm512_cvttps_epi32(scaled)));
+        const __m512i windowHi =
+            _mm512_max_epi32(_mm512_max_epi32(_mm512_loadu_si512(lumHi + i), _mm512_loadu_si512(lumHi + i + 1)),
+                             _mm512_loadu_si512(lumHi + i + 2));
+        const __m512i windowLo =
+            _mm512_min_epi32(_mm512_min_epi32(_mm512_loadu_si512(lumLo + i), _mm512_loadu_si512(lumLo + i + 1)),
+                             _mm512_loadu_si512(lumLo + i + 2));
+        const __m512 dist = _mm512_mul_ps(
+            _mm512_cvtepi32_ps(_mm512_max_epi32(_mm512_sub_epi32(windowHi, Lc), _mm512_sub_epi32(Lc, windowLo))), unit);
+        const __mmask16 replaced =
+            _mm512_cmp_ps_mask(dist, threshold, _CMP_LT_OQ) & _mm512_cmp_ps_mask(dist, lo, _CMP_GE_OQ);
+        __m512i out[3];
+        for (int j = 0; j < 3; ++j)
+            out[j] = _mm512_cvttps_epi32(_mm512_mul_ps(top, v[j]));
+        if (replaced) {
+            __m512 m;
+            if (g.flatCurve) {
+                m = _mm512_set1_ps(table[0]);
+            } else {
+                _mm512_store_si512(at, Lc);
+                m = _mm512_setr_ps(table[at[0]], table[at[1]], table[at[2]], table[at[3]], table[at[4]], table[at[5]],
+                                   table[at[6]], table[at[7]], table[at[8]], table[at[9]], table[at[10]],
+                                   table[at[11]], table[at[12]], table[at[13]], table[at[14]], table[at[15]]);
+            }
+            __m512 mv[3], keepv[3], chosen[3];
+            MP_rows3::spread48(m, mv[0], mv[1], mv[2]);
+            MP_rows3::spread48(_mm512_sub_ps(one, m), keepv[0], keepv[1], keepv[2]);
+            MP_rows3::spread48(_mm512_maskz_mov_ps(replaced, one), chosen[0], chosen[1], chosen[2]);
+            for (int j = 0; j < 3; ++j) {
+                const int* cs = colSum + 3 * i + 16 * j;
+                const __m512i sum = _mm512_add_epi32(
+                    _mm512_add_epi32(_mm512_loadu_si512(cs), _mm512_loadu_si512(cs + 3)), _mm512_loadu_si512(cs + 6));
+                const __m512 md = _mm512_cvtepi32_ps(MP_rows3::widen16(med + 3 * i + 16 * j));
+                const __m512 mixed = _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(sum), meanShare),
+                                                   _mm512_mul_ps(_mm512_mul_ps(md, medianShare), unit));
+                const __m512i value = storeUnit16(_mm512_add_ps(_mm512_mul_ps(v[j], keepv[j]), _mm512_mul_ps(mixed, mv[j])));
+                out[j] = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(chosen[j], _mm512_setzero_ps(), _CMP_GT_OQ), out[j],
+                                                 value);
+            }
+        }
+        for (int j = 0; j < 3; ++j)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 3 * i + 16 * j), _mm512_cvtepi32_epi16(out[j]));
+    }
+    return i;
+}
+#pragma GCC diagnostic pop
+#endif
+
+// Each running task's ring of three rows of window luminance.
+MP_rows3::KeptTaskRows& gapfillLumRows()
+{
+    static MP_rows3::KeptTaskRows rows;
+    return rows;
+}
+
 // One pass of the gap fill over the rows of a task; with `Masked`, pixels of
 // mask opacity 0 keep their value (a positive opacity only admits the pixel).
 template <bool Masked, bool Panorama>
@@ -230,6 +473,15 @@ void gapfillRows(TaskFuncParams t)
     const float threshold = v.t, lo = MP_min(0.02f, 0.25f * threshold);
     const float meanShare = v.g * MP_UNIT * 0.11111111f, medianShare = 1.0f - v.g;
     const bool geometry = Masked && p->geometry_needed != 0;
+#if defined(MP_ROWS3_WIDE)
+    // The wide rows read each source row's window luminance from a ring of
+    // three whole rows, computed once per row.
+    MP_rows3::ClaimedRows slot(gapfillLumRows());
+    const bool wide = MP_UseAvx512() && slot.as<int32_t>();
+    MP_rows3::RowRing<int32_t> ring(slot.as<int32_t>(), width);
+    const int32_t* lum[3] = {};
+    const GapfillMix mix{p->lumr, p->lumg, p->lumb, threshold, lo, meanShare, medianShare, v.flatCurve};
+#endif
     MP_GeometryRow mask;
     // Per window column k of a span (k = 0 the left neighbour, n + 1 the
     // right one): the smallest and largest luminance of its three rows and
@@ -242,6 +494,14 @@ void gapfillRows(TaskFuncParams t)
             MP_calcGeometryRow(y, p, &mask);
         const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         uint16_t* out = v.frame.dstRow(y);
+#if defined(MP_ROWS3_WIDE)
+        if (wide) {
+            const auto fill = [&](int r, int32_t* at) { gapfillLumRowAvx512(v.frame.srcRow(r), at, width, lw); };
+            lum[0] = ring.row(MP_imax(y - 1, 0), fill);
+            lum[1] = ring.row(y, fill);
+            lum[2] = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
+        }
+#endif
         for (int x0 = 0; x0 < width; x0 += kSpan) {
             const int x1 = MP_imin(width, x0 + kSpan);
             const int n = x1 - x0;
@@ -255,11 +515,20 @@ void gapfillRows(TaskFuncParams t)
                                          int(rows.down[at + size_t(ch)]);
             };
             column(0, medianLeft(x0, width, Panorama));
-            for (int k = 1; k <= n; ++k)
+            int k = 1, i = 0;
+#if defined(MP_ROWS3_WIDE)
+            if (wide)
+                k += gapfillColumnsAvx512(rows, lum, x0, n, lumLo, lumHi, colSum);
+#endif
+            for (; k <= n; ++k)
                 column(k, x0 + k - 1);
             column(n + 1, medianRight(x1 - 1, width, Panorama));
             medianSpan(rows, width, Panorama, x0, x1, med);
-            for (int i = 0; i < n; ++i) {
+#if defined(MP_ROWS3_WIDE)
+            if (wide && !geometry)
+                i = gapfillPixelsAvx512(rows.mid + 3 * x0, out + 3 * x0, n, lumLo, lumHi, colSum, med, mix);
+#endif
+            for (; i < n; ++i) {
                 const int x = x0 + i;
                 const uint16_t* c = rows.mid + 3 * x;
                 uint16_t* d = out + 3 * x;
@@ -328,6 +597,7 @@ int MP_calcPixelDeNoiseMedian(int width, int height, void* src, void* dst, int, 
     MedianTaskParams = MP_TaskParams(params, &v);
     const MP_PassWatch watch;
     MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseMedian, MedianTaskParams);
+    v.flatCurve = MP_TableIsFlat(MP_temp2_table);
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     MP_RunFramePixelPass(panorama ? MP_Task_calcPixelDeNoiseMedianPanorama : MP_Task_calcPixelDeNoiseMedian,
                          panorama ? MP_Task_calcPixelDeNoiseMedianReducedPanorama
@@ -386,11 +656,15 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
         v = GapfillTaskVariables{};
         return -1;
     }
+    // The wide rows' luminance rings (the plain rows take over without them).
+    if (MP_UseAvx512())
+        gapfillLumRows().reserve(MP_imax(1, MP_idealThreadCount), size_t(width) * 3 * sizeof(int32_t));
     MP_calcPrepareGeometry(width, height, 5, params);
 
     GapfillTaskParams = MP_TaskParams(params, &v);
     const MP_PassWatch watch;
     MP_RunTablePass(MP_TaskPre2_calcPixelDeNoiseGapfill, GapfillTaskParams);
+    v.flatCurve = MP_TableIsFlat(MP_temp2_table);
     const float T = params->p[0][0], G = params->p[2][0];
     const bool masked = params->geometry_needed != 0;
     uint16_t* outputs[2] = {stage, static_cast<uint16_t*>(second.p)};

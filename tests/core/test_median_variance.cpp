@@ -337,6 +337,69 @@ TEST_F(MedianVarianceTest, WidePicturesMatchThePlainLoopsInPlaceAndApartOnAnyThr
     }
 }
 
+// The wide forms (32 medians, 16 pixels at a time) give the plain form's bytes:
+// the median's reduced rule and the gap fill's pixel rule with flat curves at
+// 1 and 0.5 and a rising curve, on sizes that mix whole groups, leftover
+// pixels and one-column pictures, both panorama modes, in place and apart, on
+// one thread and all cores.
+TEST_F(MedianVarianceTest, EveryInstructionLevelGivesThePlainBytes)
+{
+    const std::array<float, 6> kHalf{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+    const std::array<float, 6> kRising{0, 0.3f, 0.7f, 1.0f, 1.2f, 1.0f};
+    struct Case
+    {
+        const char* what;
+        const char* kernel;
+        MP_Params params;
+    } cases[] = {
+        {"median s 1, flat", "MP_calcPixelDeNoiseMedian", mvMedianParams(1.0f)},
+        {"median s 0.37, flat 0.5", "MP_calcPixelDeNoiseMedian", mvMedianParams(0.37f, kHalf)},
+        {"median s 0.8, rising", "MP_calcPixelDeNoiseMedian", mvMedianParams(0.8f, kRising)},
+        {"gap fill 1 pass, dark", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.08f, 0.0f, 0.5f)},
+        {"gap fill 3 passes, dark", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.3f, 0.23f, 0.7f)},
+        {"gap fill 2 passes, flat", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.08f, 0.12f, 0.0f)},
+        {"gap fill 1 pass, flat 0.5", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.5f, 0.0f, 1.0f)},
+        {"median s 0.6, blend and mask", "MP_calcPixelDeNoiseMedian", mvMedianParams(0.6f, kRising)},
+        {"gap fill 2 passes, blend and mask", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.3f, 0.12f, 0.4f)},
+    };
+    mvCurve(cases[5].params.p[3], kMvFlat);
+    mvCurve(cases[6].params.p[3], kHalf);
+    // Blend mode "average" at 60 % and the four-shape mask: pixels outside it,
+    // at partial opacity and inside.
+    for (auto [c, layer, mask] : {std::array<int, 3>{7, 2, 3}, {8, 4, 5}}) {
+        cases[c].params.p[layer][0] = 4.0f;
+        cases[c].params.p[layer][1] = 60.0f;
+        drivercheck::SetFourShapeMask(cases[c].params.p[mask]);
+    }
+    const std::pair<int, int> sizes[] = {{531, 5}, {17, 9}, {1, 6}, {48, 1}, {33, 2}};
+    for (const auto& [w, h] : sizes) {
+        MvPicture pic{w, h, {}};
+        pic.px.resize(size_t(w) * size_t(h) * 3);
+        for (size_t i = 0; i < pic.px.size(); ++i)
+            pic.px[i] = uint16_t(15000 + int(i % 157) * 90 + int((i * 2654435761u) >> 20) % 4000);
+        for (size_t i = 0; i < pic.px.size(); i += 41)
+            pic.px[i] = uint16_t(i % 2 ? 65535 : 0);
+        for (const Case& c : cases)
+            for (int panorama : {0, 1}) {
+                MP_UI_SetPanoramaMode(panorama);
+                const drivercheck::Driver d{c.kernel, 2, 3, nullptr};
+                MP_UI_SetIdealThreadCount(1);
+                const int before = MP_SetInstructionLimit(0);
+                const auto plain = drivercheck::Run(d, c.params, pic.px, w, h, false);
+                for (int limit : {2, 3})
+                    for (int threads : {1, allCores()})
+                        for (bool inPlace : {false, true}) {
+                            MP_SetInstructionLimit(limit);
+                            MP_UI_SetIdealThreadCount(threads);
+                            EXPECT_EQ(drivercheck::Run(d, c.params, pic.px, w, h, inPlace), plain)
+                                << c.what << ", " << w << " x " << h << ", panorama " << panorama << ", level "
+                                << limit << ", " << threads << " threads" << (inPlace ? ", in place" : "");
+                        }
+                MP_SetInstructionLimit(before);
+            }
+    }
+}
+
 // Threshold 0 selects nothing: every pass only converts each value (257
 // becomes 256), for odd and even pass counts.
 TEST_F(MedianVarianceTest, GapfillAtThresholdZeroOnlyConverts)
