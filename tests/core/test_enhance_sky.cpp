@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <iterator>
+#include <random>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -368,6 +371,146 @@ TEST_F(EnhanceSkyTest, EnhancersMatchThePlainRule)
                 EXPECT_NE(a, pic.px);
                 MP_SetInstructionLimit(before);
             }
+}
+
+// The sixteen-lane power walk against the one-pixel walk, sum for sum to the
+// bit: luminances over the whole range (differences up to +-65535), widths
+// around the vector and interior limits, both panorama modes, the rows' own
+// and given centres, the worked-out signed root and the read power table,
+// with and without the channel sums.
+TEST_F(EnhanceSkyTest, PowerWalkGivesTheOnePixelSumsToTheBit)
+{
+    // The enhancers' range table (e = 0.001) and signed root, the sky's range
+    // table (e = 0.05) and a signed power.
+    std::vector<float> edgeRange(131072), root(131072), skyRange(131072), power(131072);
+    for (int e = 0; e < 65536; ++e) {
+        const float x = float(e) * 1.5259022e-05f;
+        edgeRange[size_t(65536 + e)] = edgeRange[size_t(65535 - e)] = 1.0f / (x + 0.001f);
+        skyRange[size_t(65536 + e)] = skyRange[size_t(65535 - e)] = 1.0f / (x + 0.05f);
+        root[size_t(65536 + e)] = -std::sqrt(x), root[size_t(65535 - e)] = std::sqrt(x);
+        power[size_t(65536 + e)] = -std::pow(x, 0.37f), power[size_t(65535 - e)] = std::pow(x, 0.37f);
+    }
+    struct Size
+    {
+        int w, h, r0, step;
+    };
+    const Size sizes[] = {{150, 13, 12, 2}, {211, 9, 30, 4}, {97, 11, 7, 1}, {45, 7, 20, 3}, {17, 5, 3, 1}, {5, 3, 1, 1}};
+    struct Form
+    {
+        bool colours, root;
+        void (*walk)(const MP_RangeWalk&, int, MP_RangeSums*, const uint16_t*);
+        void (*pixel)(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
+    };
+    const Form forms[] = {{false, true, MP_PowerWalkRow<false, true>, MP_RangeWalkPixel<false, true>},
+                          {false, false, MP_PowerWalkRow<false, false>, MP_RangeWalkPixel<false, true>},
+                          {true, false, MP_PowerWalkRow<true, false>, MP_RangeWalkPixel<true, true>}};
+    std::mt19937 gen(11);
+    for (const Size& z : sizes) {
+        const size_t n = size_t(z.w) * size_t(z.h);
+        std::vector<uint16_t> lum(n), planes(3 * n), centres(n);
+        for (size_t i = 0; i < n; ++i) {
+            // Stretches of black and white beside noise give the extreme differences.
+            const uint32_t v = gen();
+            lum[i] = uint16_t((v >> 28) == 0 ? 0 : (v >> 28) == 1 ? 65535 : v & 0xFFFF);
+            centres[i] = uint16_t(gen());
+        }
+        for (uint16_t& c : planes)
+            c = uint16_t(gen());
+        std::vector<int32_t> columns(MP_PanoramaColumnCount(z.w));
+        MP_FillPanoramaColumns(columns.data(), z.w);
+        const int r = std::max(1, z.r0 - z.r0 % z.step);
+        const MP_Params p = enParams(z.r0, z.step);
+        for (const Form& f : forms)
+            for (bool panorama : {false, true})
+                for (bool given : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << z.w << " x " << z.h << ", step " << z.step << ", colours "
+                                                    << f.colours << ", root " << f.root << ", panorama "
+                                                    << panorama << ", given centres " << given);
+                    MP_RangeWalk walk;
+                    walk.set(z.w, z.h, r, z.step, p.lx, lum.data(), f.colours ? planes.data() : nullptr,
+                             panorama ? columns.data() : nullptr);
+                    walk.rangeOffset = f.colours ? 0.05f : 0.001f;
+                    walk.rangeTable = f.colours ? skyRange.data() : edgeRange.data();
+                    walk.powerTable = f.root ? root.data() : power.data();
+                    MP_FillRangeWalkSpatialRows(0, 2 * r + 1, r, walk.reach, 65535.0f / float(2 * r * r));
+                    std::vector<MP_RangeSums> row(size_t(z.w)), one(size_t(z.w));
+                    int differing = 0;
+                    for (int y = 0; y < z.h; ++y) {
+                        const uint16_t* k = (given ? centres.data() : lum.data()) + size_t(y) * size_t(z.w);
+                        const int before = MP_SetInstructionLimit(3);
+                        f.walk(walk, y, row.data(), given ? k : nullptr);
+                        MP_SetInstructionLimit(0);
+                        for (int x = 0; x < z.w; ++x)
+                            f.pixel(walk, x, y, k[x], one[size_t(x)]);
+                        MP_SetInstructionLimit(before);
+                        differing += std::memcmp(row.data(), one.data(), row.size() * sizeof(MP_RangeSums)) != 0;
+                    }
+                    EXPECT_EQ(differing, 0);
+                }
+    }
+}
+
+// Every driver on the power walk gives the bytes of its one-pixel form on
+// every instruction level, on one thread and on all cores, split and full.
+TEST_F(EnhanceSkyTest, PowerWalkDriversGiveTheSameBytesOnEveryLevelAndThreadCount)
+{
+    struct Case
+    {
+        const char* kernel;
+        void (*fill)(MP_Params&);
+        int layer, mask;
+    };
+    const auto variance = [](MP_Params& p) {
+        p = drivercheck::BaseParams();
+        p.p[0][0] = 0.2f; // radius 10
+        p.p[1][0] = 0.6f;
+        enCurve(p.p[2], kEnRamp);
+        MP_setKernelSuperquadricTable(10, &p);
+    };
+    const Case cases[] = {{"MP_calcPixelEnhance", enFillEdge, 4, 5},
+                          {"MP_calcPixelColorEnhance", enFillHue, 4, 5},
+                          {"MP_calcPixelArtworkEnhance", enFillArtwork, 2, 3},
+                          {"MP_calcPixelSkySmooth", enFillSky, 3, 4},
+                          {"MP_calcPixelDeNoiseVariance", variance, 3, 4}};
+    struct Size
+    {
+        int w, h, r0, step;
+    };
+    const Size sizes[] = {{150, 21, 12, 2}, {83, 17, 9, 1}};
+    for (const Size& z : sizes) {
+        const EnPicture pic{z.w, z.h, drivercheck::Picture(z.w, z.h, 9)};
+        for (const Case& c : cases)
+            for (int panorama : {0, 1})
+                for (bool full : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << c.kernel << ", " << z.w << " x " << z.h << ", panorama "
+                                                    << panorama << (full ? ", full" : ", split"));
+                    MP_UI_SetPanoramaMode(panorama);
+                    MP_Params p;
+                    c.fill(p);
+                    if (std::string(c.kernel) != "MP_calcPixelDeNoiseVariance") {
+                        const MP_Params shape = enParams(z.r0, z.step);
+                        p.p[0][0] = shape.p[0][0];
+                        p.loopstep = shape.loopstep;
+                        p.cpu_loopstep_mulitplier = shape.cpu_loopstep_mulitplier;
+                        std::copy(std::begin(shape.lx), std::end(shape.lx), std::begin(p.lx));
+                        p.lx_max = shape.lx_max;
+                    }
+                    p.p[c.layer][1] = full ? 99.0f : 100.0f;
+                    const int before = MP_SetInstructionLimit(0);
+                    MP_UI_SetIdealThreadCount(1);
+                    const auto plain = enRun(c.kernel, p, pic, c.layer, c.mask);
+                    for (int limit : {2, 3})
+                        for (int threads : {1, allCores()}) {
+                            MP_SetInstructionLimit(limit);
+                            MP_UI_SetIdealThreadCount(threads);
+                            EXPECT_EQ(enRun(c.kernel, p, pic, c.layer, c.mask), plain)
+                                << "level " << limit << ", " << threads << " threads";
+                        }
+                    MP_SetInstructionLimit(before);
+                    MP_UI_SetIdealThreadCount(allCores());
+                    EXPECT_NE(plain, pic.px);
+                }
+    }
 }
 
 // A flat area comes back as (int)(65535 x v c): v or v - 1, from every task.
