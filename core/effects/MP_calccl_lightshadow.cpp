@@ -98,10 +98,12 @@ MP_PIXEL_LANES inline __m256 luminance8(const LightShadowTaskVariables& v, const
 MP_PIXEL_LANES inline void clipToLevels8(MP_Lanes3& c, __m256 D, const MP_LightShadowLevels& l)
 {
     const __m256 above = _mm256_cmp_ps(MP_Set8(l.white), D, _CMP_LT_OQ);
-    const __m256 f = _mm256_div_ps(MP_Set8(l.white), D);
-    c.r = MP_Select8(above, _mm256_mul_ps(c.r, f), c.r);
-    c.g = MP_Select8(above, _mm256_mul_ps(c.g, f), c.g);
-    c.b = MP_Select8(above, _mm256_mul_ps(c.b, f), c.b);
+    if (_mm256_movemask_ps(above)) { // most groups lie below the white level: no division
+        const __m256 f = _mm256_div_ps(MP_Set8(l.white), D);
+        c.r = MP_Select8(above, _mm256_mul_ps(c.r, f), c.r);
+        c.g = MP_Select8(above, _mm256_mul_ps(c.g, f), c.g);
+        c.b = MP_Select8(above, _mm256_mul_ps(c.b, f), c.b);
+    }
     const __m256 below = _mm256_cmp_ps(D, MP_Set8(l.black), _CMP_LT_OQ);
     c.r = _mm256_andnot_ps(below, c.r);
     c.g = _mm256_andnot_ps(below, c.g);
