@@ -88,6 +88,74 @@ MP_PIXEL_LANES_ENTRY int lumPlaneRowAvx2(const uint16_t* s, const uint16_t* cm, 
     return groups;
 }
 
+// --- The plane row on AVX-512, sixteen pixels at a time -----------------------------------
+
+#define MP_SOFT_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+#define MP_SOFT_AVX512_ENTRY __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten))
+// GCC 12 warns of the deliberately undefined start value inside the 512-bit
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The 16-bit channel values of pixels s[0..15] as 32-bit integers: per eight
+// pixels one masked load and the frame's word permutes (even words kept, odd
+// ones zero).
+MP_SOFT_AVX512 inline void loadInts16(__m512i (&c)[3], const uint16_t* s)
+{
+    const __m512i redGreen = _mm512_load_si512(MP_LanesAvx512::permutes.redGreen);
+    const __m512i blue = _mm512_load_si512(MP_LanesAvx512::permutes.blue);
+    __m512i rg[2], b[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m512i z = _mm512_maskz_loadu_epi16(0x00FFFFFF, s + 24 * h);
+        rg[h] = _mm512_maskz_permutexvar_epi16(0x55555555, redGreen, z);
+        b[h] = _mm512_maskz_permutexvar_epi16(0x55555555, blue, z);
+    }
+    // Red in the low half of rg, green in the high half; blue in the low half of b.
+    c[0] = _mm512_inserti64x4(rg[0], _mm512_castsi512_si256(rg[1]), 1);
+    c[1] = _mm512_inserti64x4(rg[1], _mm512_extracti64x4_epi64(rg[0], 1), 0);
+    c[2] = _mm512_inserti64x4(b[0], _mm512_castsi512_si256(b[1]), 1);
+}
+
+// lumPlaneRowAvx2 sixteen pixels at a time, the same integer steps; the last
+// pixels of the row eight at a time. Returns the first pixel left.
+MP_SOFT_AVX512_ENTRY int lumPlaneRowAvx512(const uint16_t* s, const uint16_t* cm, int16_t* out, int width, int wr,
+                                           int wg, int wb, bool invert)
+{
+    const int groups = width & ~15;
+    const __m512i top = _mm512_set1_epi32(32767);
+    for (int x = 0; x < groups; x += 16, s += 48) {
+        __m512i p[3];
+        loadInts16(p, s);
+        __m512i l;
+        if (cm) {
+            __m512i w[3];
+            loadInts16(w, cm + 3 * size_t(x));
+            const __m512i a = _mm512_srli_epi32(_mm512_mullo_epi32(w[1], p[1]), 1);
+            const __m512i b = _mm512_srli_epi32(_mm512_mullo_epi32(w[0], p[0]), 1);
+            const __m512i c = _mm512_srli_epi32(_mm512_mullo_epi32(w[2], p[2]), 1);
+            const __m512i low = _mm512_set1_epi32(0x7FFF);
+            const __m512i high = _mm512_add_epi32(_mm512_add_epi32(_mm512_srli_epi32(a, 15), _mm512_srli_epi32(b, 15)),
+                                                  _mm512_srli_epi32(c, 15));
+            const __m512i rest = _mm512_add_epi32(
+                _mm512_add_epi32(_mm512_and_si512(a, low), _mm512_and_si512(b, low)), _mm512_and_si512(c, low));
+            l = _mm512_add_epi32(high, _mm512_srli_epi32(rest, 15));
+        } else {
+            const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(_mm512_set1_epi32(wg), p[1]),
+                                                                  _mm512_mullo_epi32(_mm512_set1_epi32(wr), p[0])),
+                                                 _mm512_mullo_epi32(_mm512_set1_epi32(wb), p[2]));
+            l = _mm512_srli_epi32(sum, 15);
+        }
+        l = _mm512_min_epi32(l, top);
+        if (invert)
+            l = _mm512_sub_epi32(top, l);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm512_cvtepi32_epi16(l));
+    }
+    const int rest = width - groups;
+    return groups + lumPlaneRowAvx2(s, cm ? cm + 3 * size_t(groups) : nullptr, out + groups, rest, wr, wg, wb, invert);
+}
+#pragma GCC diagnostic pop
+
 // Luminance plane at half scale (0..32767), inverted for a negative strength.
 template <bool Invertible>
 void lumPlane(TaskFuncParams t)
@@ -102,11 +170,14 @@ void lumPlane(TaskFuncParams t)
     const int64_t wb = int64_t(params->lumb * 16384.0f);
     const auto unitWeight = [](int64_t w) { return w >= 0 && w <= 16384; };
     const bool lanes = MP_UseAvx2() && (adaptive || (unitWeight(wr) && unitWeight(wg) && unitWeight(wb)));
+    const bool wide = lanes && MP_UseAvx512();
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
         const uint16_t* cm = adaptive ? v.colmap + size_t(y) * size_t(width) * 3 : nullptr;
         int16_t* out = v.plane + size_t(y) * size_t(width);
-        const int first = lanes ? lumPlaneRowAvx2(s, cm, out, width, int(wr), int(wg), int(wb), invert) : 0;
+        const int first = !lanes ? 0
+                          : wide ? lumPlaneRowAvx512(s, cm, out, width, int(wr), int(wg), int(wb), invert)
+                                 : lumPlaneRowAvx2(s, cm, out, width, int(wr), int(wg), int(wb), invert);
         s += 3 * size_t(first);
         for (int x = first; x < width; ++x, s += 3) {
             int64_t l;

@@ -98,10 +98,12 @@ MP_PIXEL_LANES inline __m256 luminance8(const LightShadowTaskVariables& v, const
 MP_PIXEL_LANES inline void clipToLevels8(MP_Lanes3& c, __m256 D, const MP_LightShadowLevels& l)
 {
     const __m256 above = _mm256_cmp_ps(MP_Set8(l.white), D, _CMP_LT_OQ);
-    const __m256 f = _mm256_div_ps(MP_Set8(l.white), D);
-    c.r = MP_Select8(above, _mm256_mul_ps(c.r, f), c.r);
-    c.g = MP_Select8(above, _mm256_mul_ps(c.g, f), c.g);
-    c.b = MP_Select8(above, _mm256_mul_ps(c.b, f), c.b);
+    if (_mm256_movemask_ps(above)) { // most groups lie below the white level: no division
+        const __m256 f = _mm256_div_ps(MP_Set8(l.white), D);
+        c.r = MP_Select8(above, _mm256_mul_ps(c.r, f), c.r);
+        c.g = MP_Select8(above, _mm256_mul_ps(c.g, f), c.g);
+        c.b = MP_Select8(above, _mm256_mul_ps(c.b, f), c.b);
+    }
     const __m256 below = _mm256_cmp_ps(D, MP_Set8(l.black), _CMP_LT_OQ);
     c.r = _mm256_andnot_ps(below, c.r);
     c.g = _mm256_andnot_ps(below, c.g);
@@ -253,11 +255,27 @@ struct FlattenTaskVariables
 FlattenTaskVariables FlattenTaskParamsV;
 MP_StagedTaskVariables FlattenStagedParamsV;
 
+// The channel sums of pixels 0 .. (width & ~7) - 1 of a row eight at a time
+// (exact in single precision: at most 3 x 65535); returns the first pixel left.
+MP_PIXEL_LANES_ENTRY int channelSumsAvx2(const uint16_t* s, int width, int32_t* out)
+{
+    const int groups = width & ~7;
+    for (int x = 0; x < groups; x += 8, s += 24) {
+        MP_Lanes3 p;
+        MP_LoadPixels8(p, s);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                            _mm256_cvttps_epi32(_mm256_add_ps(_mm256_add_ps(p.r, p.g), p.b)));
+    }
+    return groups;
+}
+
 // The channel sums of source row y.
 void channelSums(const FlattenTaskVariables& v, int y, int32_t* out)
 {
     const uint16_t* s = v.src + size_t(y) * size_t(v.width) * 3;
-    for (int x = 0; x < v.width; ++x, s += 3)
+    const int first = MP_UseAvx2() ? channelSumsAvx2(s, v.width, out) : 0;
+    s += 3 * size_t(first);
+    for (int x = first; x < v.width; ++x, s += 3)
         out[x] = int32_t(s[0]) + int32_t(s[1]) + int32_t(s[2]);
 }
 
@@ -323,6 +341,49 @@ MP_PIXEL_LANES inline void flatnessPixels8(const int32_t* const* q, int rows, co
     }
 }
 
+#define MP_FLATNESS_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+// GCC 12 warns of the deliberately undefined start value inside the 512-bit
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The same for the sixteen pixels x .. x + 15 in one AVX-512 vector: the lanes
+// take the steps of flatnessPixels8 (whole-number sums, the same single-precision
+// divisions), so the values are the same.
+MP_FLATNESS_AVX512 inline void flatnessPixels16(const int32_t* const* q, int rows, const int32_t* c, int x,
+                                                uint16_t* flat, uint16_t* grey)
+{
+    const __m512i cv = _mm512_loadu_si512(c + x);
+    __m512i A = _mm512_setzero_si512();
+    for (int r = 0; r < rows; ++r) {
+        const int32_t* row = q[r] + x;
+        for (int dx = -3; dx <= 3; ++dx)
+            A = _mm512_add_epi32(A, _mm512_abs_epi32(_mm512_sub_epi32(_mm512_loadu_si512(row + dx), cv)));
+    }
+    const __m512 three = _mm512_set1_ps(3.0f);
+    const __m512 third = _mm512_cvtepi32_ps(_mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(A), three)));
+    alignas(64) int32_t mean[16];
+    _mm512_store_si512(mean, _mm512_cvttps_epi32(_mm512_div_ps(third, _mm512_set1_ps(float(7 * rows)))));
+    const __m512i g = _mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(cv), three));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(grey + x), _mm512_cvtepi32_epi16(g));
+    for (int k = 0; k < 16; ++k)
+        flat[x + k] = s_flatness[mean[k]];
+}
+
+// The window rows' interior pixels sixteen at a time, then eight at a time;
+// returns the first pixel left.
+MP_FLATNESS_AVX512 int flatnessInteriorAvx512(const int32_t* const* q, int rows, const int32_t* c, int width, int x,
+                                              uint16_t* flat, uint16_t* grey)
+{
+    for (; x + 16 <= width - 3; x += 16)
+        flatnessPixels16(q, rows, c, x, flat, grey);
+    for (; x + 8 <= width - 3; x += 8)
+        flatnessPixels8(q, rows, c, x, flat, grey);
+    return x;
+}
+#pragma GCC diagnostic pop
+
 // Flatness and grey values of one row (see flatnessPixel).
 void flatnessRow(const int32_t* const* q, int rows, const int32_t* c, int width, uint16_t* flat, uint16_t* grey)
 {
@@ -330,8 +391,12 @@ void flatnessRow(const int32_t* const* q, int rows, const int32_t* c, int width,
     if (MP_UseAvx2()) {
         for (; x < MP_imin(3, width); ++x)
             flatnessPixel(q, rows, c, width, x, flat, grey);
-        for (; x + 8 <= width - 3; x += 8)
-            flatnessPixels8(q, rows, c, x, flat, grey);
+        if (MP_UseAvx512()) {
+            x = flatnessInteriorAvx512(q, rows, c, width, x, flat, grey);
+        } else {
+            for (; x + 8 <= width - 3; x += 8)
+                flatnessPixels8(q, rows, c, x, flat, grey);
+        }
     }
     for (; x < width; ++x)
         flatnessPixel(q, rows, c, width, x, flat, grey);

@@ -414,10 +414,15 @@ TEST_F(SoftTonalTest, WideFormsGiveThePlainBytes)
                         const MP_Params p = drivercheck::PathParams(d, full);
                         const int before = MP_SetInstructionLimit(0);
                         const auto plain = drivercheck::Run(d, p, src, s.w, s.h, false);
+                        // AVX2 alone and AVX-512 (where the processor has them).
+                        for (int level : {2, 3}) {
+                            MP_SetInstructionLimit(level);
+                            const auto wide = drivercheck::Run(d, p, src, s.w, s.h, false);
+                            EXPECT_TRUE(plain == wide)
+                                << d.kernel << " " << s.w << " x " << s.h << (full ? " full" : " reduced")
+                                << ", panorama " << pano << ", adaptive " << adaptive << ", level " << level;
+                        }
                         MP_SetInstructionLimit(before);
-                        const auto wide = drivercheck::Run(d, p, src, s.w, s.h, false);
-                        EXPECT_TRUE(plain == wide) << d.kernel << " " << s.w << " x " << s.h << (full ? " full" : " reduced")
-                                                   << ", panorama " << pano << ", adaptive " << adaptive;
                         EXPECT_NE(plain, src) << d.kernel;
                     }
 }
