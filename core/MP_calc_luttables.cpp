@@ -123,7 +123,8 @@ void MP_task_calcTMcalcColmap(TaskFuncParams t)
             float q[3];
             for (int c = 0; c < 3; ++c) {
                 const float b = float(s[c]) * kUnit + 0.001f;
-                float m = b;
+                // Without a power every channel counts alike (x^0 = 1).
+                float m = p > 0 ? b : 1.0f;
                 for (int k = 1; k < p; ++k)
                     m = m * b;
                 q[c] = m;
@@ -143,6 +144,9 @@ void MP_calcTMcalcColmap(const uint16_t* src, uint16_t* dst, int width, int heig
     MP_CoreLock lock;
     const int mode = MP_UI_GetAdaptiveLumPerPixelMode();
     // Each power bit overwrites the result of the one before: the highest set bit decides.
+    // A mode without a power bit still fills the map (every channel one third): the
+    // callers read it whenever the mode is above 0, and an unfilled map would hand
+    // them whatever the block held before.
     int power = 0;
     if (mode & 0x100)
         power = 1;
@@ -165,7 +169,7 @@ void MP_calcTMcalcColmap(const uint16_t* src, uint16_t* dst, int width, int heig
     if (mode & 0x2000)
         factor = 0.1f;
 
-    if (power > 0 && width > 0 && height > 0) {
+    if (width > 0 && height > 0) {
         TaskParamsV.src = src;
         TaskParamsV.dst = dst;
         TaskParamsV.width = width;

@@ -116,6 +116,10 @@ TEST_F(SharedTables, ColourMapHoldsTheChannelSharesBlurredByTheModesKernel)
         {0x100, 40, 30, 2.0f, 12, 1, {65535, 0, 0}, {65535, 32768, 0}, {32701, 32, 32}, {21822, 10922, 21}},
         {0x1221, 1000, 1100, 1.0f, 50, 2, {65535, 0, 0}, {0, 0, 0}, {32766, 0, 0}, {10922, 10922, 10922}},
         {0x1221, 1100, 1000, 0.01f, 2, 2, {65535, 0, 0}, {0, 0, 0}, {32766, 0, 0}, {10922, 10922, 10922}},
+        // No power bit: every channel one third, whatever the colours (the map is
+        // still written, not left as the block held it).
+        {0x1, 40, 30, 2.0f, 12, 1, {65535, 0, 0}, {65535, 32768, 0}, {10922, 10922, 10922}, {10922, 10922, 10922}},
+        {0x1020, 40, 30, 2.0f, 3, 2, {0, 0, 0}, {1, 2, 3}, {10922, 10922, 10922}, {10922, 10922, 10922}},
     };
     for (const Case& c : cases) {
         const int W = c.W, H = c.H;
