@@ -376,7 +376,7 @@ TEST_F(LightShadowTest, WideFormsGiveThePlainBytes)
         lsDrivers[0], lsDrivers[1], {"MP_calcPixelLightShadow", 4, 5, strong}};
     for (const drivercheck::Driver& d : drivers)
         for (const Size s : {Size{13, 9}, Size{45, 31}, Size{203, 67}})
-            for (int adaptive : {0, 1})
+            for (int adaptive : {0, 1, 4641}) // 4641: the application's own mode
                 for (bool full : {false, true}) {
                     MP_UI_SetAdaptiveLumPerPixelMode(adaptive);
                     const auto src = lsTexturedPicture(s.w, s.h, unsigned(s.h));

@@ -406,7 +406,7 @@ TEST_F(SoftTonalTest, WideFormsGiveThePlainBytes)
     for (const drivercheck::Driver& d : drivers)
         for (const Size s : {Size{45, 31}, Size{203, 67}})
             for (int pano : {0, 1})
-                for (int adaptive : {0, 1})
+                for (int adaptive : {0, 1, 4641}) // 4641: the application's own mode
                     for (bool full : {false, true}) {
                         MP_UI_SetPanoramaMode(pano);
                         MP_UI_SetAdaptiveLumPerPixelMode(adaptive);
