@@ -432,8 +432,13 @@ MP_CALIBRATION_AVX512 void repairRowLanes(const CalibrationTaskVariables& v, con
         const int x = list[i];
         const int x0 = MP_imax(0, x - r), x1 = MP_imin(w - 1, x + r);
         __m128i all, clean, n;
-        if (unrolled)
+        // The window rows of radius 1, 2 and 3 fixed at compiling (the loops unrolled).
+        if (count == 3)
             windowTotals16<3>(rows, marks, count, x0, x1, all, clean, n);
+        else if (count == 5)
+            windowTotals16<5>(rows, marks, count, x0, x1, all, clean, n);
+        else if (count == 7)
+            windowTotals16<7>(rows, marks, count, x0, x1, all, clean, n);
         else
             windowTotals16<0>(rows, marks, count, x0, x1, all, clean, n);
         const __mmask8 none = _mm_cmpeq_epi32_mask(n, zero);
