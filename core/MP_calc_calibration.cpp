@@ -97,10 +97,9 @@ MP_ROWS3_AVX2 inline __m256i load(const uint8_t* p) { return _mm256_loadu_si256(
 
 // The marks of pixels 0 .. w - 1 in groups of 32 (see markRow); returns the
 // pixels done.
-MP_ROWS3_AVX2 int markLanes(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint8_t* out, int w,
-                            int64_t& marked)
+MP_ROWS3_AVX2 int markLanes(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint8_t* out, int w)
 {
-    const __m256i zero = _mm256_setzero_si256(), flag = _mm256_set1_epi8(0x10), repair = _mm256_set1_epi8(kRepair);
+    const __m256i zero = _mm256_setzero_si256(), flag = _mm256_set1_epi8(0x10);
     int x = 0;
     for (; x + 32 <= w; x += 32) {
         const __m256i o = load(own + 1 + x);
@@ -110,8 +109,6 @@ MP_ROWS3_AVX2 int markLanes(const uint8_t* up, const uint8_t* own, const uint8_t
         const __m256i word = _mm256_or_si256(_mm256_or_si256(o, _mm256_andnot_si256(_mm256_cmpeq_epi8(o, zero), flag)),
                                              _mm256_slli_epi16(near, 4));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), word);
-        const unsigned clean = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(word, repair), zero)));
-        marked += 32 - __builtin_popcount(clean);
     }
     return x;
 }
@@ -137,23 +134,20 @@ void ownChannels(const CalibrationTaskVariables& v, int y, uint8_t* out)
 // The defect bytes of a row from the own channels of the rows above, at and
 // below it (as ownChannels leaves them): the own channels in the low three bits,
 // 0x10 with any of them, and the channels of the four neighbours shifted up by
-// four. Returns the pixels to repair.
-int64_t markRow(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint8_t* out, int w)
+// four (listMarked then counts the pixels to repair).
+void markRow(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint8_t* out, int w)
 {
-    int64_t marked = 0;
     int x = 0;
 #if defined(MP_ROWS3_WIDE)
     if (MP_rows3::useAvx2())
-        x = markLanes(up, own, down, out, w, marked);
+        x = markLanes(up, own, down, out, w);
 #endif
     for (; x < w; ++x) {
         const unsigned o = own[1 + x];
         const unsigned near = up[1 + x] | down[1 + x] | own[x] | own[x + 2];
         const unsigned word = o | (o ? 0x10u : 0u) | (near << 4);
         out[x] = uint8_t(word);
-        marked += (word & kRepair) ? 1 : 0;
     }
-    return marked;
 }
 
 // Calls f(x) for the pixels of a row of defect bytes that are to be repaired, left to right.
