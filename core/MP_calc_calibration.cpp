@@ -97,10 +97,9 @@ MP_ROWS3_AVX2 inline __m256i load(const uint8_t* p) { return _mm256_loadu_si256(
 
 // The marks of pixels 0 .. w - 1 in groups of 32 (see markRow); returns the
 // pixels done.
-MP_ROWS3_AVX2 int markLanes(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint8_t* out, int w,
-                            int64_t& marked)
+MP_ROWS3_AVX2 int markLanes(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint8_t* out, int w)
 {
-    const __m256i zero = _mm256_setzero_si256(), flag = _mm256_set1_epi8(0x10), repair = _mm256_set1_epi8(kRepair);
+    const __m256i zero = _mm256_setzero_si256(), flag = _mm256_set1_epi8(0x10);
     int x = 0;
     for (; x + 32 <= w; x += 32) {
         const __m256i o = load(own + 1 + x);
@@ -110,8 +109,6 @@ MP_ROWS3_AVX2 int markLanes(const uint8_t* up, const uint8_t* own, const uint8_t
         const __m256i word = _mm256_or_si256(_mm256_or_si256(o, _mm256_andnot_si256(_mm256_cmpeq_epi8(o, zero), flag)),
                                              _mm256_slli_epi16(near, 4));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), word);
-        const unsigned clean = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(word, repair), zero)));
-        marked += 32 - __builtin_popcount(clean);
     }
     return x;
 }
@@ -137,23 +134,20 @@ void ownChannels(const CalibrationTaskVariables& v, int y, uint8_t* out)
 // The defect bytes of a row from the own channels of the rows above, at and
 // below it (as ownChannels leaves them): the own channels in the low three bits,
 // 0x10 with any of them, and the channels of the four neighbours shifted up by
-// four. Returns the pixels to repair.
-int64_t markRow(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint8_t* out, int w)
+// four (listMarked then counts the pixels to repair).
+void markRow(const uint8_t* up, const uint8_t* own, const uint8_t* down, uint8_t* out, int w)
 {
-    int64_t marked = 0;
     int x = 0;
 #if defined(MP_ROWS3_WIDE)
     if (MP_rows3::useAvx2())
-        x = markLanes(up, own, down, out, w, marked);
+        x = markLanes(up, own, down, out, w);
 #endif
     for (; x < w; ++x) {
         const unsigned o = own[1 + x];
         const unsigned near = up[1 + x] | down[1 + x] | own[x] | own[x + 2];
         const unsigned word = o | (o ? 0x10u : 0u) | (near << 4);
         out[x] = uint8_t(word);
-        marked += (word & kRepair) ? 1 : 0;
     }
-    return marked;
 }
 
 // Calls f(x) for the pixels of a row of defect bytes that are to be repaired, left to right.
@@ -173,6 +167,50 @@ inline void forMarked(const uint8_t* marks, int w, F f)
     for (; x < w; ++x)
         if (marks[x] & kRepair)
             f(x);
+}
+
+#if defined(MP_ROWS3_WIDE)
+// AVX-512 with the bit-manipulation and counting instructions every such processor has.
+#define MP_CALIBRATION_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl,popcnt,bmi,bmi2")))
+
+// The columns to repair of pixels 0 .. w - 1 in groups of 64, stored 16 at a
+// time (16 entries of room beyond the last); returns the pixels done.
+MP_CALIBRATION_AVX512 int listMarkedLanes(const uint8_t* marks, int w, int32_t* list, int& count)
+{
+    const __m512i step = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i repair = _mm512_set1_epi8(kRepair);
+    int x = 0, n = 0;
+    for (; x + 64 <= w; x += 64) {
+        const uint64_t bits = _mm512_test_epi8_mask(_mm512_loadu_si512(marks + x), repair);
+        for (int j = 0; j < 4; ++j) {
+            const auto part = __mmask16(bits >> (16 * j));
+            const __m512i columns = _mm512_add_epi32(_mm512_set1_epi32(x + 16 * j), step);
+            _mm512_storeu_si512(list + n, _mm512_maskz_compress_epi32(part, columns));
+            n += __builtin_popcount(unsigned(part));
+        }
+    }
+    count = n;
+    return x;
+}
+#endif
+
+// The columns of a row of defect bytes that are to be repaired, left to right;
+// returns their number.
+int listMarked(const uint8_t* marks, int w, int32_t* list)
+{
+    int n = 0, x = 0;
+#if defined(MP_ROWS3_WIDE)
+    if (MP_UseAvx512()) {
+        x = listMarkedLanes(marks, w, list, n);
+        for (; x < w; ++x) {
+            list[n] = x;
+            n += (marks[x] & kRepair) ? 1 : 0;
+        }
+        return n;
+    }
+#endif
+    forMarked(marks, w, [&](int c) { list[n++] = c; });
+    return n;
 }
 
 // Sums a window's channels over all its pixels and over the pixels clean for
@@ -317,6 +355,106 @@ MP_ROWS3_AVX2 void windowSumsLanes(const uint16_t* const* rows, const uint8_t* c
     }
     addTotals(sums, channels(all), channels(clean), channels(counts));
 }
+
+// The compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// The channel totals of five pixels' values in lanes 0 .. 14 (lane k: pixel k / 3,
+// channel k % 3, lane 15 zero) in lanes 0, 1, 2.
+MP_CALIBRATION_AVX512 inline __m128i foldFive(__m512i v)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i two = _mm512_add_epi32(v, _mm512_alignr_epi32(zero, v, 3));
+    const __m512i four = _mm512_add_epi32(two, _mm512_alignr_epi32(zero, two, 6));
+    return _mm512_castsi512_si128(_mm512_add_epi32(four, _mm512_alignr_epi32(zero, v, 12)));
+}
+
+// A window's channel sums over all its pixels, over the pixels clean for each
+// channel and the numbers of those, in lanes 0, 1, 2: the given picture rows
+// (and their defect bytes), columns x0 .. x1, five pixels of a window row at a
+// time in 32-bit lanes (masked loads: nothing beyond x1 is read). The lane
+// sums are parts of the window's sums, which fit up to kWindowLanesRadius.
+// `Rows` the number of window rows when fixed at compiling, else 0 (then `count`).
+template <int Rows>
+MP_CALIBRATION_AVX512 inline void windowTotals16(const uint16_t* const* rows, const uint8_t* const* marks, int count,
+                                                 int x0, int x1, __m128i& all, __m128i& clean, __m128i& n)
+{
+    if (Rows > 0)
+        count = Rows;
+    const __m512i spread = _mm512_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4);
+    const __m512i bits = _mm512_setr_epi32(1, 2, 4, 1, 2, 4, 1, 2, 4, 1, 2, 4, 1, 2, 4, 0);
+    const __m512i one = _mm512_set1_epi32(1);
+    __m512i a = _mm512_setzero_si512(), c = a, k = a;
+    for (int cx = x0; cx <= x1; cx += 5) {
+        const int pixels = MP_imin(5, x1 - cx + 1);
+        const auto pixelMask = __mmask16((1u << pixels) - 1), valueMask = __mmask16((1u << (3 * pixels)) - 1);
+        for (int j = 0; j < count; ++j) {
+            const __m512i value = _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(valueMask, rows[j] + size_t(cx) * 3));
+            const __m512i mark =
+                _mm512_permutexvar_epi32(spread, _mm512_cvtepu8_epi32(_mm_maskz_loadu_epi8(pixelMask, marks[j] + cx)));
+            const __mmask16 keep = _mm512_mask_testn_epi32_mask(valueMask, mark, bits);
+            a = _mm512_add_epi32(a, value);
+            c = _mm512_mask_add_epi32(c, keep, c, value);
+            k = _mm512_mask_add_epi32(k, keep, k, one);
+        }
+    }
+    all = foldFive(a);
+    clean = foldFive(c);
+    n = foldFive(k);
+}
+
+// Truncated quotients of non-negative whole numbers below 2^31 in lanes 0, 1, 2
+// (exact: the double quotient never rounds across a whole number).
+MP_CALIBRATION_AVX512 inline __m128i quotients(__m128i a, __m128i b)
+{
+    const __m128i safe = _mm_mask_mov_epi32(b, _mm_cmpeq_epi32_mask(b, _mm_setzero_si128()), _mm_set1_epi32(1));
+    return _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(a), _mm256_cvtepi32_pd(safe)));
+}
+
+// The listed pixels of row y repaired (see MP_task_CalibrateDarkFrame) into
+// `out`, packed: windows of `count` rows of at most kWindowLanesRadius, the
+// radius-1 clean mean from the reciprocal table inside the row when `unrolled`.
+MP_CALIBRATION_AVX512 void repairRowLanes(const CalibrationTaskVariables& v, const uint16_t* const* rows,
+                                          const uint8_t* const* marks, int count, const uint16_t* src,
+                                          const int32_t* list, int64_t listed, bool unrolled, uint16_t* out)
+{
+    const __m512i Q = _mm512_setr_epi32(0, 16384, 8192, 5461, 4096, 3276, 2730, 2340, 2048, 1820, 0, 0, 0, 0, 0, 0);
+    const int w = v.width, r = v.radius;
+    const __m128i zero = _mm_setzero_si128();
+    for (int64_t i = 0; i < listed; ++i, out += 3) {
+        const int x = list[i];
+        const int x0 = MP_imax(0, x - r), x1 = MP_imin(w - 1, x + r);
+        __m128i all, clean, n;
+        // The window rows of radius 1, 2 and 3 fixed at compiling (the loops unrolled).
+        if (count == 3)
+            windowTotals16<3>(rows, marks, count, x0, x1, all, clean, n);
+        else if (count == 5)
+            windowTotals16<5>(rows, marks, count, x0, x1, all, clean, n);
+        else if (count == 7)
+            windowTotals16<7>(rows, marks, count, x0, x1, all, clean, n);
+        else
+            windowTotals16<0>(rows, marks, count, x0, x1, all, clean, n);
+        const __mmask8 none = _mm_cmpeq_epi32_mask(n, zero);
+        __m128i mean;
+        if (unrolled && x > 0 && x < w - 1) {
+            const __m128i q = _mm512_castsi512_si128(_mm512_permutexvar_epi32(_mm512_zextsi128_si512(n), Q));
+            mean = _mm_srai_epi32(_mm_mullo_epi32(_mm_srai_epi32(clean, 4), q), 10);
+            if (none & 7)
+                mean = _mm_mask_mov_epi32(mean, none, quotients(all, _mm_set1_epi32(9)));
+        } else {
+            const __m128i pixels = _mm_set1_epi32(count * (x1 - x0 + 1));
+            mean = quotients(_mm_mask_mov_epi32(clean, none, all), _mm_mask_mov_epi32(n, none, pixels));
+        }
+        const uint16_t* p = src + size_t(x) * 3;
+        const int L = (v.lumR * p[0] + v.lumG * p[1] + v.lumB * p[2]) >> 16;
+        const __m128i own = _mm_cvtepu16_epi32(_mm_maskz_loadu_epi16(7, p));
+        const __m128i blend = _mm_srai_epi32(
+            _mm_add_epi32(_mm_mullo_epi32(mean, _mm_set1_epi32(16384 - L)), _mm_mullo_epi32(own, _mm_set1_epi32(L))), 14);
+        _mm_mask_storeu_epi16(out, 7, _mm_cvtepi32_epi16(blend));
+    }
+}
+#pragma GCC diagnostic pop
 #endif
 
 // The repair works the picture in place, row after row on each task's range:
@@ -336,8 +474,9 @@ struct DarkFrameSlot
     int64_t* marked;        // the pixels to repair in each of those rows
     uint16_t* values;       // the repaired values of R + 1 rows, packed per row
     uint16_t* edges;        // the old rows a - R .. a - 1 and b .. b + R - 1 (range a .. b)
-    const uint16_t** rows;  // a window's picture rows (2 R + 1)
+    const uint16_t** rows;  // a window's picture rows (windowRows)
     const uint8_t** rowMarks; // and their defect bytes
+    int32_t* lists;         // per row of the defect-byte ring, the columns to repair (width + 16 each)
 
     static size_t part(size_t bytes) { return (bytes + 63) & ~size_t(63); }
     static size_t bytes(int w, int R)
@@ -345,8 +484,13 @@ struct DarkFrameSlot
         const size_t rowValues = size_t(w) * 3 * sizeof(uint16_t), ring = 2 * size_t(R) + 1;
         return part(3 * (size_t(w) + 2)) + part(ring * size_t(w)) + part(ring * sizeof(int64_t)) +
                part((size_t(R) + 1) * rowValues) + part(2 * size_t(R) * rowValues) +
-               part(ring * sizeof(const uint16_t*)) + part(ring * sizeof(const uint8_t*));
+               part(windowRows(R) * sizeof(const uint16_t*)) + part(windowRows(R) * sizeof(const uint8_t*)) +
+               part(ring * listLength(w) * sizeof(int32_t));
     }
+    // A window's rows: 2 R + 1, and at least the 3 of radius 1 (clamped into a picture of one row).
+    static size_t windowRows(int R) { return MP_imax(3, 2 * R + 1); }
+    // A row's list holds 16 entries of room beyond the width: the lists are stored 16 entries at a time.
+    static size_t listLength(int w) { return size_t(w) + 16; }
     DarkFrameSlot(uint8_t* p, int w, int R)
     {
         const size_t rowValues = size_t(w) * 3 * sizeof(uint16_t), ring = 2 * size_t(R) + 1;
@@ -361,8 +505,10 @@ struct DarkFrameSlot
         edges = reinterpret_cast<uint16_t*>(p);
         p += part(2 * size_t(R) * rowValues);
         rows = reinterpret_cast<const uint16_t**>(p);
-        p += part(ring * sizeof(const uint16_t*));
+        p += part(windowRows(R) * sizeof(const uint16_t*));
         rowMarks = reinterpret_cast<const uint8_t**>(p);
+        p += part(windowRows(R) * sizeof(const uint8_t*));
+        lists = reinterpret_cast<int32_t*>(p);
     }
 };
 
@@ -419,6 +565,7 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
 #if defined(MP_ROWS3_WIDE)
     const bool lanes = MP_rows3::useAvx2();
     const bool windowLanes = lanes && w >= 8 && r >= 2 && r <= kWindowLanesRadius;
+    const bool repairLanes = MP_UseAvx512() && r <= kWindowLanesRadius;
 #endif
     // The task's own rows are the picture's; the others the copies taken before the pass.
     const auto pictureRow = [&](int k) -> const uint16_t* {
@@ -428,6 +575,7 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
     };
     const auto ownRow = [&](int k) { return s.own + size_t(k % 3) * part; };
     const auto marksOf = [&](int k) { return s.marks + size_t(k % ring) * size_t(w); };
+    const auto listOf = [&](int k) { return s.lists + size_t(k % ring) * DarkFrameSlot::listLength(w); };
     // The defect bytes of rows up to `last`, each from the own channels of the rows around it.
     int nextMarks = MP_imax(0, a - R);
     if (nextMarks > 0)
@@ -438,8 +586,8 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
             const int k = nextMarks;
             if (k + 1 < h)
                 ownChannels(v, k + 1, ownRow(k + 1));
-            s.marked[k % ring] =
-                markRow(ownRow(MP_imax(0, k - 1)), ownRow(k), ownRow(MP_imin(h - 1, k + 1)), marksOf(k), w);
+            markRow(ownRow(MP_imax(0, k - 1)), ownRow(k), ownRow(MP_imin(h - 1, k + 1)), marksOf(k), w);
+            s.marked[k % ring] = listMarked(marksOf(k), w, listOf(k));
         }
     };
     // Row k's repaired values into the picture.
@@ -448,10 +596,9 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
             return;
         uint16_t* dst = v.picture + size_t(k) * stride;
         const uint16_t* src = s.values + size_t(k % (R + 1)) * stride;
-        forMarked(marksOf(k), w, [&](int x) {
-            memcpy(dst + size_t(x) * 3, src, 3 * sizeof(uint16_t));
-            src += 3;
-        });
+        const int32_t* list = listOf(k);
+        for (int64_t i = 0, n = s.marked[k % ring]; i < n; ++i, src += 3)
+            memcpy(dst + size_t(list[i]) * 3, src, 3 * sizeof(uint16_t));
     };
     for (int y = a; y < b; ++y) {
         marksUpTo(MP_imin(h - 1, y + R));
@@ -464,6 +611,17 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
         if (s.marked[y % ring] != 0) {
             const uint16_t* src = pictureRow(y);
             uint16_t* out = s.values + size_t(y % (R + 1)) * stride;
+#if defined(MP_ROWS3_WIDE)
+            if (repairLanes) {
+                const int y0 = unrolled ? y - 1 : MP_imax(0, y - R), y1 = unrolled ? y + 1 : MP_imin(h - 1, y + R);
+                for (int k = y0; k <= y1; ++k) {
+                    const int row = MP_imax(0, MP_imin(h - 1, k)); // clamped: radius 1 only
+                    s.rows[k - y0] = pictureRow(row);
+                    s.rowMarks[k - y0] = marksOf(row);
+                }
+                repairRowLanes(v, s.rows, s.rowMarks, y1 - y0 + 1, src, listOf(y), s.marked[y % ring], unrolled, out);
+            } else
+#endif
             if (unrolled) {
                 const int k3[3] = {MP_imax(0, y - 1), y, MP_imin(h - 1, y + 1)};
                 const uint16_t* const rows[3] = {pictureRow(k3[0]), src, pictureRow(k3[2])};

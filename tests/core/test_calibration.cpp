@@ -182,7 +182,10 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
                  {66, 12, 1, 2, 150},
                  // Task ranges shorter than the window's reach, and densely marked rows.
                  {40, 7, 3, 2, 80},   {30, 12, 5, 1, 100}, {9, 20, 2, 3, 40},   {24, 16, 1, 1, 300},
-                 {70, 3, 1, 2, 90},   {53, 9, 4, 1, 250}};
+                 {70, 3, 1, 2, 90},   {53, 9, 4, 1, 250},
+                 // Wide rows (groups of 64 defect bytes and their tails), a large radius
+                 // and one beyond the 32-bit window lanes.
+                 {131, 11, 1, 1, 400}, {197, 9, 2, 2, 500}, {120, 61, 40, 1, 400}, {41, 23, 95, 1, 60}};
     for (const Case& c : cases) {
         const std::vector<uint16_t> original = noisyPicture(c.w, c.h, 21);
         const std::vector<uint16_t> dark = calibDarkFrame(c.w, c.h, c.hot, 99);
@@ -191,8 +194,8 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
         if (c.radius > 0) { // radius 0: each pixel is its own mean
             ASSERT_NE(expected, original) << c.w << "x" << c.h;
         }
-        // Per pixel (limit 0) and in groups of eight pixels where the processor can.
-        for (int limit : {0, 2})
+        // Per pixel (limit 0), in groups of eight pixels and with 512-bit window rows where the processor can.
+        for (int limit : {0, 2, 3})
             for (int threads : {1, 3, allCores()}) {
                 std::vector<uint16_t> picture = original;
                 testing::internal::CaptureStdout();
