@@ -401,11 +401,28 @@ inline void prefetchRow(const BandingTaskVariables& v, int y, int lo, int n, boo
         return;
     const char* lum = reinterpret_cast<const char*>(lumRow(v, y) + a);
     for (size_t i = 0; i < 2 * size_t(b - a); i += 64)
-        __builtin_prefetch(lum + i);
+        __builtin_prefetch(lum + i, 0, 2);
     if (colours) {
         const char* src = reinterpret_cast<const char*>(v.frame.srcRow(y) + 3 * size_t(a));
         for (size_t i = 0; i < 6 * size_t(b - a); i += 64)
-            __builtin_prefetch(src + i);
+            __builtin_prefetch(src + i, 0, 2);
+    }
+}
+
+// Asks for what the walks of pixels [x0, x1) of row y read: the columns of
+// every sampled row with a step of 8 rows and more (rows read that many pixel
+// rows ago have left the caches), else of the lowest one, the only row the
+// pixel row before did not read.
+inline void prefetchSpan(const BandingTaskVariables& v, int y, int x0, int x1, bool colours)
+{
+    if (y >= v.walk.height)
+        return;
+    const int t = v.walk.loopstep;
+    int dy0, dy1;
+    tmframe::walkRows(y, v.walk, dy0, dy1);
+    for (int dy = t >= 8 ? dy0 : dy1; dy <= dy1; dy += t) {
+        const int hw = MP_iclamp(v.lx[MP_TM_MAX_RADIUS + dy], 0, v.reach);
+        prefetchRow(v, y + dy, x0 - hw, x1 - x0 + 2 * hw, colours);
     }
 }
 
@@ -432,11 +449,6 @@ MP_BANDING_AVX512 void wideFloatSums(const BandingTaskVariables& v, int y, int x
         const float* kernel = kernelRow(dy);
         const int hw = MP_iclamp(v.lx[MP_TM_MAX_RADIUS + dy], 0, v.reach);
         floatRow<colours>(v, y + dy, x0 - hw, count + 2 * hw, wrap, row);
-        // The same columns of the rows the next pixel row reads: the lowest
-        // is new; with a step of 8 rows and more the others were last read
-        // too long ago to be still in the caches.
-        if (dy == dy1 || t >= 8)
-            prefetchRow(v, y + 1 + dy, x0 - hw, count + 2 * hw, colours);
         for (int o = 0; o < count; o += 16) {
             const int x = x0 + o;
             const __m512 k = _mm512_cvtepi32_ps(_mm512_loadu_si512(c + o));
@@ -809,6 +821,17 @@ void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel, Lanes lan
             const int b = MP_imin(x1, a + kSpan);
             for (int x = a; x < b; ++x)
                 centres[x - a] = lum[x];
+#if defined(MP_ROWS3_WIDE)
+            // The rows of the next span arrive while this one is walked.
+            if constexpr (Mode == LaneBanding || Mode == LaneColour) {
+                if (v.wide) {
+                    if (b < x1)
+                        prefetchSpan(v, y, b, MP_imin(x1, b + kSpan), true);
+                    else if (y + 1 < MP_RangeEnd(t.w[1]))
+                        prefetchSpan(v, y + 1, x0, MP_imin(x1, x0 + kSpan), true);
+                }
+            }
+#endif
             rowSums<Mode>(v, y, a, b, centres, sums, flat);
             prefetchTables<Mode>(centres, sums, flat, b - a);
             const uint16_t* s = v.frame.srcRow(y) + 3 * size_t(a);
