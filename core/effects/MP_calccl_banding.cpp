@@ -238,6 +238,19 @@ MP_ROWS3_AVX2 void laneSums(const BandingTaskVariables& v, int x0, int y, const 
 // Pixels of a row go in spans of this many, their sums side by side.
 constexpr int kSpan = 512;
 
+// The pixel rows whose spans are walked together (rows y, y + c, y + 2c share
+// all but one of their sampled rows, read once for all of them), each with
+// its span's centres and sums from the span's first column on.
+constexpr int kGroup = 3;
+struct PixelRows
+{
+    int n = 0;
+    int y[kGroup];
+    const int* c[kGroup];
+    MeanSums* out[kGroup];
+    FlatSums* flat[kGroup];
+};
+
 // Sixteen pixels at a time in AVX-512 lanes, with the same rule as the eight:
 // each lane adds its samples in the order of the one-pixel walk with the same
 // single-precision operations. A span's blocks of sixteen are swept one
@@ -410,27 +423,27 @@ inline void prefetchRow(const BandingTaskVariables& v, int y, int lo, int n, boo
 }
 
 // Asks for what the walks of pixels [x0, x1) of row y read: the columns of
-// every sampled row with a step of 8 rows and more (rows read that many pixel
-// rows ago have left the caches), else of the lowest one, the only row the
-// pixel row before did not read.
-inline void prefetchSpan(const BandingTaskVariables& v, int y, int x0, int x1, bool colours)
+// every sampled row, or of the lowest one only.
+inline void prefetchSpan(const BandingTaskVariables& v, int y, int x0, int x1, bool all, bool colours)
 {
     if (y >= v.walk.height)
         return;
     const int t = v.walk.loopstep;
     int dy0, dy1;
     tmframe::walkRows(y, v.walk, dy0, dy1);
-    for (int dy = t >= 8 ? dy0 : dy1; dy <= dy1; dy += t) {
+    for (int dy = all ? dy0 : dy1; dy <= dy1; dy += t) {
         const int hw = MP_iclamp(v.lx[MP_TM_MAX_RADIUS + dy], 0, v.reach);
         prefetchRow(v, y + dy, x0 - hw, x1 - x0 + 2 * hw, colours);
     }
 }
 
-// The weighted sums of `blocks` blocks of sixteen pixels from x0 on, centres
-// c, over the float rows: the sums of wideSums, operation for operation.
+// The weighted sums of `blocks` blocks of sixteen pixels from x0 on (entry i
+// of each row's centres and sums from the span's first column), over the
+// float rows: the sums of the eight-pixel lanes, operation for operation.
+// Every pixel row adds its sampled rows from the top; a row that several
+// of the group sample is converted once, as wide as the widest of them needs.
 template <int Mode, bool Edge>
-MP_BANDING_AVX512 void wideFloatSums(const BandingTaskVariables& v, int y, int x0, int blocks, const int* c,
-                                     MeanSums* out)
+MP_BANDING_AVX512 void wideFloatSums(const BandingTaskVariables& v, const PixelRows& g, int i, int x0, int blocks)
 {
     constexpr bool colours = Mode == LaneBanding || Mode == LaneColour;
     const int t = v.walk.loopstep, count = 16 * blocks, width = v.walk.width;
@@ -438,71 +451,94 @@ MP_BANDING_AVX512 void wideFloatSums(const BandingTaskVariables& v, int y, int x
     const __m512 unit = _mm512_set1_ps(MP_UNIT), one = _mm512_set1_ps(1.0f), minusOne = _mm512_set1_ps(-1.0f);
     const __m512 offset = _mm512_set1_ps(Mode == LaneColour ? 0.001f : 0.01f);
     const __m512 sign = _mm512_set1_ps(-0.0f);
-    alignas(64) float sums[5][kSpan];
-    for (int j = 0; j < 5; ++j)
-        for (int i = 0; i < count; ++i)
-            sums[j][i] = 0.0f;
+    alignas(64) float sums[kGroup][5][kSpan];
+    int dy0[kGroup], dy1[kGroup], first = 0, last = -1;
+    for (int m = 0; m < g.n; ++m) {
+        for (int j = 0; j < 5; ++j)
+            for (int e = 0; e < count; ++e)
+                sums[m][j][e] = 0.0f;
+        tmframe::walkRows(g.y[m], v.walk, dy0[m], dy1[m]);
+        first = m == 0 ? g.y[m] + dy0[m] : MP_imin(first, g.y[m] + dy0[m]);
+        last = m == 0 ? g.y[m] + dy1[m] : MP_imax(last, g.y[m] + dy1[m]);
+    }
     FloatRow row;
-    int dy0, dy1;
-    tmframe::walkRows(y, v.walk, dy0, dy1);
-    for (int dy = dy0; dy <= dy1; dy += t) {
-        const float* kernel = kernelRow(dy);
-        const int hw = MP_iclamp(v.lx[MP_TM_MAX_RADIUS + dy], 0, v.reach);
-        floatRow<colours>(v, y + dy, x0 - hw, count + 2 * hw, wrap, row);
-        for (int o = 0; o < count; o += 16) {
-            const int x = x0 + o;
-            const __m512 k = _mm512_cvtepi32_ps(_mm512_loadu_si512(c + o));
-            __m512 W = _mm512_load_ps(sums[0] + o), R = _mm512_load_ps(sums[1] + o),
-                   G = _mm512_load_ps(sums[2] + o), B = _mm512_load_ps(sums[3] + o),
-                   D = _mm512_load_ps(sums[4] + o);
-            // Column x + dx of the row at index o + hw + dx.
-            const float* L = row.lum + o + hw;
-            const float* Rr = row.rgb[0] + o + hw;
-            const float* Gr = row.rgb[1] + o + hw;
-            const float* Br = row.rgb[2] + o + hw;
-            for (int dx = -hw; dx <= hw; dx += t) {
-                __mmask16 add = 0xFFFF;
-                if constexpr (Edge) {
-                    if (!wrap) {
-                        add = edgeMasks(x + dx, width).in;
-                        if (add == 0)
-                            continue;
+    for (int r = first; r <= last; ++r) {
+        // The half-width each pixel row samples row r with (-1: not at all).
+        int hws[kGroup], widest = -1;
+        for (int m = 0; m < g.n; ++m) {
+            const int dy = r - g.y[m];
+            hws[m] = dy >= dy0[m] && dy <= dy1[m] && (dy - dy0[m]) % t == 0
+                         ? MP_iclamp(v.lx[MP_TM_MAX_RADIUS + dy], 0, v.reach)
+                         : -1;
+            widest = MP_imax(widest, hws[m]);
+        }
+        if (widest < 0)
+            continue;
+        floatRow<colours>(v, r, x0 - widest, count + 2 * widest, wrap, row);
+        for (int m = 0; m < g.n; ++m) {
+            const int hw = hws[m];
+            if (hw < 0)
+                continue;
+            const float* kernel = kernelRow(r - g.y[m]);
+            const int* c = g.c[m] + i;
+            float(*S)[kSpan] = sums[m];
+            for (int o = 0; o < count; o += 16) {
+                const int x = x0 + o;
+                const __m512 k = _mm512_cvtepi32_ps(_mm512_loadu_si512(c + o));
+                __m512 W = _mm512_load_ps(S[0] + o), R = _mm512_load_ps(S[1] + o), G = _mm512_load_ps(S[2] + o),
+                       B = _mm512_load_ps(S[3] + o), D = _mm512_load_ps(S[4] + o);
+                // Column x + dx of the row at index o + widest + dx.
+                const float* L = row.lum + o + widest;
+                const float* Rr = row.rgb[0] + o + widest;
+                const float* Gr = row.rgb[1] + o + widest;
+                const float* Br = row.rgb[2] + o + widest;
+                for (int dx = -hw; dx <= hw; dx += t) {
+                    __mmask16 add = 0xFFFF;
+                    if constexpr (Edge) {
+                        if (!wrap) {
+                            add = edgeMasks(x + dx, width).in;
+                            if (add == 0)
+                                continue;
+                        }
                     }
+                    const __m512 P = _mm512_loadu_ps(L + dx);
+                    const __m512 kw = _mm512_set1_ps(kernel[dx]);
+                    __m512 w, df;
+                    if constexpr (Mode == LaneColour) {
+                        // MP_temp4_table[65536 + P - k]: j = P - k for a
+                        // brighter neighbour, k - P - 1 for a darker one.
+                        const __m512 up = _mm512_sub_ps(P, k);
+                        const __m512 j = _mm512_max_ps(up, _mm512_sub_ps(minusOne, up));
+                        w = _mm512_mul_ps(kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(j, unit), offset)));
+                    } else {
+                        df = _mm512_andnot_ps(sign, _mm512_sub_ps(k, P));
+                        if constexpr (Mode == LaneBanding) // MP_temp3_table[|k - P|]
+                            w = _mm512_mul_ps(kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(df, unit), offset)));
+                        else
+                            w = kw;
+                    }
+                    W = _mm512_mask_add_ps(W, add, W, w);
+                    if constexpr (colours) {
+                        R = _mm512_mask_add_ps(R, add, R, _mm512_mul_ps(w, _mm512_loadu_ps(Rr + dx)));
+                        G = _mm512_mask_add_ps(G, add, G, _mm512_mul_ps(w, _mm512_loadu_ps(Gr + dx)));
+                        B = _mm512_mask_add_ps(B, add, B, _mm512_mul_ps(w, _mm512_loadu_ps(Br + dx)));
+                    }
+                    if constexpr (Mode == LaneBanding || Mode == LaneRecover)
+                        D = _mm512_mask_add_ps(D, add, D, _mm512_mul_ps(w, df));
                 }
-                const __m512 P = _mm512_loadu_ps(L + dx);
-                const __m512 kw = _mm512_set1_ps(kernel[dx]);
-                __m512 w, df;
-                if constexpr (Mode == LaneColour) {
-                    // MP_temp4_table[65536 + P - k]: j = P - k for a brighter
-                    // neighbour, k - P - 1 for a darker one.
-                    const __m512 up = _mm512_sub_ps(P, k);
-                    const __m512 j = _mm512_max_ps(up, _mm512_sub_ps(minusOne, up));
-                    w = _mm512_mul_ps(kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(j, unit), offset)));
-                } else {
-                    df = _mm512_andnot_ps(sign, _mm512_sub_ps(k, P));
-                    if constexpr (Mode == LaneBanding) // MP_temp3_table[|k - P|]
-                        w = _mm512_mul_ps(kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(df, unit), offset)));
-                    else
-                        w = kw;
-                }
-                W = _mm512_mask_add_ps(W, add, W, w);
-                if constexpr (colours) {
-                    R = _mm512_mask_add_ps(R, add, R, _mm512_mul_ps(w, _mm512_loadu_ps(Rr + dx)));
-                    G = _mm512_mask_add_ps(G, add, G, _mm512_mul_ps(w, _mm512_loadu_ps(Gr + dx)));
-                    B = _mm512_mask_add_ps(B, add, B, _mm512_mul_ps(w, _mm512_loadu_ps(Br + dx)));
-                }
-                if constexpr (Mode == LaneBanding || Mode == LaneRecover)
-                    D = _mm512_mask_add_ps(D, add, D, _mm512_mul_ps(w, df));
+                _mm512_store_ps(S[0] + o, W);
+                _mm512_store_ps(S[1] + o, R);
+                _mm512_store_ps(S[2] + o, G);
+                _mm512_store_ps(S[3] + o, B);
+                _mm512_store_ps(S[4] + o, D);
             }
-            _mm512_store_ps(sums[0] + o, W);
-            _mm512_store_ps(sums[1] + o, R);
-            _mm512_store_ps(sums[2] + o, G);
-            _mm512_store_ps(sums[3] + o, B);
-            _mm512_store_ps(sums[4] + o, D);
         }
     }
-    for (int i = 0; i < count; ++i)
-        out[i] = MeanSums{sums[0][i], sums[1][i], sums[2][i], sums[3][i], sums[4][i]};
+    for (int m = 0; m < g.n; ++m) {
+        MeanSums* out = g.out[m] + i;
+        for (int e = 0; e < count; ++e)
+            out[e] = MeanSums{sums[m][0][e], sums[m][1][e], sums[m][2][e], sums[m][3][e], sums[m][4][e]};
+    }
 }
 
 // The flat-area sums of `blocks` blocks of sixteen pixels from x0 on, centres
@@ -558,16 +594,17 @@ MP_BANDING_AVX512 void wideFlatSums(const BandingTaskVariables& v, int y, int x0
         flat[i] = FlatSums{counts[2][i], counts[0][i], counts[1][i]};
 }
 
-// The sums of `blocks` blocks of sixteen pixels from x0 on, centres c, into
-// out (flat-area: flat).
+// The sums of `blocks` blocks of sixteen pixels from x0 on (entry i of the
+// rows' centres and sums).
 template <int Mode, bool Edge>
-inline void wideSums(const BandingTaskVariables& v, int y, int x0, int blocks, const int* c, MeanSums* out,
-                     FlatSums* flat)
+inline void wideSums(const BandingTaskVariables& v, const PixelRows& g, int i, int x0, int blocks)
 {
-    if constexpr (Mode == LaneFlatten)
-        wideFlatSums<Edge>(v, y, x0, blocks, c, flat);
-    else
-        wideFloatSums<Mode, Edge>(v, y, x0, blocks, c, out);
+    if constexpr (Mode == LaneFlatten) {
+        for (int m = 0; m < g.n; ++m)
+            wideFlatSums<Edge>(v, g.y[m], x0, blocks, g.c[m] + i, g.flat[m] + i);
+    } else {
+        wideFloatSums<Mode, Edge>(v, g, i, x0, blocks);
+    }
 }
 #pragma GCC diagnostic pop
 #endif
@@ -599,14 +636,22 @@ void narrowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int*
     }
 }
 
-// The same for a span of at most kSpan pixels: sixteen at a time where they may
-// go (blocks near the sides masked), the narrower walks elsewhere.
+// The same for a span [x0, x1) of at most kSpan pixels of every row of g:
+// sixteen at a time where they may go (blocks near the sides masked), the
+// narrower walks elsewhere.
 template <int Mode>
-void rowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int* c, MeanSums* out, FlatSums* flat)
+void rowSums(const BandingTaskVariables& v, const PixelRows& g, int x0, int x1)
 {
+    // Pixels [from, to) of every row on the narrower walks.
+    const auto narrow = [&](int from, int to) {
+        for (int m = 0; m < g.n; ++m) {
+            const int i = from - x0;
+            narrowSums<Mode>(v, g.y[m], from, to, g.c[m] + i, g.out[m] ? g.out[m] + i : nullptr,
+                             g.flat[m] ? g.flat[m] + i : nullptr);
+        }
+    };
     int x = x0;
 #if defined(MP_ROWS3_WIDE)
-    const auto at = [&](auto* p, int col) { return p ? p + (col - x0) : nullptr; };
     const int width = v.walk.width;
     if (wideEdges(v)) {
         // Left edge blocks, the inner ones, right edge blocks while sixteen
@@ -615,21 +660,21 @@ void rowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int* c,
         const int inner = MP_imin(end, MP_imax(x0, v.reach));
         const int left = MP_imin((inner - x0 + 15) / 16, (end - x0) / 16);
         if (left > 0)
-            wideSums<Mode, true>(v, y, x0, left, c, out, flat);
+            wideSums<Mode, true>(v, g, 0, x0, left);
         x = x0 + 16 * left;
         if (const int blocks = wideBlocks(v, x, x1)) {
-            wideSums<Mode, false>(v, y, x, blocks, c + (x - x0), at(out, x), at(flat, x));
+            wideSums<Mode, false>(v, g, x - x0, x, blocks);
             x += 16 * blocks;
         }
         const int right = (end - x) / 16;
         if (right > 0 && x + 15 + v.reach > width - 1) {
-            wideSums<Mode, true>(v, y, x, right, c + (x - x0), at(out, x), at(flat, x));
+            wideSums<Mode, true>(v, g, x - x0, x, right);
             x += 16 * right;
         }
     } else if (const int blocks = wideBlocks(v, MP_imax(x0, v.reach), x1)) {
         const int first = MP_imax(x0, v.reach);
-        narrowSums<Mode>(v, y, x0, first, c, out, flat);
-        wideSums<Mode, false>(v, y, first, blocks, c + (first - x0), at(out, first), at(flat, first));
+        narrow(x0, first);
+        wideSums<Mode, false>(v, g, first - x0, first, blocks);
         x = first + 16 * blocks;
     }
     // A tail of fewer than sixteen pixels: one more block ending at x1 (the
@@ -637,15 +682,15 @@ void rowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int* c,
     if (v.wide && x < x1 && x1 - x0 >= 16) {
         const int b = x1 - 16;
         if (b >= v.reach && b + 15 + v.reach <= width - 1) {
-            wideSums<Mode, false>(v, y, b, 1, c + (b - x0), at(out, b), at(flat, b));
+            wideSums<Mode, false>(v, g, b - x0, b, 1);
             x = x1;
         } else if (wideEdges(v)) {
-            wideSums<Mode, true>(v, y, b, 1, c + (b - x0), at(out, b), at(flat, b));
+            wideSums<Mode, true>(v, g, b - x0, b, 1);
             x = x1;
         }
     }
 #endif
-    narrowSums<Mode>(v, y, x, x1, c + (x - x0), out ? out + (x - x0) : nullptr, flat ? flat + (x - x0) : nullptr);
+    narrow(x, x1);
 }
 
 // Luminance of scaled channels, summed red, green, blue.
@@ -812,37 +857,55 @@ void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel, Lanes lan
 {
     const BandingTaskVariables& v = vars(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    int centres[kSpan];
-    MeanSums sums[kSpan];
-    FlatSums flat[kSpan];
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* lum = lumRow(v, y);
-        for (int a = x0; a < x1; a += kSpan) {
-            const int b = MP_imin(x1, a + kSpan);
-            for (int x = a; x < b; ++x)
-                centres[x - a] = lum[x];
+    int centres[kGroup][kSpan];
+    MeanSums sums[kGroup][kSpan];
+    FlatSums flat[kGroup][kSpan];
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]), step = v.walk.loopstep;
+    // The weighted sixteen-pixel walks take rows top + j, top + j + step, ...
+    // of each stretch of size x step rows together; the others one row at a time.
+    const int size = (Mode == LaneBanding || Mode == LaneColour) && v.wide ? kGroup : 1;
+    for (int top = first; top < end; top += size * step)
+        for (int j = 0; j < step && top + j < end; ++j) {
+            PixelRows g;
+            for (int m = 0; m < size && top + j + m * step < end; ++m, ++g.n) {
+                g.y[m] = top + j + m * step;
+                g.c[m] = centres[m];
+                g.out[m] = sums[m];
+                g.flat[m] = flat[m];
+            }
+            for (int a = x0; a < x1; a += kSpan) {
+                const int b = MP_imin(x1, a + kSpan);
+                for (int m = 0; m < g.n; ++m) {
+                    const uint16_t* lum = lumRow(v, g.y[m]);
+                    for (int x = a; x < b; ++x)
+                        centres[m][x - a] = lum[x];
+                }
 #if defined(MP_ROWS3_WIDE)
-            // The rows of the next span arrive while this one is walked.
-            if constexpr (Mode == LaneBanding || Mode == LaneColour) {
-                if (v.wide) {
-                    if (b < x1)
-                        prefetchSpan(v, y, b, MP_imin(x1, b + kSpan), true);
-                    else if (y + 1 < MP_RangeEnd(t.w[1]))
-                        prefetchSpan(v, y + 1, x0, MP_imin(x1, x0 + kSpan), true);
+                // The rows of the next span arrive while this one is walked:
+                // those of the first row, and the lowest of the others.
+                if constexpr (Mode == LaneBanding || Mode == LaneColour) {
+                    if (v.wide) {
+                        const bool next = b < x1;
+                        const int from = next ? b : x0, to = MP_imin(x1, from + kSpan);
+                        for (int m = 0; m < g.n; ++m)
+                            if (next || g.y[m] + 1 < end)
+                                prefetchSpan(v, next ? g.y[m] : g.y[m] + 1, from, to, m == 0 && step >= 8, true);
+                    }
+                }
+#endif
+                rowSums<Mode>(v, g, a, b);
+                for (int m = 0; m < g.n; ++m) {
+                    prefetchTables<Mode>(centres[m], sums[m], flat[m], b - a);
+                    const uint16_t* s = v.frame.srcRow(g.y[m]) + 3 * size_t(a);
+                    uint16_t* d = v.frame.dstRow(g.y[m]) + 3 * size_t(a);
+                    const int done = lanes(v, p, centres[m], sums[m], s, d, b - a);
+                    s += 3 * done;
+                    d += 3 * done;
+                    for (int x = a + done; x < b; ++x, s += 3, d += 3)
+                        pixel(v, p, centres[m][x - a], sums[m][x - a], flat[m][x - a], s, d);
                 }
             }
-#endif
-            rowSums<Mode>(v, y, a, b, centres, sums, flat);
-            prefetchTables<Mode>(centres, sums, flat, b - a);
-            const uint16_t* s = v.frame.srcRow(y) + 3 * size_t(a);
-            uint16_t* d = v.frame.dstRow(y) + 3 * size_t(a);
-            const int done = lanes(v, p, centres, sums, s, d, b - a);
-            s += 3 * done;
-            d += 3 * done;
-            for (int x = a + done; x < b; ++x, s += 3, d += 3)
-                pixel(v, p, centres[x - a], sums[x - a], flat[x - a], s, d);
         }
-    }
 }
 template <int Mode, class Pixel>
 void reducedRows(const TaskFuncParams& t, Pixel pixel)
@@ -1371,7 +1434,9 @@ void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams t)
                 M[x - a] = recoverLuminance(p, c[x - a]);
                 centres[x - a] = MP_UnitIndex(M[x - a]);
             }
-            rowSums<LaneRecover>(v, y, a, b, centres, sums, nullptr);
+            PixelRows g;
+            g.n = 1, g.y[0] = y, g.c[0] = centres, g.out[0] = sums, g.flat[0] = nullptr;
+            rowSums<LaneRecover>(v, g, a, b);
             for (int x = a; x < b; ++x)
                 __builtin_prefetch(&MP_temp2_table[centres[x - a]]);
             uint16_t* d = v.frame.dstRow(y) + 3 * size_t(a);
