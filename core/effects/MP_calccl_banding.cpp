@@ -239,8 +239,8 @@ MP_ROWS3_AVX2 void laneSums(const BandingTaskVariables& v, int x0, int y, const 
 constexpr int kSpan = 512;
 
 // The pixel rows whose spans are walked together (rows y, y + c, y + 2c share
-// all but one of their sampled rows, read once for all of them), each with
-// its span's centres and sums from the span's first column on.
+// most of their sampled rows, which are then read once for all of them), each
+// with its span's centres and sums from the span's first column on.
 constexpr int kGroup = 3;
 struct PixelRows
 {
