@@ -39,10 +39,6 @@ struct BandingTaskVariables
     float s = 0.0f;                  // strength, slot 1
     bool lanes = false;              // eight pixels at a time where they fit
     bool wide = false;               // sixteen pixels at a time where they fit
-    // Red, green and blue planes of the picture (one after the other), made
-    // with the luminance plane for the sixteen-pixel walks that sum colours;
-    // null when those walks do not run.
-    uint16_t* channels = nullptr;
 };
 BandingTaskVariables BandingTaskParamsV;
 TaskFuncParams BandingTaskParams;
@@ -242,17 +238,28 @@ MP_ROWS3_AVX2 void laneSums(const BandingTaskVariables& v, int x0, int y, const 
 // Pixels of a row go in spans of this many, their sums side by side.
 constexpr int kSpan = 512;
 
+// The pixel rows whose spans are walked together (rows y, y + c, y + 2c share
+// most of their sampled rows, which are then read once for all of them), each
+// with its span's centres and sums from the span's first column on.
+constexpr int kGroup = 3;
+struct PixelRows
+{
+    int n = 0;
+    int y[kGroup];
+    const int* c[kGroup];
+    MeanSums* out[kGroup];
+    FlatSums* flat[kGroup];
+};
+
 // Sixteen pixels at a time in AVX-512 lanes, with the same rule as the eight:
 // each lane adds its samples in the order of the one-pixel walk with the same
 // single-precision operations. A span's blocks of sixteen are swept one
 // sampled row at a time (every block takes all its columns of that row, its
 // sums kept between rows), so the few rows in use stay in the first-level
 // cache; each pixel still adds its samples row by row from the top, each row
-// from the left. The colours come from the planes of `channels` (one load per
-// channel instead of picking them out of interleaved pixels), and the tonal
-// weights are computed by their tables' own expressions (1 / (j x MP_UNIT +
-// 0.01) or + 0.001, correctly rounded like the table entries) rather than
-// gathered, which is slow here.
+// from the left. The tonal weights are computed by their tables' own
+// expressions (1 / (j x MP_UNIT + 0.01) or + 0.001, correctly rounded like
+// the table entries) rather than gathered, which is slow here.
 #if defined(MP_ROWS3_WIDE)
 // The compiler's own 512-bit conversions start from undefined registers on purpose.
 #pragma GCC diagnostic push
@@ -279,6 +286,17 @@ inline bool wideEdges(const BandingTaskVariables& v)
 }
 
 MP_BANDING_AVX512 inline __m512 toFloat(__m256i p) { return _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(p)); }
+
+// The red, green and blue of sixteen interleaved pixels (values 0..31 in a,
+// 32..47 in b) as floats.
+MP_BANDING_AVX512 inline void splitChannels(__m512i a, __m512i b, __m512* c)
+{
+    const __m512i pick = _mm512_set_epi16(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 45, 42, 39, 36, 33, 30, 27,
+                                          24, 21, 18, 15, 12, 9, 6, 3, 0);
+    for (int k = 0; k < 3; ++k)
+        c[k] = toFloat(_mm512_castsi512_si256(
+            _mm512_permutex2var_epi16(a, _mm512_add_epi16(pick, _mm512_set1_epi16(short(k))), b)));
+}
 
 // Which of sixteen sample columns x + i + dx lie inside the row (in), left of
 // it (low) and right of it (high).
@@ -311,57 +329,244 @@ MP_BANDING_AVX512 inline __m256i rowValues(const uint16_t* row, int x, const Edg
     return p;
 }
 
-// The sums of `blocks` blocks of sixteen pixels from x0 on, centres c. Edge
-// blocks take the columns of the one-pixel walk: on the step's grid from -hw,
-// those outside the row left out (their lanes add nothing), or wrapped.
+// The walks that weigh their samples (banding, colour clouds, colour, recovery)
+// read one sampled row of a span at a time, converted to floats once for all
+// the span's blocks: plane values and, for the colour sums, red, green and
+// blue picked out of the interleaved source row. A float holds every 16-bit
+// value exactly, so |k - P| and the tonal index come out as the integer walk's
+// (differences of whole numbers below 2^24 are exact). Edge rows hold the
+// wrapped columns, or zero where the lanes add nothing.
+constexpr int kRowFloats = kSpan + 2 * MP_TM_MAX_RADIUS + 16;
+struct FloatRow
+{
+    alignas(64) float lum[kRowFloats];
+    alignas(64) float rgb[3][kRowFloats];
+};
+
+// Sixteen columns (`count` of them, the rest zero) of a plane row and of the
+// interleaved row, converted into f at index i.
+template <bool Colours>
+MP_BANDING_AVX512 inline void convertColumns(const uint16_t* lum, const uint16_t* rgb, int count, FloatRow& f, int i)
+{
+    if (count == 16) {
+        _mm512_storeu_ps(f.lum + i, toFloat(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum))));
+    } else {
+        const __mmask16 m = __mmask16((1u << count) - 1u);
+        _mm512_storeu_ps(f.lum + i, toFloat(_mm256_maskz_loadu_epi16(m, lum)));
+    }
+    if constexpr (Colours) {
+        // 48 values r, g, b, r, ...: the first 32 in a, the last 16 in b.
+        __m512i a, b;
+        if (count == 16) {
+            a = _mm512_loadu_si512(rgb);
+            b = _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rgb + 32)));
+        } else {
+            const int n = 3 * count;
+            const __mmask32 ma = n >= 32 ? __mmask32(0xFFFFFFFFu) : __mmask32((1u << n) - 1u);
+            const __mmask32 mb = n > 32 ? __mmask32((1u << (n - 32)) - 1u) : __mmask32(0);
+            a = _mm512_maskz_loadu_epi16(ma, rgb);
+            b = _mm512_maskz_loadu_epi16(mb, rgb + 32);
+        }
+        __m512 ch[3];
+        splitChannels(a, b, ch);
+        for (int c = 0; c < 3; ++c)
+            _mm512_storeu_ps(f.rgb[c] + i, ch[c]);
+    }
+}
+
+// Columns [lo, lo + n) of row y into f (index col - lo): columns outside the
+// picture one width further in with `wrap`, else zero.
+template <bool Colours>
+MP_BANDING_AVX512 void floatRow(const BandingTaskVariables& v, int y, int lo, int n, bool wrap, FloatRow& f)
+{
+    const int width = v.walk.width;
+    const uint16_t* lum = lumRow(v, y);
+    const uint16_t* src = v.frame.srcRow(y);
+    const int a = MP_imax(lo, 0), b = MP_imin(lo + n, width);
+    for (int col = a; col < b; col += 16)
+        convertColumns<Colours>(lum + col, src + 3 * size_t(col), MP_imin(16, b - col), f, col - lo);
+    const auto outside = [&](int col) {
+        const int i = col - lo;
+        if (!wrap) {
+            f.lum[i] = 0.0f;
+            if constexpr (Colours)
+                f.rgb[0][i] = f.rgb[1][i] = f.rgb[2][i] = 0.0f;
+            return;
+        }
+        const int w = col < 0 ? col + width : col - width;
+        f.lum[i] = float(lum[w]);
+        if constexpr (Colours)
+            for (int c = 0; c < 3; ++c)
+                f.rgb[c][i] = float(src[3 * size_t(w) + size_t(c)]);
+    };
+    for (int col = lo; col < a; ++col)
+        outside(col);
+    for (int col = MP_imax(b, lo); col < lo + n; ++col)
+        outside(col);
+}
+
+// Asks for columns [lo, lo + n) of row y of the plane and the source (the
+// part inside the picture).
+inline void prefetchRow(const BandingTaskVariables& v, int y, int lo, int n, bool colours)
+{
+    const int a = MP_imax(lo, 0), b = MP_imin(lo + n, v.walk.width);
+    if (y < 0 || y >= v.walk.height || a >= b)
+        return;
+    const char* lum = reinterpret_cast<const char*>(lumRow(v, y) + a);
+    for (size_t i = 0; i < 2 * size_t(b - a); i += 64)
+        __builtin_prefetch(lum + i, 0, 2);
+    if (colours) {
+        const char* src = reinterpret_cast<const char*>(v.frame.srcRow(y) + 3 * size_t(a));
+        for (size_t i = 0; i < 6 * size_t(b - a); i += 64)
+            __builtin_prefetch(src + i, 0, 2);
+    }
+}
+
+// Asks for what the walks of pixels [x0, x1) of row y read: the columns of
+// every sampled row, or of the lowest one only.
+inline void prefetchSpan(const BandingTaskVariables& v, int y, int x0, int x1, bool all, bool colours)
+{
+    if (y >= v.walk.height)
+        return;
+    const int t = v.walk.loopstep;
+    int dy0, dy1;
+    tmframe::walkRows(y, v.walk, dy0, dy1);
+    for (int dy = all ? dy0 : dy1; dy <= dy1; dy += t) {
+        const int hw = MP_iclamp(v.lx[MP_TM_MAX_RADIUS + dy], 0, v.reach);
+        prefetchRow(v, y + dy, x0 - hw, x1 - x0 + 2 * hw, colours);
+    }
+}
+
+// The weighted sums of `blocks` blocks of sixteen pixels from x0 on (entry i
+// of each row's centres and sums from the span's first column), over the
+// float rows: the sums of the eight-pixel lanes, operation for operation.
+// Every pixel row adds its sampled rows from the top; a row that several
+// of the group sample is converted once, as wide as the widest of them needs.
 template <int Mode, bool Edge>
-MP_BANDING_AVX512 void wideSums(const BandingTaskVariables& v, int y, int x0, int blocks, const int* c, MeanSums* out,
-                                FlatSums* flat)
+MP_BANDING_AVX512 void wideFloatSums(const BandingTaskVariables& v, const PixelRows& g, int i, int x0, int blocks)
+{
+    constexpr bool colours = Mode == LaneBanding || Mode == LaneColour;
+    const int t = v.walk.loopstep, count = 16 * blocks, width = v.walk.width;
+    const bool wrap = Edge && v.walk.pancols;
+    const __m512 unit = _mm512_set1_ps(MP_UNIT), one = _mm512_set1_ps(1.0f), minusOne = _mm512_set1_ps(-1.0f);
+    const __m512 offset = _mm512_set1_ps(Mode == LaneColour ? 0.001f : 0.01f);
+    const __m512 sign = _mm512_set1_ps(-0.0f);
+    alignas(64) float sums[kGroup][5][kSpan];
+    int dy0[kGroup], dy1[kGroup], first = 0, last = -1;
+    for (int m = 0; m < g.n; ++m) {
+        for (int j = 0; j < 5; ++j)
+            for (int e = 0; e < count; ++e)
+                sums[m][j][e] = 0.0f;
+        tmframe::walkRows(g.y[m], v.walk, dy0[m], dy1[m]);
+        first = m == 0 ? g.y[m] + dy0[m] : MP_imin(first, g.y[m] + dy0[m]);
+        last = m == 0 ? g.y[m] + dy1[m] : MP_imax(last, g.y[m] + dy1[m]);
+    }
+    FloatRow row;
+    for (int r = first; r <= last; ++r) {
+        // The half-width each pixel row samples row r with (-1: not at all).
+        int hws[kGroup], widest = -1;
+        for (int m = 0; m < g.n; ++m) {
+            const int dy = r - g.y[m];
+            hws[m] = dy >= dy0[m] && dy <= dy1[m] && (dy - dy0[m]) % t == 0
+                         ? MP_iclamp(v.lx[MP_TM_MAX_RADIUS + dy], 0, v.reach)
+                         : -1;
+            widest = MP_imax(widest, hws[m]);
+        }
+        if (widest < 0)
+            continue;
+        floatRow<colours>(v, r, x0 - widest, count + 2 * widest, wrap, row);
+        for (int m = 0; m < g.n; ++m) {
+            const int hw = hws[m];
+            if (hw < 0)
+                continue;
+            const float* kernel = kernelRow(r - g.y[m]);
+            const int* c = g.c[m] + i;
+            float(*S)[kSpan] = sums[m];
+            for (int o = 0; o < count; o += 16) {
+                const int x = x0 + o;
+                const __m512 k = _mm512_cvtepi32_ps(_mm512_loadu_si512(c + o));
+                __m512 W = _mm512_load_ps(S[0] + o), R = _mm512_load_ps(S[1] + o), G = _mm512_load_ps(S[2] + o),
+                       B = _mm512_load_ps(S[3] + o), D = _mm512_load_ps(S[4] + o);
+                // Column x + dx of the row at index o + widest + dx.
+                const float* L = row.lum + o + widest;
+                const float* Rr = row.rgb[0] + o + widest;
+                const float* Gr = row.rgb[1] + o + widest;
+                const float* Br = row.rgb[2] + o + widest;
+                for (int dx = -hw; dx <= hw; dx += t) {
+                    __mmask16 add = 0xFFFF;
+                    if constexpr (Edge) {
+                        if (!wrap) {
+                            add = edgeMasks(x + dx, width).in;
+                            if (add == 0)
+                                continue;
+                        }
+                    }
+                    const __m512 P = _mm512_loadu_ps(L + dx);
+                    const __m512 kw = _mm512_set1_ps(kernel[dx]);
+                    __m512 w, df;
+                    if constexpr (Mode == LaneColour) {
+                        // MP_temp4_table[65536 + P - k]: j = P - k for a
+                        // brighter neighbour, k - P - 1 for a darker one.
+                        const __m512 up = _mm512_sub_ps(P, k);
+                        const __m512 j = _mm512_max_ps(up, _mm512_sub_ps(minusOne, up));
+                        w = _mm512_mul_ps(kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(j, unit), offset)));
+                    } else {
+                        df = _mm512_andnot_ps(sign, _mm512_sub_ps(k, P));
+                        if constexpr (Mode == LaneBanding) // MP_temp3_table[|k - P|]
+                            w = _mm512_mul_ps(kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(df, unit), offset)));
+                        else
+                            w = kw;
+                    }
+                    W = _mm512_mask_add_ps(W, add, W, w);
+                    if constexpr (colours) {
+                        R = _mm512_mask_add_ps(R, add, R, _mm512_mul_ps(w, _mm512_loadu_ps(Rr + dx)));
+                        G = _mm512_mask_add_ps(G, add, G, _mm512_mul_ps(w, _mm512_loadu_ps(Gr + dx)));
+                        B = _mm512_mask_add_ps(B, add, B, _mm512_mul_ps(w, _mm512_loadu_ps(Br + dx)));
+                    }
+                    if constexpr (Mode == LaneBanding || Mode == LaneRecover)
+                        D = _mm512_mask_add_ps(D, add, D, _mm512_mul_ps(w, df));
+                }
+                _mm512_store_ps(S[0] + o, W);
+                _mm512_store_ps(S[1] + o, R);
+                _mm512_store_ps(S[2] + o, G);
+                _mm512_store_ps(S[3] + o, B);
+                _mm512_store_ps(S[4] + o, D);
+            }
+        }
+    }
+    for (int m = 0; m < g.n; ++m) {
+        MeanSums* out = g.out[m] + i;
+        for (int e = 0; e < count; ++e)
+            out[e] = MeanSums{sums[m][0][e], sums[m][1][e], sums[m][2][e], sums[m][3][e], sums[m][4][e]};
+    }
+}
+
+// The flat-area sums of `blocks` blocks of sixteen pixels from x0 on, centres
+// c. Edge blocks take the columns of the one-pixel walk: on the step's grid
+// from -hw, those outside the row left out (their lanes add nothing), or
+// wrapped.
+template <bool Edge>
+MP_BANDING_AVX512 void wideFlatSums(const BandingTaskVariables& v, int y, int x0, int blocks, const int* c,
+                                    FlatSums* flat)
 {
     const int t = v.walk.loopstep, count = 16 * blocks, width = v.walk.width;
-    const size_t plane = size_t(width) * size_t(v.walk.height);
     const bool wrap = Edge && v.walk.pancols;
-    const __m512 unit = _mm512_set1_ps(MP_UNIT), one = _mm512_set1_ps(1.0f);
-    const __m512 offset = _mm512_set1_ps(Mode == LaneColour ? 0.001f : 0.01f);
-    // The running sums, one entry per pixel: W, R, G, B, D (flat: S, A and the
-    // count, which differs between the lanes of clipped edge blocks).
-    alignas(64) float sums[5][kSpan];
+    // The running sums, one entry per pixel: S, A and the count, which
+    // differs between the lanes of clipped edge blocks.
     alignas(64) int32_t counts[3][kSpan];
-    if constexpr (Mode == LaneFlatten) {
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < count; ++i)
-                counts[j][i] = 0;
-    } else {
-        for (int j = 0; j < 5; ++j)
-            for (int i = 0; i < count; ++i)
-                sums[j][i] = 0.0f;
-    }
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < count; ++i)
+            counts[j][i] = 0;
     int dy0, dy1;
     tmframe::walkRows(y, v.walk, dy0, dy1);
     for (int dy = dy0; dy <= dy1; dy += t) {
-        const size_t at = size_t(y + dy) * size_t(width);
-        const uint16_t* lum = v.lum + at;
-        const uint16_t* red = nullptr;
-        if constexpr (Mode == LaneBanding || Mode == LaneColour)
-            red = v.channels + at;
-        const float* kernel = kernelRow(dy);
+        const uint16_t* lum = lumRow(v, y + dy);
         const int hw = MP_iclamp(v.lx[MP_TM_MAX_RADIUS + dy], 0, v.reach);
         for (int o = 0; o < count; o += 16) {
             const int x = x0 + o;
             const __m512i k = _mm512_loadu_si512(c + o);
-            __m512 W = _mm512_setzero_ps(), R = W, G = W, B = W, D = W;
-            __m512i S = _mm512_setzero_si512(), A = S, N = S;
-            if constexpr (Mode == LaneFlatten) {
-                S = _mm512_load_si512(counts[0] + o);
-                A = _mm512_load_si512(counts[1] + o);
-                N = _mm512_load_si512(counts[2] + o);
-            } else {
-                W = _mm512_load_ps(sums[0] + o);
-                R = _mm512_load_ps(sums[1] + o);
-                G = _mm512_load_ps(sums[2] + o);
-                B = _mm512_load_ps(sums[3] + o);
-                D = _mm512_load_ps(sums[4] + o);
-            }
+            __m512i S = _mm512_load_si512(counts[0] + o), A = _mm512_load_si512(counts[1] + o),
+                    N = _mm512_load_si512(counts[2] + o);
             for (int dx = -hw; dx <= hw; dx += t) {
                 EdgeMasks e{0xFFFF, 0, 0};
                 if constexpr (Edge) {
@@ -373,61 +578,32 @@ MP_BANDING_AVX512 void wideSums(const BandingTaskVariables& v, int y, int x0, in
                 const __mmask16 add = wrap || !Edge ? __mmask16(0xFFFF) : e.in;
                 const __m512i m = _mm512_cvtepu16_epi32(rowValues<Edge>(lum, x + dx, e, wrap, width));
                 const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(k, m));
-                if constexpr (Mode == LaneFlatten) {
-                    S = _mm512_mask_add_epi32(S, add, S, m);
-                    A = _mm512_mask_add_epi32(A, add, A, d);
-                    if constexpr (Edge)
-                        N = _mm512_mask_add_epi32(N, add, N, _mm512_set1_epi32(1));
-                    continue;
-                }
-                const __m512 kw = _mm512_set1_ps(kernel[dx]);
-                const __m512 df = _mm512_cvtepi32_ps(d);
-                __m512 w;
-                if constexpr (Mode == LaneBanding) {
-                    // MP_temp3_table[|k - P|].
-                    w = _mm512_mul_ps(kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(df, unit), offset)));
-                } else if constexpr (Mode == LaneColour) {
-                    // MP_temp4_table[65536 + P - k]: j = P - k for a brighter
-                    // neighbour, k - P - 1 for a darker one.
-                    const __m512i j = _mm512_max_epi32(
-                        _mm512_sub_epi32(m, k), _mm512_sub_epi32(_mm512_sub_epi32(k, m), _mm512_set1_epi32(1)));
-                    w = _mm512_mul_ps(
-                        kw, _mm512_div_ps(one, _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(j), unit), offset)));
-                } else {
-                    w = kw;
-                }
-                W = _mm512_mask_add_ps(W, add, W, w);
-                if constexpr (Mode == LaneBanding || Mode == LaneColour) {
-                    const __m512 r = toFloat(rowValues<Edge>(red, x + dx, e, wrap, width));
-                    const __m512 g = toFloat(rowValues<Edge>(red + plane, x + dx, e, wrap, width));
-                    const __m512 b = toFloat(rowValues<Edge>(red + 2 * plane, x + dx, e, wrap, width));
-                    R = _mm512_mask_add_ps(R, add, R, _mm512_mul_ps(w, r));
-                    G = _mm512_mask_add_ps(G, add, G, _mm512_mul_ps(w, g));
-                    B = _mm512_mask_add_ps(B, add, B, _mm512_mul_ps(w, b));
-                }
-                if constexpr (Mode == LaneBanding || Mode == LaneRecover)
-                    D = _mm512_mask_add_ps(D, add, D, _mm512_mul_ps(w, df));
+                S = _mm512_mask_add_epi32(S, add, S, m);
+                A = _mm512_mask_add_epi32(A, add, A, d);
+                if constexpr (Edge)
+                    N = _mm512_mask_add_epi32(N, add, N, _mm512_set1_epi32(1));
             }
-            if constexpr (Mode == LaneFlatten) {
-                if constexpr (!Edge) // every lane takes every column of the row
-                    N = _mm512_add_epi32(N, _mm512_set1_epi32(2 * hw / t + 1));
-                _mm512_store_si512(counts[0] + o, S);
-                _mm512_store_si512(counts[1] + o, A);
-                _mm512_store_si512(counts[2] + o, N);
-            } else {
-                _mm512_store_ps(sums[0] + o, W);
-                _mm512_store_ps(sums[1] + o, R);
-                _mm512_store_ps(sums[2] + o, G);
-                _mm512_store_ps(sums[3] + o, B);
-                _mm512_store_ps(sums[4] + o, D);
-            }
+            if constexpr (!Edge) // every lane takes every column of the row
+                N = _mm512_add_epi32(N, _mm512_set1_epi32(2 * hw / t + 1));
+            _mm512_store_si512(counts[0] + o, S);
+            _mm512_store_si512(counts[1] + o, A);
+            _mm512_store_si512(counts[2] + o, N);
         }
     }
-    for (int i = 0; i < count; ++i) {
-        if constexpr (Mode == LaneFlatten)
-            flat[i] = FlatSums{counts[2][i], counts[0][i], counts[1][i]};
-        else
-            out[i] = MeanSums{sums[0][i], sums[1][i], sums[2][i], sums[3][i], sums[4][i]};
+    for (int i = 0; i < count; ++i)
+        flat[i] = FlatSums{counts[2][i], counts[0][i], counts[1][i]};
+}
+
+// The sums of `blocks` blocks of sixteen pixels from x0 on (entry i of the
+// rows' centres and sums).
+template <int Mode, bool Edge>
+inline void wideSums(const BandingTaskVariables& v, const PixelRows& g, int i, int x0, int blocks)
+{
+    if constexpr (Mode == LaneFlatten) {
+        for (int m = 0; m < g.n; ++m)
+            wideFlatSums<Edge>(v, g.y[m], x0, blocks, g.c[m] + i, g.flat[m] + i);
+    } else {
+        wideFloatSums<Mode, Edge>(v, g, i, x0, blocks);
     }
 }
 #pragma GCC diagnostic pop
@@ -460,14 +636,22 @@ void narrowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int*
     }
 }
 
-// The same for a span of at most kSpan pixels: sixteen at a time where they may
-// go (blocks near the sides masked), the narrower walks elsewhere.
+// The same for a span [x0, x1) of at most kSpan pixels of every row of g:
+// sixteen at a time where they may go (blocks near the sides masked), the
+// narrower walks elsewhere.
 template <int Mode>
-void rowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int* c, MeanSums* out, FlatSums* flat)
+void rowSums(const BandingTaskVariables& v, const PixelRows& g, int x0, int x1)
 {
+    // Pixels [from, to) of every row on the narrower walks.
+    const auto narrow = [&](int from, int to) {
+        for (int m = 0; m < g.n; ++m) {
+            const int i = from - x0;
+            narrowSums<Mode>(v, g.y[m], from, to, g.c[m] + i, g.out[m] ? g.out[m] + i : nullptr,
+                             g.flat[m] ? g.flat[m] + i : nullptr);
+        }
+    };
     int x = x0;
 #if defined(MP_ROWS3_WIDE)
-    const auto at = [&](auto* p, int col) { return p ? p + (col - x0) : nullptr; };
     const int width = v.walk.width;
     if (wideEdges(v)) {
         // Left edge blocks, the inner ones, right edge blocks while sixteen
@@ -476,25 +660,37 @@ void rowSums(const BandingTaskVariables& v, int y, int x0, int x1, const int* c,
         const int inner = MP_imin(end, MP_imax(x0, v.reach));
         const int left = MP_imin((inner - x0 + 15) / 16, (end - x0) / 16);
         if (left > 0)
-            wideSums<Mode, true>(v, y, x0, left, c, out, flat);
+            wideSums<Mode, true>(v, g, 0, x0, left);
         x = x0 + 16 * left;
         if (const int blocks = wideBlocks(v, x, x1)) {
-            wideSums<Mode, false>(v, y, x, blocks, c + (x - x0), at(out, x), at(flat, x));
+            wideSums<Mode, false>(v, g, x - x0, x, blocks);
             x += 16 * blocks;
         }
         const int right = (end - x) / 16;
         if (right > 0 && x + 15 + v.reach > width - 1) {
-            wideSums<Mode, true>(v, y, x, right, c + (x - x0), at(out, x), at(flat, x));
+            wideSums<Mode, true>(v, g, x - x0, x, right);
             x += 16 * right;
         }
     } else if (const int blocks = wideBlocks(v, MP_imax(x0, v.reach), x1)) {
         const int first = MP_imax(x0, v.reach);
-        narrowSums<Mode>(v, y, x0, first, c, out, flat);
-        wideSums<Mode, false>(v, y, first, blocks, c + (first - x0), at(out, first), at(flat, first));
+        narrow(x0, first);
+        wideSums<Mode, false>(v, g, first - x0, first, blocks);
         x = first + 16 * blocks;
     }
+    // A tail of fewer than sixteen pixels: one more block ending at x1 (the
+    // pixels it shares with the block before get the same sums again).
+    if (v.wide && x < x1 && x1 - x0 >= 16) {
+        const int b = x1 - 16;
+        if (b >= v.reach && b + 15 + v.reach <= width - 1) {
+            wideSums<Mode, false>(v, g, b - x0, b, 1);
+            x = x1;
+        } else if (wideEdges(v)) {
+            wideSums<Mode, true>(v, g, b - x0, b, 1);
+            x = x1;
+        }
+    }
 #endif
-    narrowSums<Mode>(v, y, x, x1, c + (x - x0), out ? out + (x - x0) : nullptr, flat ? flat + (x - x0) : nullptr);
+    narrow(x, x1);
 }
 
 // Luminance of scaled channels, summed red, green, blue.
@@ -661,26 +857,55 @@ void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel, Lanes lan
 {
     const BandingTaskVariables& v = vars(t);
     const MP_Params* p = MP_TaskKernelParams(t);
-    int centres[kSpan];
-    MeanSums sums[kSpan];
-    FlatSums flat[kSpan];
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* lum = lumRow(v, y);
-        for (int a = x0; a < x1; a += kSpan) {
-            const int b = MP_imin(x1, a + kSpan);
-            for (int x = a; x < b; ++x)
-                centres[x - a] = lum[x];
-            rowSums<Mode>(v, y, a, b, centres, sums, flat);
-            prefetchTables<Mode>(centres, sums, flat, b - a);
-            const uint16_t* s = v.frame.srcRow(y) + 3 * size_t(a);
-            uint16_t* d = v.frame.dstRow(y) + 3 * size_t(a);
-            const int done = lanes(v, p, centres, sums, s, d, b - a);
-            s += 3 * done;
-            d += 3 * done;
-            for (int x = a + done; x < b; ++x, s += 3, d += 3)
-                pixel(v, p, centres[x - a], sums[x - a], flat[x - a], s, d);
+    int centres[kGroup][kSpan];
+    MeanSums sums[kGroup][kSpan];
+    FlatSums flat[kGroup][kSpan];
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]), step = v.walk.loopstep;
+    // The weighted sixteen-pixel walks take rows top + j, top + j + step, ...
+    // of each stretch of size x step rows together; the others one row at a time.
+    const int size = (Mode == LaneBanding || Mode == LaneColour) && v.wide ? kGroup : 1;
+    for (int top = first; top < end; top += size * step)
+        for (int j = 0; j < step && top + j < end; ++j) {
+            PixelRows g;
+            for (int m = 0; m < size && top + j + m * step < end; ++m, ++g.n) {
+                g.y[m] = top + j + m * step;
+                g.c[m] = centres[m];
+                g.out[m] = sums[m];
+                g.flat[m] = flat[m];
+            }
+            for (int a = x0; a < x1; a += kSpan) {
+                const int b = MP_imin(x1, a + kSpan);
+                for (int m = 0; m < g.n; ++m) {
+                    const uint16_t* lum = lumRow(v, g.y[m]);
+                    for (int x = a; x < b; ++x)
+                        centres[m][x - a] = lum[x];
+                }
+#if defined(MP_ROWS3_WIDE)
+                // The rows of the next span arrive while this one is walked:
+                // those of the first row, and the lowest of the others.
+                if constexpr (Mode == LaneBanding || Mode == LaneColour) {
+                    if (v.wide) {
+                        const bool next = b < x1;
+                        const int from = next ? b : x0, to = MP_imin(x1, from + kSpan);
+                        for (int m = 0; m < g.n; ++m)
+                            if (next || g.y[m] + 1 < end)
+                                prefetchSpan(v, next ? g.y[m] : g.y[m] + 1, from, to, m == 0 && step >= 8, true);
+                    }
+                }
+#endif
+                rowSums<Mode>(v, g, a, b);
+                for (int m = 0; m < g.n; ++m) {
+                    prefetchTables<Mode>(centres[m], sums[m], flat[m], b - a);
+                    const uint16_t* s = v.frame.srcRow(g.y[m]) + 3 * size_t(a);
+                    uint16_t* d = v.frame.dstRow(g.y[m]) + 3 * size_t(a);
+                    const int done = lanes(v, p, centres[m], sums[m], s, d, b - a);
+                    s += 3 * done;
+                    d += 3 * done;
+                    for (int x = a + done; x < b; ++x, s += 3, d += 3)
+                        pixel(v, p, centres[m][x - a], sums[m][x - a], flat[m][x - a], s, d);
+                }
+            }
         }
-    }
 }
 template <int Mode, class Pixel>
 void reducedRows(const TaskFuncParams& t, Pixel pixel)
@@ -695,20 +920,9 @@ void lumPlaneRows(const TaskFuncParams& t)
     const BandingTaskVariables& v = vars(t);
     const MP_rows3::LumPlaneWeights w = MP_rows3::LumPlaneWeights::of(MP_TaskKernelParams(t));
     const int width = v.walk.width;
-    const size_t plane = size_t(width) * size_t(v.walk.height);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* s = v.plane + size_t(y) * size_t(width) * 3;
         MP_rows3::lumPlaneRow(s, const_cast<uint16_t*>(lumRow(v, y)), width, w);
-        if (v.channels) {
-            uint16_t* r = v.channels + size_t(y) * size_t(width);
-            uint16_t* g = r + plane;
-            uint16_t* b = g + plane;
-            for (int x = 0; x < width; ++x, s += 3) {
-                r[x] = s[0];
-                g[x] = s[1];
-                b[x] = s[2];
-            }
-        }
     }
 }
 
@@ -822,14 +1036,7 @@ int runEffect(const Effect& e, int width, int height, void* src, void* dst, MP_P
     // The flat-area lanes sum plane values in 32 bits: at most 32767 samples.
     const int64_t samples = int64_t(2 * v.reach / walk.c + 1) * int64_t(2 * walk.d / walk.c + 1);
     v.lanes = MP_UseAvx2() && (!flatten || samples < 32768);
-    // The sixteen-pixel walks; those that sum colours read them from planes
-    // made with the luminance plane (without them the eight-pixel walks run).
-    MP_Owned channels;
     v.wide = v.lanes && MP_UseAvx512();
-    if (v.wide && !flatten && !recover) {
-        v.channels = static_cast<uint16_t*>(channels.p = MP_AllocLarge(size_t(planeBytes) * 3));
-        v.wide = v.channels != nullptr;
-    }
     BandingTaskParams = MP_TaskParams(params, &v);
 
     const MP_PassWatch watch;
@@ -1037,6 +1244,26 @@ void MP_Task_calcPixelDeNoiseColor(TaskFuncParams t)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Sixteen pixels of a row as three float channels, and sixteen pixels'
+// channels (whole numbers 0..65535) written back interleaved.
+alignas(64) constexpr uint16_t kJoinFirst[32] = {0, 16, 32, 1, 17, 33, 2,  18, 34, 3,  19, 35, 4,  20, 36, 5,
+                                                 21, 37, 6, 22, 38, 7, 23, 39, 8, 24, 40, 9, 25, 41, 10, 26};
+alignas(64) constexpr uint16_t kJoinLast[32] = {42, 11, 27, 43, 12, 28, 44, 13, 29, 45, 14, 30, 46, 15, 31, 47};
+MP_BANDING_AVX512 inline void splitPixels(const uint16_t* s, __m512* c)
+{
+    splitChannels(_mm512_loadu_si512(s),
+                  _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32))), c);
+}
+MP_BANDING_AVX512 inline void joinPixels(const __m512i* n, uint16_t* d)
+{
+    const __m512i rg = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi32_epi16(n[0])),
+                                          _mm512_cvtepi32_epi16(n[1]), 1);
+    const __m512i b = _mm512_zextsi256_si512(_mm512_cvtepi32_epi16(n[2]));
+    _mm512_storeu_si512(d, _mm512_permutex2var_epi16(rg, _mm512_load_si512(kJoinFirst), b));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32),
+                        _mm512_castsi512_si256(_mm512_permutex2var_epi16(rg, _mm512_load_si512(kJoinLast), b)));
+}
+
 // The reduced colour rule for the first pixels of a span, sixteen at a time in
 // AVX-512 lanes with the same single-precision operations in the same order
 // (a pixel without samples keeps its value); returns how many it did.
@@ -1048,14 +1275,14 @@ MP_BANDING_AVX512 int colourLanes(const BandingTaskVariables& v, const MP_Params
     const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f), strength = _mm512_set1_ps(v.s);
     int done = 0;
     for (; done + 16 <= count; done += 16, s += 48, d += 48) {
-        alignas(64) float W[16], C[3][16], k[16], raw[3][16];
+        alignas(64) float W[16], C[3][16], k[16];
         for (int i = 0; i < 16; ++i) {
             const MeanSums& m = sums[done + i];
             W[i] = m.W, C[0][i] = m.R, C[1][i] = m.G, C[2][i] = m.B;
             k[i] = MP_temp2_table[centres[done + i]];
-            for (int c = 0; c < 3; ++c)
-                raw[c][i] = float(s[3 * i + c]);
         }
+        __m512 raw[3];
+        splitPixels(s, raw);
         const __m512 w = _mm512_load_ps(W), kk = _mm512_load_ps(k);
         const __mmask16 some = _mm512_cmp_ps_mask(w, zero, _CMP_GT_OQ);
         __m512 mean[3];
@@ -1069,21 +1296,18 @@ MP_BANDING_AVX512 int colourLanes(const BandingTaskVariables& v, const MP_Params
         const __m512 P0 = _mm512_cvtepi32_ps(_mm512_loadu_si512(centres + done));
         const __m512 K = _mm512_mul_ps(_mm512_mul_ps(_mm512_div_ps(P0, lum), strength), kk);
         const __m512 own = _mm512_add_ps(_mm512_sub_ps(one, kk), _mm512_mul_ps(kk, _mm512_sub_ps(one, strength)));
-        alignas(64) int32_t out[3][16];
+        __m512i out[3];
         for (int c = 0; c < 3; ++c) {
-            const __m512 r = _mm512_load_ps(raw[c]);
+            const __m512 r = raw[c];
             const __m512 e = _mm512_add_ps(_mm512_mul_ps(r, own), _mm512_mul_ps(mean[c], K));
             // MP_Store16: 0 unless above 0, 65535 from 65535 on, else truncated.
             const __mmask16 above = _mm512_cmp_ps_mask(e, zero, _CMP_GT_OQ);
             const __mmask16 below = _mm512_cmp_ps_mask(e, _mm512_set1_ps(65535.0f), _CMP_LT_OQ);
             __m512i n = _mm512_maskz_cvttps_epi32(above & below, e);
             n = _mm512_mask_mov_epi32(n, above & __mmask16(~below), _mm512_set1_epi32(65535));
-            n = _mm512_mask_blend_epi32(some, _mm512_cvttps_epi32(r), n);
-            _mm512_store_si512(out[c], n);
+            out[c] = _mm512_mask_blend_epi32(some, _mm512_cvttps_epi32(r), n);
         }
-        for (int i = 0; i < 16; ++i)
-            for (int c = 0; c < 3; ++c)
-                d[3 * i + c] = uint16_t(out[c][i]);
+        joinPixels(out, d);
     }
     return done;
 }
@@ -1210,7 +1434,9 @@ void MP_Task_calcPixelDeNoiseRecoverReduced(TaskFuncParams t)
                 M[x - a] = recoverLuminance(p, c[x - a]);
                 centres[x - a] = MP_UnitIndex(M[x - a]);
             }
-            rowSums<LaneRecover>(v, y, a, b, centres, sums, nullptr);
+            PixelRows g;
+            g.n = 1, g.y[0] = y, g.c[0] = centres, g.out[0] = sums, g.flat[0] = nullptr;
+            rowSums<LaneRecover>(v, g, a, b);
             for (int x = a; x < b; ++x)
                 __builtin_prefetch(&MP_temp2_table[centres[x - a]]);
             uint16_t* d = v.frame.dstRow(y) + 3 * size_t(a);
