@@ -365,6 +365,27 @@ template <class V>
     }
 }
 
+// The weights W (pitch wp) of the tile's candidate at (cx, cy) for its first
+// pixel into the tile's sums.
+template <class V, int Values>
+[[gnu::always_inline]] inline void hdTileAccumulate(const HDTile& tile, const float* W, int wp, size_t width, int cx,
+                                                   int cy, int cols, int rows)
+{
+    for (int r = 0; r < rows; ++r) {
+        const size_t at = size_t(cy + r) * width + size_t(cx);
+        const float* v[3];
+        float* s[3];
+        for (int k = 0; k < Values; ++k) {
+            v[k] = tile.val[k] + at;
+            s[k] = tile.s[k] + r * kTileCols;
+        }
+        const float* Wr = W + r * wp;
+        float* sw = tile.sw + r * kTileCols;
+        const int c = hdAccumulate<V, Values>(Wr, sw, s, v, 0, cols);
+        hdAccumulate<float, Values>(Wr, sw, s, v, c, cols);
+    }
+}
+
 // The sums of one tile (columns x0 .. x0 + cols - 1, rows y0 .. y0 + rows - 1)
 // over every candidate: lanes of V, the last columns one by one. The sums
 // start at 0.
@@ -382,26 +403,6 @@ template <class V, int Values>
     int toff[termCount(kMaxPatchChroma)];
     for (int t = 0; t < off.terms; ++t)
         toff[t] = (K + off.ty[t]) * pitch + K + off.tx[t];
-    // Candidate j's weights (pitch `wp`, at the tile's first pixel) into the sums.
-    const auto accumulate = [&](const float* W, int wp, int ox, int oy) {
-        for (int r = 0; r < rows; ++r) {
-            const size_t at = size_t(y0 + r + oy) * width + size_t(x0 + ox);
-            const float* v[3];
-            float* s[3];
-            for (int k = 0; k < Values; ++k) {
-                v[k] = tile.val[k] + at;
-                s[k] = tile.s[k] + r * kTileCols;
-            }
-            const float* Wr = W + r * wp;
-            float* sw = tile.sw + r * kTileCols;
-            const int c = hdAccumulate<V, Values>(Wr, sw, s, v, 0, cols);
-            hdAccumulate<float, Values>(Wr, sw, s, v, c, cols);
-        }
-    };
-    const auto alone = [&](int ox, int oy) {
-        hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0, y0, cols, rows, wk.weight);
-        accumulate(wk.weight, cols, ox, oy);
-    };
     const int m = off.candidates, half = m / 2;
     int keptAt[termCount(kMaxSearchLum) / 2 + 1];
     size_t used = 0;
@@ -412,7 +413,8 @@ template <class V, int Values>
         const size_t box = size_t(bw) * size_t(bh);
         if (4 * box > 7 * area || used + box > wk.keptSize) {
             keptAt[j] = -1;
-            alone(ox, oy);
+            hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0, y0, cols, rows, wk.weight);
+            hdTileAccumulate<V, Values>(tile, wk.weight, cols, width, x0 + ox, y0 + oy, cols, rows);
             continue;
         }
         float* W = wk.kept + used;
@@ -420,18 +422,21 @@ template <class V, int Values>
         used += box;
         hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0 - MP_imax(0, ox), y0 - MP_imax(0, oy),
                         bw, bh, W);
-        accumulate(W + MP_imax(0, oy) * bw + MP_imax(0, ox), bw, ox, oy);
+        hdTileAccumulate<V, Values>(tile, W + MP_imax(0, oy) * bw + MP_imax(0, ox), bw, width, x0 + ox, y0 + oy, cols,
+                                    rows);
     }
     for (int j = half; j < m; ++j) {
         const int ox = off.cx[j], oy = off.cy[j];
         const int mirror = m - 1 - j;
         if (mirror >= half || keptAt[mirror] < 0) {
-            alone(ox, oy);
+            hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0, y0, cols, rows, wk.weight);
+            hdTileAccumulate<V, Values>(tile, wk.weight, cols, width, x0 + ox, y0 + oy, cols, rows);
             continue;
         }
+        // The mirrored candidate's weight at this pixel shifted by the offset.
         const int bw = cols + std::abs(ox);
-        const float* W = wk.kept + keptAt[mirror];
-        accumulate(W + MP_imax(0, oy) * bw + MP_imax(0, ox), bw, ox, oy);
+        const float* W = wk.kept + keptAt[mirror] + MP_imax(0, oy) * bw + MP_imax(0, ox);
+        hdTileAccumulate<V, Values>(tile, W, bw, width, x0 + ox, y0 + oy, cols, rows);
     }
 }
 
