@@ -90,18 +90,42 @@ struct HDPatch
 // the patch distances of the tile's pixels from them (each pixel adds its
 // terms in the same order with the same single-precision operations as a
 // pixel done alone), the weights from the table, and the weighted sums kept
-// per pixel of the tile. The working block of a task holds the terms, the
-// candidates, the differences, the indices, the weights and the sums.
+// per pixel of the tile.
+//
+// Candidates come in opposite pairs (the k-th from the end of the search
+// order is the k-th from the start mirrored), and pixel p's distance to its
+// candidate p + o is pixel (p + o)'s distance to its candidate p, term for
+// term: each squared difference only changes sign inside the square. So the
+// weights of a candidate of the first half are worked over the tile and the
+// tile shifted back by the offset, kept, and read again for the mirrored
+// candidate of the second half; the sums still take the candidates in their
+// order. A candidate whose shifted box would cost about as much as the two
+// tiles alone, or that would overflow the kept weights, is worked twice.
+//
+// The working block of a task holds the terms, the candidates, the
+// differences, one row of indices, the weights, the sums and the kept
+// weights.
 constexpr int kTileRows = 8;
 constexpr int kTileCols = 64;
 constexpr int kTilePixels = kTileRows * kTileCols;
+constexpr size_t kKeptBudget = size_t(128) * 1024; // floats of kept weights at most
 
 constexpr size_t termCount(int K) { return size_t(2 * K * K + 2 * K + 1); }
+size_t diffFloats(int K, int L)
+{
+    return size_t(kTileRows + L + 2 * K) * size_t(kTileCols + L + 2 * K);
+}
+size_t keptFloats(int L)
+{
+    const size_t half = termCount(L) / 2;
+    const size_t most = half * (size_t(7) * kTilePixels / 4);
+    return most < kKeptBudget ? most : kKeptBudget;
+}
 size_t workFloats(int K, int L, bool chroma)
 {
     const size_t terms = termCount(K), candidates = termCount(L);
-    const size_t diffs = size_t(kTileRows + 2 * K) * size_t(kTileCols + 2 * K);
-    return 3 * terms + 2 * candidates + diffs + 2 * size_t(kTilePixels) + (chroma ? 6 : 4) * size_t(kTilePixels);
+    return 3 * terms + 2 * candidates + diffFloats(K, L) + size_t(kTileCols + L) + size_t(kTilePixels) +
+           (chroma ? 6 : 4) * size_t(kTilePixels) + keptFloats(L);
 }
 
 // Patch terms and search candidates as picture offsets, in the order every
@@ -169,17 +193,21 @@ struct HDTile
 struct HDTileWork
 {
     float* diff;
-    int32_t* index;
+    int32_t* index; // one row
     float* weight;
     float* sums; // 4 (luminance) or 6 (chrominance) x kTilePixels
+    float* kept;
+    size_t keptSize;
 };
 
-HDTileWork layTileWork(float* block, int K, int L)
+HDTileWork layTileWork(float* block, int K, int L, bool chroma)
 {
     float* diff = block + 3 * termCount(K) + 2 * termCount(L);
-    int32_t* index = reinterpret_cast<int32_t*>(diff + size_t(kTileRows + 2 * K) * size_t(kTileCols + 2 * K));
-    float* weight = reinterpret_cast<float*>(index + kTilePixels);
-    return {diff, index, weight, weight + kTilePixels};
+    int32_t* index = reinterpret_cast<int32_t*>(diff + diffFloats(K, L));
+    float* weight = reinterpret_cast<float*>(index + kTileCols + L);
+    float* sums = weight + kTilePixels;
+    float* kept = sums + (chroma ? 6 : 4) * size_t(kTilePixels);
+    return {diff, index, weight, sums, kept, keptFloats(L)};
 }
 
 // The vector types below pass through inlined helpers only.
@@ -316,14 +344,56 @@ template <class V, int Values>
         W[i] = table[index[i]];
 }
 
+// The weights of candidate (ox, oy) of the pixels of the box bw x bh from
+// (bx, by) into W (pitch bw).
+template <class V>
+[[gnu::always_inline]] inline void hdBoxWeights(const HDOffsets& off, const int* toff, const HDTileWork& wk,
+                                               const float* cmp, size_t width, int K, int pitch, int ox, int oy,
+                                               int bx, int by, int bw, int bh, float* W)
+{
+    for (int r = 0; r < bh + 2 * K; ++r) {
+        const float* a = cmp + size_t(by - K + r) * width + size_t(bx - K);
+        const float* b = a + ptrdiff_t(oy) * ptrdiff_t(width) + ox;
+        hdDiffs<V>(a, b, wk.diff + r * pitch, 0, bw + 2 * K);
+    }
+    for (int r = 0; r < bh; ++r) {
+        const float* d = wk.diff + r * pitch;
+        int c = hdDistances<V, 4>(off, toff, d, wk.index, 0, bw);
+        c = hdDistances<V, 1>(off, toff, d, wk.index, c, bw);
+        hdDistances<float, 1>(off, toff, d, wk.index, c, bw);
+        hdWeights(wk.index, W + r * bw, bw);
+    }
+}
+
+// The weights W (pitch wp) of the tile's candidate at (cx, cy) for its first
+// pixel into the tile's sums.
+template <class V, int Values>
+[[gnu::always_inline]] inline void hdTileAccumulate(const HDTile& tile, const float* W, int wp, size_t width, int cx,
+                                                   int cy, int cols, int rows)
+{
+    for (int r = 0; r < rows; ++r) {
+        const size_t at = size_t(cy + r) * width + size_t(cx);
+        const float* v[3];
+        float* s[3];
+        for (int k = 0; k < Values; ++k) {
+            v[k] = tile.val[k] + at;
+            s[k] = tile.s[k] + r * kTileCols;
+        }
+        const float* Wr = W + r * wp;
+        float* sw = tile.sw + r * kTileCols;
+        const int c = hdAccumulate<V, Values>(Wr, sw, s, v, 0, cols);
+        hdAccumulate<float, Values>(Wr, sw, s, v, c, cols);
+    }
+}
+
 // The sums of one tile (columns x0 .. x0 + cols - 1, rows y0 .. y0 + rows - 1)
 // over every candidate: lanes of V, the last columns one by one. The sums
 // start at 0.
 template <class V, int Values>
 [[gnu::always_inline]] inline void hdTileSumsOf(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk,
-                                               size_t width, int K, int x0, int y0, int cols, int rows)
+                                               size_t width, int K, int L, int x0, int y0, int cols, int rows)
 {
-    const int pitch = kTileCols + 2 * K, dcols = cols + 2 * K;
+    const int pitch = kTileCols + L + 2 * K;
     const int pixels = rows * kTileCols;
     for (int i = 0; i < pixels; ++i) {
         tile.sw[i] = 0.0f;
@@ -333,39 +403,40 @@ template <class V, int Values>
     int toff[termCount(kMaxPatchChroma)];
     for (int t = 0; t < off.terms; ++t)
         toff[t] = (K + off.ty[t]) * pitch + K + off.tx[t];
-    for (int j = 0; j < off.candidates; ++j) {
+    const int m = off.candidates, half = m / 2;
+    int keptAt[termCount(kMaxSearchLum) / 2 + 1];
+    size_t used = 0;
+    const size_t area = size_t(rows) * size_t(cols);
+    for (int j = 0; j < half; ++j) {
         const int ox = off.cx[j], oy = off.cy[j];
-        for (int r = 0; r < rows + 2 * K; ++r) {
-            const float* a = tile.cmp + size_t(y0 - K + r) * width + size_t(x0 - K);
-            const float* b = a + ptrdiff_t(oy) * ptrdiff_t(width) + ox;
-            hdDiffs<V>(a, b, wk.diff + r * pitch, 0, dcols);
+        const int bw = cols + std::abs(ox), bh = rows + std::abs(oy);
+        const size_t box = size_t(bw) * size_t(bh);
+        if (4 * box > 7 * area || used + box > wk.keptSize) {
+            keptAt[j] = -1;
+            hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0, y0, cols, rows, wk.weight);
+            hdTileAccumulate<V, Values>(tile, wk.weight, cols, width, x0 + ox, y0 + oy, cols, rows);
+            continue;
         }
-        for (int r = 0; r < rows; ++r) {
-            const float* d = wk.diff + r * pitch;
-            int32_t* index = wk.index + r * kTileCols;
-            int c = hdDistances<V, 4>(off, toff, d, index, 0, cols);
-            c = hdDistances<V, 1>(off, toff, d, index, c, cols);
-            hdDistances<float, 1>(off, toff, d, index, c, cols);
+        float* W = wk.kept + used;
+        keptAt[j] = int(used);
+        used += box;
+        hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0 - MP_imax(0, ox), y0 - MP_imax(0, oy),
+                        bw, bh, W);
+        hdTileAccumulate<V, Values>(tile, W + MP_imax(0, oy) * bw + MP_imax(0, ox), bw, width, x0 + ox, y0 + oy, cols,
+                                    rows);
+    }
+    for (int j = half; j < m; ++j) {
+        const int ox = off.cx[j], oy = off.cy[j];
+        const int mirror = m - 1 - j;
+        if (mirror >= half || keptAt[mirror] < 0) {
+            hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0, y0, cols, rows, wk.weight);
+            hdTileAccumulate<V, Values>(tile, wk.weight, cols, width, x0 + ox, y0 + oy, cols, rows);
+            continue;
         }
-        if (cols == kTileCols) {
-            hdWeights(wk.index, wk.weight, rows * kTileCols);
-        } else {
-            for (int r = 0; r < rows; ++r)
-                hdWeights(wk.index + r * kTileCols, wk.weight + r * kTileCols, cols);
-        }
-        for (int r = 0; r < rows; ++r) {
-            const size_t at = size_t(y0 + r + oy) * width + size_t(x0 + ox);
-            const float* v[3];
-            float* s[3];
-            for (int k = 0; k < Values; ++k) {
-                v[k] = tile.val[k] + at;
-                s[k] = tile.s[k] + r * kTileCols;
-            }
-            const float* W = wk.weight + r * kTileCols;
-            float* sw = tile.sw + r * kTileCols;
-            const int c = hdAccumulate<V, Values>(W, sw, s, v, 0, cols);
-            hdAccumulate<float, Values>(W, sw, s, v, c, cols);
-        }
+        // The mirrored candidate's weight at this pixel shifted by the offset.
+        const int bw = cols + std::abs(ox);
+        const float* W = wk.kept + keptAt[mirror] + MP_imax(0, oy) * bw + MP_imax(0, ox);
+        hdTileAccumulate<V, Values>(tile, W, bw, width, x0 + ox, y0 + oy, cols, rows);
     }
 }
 
@@ -374,45 +445,45 @@ template <class V, int Values>
 // start at 0.
 template <class V>
 [[gnu::always_inline]] inline void hdTileSums(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk,
-                                             size_t width, int K, int x0, int y0, int cols, int rows)
+                                             size_t width, int K, int L, int x0, int y0, int cols, int rows)
 {
     if (tile.values == 3)
-        hdTileSumsOf<V, 3>(off, tile, wk, width, K, x0, y0, cols, rows);
+        hdTileSumsOf<V, 3>(off, tile, wk, width, K, L, x0, y0, cols, rows);
     else
-        hdTileSumsOf<V, 1>(off, tile, wk, width, K, x0, y0, cols, rows);
+        hdTileSumsOf<V, 1>(off, tile, wk, width, K, L, x0, y0, cols, rows);
 }
 
-void hdTileSumsPlain(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk, size_t width, int K, int x0,
-                     int y0, int cols, int rows)
+void hdTileSumsPlain(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk, size_t width, int K, int L,
+                     int x0, int y0, int cols, int rows)
 {
-    hdTileSums<HDVec4>(off, tile, wk, width, K, x0, y0, cols, rows);
+    hdTileSums<HDVec4>(off, tile, wk, width, K, L, x0, y0, cols, rows);
 }
 
 #if defined(MP_ROWS3_WIDE)
 MP_ROWS3_AVX2 void hdTileSumsAvx2(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk, size_t width,
-                                  int K, int x0, int y0, int cols, int rows)
+                                  int K, int L, int x0, int y0, int cols, int rows)
 {
-    hdTileSums<HDVec8>(off, tile, wk, width, K, x0, y0, cols, rows);
+    hdTileSums<HDVec8>(off, tile, wk, width, K, L, x0, y0, cols, rows);
 }
 __attribute__((target("avx2,avx512f"))) void hdTileSumsAvx512(const HDOffsets& off, const HDTile& tile,
-                                                              const HDTileWork& wk, size_t width, int K, int x0,
-                                                              int y0, int cols, int rows)
+                                                              const HDTileWork& wk, size_t width, int K, int L,
+                                                              int x0, int y0, int cols, int rows)
 {
-    hdTileSums<HDVec16>(off, tile, wk, width, K, x0, y0, cols, rows);
+    hdTileSums<HDVec16>(off, tile, wk, width, K, L, x0, y0, cols, rows);
 }
 #endif
 #pragma GCC diagnostic pop
 
-void hdTileSumsBest(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk, size_t width, int K, int x0,
-                    int y0, int cols, int rows)
+void hdTileSumsBest(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk, size_t width, int K, int L,
+                    int x0, int y0, int cols, int rows)
 {
 #if defined(MP_ROWS3_WIDE)
     if (MP_UseAvx512())
-        return hdTileSumsAvx512(off, tile, wk, width, K, x0, y0, cols, rows);
+        return hdTileSumsAvx512(off, tile, wk, width, K, L, x0, y0, cols, rows);
     if (MP_UseAvx2())
-        return hdTileSumsAvx2(off, tile, wk, width, K, x0, y0, cols, rows);
+        return hdTileSumsAvx2(off, tile, wk, width, K, L, x0, y0, cols, rows);
 #endif
-    hdTileSumsPlain(off, tile, wk, width, K, x0, y0, cols, rows);
+    hdTileSumsPlain(off, tile, wk, width, K, L, x0, y0, cols, rows);
 }
 
 // --- Border path ---------------------------------------------------------------------------------
@@ -577,7 +648,7 @@ void lumInterior(const HDTaskVariables& v, const MP_Params* p, const HDOffsets& 
                  int x0, int x1, int y0, int y1)
 {
     const size_t w = size_t(v.width);
-    const HDTileWork wk = layTileWork(work, K, L);
+    const HDTileWork wk = layTileWork(work, K, L, false);
     HDTile tile;
     tile.cmp = v.lum;
     tile.values = 3;
@@ -590,7 +661,7 @@ void lumInterior(const HDTaskVariables& v, const MP_Params* p, const HDOffsets& 
         const int rows = MP_imin(kTileRows, y1 - ty);
         for (int tx = x0; tx < x1; tx += kTileCols) {
             const int cols = MP_imin(kTileCols, x1 - tx);
-            hdTileSumsBest(off, tile, wk, w, K, tx, ty, cols, rows);
+            hdTileSumsBest(off, tile, wk, w, K, L, tx, ty, cols, rows);
             for (int r = 0; r < rows; ++r)
                 for (int c = 0; c < cols; ++c) {
                     const int k = r * kTileCols + c;
@@ -698,7 +769,7 @@ void chromaTask(TaskFuncParams t)
     }
     if (!inner)
         return;
-    const HDTileWork wk = layTileWork(work.p, patch.K, patch.L);
+    const HDTileWork wk = layTileWork(work.p, patch.K, patch.L, true);
     for (int ty = iy0; ty < iy1; ty += kTileRows) {
         const int rows = MP_imin(kTileRows, iy1 - ty);
         for (int tx = ix0; tx < ix1; tx += kTileCols) {
@@ -712,7 +783,7 @@ void chromaTask(TaskFuncParams t)
                 tile.sw = wk.sums + size_t(2 * c) * kTilePixels;
                 tile.s[0] = wk.sums + size_t(2 * c + 1) * kTilePixels;
                 tile.s[1] = tile.s[2] = nullptr;
-                hdTileSumsBest(off, tile, wk, w, patch.K, tx, ty, cols, rows);
+                hdTileSumsBest(off, tile, wk, w, patch.K, patch.L, tx, ty, cols, rows);
             }
             for (int r = 0; r < rows; ++r)
                 for (int c = 0; c < cols; ++c) {
