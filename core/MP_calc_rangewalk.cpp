@@ -197,7 +197,7 @@ __attribute__((target("avx2"))) void walkLanes(const MP_RangeWalk& w, int x0, in
 // --- AVX-512: sixteen lanes a vector -----------------------------------------------------
 // Every lane computes its range weight by the table's own expression (the
 // divider is far quicker than the gathers on this class of processor), so the
-// walk reads only the planes. Four vectors (64 pixels) go side by side inside
+// walk reads only the planes (and the power table for its power sums). Four vectors (64 pixels) go side by side inside
 // the row, sixteen at a time near the borders, where the lanes whose column
 // lies outside the picture leave their sums as they are.
 
@@ -207,6 +207,17 @@ __attribute__((target("avx2"))) void walkLanes(const MP_RangeWalk& w, int x0, in
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// What the P sums of a wide walk add: the luminances (walks without power
+// sums and without colours), the power table's entries at the differences, or
+// the signed square roots of the differences that the edge enhancer's power
+// table holds, worked out in the lanes (MP_RangeWalk::signedRootPower).
+enum class PowerSums
+{
+    None,
+    Table,
+    SignedRoot
+};
 
 struct Lanes16
 {
@@ -223,36 +234,62 @@ MP_RANGEWALK512 inline __m512i load16(__mmask16 in, const void* p)
     return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(in, p));
 }
 
-// The range weight 1 / (i c + e) of the differences m - k, with i = d for
-// d >= 0 and -d - 1 below (the entry 65536 + d of the range table).
-MP_RANGEWALK512 inline __m512 rangeWeights(__m512i m, __m512i k, __m512 offset)
-{
-    const __m512i d = _mm512_sub_epi32(m, k);
-    const __m512i i = _mm512_xor_si512(d, _mm512_srai_epi32(d, 31));
-    return _mm512_div_ps(_mm512_set1_ps(1.0f),
-                         _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(i), _mm512_set1_ps(1.5259022e-05f)), offset));
-}
-
-template <bool Colours>
-MP_RANGEWALK512 inline void addLanes16(Lanes16& a, __m512 kw, __m512 offset, const MP_RangeWalk& w, size_t at)
-{
-    const __m512i m = load16(w.lum + at);
-    const __m512 q = _mm512_mul_ps(kw, rangeWeights(m, a.k, offset));
-    a.Q = _mm512_add_ps(a.Q, q);
-    if constexpr (!Colours)
-        a.P = _mm512_add_ps(a.P, _mm512_mul_ps(q, _mm512_cvtepi32_ps(m)));
-    if constexpr (Colours) {
-        a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[0] + at))));
-        a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[1] + at))));
-        a.B = _mm512_add_ps(a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[2] + at))));
-    }
-}
-
 // The address of element `index` (possibly before the row: only the lanes
 // inside are read) of a plane, formed as a number.
 inline const void* laneAddress(const uint16_t* plane, ptrdiff_t index)
 {
     return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(plane) + uintptr_t(index * 2));
+}
+
+// One sample of sixteen lanes of luminances m, the channels (with `Colours`)
+// at element `at` of the planes; with `Masked` only the lanes `in` add to
+// their sums. The range weight is the table's expression 1 / (i c + e) with
+// i = d for d = m - k >= 0 and -d - 1 below: the same single-precision
+// operations as the table pass, so the same bits as entry 65536 + d.
+template <bool Colours, PowerSums Power, bool Masked>
+MP_RANGEWALK512 __attribute__((always_inline)) inline void addLanes16(Lanes16& a, __m512 kw, __m512 offset,
+                                                                      const MP_RangeWalk& w, __m512i m, __mmask16 in,
+                                                                      ptrdiff_t at)
+{
+    const __m512i d = _mm512_sub_epi32(m, a.k);
+    const __m512i i = _mm512_xor_si512(d, _mm512_srai_epi32(d, 31));
+    const __m512 x = _mm512_mul_ps(_mm512_cvtepi32_ps(i), _mm512_set1_ps(1.5259022e-05f));
+    const __m512 q = _mm512_mul_ps(kw, _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_add_ps(x, offset)));
+    constexpr bool sumsP = Power != PowerSums::None || !Colours;
+    __m512 p = _mm512_setzero_ps();
+    if constexpr (Power == PowerSums::SignedRoot) {
+        // -sqrt for d >= 0 (sign bit of d clear), +sqrt below; the square root
+        // is correctly rounded, as sqrtf is.
+        const __m512i flip = _mm512_andnot_si512(d, _mm512_set1_epi32(int32_t(0x80000000u)));
+        p = _mm512_mul_ps(q, _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(_mm512_sqrt_ps(x)), flip)));
+    } else if constexpr (Power == PowerSums::Table) {
+        // Measured here, the gather beats sixteen plain loads and their inserts.
+        p = _mm512_mul_ps(q, _mm512_i32gather_ps(_mm512_add_epi32(d, _mm512_set1_epi32(65536)), w.powerTable, 4));
+    } else if constexpr (!Colours) {
+        p = _mm512_mul_ps(q, _mm512_cvtepi32_ps(m));
+    }
+    if constexpr (Masked) {
+        a.Q = _mm512_mask_add_ps(a.Q, in, a.Q, q);
+        if constexpr (sumsP)
+            a.P = _mm512_mask_add_ps(a.P, in, a.P, p);
+        if constexpr (Colours) {
+            a.R = _mm512_mask_add_ps(a.R, in, a.R,
+                                     _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(in, laneAddress(w.planes[0], at)))));
+            a.G = _mm512_mask_add_ps(a.G, in, a.G,
+                                     _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(in, laneAddress(w.planes[1], at)))));
+            a.B = _mm512_mask_add_ps(a.B, in, a.B,
+                                     _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(in, laneAddress(w.planes[2], at)))));
+        }
+    } else {
+        a.Q = _mm512_add_ps(a.Q, q);
+        if constexpr (sumsP)
+            a.P = _mm512_add_ps(a.P, p);
+        if constexpr (Colours) {
+            a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[0] + at))));
+            a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[1] + at))));
+            a.B = _mm512_add_ps(a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[2] + at))));
+        }
+    }
 }
 
 MP_RANGEWALK512 inline void startLanes16(Lanes16& a, const void* centres, __mmask16 valid)
@@ -274,7 +311,7 @@ MP_RANGEWALK512 void storeLanes16(const Lanes16& a, MP_RangeSums* out, int count
 }
 
 // Groups x 16 pixels from x0 on whose every offset stays inside the row.
-template <bool Colours, int Groups>
+template <bool Colours, PowerSums Power, int Groups>
 MP_RANGEWALK512 void walkInterior512(const MP_RangeWalk& w, int x0, int y, MP_RangeSums* out, const uint16_t* centres)
 {
     const size_t width = size_t(w.width);
@@ -292,25 +329,22 @@ MP_RANGEWALK512 void walkInterior512(const MP_RangeWalk& w, int x0, int y, MP_Ra
         for (int dx = -hw; dx <= hw; dx += u) {
             const __m512 kw = _mm512_set1_ps(kernel[dx]);
             const size_t at = size_t(ptrdiff_t(row) + dx);
-            for (int g = 0; g < Groups; ++g)
-                addLanes16<Colours>(a[g], kw, offset, w, at + size_t(16 * g));
+            for (int g = 0; g < Groups; ++g) {
+                const size_t lane = at + size_t(16 * g);
+                addLanes16<Colours, Power, false>(a[g], kw, offset, w, load16(w.lum + lane), 0xFFFF,
+                                                  ptrdiff_t(lane));
+            }
         }
     }
     for (int g = 0; g < Groups; ++g)
         storeLanes16(a[g], out + size_t(x0) + size_t(16 * g), 16);
 }
 
-// The weighted channel values of the lanes inside added to their sums.
-MP_RANGEWALK512 inline __m512 addChannel(__m512 sum, __mmask16 in, __m512 q, const void* values)
-{
-    return _mm512_mask_add_ps(sum, in, sum, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(in, values))));
-}
-
 // Groups x 16 pixels from x0 (the first `count` of them in the row) anywhere
 // in a row outside panorama mode: a lane skips the samples whose column lies
 // outside the picture, exactly those the one-pixel walk leaves out. A sample
 // whose sixteen columns all lie inside skips the column tests.
-template <bool Colours, int Groups>
+template <bool Colours, PowerSums Power, int Groups>
 MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, int y, MP_RangeSums* out,
                                     const uint16_t* centres)
 {
@@ -331,34 +365,24 @@ MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, in
     int dy0, dy1;
     walkRows(w, y, dy0, dy1);
     for (int dy = dy0; dy <= dy1; dy += u) {
-        const size_t rowStart = size_t(y + dy) * size_t(width);
+        const ptrdiff_t rowStart = ptrdiff_t(y + dy) * ptrdiff_t(width);
         const float* kernel = &localexp[kCentre + dy][kCentre];
         const int hw = w.halfWidth(dy);
         for (int dx = -hw; dx <= hw; dx += u) {
             const __m512 kw = _mm512_set1_ps(kernel[dx]);
             for (int g = 0; g < Groups; ++g) {
-                // A whole vector inside the row adds its samples as the interior does.
                 const int first = x0 + 16 * g + dx;
+                const ptrdiff_t at = rowStart + first;
+                // A whole vector inside the row adds its samples as the interior does.
                 if (valid[g] == 0xFFFF && first >= 0 && first + 15 < width) {
-                    addLanes16<Colours>(a[g], kw, offset, w, rowStart + size_t(first));
+                    addLanes16<Colours, Power, false>(a[g], kw, offset, w, load16(w.lum + at), 0xFFFF, at);
                     continue;
                 }
                 const __m512i col = _mm512_add_epi32(lanes[g], _mm512_set1_epi32(dx));
                 const __mmask16 in = __mmask16(valid[g] & _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) &
                                                _mm512_cmple_epi32_mask(col, last));
-                if (!in)
-                    continue;
-                const ptrdiff_t at = ptrdiff_t(rowStart) + x0 + 16 * g + dx;
-                const __m512i m = load16(in, laneAddress(w.lum, at));
-                const __m512 q = _mm512_mul_ps(kw, rangeWeights(m, a[g].k, offset));
-                a[g].Q = _mm512_mask_add_ps(a[g].Q, in, a[g].Q, q);
-                if constexpr (!Colours)
-                    a[g].P = _mm512_mask_add_ps(a[g].P, in, a[g].P, _mm512_mul_ps(q, _mm512_cvtepi32_ps(m)));
-                if constexpr (Colours) {
-                    a[g].R = addChannel(a[g].R, in, q, laneAddress(w.planes[0], at));
-                    a[g].G = addChannel(a[g].G, in, q, laneAddress(w.planes[1], at));
-                    a[g].B = addChannel(a[g].B, in, q, laneAddress(w.planes[2], at));
-                }
+                if (in)
+                    addLanes16<Colours, Power, true>(a[g], kw, offset, w, load16(in, laneAddress(w.lum, at)), in, at);
             }
         }
     }
@@ -367,34 +391,34 @@ MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, in
             storeLanes16(a[g], out + x0 + 16 * g, MP_imin(16, count - 16 * g));
 }
 
-template <bool Colours>
+template <bool Colours, PowerSums Power>
 MP_RANGEWALK512 void walkRow512(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres, int left,
                                 int interiorEnd)
 {
-    // Four vectors side by side keep the divider busy (with the channel sums,
-    // which need no luminance sum, they still fit in the registers).
-    constexpr int kGroups = 4;
+    // Vectors side by side keep the divider busy: four, or two with both the
+    // power and the channel sums, whose five sums each fill the registers.
+    constexpr int kGroups = (Colours && Power != PowerSums::None) ? 2 : 4;
     const int width = w.width;
     int x = 0;
     while (x < width) {
         if (x >= left && x + 16 * kGroups <= interiorEnd) {
-            walkInterior512<Colours, kGroups>(w, x, y, out, centres);
+            walkInterior512<Colours, Power, kGroups>(w, x, y, out, centres);
             x += 16 * kGroups;
         } else if (x >= left && x + 16 <= interiorEnd) {
-            walkInterior512<Colours, 1>(w, x, y, out, centres);
+            walkInterior512<Colours, Power, 1>(w, x, y, out, centres);
             x += 16;
         } else if (w.pancols) {
             // The wrapped columns go one pixel at a time.
-            MP_RangeWalkPixel<Colours, false>(w, x, y, centres[x], out[x]);
+            MP_RangeWalkPixel<Colours, Power != PowerSums::None>(w, x, y, centres[x], out[x]);
             ++x;
         } else {
             // Near the borders as many pixels as fit in the vectors, up to the interior.
             const int end = x < left ? MP_imin(left, width) : width;
             const int count = MP_imin(16 * kGroups, end - x);
             if (count > 16)
-                walkClipped512<Colours, kGroups>(w, x, count, y, out, centres);
+                walkClipped512<Colours, Power, kGroups>(w, x, count, y, out, centres);
             else
-                walkClipped512<Colours, 1>(w, x, count, y, out, centres);
+                walkClipped512<Colours, Power, 1>(w, x, count, y, out, centres);
             x += count;
         }
     }
@@ -490,11 +514,14 @@ void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint
     const int left = w.reach < width ? w.reach : width;
     const int e = w.reach > width - 1 - w.reach ? w.reach : width - 1 - w.reach;
     const int interiorEnd = e < width ? e : width; // a narrow row is all left border
-    if constexpr (!Power) {
-        if (MP_UseAvx512()) {
-            walkRow512<Colours>(w, y, out, lum, left, interiorEnd);
-            return;
-        }
+    if (MP_UseAvx512()) {
+        if constexpr (!Power)
+            walkRow512<Colours, PowerSums::None>(w, y, out, lum, left, interiorEnd);
+        else if (w.signedRootPower)
+            walkRow512<Colours, PowerSums::SignedRoot>(w, y, out, lum, left, interiorEnd);
+        else
+            walkRow512<Colours, PowerSums::Table>(w, y, out, lum, left, interiorEnd);
+        return;
     }
     int x = 0;
     if (MP_UseAvx2() && !w.pancols && width >= 8) {

@@ -55,6 +55,10 @@ struct MP_RangeWalk
     // and, for the power sums, the value summed.
     const float* rangeTable = MP_temp4_table;
     const float* powerTable = MP_temp_table;
+    // The power table holds the signed square roots of the differences (the edge
+    // enhancer's: -sqrt(d c) for a neighbour brighter by d, +sqrt(i c) for one
+    // darker by i + 1, c = 1 / 65535): the AVX-512 walk works them out instead.
+    bool signedRootPower = false;
 
     // The half-width of row offset dy, kept inside the filled part of localexp.
     int halfWidth(int dy) const

@@ -2,7 +2,6 @@
 
 #include "core/effects/MP_calccl_enhance.h"
 
-#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
@@ -15,7 +14,6 @@
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_localcontrast.h"
 
-#include <immintrin.h>
 #include <cmath>
 
 namespace {
@@ -153,7 +151,7 @@ void edgeRows(TaskFuncParams t)
     const EnhanceTaskVariables& v = *MP_TaskVariables<EnhanceTaskVariables>(t);
     const size_t width = size_t(v.frame.width);
     enhanceRows<Full>(
-        t, [&](int y, MP_RangeSums* sums) { MP_PowerWalkRow<false, true>(v.walk, y, sums); },
+        t, [&](int y, MP_RangeSums* sums) { MP_RangeWalkRow<false, true>(v.walk, y, sums); },
         [&](int x, int y, const MP_float3& c, const MP_RangeSums& s) {
             const int L0 = v.walk.lum[size_t(y) * width + size_t(x)];
             const int at = Full ? int((float(L0) * MP_UNIT) * 65535.0f) & 0xFFFF : L0;
@@ -175,7 +173,7 @@ void hueRows(TaskFuncParams t)
         t,
         [&](int y, MP_RangeSums* sums) {
             if (rowHueWeights(v, y, tau))
-                MP_PowerWalkRow<false, false>(v.walk, y, sums);
+                MP_RangeWalkRow<false, true>(v.walk, y, sums);
         },
         [&](int x, int, const MP_float3& c, const MP_RangeSums& s) {
             return tau[x] > 0.0f ? hueColour(v, c, s, tau[x]) : c;
@@ -192,7 +190,7 @@ void artworkRows(TaskFuncParams t)
         t,
         [&](int y, MP_RangeSums* sums) {
             meanLuminances(v, y, sums, centres);
-            MP_PowerWalkRow<false, false>(v.walk, y, sums, centres);
+            MP_RangeWalkRow<false, true>(v.walk, y, sums, centres);
         },
         [&](int, int, const MP_float3& c, const MP_RangeSums& s) { return scaled(c, s.P / s.Q + 1.0f); });
     v.rowCentres->release(centres);
@@ -232,6 +230,7 @@ int runEnhancer(Enhancer kind, int width, int height, void* src, void* dst, MP_P
         // signed roots in MP_temp4_table.
         v.walk.rangeTable = MP_temp_table;
         v.walk.powerTable = MP_temp4_table;
+        v.walk.signedRootPower = true;
         v.curve = params->p[3];
         v.macro = params->p[1][0];
         v.micro = params->p[2][0];
@@ -339,215 +338,3 @@ int MP_calcPixelArtworkEnhance(int width, int height, void* src, void* dst, int,
     return runEnhancer(Enhancer::Artwork, width, height, src, dst, params, MP_TaskPre1_calcPixelArtworkEnhance,
                        MP_Task_calcPixelArtworkEnhance, MP_Task_calcPixelArtworkEnhanceReduced_split);
 }
-
-// --- The power walk in sixteen lanes ---------------------------------------------------------
-
-namespace {
-
-#define MP_POWERWALK512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
-
-// The compiler's own 512-bit widenings start from undefined registers on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
-constexpr int kWalkCentre = MP_RANGEWALK_MAX_RADIUS;
-
-// First and last row offset around row y, as the one-pixel walk takes them.
-inline void powerWalkRows(const MP_RangeWalk& w, int y, int& dy0, int& dy1)
-{
-    const int r = w.radius, u = w.loopstep;
-    dy1 = (y + r < w.height - 1) ? r : w.height - 1 - y;
-    if (w.pancols)
-        dy0 = (y - r < 0) ? -y : -r;
-    else {
-        dy0 = -r;
-        if (y + dy0 < 0)
-            dy0 += (-(y + dy0) + u - 1) / u * u;
-    }
-}
-
-struct PowerLanes
-{
-    __m512i k;
-    __m512 Q, P, R, G, B;
-};
-
-MP_POWERWALK512 inline __m512i widen16(const void* p)
-{
-    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(static_cast<const __m256i*>(p)));
-}
-MP_POWERWALK512 inline __m512i widen16(__mmask16 in, const void* p)
-{
-    return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(in, p));
-}
-
-// The address of element `index` of a plane (possibly outside it: only the
-// lanes inside are read), formed as a number.
-inline const void* powerLaneAddress(const uint16_t* plane, ptrdiff_t index)
-{
-    return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(plane) + uintptr_t(index * 2));
-}
-
-// One sample of sixteen lanes of luminances m (channels at `at` when
-// `Colours`); the lanes outside `in` keep their sums. The range weight is the
-// table's expression 1 / (i c + e) with i = d for d = m - k >= 0 and -d - 1
-// below, the same single-precision operations as the table pass.
-template <bool Colours, bool SignedRoot, bool Masked>
-MP_POWERWALK512 __attribute__((always_inline)) inline void addPowerLanes(PowerLanes& a, __m512 kw, __m512 offset,
-                                                                         const MP_RangeWalk& w, __m512i m,
-                                                                         __mmask16 in, const void* const* channels)
-{
-    const __m512i d = _mm512_sub_epi32(m, a.k);
-    const __m512i i = _mm512_xor_si512(d, _mm512_srai_epi32(d, 31));
-    const __m512 x = _mm512_mul_ps(_mm512_cvtepi32_ps(i), _mm512_set1_ps(MP_UNIT));
-    const __m512 q = _mm512_mul_ps(kw, _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_add_ps(x, offset)));
-    __m512 s;
-    if constexpr (SignedRoot) {
-        // -sqrt for d >= 0 (sign bit of d clear), +sqrt below.
-        const __m512i flip = _mm512_andnot_si512(d, _mm512_set1_epi32(int32_t(0x80000000u)));
-        s = _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(_mm512_sqrt_ps(x)), flip));
-    } else {
-        // Measured here, the gather beats sixteen plain loads and their inserts.
-        s = _mm512_i32gather_ps(_mm512_add_epi32(d, _mm512_set1_epi32(65536)), w.powerTable, 4);
-    }
-    if constexpr (Masked) {
-        a.Q = _mm512_mask_add_ps(a.Q, in, a.Q, q);
-        a.P = _mm512_mask_add_ps(a.P, in, a.P, _mm512_mul_ps(q, s));
-        if constexpr (Colours) {
-            a.R = _mm512_mask_add_ps(a.R, in, a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(widen16(in, channels[0]))));
-            a.G = _mm512_mask_add_ps(a.G, in, a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(widen16(in, channels[1]))));
-            a.B = _mm512_mask_add_ps(a.B, in, a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(widen16(in, channels[2]))));
-        }
-    } else {
-        a.Q = _mm512_add_ps(a.Q, q);
-        a.P = _mm512_add_ps(a.P, _mm512_mul_ps(q, s));
-        if constexpr (Colours) {
-            a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(widen16(channels[0]))));
-            a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(widen16(channels[1]))));
-            a.B = _mm512_add_ps(a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(widen16(channels[2]))));
-        }
-    }
-}
-
-MP_POWERWALK512 void storePowerLanes(const PowerLanes& a, MP_RangeSums* out, int count)
-{
-    alignas(64) float q[16], p[16], r[16], g[16], b[16];
-    _mm512_store_ps(q, a.Q);
-    _mm512_store_ps(p, a.P);
-    _mm512_store_ps(r, a.R);
-    _mm512_store_ps(g, a.G);
-    _mm512_store_ps(b, a.B);
-    for (int i = 0; i < count; ++i)
-        out[i] = MP_RangeSums{q[i], p[i], r[i], g[i], b[i]};
-}
-
-// Groups x 16 pixels from x0 (the first `count` of them in the row). Without
-// `Clip` every offset of every row stays inside the picture's columns; with
-// it (outside panorama mode) a lane skips the samples whose column lies
-// outside, exactly those the one-pixel walk leaves out.
-template <bool Colours, bool SignedRoot, int Groups, bool Clip>
-MP_POWERWALK512 void powerWalk512(const MP_RangeWalk& w, int x0, int count, int y, MP_RangeSums* out,
-                                  const uint16_t* centres)
-{
-    const int width = w.width, u = w.loopstep;
-    const __m512 offset = _mm512_set1_ps(w.rangeOffset);
-    PowerLanes a[Groups];
-    __mmask16 valid[Groups];
-    __m512i lanes[Groups];
-    for (int g = 0; g < Groups; ++g) {
-        const int n = MP_iclamp(count - 16 * g, 0, 16);
-        valid[g] = __mmask16((1u << n) - 1u);
-        a[g].k = widen16(valid[g], powerLaneAddress(centres, x0 + 16 * g));
-        a[g].Q = a[g].P = a[g].R = a[g].G = a[g].B = _mm512_setzero_ps();
-        lanes[g] = _mm512_add_epi32(_mm512_set1_epi32(x0 + 16 * g),
-                                    _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
-    }
-    const __m512i last = _mm512_set1_epi32(width - 1);
-    int dy0, dy1;
-    powerWalkRows(w, y, dy0, dy1);
-    for (int dy = dy0; dy <= dy1; dy += u) {
-        const ptrdiff_t rowStart = ptrdiff_t(y + dy) * ptrdiff_t(width);
-        const float* kernel = &localexp[kWalkCentre + dy][kWalkCentre];
-        const int hw = w.halfWidth(dy);
-        for (int dx = -hw; dx <= hw; dx += u) {
-            const __m512 kw = _mm512_set1_ps(kernel[dx]);
-            for (int g = 0; g < Groups; ++g) {
-                const ptrdiff_t at = rowStart + x0 + 16 * g + dx;
-                const void* channels[3] = {};
-                if constexpr (Colours)
-                    for (int c = 0; c < 3; ++c)
-                        channels[c] = powerLaneAddress(w.planes[c], at);
-                const int first = x0 + 16 * g + dx;
-                if (!Clip || (valid[g] == 0xFFFF && first >= 0 && first + 15 < width)) {
-                    addPowerLanes<Colours, SignedRoot, false>(a[g], kw, offset, w,
-                                                              widen16(powerLaneAddress(w.lum, at)), 0xFFFF, channels);
-                    continue;
-                }
-                const __m512i col = _mm512_add_epi32(lanes[g], _mm512_set1_epi32(dx));
-                const __mmask16 in = __mmask16(valid[g] & _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) &
-                                               _mm512_cmple_epi32_mask(col, last));
-                if (in)
-                    addPowerLanes<Colours, SignedRoot, true>(a[g], kw, offset, w,
-                                                             widen16(in, powerLaneAddress(w.lum, at)), in, channels);
-            }
-        }
-    }
-    for (int g = 0; g < Groups; ++g)
-        if (count > 16 * g)
-            storePowerLanes(a[g], out + x0 + 16 * g, MP_imin(16, count - 16 * g));
-}
-
-template <bool Colours, bool SignedRoot>
-MP_POWERWALK512 void powerWalkRow512(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres,
-                                     int left, int interiorEnd)
-{
-    // Vectors side by side keep the divider busy; with the channel sums fewer fit in the registers.
-    constexpr int kGroups = Colours ? 2 : 4;
-    const int width = w.width;
-    int x = 0;
-    while (x < width) {
-        if (x >= left && x + 16 * kGroups <= interiorEnd) {
-            powerWalk512<Colours, SignedRoot, kGroups, false>(w, x, 16 * kGroups, y, out, centres);
-            x += 16 * kGroups;
-        } else if (x >= left && x + 16 <= interiorEnd) {
-            powerWalk512<Colours, SignedRoot, 1, false>(w, x, 16, y, out, centres);
-            x += 16;
-        } else if (w.pancols) {
-            // The wrapped columns go one pixel at a time.
-            MP_RangeWalkPixel<Colours, true>(w, x, y, centres[x], out[x]);
-            ++x;
-        } else {
-            // Near the borders as many pixels as fit in the vectors, up to the interior.
-            const int end = x < left ? MP_imin(left, width) : width;
-            const int count = MP_imin(16 * kGroups, end - x);
-            if (count > 16)
-                powerWalk512<Colours, SignedRoot, kGroups, true>(w, x, count, y, out, centres);
-            else
-                powerWalk512<Colours, SignedRoot, 1, true>(w, x, count, y, out, centres);
-            x += count;
-        }
-    }
-}
-#pragma GCC diagnostic pop
-
-} // namespace
-
-template <bool Colours, bool SignedRoot>
-void MP_PowerWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres)
-{
-    if (!MP_UseAvx512()) {
-        MP_RangeWalkRow<Colours, true>(w, y, out, centres);
-        return;
-    }
-    const int width = w.width;
-    const uint16_t* lum = centres ? centres : w.lum + size_t(y) * size_t(width);
-    // Left border [0, reach), interior up to width - 1 - reach, right border.
-    const int left = w.reach < width ? w.reach : width;
-    const int e = w.reach > width - 1 - w.reach ? w.reach : width - 1 - w.reach;
-    powerWalkRow512<Colours, SignedRoot>(w, y, out, lum, left, e < width ? e : width);
-}
-
-template void MP_PowerWalkRow<false, false>(const MP_RangeWalk&, int, MP_RangeSums*, const uint16_t*);
-template void MP_PowerWalkRow<false, true>(const MP_RangeWalk&, int, MP_RangeSums*, const uint16_t*);
-template void MP_PowerWalkRow<true, false>(const MP_RangeWalk&, int, MP_RangeSums*, const uint16_t*);

@@ -22,7 +22,6 @@
 // step. The tasks read the source only at the pixel they write, so src may be
 // dst. Each driver returns 0, or -1 (dst untouched) when a buffer cannot be had.
 
-#include "core/MP_calc_rangewalk.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_types.h"
 
@@ -70,13 +69,3 @@ struct MP_EnhanceRadius
 // ((|n - c D| summed)^24 curve at 1 - s / 3, less 0.1) / 0.9. Reads the hue
 // curve the hue enhancer's table pass leaves in MP_temp2_table.
 float MP_ColorEnhanceHueWeight(const MP_float3& c, const MP_float3& n);
-
-// The walk's sums with the power sums (P = sum q x S[65536 + m - k]) for a
-// whole row, as MP_RangeWalkRow<Colours, true> gives them to the bit. With
-// AVX-512 sixteen pixels go in each vector and every lane works its range
-// weight out by the range table's own expression (w.rangeOffset); the value
-// summed is, with `SignedRoot`, the signed square root the edge enhancer's
-// table holds (-sqrt(d c) for a neighbour brighter by d, +sqrt(i c) for one
-// darker by i + 1), worked out too, else read from w.powerTable.
-template <bool Colours, bool SignedRoot>
-void MP_PowerWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres = nullptr);

@@ -139,6 +139,16 @@ inline int noiseSum(const GradientSharpenTaskVariables& v, int x, int y, int* co
     return S;
 }
 
+// S of the two border columns at either end of row y, one pixel at a time.
+void noiseBorderColumns(const GradientSharpenTaskVariables& v, int y, int32_t* S)
+{
+    const int W = v.frame.width;
+    int count = 0;
+    for (int x = 0; x < W; ++x)
+        if (x < 2 || x >= W - 2)
+            S[x] = noiseSum(v, x, y, &count);
+}
+
 // S of every pixel of row y: the columns with the whole window width in one
 // sweep per window cell (a loop the compiler widens), the border columns one
 // at a time.
@@ -146,10 +156,7 @@ void noiseRow(const GradientSharpenTaskVariables& v, int y, int32_t* S)
 {
     const int W = v.frame.width, H = v.frame.height;
     const uint16_t* q = v.Y + size_t(y) * size_t(W);
-    int count = 0;
-    for (int x = 0; x < W; ++x)
-        if (x < 2 || x >= W - 2)
-            S[x] = noiseSum(v, x, y, &count);
+    noiseBorderColumns(v, y, S);
     if (W < 5)
         return;
     for (int x = 2; x < W - 2; ++x)
@@ -311,10 +318,7 @@ MP_SHARPEN_LANES void noiseRow16(const GradientSharpenTaskVariables& v, int y, i
 {
     const int W = v.frame.width, H = v.frame.height;
     const uint16_t* q = v.Y + size_t(y) * size_t(W);
-    int count = 0;
-    for (int x = 0; x < W; ++x)
-        if (x < 2 || x >= W - 2)
-            S[x] = noiseSum(v, x, y, &count);
+    noiseBorderColumns(v, y, S);
     const int j0 = MP_imax(0, y - 2), j1 = MP_imin(y + 2, H - 1);
     const __m256i zero = _mm256_setzero_si256();
     int x = 2;
@@ -334,6 +338,7 @@ MP_SHARPEN_LANES void noiseRow16(const GradientSharpenTaskVariables& v, int y, i
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(S + x), _mm256_permute2x128_si256(lo, hi, 0x20));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(S + x + 8), _mm256_permute2x128_si256(lo, hi, 0x31));
     }
+    int count = 0;
     for (; x < W - 2; ++x)
         S[x] = noiseSum(v, x, y, &count);
 }

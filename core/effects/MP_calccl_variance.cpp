@@ -13,7 +13,6 @@
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
-#include "core/effects/MP_calccl_enhance.h"
 #include "core/effects/MP_calccl_localcontrast.h"
 
 #include <cmath>
@@ -134,7 +133,7 @@ void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams t)
     const MP_Params* params = MP_TaskKernelParams(t);
     MP_RangeRowSums rows(v.rowSums);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        MP_PowerWalkRow<true, false>(v.walk, y, rows.sums);
+        MP_RangeWalkRow<true, true>(v.walk, y, rows.sums);
         const uint16_t* lum = v.walk.lum + size_t(y) * size_t(v.frame.width);
         MP_FrameFullRows(v.frame, params, y, y + 1, [&](int x, int, const MP_float3& s) {
             const MP_RangeSums& sums = rows.sums[x];
@@ -153,7 +152,7 @@ void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams t)
     MP_RangeRowSums rows(v.rowSums);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         // The walk keeps the edge tests to the border columns of the row.
-        MP_PowerWalkRow<true, false>(v.walk, y, rows.sums);
+        MP_RangeWalkRow<true, true>(v.walk, y, rows.sums);
         const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
         const uint16_t* s = v.frame.srcRow(y);
         uint16_t* d = v.frame.dstRow(y);
@@ -283,7 +282,7 @@ void MP_Task_calcPixelSkySmooth(TaskFuncParams t)
     const MP_Params* params = MP_TaskKernelParams(t);
     MP_RangeRowSums rows(v.rowSums);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        MP_PowerWalkRow<true, false>(v.walk, y, rows.sums);
+        MP_RangeWalkRow<true, true>(v.walk, y, rows.sums);
         MP_FrameFullRows(v.frame, params, y, y + 1, [&](int x, int, const MP_float3& c) {
             return MP_SkySmoothPixel(c, rows.sums[x], v.sky, true);
         });
@@ -296,7 +295,7 @@ void MP_Task_calcPixelSkySmoothReduced_split(TaskFuncParams t)
     MP_RangeRowSums rows(v.rowSums);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         // The walk keeps the edge tests to the border columns of the row.
-        MP_PowerWalkRow<true, false>(v.walk, y, rows.sums);
+        MP_RangeWalkRow<true, true>(v.walk, y, rows.sums);
         MP_FrameReducedRows(v.frame, y, y + 1, [&](int x, int, const MP_float3& c) {
             return MP_SkySmoothPixel(c, rows.sums[x], v.sky, false);
         });

@@ -5,6 +5,7 @@
 
 #include "core/MP_calc_cpu.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_rangewalk.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_artifacts.h"
 #include "core/effects/MP_calccl_enhance.h"
@@ -373,7 +374,7 @@ TEST_F(EnhanceSkyTest, EnhancersMatchThePlainRule)
             }
 }
 
-// The sixteen-lane power walk against the one-pixel walk, sum for sum to the
+// The range walk's power sums on sixteen lanes against the one-pixel walk, sum for sum to the
 // bit: luminances over the whole range (differences up to +-65535), widths
 // around the vector and interior limits, both panorama modes, the rows' own
 // and given centres, the worked-out signed root and the read power table,
@@ -401,9 +402,9 @@ TEST_F(EnhanceSkyTest, PowerWalkGivesTheOnePixelSumsToTheBit)
         void (*walk)(const MP_RangeWalk&, int, MP_RangeSums*, const uint16_t*);
         void (*pixel)(const MP_RangeWalk&, int, int, int, MP_RangeSums&);
     };
-    const Form forms[] = {{false, true, MP_PowerWalkRow<false, true>, MP_RangeWalkPixel<false, true>},
-                          {false, false, MP_PowerWalkRow<false, false>, MP_RangeWalkPixel<false, true>},
-                          {true, false, MP_PowerWalkRow<true, false>, MP_RangeWalkPixel<true, true>}};
+    const Form forms[] = {{false, true, MP_RangeWalkRow<false, true>, MP_RangeWalkPixel<false, true>},
+                          {false, false, MP_RangeWalkRow<false, true>, MP_RangeWalkPixel<false, true>},
+                          {true, false, MP_RangeWalkRow<true, true>, MP_RangeWalkPixel<true, true>}};
     std::mt19937 gen(11);
     for (const Size& z : sizes) {
         const size_t n = size_t(z.w) * size_t(z.h);
@@ -432,6 +433,7 @@ TEST_F(EnhanceSkyTest, PowerWalkGivesTheOnePixelSumsToTheBit)
                     walk.rangeOffset = f.colours ? 0.05f : 0.001f;
                     walk.rangeTable = f.colours ? skyRange.data() : edgeRange.data();
                     walk.powerTable = f.root ? root.data() : power.data();
+                    walk.signedRootPower = f.root;
                     MP_FillRangeWalkSpatialRows(0, 2 * r + 1, r, walk.reach, 65535.0f / float(2 * r * r));
                     std::vector<MP_RangeSums> row(size_t(z.w)), one(size_t(z.w));
                     int differing = 0;

@@ -109,7 +109,7 @@ TEST_F(MeanlogBytesTest, OutputBytesStayAsRecordedForOneAndAllThreads)
         {"full, opacity and blend mode", 0.12f, 12.0f, 0.5f, 70.0f, 3, 0, 0, 0xb6e79ff94b898b36ull},
         {"reduced, panorama", 0.2f, 10.2375f, 0.5f, 100.0f, 0, 1, 0, 0x4896d1f68b774875ull},
         {"full, panorama", 0.1f, 17.5f, 0.0f, 55.0f, 0, 1, 0, 0x6d10feb51698cb42ull},
-        {"reduced, adaptive luminance", 0.16f, 10.0f, 0.5f, 100.0f, 0, 0, 1, 0xeb6612d9feda6794ull},
+        {"reduced, adaptive luminance", 0.16f, 10.0f, 0.5f, 100.0f, 0, 0, 4641, 0xe1109253d0a45ed7ull},
     };
     const std::vector<uint16_t> src = texturedPicture();
     for (const Case& c : cases) {
