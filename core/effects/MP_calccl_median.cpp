@@ -8,7 +8,9 @@
 // With AVX-512 the median's reduced rule and the gap fill's unmasked pixel
 // rule also run sixteen pixels at a time (the scalar steps in their order, so
 // every level gives the same bytes), and the gap fill computes each source
-// row's window luminance once into a ring of three rows.
+// row's window luminance once into a ring of three rows. There the gap fill
+// runs all its passes in one walk over the rows, one row range per thread:
+// each pass's output rows go into the next pass's ring, not through memory.
 
 #include "core/effects/MP_calccl_median.h"
 
@@ -24,6 +26,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -291,13 +294,27 @@ void medianReducedRows(TaskFuncParams t)
 
 // --- Gap-fill denoise ----------------------------------------------------------------------
 
+// The rule of one gap-fill pass: the band of replaced distances [lo,
+// threshold) and the shares of the window's mean (g / 9 on the unit scale)
+// and median (1 - g).
+struct GapfillPass
+{
+    float threshold = 0.0f, lo = 0.0f;
+    float meanShare = 0.0f, medianShare = 1.0f;
+    static GapfillPass of(float t, float g)
+    {
+        return {t, MP_min(0.02f, 0.25f * t), g * MP_UNIT * 0.11111111f, 1.0f - g};
+    }
+};
+
 struct GapfillTaskVariables
 {
-    MP_FramePass frame;                // src and dst of the running pass
+    MP_FramePass frame;                 // src and dst of the running pass, or of the walk
     const uint16_t* filtered = nullptr; // layer pass: the last pass's output
-    float t = 0.0f;                    // threshold of the pass
-    float g = 0.0f;                    // share of the mean of the pass
-    bool flatCurve = false;            // the mask curve's table holds one value throughout
+    int passes = 1;                     // passes of the walk (pass by pass: 1)
+    GapfillPass rules[10];              // the rule of each pass of the walk
+    bool walk = false;                  // AVX-512: every pass in one walk over the rows
+    bool flatCurve = false;             // the mask curve's table holds one value throughout
 };
 GapfillTaskVariables GapfillTaskParamsV;
 TaskFuncParams GapfillTaskParams;
@@ -454,15 +471,170 @@ MP_ROWS3_AVX512 int gapfillPixelsAvx512(const uint16_t* c, uint16_t* d, int n, c
 #pragma GCC diagnostic pop
 #endif
 
-// Each running task's ring of three rows of window luminance.
+// Each running task's ring of three rows of window luminance, or with the
+// walk, its rings of every level.
 MP_rows3::KeptTaskRows& gapfillLumRows()
 {
     static MP_rows3::KeptTaskRows rows;
     return rows;
 }
 
-// One pass of the gap fill over the rows of a task; with `Masked`, pixels of
-// mask opacity 0 keep their value (a positive opacity only admits the pixel).
+// One output row of a gap-fill pass: `rows` its source rows y - 1, y, y + 1,
+// `lum` their window luminance (AVX-512; null: the plain columns), `mask` the
+// row's mask (null: none; pixels of opacity 0 keep their value, a positive
+// opacity only admits the pixel).
+template <bool Panorama>
+void gapfillRow(const MP_Params* p, const GapfillWeights& lw, int width, const GapfillPass& rule, bool flatCurve,
+                const MP_FramePass::Rows3& rows, const int32_t* const* lum, const MP_GeometryRow* mask, uint16_t* out)
+{
+    const float threshold = rule.threshold, lo = rule.lo;
+    const float meanShare = rule.meanShare, medianShare = rule.medianShare;
+#if defined(MP_ROWS3_WIDE)
+    const bool wide = lum != nullptr;
+    const GapfillMix mix{p->lumr, p->lumg, p->lumb, threshold, lo, meanShare, medianShare, flatCurve};
+#else
+    (void)flatCurve;
+#endif
+    // Per window column k of a span (k = 0 the left neighbour, n + 1 the
+    // right one): the smallest and largest luminance of its three rows and
+    // each channel's sum of its three rows; the medians of the span's values.
+    int lumLo[kSpan + 2], lumHi[kSpan + 2];
+    int colSum[3 * (kSpan + 2)];
+    uint16_t med[3 * kSpan];
+    for (int x0 = 0; x0 < width; x0 += kSpan) {
+        const int x1 = MP_imin(width, x0 + kSpan);
+        const int n = x1 - x0;
+        const auto column = [&](int k, int x) {
+            const size_t at = size_t(3 * x);
+            const int a = lw.of(rows.up + at), b = lw.of(rows.mid + at), c = lw.of(rows.down + at);
+            lumLo[k] = MP_imin(MP_imin(a, b), c);
+            lumHi[k] = MP_imax(MP_imax(a, b), c);
+            for (int ch = 0; ch < 3; ++ch)
+                colSum[3 * k + ch] =
+                    int(rows.up[at + size_t(ch)]) + int(rows.mid[at + size_t(ch)]) + int(rows.down[at + size_t(ch)]);
+        };
+        column(0, medianLeft(x0, width, Panorama));
+        int k = 1, i = 0;
+#if defined(MP_ROWS3_WIDE)
+        if (wide)
+            k += gapfillColumnsAvx512(rows, lum, x0, n, lumLo, lumHi, colSum);
+#endif
+        for (; k <= n; ++k)
+            column(k, x0 + k - 1);
+        column(n + 1, medianRight(x1 - 1, width, Panorama));
+        medianSpan(rows, width, Panorama, x0, x1, med);
+#if defined(MP_ROWS3_WIDE)
+        if (wide && !mask)
+            i = gapfillPixelsAvx512(rows.mid + 3 * x0, out + 3 * x0, n, lumLo, lumHi, colSum, med, mix);
+#endif
+        for (; i < n; ++i) {
+            const int x = x0 + i;
+            const uint16_t* c = rows.mid + 3 * x;
+            uint16_t* d = out + 3 * x;
+            const MP_float3 s = MP_ScaleUnit::pixel(c);
+            if (mask && MP_calcGeometryRowOpacity(*mask, x) <= 0.0f) {
+                MP_StoreSourcePixel(d, s.x, s.y, s.z);
+                continue;
+            }
+            const int Lc = MP_UnitIndex(p->lumr * s.x + p->lumg * s.y + p->lumb * s.z);
+            // The largest distance of the window's nine luminances from Lc.
+            const int windowHi = MP_imax(MP_imax(lumHi[i], lumHi[i + 1]), lumHi[i + 2]);
+            const int windowLo = MP_imin(MP_imin(lumLo[i], lumLo[i + 1]), lumLo[i + 2]);
+            const int D = MP_imax(windowHi - Lc, Lc - windowLo);
+            const float dist = float(D) * MP_UNIT;
+            if (!(dist < threshold && dist >= lo)) {
+                MP_StoreSourcePixel(d, s.x, s.y, s.z);
+                continue;
+            }
+            const float m = MP_temp2_table[Lc];
+            const float keep = 1.0f - m;
+            const float v3[3] = {s.x, s.y, s.z};
+            for (int ch = 0; ch < 3; ++ch) {
+                const int sum = colSum[3 * i + ch] + colSum[3 * i + 3 + ch] + colSum[3 * i + 6 + ch];
+                const float mixed = float(sum) * meanShare + float(med[3 * i + ch]) * medianShare * MP_UNIT;
+                d[ch] = MP_StoreUnit(v3[ch] * keep + mixed * m);
+            }
+        }
+    }
+}
+
+#if defined(MP_ROWS3_WIDE)
+// Bytes of a row of each plane of the walk, on 64-byte steps.
+inline size_t gapfillLumStride(int width) { return (size_t(width) * sizeof(int32_t) + 63) / 64 * 64; }
+inline size_t gapfillPixelStride(int width) { return (size_t(width) * 6 + 63) / 64 * 64; }
+// Bytes of one task's slot of the walk: three rows of window luminance for
+// the source of every pass, three pixel rows for each pass's output but the last.
+inline size_t gapfillWalkBytes(int width, int passes)
+{
+    return 3 * (size_t(passes) * gapfillLumStride(width) + size_t(passes - 1) * gapfillPixelStride(width));
+}
+
+// Every pass of the gap fill over a task's output rows in one walk
+// (MP_rows3::PassLevels): level 0 is the source picture with its luminance
+// rows, level k the output of pass k, kept with its luminance in the task's
+// rings; the last pass writes the frame's dst.
+template <bool Masked, bool Panorama>
+class GapfillWalk
+{
+public:
+    GapfillWalk(const GapfillTaskVariables& v, const MP_Params* p, unsigned char* block, int first)
+        : m_v(v), m_p(p), m_lw(GapfillWeights::of(p)), m_levels(v.passes, v.frame.height, first),
+          m_lumStride(gapfillLumStride(v.frame.width)), m_pixelStride(gapfillPixelStride(v.frame.width)),
+          m_lum(block), m_pixels(block + 3 * size_t(v.passes) * m_lumStride)
+    {
+    }
+    // Output row y of the last pass.
+    void row(int y)
+    {
+        const int last = m_v.passes - 1;
+        m_levels.have(last, y + 1, [this](int k, int r) { make(k, r); });
+        pass(last, y, m_v.frame.dstRow(y));
+    }
+
+private:
+    const uint16_t* source(int k, int r) const
+    {
+        return k == 0 ? m_v.frame.srcRow(r)
+                      : reinterpret_cast<const uint16_t*>(m_pixels +
+                                                          (size_t(k - 1) * 3 + size_t(MP_rows3::PassLevels::slot(r))) *
+                                                              m_pixelStride);
+    }
+    int32_t* lum(int k, int r) const
+    {
+        return reinterpret_cast<int32_t*>(m_lum + (size_t(k) * 3 + size_t(MP_rows3::PassLevels::slot(r))) * m_lumStride);
+    }
+    // Row r of level k: for k > 0 pass k - 1's output; then its window luminance.
+    void make(int k, int r)
+    {
+        if (k > 0)
+            pass(k - 1, r, const_cast<uint16_t*>(source(k, r)));
+        gapfillLumRowAvx512(source(k, r), lum(k, r), m_v.frame.width, m_lw);
+    }
+    // Row y of the pass that reads level k into `out`.
+    void pass(int k, int y, uint16_t* out)
+    {
+        const int up = MP_imax(y - 1, 0), down = MP_imin(y + 1, m_v.frame.height - 1);
+        const MP_FramePass::Rows3 rows{source(k, up), source(k, y), source(k, down)};
+        const int32_t* const l[3] = {lum(k, up), lum(k, y), lum(k, down)};
+        const bool geometry = Masked && m_p->geometry_needed != 0;
+        if (geometry)
+            MP_calcGeometryRow(y, m_p, &m_mask);
+        gapfillRow<Panorama>(m_p, m_lw, m_v.frame.width, m_v.rules[k], m_v.flatCurve, rows, l,
+                             geometry ? &m_mask : nullptr, out);
+    }
+
+    const GapfillTaskVariables& m_v;
+    const MP_Params* m_p;
+    GapfillWeights m_lw;
+    MP_rows3::PassLevels m_levels;
+    size_t m_lumStride, m_pixelStride;
+    unsigned char* m_lum;    // per level: three rows of window luminance
+    unsigned char* m_pixels; // per level 1 .. passes - 1: three pixel rows
+    MP_GeometryRow m_mask;
+};
+#endif
+
+// The rows of a task: every pass in one walk (AVX-512), or the running pass.
 template <bool Masked, bool Panorama>
 void gapfillRows(TaskFuncParams t)
 {
@@ -470,93 +642,46 @@ void gapfillRows(TaskFuncParams t)
     const MP_Params* p = MP_TaskKernelParams(t);
     const GapfillWeights lw = GapfillWeights::of(p);
     const int width = v.frame.width;
-    const float threshold = v.t, lo = MP_min(0.02f, 0.25f * threshold);
-    const float meanShare = v.g * MP_UNIT * 0.11111111f, medianShare = 1.0f - v.g;
-    const bool geometry = Masked && p->geometry_needed != 0;
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
 #if defined(MP_ROWS3_WIDE)
+    if (v.walk) {
+        // The driver keeps a slot for every task that can run at once; should
+        // more run, this one waits for a slot to come free.
+        void* block = gapfillLumRows().claim();
+        while (!block) {
+            std::this_thread::yield();
+            block = gapfillLumRows().claim();
+        }
+        GapfillWalk<Masked, Panorama> walk(v, p, static_cast<unsigned char*>(block), first);
+        for (int y = first; y < end; ++y)
+            walk.row(y);
+        gapfillLumRows().release(block);
+        return;
+    }
     // The wide rows read each source row's window luminance from a ring of
     // three whole rows, computed once per row.
     MP_rows3::ClaimedRows slot(gapfillLumRows());
     const bool wide = MP_UseAvx512() && slot.as<int32_t>();
     MP_rows3::RowRing<int32_t> ring(slot.as<int32_t>(), width);
-    const int32_t* lum[3] = {};
-    const GapfillMix mix{p->lumr, p->lumg, p->lumb, threshold, lo, meanShare, medianShare, v.flatCurve};
 #endif
+    const bool geometry = Masked && p->geometry_needed != 0;
     MP_GeometryRow mask;
-    // Per window column k of a span (k = 0 the left neighbour, n + 1 the
-    // right one): the smallest and largest luminance of its three rows and
-    // each channel's sum of its three rows; the medians of the span's values.
-    int lumLo[kSpan + 2], lumHi[kSpan + 2];
-    int colSum[3 * (kSpan + 2)];
-    uint16_t med[3 * kSpan];
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    for (int y = first; y < end; ++y) {
         if (geometry)
             MP_calcGeometryRow(y, p, &mask);
-        const MP_FramePass::Rows3 rows = v.frame.rows3(y);
-        uint16_t* out = v.frame.dstRow(y);
+        const int32_t* lum[3] = {};
+        const int32_t* const* rowsLum = nullptr;
 #if defined(MP_ROWS3_WIDE)
         if (wide) {
             const auto fill = [&](int r, int32_t* at) { gapfillLumRowAvx512(v.frame.srcRow(r), at, width, lw); };
             lum[0] = ring.row(MP_imax(y - 1, 0), fill);
             lum[1] = ring.row(y, fill);
             lum[2] = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
+            rowsLum = lum;
         }
 #endif
-        for (int x0 = 0; x0 < width; x0 += kSpan) {
-            const int x1 = MP_imin(width, x0 + kSpan);
-            const int n = x1 - x0;
-            const auto column = [&](int k, int x) {
-                const size_t at = size_t(3 * x);
-                const int a = lw.of(rows.up + at), b = lw.of(rows.mid + at), c = lw.of(rows.down + at);
-                lumLo[k] = MP_imin(MP_imin(a, b), c);
-                lumHi[k] = MP_imax(MP_imax(a, b), c);
-                for (int ch = 0; ch < 3; ++ch)
-                    colSum[3 * k + ch] = int(rows.up[at + size_t(ch)]) + int(rows.mid[at + size_t(ch)]) +
-                                         int(rows.down[at + size_t(ch)]);
-            };
-            column(0, medianLeft(x0, width, Panorama));
-            int k = 1, i = 0;
-#if defined(MP_ROWS3_WIDE)
-            if (wide)
-                k += gapfillColumnsAvx512(rows, lum, x0, n, lumLo, lumHi, colSum);
-#endif
-            for (; k <= n; ++k)
-                column(k, x0 + k - 1);
-            column(n + 1, medianRight(x1 - 1, width, Panorama));
-            medianSpan(rows, width, Panorama, x0, x1, med);
-#if defined(MP_ROWS3_WIDE)
-            if (wide && !geometry)
-                i = gapfillPixelsAvx512(rows.mid + 3 * x0, out + 3 * x0, n, lumLo, lumHi, colSum, med, mix);
-#endif
-            for (; i < n; ++i) {
-                const int x = x0 + i;
-                const uint16_t* c = rows.mid + 3 * x;
-                uint16_t* d = out + 3 * x;
-                const MP_float3 s = MP_ScaleUnit::pixel(c);
-                if (geometry && MP_calcGeometryRowOpacity(mask, x) <= 0.0f) {
-                    MP_StoreSourcePixel(d, s.x, s.y, s.z);
-                    continue;
-                }
-                const int Lc = MP_UnitIndex(p->lumr * s.x + p->lumg * s.y + p->lumb * s.z);
-                // The largest distance of the window's nine luminances from Lc.
-                const int windowHi = MP_imax(MP_imax(lumHi[i], lumHi[i + 1]), lumHi[i + 2]);
-                const int windowLo = MP_imin(MP_imin(lumLo[i], lumLo[i + 1]), lumLo[i + 2]);
-                const int D = MP_imax(windowHi - Lc, Lc - windowLo);
-                const float dist = float(D) * MP_UNIT;
-                if (!(dist < threshold && dist >= lo)) {
-                    MP_StoreSourcePixel(d, s.x, s.y, s.z);
-                    continue;
-                }
-                const float m = MP_temp2_table[Lc];
-                const float keep = 1.0f - m;
-                const float v3[3] = {s.x, s.y, s.z};
-                for (int ch = 0; ch < 3; ++ch) {
-                    const int sum = colSum[3 * i + ch] + colSum[3 * i + 3 + ch] + colSum[3 * i + 6 + ch];
-                    const float mixed = float(sum) * meanShare + float(med[3 * i + ch]) * medianShare * MP_UNIT;
-                    d[ch] = MP_StoreUnit(v3[ch] * keep + mixed * m);
-                }
-            }
-        }
+        gapfillRow<Panorama>(p, lw, width, v.rules[0], v.flatCurve, v.frame.rows3(y), rowsLum,
+                             geometry ? &mask : nullptr, v.frame.dstRow(y));
     }
 }
 
@@ -643,11 +768,18 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
     GapfillTaskVariables& v = GapfillTaskParamsV;
     v.frame.set(width, height, src, dst, params->p[4]);
     const bool layerPass = v.frame.layer.needsFullPath(*params);
+    // With AVX-512 every pass runs in one walk over the rows, one row range
+    // per thread; the other forms run pass by pass.
+#if defined(MP_ROWS3_WIDE)
+    const bool walk = MP_UseAvx512();
+#else
+    const bool walk = false;
+#endif
     // Without a layer pass and into a second buffer the last pass writes dst;
     // the passes before it alternate between the scratch buffer and a second
-    // buffer of the run.
+    // buffer of the run (the walk keeps them in its rings).
     const bool direct = bytes && !layerPass && src != dst && MP_rows3::apart(src, dst, size_t(bytes));
-    const int staged = direct ? n - 1 : n;
+    const int staged = walk ? (direct ? 0 : 1) : (direct ? n - 1 : n);
     uint16_t* stage = bytes && staged > 0 ? static_cast<uint16_t*>(MP_UpdateBuffer(bytes)) : nullptr;
     MP_Owned second;
     if (stage && staged > 1)
@@ -656,9 +788,18 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
         v = GapfillTaskVariables{};
         return -1;
     }
-    // The wide rows' luminance rings (the plain rows take over without them).
-    if (MP_UseAvx512())
+    // The walk's rings, or the wide rows' luminance rings (the plain rows take
+    // over without them).
+#if defined(MP_ROWS3_WIDE)
+    if (walk) {
+        if (!gapfillLumRows().reserve(MP_imax(1, MP_idealThreadCount) + 1, gapfillWalkBytes(width, n))) {
+            v = GapfillTaskVariables{};
+            return -1;
+        }
+    } else if (MP_UseAvx512()) {
         gapfillLumRows().reserve(MP_imax(1, MP_idealThreadCount), size_t(width) * 3 * sizeof(int32_t));
+    }
+#endif
     MP_calcPrepareGeometry(width, height, 5, params);
 
     GapfillTaskParams = MP_TaskParams(params, &v);
@@ -667,27 +808,43 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
     v.flatCurve = MP_TableIsFlat(MP_temp2_table);
     const float T = params->p[0][0], G = params->p[2][0];
     const bool masked = params->geometry_needed != 0;
+    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const MP_TaskFunc task = masked ? (panorama ? MP_Task_calcPixelDeNoiseGapfillPanorama : MP_Task_calcPixelDeNoiseGapfill)
+                                    : (panorama ? MP_Task_calcPixelDeNoiseGapfillReducedPanorama
+                                                : MP_Task_calcPixelDeNoiseGapfillReduced);
+    // Pass j's threshold and share of the mean.
+    const auto rule = [&](int j) { return GapfillPass::of(T * float(n - j) / float(n), float(n - j) * G / float(n)); };
     uint16_t* outputs[2] = {stage, static_cast<uint16_t*>(second.p)};
-    const void* source = src;
-    for (int j = 0; j < n; ++j) {
-        const bool intoDst = direct && j == n - 1;
-        // A pass cut short leaves stale rows behind; they never reach dst.
-        if (intoDst && !watch.complete())
-            break;
-        uint16_t* target = intoDst ? static_cast<uint16_t*>(dst) : outputs[j % 2];
-        v.frame.set(width, height, source, target, params->p[4]);
-        v.t = T * float(n - j) / float(n);
-        v.g = float(n - j) * G / float(n);
-        const bool panorama = MP_UI_GetPanoramaMode() != 0;
-        MP_TaskFunc task = masked ? (panorama ? MP_Task_calcPixelDeNoiseGapfillPanorama : MP_Task_calcPixelDeNoiseGapfill)
-                                  : (panorama ? MP_Task_calcPixelDeNoiseGapfillReducedPanorama
-                                              : MP_Task_calcPixelDeNoiseGapfillReduced);
-        MP_RunChunkedPass(task, GapfillTaskParams, height, 0);
-        C_AddMessage(_category, float(j + 1) / float(n) * _progressdelta + _progressstart);
-        source = target;
+    const uint16_t* last = nullptr; // the last pass's output, when not dst
+    if (walk) {
+        v.passes = n;
+        for (int j = 0; j < n; ++j)
+            v.rules[j] = rule(j);
+        v.walk = true;
+        v.frame.set(width, height, src, direct ? dst : stage, params->p[4]);
+        MP_RunRowPass(task, GapfillTaskParams, height);
+        if (watch.complete())
+            for (int j = 0; j < n; ++j)
+                C_AddMessage(_category, float(j + 1) / float(n) * _progressdelta + _progressstart);
+        last = stage;
+    } else {
+        const void* source = src;
+        for (int j = 0; j < n; ++j) {
+            const bool intoDst = direct && j == n - 1;
+            // A pass cut short leaves stale rows behind; they never reach dst.
+            if (intoDst && !watch.complete())
+                break;
+            uint16_t* target = intoDst ? static_cast<uint16_t*>(dst) : outputs[j % 2];
+            v.frame.set(width, height, source, target, params->p[4]);
+            v.rules[0] = rule(j);
+            MP_RunChunkedPass(task, GapfillTaskParams, height, 0);
+            C_AddMessage(_category, float(j + 1) / float(n) * _progressdelta + _progressstart);
+            source = target;
+        }
+        last = outputs[(n - 1) % 2];
     }
     if (!direct) {
-        const uint16_t* last = outputs[(n - 1) % 2];
+        v.walk = false;
         v.frame.set(width, height, src, dst, params->p[4]);
         if (layerPass) {
             // The layer pass reads src and the last output at the pixel it writes;

@@ -295,6 +295,45 @@ private:
     int m_row[3] = {-1, -1, -1};
 };
 
+// --- Passes fused into one walk ----------------------------------------------------------------
+// The order of up to kMaxLevels 3 x 3 passes run in one walk over a task's
+// output rows [first, end): level 0 is the picture, level k the output of pass
+// k. Each level keeps its last three rows in a ring (row r in slot r mod 3,
+// so the rows r - 1, r, r + 1 of a window never evict each other), and row r
+// of level k is made once level k - 1 has its rows up to r + 1. A task makes
+// the rows its output needs, so its neighbours' rows near its ends are made
+// twice (the same values); no pass's rows go through memory in between.
+class PassLevels
+{
+public:
+    static constexpr int kMaxLevels = 10;
+    // `passes` 1..kMaxLevels over a picture of `height` rows, output from row `first` on.
+    PassLevels(int passes, int height, int first) : m_height(height)
+    {
+        // Level k is needed from row first - (passes - k) on.
+        for (int k = 0; k < passes && k < kMaxLevels; ++k)
+            m_next[k] = std::max(0, first - (passes - k));
+    }
+    // Level k up to row r (at most the last row): make(k, y) for each row y
+    // not yet made, rising, once level k - 1 holds its rows up to y + 1.
+    template <typename Make>
+    void have(int k, int r, Make&& make)
+    {
+        r = std::min(r, m_height - 1);
+        for (; m_next[k] <= r; ++m_next[k]) {
+            const int y = m_next[k];
+            if (k > 0)
+                have(k - 1, y + 1, make);
+            make(k, y);
+        }
+    }
+    static int slot(int r) { return r % 3; }
+
+private:
+    int m_height;
+    int m_next[kMaxLevels] = {};
+};
+
 // --- Passes in place ---------------------------------------------------------------------------
 // A 3 x 3 pass that writes its rows in place reads, at the edges of its task's
 // rows, one row of each neighbouring task, which that task may already have

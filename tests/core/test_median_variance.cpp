@@ -341,7 +341,9 @@ TEST_F(MedianVarianceTest, WidePicturesMatchThePlainLoopsInPlaceAndApartOnAnyThr
 // the median's reduced rule and the gap fill's pixel rule with flat curves at
 // 1 and 0.5 and a rising curve, on sizes that mix whole groups, leftover
 // pixels and one-column pictures, both panorama modes, in place and apart, on
-// one thread and all cores.
+// one thread and all cores. The gap fill runs its passes one by one in the
+// plain form and in one walk over the rows with AVX-512: 1 to 10 passes, tall
+// pictures whose row ranges are shorter than the passes.
 TEST_F(MedianVarianceTest, EveryInstructionLevelGivesThePlainBytes)
 {
     const std::array<float, 6> kHalf{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
@@ -361,17 +363,26 @@ TEST_F(MedianVarianceTest, EveryInstructionLevelGivesThePlainBytes)
         {"gap fill 1 pass, flat 0.5", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.5f, 0.0f, 1.0f)},
         {"median s 0.6, blend and mask", "MP_calcPixelDeNoiseMedian", mvMedianParams(0.6f, kRising)},
         {"gap fill 2 passes, blend and mask", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.3f, 0.12f, 0.4f)},
+        {"gap fill 10 passes, dark", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.3f, 1.0f, 0.6f)},
+        {"gap fill 10 passes, blend and mask", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.4f, 1.0f, 0.3f)},
+        {"gap fill 10 passes, mask only", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.4f, 1.0f, 0.8f)},
+        {"gap fill 4 passes, rising", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.6f, 0.34f, 0.9f)},
     };
+    mvCurve(cases[12].params.p[3], kRising);
     mvCurve(cases[5].params.p[3], kMvFlat);
     mvCurve(cases[6].params.p[3], kHalf);
     // Blend mode "average" at 60 % and the four-shape mask: pixels outside it,
     // at partial opacity and inside.
-    for (auto [c, layer, mask] : {std::array<int, 3>{7, 2, 3}, {8, 4, 5}}) {
+    for (auto [c, layer, mask] : {std::array<int, 3>{7, 2, 3}, {8, 4, 5}, {10, 4, 5}}) {
         cases[c].params.p[layer][0] = 4.0f;
         cases[c].params.p[layer][1] = 60.0f;
         drivercheck::SetFourShapeMask(cases[c].params.p[mask]);
     }
-    const std::pair<int, int> sizes[] = {{531, 5}, {17, 9}, {1, 6}, {48, 1}, {33, 2}};
+    // The mask alone, over the source at full opacity.
+    drivercheck::SetFourShapeMask(cases[11].params.p[5]);
+    // Tall enough that the row ranges of all cores are shorter and longer than
+    // the passes (every pass made again near the ends of each range).
+    const std::pair<int, int> sizes[] = {{531, 5}, {17, 9}, {1, 6}, {48, 1}, {33, 2}, {67, 41}, {29, 131}};
     for (const auto& [w, h] : sizes) {
         MvPicture pic{w, h, {}};
         pic.px.resize(size_t(w) * size_t(h) * 3);
