@@ -509,11 +509,8 @@ class MorphWalk
 public:
     MorphWalk(const MorphologyTaskVariables& v, const MP_Params* p, bool panorama, float* block, int first)
         : m_v(v), m_p(p), m_panorama(panorama), m_block(block), m_stride(morphStride(v.width)),
-          m_weights(MP_rows3::LumPlaneWeights::of(p))
+          m_weights(MP_rows3::LumPlaneWeights::of(p)), m_levels(v.passes, v.height, first)
     {
-        // The source of pass k + 1 is needed from row first - (n - k) on.
-        for (int k = 0; k < v.passes; ++k)
-            m_next[k] = MP_imax(0, first - (v.passes - k));
     }
     // Output row y of the last pass.
     MP_MORPH_AVX512 void row(int y)
@@ -541,22 +538,21 @@ private:
             morphRowAvx512<Dilate, 0>(m_v, m_p, m_weights, m_panorama, firstDy, rows, ring, m_stride, sink);
     }
     // Level k (0: the picture, k: the output of pass k) up to row r in its ring.
-    MP_MORPH_AVX512 void have(int k, int r)
+    void have(int k, int r)
     {
-        r = MP_imin(r, m_v.height - 1);
-        for (; m_next[k] <= r; ++m_next[k]) {
-            const int y = m_next[k];
-            float* s = slot(k, y);
-            if (k == 0) {
-                morphPrepareRow<Dilate>(m_v.in + size_t(y) * size_t(m_v.width) * 3, m_v.width, m_weights, m_panorama,
-                                        s, s + m_stride, s + 2 * m_stride,
-                                        reinterpret_cast<int32_t*>(s + 3 * m_stride));
-            } else {
-                have(k - 1, y + 1);
-                MorphSink sink;
-                sink.next = s;
-                pass(k - 1, y, sink);
-            }
+        m_levels.have(k, r, [this](int level, int y) { make(level, y); });
+    }
+    // Row y of level k, once level k - 1 holds its rows up to y + 1.
+    MP_MORPH_AVX512 void make(int k, int y)
+    {
+        float* s = slot(k, y);
+        if (k == 0) {
+            morphPrepareRow<Dilate>(m_v.in + size_t(y) * size_t(m_v.width) * 3, m_v.width, m_weights, m_panorama, s,
+                                    s + m_stride, s + 2 * m_stride, reinterpret_cast<int32_t*>(s + 3 * m_stride));
+        } else {
+            MorphSink sink;
+            sink.next = s;
+            pass(k - 1, y, sink);
         }
     }
 
@@ -566,7 +562,7 @@ private:
     float* m_block;
     size_t m_stride;
     MP_rows3::LumPlaneWeights m_weights;
-    int m_next[10] = {};
+    MP_rows3::PassLevels m_levels;
 };
 
 // The task's rows through every pass.
