@@ -786,7 +786,16 @@ const Effect kDenoiseEffects[] = {
 const char* const kDenoiseNames[] = {"Median",           "Gapfill1",   "Gapfill10",       "Variance",
                                      "VarianceR50",      "Iterative4", "Iterative1"};
 
-void BM_Denoise(benchmark::State& state, int index) { timeEffect(state, kDenoiseEffects[index], false); }
+// `threads` 1: on one thread, the work of the whole picture without the other
+// threads (a busy machine stretches it less than the all-core time).
+void BM_Denoise(benchmark::State& state, int index, int threads = 0)
+{
+    const int cores = MP_UI_GetIdealThreadCount();
+    if (threads > 0)
+        MP_UI_SetIdealThreadCount(threads);
+    timeEffect(state, kDenoiseEffects[index], false);
+    MP_UI_SetIdealThreadCount(cores);
+}
 
 // The picture as a 16-bit TIFF for the peer tool; "" on failure.
 std::string denoiseTiff()
@@ -828,6 +837,8 @@ void BM_PeerConvert(benchmark::State& state, const char* operation)
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Median, 0));
 EFFECT_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Gapfill1, 1));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Gapfill10, 2));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Gapfill1_1Thread, 1, 1));
+RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Gapfill10_1Thread, 2, 1));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Variance, 3));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, VarianceR50, 4));
 RANGE_BENCH(BENCHMARK_CAPTURE(BM_Denoise, Iterative4, 5));
@@ -876,6 +887,11 @@ void PrintDenoiseRatios(const MedianCpuReporter& reporter, double floor, double 
         if (floor > 0 && floorCpu > 0 && real > 0)
             printf("%-12s %8.1f ms = %6.2fx floor real, %9.1f ms = %6.2fx floor CPU (target <= %s)\n",
                    kDenoiseNames[i], real, real / floor, cpu, cpu / floorCpu, targets[i]);
+    }
+    for (const char* name : {"Gapfill1", "Gapfill10"}) {
+        const double one = at(reporter.ms, std::string("BM_Denoise/") + name + "_1Thread");
+        if (one > 0 && ms[name] > 0)
+            printf("%-12s one thread %8.1f ms = %.2fx its all-core time\n", name, one, one / ms[name]);
     }
     if (ms["Variance"] > 0)
         printf("variance r = 50 / r = 10: %.2f (target <= 1.3)\n", ms["VarianceR50"] / ms["Variance"]);
