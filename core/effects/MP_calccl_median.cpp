@@ -4,7 +4,8 @@
 // largest column minimum, the median of the column medians and the smallest
 // column maximum. On interleaved RGB48 the left and right neighbours of a
 // channel value lie three values away, so the sort runs over the row's values
-// without splitting channels, 32 at a time with AVX-512 and 16 with AVX2.
+// without splitting channels, 32 at a time with AVX-512 (each column sorted
+// once, then combined) and 16 with AVX2.
 // With AVX-512 the median's reduced rule and the gap fill's unmasked pixel
 // rule also run sixteen pixels at a time (the scalar steps in their order, so
 // every level gives the same bytes), and the gap fill computes each source
@@ -112,27 +113,35 @@ MP_ROWS3_AVX512 inline __m512i vmed3w(__m512i a, __m512i b, __m512i c)
     return _mm512_max_epu16(_mm512_min_epu16(a, b), _mm512_min_epu16(_mm512_max_epu16(a, b), c));
 }
 
-// medianValuesAvx2 with 32 values at a time.
+// medianValuesAvx2 with 32 values at a time, for at most 3 x kSpan values:
+// each window column (values i0 - 3 .. i1 + 3) is sorted once, then each
+// value's three columns, three values apart, are combined.
 MP_ROWS3_AVX512 size_t medianValuesAvx512(const MP_FramePass::Rows3& r, size_t i0, size_t i1, uint16_t* out)
 {
-    size_t i = i0;
-    for (; i + 32 <= i1; i += 32) {
-        __m512i lo[3], md[3], hi[3];
-        for (int k = 0; k < 3; ++k) {
-            const size_t at = i + size_t(3 * k) - 3;
-            const __m512i a = _mm512_loadu_si512(r.up + at), b = _mm512_loadu_si512(r.mid + at),
-                          c = _mm512_loadu_si512(r.down + at);
-            const __m512i mn = _mm512_min_epu16(a, b), mx = _mm512_max_epu16(a, b);
-            lo[k] = _mm512_min_epu16(mn, c);
-            md[k] = _mm512_max_epu16(mn, _mm512_min_epu16(mx, c));
-            hi[k] = _mm512_max_epu16(mx, c);
-        }
-        const __m512i a = _mm512_max_epu16(_mm512_max_epu16(lo[0], lo[1]), lo[2]);
-        const __m512i b = vmed3w(md[0], md[1], md[2]);
-        const __m512i c = _mm512_min_epu16(_mm512_min_epu16(hi[0], hi[1]), hi[2]);
-        _mm512_storeu_si512(out + (i - i0), vmed3w(a, b, c));
+    const size_t done = (i1 - i0) / 32 * 32;
+    if (done == 0)
+        return i0;
+    alignas(64) uint16_t lo[3 * kSpan + 64], md[3 * kSpan + 64], hi[3 * kSpan + 64];
+    const size_t first = i0 - 3, count = done + 6;
+    for (size_t j = 0; j < count; j += 32) {
+        const size_t left = count - j;
+        const __mmask32 m = left >= 32 ? 0xFFFFFFFFu : ((1u << left) - 1u);
+        const __m512i a = _mm512_maskz_loadu_epi16(m, r.up + first + j), b = _mm512_maskz_loadu_epi16(m, r.mid + first + j),
+                      c = _mm512_maskz_loadu_epi16(m, r.down + first + j);
+        const __m512i mn = _mm512_min_epu16(a, b), mx = _mm512_max_epu16(a, b);
+        _mm512_store_si512(lo + j, _mm512_min_epu16(mn, c));
+        _mm512_store_si512(md + j, _mm512_max_epu16(mn, _mm512_min_epu16(mx, c)));
+        _mm512_store_si512(hi + j, _mm512_max_epu16(mx, c));
     }
-    return i;
+    for (size_t k = 0; k < done; k += 32) {
+        const __m512i a = _mm512_max_epu16(_mm512_max_epu16(_mm512_loadu_si512(lo + k), _mm512_loadu_si512(lo + k + 3)),
+                                           _mm512_loadu_si512(lo + k + 6));
+        const __m512i b = vmed3w(_mm512_loadu_si512(md + k), _mm512_loadu_si512(md + k + 3), _mm512_loadu_si512(md + k + 6));
+        const __m512i c = _mm512_min_epu16(_mm512_min_epu16(_mm512_loadu_si512(hi + k), _mm512_loadu_si512(hi + k + 3)),
+                                           _mm512_loadu_si512(hi + k + 6));
+        _mm512_storeu_si512(out + k, vmed3w(a, b, c));
+    }
+    return i0 + done;
 }
 #pragma GCC diagnostic pop
 #endif
