@@ -395,13 +395,31 @@ struct GapfillMix
 };
 
 // 0..1 to 16 bit as MP_StoreUnit: v > 0 ? (v < 1 ? int(65535 v) : 65535) : 0.
+// 65535 v is below 65535 only for v below 1 and rounds to at most 65535
+// there, so limiting the product to 0..65535 (no number: 0, as max takes its
+// second operand then) before truncating gives the same.
 MP_ROWS3_AVX512 inline __m512i storeUnit16(__m512 v)
 {
-    const __m512i t = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_set1_ps(65535.0f), v));
-    const __m512i limited = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(v, _mm512_set1_ps(1.0f), _CMP_LT_OQ),
-                                                    _mm512_set1_epi32(65535), t);
-    return _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(v, _mm512_setzero_ps(), _CMP_GT_OQ), limited);
+    const __m512 scaled = _mm512_mul_ps(_mm512_set1_ps(65535.0f), v);
+    return _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(scaled, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
 }
+
+// Bits 3k, 3k + 1 and 3k + 2 set for each bit k of a byte: a pixel mask
+// spread over the pixels' interleaved values.
+struct TripledBits
+{
+    uint32_t of[256];
+};
+constexpr TripledBits MakeTripledBits()
+{
+    TripledBits t{};
+    for (int b = 0; b < 256; ++b)
+        for (int k = 0; k < 8; ++k)
+            if (b >> k & 1)
+                t.of[b] |= 7u << (3 * k);
+    return t;
+}
+inline constexpr TripledBits kTripledBits = MakeTripledBits();
 
 // The gap fill's pixel rule, without a mask, on the n pixels of a span
 // (c their source values, d their output), sixteen at a time, from the
@@ -447,20 +465,22 @@ MP_ROWS3_AVX512 int gapfillPixelsAvx512(const uint16_t* c, uint16_t* d, int n, c
         for (int j = 0; j < 3; ++j)
             out[j] = _mm512_cvttps_epi32(_mm512_mul_ps(top, v[j]));
         if (replaced) {
-            __m512 m;
+            __m512 mv[3], keepv[3];
             if (g.flatCurve) {
-                m = _mm512_set1_ps(table[0]);
+                mv[0] = mv[1] = mv[2] = _mm512_set1_ps(table[0]);
             } else {
                 _mm512_store_si512(at, Lc);
-                m = _mm512_setr_ps(table[at[0]], table[at[1]], table[at[2]], table[at[3]], table[at[4]], table[at[5]],
-                                   table[at[6]], table[at[7]], table[at[8]], table[at[9]], table[at[10]],
-                                   table[at[11]], table[at[12]], table[at[13]], table[at[14]], table[at[15]]);
+                const __m512 m = _mm512_setr_ps(table[at[0]], table[at[1]], table[at[2]], table[at[3]], table[at[4]],
+                                                table[at[5]], table[at[6]], table[at[7]], table[at[8]], table[at[9]],
+                                                table[at[10]], table[at[11]], table[at[12]], table[at[13]],
+                                                table[at[14]], table[at[15]]);
+                MP_rows3::spread48(m, mv[0], mv[1], mv[2]);
             }
-            __m512 mv[3], keepv[3], chosen[3];
-            MP_rows3::spread48(m, mv[0], mv[1], mv[2]);
-            MP_rows3::spread48(_mm512_sub_ps(one, m), keepv[0], keepv[1], keepv[2]);
-            MP_rows3::spread48(_mm512_maskz_mov_ps(replaced, one), chosen[0], chosen[1], chosen[2]);
+            // The replaced pixels' values, 16 to a mask.
+            const uint64_t chosen = uint64_t(kTripledBits.of[replaced & 0xFF]) |
+                                    uint64_t(kTripledBits.of[replaced >> 8]) << 24;
             for (int j = 0; j < 3; ++j) {
+                keepv[j] = _mm512_sub_ps(one, mv[j]);
                 const int* cs = colSum + 3 * i + 16 * j;
                 const __m512i sum = _mm512_add_epi32(
                     _mm512_add_epi32(_mm512_loadu_si512(cs), _mm512_loadu_si512(cs + 3)), _mm512_loadu_si512(cs + 6));
@@ -468,8 +488,7 @@ MP_ROWS3_AVX512 int gapfillPixelsAvx512(const uint16_t* c, uint16_t* d, int n, c
                 const __m512 mixed = _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(sum), meanShare),
                                                    _mm512_mul_ps(_mm512_mul_ps(md, medianShare), unit));
                 const __m512i value = storeUnit16(_mm512_add_ps(_mm512_mul_ps(v[j], keepv[j]), _mm512_mul_ps(mixed, mv[j])));
-                out[j] = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(chosen[j], _mm512_setzero_ps(), _CMP_GT_OQ), out[j],
-                                                 value);
+                out[j] = _mm512_mask_blend_epi32(__mmask16(chosen >> (16 * j)), out[j], value);
             }
         }
         for (int j = 0; j < 3; ++j)
