@@ -49,7 +49,12 @@ std::vector<float> opacityMap(const MP_Params* p, int w, int h)
 class Geometry : public testing::Test
 {
 protected:
-    void SetUp() override { MP_UI_SetIdealThreadCount(3); }
+    void SetUp() override
+    {
+        // The tables live for the whole process: start from none, whatever ran before.
+        MP_geometryFreeBuffers();
+        MP_UI_SetIdealThreadCount(3);
+    }
     void TearDown() override
     {
         MP_UI_SetPanoramaMode(0);
