@@ -541,6 +541,17 @@ MP_CALIBRATION_AVX512 inline void storeRepaired(const CalibrationTaskVariables& 
     _mm_mask_storeu_epi16(out, 7, _mm_cvtepi32_epi16(blend));
 }
 
+// quotients for windows of at most kSmallWindow pixels, in single precision:
+// the sums are below 2^24 (exact as floats) and a quotient below 65536 is at
+// most half a unit of 2^-8 off, less than the 1 / n by which a quotient that
+// is not a whole number stays below the next one; whole quotients come out exact.
+constexpr int kSmallWindow = 256;
+MP_CALIBRATION_AVX512 inline __m128i quotientsSmall(__m128i a, __m128i b)
+{
+    const __m128i safe = _mm_mask_mov_epi32(b, _mm_cmpeq_epi32_mask(b, _mm_setzero_si128()), _mm_set1_epi32(1));
+    return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(a), _mm_cvtepi32_ps(safe)));
+}
+
 // The listed pixels of row y repaired (see MP_task_CalibrateDarkFrame) into
 // `out`, packed: windows of `count` rows of at most kWindowLanesRadius, the
 // radius-1 clean mean from the reciprocal table inside the row when `unrolled`;
@@ -565,8 +576,11 @@ MP_CALIBRATION_AVX512 void repairRowLanes(const CalibrationTaskVariables& v, con
             // Rare: a channel hot across the whole window takes the plain mean of the window.
             if (none)
                 windowTotals16<0>(rows, marks, count, x0, x1, all, clean, n);
-            const __m128i pixels = _mm_set1_epi32(count * (x1 - x0 + 1));
-            const __m128i mean = quotients(_mm_mask_mov_epi32(clean, none, all), _mm_mask_mov_epi32(n, none, pixels));
+            const int windowPixels = count * (x1 - x0 + 1);
+            const __m128i pixels = _mm_set1_epi32(windowPixels);
+            const __m128i numerator = _mm_mask_mov_epi32(clean, none, all), denominator = _mm_mask_mov_epi32(n, none, pixels);
+            const __m128i mean = windowPixels <= kSmallWindow ? quotientsSmall(numerator, denominator)
+                                                              : quotients(numerator, denominator);
             storeRepaired(v, mean, src + size_t(x) * 3, out);
             continue;
         }
