@@ -560,12 +560,20 @@ MP_CALIBRATION_AVX512 inline __m128i quotientsSmall(__m128i a, __m128i b)
 MP_CALIBRATION_AVX512 void repairRowLanes(const CalibrationTaskVariables& v, const uint16_t* const* rows,
                                           const uint8_t* const* marks, int count, const uint16_t* src,
                                           const int32_t* list, int64_t listed, bool unrolled,
-                                          const uint32_t* columns, uint16_t* out)
+                                          const uint32_t* columns, const uint16_t* fetch, uint16_t* out)
 {
     const __m512i Q = _mm512_setr_epi32(0, 16384, 8192, 5461, 4096, 3276, 2730, 2340, 2048, 1820, 0, 0, 0, 0, 0, 0);
     const int w = v.width, r = v.radius;
     const __m128i zero = _mm_setzero_si128();
+    // The row to fetch ahead (see MP_task_CalibrateDarkFrame), a few cache lines
+    // per repaired pixel: all at once the fetches wait for each other.
+    const char* ahead = reinterpret_cast<const char*>(fetch);
+    const size_t aheadBytes = fetch ? size_t(v.width) * 3 * sizeof(uint16_t) : 0;
+    const size_t aheadStep = fetch ? (aheadBytes / 64 / size_t(listed) + 1) * 64 : 0;
+    size_t fetched = 0;
     for (int64_t i = 0; i < listed; ++i, out += 3) {
+        for (size_t end = MP_imin(int64_t(fetched + aheadStep), int64_t(aheadBytes)); fetched < end; fetched += 64)
+            _mm_prefetch(ahead + fetched, _MM_HINT_T0);
         const int x = list[i];
         const int x0 = MP_imax(0, x - r), x1 = MP_imin(w - 1, x + r);
         __m128i all, clean, n;
@@ -813,8 +821,15 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
         // many marked pixels, whose windows touch a few cache lines each all along
         // the row, has that row fetched while this one is repaired (the processor
         // does not fetch ahead for such scattered reads by itself).
-        if (R > 0 && y + 1 + R < h && s.marked[(y + 1) % ring] * 64 >= w)
-            fetchRow(pictureRow(y + 1 + R), stride);
+        const uint16_t* fetch = R > 0 && y + 1 + R < h && s.marked[(y + 1) % ring] * 64 >= w ? pictureRow(y + 1 + R)
+                                                                                              : nullptr;
+#if defined(MP_ROWS3_WIDE)
+        // The wide repair fetches it along the way.
+        if (fetch && !(repairLanes && s.marked[y % ring] != 0))
+#else
+        if (fetch)
+#endif
+            fetchRow(fetch, stride);
         if (s.marked[y % ring] != 0) {
             const uint16_t* src = pictureRow(y);
             uint16_t* out = s.values + size_t(y % (R + 1)) * stride;
@@ -827,7 +842,7 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
                     s.rowMarks[k - y0] = marksOf(row);
                 }
                 repairRowLanes(v, s.rows, s.rowMarks, y1 - y0 + 1, src, listOf(y), s.marked[y % ring], unrolled,
-                               columnsHold ? s.columns : nullptr, out);
+                               columnsHold ? s.columns : nullptr, fetch, out);
             } else
 #endif
             if (unrolled) {
