@@ -240,9 +240,12 @@ bool SameBytesOnEveryThreadCount(const Operation& op, int rows)
 
 void BM_Operation(benchmark::State& state, const Operation& op)
 {
-    std::vector<uint16_t> work = picture();
-    work.resize(size_t(W) * H * 4); // room for four masks
-    std::vector<int32_t> result(size_t(W) * H * 3);
+    // The working blocks are kept between repetitions (a fresh 288 MB result on
+    // every repetition made the runs mostly page faults); each repetition starts
+    // from a copy of the picture.
+    static std::vector<uint16_t> work(size_t(W) * H * 4); // room for four masks
+    static std::vector<int32_t> result(size_t(W) * H * 3);
+    std::copy(picture().begin(), picture().end(), work.begin());
     const double cpu = ProcessCpuMs();
     for (auto _ : state) {
         op.run(work, result, H);

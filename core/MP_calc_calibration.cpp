@@ -93,6 +93,38 @@ MP_ROWS3_AVX2 int ownChannelsLanes(const uint16_t* row, uint8_t* out, int w, int
     return x;
 }
 
+// AVX-512 with the bit-manipulation and counting instructions every such processor has.
+#define MP_CALIBRATION_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl,popcnt,bmi,bmi2")))
+
+// The own channels of pixels 0 .. w - 1 of a dark-frame row in groups of 32
+// (96 values compared at once; the three bits of each pixel spread into its
+// byte), and the row's clean bits (bit i set when value i is not above the
+// threshold) into `clean` where given; returns the pixels done.
+MP_CALIBRATION_AVX512 int ownChannelsLanes16(const uint16_t* row, uint8_t* out, uint16_t* clean, int w,
+                                             int threshold)
+{
+    if (threshold < 0)
+        return 0; // every value hot: left to the plain loop
+    const __m512i t = _mm512_set1_epi16(short(uint16_t(MP_imin(threshold, 65535))));
+    constexpr uint64_t spread = 0x0707070707070707ull;
+    int x = 0;
+    for (; x + 32 <= w; x += 32) {
+        const uint16_t* p = row + size_t(x) * 3;
+        const uint32_t k0 = _mm512_cmpgt_epu16_mask(_mm512_loadu_si512(p), t);
+        const uint32_t k1 = _mm512_cmpgt_epu16_mask(_mm512_loadu_si512(p + 32), t);
+        const uint32_t k2 = _mm512_cmpgt_epu16_mask(_mm512_loadu_si512(p + 64), t);
+        const uint64_t low = uint64_t(k0) | (uint64_t(k1) << 32);
+        const uint64_t bytes[4] = {_pdep_u64(low, spread), _pdep_u64(low >> 24, spread),
+                                   _pdep_u64((low >> 48) | (uint64_t(k2) << 16), spread), _pdep_u64(k2 >> 8, spread)};
+        memcpy(out + x, bytes, sizeof bytes);
+        if (clean) {
+            const uint32_t words[3] = {~k0, ~k1, ~k2};
+            memcpy(clean + size_t(x) * 3 / 16, words, sizeof words);
+        }
+    }
+    return x;
+}
+
 MP_ROWS3_AVX2 inline __m256i load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
 // The marks of pixels 0 .. w - 1 in groups of 32 (see markRow); returns the
@@ -115,20 +147,31 @@ MP_ROWS3_AVX2 int markLanes(const uint8_t* up, const uint8_t* own, const uint8_t
 #endif
 
 // The own channels of dark-frame row y into out[1 .. w]; out[0] and out[w + 1]
-// repeat the row's ends (a pixel at the edge is its own neighbour there).
-void ownChannels(const CalibrationTaskVariables& v, int y, uint8_t* out)
+// repeat the row's ends (a pixel at the edge is its own neighbour there). Where
+// `clean` is given, also the row's clean bits: bit i % 16 of word i / 16 set
+// when value i (pixel i / 3, channel i % 3) is not above the threshold.
+void ownChannels(const CalibrationTaskVariables& v, int y, uint8_t* out, uint16_t* clean)
 {
     const int w = v.width;
     const uint16_t* row = v.frame + size_t(y) * size_t(w) * 3;
     int x = 0;
 #if defined(MP_ROWS3_WIDE)
-    if (MP_rows3::useAvx2())
+    if (MP_UseAvx512())
+        x = ownChannelsLanes16(row, out + 1, clean, w, v.threshold);
+    else if (MP_rows3::useAvx2())
         x = ownChannelsLanes(row, out + 1, w, v.threshold);
 #endif
-    for (; x < w; ++x)
-        out[1 + x] = uint8_t(hotChannels(row + size_t(x) * 3, v.threshold));
+    for (int k = x; k < w; ++k)
+        out[1 + k] = uint8_t(hotChannels(row + size_t(k) * 3, v.threshold));
     out[0] = out[1];
     out[w + 1] = out[w];
+    if (clean) {
+        // The values from x on (x a multiple of 32: whole words).
+        const size_t first = size_t(x) * 3, end = size_t(w) * 3;
+        memset(clean + first / 16, 0, ((end + 15) / 16 - first / 16) * sizeof(uint16_t));
+        for (size_t i = first; i < end; ++i)
+            clean[i / 16] = uint16_t(clean[i / 16] | (unsigned(row[i] <= v.threshold) << (i % 16)));
+    }
 }
 
 // The defect bytes of a row from the own channels of the rows above, at and
@@ -170,8 +213,6 @@ inline void forMarked(const uint8_t* marks, int w, F f)
 }
 
 #if defined(MP_ROWS3_WIDE)
-// AVX-512 with the bit-manipulation and counting instructions every such processor has.
-#define MP_CALIBRATION_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl,popcnt,bmi,bmi2")))
 
 // The columns to repair of pixels 0 .. w - 1 in groups of 64, stored 16 at a
 // time (16 entries of room beyond the last); returns the pixels done.
@@ -412,20 +453,145 @@ MP_CALIBRATION_AVX512 inline __m128i quotients(__m128i a, __m128i b)
     return _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(a), _mm256_cvtepi32_pd(safe)));
 }
 
+// --- Column sums (radius 2 and up) ---
+// A row whose many windows overlap takes its window sums from running column
+// sums: per value of the row (pixel x, channel c) the sum over the window's
+// rows of the values clean for c, plus 1 << 24 for each of them (their count in
+// the top eight bits: up to kWindowLanesRadius a column's clean sum stays below
+// 2^24 and its count below 256). Going down one row adds the row entering the
+// windows and takes off the one leaving them; whole numbers, so the window's
+// totals are those of the sums over its pixels.
+
+constexpr uint32_t kColumnUnit = 1u << 24;
+
+// Sixteen pixels from x on of updateColumns (values masked): clean bits of
+// the rows as ownChannels gives them, read sixteen at a time.
+template <bool Add, bool Sub>
+MP_CALIBRATION_AVX512 inline void columnStep(uint32_t* columns, int x, const __mmask16 (&valueMask)[3],
+                                             const uint16_t* addRow, const uint16_t* addClean, const uint16_t* subRow,
+                                             const uint16_t* subClean)
+{
+    const __m512i unit = _mm512_set1_epi32(int(kColumnUnit));
+    const size_t at = size_t(x) * 3;
+    for (int j = 0; j < 3; ++j) {
+        if (valueMask[j] == 0)
+            break; // the row's end (its clean bits end there too)
+        const size_t i = at + size_t(16 * j);
+        uint32_t* c = columns + i;
+        __m512i column = _mm512_maskz_loadu_epi32(valueMask[j], c);
+        if (Add) {
+            const __mmask16 keep = valueMask[j] & addClean[i / 16];
+            const __m512i value = _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(valueMask[j], addRow + i));
+            column = _mm512_mask_add_epi32(column, keep, column, _mm512_add_epi32(value, unit));
+        }
+        if (Sub) {
+            const __mmask16 keep = valueMask[j] & subClean[i / 16];
+            const __m512i value = _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(valueMask[j], subRow + i));
+            column = _mm512_mask_sub_epi32(column, keep, column, _mm512_add_epi32(value, unit));
+        }
+        _mm512_mask_storeu_epi32(c, valueMask[j], column);
+    }
+}
+
+// Adds the column terms of a picture row and its clean bits (Add), and takes
+// off those of another (Sub), over the values 0 .. 3 w - 1, sixteen pixels
+// (three registers of values) at a time.
+template <bool Add, bool Sub>
+MP_CALIBRATION_AVX512 void updateColumns(uint32_t* columns, int w, const uint16_t* addRow, const uint16_t* addBits,
+                                         const uint16_t* subRow, const uint16_t* subBits)
+{
+    int x = 0;
+    const __mmask16 full[3] = {0xFFFF, 0xFFFF, 0xFFFF};
+    for (; x + 16 <= w; x += 16)
+        columnStep<Add, Sub>(columns, x, full, addRow, addBits, subRow, subBits);
+    if (x < w) {
+        const int values = 3 * (w - x);
+        __mmask16 part[3];
+        for (int j = 0; j < 3; ++j)
+            part[j] = __mmask16((1u << MP_imax(0, MP_imin(16, values - 16 * j))) - 1);
+        columnStep<Add, Sub>(columns, x, part, addRow, addBits, subRow, subBits);
+    }
+}
+
+// The column sums of columns x0 .. x1, five pixels at a time: the window's
+// clean sums and their counts per channel in lanes 0, 1, 2.
+MP_CALIBRATION_AVX512 inline void columnTotals(const uint32_t* columns, int x0, int x1, __m128i& clean, __m128i& n)
+{
+    const __m512i low = _mm512_set1_epi32(int(kColumnUnit - 1));
+    __m512i c = _mm512_setzero_si512(), k = c;
+    for (int cx = x0; cx <= x1; cx += 5) {
+        const int pixels = MP_imin(5, x1 - cx + 1);
+        const auto valueMask = __mmask16((1u << (3 * pixels)) - 1);
+        const __m512i v = _mm512_maskz_loadu_epi32(valueMask, columns + size_t(cx) * 3);
+        c = _mm512_add_epi32(c, _mm512_and_si512(v, low));
+        k = _mm512_add_epi32(k, _mm512_srli_epi32(v, 24));
+    }
+    clean = foldFive(c);
+    n = foldFive(k);
+}
+
+// A repaired pixel: the window means in lanes 0, 1, 2 blended with the source pixel p (see blendRepair).
+MP_CALIBRATION_AVX512 inline void storeRepaired(const CalibrationTaskVariables& v, __m128i mean, const uint16_t* p,
+                                                uint16_t* out)
+{
+    const int L = (v.lumR * p[0] + v.lumG * p[1] + v.lumB * p[2]) >> 16;
+    const __m128i own = _mm_cvtepu16_epi32(_mm_maskz_loadu_epi16(7, p));
+    const __m128i blend = _mm_srai_epi32(
+        _mm_add_epi32(_mm_mullo_epi32(mean, _mm_set1_epi32(16384 - L)), _mm_mullo_epi32(own, _mm_set1_epi32(L))), 14);
+    _mm_mask_storeu_epi16(out, 7, _mm_cvtepi32_epi16(blend));
+}
+
+// quotients for windows of at most kSmallWindow pixels, in single precision:
+// the sums are below 2^24 (exact as floats) and a quotient below 65536 is at
+// most half a unit of 2^-8 off, less than the 1 / n by which a quotient that
+// is not a whole number stays below the next one; whole quotients come out exact.
+constexpr int kSmallWindow = 256;
+MP_CALIBRATION_AVX512 inline __m128i quotientsSmall(__m128i a, __m128i b)
+{
+    const __m128i safe = _mm_mask_mov_epi32(b, _mm_cmpeq_epi32_mask(b, _mm_setzero_si128()), _mm_set1_epi32(1));
+    return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(a), _mm_cvtepi32_ps(safe)));
+}
+
 // The listed pixels of row y repaired (see MP_task_CalibrateDarkFrame) into
 // `out`, packed: windows of `count` rows of at most kWindowLanesRadius, the
-// radius-1 clean mean from the reciprocal table inside the row when `unrolled`.
+// radius-1 clean mean from the reciprocal table inside the row when `unrolled`;
+// with `columns` (not unrolled) the clean sums from the row's column sums, and
+// the window's pixels read only for a channel without clean pixels.
 MP_CALIBRATION_AVX512 void repairRowLanes(const CalibrationTaskVariables& v, const uint16_t* const* rows,
                                           const uint8_t* const* marks, int count, const uint16_t* src,
-                                          const int32_t* list, int64_t listed, bool unrolled, uint16_t* out)
+                                          const int32_t* list, int64_t listed, bool unrolled,
+                                          const uint32_t* columns, const uint16_t* fetch, uint16_t* out)
 {
     const __m512i Q = _mm512_setr_epi32(0, 16384, 8192, 5461, 4096, 3276, 2730, 2340, 2048, 1820, 0, 0, 0, 0, 0, 0);
     const int w = v.width, r = v.radius;
     const __m128i zero = _mm_setzero_si128();
+    // The row to fetch ahead (see MP_task_CalibrateDarkFrame), a few cache lines
+    // per repaired pixel: all at once the fetches wait for each other.
+    const char* ahead = reinterpret_cast<const char*>(fetch);
+    const size_t aheadBytes = fetch ? size_t(v.width) * 3 * sizeof(uint16_t) : 0;
+    const size_t aheadStep = fetch ? (aheadBytes / 64 / size_t(listed) + 1) * 64 : 0;
+    size_t fetched = 0;
     for (int64_t i = 0; i < listed; ++i, out += 3) {
+        for (size_t end = MP_imin(int64_t(fetched + aheadStep), int64_t(aheadBytes)); fetched < end; fetched += 64)
+            _mm_prefetch(ahead + fetched, _MM_HINT_T0);
         const int x = list[i];
         const int x0 = MP_imax(0, x - r), x1 = MP_imin(w - 1, x + r);
         __m128i all, clean, n;
+        if (columns) {
+            all = zero;
+            columnTotals(columns, x0, x1, clean, n);
+            const __mmask8 none = _mm_cmpeq_epi32_mask(n, zero) & 7;
+            // Rare: a channel hot across the whole window takes the plain mean of the window.
+            if (none)
+                windowTotals16<0>(rows, marks, count, x0, x1, all, clean, n);
+            const int windowPixels = count * (x1 - x0 + 1);
+            const __m128i pixels = _mm_set1_epi32(windowPixels);
+            const __m128i numerator = _mm_mask_mov_epi32(clean, none, all), denominator = _mm_mask_mov_epi32(n, none, pixels);
+            const __m128i mean = windowPixels <= kSmallWindow ? quotientsSmall(numerator, denominator)
+                                                              : quotients(numerator, denominator);
+            storeRepaired(v, mean, src + size_t(x) * 3, out);
+            continue;
+        }
         // The window rows of radius 1, 2 and 3 fixed at compiling (the loops unrolled).
         if (count == 3)
             windowTotals16<3>(rows, marks, count, x0, x1, all, clean, n);
@@ -446,12 +612,7 @@ MP_CALIBRATION_AVX512 void repairRowLanes(const CalibrationTaskVariables& v, con
             const __m128i pixels = _mm_set1_epi32(count * (x1 - x0 + 1));
             mean = quotients(_mm_mask_mov_epi32(clean, none, all), _mm_mask_mov_epi32(n, none, pixels));
         }
-        const uint16_t* p = src + size_t(x) * 3;
-        const int L = (v.lumR * p[0] + v.lumG * p[1] + v.lumB * p[2]) >> 16;
-        const __m128i own = _mm_cvtepu16_epi32(_mm_maskz_loadu_epi16(7, p));
-        const __m128i blend = _mm_srai_epi32(
-            _mm_add_epi32(_mm_mullo_epi32(mean, _mm_set1_epi32(16384 - L)), _mm_mullo_epi32(own, _mm_set1_epi32(L))), 14);
-        _mm_mask_storeu_epi16(out, 7, _mm_cvtepi32_epi16(blend));
+        storeRepaired(v, mean, src + size_t(x) * 3, out);
     }
 }
 #pragma GCC diagnostic pop
@@ -470,22 +631,31 @@ MP_CALIBRATION_AVX512 void repairRowLanes(const CalibrationTaskVariables& v, con
 struct DarkFrameSlot
 {
     uint8_t* own;           // the own hot channels of 3 dark-frame rows, width + 2 bytes each
-    uint8_t* marks;         // the defect bytes of 2 R + 1 rows (R the window's row reach)
+    uint8_t* marks;         // the defect bytes of 2 R + 2 rows (R the window's row reach)
     int64_t* marked;        // the pixels to repair in each of those rows
     uint16_t* values;       // the repaired values of R + 1 rows, packed per row
     uint16_t* edges;        // the old rows a - R .. a - 1 and b .. b + R - 1 (range a .. b)
     const uint16_t** rows;  // a window's picture rows (windowRows)
     const uint8_t** rowMarks; // and their defect bytes
     int32_t* lists;         // per row of the defect-byte ring, the columns to repair (width + 16 each)
+    uint32_t* columns;      // the column sums of a row's window (3 width)
+    uint16_t* clean;        // the clean bits of 2 R + 3 dark-frame rows (cleanWords each)
 
     static size_t part(size_t bytes) { return (bytes + 63) & ~size_t(63); }
+    // The defect-byte ring holds the rows of a window and the row after it:
+    // the column sums take off the window's first row while adding the next.
+    static size_t ringRows(int R) { return 2 * size_t(R) + 2; }
+    // The clean bits go with the own channels, one row ahead of the defect bytes.
+    static size_t cleanRows(int R) { return 2 * size_t(R) + 3; }
+    static size_t cleanWords(int w) { return (3 * size_t(w) + 15) / 16; }
     static size_t bytes(int w, int R)
     {
-        const size_t rowValues = size_t(w) * 3 * sizeof(uint16_t), ring = 2 * size_t(R) + 1;
+        const size_t rowValues = size_t(w) * 3 * sizeof(uint16_t), ring = ringRows(R);
         return part(3 * (size_t(w) + 2)) + part(ring * size_t(w)) + part(ring * sizeof(int64_t)) +
                part((size_t(R) + 1) * rowValues) + part(2 * size_t(R) * rowValues) +
                part(windowRows(R) * sizeof(const uint16_t*)) + part(windowRows(R) * sizeof(const uint8_t*)) +
-               part(ring * listLength(w) * sizeof(int32_t));
+               part(ring * listLength(w) * sizeof(int32_t)) + part(size_t(w) * 3 * sizeof(uint32_t)) +
+               part(cleanRows(R) * cleanWords(w) * sizeof(uint16_t));
     }
     // A window's rows: 2 R + 1, and at least the 3 of radius 1 (clamped into a picture of one row).
     static size_t windowRows(int R) { return MP_imax(3, 2 * R + 1); }
@@ -493,7 +663,7 @@ struct DarkFrameSlot
     static size_t listLength(int w) { return size_t(w) + 16; }
     DarkFrameSlot(uint8_t* p, int w, int R)
     {
-        const size_t rowValues = size_t(w) * 3 * sizeof(uint16_t), ring = 2 * size_t(R) + 1;
+        const size_t rowValues = size_t(w) * 3 * sizeof(uint16_t), ring = ringRows(R);
         own = p;
         p += part(3 * (size_t(w) + 2));
         marks = p;
@@ -509,6 +679,10 @@ struct DarkFrameSlot
         rowMarks = reinterpret_cast<const uint8_t**>(p);
         p += part(windowRows(R) * sizeof(const uint8_t*));
         lists = reinterpret_cast<int32_t*>(p);
+        p += part(ring * listLength(w) * sizeof(int32_t));
+        columns = reinterpret_cast<uint32_t*>(p);
+        p += part(size_t(w) * 3 * sizeof(uint32_t));
+        clean = reinterpret_cast<uint16_t*>(p);
     }
 };
 
@@ -559,13 +733,16 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
     if (a >= b)
         return;
     const DarkFrameSlot s = darkFrameSlot(v, t);
-    const int w = v.width, h = v.height, r = v.radius, R = darkFrameReach(v), ring = 2 * R + 1;
+    const int w = v.width, h = v.height, r = v.radius, R = darkFrameReach(v), ring = int(DarkFrameSlot::ringRows(R));
     const size_t stride = size_t(w) * 3, part = size_t(w) + 2;
     const bool unrolled = r == 1 && w >= 2;
 #if defined(MP_ROWS3_WIDE)
     const bool lanes = MP_rows3::useAvx2();
     const bool windowLanes = lanes && w >= 8 && r >= 2 && r <= kWindowLanesRadius;
     const bool repairLanes = MP_UseAvx512() && r <= kWindowLanesRadius;
+    const bool columnLanes = repairLanes && !unrolled && r >= 2;
+#else
+    const bool columnLanes = false;
 #endif
     // The task's own rows are the picture's; the others the copies taken before the pass.
     const auto pictureRow = [&](int k) -> const uint16_t* {
@@ -576,16 +753,20 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
     const auto ownRow = [&](int k) { return s.own + size_t(k % 3) * part; };
     const auto marksOf = [&](int k) { return s.marks + size_t(k % ring) * size_t(w); };
     const auto listOf = [&](int k) { return s.lists + size_t(k % ring) * DarkFrameSlot::listLength(w); };
+    // The clean bits of a dark-frame row, kept for the column sums.
+    const size_t cleanRing = DarkFrameSlot::cleanRows(R), cleanWords = DarkFrameSlot::cleanWords(w);
+    const auto cleanOf = [&](int k) { return s.clean + size_t(k) % cleanRing * cleanWords; };
+    const auto own = [&](int k) { ownChannels(v, k, ownRow(k), columnLanes ? cleanOf(k) : nullptr); };
     // The defect bytes of rows up to `last`, each from the own channels of the rows around it.
     int nextMarks = MP_imax(0, a - R);
     if (nextMarks > 0)
-        ownChannels(v, nextMarks - 1, ownRow(nextMarks - 1));
-    ownChannels(v, nextMarks, ownRow(nextMarks));
+        own(nextMarks - 1);
+    own(nextMarks);
     const auto marksUpTo = [&](int last) {
         for (; nextMarks <= last; ++nextMarks) {
             const int k = nextMarks;
             if (k + 1 < h)
-                ownChannels(v, k + 1, ownRow(k + 1));
+                own(k + 1);
             markRow(ownRow(MP_imax(0, k - 1)), ownRow(k), ownRow(MP_imin(h - 1, k + 1)), marksOf(k), w);
             s.marked[k % ring] = listMarked(marksOf(k), w, listOf(k));
         }
@@ -600,14 +781,55 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
         for (int64_t i = 0, n = s.marked[k % ring]; i < n; ++i, src += 3)
             memcpy(dst + size_t(list[i]) * 3, src, 3 * sizeof(uint16_t));
     };
+#if defined(MP_ROWS3_WIDE)
+    // The column sums pay for their pass over the row entering and the row leaving
+    // the windows where a row's windows read enough of the same pixels; starting
+    // them over takes a pass per window row, so they start only on a denser row.
+    bool columnsHold = false; // s.columns hold the sums of the window of the row to repair
+    const auto columnsFor = [&](int y) {
+        const int y0 = MP_imax(0, y - R), y1 = MP_imin(h - 1, y + R);
+        const int64_t readRows = y1 - y0, groups = (MP_imin(2 * r + 1, w) + 4) / 5;
+        const int64_t saved = s.marked[y % ring] * readRows * groups, pass = (3 * int64_t(w) + 15) / 16;
+        if (2 * saved < (columnsHold ? 3 : 4) * pass) {
+            columnsHold = false;
+            return;
+        }
+        if (columnsHold) {
+            const int leave = y - R - 1, enter = y + R;
+            if (leave >= 0 && enter < h)
+                updateColumns<true, true>(s.columns, w, pictureRow(enter), cleanOf(enter), pictureRow(leave),
+                                          cleanOf(leave));
+            else if (enter < h)
+                updateColumns<true, false>(s.columns, w, pictureRow(enter), cleanOf(enter), nullptr, nullptr);
+            else if (leave >= 0)
+                updateColumns<false, true>(s.columns, w, nullptr, nullptr, pictureRow(leave), cleanOf(leave));
+        } else {
+            memset(s.columns, 0, stride * sizeof(uint32_t));
+            for (int k = y0; k <= y1; ++k)
+                updateColumns<true, false>(s.columns, w, pictureRow(k), cleanOf(k), nullptr, nullptr);
+        }
+        columnsHold = true;
+    };
+    if (columnLanes) {
+        marksUpTo(MP_imin(h - 1, a + R));
+        columnsFor(a);
+    }
+#endif
     for (int y = a; y < b; ++y) {
         marksUpTo(MP_imin(h - 1, y + R));
         // The next row's windows reach one picture row further down: a row with
         // many marked pixels, whose windows touch a few cache lines each all along
         // the row, has that row fetched while this one is repaired (the processor
         // does not fetch ahead for such scattered reads by itself).
-        if (R > 0 && y + 1 + R < h && s.marked[(y + 1) % ring] * 64 >= w)
-            fetchRow(pictureRow(y + 1 + R), stride);
+        const uint16_t* fetch = R > 0 && y + 1 + R < h && s.marked[(y + 1) % ring] * 64 >= w ? pictureRow(y + 1 + R)
+                                                                                              : nullptr;
+#if defined(MP_ROWS3_WIDE)
+        // The wide repair fetches it along the way.
+        if (fetch && !(repairLanes && s.marked[y % ring] != 0))
+#else
+        if (fetch)
+#endif
+            fetchRow(fetch, stride);
         if (s.marked[y % ring] != 0) {
             const uint16_t* src = pictureRow(y);
             uint16_t* out = s.values + size_t(y % (R + 1)) * stride;
@@ -619,7 +841,8 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
                     s.rows[k - y0] = pictureRow(row);
                     s.rowMarks[k - y0] = marksOf(row);
                 }
-                repairRowLanes(v, s.rows, s.rowMarks, y1 - y0 + 1, src, listOf(y), s.marked[y % ring], unrolled, out);
+                repairRowLanes(v, s.rows, s.rowMarks, y1 - y0 + 1, src, listOf(y), s.marked[y % ring], unrolled,
+                               columnsHold ? s.columns : nullptr, fetch, out);
             } else
 #endif
             if (unrolled) {
@@ -674,6 +897,13 @@ void MP_task_CalibrateDarkFrame(TaskFuncParams t)
                 });
             }
         }
+#if defined(MP_ROWS3_WIDE)
+        // The next row's column sums, while row y - R still holds its old values.
+        if (columnLanes && y + 1 < b) {
+            marksUpTo(MP_imin(h - 1, y + 1 + R));
+            columnsFor(y + 1);
+        }
+#endif
         // No later window of this task reads row y - R.
         if (y - R >= a)
             writeBack(y - R);

@@ -286,6 +286,51 @@ MP_ROWS3_AVX2 int hslScaledLanes(const uint16_t* P, uint16_t* T, int width, floa
 }
 #endif
 
+#if defined(MP_ROWS3_WIDE)
+// The compiler's own 512-bit conversions start from undefined registers on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// r^2 + g^2 + b^2 of sixteen pixels.
+MP_ROWS3_AVX512 inline __m512 sumSq16(const MP_PixelLanes16& q)
+{
+    return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(q.r, q.r), _mm512_mul_ps(q.g, q.g)), _mm512_mul_ps(q.b, q.b));
+}
+
+// hslScaledLanes on sixteen pixels at a time (the same steps per channel).
+template <int Type>
+MP_ROWS3_AVX512 int hslScaledLanes16(const uint16_t* P, uint16_t* T, int width, float mix, float keep)
+{
+    const __m512 inv = _mm512_set1_ps(kInv), small = _mm512_set1_ps(0.001f), c = _mm512_set1_ps(mix),
+                 k = _mm512_set1_ps(keep);
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const MP_PixelLanes16 p = MP_LoadPixelLanes16(P + size_t(x) * 3, inv);
+        const MP_PixelLanes16 t = MP_LoadPixelLanes16(T + size_t(x) * 3, inv);
+        __m512 f;
+        if (Type == 1)
+            f = _mm512_div_ps(_mm512_max_ps(small, t.g),
+                              _mm512_max_ps(small, _mm512_div_ps(_mm512_add_ps(_mm512_add_ps(p.r, p.g), p.b),
+                                                                 _mm512_set1_ps(3.0f))));
+        else if (Type == 2)
+            f = _mm512_div_ps(
+                _mm512_max_ps(small, t.g),
+                _mm512_max_ps(small, _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(0.2126f), p.r),
+                                                                 _mm512_mul_ps(_mm512_set1_ps(0.7152f), p.g)),
+                                                   _mm512_mul_ps(_mm512_set1_ps(0.0722f), p.b))));
+        else if (Type == 3)
+            f = _mm512_div_ps(sumSq16(t), _mm512_max_ps(small, sumSq16(p)));
+        else
+            f = _mm512_div_ps(_mm512_sqrt_ps(sumSq16(t)), _mm512_max_ps(small, _mm512_sqrt_ps(sumSq16(p))));
+        MP_StoreUnit48(T + size_t(x) * 3, _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(p.r, f), c), _mm512_mul_ps(t.r, k)),
+                       _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(p.g, f), c), _mm512_mul_ps(t.g, k)),
+                       _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(p.b, f), c), _mm512_mul_ps(t.b, k)));
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
+#endif
+
 // Variants 1..4: the picture scaled by a brightness factor of target and picture.
 template <int Type>
 void hslScaled(TaskFuncParams t)
@@ -296,8 +341,10 @@ void hslScaled(TaskFuncParams t)
         const float c = v.mix, keep = 1.0f - v.mix;
         int x = 0;
 #if defined(MP_ROWS3_WIDE)
+        if (MP_UseAvx512())
+            x = hslScaledLanes16<Type>(P, T, v.width, c, keep);
         if (MP_rows3::useAvx2())
-            x = hslScaledLanes<Type>(P, T, v.width, c, keep);
+            x += hslScaledLanes<Type>(P + size_t(x) * 3, T + size_t(x) * 3, v.width - x, c, keep);
         P += size_t(x) * 3;
         T += size_t(x) * 3;
 #endif

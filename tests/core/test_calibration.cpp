@@ -176,6 +176,9 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
     struct Case
     {
         int w, h, radius, iterations, hot;
+        int gap = 0;           // rows y with (y / gap) odd have no hot values
+        int threshold = 1000;
+        int hotBlock = 0;      // green hot in a square of this side at the centre
     } cases[] = {{37, 29, 1, 1, 60}, {37, 29, 1, 2, 60}, {37, 29, 1, 3, 200}, {37, 29, 3, 1, 60},
                  {37, 29, 2, 2, 200}, {1, 19, 1, 1, 6},  {2, 9, 1, 2, 5},     {9, 1, 1, 1, 3},
                  {12, 8, 0, 1, 10},   {10, 6, 1, 1, 8},  {17, 5, 2, 1, 12}, {75, 13, 3, 1, 150},
@@ -185,13 +188,29 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
                  {70, 3, 1, 2, 90},   {53, 9, 4, 1, 250},
                  // Wide rows (groups of 64 defect bytes and their tails), a large radius
                  // and one beyond the 32-bit window lanes.
-                 {131, 11, 1, 1, 400}, {197, 9, 2, 2, 500}, {120, 61, 40, 1, 400}, {41, 23, 95, 1, 60}};
+                 {131, 11, 1, 1, 400}, {197, 9, 2, 2, 500}, {120, 61, 40, 1, 400}, {41, 23, 95, 1, 60},
+                 // Running column sums: densely marked bands between rows without marks (the
+                 // sums dropped and started again, also within a task's range), widths off
+                 // the groups of sixteen pixels, a channel hot across whole windows, every
+                 // value hot (threshold below 0) and none (65535).
+                 {203, 57, 3, 1, 1500, 5}, {203, 57, 2, 2, 1500, 9}, {45, 40, 7, 1, 300, 4},
+                 {1, 19, 2, 1, 6},         {5, 17, 3, 2, 20},        {16, 9, 2, 1, 40},
+                 {33, 25, 2, 1, 150, 0, 1000, 9}, {50, 31, 3, 2, 300, 0, 1000, 11},
+                 {70, 13, 2, 1, 0, 0, -1},        {70, 13, 3, 1, 40, 0, 65535}};
     for (const Case& c : cases) {
         const std::vector<uint16_t> original = noisyPicture(c.w, c.h, 21);
-        const std::vector<uint16_t> dark = calibDarkFrame(c.w, c.h, c.hot, 99);
+        std::vector<uint16_t> dark = calibDarkFrame(c.w, c.h, c.hot, 99);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                uint16_t* d = &dark[(size_t(y) * c.w + x) * 3];
+                if (c.gap > 0 && (y / c.gap) % 2 == 1)
+                    d[0] = d[1] = d[2] = 0;
+                if (std::abs(2 * x + 1 - c.w) < c.hotBlock && std::abs(2 * y + 1 - c.h) < c.hotBlock)
+                    d[1] = 3000;
+            }
         const std::vector<uint16_t> expected =
-            calibReferenceRepair(original, dark, c.w, c.h, c.radius, 1000, c.iterations);
-        if (c.radius > 0) { // radius 0: each pixel is its own mean
+            calibReferenceRepair(original, dark, c.w, c.h, c.radius, c.threshold, c.iterations);
+        if (c.radius > 0 && c.threshold < 65535) { // radius 0: each pixel is its own mean
             ASSERT_NE(expected, original) << c.w << "x" << c.h;
         }
         // Per pixel (limit 0), in groups of eight pixels and with 512-bit window rows where the processor can.
@@ -202,13 +221,14 @@ TEST(DarkFrame, RepairMatchesThePlainReferenceOnEveryThreadCount)
                 const int before = MP_SetInstructionLimit(limit);
                 withThreads(threads, [&] {
                     EXPECT_EQ(MP_UI_CalibrateDarkFrame(c.iterations, picture.data(), dark.data(), c.w, c.h,
-                                                       c.radius, 1000),
+                                                       c.radius, c.threshold),
                               0);
                 });
                 MP_SetInstructionLimit(before);
                 testing::internal::GetCapturedStdout();
                 EXPECT_EQ(picture, expected) << c.w << "x" << c.h << " radius " << c.radius << " iterations "
-                                             << c.iterations << " threads " << threads << " limit " << limit;
+                                             << c.iterations << " threshold " << c.threshold << " threads " << threads
+                                             << " limit " << limit;
             }
     }
 }
