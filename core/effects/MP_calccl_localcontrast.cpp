@@ -230,6 +230,9 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
         MP_RunRowPass(MP_TaskPreDetInvert_calcPixelMask, maskTask, height);
 
     prepareWalk(v, buffers, s.range, width, height, L, nullptr, params);
+    // A pixel whose mask value is at most 255 stays as it is: it needs no sums.
+    v.walk.skipPlane = D;
+    v.walk.skipAtMost = 255;
     spatialPass(MP_TaskPre3_calcPixelLocalContrast, s.range.radius);
     progress(0.5f);
 
@@ -645,26 +648,23 @@ int MP_calcPixelVeilingGlare(int width, int height, void* src, void* dst, int, i
     const uint64_t rgbBytes = MP_PlaneBytes(width, height, 6), planeBytes = MP_PlaneBytes(width, height, 2);
     if (rgbBytes == 0 || planeBytes == 0)
         return -1;
-    // The pixel tasks read the neighbours' source colours: the result is staged.
-    // The walk reads the colours from one plane per channel.
+    // The walk reads the neighbours' colours from one plane per channel, made
+    // before the pixel pass: each row task reads only its own row of src, so
+    // the rows go straight into dst (in place too). A dropped task's rows keep
+    // what dst held.
     MP_Owned lumOwned, planesOwned;
     MP_RangeWalkBuffers buffers;
     uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(planeBytes)));
     uint16_t* planes = static_cast<uint16_t*>(planesOwned.p = MP_AllocLarge(size_t(rgbBytes)));
-    void* staged = L && planes ? MP_UpdateBuffer(rgbBytes) : nullptr;
-    if (!L || !planes || !staged || !buffers.allocate(width))
+    if (!L || !planes || !buffers.allocate(width))
         return -1;
 
     RangeTaskVariables& v = RangeTaskParamsV;
     v.e = params->p[1][0];
     v.exponent = 1.0f + v.e * -0.5f;
-    const MP_PassWatch watch;
-    runRangeEffect(width, height, src, staged, L, buffers, planes, params,
+    runRangeEffect(width, height, src, dst, L, buffers, planes, params,
                    MP_TaskPre1_calcPixelVeilingGlare, MP_Task_calcPixelVeilingGlare,
                    MP_Task_calcPixelVeilingGlareReduced_split);
-    // A cancelled pass left stale rows in the scratch buffer: dst then keeps its own.
-    if (watch.complete())
-        memcpy(dst, staged, size_t(rgbBytes));
     clearVariables();
     return 0;
 }
