@@ -292,6 +292,20 @@ MP_RANGEWALK512 __attribute__((always_inline)) inline void addLanes16(Lanes16& a
     }
 }
 
+// addLanes16 of a walk without channel or power sums on luminances m read as
+// floats, beside the centres k and k - 1 as floats: i = max(m - k, k - 1 - m)
+// is exact in single precision (integers below 2^24), so q and P get the bits
+// of addLanes16 with three operations fewer (no widening, no conversions).
+MP_RANGEWALK512 __attribute__((always_inline)) inline void addFloatLanes16(Lanes16& a, __m512 k, __m512 kBelow,
+                                                                           __m512 kw, __m512 offset, __m512 m)
+{
+    const __m512 i = _mm512_max_ps(_mm512_sub_ps(m, k), _mm512_sub_ps(kBelow, m));
+    const __m512 x = _mm512_mul_ps(i, _mm512_set1_ps(1.5259022e-05f));
+    const __m512 q = _mm512_mul_ps(kw, _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_add_ps(x, offset)));
+    a.Q = _mm512_add_ps(a.Q, q);
+    a.P = _mm512_add_ps(a.P, _mm512_mul_ps(q, m));
+}
+
 MP_RANGEWALK512 inline void startLanes16(Lanes16& a, const void* centres, __mmask16 valid)
 {
     a.k = load16(valid, centres);
@@ -327,6 +341,28 @@ MP_RANGEWALK512 void walkInterior512(const MP_RangeWalk& w, const int* xs, int y
     }
     int dy0, dy1;
     walkRows(w, y, dy0, dy1);
+    if constexpr (!Colours && Power == PowerSums::None) {
+        if (w.lumFloat) {
+            __m512 k[Groups], kBelow[Groups];
+            for (int g = 0; g < Groups; ++g) {
+                k[g] = _mm512_cvtepi32_ps(a[g].k);
+                kBelow[g] = _mm512_sub_ps(k[g], _mm512_set1_ps(1.0f));
+            }
+            for (int dy = dy0; dy <= dy1; dy += u) {
+                const float* row = w.lumFloat + size_t(y + dy) * width;
+                const float* kernel = &localexp[kCentre + dy][kCentre];
+                const int hw = w.halfWidth(dy);
+                for (int dx = -hw; dx <= hw; dx += u) {
+                    const __m512 kw = _mm512_set1_ps(kernel[dx]);
+                    for (int g = 0; g < Groups; ++g)
+                        addFloatLanes16(a[g], k[g], kBelow[g], kw, offset, _mm512_loadu_ps(row + x0[g] + dx));
+                }
+            }
+            for (int g = 0; g < Groups; ++g)
+                storeLanes16(a[g], out + x0[g], 16);
+            return;
+        }
+    }
     for (int dy = dy0; dy <= dy1; dy += u) {
         const size_t row = size_t(y + dy) * width;
         const float* kernel = &localexp[kCentre + dy][kCentre];
@@ -503,6 +539,7 @@ void MP_RangeWalk::set(int w, int h, int r, int step, const int16_t* shape, cons
     pancols = columnMap;
     skipPlane = nullptr;
     skipAtMost = -1;
+    lumFloat = nullptr;
 }
 
 void MP_FillPanoramaColumns(int32_t* map, int width)

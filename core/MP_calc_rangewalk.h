@@ -47,6 +47,9 @@ struct MP_RangeWalk
     int reach = 1;    // the largest column half-width read (localexp is filled up to it)
     const int16_t* lx = nullptr;      // half-widths of the parameter block, entry 500 + dy
     const uint16_t* lum = nullptr;    // luminance plane, width x height
+    // The same luminances as floats, or null: the AVX-512 walk without channel
+    // or power sums reads them inside the row instead of widening and converting.
+    const float* lumFloat = nullptr;
     const uint16_t* planes[3] = {};   // source red, green and blue planes (veiling glare)
     const int32_t* pancols = nullptr; // panorama column map (MP_FillPanoramaColumns), or null
     // The e of the range weight 1 / (|d| c + e) that the range table holds.
@@ -74,7 +77,7 @@ struct MP_RangeWalk
     // The walk of a run over the luminance plane `lum` (and, when not null,
     // `planes`: red, green and blue planes of width x height each one after the
     // other); every half-width of `lx` it reads gets its weights from the run's
-    // spatial pass (reach). No pixel is skipped.
+    // spatial pass (reach). No pixel is skipped, no float plane is read.
     void set(int w, int h, int r, int step, const int16_t* shape, const uint16_t* luminance,
              const uint16_t* channelPlanes, const int32_t* columnMap);
     // The largest half-width over the row offsets -radius..radius, at most 500:

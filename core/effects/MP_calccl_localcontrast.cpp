@@ -153,6 +153,33 @@ void prepareWalk(RangeTaskVariables& v, const MP_RangeWalkBuffers& buffers, cons
     v.k = range.k;
 }
 
+// Rows of the float copy of the walk's luminance plane.
+void floatLuminanceRows(TaskFuncParams t)
+{
+    const MP_RangeWalk& w = MP_TaskVariables<RangeTaskVariables>(t)->walk;
+    const size_t width = size_t(w.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* L = w.lum + size_t(y) * width;
+        float* f = const_cast<float*>(w.lumFloat) + size_t(y) * width;
+        for (size_t x = 0; x < width; ++x)
+            f[x] = float(L[x]);
+    }
+}
+
+// The float copy of the luminance plane that the AVX-512 walk without channel
+// sums reads (RangeTaskParams set): none on other processors, nor when its
+// block cannot be had, as the walk then widens the 16-bit plane itself.
+void floatLuminance(RangeTaskVariables& v, MP_Owned& owned)
+{
+    if (!MP_UseAvx512())
+        return;
+    MP_RangeWalk& w = v.walk;
+    owned.p = MP_AllocLarge(size_t(w.width) * size_t(w.height) * sizeof(float));
+    w.lumFloat = static_cast<const float*>(owned.p);
+    if (w.lumFloat)
+        MP_RunRowPass(floatLuminanceRows, RangeTaskParams, w.height);
+}
+
 void spatialPass(MP_TaskFunc task, int radius)
 {
     MP_Split split;
@@ -233,6 +260,8 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
     // A pixel whose mask value is at most 255 stays as it is: it needs no sums.
     v.walk.skipPlane = D;
     v.walk.skipAtMost = 255;
+    MP_Owned floatOwned;
+    floatLuminance(v, floatOwned);
     spatialPass(MP_TaskPre3_calcPixelLocalContrast, s.range.radius);
     progress(0.5f);
 
@@ -286,10 +315,13 @@ void runRangeEffect(int width, int height, void* srcv, void* out, uint16_t* L, c
     v.frame.set(width, height, srcv, out, params->p[3]);
     v.curve = params->p[2];
     RangeTaskParams = MP_TaskParams(params, &v);
-    if (planes)
+    MP_Owned floatOwned;
+    if (planes) {
         MP_RunRowPass(MP_TaskPre2_calcPixelVeilingGlare, RangeTaskParams, height);
-    else
+    } else {
         luminancePass(srcv, L, width, height, params);
+        floatLuminance(v, floatOwned);
+    }
     spatialPass(MP_TaskPre3_calcPixelLocalContrast, range.radius);
     MP_RunTablePass(table, RangeTaskParams);
     MP_RunFramePixelPass(full, reduced, v.frame.layer, *params, RangeTaskParams, height, 1);

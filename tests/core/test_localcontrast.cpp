@@ -335,7 +335,7 @@ TEST_F(LocalContrastTest, ReducedLanesGiveTheOnePixelBytes)
 // and off, luminances up to the ends of the range, centres of the caller's own.
 // With a skip plane (runs of values at, below and above the limit, whole
 // vectors and single pixels) the skipped pixels get sums of 0 and the others
-// still their own.
+// still their own; with the luminances as floats too, the same bits.
 TEST(RangeWalkTest, RowsGiveTheSumsOfTheOnePixelWalkAtEveryLevel)
 {
     startCore();
@@ -402,14 +402,17 @@ TEST(RangeWalkTest, RowsGiveTheSumsOfTheOnePixelWalkAtEveryLevel)
                             ASSERT_EQ(0, memcmp(got.data(), expected.data(), got.size() * sizeof(MP_RangeSums)))
                                 << kind << " " << c.w << " x " << c.h << " r " << r << " step " << step << " row " << y
                                 << " panorama " << pano << " own centres " << own << " limit " << limit
-                                << " skipping " << skipping;
+                                << " skipping " << skipping << " float luminances " << (walk.lumFloat != nullptr);
                         }
                         MP_SetInstructionLimit(3);
                     }
             };
-            for (bool skipping : {false, true}) {
+            const std::vector<float> lumFloat(lum.begin(), lum.end());
+            for (int variant = 0; variant < 4; ++variant) { // skip plane and float luminances off and on
+                const bool skipping = variant & 1;
                 walk.skipPlane = skipping ? skip.data() : nullptr;
                 walk.skipAtMost = skipping ? 255 : -1;
+                walk.lumFloat = variant & 2 ? lumFloat.data() : nullptr;
                 expectRows(
                     [&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<false, false>(walk, y, o, k); },
                     [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<false, false>(walk, x, y, k, s); },
