@@ -292,18 +292,26 @@ MP_RANGEWALK512 __attribute__((always_inline)) inline void addLanes16(Lanes16& a
     }
 }
 
-// addLanes16 of a walk without channel or power sums on luminances m read as
-// floats, beside the centres k and k - 1 as floats: i = max(m - k, k - 1 - m)
-// is exact in single precision (integers below 2^24), so q and P get the bits
-// of addLanes16 with three operations fewer (no widening, no conversions).
+// addLanes16 of a walk without power sums on luminances m read as floats,
+// beside the centres k and k - 1 as floats: i = max(m - k, k - 1 - m) is exact
+// in single precision (integers below 2^24), so every sum gets the bits of
+// addLanes16 with fewer operations (no widening or conversions of m).
+template <bool Colours>
 MP_RANGEWALK512 __attribute__((always_inline)) inline void addFloatLanes16(Lanes16& a, __m512 k, __m512 kBelow,
-                                                                           __m512 kw, __m512 offset, __m512 m)
+                                                                           __m512 kw, __m512 offset, __m512 m,
+                                                                           const MP_RangeWalk& w, size_t at)
 {
     const __m512 i = _mm512_max_ps(_mm512_sub_ps(m, k), _mm512_sub_ps(kBelow, m));
     const __m512 x = _mm512_mul_ps(i, _mm512_set1_ps(1.5259022e-05f));
     const __m512 q = _mm512_mul_ps(kw, _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_add_ps(x, offset)));
     a.Q = _mm512_add_ps(a.Q, q);
-    a.P = _mm512_add_ps(a.P, _mm512_mul_ps(q, m));
+    if constexpr (Colours) {
+        a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[0] + at))));
+        a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[1] + at))));
+        a.B = _mm512_add_ps(a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[2] + at))));
+    } else {
+        a.P = _mm512_add_ps(a.P, _mm512_mul_ps(q, m));
+    }
 }
 
 MP_RANGEWALK512 inline void startLanes16(Lanes16& a, const void* centres, __mmask16 valid)
@@ -341,7 +349,7 @@ MP_RANGEWALK512 void walkInterior512(const MP_RangeWalk& w, const int* xs, int y
     }
     int dy0, dy1;
     walkRows(w, y, dy0, dy1);
-    if constexpr (!Colours && Power == PowerSums::None) {
+    if constexpr (Power == PowerSums::None) {
         if (w.lumFloat) {
             __m512 k[Groups], kBelow[Groups];
             for (int g = 0; g < Groups; ++g) {
@@ -352,10 +360,12 @@ MP_RANGEWALK512 void walkInterior512(const MP_RangeWalk& w, const int* xs, int y
                 const float* row = w.lumFloat + size_t(y + dy) * width;
                 const float* kernel = &localexp[kCentre + dy][kCentre];
                 const int hw = w.halfWidth(dy);
+                const size_t rowStart = size_t(y + dy) * width;
                 for (int dx = -hw; dx <= hw; dx += u) {
                     const __m512 kw = _mm512_set1_ps(kernel[dx]);
                     for (int g = 0; g < Groups; ++g)
-                        addFloatLanes16(a[g], k[g], kBelow[g], kw, offset, _mm512_loadu_ps(row + x0[g] + dx));
+                        addFloatLanes16<Colours>(a[g], k[g], kBelow[g], kw, offset, _mm512_loadu_ps(row + x0[g] + dx),
+                                                 w, size_t(ptrdiff_t(rowStart + x0[g]) + dx));
                 }
             }
             for (int g = 0; g < Groups; ++g)

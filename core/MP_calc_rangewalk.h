@@ -47,8 +47,8 @@ struct MP_RangeWalk
     int reach = 1;    // the largest column half-width read (localexp is filled up to it)
     const int16_t* lx = nullptr;      // half-widths of the parameter block, entry 500 + dy
     const uint16_t* lum = nullptr;    // luminance plane, width x height
-    // The same luminances as floats, or null: the AVX-512 walk without channel
-    // or power sums reads them inside the row instead of widening and converting.
+    // The same luminances as floats, or null: the AVX-512 walk without power
+    // sums reads them inside the row instead of widening and converting.
     const float* lumFloat = nullptr;
     const uint16_t* planes[3] = {};   // source red, green and blue planes (veiling glare)
     const int32_t* pancols = nullptr; // panorama column map (MP_FillPanoramaColumns), or null

@@ -166,9 +166,9 @@ void floatLuminanceRows(TaskFuncParams t)
     }
 }
 
-// The float copy of the luminance plane that the AVX-512 walk without channel
-// sums reads (RangeTaskParams set): none on other processors, nor when its
-// block cannot be had, as the walk then widens the 16-bit plane itself.
+// The float copy of the luminance plane that the AVX-512 walk reads
+// (RangeTaskParams set): none on other processors, nor when its block cannot
+// be had, as the walk then widens the 16-bit plane itself.
 void floatLuminance(RangeTaskVariables& v, MP_Owned& owned)
 {
     if (!MP_UseAvx512())
@@ -316,12 +316,11 @@ void runRangeEffect(int width, int height, void* srcv, void* out, uint16_t* L, c
     v.curve = params->p[2];
     RangeTaskParams = MP_TaskParams(params, &v);
     MP_Owned floatOwned;
-    if (planes) {
+    if (planes)
         MP_RunRowPass(MP_TaskPre2_calcPixelVeilingGlare, RangeTaskParams, height);
-    } else {
+    else
         luminancePass(srcv, L, width, height, params);
-        floatLuminance(v, floatOwned);
-    }
+    floatLuminance(v, floatOwned);
     spatialPass(MP_TaskPre3_calcPixelLocalContrast, range.radius);
     MP_RunTablePass(table, RangeTaskParams);
     MP_RunFramePixelPass(full, reduced, v.frame.layer, *params, RangeTaskParams, height, 1);
