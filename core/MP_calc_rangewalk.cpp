@@ -292,6 +292,28 @@ MP_RANGEWALK512 __attribute__((always_inline)) inline void addLanes16(Lanes16& a
     }
 }
 
+// addLanes16 of a walk without power sums on luminances m read as floats,
+// beside the centres k and k - 1 as floats: i = max(m - k, k - 1 - m) is exact
+// in single precision (integers below 2^24), so every sum gets the bits of
+// addLanes16 with fewer operations (no widening or conversions of m).
+template <bool Colours>
+MP_RANGEWALK512 __attribute__((always_inline)) inline void addFloatLanes16(Lanes16& a, __m512 k, __m512 kBelow,
+                                                                           __m512 kw, __m512 offset, __m512 m,
+                                                                           const MP_RangeWalk& w, size_t at)
+{
+    const __m512 i = _mm512_max_ps(_mm512_sub_ps(m, k), _mm512_sub_ps(kBelow, m));
+    const __m512 x = _mm512_mul_ps(i, _mm512_set1_ps(1.5259022e-05f));
+    const __m512 q = _mm512_mul_ps(kw, _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_add_ps(x, offset)));
+    a.Q = _mm512_add_ps(a.Q, q);
+    if constexpr (Colours) {
+        a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[0] + at))));
+        a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[1] + at))));
+        a.B = _mm512_add_ps(a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[2] + at))));
+    } else {
+        a.P = _mm512_add_ps(a.P, _mm512_mul_ps(q, m));
+    }
+}
+
 MP_RANGEWALK512 inline void startLanes16(Lanes16& a, const void* centres, __mmask16 valid)
 {
     a.k = load16(valid, centres);
@@ -310,34 +332,63 @@ MP_RANGEWALK512 void storeLanes16(const Lanes16& a, MP_RangeSums* out, int count
         out[i] = MP_RangeSums{q[i], p[i], r[i], g[i], b[i]};
 }
 
-// Groups x 16 pixels from x0 on whose every offset stays inside the row.
+// Groups x 16 pixels whose every offset stays inside the row, the g-th
+// sixteen from column xs[g] on.
 template <bool Colours, PowerSums Power, int Groups>
-MP_RANGEWALK512 void walkInterior512(const MP_RangeWalk& w, int x0, int y, MP_RangeSums* out, const uint16_t* centres)
+MP_RANGEWALK512 void walkInterior512(const MP_RangeWalk& w, const int* xs, int y, MP_RangeSums* out,
+                                     const uint16_t* centres)
 {
     const size_t width = size_t(w.width);
     const int u = w.loopstep;
     const __m512 offset = _mm512_set1_ps(w.rangeOffset);
     Lanes16 a[Groups];
-    for (int g = 0; g < Groups; ++g)
-        startLanes16(a[g], centres + size_t(x0) + size_t(16 * g), 0xFFFF);
+    size_t x0[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        x0[g] = size_t(xs[g]);
+        startLanes16(a[g], centres + x0[g], 0xFFFF);
+    }
     int dy0, dy1;
     walkRows(w, y, dy0, dy1);
+    if constexpr (Power == PowerSums::None) {
+        if (w.lumFloat) {
+            __m512 k[Groups], kBelow[Groups];
+            for (int g = 0; g < Groups; ++g) {
+                k[g] = _mm512_cvtepi32_ps(a[g].k);
+                kBelow[g] = _mm512_sub_ps(k[g], _mm512_set1_ps(1.0f));
+            }
+            for (int dy = dy0; dy <= dy1; dy += u) {
+                const float* row = w.lumFloat + size_t(y + dy) * width;
+                const float* kernel = &localexp[kCentre + dy][kCentre];
+                const int hw = w.halfWidth(dy);
+                const size_t rowStart = size_t(y + dy) * width;
+                for (int dx = -hw; dx <= hw; dx += u) {
+                    const __m512 kw = _mm512_set1_ps(kernel[dx]);
+                    for (int g = 0; g < Groups; ++g)
+                        addFloatLanes16<Colours>(a[g], k[g], kBelow[g], kw, offset, _mm512_loadu_ps(row + x0[g] + dx),
+                                                 w, size_t(ptrdiff_t(rowStart + x0[g]) + dx));
+                }
+            }
+            for (int g = 0; g < Groups; ++g)
+                storeLanes16(a[g], out + x0[g], 16);
+            return;
+        }
+    }
     for (int dy = dy0; dy <= dy1; dy += u) {
-        const size_t row = size_t(y + dy) * width + size_t(x0);
+        const size_t row = size_t(y + dy) * width;
         const float* kernel = &localexp[kCentre + dy][kCentre];
         const int hw = w.halfWidth(dy);
         for (int dx = -hw; dx <= hw; dx += u) {
             const __m512 kw = _mm512_set1_ps(kernel[dx]);
             const size_t at = size_t(ptrdiff_t(row) + dx);
             for (int g = 0; g < Groups; ++g) {
-                const size_t lane = at + size_t(16 * g);
+                const size_t lane = at + x0[g];
                 addLanes16<Colours, Power, false>(a[g], kw, offset, w, load16(w.lum + lane), 0xFFFF,
                                                   ptrdiff_t(lane));
             }
         }
     }
     for (int g = 0; g < Groups; ++g)
-        storeLanes16(a[g], out + size_t(x0) + size_t(16 * g), 16);
+        storeLanes16(a[g], out + x0[g], 16);
 }
 
 // Groups x 16 pixels from x0 (the first `count` of them in the row) anywhere
@@ -391,34 +442,78 @@ MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, in
             storeLanes16(a[g], out + x0 + 16 * g, MP_imin(16, count - 16 * g));
 }
 
+// Sums of 0 for the `count` pixels from out on.
+inline void clearSums(MP_RangeSums* out, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = MP_RangeSums{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+// True when one of the `count` values from p on lies above `atMost`.
+inline bool anyAbove(const uint16_t* p, int count, int atMost)
+{
+    for (int i = 0; i < count; ++i)
+        if (p[i] > atMost)
+            return true;
+    return false;
+}
+
+template <bool Colours, PowerSums Power, int Groups>
+MP_RANGEWALK512 void walkInteriorOf(const MP_RangeWalk& w, int n, const int* xs, int y, MP_RangeSums* out,
+                                    const uint16_t* centres)
+{
+    if constexpr (Groups > 1)
+        if (n < Groups)
+            return walkInteriorOf<Colours, Power, Groups - 1>(w, n, xs, y, out, centres);
+    if (n == Groups)
+        walkInterior512<Colours, Power, Groups>(w, xs, y, out, centres);
+}
+
+// `skip` (the row of the walk's skip plane, or null) marks the pixels that
+// need no sums: inside, sixteens of them are left out and the vectors go on
+// with the next sixteens that need them; near the borders a block whose pixels
+// all need none is left out. (MP_RangeWalkRow then sets their sums to 0.)
 template <bool Colours, PowerSums Power>
 MP_RANGEWALK512 void walkRow512(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres, int left,
-                                int interiorEnd)
+                                int interiorEnd, const uint16_t* skip)
 {
     // Vectors side by side keep the divider busy: four, or two with both the
     // power and the channel sums, whose five sums each fill the registers.
     constexpr int kGroups = (Colours && Power != PowerSums::None) ? 2 : 4;
-    const int width = w.width;
+    const int width = w.width, atMost = w.skipAtMost;
+    const __m256i limit = _mm256_set1_epi16(int16_t(uint16_t(MP_iclamp(atMost, 0, 65535))));
     int x = 0;
     while (x < width) {
-        if (x >= left && x + 16 * kGroups <= interiorEnd) {
-            walkInterior512<Colours, Power, kGroups>(w, x, y, out, centres);
-            x += 16 * kGroups;
-        } else if (x >= left && x + 16 <= interiorEnd) {
-            walkInterior512<Colours, Power, 1>(w, x, y, out, centres);
-            x += 16;
+        if (x >= left && x + 16 <= interiorEnd) {
+            int xs[kGroups];
+            int n = 0;
+            if (!skip) {
+                for (; n < kGroups && x + 16 <= interiorEnd; ++n, x += 16)
+                    xs[n] = x;
+            } else {
+                for (; n < kGroups && x + 16 <= interiorEnd; x += 16) {
+                    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(skip + x));
+                    if (_mm256_cmpgt_epu16_mask(v, limit))
+                        xs[n++] = x;
+                }
+            }
+            walkInteriorOf<Colours, Power, kGroups>(w, n, xs, y, out, centres);
         } else if (w.pancols) {
             // The wrapped columns go one pixel at a time.
-            MP_RangeWalkPixel<Colours, Power != PowerSums::None>(w, x, y, centres[x], out[x]);
+            if (!skip || skip[x] > atMost)
+                MP_RangeWalkPixel<Colours, Power != PowerSums::None>(w, x, y, centres[x], out[x]);
             ++x;
         } else {
             // Near the borders as many pixels as fit in the vectors, up to the interior.
             const int end = x < left ? MP_imin(left, width) : width;
             const int count = MP_imin(16 * kGroups, end - x);
-            if (count > 16)
+            if (skip && !anyAbove(skip + x, count, atMost)) {
+                // No pixel of the block needs its sums.
+            } else if (count > 16) {
                 walkClipped512<Colours, Power, kGroups>(w, x, count, y, out, centres);
-            else
+            } else {
                 walkClipped512<Colours, Power, 1>(w, x, count, y, out, centres);
+            }
             x += count;
         }
     }
@@ -452,6 +547,9 @@ void MP_RangeWalk::set(int w, int h, int r, int step, const int16_t* shape, cons
     for (int c = 0; c < 3; ++c)
         planes[c] = channelPlanes ? channelPlanes + size_t(c) * plane : nullptr;
     pancols = columnMap;
+    skipPlane = nullptr;
+    skipAtMost = -1;
+    lumFloat = nullptr;
 }
 
 void MP_FillPanoramaColumns(int32_t* map, int width)
@@ -505,24 +603,14 @@ void MP_RangeWalkPixel(const MP_RangeWalk& w, int x, int y, int k, MP_RangeSums&
     }
 }
 
+namespace {
+
+// The row walk of the processors without AVX-512: AVX2 lanes of eight, or one
+// pixel at a time.
 template <bool Colours, bool Power>
-void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres)
+void walkRowNarrow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* lum, int left, int interiorEnd)
 {
     const int width = w.width;
-    const uint16_t* lum = centres ? centres : w.lum + size_t(y) * size_t(width);
-    // Left border, interior [reach, e), right border [e, width).
-    const int left = w.reach < width ? w.reach : width;
-    const int e = w.reach > width - 1 - w.reach ? w.reach : width - 1 - w.reach;
-    const int interiorEnd = e < width ? e : width; // a narrow row is all left border
-    if (MP_UseAvx512()) {
-        if constexpr (!Power)
-            walkRow512<Colours, PowerSums::None>(w, y, out, lum, left, interiorEnd);
-        else if (w.signedRootPower)
-            walkRow512<Colours, PowerSums::SignedRoot>(w, y, out, lum, left, interiorEnd);
-        else
-            walkRow512<Colours, PowerSums::Table>(w, y, out, lum, left, interiorEnd);
-        return;
-    }
     int x = 0;
     if (MP_UseAvx2() && !w.pancols && width >= 8) {
         // Outside panorama mode the borders go eight at a time too, the last
@@ -546,6 +634,33 @@ void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint
     }
     for (; x < width; ++x)
         MP_RangeWalkPixel<Colours, Power>(w, x, y, lum[x], out[x]);
+}
+
+} // namespace
+
+template <bool Colours, bool Power>
+void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres)
+{
+    const int width = w.width;
+    const uint16_t* lum = centres ? centres : w.lum + size_t(y) * size_t(width);
+    const uint16_t* skip = w.skipPlane && w.skipAtMost >= 0 ? w.skipPlane + size_t(y) * size_t(width) : nullptr;
+    // Left border, interior [reach, e), right border [e, width).
+    const int left = w.reach < width ? w.reach : width;
+    const int e = w.reach > width - 1 - w.reach ? w.reach : width - 1 - w.reach;
+    const int interiorEnd = e < width ? e : width; // a narrow row is all left border
+    if (!MP_UseAvx512())
+        walkRowNarrow<Colours, Power>(w, y, out, lum, left, interiorEnd); // every pixel
+    else if constexpr (!Power)
+        walkRow512<Colours, PowerSums::None>(w, y, out, lum, left, interiorEnd, skip);
+    else if (w.signedRootPower)
+        walkRow512<Colours, PowerSums::SignedRoot>(w, y, out, lum, left, interiorEnd, skip);
+    else
+        walkRow512<Colours, PowerSums::Table>(w, y, out, lum, left, interiorEnd, skip);
+    // The skipped pixels get sums of 0 on every form, whether walked or not.
+    if (skip)
+        for (int x = 0; x < width; ++x)
+            if (skip[x] <= w.skipAtMost)
+                clearSums(out + x, 1);
 }
 
 template void MP_RangeWalkPixel<false, false>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);

@@ -47,6 +47,9 @@ struct MP_RangeWalk
     int reach = 1;    // the largest column half-width read (localexp is filled up to it)
     const int16_t* lx = nullptr;      // half-widths of the parameter block, entry 500 + dy
     const uint16_t* lum = nullptr;    // luminance plane, width x height
+    // The same luminances as floats, or null: the AVX-512 walk without power
+    // sums reads them inside the row instead of widening and converting.
+    const float* lumFloat = nullptr;
     const uint16_t* planes[3] = {};   // source red, green and blue planes (veiling glare)
     const int32_t* pancols = nullptr; // panorama column map (MP_FillPanoramaColumns), or null
     // The e of the range weight 1 / (|d| c + e) that the range table holds.
@@ -59,6 +62,11 @@ struct MP_RangeWalk
     // enhancer's: -sqrt(d c) for a neighbour brighter by d, +sqrt(i c) for one
     // darker by i + 1, c = 1 / 65535): the AVX-512 walk works them out instead.
     bool signedRootPower = false;
+    // Pixels whose value in this plane (width x height, or null) is at most
+    // skipAtMost need no sums (local contrast leaves them as they are): the row
+    // walk leaves them out where it can and gives them sums of 0.
+    const uint16_t* skipPlane = nullptr;
+    int skipAtMost = -1;
 
     // The half-width of row offset dy, kept inside the filled part of localexp.
     int halfWidth(int dy) const
@@ -69,7 +77,7 @@ struct MP_RangeWalk
     // The walk of a run over the luminance plane `lum` (and, when not null,
     // `planes`: red, green and blue planes of width x height each one after the
     // other); every half-width of `lx` it reads gets its weights from the run's
-    // spatial pass (reach).
+    // spatial pass (reach). No pixel is skipped, no float plane is read.
     void set(int w, int h, int r, int step, const int16_t* shape, const uint16_t* luminance,
              const uint16_t* channelPlanes, const int32_t* columnMap);
     // The largest half-width over the row offsets -radius..radius, at most 500:
@@ -93,8 +101,9 @@ void MP_FillRangeWalkSpatialRows(int first, int end, int radius, int reach, floa
 template <bool Colours, bool Power = false>
 void MP_RangeWalkPixel(const MP_RangeWalk& w, int x, int y, int k, MP_RangeSums& s);
 
-// The sums of every pixel of row y into out[0..width); `centres` (width
-// values) stands in for the row's own luminances as the centres k, when given.
+// The sums of every pixel of row y into out[0..width) (0 for the pixels of the
+// skip plane); `centres` (width values) stands in for the row's own
+// luminances as the centres k, when given.
 template <bool Colours, bool Power = false>
 void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint16_t* centres = nullptr);
 

@@ -153,6 +153,33 @@ void prepareWalk(RangeTaskVariables& v, const MP_RangeWalkBuffers& buffers, cons
     v.k = range.k;
 }
 
+// Rows of the float copy of the walk's luminance plane.
+void floatLuminanceRows(TaskFuncParams t)
+{
+    const MP_RangeWalk& w = MP_TaskVariables<RangeTaskVariables>(t)->walk;
+    const size_t width = size_t(w.width);
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const uint16_t* L = w.lum + size_t(y) * width;
+        float* f = const_cast<float*>(w.lumFloat) + size_t(y) * width;
+        for (size_t x = 0; x < width; ++x)
+            f[x] = float(L[x]);
+    }
+}
+
+// The float copy of the luminance plane that the AVX-512 walk reads
+// (RangeTaskParams set): none on other processors, nor when its block cannot
+// be had, as the walk then widens the 16-bit plane itself.
+void floatLuminance(RangeTaskVariables& v, MP_Owned& owned)
+{
+    if (!MP_UseAvx512())
+        return;
+    MP_RangeWalk& w = v.walk;
+    owned.p = MP_AllocLarge(size_t(w.width) * size_t(w.height) * sizeof(float));
+    w.lumFloat = static_cast<const float*>(owned.p);
+    if (w.lumFloat)
+        MP_RunRowPass(floatLuminanceRows, RangeTaskParams, w.height);
+}
+
 void spatialPass(MP_TaskFunc task, int radius)
 {
     MP_Split split;
@@ -230,6 +257,11 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
         MP_RunRowPass(MP_TaskPreDetInvert_calcPixelMask, maskTask, height);
 
     prepareWalk(v, buffers, s.range, width, height, L, nullptr, params);
+    // A pixel whose mask value is at most 255 stays as it is: it needs no sums.
+    v.walk.skipPlane = D;
+    v.walk.skipAtMost = 255;
+    MP_Owned floatOwned;
+    floatLuminance(v, floatOwned);
     spatialPass(MP_TaskPre3_calcPixelLocalContrast, s.range.radius);
     progress(0.5f);
 
@@ -283,10 +315,12 @@ void runRangeEffect(int width, int height, void* srcv, void* out, uint16_t* L, c
     v.frame.set(width, height, srcv, out, params->p[3]);
     v.curve = params->p[2];
     RangeTaskParams = MP_TaskParams(params, &v);
+    MP_Owned floatOwned;
     if (planes)
         MP_RunRowPass(MP_TaskPre2_calcPixelVeilingGlare, RangeTaskParams, height);
     else
         luminancePass(srcv, L, width, height, params);
+    floatLuminance(v, floatOwned);
     spatialPass(MP_TaskPre3_calcPixelLocalContrast, range.radius);
     MP_RunTablePass(table, RangeTaskParams);
     MP_RunFramePixelPass(full, reduced, v.frame.layer, *params, RangeTaskParams, height, 1);
@@ -645,26 +679,23 @@ int MP_calcPixelVeilingGlare(int width, int height, void* src, void* dst, int, i
     const uint64_t rgbBytes = MP_PlaneBytes(width, height, 6), planeBytes = MP_PlaneBytes(width, height, 2);
     if (rgbBytes == 0 || planeBytes == 0)
         return -1;
-    // The pixel tasks read the neighbours' source colours: the result is staged.
-    // The walk reads the colours from one plane per channel.
+    // The walk reads the neighbours' colours from one plane per channel, made
+    // before the pixel pass: each row task reads only its own row of src, so
+    // the rows go straight into dst (in place too). A dropped task's rows keep
+    // what dst held.
     MP_Owned lumOwned, planesOwned;
     MP_RangeWalkBuffers buffers;
     uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(planeBytes)));
     uint16_t* planes = static_cast<uint16_t*>(planesOwned.p = MP_AllocLarge(size_t(rgbBytes)));
-    void* staged = L && planes ? MP_UpdateBuffer(rgbBytes) : nullptr;
-    if (!L || !planes || !staged || !buffers.allocate(width))
+    if (!L || !planes || !buffers.allocate(width))
         return -1;
 
     RangeTaskVariables& v = RangeTaskParamsV;
     v.e = params->p[1][0];
     v.exponent = 1.0f + v.e * -0.5f;
-    const MP_PassWatch watch;
-    runRangeEffect(width, height, src, staged, L, buffers, planes, params,
+    runRangeEffect(width, height, src, dst, L, buffers, planes, params,
                    MP_TaskPre1_calcPixelVeilingGlare, MP_Task_calcPixelVeilingGlare,
                    MP_Task_calcPixelVeilingGlareReduced_split);
-    // A cancelled pass left stale rows in the scratch buffer: dst then keeps its own.
-    if (watch.complete())
-        memcpy(dst, staged, size_t(rgbBytes));
     clearVariables();
     return 0;
 }

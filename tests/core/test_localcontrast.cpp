@@ -2,7 +2,7 @@
 // light tuner: the frame contract (panoramas and narrow pictures too), the
 // neighbourhood walk against a plain reference, AVX2 lanes against the
 // one-pixel walk, the worked values of the effects, stale tables of earlier
-// runs, missing memory and a cancelled staging pass.
+// runs, missing memory and a cancelled pass.
 
 #include "core/MP_calc_cpu.h"
 #include "core/MP_calc_lummask.h"
@@ -333,6 +333,9 @@ TEST_F(LocalContrastTest, ReducedLanesGiveTheOnePixelBytes)
 // at every instruction level: all four kinds of sums, rows narrower than the
 // vectors and than the kernel, widths around the vector sizes, panorama mode on
 // and off, luminances up to the ends of the range, centres of the caller's own.
+// With a skip plane (runs of values at, below and above the limit, whole
+// vectors and single pixels) the skipped pixels get sums of 0 and the others
+// still their own; with the luminances as floats too, the same bits.
 TEST(RangeWalkTest, RowsGiveTheSumsOfTheOnePixelWalkAtEveryLevel)
 {
     startCore();
@@ -363,6 +366,12 @@ TEST(RangeWalkTest, RowsGiveTheSumsOfTheOnePixelWalkAtEveryLevel)
                 v = uint16_t(gen());
             for (uint16_t& v : centres)
                 v = uint16_t(gen());
+            std::vector<uint16_t> skip(lum.size());
+            for (size_t i = 0; i < skip.size();) { // runs of 1 to 40 values of one kind
+                const int run = 1 + int(gen() % 40), kind = int(gen() % 3);
+                for (int k = 0; k < run && i < skip.size(); ++k, ++i)
+                    skip[i] = uint16_t(kind == 0 ? gen() % 256 : kind == 1 ? 256 + gen() % 65280 : 255 + gen() % 2);
+            }
             MP_Params p = drivercheck::BaseParams();
             p.kernel_exponent = 4.0f;
             MP_setKernelSuperquadricTable(c.size, &p);
@@ -382,29 +391,45 @@ TEST(RangeWalkTest, RowsGiveTheSumsOfTheOnePixelWalkAtEveryLevel)
                         std::vector<MP_RangeSums> expected(size_t(c.w));
                         for (int x = 0; x < c.w; ++x)
                             pixel(x, y, own ? centres[x] : lum[size_t(y) * c.w + x], expected[x]);
+                        const bool skipping = walk.skipPlane != nullptr;
+                        for (int x = 0; skipping && x < c.w; ++x)
+                            if (skip[size_t(y) * c.w + x] <= 255)
+                                expected[x] = MP_RangeSums{0, 0, 0, 0, 0};
                         for (int limit : {0, 2, 3}) {
                             MP_SetInstructionLimit(limit);
                             std::vector<MP_RangeSums> got(size_t(c.w), MP_RangeSums{-1, -1, -1, -1, -1});
                             row(y, got.data(), own ? centres.data() : nullptr);
                             ASSERT_EQ(0, memcmp(got.data(), expected.data(), got.size() * sizeof(MP_RangeSums)))
                                 << kind << " " << c.w << " x " << c.h << " r " << r << " step " << step << " row " << y
-                                << " panorama " << pano << " own centres " << own << " limit " << limit;
+                                << " panorama " << pano << " own centres " << own << " limit " << limit
+                                << " skipping " << skipping << " float luminances " << (walk.lumFloat != nullptr);
                         }
                         MP_SetInstructionLimit(3);
                     }
             };
-            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<false, false>(walk, y, o, k); },
-                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<false, false>(walk, x, y, k, s); },
-                       "plain");
-            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<true, false>(walk, y, o, k); },
-                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<true, false>(walk, x, y, k, s); },
-                       "colours");
-            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<false, true>(walk, y, o, k); },
-                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<false, true>(walk, x, y, k, s); },
-                       "power");
-            expectRows([&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<true, true>(walk, y, o, k); },
-                       [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<true, true>(walk, x, y, k, s); },
-                       "colours and power");
+            const std::vector<float> lumFloat(lum.begin(), lum.end());
+            for (int variant = 0; variant < 4; ++variant) { // skip plane and float luminances off and on
+                const bool skipping = variant & 1;
+                walk.skipPlane = skipping ? skip.data() : nullptr;
+                walk.skipAtMost = skipping ? 255 : -1;
+                walk.lumFloat = variant & 2 ? lumFloat.data() : nullptr;
+                expectRows(
+                    [&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<false, false>(walk, y, o, k); },
+                    [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<false, false>(walk, x, y, k, s); },
+                    "plain");
+                expectRows(
+                    [&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<true, false>(walk, y, o, k); },
+                    [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<true, false>(walk, x, y, k, s); },
+                    "colours");
+                expectRows(
+                    [&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<false, true>(walk, y, o, k); },
+                    [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<false, true>(walk, x, y, k, s); },
+                    "power");
+                expectRows(
+                    [&](int y, MP_RangeSums* o, const uint16_t* k) { MP_RangeWalkRow<true, true>(walk, y, o, k); },
+                    [&](int x, int y, int k, MP_RangeSums& s) { MP_RangeWalkPixel<true, true>(walk, x, y, k, s); },
+                    "colours and power");
+            }
         }
     MP_UI_SetPanoramaMode(savedPanorama);
     MP_SetInstructionLimit(3);
@@ -775,7 +800,7 @@ TEST_F(LocalContrastTest, MissingMemoryWritesNothing)
     }
 }
 
-// Veiling glare stages its rows: a cancelled pass copies nothing into dst.
+// Veiling glare writes the rows of the tasks that ran: a cancelled pass leaves dst as it was.
 TEST_F(LocalContrastTest, CancelledVeilingGlareKeepsTheDestination)
 {
     const int w = 20, h = 12;
