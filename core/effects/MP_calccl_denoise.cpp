@@ -806,15 +806,28 @@ MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const ui
 }
 
 // --- Averaging denoise, sixteen pixels at a time -----------------------------------------------
-// The eight-pixel rows' steps on 16 lanes: the neighbour luminances of a row,
-// then per span the centre luminances and table indices (kept as 16-bit
-// values, four to a load when they are read back), the table reads eight
-// pixels at a time in the scalar rule's order, and the channel mix. Every lane
-// runs the scalar rule's single-precision operations in the same order.
+// With luminance weights of at most 1 in sum every neighbour luminance fits 16
+// bits, and so does the difference to the centre: the rows then keep them as
+// 16-bit values and work the table indices 32 at a time (the difference as
+// max - min, which is the low 16 bits of |Lc - Ln|). The centre luminances and
+// the channel mix run on 16 lanes, the table reads eight pixels at a time in
+// the scalar rule's order. Every lane runs the scalar rule's single-precision
+// operations in the same order.
 
-// Neighbour luminances of `count` pixels from column 0 of a row; returns the
-// first column left to the narrower rules. Reads no value beyond the row.
-MP_DENOISE_AVX512 int lumColumnsAvx512(const uint16_t* row, int count, const LumWeights& lw, uint32_t* out)
+// Whether the 16-bit rows serve these luminance weights.
+inline bool averageWordRows(const LumWeights& lw) { return lw.r + lw.g + lw.b <= 16384u; }
+
+// The neighbour luminances of a row's window rows as 16-bit values.
+struct LumWordRows3
+{
+    const uint16_t* up;
+    const uint16_t* mid;
+    const uint16_t* down;
+};
+
+// Neighbour luminances of the `count` pixels of a row (weights as for
+// averageWordRows) as 16-bit values. Reads no value beyond the row.
+MP_DENOISE_AVX512 void lumWordsAvx512(const uint16_t* row, int count, const LumWeights& lw, uint16_t* out)
 {
     const __m512i wr = _mm512_set1_epi32(int32_t(lw.r)), wg = _mm512_set1_epi32(int32_t(lw.g)),
                   wb = _mm512_set1_epi32(int32_t(lw.b));
@@ -823,23 +836,23 @@ MP_DENOISE_AVX512 int lumColumnsAvx512(const uint16_t* row, int count, const Lum
         const uint16_t* p = row + 3 * x;
         const __m512i lo = _mm512_loadu_si512(p);
         const __m512i hi = _mm512_maskz_loadu_epi16(0xFFFF, p + 32); // values 32..47 only
-        // Three products of at most 16383 x 65535 sum below 2^32: no carry is lost.
         const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, MP_rows3::channel16(lo, hi, 0)),
                                                               _mm512_mullo_epi32(wg, MP_rows3::channel16(lo, hi, 1))),
                                              _mm512_mullo_epi32(wb, MP_rows3::channel16(lo, hi, 2)));
-        _mm512_storeu_si512(out + x, _mm512_srli_epi32(sum, 14));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm512_cvtepi32_epi16(_mm512_srli_epi32(sum, 14)));
     }
-    return x;
+    for (; x < count; ++x)
+        out[x] = uint16_t(lw.of(row + 3 * x));
 }
 
 // What a span keeps between its steps: the 16-bit table indices of the eight
 // neighbours of every pixel (top-left, top, top-right, left, right,
 // bottom-left, bottom, bottom-right), the centre luminances, the summed
 // difference weights.
-struct AverageSpanWeights16
+struct AverageSpanWords
 {
     alignas(64) uint16_t index[8][kSpan];
-    alignas(64) uint32_t centre[kSpan];
+    alignas(64) uint16_t centre[kSpan];
     alignas(64) float weightSum[kSpan];
 };
 
@@ -875,93 +888,118 @@ MP_DENOISE_AVX512 inline AverageCentre16 averageCentre16(const uint16_t* p, cons
     return c;
 }
 
-// averageChannel on 16 lanes.
+// averageChannel on 16 lanes. With a mask curve of exactly 1 (keep 0) the
+// pixel's own part v x 0 is +0 and the mean (at least +0) times 1 is itself:
+// the sum is the mean.
+template <bool UnitCurve>
 MP_DENOISE_AVX512 inline __m512 averageMix16(const __m512& v, const __m512i& S, const __m512& J, const __m512& k,
                                              const __m512& m, const __m512& keep)
 {
     const __m512 mean = _mm512_add_ps(_mm512_mul_ps(v, J), _mm512_mul_ps(_mm512_cvtepi32_ps(S), k));
+    if (UnitCurve)
+        return mean;
     return _mm512_add_ps(_mm512_mul_ps(v, keep), _mm512_mul_ps(mean, m));
 }
 
+// The mix of the 16 pixels at column x (column i of the span): into `out`
+// (the row, reduced rule) or, when `e` is given, the effect rows e[0..2].
+template <bool UnitCurve>
+MP_DENOISE_AVX512 inline void averageMixBlock16(const DeNoiseAverageTaskVariables& v, const MP_FramePass::Rows3& rows,
+                                                const AverageSpanWords& a, const int32_t* cs, int i, int x,
+                                                const __m512& m, uint16_t* out, float* const* e, const __m512& unit,
+                                                const __m512& lumr, const __m512& lumg, const __m512& lumb)
+{
+    const __m512 one = _mm512_set1_ps(1.0f), top = _mm512_set1_ps(65535.0f);
+    const __m512 J = _mm512_mul_ps(_mm512_load_ps(a.weightSum + i), _mm512_set1_ps(kNinth));
+    const __m512 k = _mm512_mul_ps(_mm512_sub_ps(one, J), _mm512_set1_ps(kNinthUnit));
+    const __m512 keep = _mm512_sub_ps(one, m);
+    __m512i S[3];
+    for (int q = 0; q < 3; ++q) {
+        const int32_t* s = cs + 3 * i + 16 * q;
+        S[q] = _mm512_add_epi32(_mm512_add_epi32(load16(s), load16(s + 3)), load16(s + 6));
+    }
+    if (e) { // the effect by channel
+        const AverageCentre16 c = averageCentre16(rows.mid + 3 * x, unit, lumr, lumg, lumb, top);
+        _mm512_storeu_ps(e[0] + x, averageMix16<UnitCurve>(c.r, channel16(S[0], S[1], S[2], 0), J, k, m, keep));
+        _mm512_storeu_ps(e[1] + x, averageMix16<UnitCurve>(c.g, channel16(S[0], S[1], S[2], 1), J, k, m, keep));
+        _mm512_storeu_ps(e[2] + x, averageMix16<UnitCurve>(c.b, channel16(S[0], S[1], S[2], 2), J, k, m, keep));
+        return;
+    }
+    __m512 J3[3], k3[3], m3[3] = {m, m, m}, keep3[3] = {keep, keep, keep};
+    MP_rows3::spread48(J, J3[0], J3[1], J3[2]);
+    MP_rows3::spread48(k, k3[0], k3[1], k3[2]);
+    if (!v.flatCurve) {
+        MP_rows3::spread48(m, m3[0], m3[1], m3[2]);
+        MP_rows3::spread48(keep, keep3[0], keep3[1], keep3[2]);
+    }
+    for (int q = 0; q < 3; ++q) {
+        const __m512 c = _mm512_mul_ps(_mm512_cvtepi32_ps(MP_rows3::widen16(rows.mid + 3 * x + 16 * q)), unit);
+        MP_rows3::store16(out + 3 * x + 16 * q,
+                          _mm512_mul_ps(top, averageMix16<UnitCurve>(c, S[q], J3[q], k3[q], m3[q], keep3[q])));
+    }
+}
+
 // The rule on the columns [x0, x1) of a row whose columns all have both
-// neighbours (1 <= x0, x1 <= width - 1), sixteen at a time: into `out` (the
-// row, reduced rule) or, when `e` is given, the effect rows e[0..2] (indexed
-// by column). Returns the first column left to the narrower rules.
+// neighbours (1 <= x0, x1 <= width - 1), 32 at a time, with the neighbour
+// luminances `lum` as 16-bit rows: into `out` (the row, reduced rule) or, when
+// `e` is given, the effect rows e[0..2] (indexed by column). Returns the first
+// column left to the narrower rules.
 MP_DENOISE_AVX512 int averageColumnsAvx512(const DeNoiseAverageTaskVariables& v, const MP_Params* p,
-                                           const MP_FramePass::Rows3& rows, const LumRows3& lum, int x0, int x1,
+                                           const MP_FramePass::Rows3& rows, const LumWordRows3& lum, int x0, int x1,
                                            uint16_t* out, float* const* e)
 {
-    const __m512 unit = _mm512_set1_ps(MP_UNIT), one = _mm512_set1_ps(1.0f), top = _mm512_set1_ps(65535.0f),
-                 lumr = _mm512_set1_ps(p->lumr), lumg = _mm512_set1_ps(p->lumg), lumb = _mm512_set1_ps(p->lumb),
-                 ninth = _mm512_set1_ps(kNinth), ninthUnit = _mm512_set1_ps(kNinthUnit),
+    const __m512 unit = _mm512_set1_ps(MP_UNIT), top = _mm512_set1_ps(65535.0f), lumr = _mm512_set1_ps(p->lumr),
+                 lumg = _mm512_set1_ps(p->lumg), lumb = _mm512_set1_ps(p->lumb),
                  flatCurve = _mm512_set1_ps(MP_temp2_table[0]);
-    const __m512i low16 = _mm512_set1_epi32(0xFFFF);
+    const bool unitCurve = v.flatCurve && MP_temp2_table[0] == 1.0f;
+    const float* const table = MP_temp_table;
+    const float* const curve = MP_temp2_table;
     int32_t cs[3 * (kSpan + 2)];
-    AverageSpanWeights16 a;
+    AverageSpanWords a;
     int x = x0;
-    while (x + 16 <= x1) {
-        const int n = MP_imin(kSpan, (x1 - x) & ~15); // whole blocks of 16
+    while (x < x1) {
+        if (x + 32 > x1) { // the last columns: a block of 32 that ends with them, again over some done
+            if (x1 - x0 < 32)
+                break;
+            x = x1 - 32;
+        }
+        const int n = MP_imin(kSpan, (x1 - x) & ~31); // whole blocks of 32
         columnSumsAvx512(rows.up, rows.mid, rows.down, x - 1, n + 2, cs);
         // Centre luminances and table indices of the span.
-        for (int i = 0; i < n; i += 16) {
+        for (int i = 0; i < n; i += 32) {
             const int c = x + i;
-            const __m512i Lc = averageCentre16(rows.mid + 3 * c, unit, lumr, lumg, lumb, top).Lc;
+            const __m512i Lc = _mm512_inserti64x4(
+                _mm512_castsi256_si512(
+                    _mm512_cvtepi32_epi16(averageCentre16(rows.mid + 3 * c, unit, lumr, lumg, lumb, top).Lc)),
+                _mm512_cvtepi32_epi16(averageCentre16(rows.mid + 3 * (c + 16), unit, lumr, lumg, lumb, top).Lc), 1);
             _mm512_store_si512(a.centre + i, Lc);
-            const uint32_t* at[8] = {lum.up + c - 1,  lum.up + c,       lum.up + c + 1,  lum.mid + c - 1,
+            const uint16_t* at[8] = {lum.up + c - 1,  lum.up + c,       lum.up + c + 1,  lum.mid + c - 1,
                                      lum.mid + c + 1, lum.down + c - 1, lum.down + c,    lum.down + c + 1};
             for (int k = 0; k < 8; ++k) {
-                const __m512i d = _mm512_and_si512(_mm512_abs_epi32(_mm512_sub_epi32(Lc, _mm512_loadu_si512(at[k]))), low16);
-                _mm256_store_si256(reinterpret_cast<__m256i*>(a.index[k] + i), _mm512_cvtepi32_epi16(d));
+                const __m512i ln = _mm512_loadu_si512(at[k]);
+                _mm512_store_si512(a.index[k] + i, _mm512_sub_epi16(_mm512_max_epu16(Lc, ln), _mm512_min_epu16(Lc, ln)));
             }
         }
         // The table reads: the weights summed in the order of the scalar rule.
         for (int i = 0; i < n; i += 8) {
-            __m256 w = _mm256_add_ps(read8Words(MP_temp_table, a.index[0] + i), read8Words(MP_temp_table, a.index[1] + i));
+            __m256 w = _mm256_add_ps(read8Words(table, a.index[0] + i), read8Words(table, a.index[1] + i));
             for (int k = 2; k < 8; ++k)
-                w = _mm256_add_ps(w, read8Words(MP_temp_table, a.index[k] + i));
+                w = _mm256_add_ps(w, read8Words(table, a.index[k] + i));
             _mm256_store_ps(a.weightSum + i, w);
         }
         // The mix.
         for (int i = 0; i < n; i += 16, x += 16) {
-            const __m512 J = _mm512_mul_ps(_mm512_load_ps(a.weightSum + i), ninth);
-            const __m512 k = _mm512_mul_ps(_mm512_sub_ps(one, J), ninthUnit);
             __m512 m = flatCurve;
             if (!v.flatCurve) {
-                const uint32_t* c = a.centre + i;
-                m = _mm512_setr_ps(MP_temp2_table[c[0]], MP_temp2_table[c[1]], MP_temp2_table[c[2]],
-                                   MP_temp2_table[c[3]], MP_temp2_table[c[4]], MP_temp2_table[c[5]],
-                                   MP_temp2_table[c[6]], MP_temp2_table[c[7]], MP_temp2_table[c[8]],
-                                   MP_temp2_table[c[9]], MP_temp2_table[c[10]], MP_temp2_table[c[11]],
-                                   MP_temp2_table[c[12]], MP_temp2_table[c[13]], MP_temp2_table[c[14]],
-                                   MP_temp2_table[c[15]]);
+                const uint16_t* c = a.centre + i;
+                m = _mm512_setr_ps(curve[c[0]], curve[c[1]], curve[c[2]], curve[c[3]], curve[c[4]], curve[c[5]],
+                                   curve[c[6]], curve[c[7]], curve[c[8]], curve[c[9]], curve[c[10]], curve[c[11]],
+                                   curve[c[12]], curve[c[13]], curve[c[14]], curve[c[15]]);
             }
-            const __m512 keep = _mm512_sub_ps(one, m);
-            __m512i S[3];
-            for (int q = 0; q < 3; ++q) {
-                const int32_t* s = cs + 3 * i + 16 * q;
-                S[q] = _mm512_add_epi32(_mm512_add_epi32(load16(s), load16(s + 3)), load16(s + 6));
-            }
-            if (e) { // the effect by channel
-                const AverageCentre16 c = averageCentre16(rows.mid + 3 * x, unit, lumr, lumg, lumb, top);
-                _mm512_storeu_ps(e[0] + x, averageMix16(c.r, channel16(S[0], S[1], S[2], 0), J, k, m, keep));
-                _mm512_storeu_ps(e[1] + x, averageMix16(c.g, channel16(S[0], S[1], S[2], 1), J, k, m, keep));
-                _mm512_storeu_ps(e[2] + x, averageMix16(c.b, channel16(S[0], S[1], S[2], 2), J, k, m, keep));
-                continue;
-            }
-            __m512 J3[3], k3[3], m3[3], keep3[3];
-            MP_rows3::spread48(J, J3[0], J3[1], J3[2]);
-            MP_rows3::spread48(k, k3[0], k3[1], k3[2]);
-            if (v.flatCurve) {
-                m3[0] = m3[1] = m3[2] = m;
-                keep3[0] = keep3[1] = keep3[2] = keep;
-            } else {
-                MP_rows3::spread48(m, m3[0], m3[1], m3[2]);
-                MP_rows3::spread48(keep, keep3[0], keep3[1], keep3[2]);
-            }
-            for (int q = 0; q < 3; ++q) {
-                const __m512 c = _mm512_mul_ps(_mm512_cvtepi32_ps(MP_rows3::widen16(rows.mid + 3 * x + 16 * q)), unit);
-                MP_rows3::store16(out + 3 * x + 16 * q, _mm512_mul_ps(top, averageMix16(c, S[q], J3[q], k3[q], m3[q], keep3[q])));
-            }
+            if (unitCurve)
+                averageMixBlock16<true>(v, rows, a, cs, i, x, m, out, e, unit, lumr, lumg, lumb);
+            else
+                averageMixBlock16<false>(v, rows, a, cs, i, x, m, out, e, unit, lumr, lumg, lumb);
         }
     }
     return x;
@@ -989,14 +1027,25 @@ void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams t)
 namespace {
 
 #if defined(MP_ROWS3_WIDE)
+// The same as 16-bit rows (weights as for averageWordRows).
+LumWordRows3 ringLumWordRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw,
+                             MP_rows3::RowRing<uint16_t>& ring, int y, const MP_FramePass::Rows3& rows)
+{
+    const auto fill = [&](int r, uint16_t* out) {
+        lumWordsAvx512(r == y ? rows.mid : (r < y ? rows.up : rows.down), v.frame.width, lw, out);
+    };
+    const uint16_t* up = ring.row(MP_imax(y - 1, 0), fill);
+    const uint16_t* mid = ring.row(y, fill);
+    const uint16_t* down = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
+    return {up, mid, down};
+}
+
 // The neighbour luminances of the window rows `rows` of row y from a task's ring.
 LumRows3 ringLumRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw, MP_rows3::RowRing<uint32_t>& ring,
                      int y, const MP_FramePass::Rows3& rows)
 {
     const auto fill = [&](int r, uint32_t* out) {
-        const uint16_t* row = r == y ? rows.mid : (r < y ? rows.up : rows.down);
-        const int x = MP_UseAvx512() ? lumColumnsAvx512(row, v.frame.width, lw, out) : 0;
-        lumColumnsAvx2(row, x, v.frame.width - x, lw, out + x);
+        lumColumnsAvx2(r == y ? rows.mid : (r < y ? rows.up : rows.down), 0, v.frame.width, lw, out);
     };
     const uint32_t* up = ring.row(MP_imax(y - 1, 0), fill);
     const uint32_t* mid = ring.row(y, fill);
@@ -1056,16 +1105,19 @@ void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
     float* const e[3] = {reinterpret_cast<float*>(slot.as<uint32_t>() + 3 * size_t(width)),
                          reinterpret_cast<float*>(slot.as<uint32_t>() + 4 * size_t(width)),
                          reinterpret_cast<float*>(slot.as<uint32_t>() + 5 * size_t(width))};
+    MP_rows3::RowRing<uint16_t> wordRing(reinterpret_cast<uint16_t*>(slot.as<uint32_t>()), width);
     const bool wide = MP_rows3::useAvx2() && width >= 3;
+    const bool words = wide && MP_UseAvx512() && averageWordRows(lw);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         int x = 0;
 #if defined(MP_ROWS3_WIDE)
-        if (wide) {
+        if (words) {
             averageEffectRow(v, p, lw, panorama, rows, 0, 1, e);
-            const LumRows3 lum = ringLumRows(v, lw, ring, y, rows);
-            x = MP_UseAvx512() ? averageColumnsAvx512(v, p, rows, lum, 1, width - 1, nullptr, e) : 1;
-            x = averageEffectAvx2(v, p, rows, lum, x, width - 1, e);
+            x = averageColumnsAvx512(v, p, rows, ringLumWordRows(v, lw, wordRing, y, rows), 1, width - 1, nullptr, e);
+        } else if (wide) {
+            averageEffectRow(v, p, lw, panorama, rows, 0, 1, e);
+            x = averageEffectAvx2(v, p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, e);
         }
 #endif
         averageEffectRow(v, p, lw, panorama, rows, x, width, e);
@@ -1087,16 +1139,19 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
         return;
     }
     MP_rows3::RowRing<uint32_t> ring(slot.as<uint32_t>(), width);
+    MP_rows3::RowRing<uint16_t> wordRing(reinterpret_cast<uint16_t*>(slot.as<uint32_t>()), width);
+    const bool words = wide && MP_UseAvx512() && averageWordRows(lw);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         uint16_t* out = v.frame.dstRow(y);
         int x = 0;
 #if defined(MP_ROWS3_WIDE)
-        if (wide) {
+        if (words) {
             averageSpan(v, p, lw, panorama, rows, 0, 1, out);
-            const LumRows3 lum = ringLumRows(v, lw, ring, y, rows);
-            x = MP_UseAvx512() ? averageColumnsAvx512(v, p, rows, lum, 1, width - 1, out, nullptr) : 1;
-            x = averageColumnsAvx2(v, p, rows, lum, x, width - 1, out);
+            x = averageColumnsAvx512(v, p, rows, ringLumWordRows(v, lw, wordRing, y, rows), 1, width - 1, out, nullptr);
+        } else if (wide) {
+            averageSpan(v, p, lw, panorama, rows, 0, 1, out);
+            x = averageColumnsAvx2(v, p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, out);
         }
 #endif
         averageSpan(v, p, lw, panorama, rows, x, width, out + 3 * x);
