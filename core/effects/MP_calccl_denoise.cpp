@@ -659,7 +659,7 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
                   lift = _mm256_set1_pd(1.0 / 1048576.0);
     const __m256i M = _mm256_set1_epi32(int32_t(mix.M)), keepM = _mm256_set1_epi32(int32_t(16384 - mix.M));
     const float inv = 1.0f / 9.0f;
-    const __m256 nine = _mm256_set1_ps(9.0f), invV = _mm256_set1_ps(inv), unit = _mm256_set1_ps(MP_UNIT),
+    const __m256 invV = _mm256_set1_ps(inv), unit = _mm256_set1_ps(MP_UNIT),
                  one = _mm256_set1_ps(1.0f), invS1 = _mm256_set1_ps(inv * mix.s1),
                  ownS1 = _mm256_set1_ps(1.0f - mix.s1), s0 = _mm256_set1_ps(mix.s0),
                  ownS0 = _mm256_set1_ps(1.0f - mix.s0);
@@ -686,7 +686,9 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
                            wgd, wbd, reciprocal, lift));
         const __m256i Lb =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(Lm, M), _mm256_mullo_epi32(Lc, keepM)), 14);
-        const __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(Lb), nine));
+        // Lb / 9 truncated (|Lb| < 2^18): the product with the float nearest 1/9 truncates to the
+        // integer quotient for every |Lb| up to 2^24.
+        const __m256i q = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(Lb), invV));
         const __m256 d = _mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(Lc, q)));
         const __m256 e = _mm256_mul_ps(_mm256_mul_ps(d, invV), unit);
         const __m256 ownE = _mm256_sub_ps(one, e);
@@ -756,7 +758,7 @@ MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const ui
                   lift = _mm512_set1_pd(1.0 / 1048576.0);
     const __m512i M = _mm512_set1_epi32(int32_t(mix.M)), keepM = _mm512_set1_epi32(int32_t(16384 - mix.M));
     const float inv = 1.0f / 9.0f;
-    const __m512 nine = _mm512_set1_ps(9.0f), invV = _mm512_set1_ps(inv), unit = _mm512_set1_ps(MP_UNIT),
+    const __m512 invV = _mm512_set1_ps(inv), unit = _mm512_set1_ps(MP_UNIT),
                  one = _mm512_set1_ps(1.0f), invS1 = _mm512_set1_ps(inv * mix.s1),
                  ownS1 = _mm512_set1_ps(1.0f - mix.s1), s0 = _mm512_set1_ps(mix.s0),
                  ownS0 = _mm512_set1_ps(1.0f - mix.s0);
@@ -789,7 +791,7 @@ MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const ui
             1);
         const __m512i Lb =
             _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(Lm, M), _mm512_mullo_epi32(Lc, keepM)), 14);
-        const __m512i q = _mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(Lb), nine));
+        const __m512i q = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_cvtepi32_ps(Lb), invV)); // as in the AVX2 rows
         const __m512 d = _mm512_cvtepi32_ps(_mm512_abs_epi32(_mm512_sub_epi32(Lc, q)));
         const __m512 e = _mm512_mul_ps(_mm512_mul_ps(d, invV), unit);
         const __m512 ownE = _mm512_sub_ps(one, e);
@@ -856,14 +858,11 @@ struct AverageSpanWords
     alignas(64) float weightSum[kSpan];
 };
 
-// Eight table entries at the 16-bit indices at `index`, read four indices to a load.
+// Eight table entries at the 16-bit indices at `index`.
 MP_ROWS3_AVX2 inline __m256 read8Words(const float* table, const uint16_t* index)
 {
-    uint64_t a, b;
-    std::memcpy(&a, index, 8);
-    std::memcpy(&b, index + 4, 8);
-    return _mm256_setr_ps(table[a & 0xFFFF], table[(a >> 16) & 0xFFFF], table[(a >> 32) & 0xFFFF], table[a >> 48],
-                          table[b & 0xFFFF], table[(b >> 16) & 0xFFFF], table[(b >> 32) & 0xFFFF], table[b >> 48]);
+    return _mm256_setr_ps(table[index[0]], table[index[1]], table[index[2]], table[index[3]], table[index[4]],
+                          table[index[5]], table[index[6]], table[index[7]]);
 }
 
 // The channels of the 16 centre pixels at p as floats on the 0..1 scale and
