@@ -9,7 +9,9 @@
 // column figures (luminances, channel sums) first, then the pixels from them,
 // so that each source value is read and reduced once per output row; the
 // eight-pixel rows of the averaging denoise take the neighbour luminances from
-// a ring of three rows each task works once per row.
+// a ring of three rows each task works once per row; on AVX-512 (luminance
+// weights of at most 1 in sum) the ring holds 16-bit rows and the rows work
+// their table indices 32 and their mix 16 pixels at a time.
 
 #include "core/effects/MP_calccl_denoise.h"
 
