@@ -9,7 +9,9 @@
 // column figures (luminances, channel sums) first, then the pixels from them,
 // so that each source value is read and reduced once per output row; the
 // eight-pixel rows of the averaging denoise take the neighbour luminances from
-// a ring of three rows each task works once per row.
+// a ring of three rows each task works once per row; on AVX-512 (luminance
+// weights of at most 1 in sum) the ring holds 16-bit rows and the rows work
+// their table indices 32 and their mix 16 pixels at a time.
 
 #include "core/effects/MP_calccl_denoise.h"
 
@@ -659,7 +661,7 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
                   lift = _mm256_set1_pd(1.0 / 1048576.0);
     const __m256i M = _mm256_set1_epi32(int32_t(mix.M)), keepM = _mm256_set1_epi32(int32_t(16384 - mix.M));
     const float inv = 1.0f / 9.0f;
-    const __m256 nine = _mm256_set1_ps(9.0f), invV = _mm256_set1_ps(inv), unit = _mm256_set1_ps(MP_UNIT),
+    const __m256 invV = _mm256_set1_ps(inv), unit = _mm256_set1_ps(MP_UNIT),
                  one = _mm256_set1_ps(1.0f), invS1 = _mm256_set1_ps(inv * mix.s1),
                  ownS1 = _mm256_set1_ps(1.0f - mix.s1), s0 = _mm256_set1_ps(mix.s0),
                  ownS0 = _mm256_set1_ps(1.0f - mix.s0);
@@ -686,7 +688,9 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
                            wgd, wbd, reciprocal, lift));
         const __m256i Lb =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(Lm, M), _mm256_mullo_epi32(Lc, keepM)), 14);
-        const __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(Lb), nine));
+        // Lb / 9 truncated (|Lb| < 2^18): the product with the float nearest 1/9 truncates to the
+        // integer quotient for every |Lb| up to 2^24.
+        const __m256i q = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(Lb), invV));
         const __m256 d = _mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(Lc, q)));
         const __m256 e = _mm256_mul_ps(_mm256_mul_ps(d, invV), unit);
         const __m256 ownE = _mm256_sub_ps(one, e);
@@ -756,7 +760,7 @@ MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const ui
                   lift = _mm512_set1_pd(1.0 / 1048576.0);
     const __m512i M = _mm512_set1_epi32(int32_t(mix.M)), keepM = _mm512_set1_epi32(int32_t(16384 - mix.M));
     const float inv = 1.0f / 9.0f;
-    const __m512 nine = _mm512_set1_ps(9.0f), invV = _mm512_set1_ps(inv), unit = _mm512_set1_ps(MP_UNIT),
+    const __m512 invV = _mm512_set1_ps(inv), unit = _mm512_set1_ps(MP_UNIT),
                  one = _mm512_set1_ps(1.0f), invS1 = _mm512_set1_ps(inv * mix.s1),
                  ownS1 = _mm512_set1_ps(1.0f - mix.s1), s0 = _mm512_set1_ps(mix.s0),
                  ownS0 = _mm512_set1_ps(1.0f - mix.s0);
@@ -789,7 +793,7 @@ MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const ui
             1);
         const __m512i Lb =
             _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(Lm, M), _mm512_mullo_epi32(Lc, keepM)), 14);
-        const __m512i q = _mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(Lb), nine));
+        const __m512i q = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_cvtepi32_ps(Lb), invV)); // as in the AVX2 rows
         const __m512 d = _mm512_cvtepi32_ps(_mm512_abs_epi32(_mm512_sub_epi32(Lc, q)));
         const __m512 e = _mm512_mul_ps(_mm512_mul_ps(d, invV), unit);
         const __m512 ownE = _mm512_sub_ps(one, e);
@@ -801,6 +805,203 @@ MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const ui
         for (int k = 0; k < 3; ++k)
             MP_rows3::store16(out + 3 * x + 16 * k, _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(S[k]), A[k]),
                                                         _mm512_mul_ps(_mm512_cvtepi32_ps(C[k]), Bw[k])));
+    }
+    return x;
+}
+
+// --- Averaging denoise, sixteen pixels at a time -----------------------------------------------
+// With luminance weights of at most 1 in sum every neighbour luminance fits 16
+// bits, and so does the difference to the centre: the rows then keep them as
+// 16-bit values and work the table indices 32 at a time (the difference as
+// max - min, which is the low 16 bits of |Lc - Ln|). The centre luminances and
+// the channel mix run on 16 lanes, the table reads eight pixels at a time in
+// the scalar rule's order. Every lane runs the scalar rule's single-precision
+// operations in the same order.
+
+// Whether the 16-bit rows serve these luminance weights.
+inline bool averageWordRows(const LumWeights& lw) { return lw.r + lw.g + lw.b <= 16384u; }
+
+// The neighbour luminances of a row's window rows as 16-bit values.
+struct LumWordRows3
+{
+    const uint16_t* up;
+    const uint16_t* mid;
+    const uint16_t* down;
+};
+
+// Neighbour luminances of the `count` pixels of a row (weights as for
+// averageWordRows) as 16-bit values. Reads no value beyond the row.
+MP_DENOISE_AVX512 void lumWordsAvx512(const uint16_t* row, int count, const LumWeights& lw, uint16_t* out)
+{
+    const __m512i wr = _mm512_set1_epi32(int32_t(lw.r)), wg = _mm512_set1_epi32(int32_t(lw.g)),
+                  wb = _mm512_set1_epi32(int32_t(lw.b));
+    int x = 0;
+    for (; x + 16 <= count; x += 16) {
+        const uint16_t* p = row + 3 * x;
+        const __m512i lo = _mm512_loadu_si512(p);
+        const __m512i hi = _mm512_maskz_loadu_epi16(0xFFFF, p + 32); // values 32..47 only
+        const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, MP_rows3::channel16(lo, hi, 0)),
+                                                              _mm512_mullo_epi32(wg, MP_rows3::channel16(lo, hi, 1))),
+                                             _mm512_mullo_epi32(wb, MP_rows3::channel16(lo, hi, 2)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm512_cvtepi32_epi16(_mm512_srli_epi32(sum, 14)));
+    }
+    for (; x < count; ++x)
+        out[x] = uint16_t(lw.of(row + 3 * x));
+}
+
+// What a span keeps between its steps: the 16-bit table indices of the eight
+// neighbours of every pixel (top-left, top, top-right, left, right,
+// bottom-left, bottom, bottom-right), the centre luminances, the summed
+// difference weights.
+struct AverageSpanWords
+{
+    alignas(64) uint16_t index[8][kSpan];
+    alignas(64) uint16_t centre[kSpan];
+    alignas(64) float weightSum[kSpan];
+};
+
+// Eight table entries at the 16-bit indices at `index`.
+MP_ROWS3_AVX2 inline __m256 read8Words(const float* table, const uint16_t* index)
+{
+    return _mm256_setr_ps(table[index[0]], table[index[1]], table[index[2]], table[index[3]], table[index[4]],
+                          table[index[5]], table[index[6]], table[index[7]]);
+}
+
+// The channels of the 16 centre pixels at p as floats on the 0..1 scale and
+// their centre luminance by the float rule (the scalar rule's order).
+struct AverageCentre16
+{
+    __m512 r, g, b;
+    __m512i Lc;
+};
+MP_DENOISE_AVX512 inline AverageCentre16 averageCentre16(const uint16_t* p, const __m512& unit, const __m512& lumr,
+                                                         const __m512& lumg, const __m512& lumb, const __m512& top)
+{
+    const __m512i lo = _mm512_loadu_si512(p);
+    const __m512i hi = _mm512_maskz_loadu_epi16(0xFFFF, p + 32);
+    AverageCentre16 c;
+    c.r = _mm512_mul_ps(_mm512_cvtepi32_ps(MP_rows3::channel16(lo, hi, 0)), unit);
+    c.g = _mm512_mul_ps(_mm512_cvtepi32_ps(MP_rows3::channel16(lo, hi, 1)), unit);
+    c.b = _mm512_mul_ps(_mm512_cvtepi32_ps(MP_rows3::channel16(lo, hi, 2)), unit);
+    const __m512 y =
+        _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lumr, c.r), _mm512_mul_ps(lumg, c.g)), _mm512_mul_ps(lumb, c.b));
+    c.Lc = _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(_mm512_mul_ps(top, y), _mm512_setzero_ps()), top));
+    return c;
+}
+
+// averageChannel on 16 lanes. With a mask curve of exactly 1 (keep 0) the
+// pixel's own part v x 0 is +0 and the mean (at least +0) times 1 is itself:
+// the sum is the mean.
+template <bool UnitCurve>
+MP_DENOISE_AVX512 inline __m512 averageMix16(const __m512& v, const __m512i& S, const __m512& J, const __m512& k,
+                                             const __m512& m, const __m512& keep)
+{
+    const __m512 mean = _mm512_add_ps(_mm512_mul_ps(v, J), _mm512_mul_ps(_mm512_cvtepi32_ps(S), k));
+    if (UnitCurve)
+        return mean;
+    return _mm512_add_ps(_mm512_mul_ps(v, keep), _mm512_mul_ps(mean, m));
+}
+
+// The mix of the 16 pixels at column x (column i of the span): into `out`
+// (the row, reduced rule) or, when `e` is given, the effect rows e[0..2].
+template <bool UnitCurve>
+MP_DENOISE_AVX512 inline void averageMixBlock16(const DeNoiseAverageTaskVariables& v, const MP_FramePass::Rows3& rows,
+                                                const AverageSpanWords& a, const int32_t* cs, int i, int x,
+                                                const __m512& m, uint16_t* out, float* const* e, const __m512& unit,
+                                                const __m512& lumr, const __m512& lumg, const __m512& lumb)
+{
+    const __m512 one = _mm512_set1_ps(1.0f), top = _mm512_set1_ps(65535.0f);
+    const __m512 J = _mm512_mul_ps(_mm512_load_ps(a.weightSum + i), _mm512_set1_ps(kNinth));
+    const __m512 k = _mm512_mul_ps(_mm512_sub_ps(one, J), _mm512_set1_ps(kNinthUnit));
+    const __m512 keep = _mm512_sub_ps(one, m);
+    __m512i S[3];
+    for (int q = 0; q < 3; ++q) {
+        const int32_t* s = cs + 3 * i + 16 * q;
+        S[q] = _mm512_add_epi32(_mm512_add_epi32(load16(s), load16(s + 3)), load16(s + 6));
+    }
+    if (e) { // the effect by channel
+        const AverageCentre16 c = averageCentre16(rows.mid + 3 * x, unit, lumr, lumg, lumb, top);
+        _mm512_storeu_ps(e[0] + x, averageMix16<UnitCurve>(c.r, channel16(S[0], S[1], S[2], 0), J, k, m, keep));
+        _mm512_storeu_ps(e[1] + x, averageMix16<UnitCurve>(c.g, channel16(S[0], S[1], S[2], 1), J, k, m, keep));
+        _mm512_storeu_ps(e[2] + x, averageMix16<UnitCurve>(c.b, channel16(S[0], S[1], S[2], 2), J, k, m, keep));
+        return;
+    }
+    __m512 J3[3], k3[3], m3[3] = {m, m, m}, keep3[3] = {keep, keep, keep};
+    MP_rows3::spread48(J, J3[0], J3[1], J3[2]);
+    MP_rows3::spread48(k, k3[0], k3[1], k3[2]);
+    if (!v.flatCurve) {
+        MP_rows3::spread48(m, m3[0], m3[1], m3[2]);
+        MP_rows3::spread48(keep, keep3[0], keep3[1], keep3[2]);
+    }
+    for (int q = 0; q < 3; ++q) {
+        const __m512 c = _mm512_mul_ps(_mm512_cvtepi32_ps(MP_rows3::widen16(rows.mid + 3 * x + 16 * q)), unit);
+        MP_rows3::store16(out + 3 * x + 16 * q,
+                          _mm512_mul_ps(top, averageMix16<UnitCurve>(c, S[q], J3[q], k3[q], m3[q], keep3[q])));
+    }
+}
+
+// The rule on the columns [x0, x1) of a row whose columns all have both
+// neighbours (1 <= x0, x1 <= width - 1), 32 at a time, with the neighbour
+// luminances `lum` as 16-bit rows: into `out` (the row, reduced rule) or, when
+// `e` is given, the effect rows e[0..2] (indexed by column). Returns the first
+// column left to the narrower rules.
+MP_DENOISE_AVX512 int averageColumnsAvx512(const DeNoiseAverageTaskVariables& v, const MP_Params* p,
+                                           const MP_FramePass::Rows3& rows, const LumWordRows3& lum, int x0, int x1,
+                                           uint16_t* out, float* const* e)
+{
+    const __m512 unit = _mm512_set1_ps(MP_UNIT), top = _mm512_set1_ps(65535.0f), lumr = _mm512_set1_ps(p->lumr),
+                 lumg = _mm512_set1_ps(p->lumg), lumb = _mm512_set1_ps(p->lumb),
+                 flatCurve = _mm512_set1_ps(MP_temp2_table[0]);
+    const bool unitCurve = v.flatCurve && MP_temp2_table[0] == 1.0f;
+    const float* const table = MP_temp_table;
+    const float* const curve = MP_temp2_table;
+    int32_t cs[3 * (kSpan + 2)];
+    AverageSpanWords a;
+    int x = x0;
+    while (x < x1) {
+        if (x + 32 > x1) { // the last columns: a block of 32 that ends with them, again over some done
+            if (x1 - x0 < 32)
+                break;
+            x = x1 - 32;
+        }
+        const int n = MP_imin(kSpan, (x1 - x) & ~31); // whole blocks of 32
+        columnSumsAvx512(rows.up, rows.mid, rows.down, x - 1, n + 2, cs);
+        // Centre luminances and table indices of the span.
+        for (int i = 0; i < n; i += 32) {
+            const int c = x + i;
+            const __m512i Lc = _mm512_inserti64x4(
+                _mm512_castsi256_si512(
+                    _mm512_cvtepi32_epi16(averageCentre16(rows.mid + 3 * c, unit, lumr, lumg, lumb, top).Lc)),
+                _mm512_cvtepi32_epi16(averageCentre16(rows.mid + 3 * (c + 16), unit, lumr, lumg, lumb, top).Lc), 1);
+            _mm512_store_si512(a.centre + i, Lc);
+            const uint16_t* at[8] = {lum.up + c - 1,  lum.up + c,       lum.up + c + 1,  lum.mid + c - 1,
+                                     lum.mid + c + 1, lum.down + c - 1, lum.down + c,    lum.down + c + 1};
+            for (int k = 0; k < 8; ++k) {
+                const __m512i ln = _mm512_loadu_si512(at[k]);
+                _mm512_store_si512(a.index[k] + i, _mm512_sub_epi16(_mm512_max_epu16(Lc, ln), _mm512_min_epu16(Lc, ln)));
+            }
+        }
+        // The table reads: the weights summed in the order of the scalar rule.
+        for (int i = 0; i < n; i += 8) {
+            __m256 w = _mm256_add_ps(read8Words(table, a.index[0] + i), read8Words(table, a.index[1] + i));
+            for (int k = 2; k < 8; ++k)
+                w = _mm256_add_ps(w, read8Words(table, a.index[k] + i));
+            _mm256_store_ps(a.weightSum + i, w);
+        }
+        // The mix.
+        for (int i = 0; i < n; i += 16, x += 16) {
+            __m512 m = flatCurve;
+            if (!v.flatCurve) {
+                const uint16_t* c = a.centre + i;
+                m = _mm512_setr_ps(curve[c[0]], curve[c[1]], curve[c[2]], curve[c[3]], curve[c[4]], curve[c[5]],
+                                   curve[c[6]], curve[c[7]], curve[c[8]], curve[c[9]], curve[c[10]], curve[c[11]],
+                                   curve[c[12]], curve[c[13]], curve[c[14]], curve[c[15]]);
+            }
+            if (unitCurve)
+                averageMixBlock16<true>(v, rows, a, cs, i, x, m, out, e, unit, lumr, lumg, lumb);
+            else
+                averageMixBlock16<false>(v, rows, a, cs, i, x, m, out, e, unit, lumr, lumg, lumb);
+        }
     }
     return x;
 }
@@ -827,6 +1028,19 @@ void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams t)
 namespace {
 
 #if defined(MP_ROWS3_WIDE)
+// The same as 16-bit rows (weights as for averageWordRows).
+LumWordRows3 ringLumWordRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw,
+                             MP_rows3::RowRing<uint16_t>& ring, int y, const MP_FramePass::Rows3& rows)
+{
+    const auto fill = [&](int r, uint16_t* out) {
+        lumWordsAvx512(r == y ? rows.mid : (r < y ? rows.up : rows.down), v.frame.width, lw, out);
+    };
+    const uint16_t* up = ring.row(MP_imax(y - 1, 0), fill);
+    const uint16_t* mid = ring.row(y, fill);
+    const uint16_t* down = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
+    return {up, mid, down};
+}
+
 // The neighbour luminances of the window rows `rows` of row y from a task's ring.
 LumRows3 ringLumRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw, MP_rows3::RowRing<uint32_t>& ring,
                      int y, const MP_FramePass::Rows3& rows)
@@ -892,12 +1106,17 @@ void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
     float* const e[3] = {reinterpret_cast<float*>(slot.as<uint32_t>() + 3 * size_t(width)),
                          reinterpret_cast<float*>(slot.as<uint32_t>() + 4 * size_t(width)),
                          reinterpret_cast<float*>(slot.as<uint32_t>() + 5 * size_t(width))};
+    MP_rows3::RowRing<uint16_t> wordRing(reinterpret_cast<uint16_t*>(slot.as<uint32_t>()), width);
     const bool wide = MP_rows3::useAvx2() && width >= 3;
+    const bool words = wide && MP_UseAvx512() && averageWordRows(lw);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         int x = 0;
 #if defined(MP_ROWS3_WIDE)
-        if (wide) {
+        if (words) {
+            averageEffectRow(v, p, lw, panorama, rows, 0, 1, e);
+            x = averageColumnsAvx512(v, p, rows, ringLumWordRows(v, lw, wordRing, y, rows), 1, width - 1, nullptr, e);
+        } else if (wide) {
             averageEffectRow(v, p, lw, panorama, rows, 0, 1, e);
             x = averageEffectAvx2(v, p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, e);
         }
@@ -921,12 +1140,17 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams t)
         return;
     }
     MP_rows3::RowRing<uint32_t> ring(slot.as<uint32_t>(), width);
+    MP_rows3::RowRing<uint16_t> wordRing(reinterpret_cast<uint16_t*>(slot.as<uint32_t>()), width);
+    const bool words = wide && MP_UseAvx512() && averageWordRows(lw);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const MP_FramePass::Rows3 rows = v.frame.rows3(y);
         uint16_t* out = v.frame.dstRow(y);
         int x = 0;
 #if defined(MP_ROWS3_WIDE)
-        if (wide) {
+        if (words) {
+            averageSpan(v, p, lw, panorama, rows, 0, 1, out);
+            x = averageColumnsAvx512(v, p, rows, ringLumWordRows(v, lw, wordRing, y, rows), 1, width - 1, out, nullptr);
+        } else if (wide) {
             averageSpan(v, p, lw, panorama, rows, 0, 1, out);
             x = averageColumnsAvx2(v, p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, out);
         }

@@ -582,6 +582,84 @@ TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
         }
 }
 
+// A smooth picture: a gradient with a little noise, so that neighbours differ
+// by a few units and whole runs share one luminance (the small table indices
+// of real photographs), with a bright block that clips near white.
+SubPicture subSmooth(int w, int h, unsigned seed)
+{
+    SubPicture p{w, h, std::vector<uint16_t>(size_t(w) * size_t(h) * 3)};
+    unsigned state = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool bright = x > w / 2 && y % 4 == 1;
+            for (int ch = 0; ch < 3; ++ch) {
+                state = state * 1103515245u + 12345u;
+                const int value = bright ? 65535 - int((state >> 16) % 3)
+                                         : 9000 + 40 * x + 300 * y + 900 * ch + int((state >> 16) % 7);
+                p.px[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(ch)] = uint16_t(std::min(value, 65535));
+            }
+        }
+    return p;
+}
+
+// The averaging denoise's wide rows give the bytes of the plain rows on smooth
+// and noisy pictures, on widths around their blocks of 16 and 32 columns and
+// their spans (the last block of a row starting over columns already done),
+// with luminance weights of at most 1 in sum (16-bit rows) and above 1 (the
+// 32-bit rows), mask curves of exactly 1, of one other value and rising, both
+// paths, both modes, every instruction level, one thread and all cores, in
+// place and into a second buffer. With the usual weights the reduced path
+// also matches the plain reference loop.
+TEST_F(DenoiseSubstepTest, AverageDenoiseWideRowsGiveThePlainBytes)
+{
+    struct Weights
+    {
+        float r, g, b;
+        bool usual;
+    } weights[] = {{0.299f, 0.587f, 0.114f, true}, {0.9f, 0.8f, 0.7f, false}};
+    const float* curves[] = {kFlatCurve, kHalfCurve, kRisingCurve};
+    const int sizes[][2] = {{33, 5}, {34, 4}, {49, 3}, {65, 4}, {290, 3}, {531, 2}};
+    for (const Weights& wt : weights)
+        for (const float* curve : curves)
+            for (bool full : {false, true})
+                for (const auto& size : sizes)
+                    for (bool smooth : {true, false})
+                        for (bool panorama : {false, true}) {
+                            MP_UI_SetPanoramaMode(panorama ? 1 : 0);
+                            const unsigned seed = unsigned(size[0] * 13 + size[1]);
+                            const SubPicture pic =
+                                smooth ? subSmooth(size[0], size[1], seed) : subNoisy(size[0], size[1], seed);
+                            MP_Params p = drivercheck::BaseParams();
+                            p.lumr = wt.r, p.lumg = wt.g, p.lumb = wt.b;
+                            averageFill(p, 0.35f, curve);
+                            if (full) {
+                                p.p[2][0] = 12.0f;
+                                p.p[2][1] = 50.0f;
+                                drivercheck::SetFourShapeMask(p.p[3]);
+                            }
+                            const std::string what = std::to_string(size[0]) + "x" + std::to_string(size[1]) +
+                                                     (smooth ? " smooth" : " noisy") + (full ? " full" : " reduced") +
+                                                     " curve " + std::to_string(curve[0]) + " weights " +
+                                                     std::to_string(wt.r) + " panorama " + std::to_string(panorama);
+                            const int before = MP_SetInstructionLimit(0);
+                            MP_UI_SetIdealThreadCount(1);
+                            const auto plain = substepRun("MP_calcPixelDeNoiseAverage", p, pic);
+                            if (wt.usual && !full)
+                                EXPECT_EQ(plain, averageReference(pic, 0.35f, curve, panorama)) << what;
+                            for (int limit : {2, 3})
+                                for (int threads : {1, allCores()})
+                                    for (bool inPlace : {false, true}) {
+                                        MP_SetInstructionLimit(limit);
+                                        MP_UI_SetIdealThreadCount(threads);
+                                        const drivercheck::Driver d{"MP_calcPixelDeNoiseAverage", 3, 2, nullptr};
+                                        EXPECT_EQ(plain, drivercheck::Run(d, p, pic.px, pic.w, pic.h, inPlace))
+                                            << what << " limit " << limit << " threads " << threads << " in place "
+                                            << inPlace;
+                                    }
+                            MP_SetInstructionLimit(before);
+                        }
+}
+
 // The luminance rows of the neighbourhood effects give the plain rule's values
 // at every instruction level: widths around the 8- and 16-pixel blocks, rows
 // read from a buffer that ends with them, weights that sum above 1 (values
