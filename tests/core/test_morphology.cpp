@@ -543,6 +543,32 @@ TEST_F(MorphologyTest, DopplerFlatCurveGivesThePlainBytes)
     MP_SetInstructionLimit(before);
 }
 
+// The AVX-512 rows run the inner columns thirty-two and sixteen at a time, the
+// last sixteen overlapping the block before them, and take the columns near
+// the sides from the same prepared rows: inner spans just below, at and above
+// those widths, clipped and wrapped, at radius 1 and 3, on rows split into
+// several ranges.
+TEST_F(MorphologyTest, DopplerVectorBlocksGiveThePlainBytes)
+{
+    const int before = MP_SetInstructionLimit(3);
+    const drivercheck::Driver d{"MP_calcPixelDoppler", 3, 4, nullptr};
+    for (float s0 : {0.0f, 0.223f}) {
+        const int r = s0 > 0.0f ? 3 : 1;
+        for (int inner : {15, 16, 17, 31, 32, 33, 47, 50})
+            for (int pano : {0, 1}) {
+                MP_UI_SetPanoramaMode(pano);
+                MP_Params p = params(s0, 0.3f);
+                risingCurve(p.p[2]);
+                const int w = inner + 2 * r, h = 23;
+                const std::vector<uint16_t> src = drivercheck::Picture(w, h, unsigned(11 * w + r));
+                expectWideFormsGiveThePlainBytes(d, p, src, w, h, {3},
+                                                 "radius " + std::to_string(r) + ", inner " + std::to_string(inner) +
+                                                     ", panorama " + std::to_string(pano));
+            }
+    }
+    MP_SetInstructionLimit(before);
+}
+
 // s1 = 0: every cell of the window weighs by its luminance difference only, so
 // a pixel between a dark and a bright neighbour goes to the side that differs
 // more, whatever the distance.
