@@ -410,6 +410,7 @@ struct MorphSink
 {
     uint16_t* out = nullptr;
     float* next = nullptr;
+    const uint16_t* ahead = nullptr; // a source row the walk prepares soon: fetched into the cache meanwhile
 };
 
 // One pass over row y from the prepared rows `ring` (top down, `rows` of them,
@@ -450,6 +451,10 @@ MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_P
     float* nB = sink.next + 2 * stride;
     int32_t* nL = reinterpret_cast<int32_t*>(sink.next + 3 * stride);
     for (int x = 0; x < width; x += 16) {
+        if (sink.ahead) {
+            _mm_prefetch(reinterpret_cast<const char*>(sink.ahead + 3 * size_t(x)), _MM_HINT_T1);
+            _mm_prefetch(reinterpret_cast<const char*>(sink.ahead + 3 * size_t(x)) + 64, _MM_HINT_T1);
+        }
         const __m512 Cr = _mm512_loadu_ps(R[centre] + x + 1), Cg = _mm512_loadu_ps(G[centre] + x + 1),
                      Cb = _mm512_loadu_ps(B[centre] + x + 1);
         const __m512 y0 = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lumr, Cr), _mm512_mul_ps(lumg, Cg)),
@@ -522,6 +527,9 @@ public:
         have(n - 1, y + 1);
         MorphSink sink;
         sink.out = m_v.out + size_t(y) * size_t(m_v.width) * 3;
+        // The first pass reads the picture's rows up to y + n for this row.
+        if (y + n + 1 < m_v.height)
+            sink.ahead = m_v.in + size_t(y + n + 1) * size_t(m_v.width) * 3;
         pass(n - 1, y, sink);
     }
 
@@ -937,8 +945,12 @@ struct DopplerRingRows
 // sums are independent chains side by side.
 template <int Vectors>
 MP_MORPH_AVX512 inline void dopplerVectorsAvx512(const DopplerTaskVariables& v, const MP_Params* p, int y, int ya,
-                                                 int yb, float* const* ring, size_t stride, int x, uint16_t* out)
+                                                 int yb, float* const* ring, size_t stride, int x, uint16_t* out,
+                                                 const uint16_t* ahead)
 {
+    if (ahead)
+        for (int k = 0; k < 6 * 16 * Vectors; k += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + 3 * size_t(x)) + k, _MM_HINT_T1);
     const int r = v.r;
     const __m512 unit = _mm512_set1_ps(MP_UNIT), lumr = _mm512_set1_ps(p->lumr), lumg = _mm512_set1_ps(p->lumg),
                  lumb = _mm512_set1_ps(p->lumb), zero = _mm512_setzero_ps(), top = _mm512_set1_ps(65535.0f),
@@ -994,19 +1006,21 @@ MP_MORPH_AVX512 inline void dopplerVectorsAvx512(const DopplerTaskVariables& v, 
 // the prepared rows ring[0 .. yb - ya]; every column when there are sixteen or
 // more of them (the last block of sixteen overlaps the one before it and
 // stores the same values again), else none. Returns the first column left.
+// `ahead`, when not null, is the source row prepared next: fetched into the
+// cache meanwhile.
 MP_MORPH_AVX512 int dopplerInnerAvx512(const DopplerTaskVariables& v, const MP_Params* p, int y, int ya, int yb,
-                                       float* const* ring, size_t stride, int x0, int x1)
+                                       float* const* ring, size_t stride, int x0, int x1, const uint16_t* ahead)
 {
     uint16_t* out = v.frame.dstRow(y);
     if (x1 - x0 < 16)
         return x0;
     int x = x0;
     for (; x + 32 <= x1; x += 32)
-        dopplerVectorsAvx512<2>(v, p, y, ya, yb, ring, stride, x, out);
+        dopplerVectorsAvx512<2>(v, p, y, ya, yb, ring, stride, x, out, ahead);
     if (x < x1)
-        dopplerVectorsAvx512<1>(v, p, y, ya, yb, ring, stride, MP_imin(x, x1 - 16), out);
+        dopplerVectorsAvx512<1>(v, p, y, ya, yb, ring, stride, MP_imin(x, x1 - 16), out, nullptr);
     if (x + 16 < x1)
-        dopplerVectorsAvx512<1>(v, p, y, ya, yb, ring, stride, x1 - 16, out);
+        dopplerVectorsAvx512<1>(v, p, y, ya, yb, ring, stride, x1 - 16, out, nullptr);
     return x1;
 }
 #endif
@@ -1246,7 +1260,8 @@ void MP_Task_calcPixelDopplerReduced(TaskFuncParams t)
             const auto fromRing = [&](int x, int yy, const MP_float3& c) {
                 return dopplerPixel(v, p, panorama, x, yy, c, rows);
             };
-            const int x = dopplerInnerAvx512(v, p, y, ya, yb, ring, stride, inner0, inner1);
+            const uint16_t* ahead = y + v.r + 1 < v.frame.height ? v.frame.srcRow(y + v.r + 1) : nullptr;
+            const int x = dopplerInnerAvx512(v, p, y, ya, yb, ring, stride, inner0, inner1, ahead);
             MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, inner0, fromRing);
             MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, x, width, fromRing);
         }
