@@ -433,9 +433,9 @@ MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_P
     const __m512 corner = _mm512_set1_ps(v.w[0][0]), edge = _mm512_set1_ps(v.w[0][1]),
                  middle = _mm512_set1_ps(v.w[1][1]);
     for (int j = 0; j < rows; ++j) {
-        for (int i = 0; i < 3; ++i)
-            w[j][i] = Rows == 3 ? (j == 1 ? (i == 1 ? middle : edge) : (i == 1 ? edge : corner))
-                                : _mm512_set1_ps(v.w[firstDy + j + 1][i]);
+        if (Rows != 3)
+            for (int i = 0; i < 3; ++i)
+                w[j][i] = _mm512_set1_ps(v.w[firstDy + j + 1][i]);
         R[j] = ring[j];
         G[j] = ring[j] + stride;
         B[j] = ring[j] + 2 * stride;
@@ -466,7 +466,8 @@ MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_P
                 const int at = x + 1 + dx;
                 const __m512i Ln = _mm512_loadu_si512(L[j] + at);
                 const __mmask16 counts = Dilate ? _mm512_cmpgt_epi32_mask(Ln, P) : _mm512_cmpgt_epi32_mask(P, Ln);
-                const __m512 k = w[j][dx + 1];
+                const __m512 k = Rows == 3 ? (j == 1 ? (dx == 0 ? middle : edge) : (dx == 0 ? edge : corner))
+                                           : w[j][dx + 1];
                 S = _mm512_mask_add_ps(S, counts, S, k);
                 S0 = _mm512_mask_add_ps(S0, counts, S0, _mm512_mul_ps(k, _mm512_loadu_ps(R[j] + at)));
                 S1 = _mm512_mask_add_ps(S1, counts, S1, _mm512_mul_ps(k, _mm512_loadu_ps(G[j] + at)));
