@@ -547,23 +547,28 @@ TEST_F(MorphologyTest, DopplerFlatCurveGivesThePlainBytes)
 // last sixteen overlapping the block before them, and take the columns near
 // the sides from the same prepared rows: inner spans just below, at and above
 // those widths, clipped and wrapped, at radius 1 and 3, on rows split into
-// several ranges.
+// several ranges, and on a picture tall enough for several chunks of ranges.
 TEST_F(MorphologyTest, DopplerVectorBlocksGiveThePlainBytes)
 {
     const int before = MP_SetInstructionLimit(3);
     const drivercheck::Driver d{"MP_calcPixelDoppler", 3, 4, nullptr};
     for (float s0 : {0.0f, 0.223f}) {
         const int r = s0 > 0.0f ? 3 : 1;
-        for (int inner : {15, 16, 17, 31, 32, 33, 47, 50})
+        struct Span
+        {
+            int inner, h;
+        } const spans[] = {{15, 23}, {16, 23}, {17, 23}, {31, 23}, {32, 23}, {33, 23}, {47, 23}, {50, 23}, {33, 293}};
+        for (const Span& z : spans)
             for (int pano : {0, 1}) {
                 MP_UI_SetPanoramaMode(pano);
                 MP_Params p = params(s0, 0.3f);
                 risingCurve(p.p[2]);
-                const int w = inner + 2 * r, h = 23;
-                const std::vector<uint16_t> src = drivercheck::Picture(w, h, unsigned(11 * w + r));
-                expectWideFormsGiveThePlainBytes(d, p, src, w, h, {3},
-                                                 "radius " + std::to_string(r) + ", inner " + std::to_string(inner) +
-                                                     ", panorama " + std::to_string(pano));
+                const int w = z.inner + 2 * r;
+                const std::vector<uint16_t> src = drivercheck::Picture(w, z.h, unsigned(11 * w + r));
+                expectWideFormsGiveThePlainBytes(d, p, src, w, z.h, {3},
+                                                 "radius " + std::to_string(r) + ", inner " + std::to_string(z.inner) +
+                                                     ", height " + std::to_string(z.h) + ", panorama " +
+                                                     std::to_string(pano));
             }
     }
     MP_SetInstructionLimit(before);
