@@ -410,6 +410,7 @@ struct MorphSink
 {
     uint16_t* out = nullptr;
     float* next = nullptr;
+    const uint16_t* ahead = nullptr; // a source row the walk prepares soon: fetched into the cache meanwhile
 };
 
 // One pass over row y from the prepared rows `ring` (top down, `rows` of them,
@@ -432,9 +433,9 @@ MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_P
     const __m512 corner = _mm512_set1_ps(v.w[0][0]), edge = _mm512_set1_ps(v.w[0][1]),
                  middle = _mm512_set1_ps(v.w[1][1]);
     for (int j = 0; j < rows; ++j) {
-        for (int i = 0; i < 3; ++i)
-            w[j][i] = Rows == 3 ? (j == 1 ? (i == 1 ? middle : edge) : (i == 1 ? edge : corner))
-                                : _mm512_set1_ps(v.w[firstDy + j + 1][i]);
+        if (Rows != 3)
+            for (int i = 0; i < 3; ++i)
+                w[j][i] = _mm512_set1_ps(v.w[firstDy + j + 1][i]);
         R[j] = ring[j];
         G[j] = ring[j] + stride;
         B[j] = ring[j] + 2 * stride;
@@ -450,6 +451,10 @@ MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_P
     float* nB = sink.next + 2 * stride;
     int32_t* nL = reinterpret_cast<int32_t*>(sink.next + 3 * stride);
     for (int x = 0; x < width; x += 16) {
+        if (sink.ahead) {
+            _mm_prefetch(reinterpret_cast<const char*>(sink.ahead + 3 * size_t(x)), _MM_HINT_T1);
+            _mm_prefetch(reinterpret_cast<const char*>(sink.ahead + 3 * size_t(x)) + 64, _MM_HINT_T1);
+        }
         const __m512 Cr = _mm512_loadu_ps(R[centre] + x + 1), Cg = _mm512_loadu_ps(G[centre] + x + 1),
                      Cb = _mm512_loadu_ps(B[centre] + x + 1);
         const __m512 y0 = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lumr, Cr), _mm512_mul_ps(lumg, Cg)),
@@ -461,7 +466,8 @@ MP_MORPH_AVX512 void morphRowAvx512(const MorphologyTaskVariables& v, const MP_P
                 const int at = x + 1 + dx;
                 const __m512i Ln = _mm512_loadu_si512(L[j] + at);
                 const __mmask16 counts = Dilate ? _mm512_cmpgt_epi32_mask(Ln, P) : _mm512_cmpgt_epi32_mask(P, Ln);
-                const __m512 k = w[j][dx + 1];
+                const __m512 k = Rows == 3 ? (j == 1 ? (dx == 0 ? middle : edge) : (dx == 0 ? edge : corner))
+                                           : w[j][dx + 1];
                 S = _mm512_mask_add_ps(S, counts, S, k);
                 S0 = _mm512_mask_add_ps(S0, counts, S0, _mm512_mul_ps(k, _mm512_loadu_ps(R[j] + at)));
                 S1 = _mm512_mask_add_ps(S1, counts, S1, _mm512_mul_ps(k, _mm512_loadu_ps(G[j] + at)));
@@ -519,6 +525,9 @@ public:
         have(n - 1, y + 1);
         MorphSink sink;
         sink.out = m_v.out + size_t(y) * size_t(m_v.width) * 3;
+        // The first pass reads the picture's rows up to y + n for this row.
+        if (y + n + 1 < m_v.height)
+            sink.ahead = m_v.in + size_t(y + n + 1) * size_t(m_v.width) * 3;
         pass(n - 1, y, sink);
     }
 
@@ -728,6 +737,14 @@ int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* par
     return 0;
 }
 
+// Whether an RGB48 picture of this size can be in memory at all (no buffer of
+// the process holds more than 2^47 bytes); the dither's own buffers are rows.
+bool pictureCanBeThere(int width, int height)
+{
+    const uint64_t bytes = MP_PlaneBytes(width, height, 6);
+    return bytes != 0 && bytes <= (uint64_t(1) << 47);
+}
+
 // --- Doppler --------------------------------------------------------------------------------
 
 constexpr int kDopplerTable = 2 * kMaxDopplerRadius + 1;
@@ -761,20 +778,27 @@ struct DopplerTaskVariables
 DopplerTaskVariables DopplerTaskParamsV;
 TaskFuncParams DopplerTaskParams;
 
+// The window's rows as the plain rule reads them: the luminance plane and the source.
+struct DopplerPlaneRows
+{
+    const DopplerTaskVariables& v;
+    int lum(int yy, int xx) const { return v.lum[size_t(yy) * size_t(v.frame.width) + size_t(xx)]; }
+    float channel(int yy, int xx, int k) const { return float(v.frame.srcRow(yy)[3 * size_t(xx) + size_t(k)]); }
+};
+
 // The effect of one pixel (x, y), c its scaled channels: the window's colours
 // weighted by their luminance distance to the pixel and their place, mixed in
 // by the curve at the pixel's luminance. A cell of the pixel's own luminance
 // adds 0 to every sum.
+template <class Rows>
 MP_float3 dopplerPixel(const DopplerTaskVariables& v, const MP_Params* p, bool panorama, int x, int y,
-                       const MP_float3& c)
+                       const MP_float3& c, const Rows& rows)
 {
     const int J = MP_UnitIndex(p->lumr * c.x + p->lumg * c.y + p->lumb * c.z);
     const int width = v.frame.width, r = v.r;
     const int ya = MP_imax(0, y - r), yb = MP_imin(v.frame.height - 1, y + r);
     float S = 0.0f, Sr = 0.0f, Sg = 0.0f, Sb = 0.0f;
     for (int yy = ya; yy <= yb; ++yy) {
-        const uint16_t* lum = v.lum + size_t(yy) * size_t(width);
-        const uint16_t* row = v.frame.srcRow(yy);
         const float* T = v.T + (yy - y + kMaxDopplerRadius) * kDopplerTable + kMaxDopplerRadius;
         for (int dx = -r; dx <= r; ++dx) {
             int xx = x + dx;
@@ -783,12 +807,11 @@ MP_float3 dopplerPixel(const DopplerTaskVariables& v, const MP_Params* p, bool p
                     continue;
                 xx = wrappedColumn(xx, width);
             }
-            const float q = float(std::abs(int(lum[xx]) - J)) * T[dx];
-            const uint16_t* n = row + 3 * size_t(xx);
+            const float q = float(std::abs(rows.lum(yy, xx) - J)) * T[dx];
             S += q;
-            Sr += float(n[0]) * q;
-            Sg += float(n[1]) * q;
-            Sb += float(n[2]) * q;
+            Sr += rows.channel(yy, xx, 0) * q;
+            Sg += rows.channel(yy, xx, 1) * q;
+            Sb += rows.channel(yy, xx, 2) * q;
         }
     }
     MP_float3 m = c;
@@ -798,6 +821,11 @@ MP_float3 dopplerPixel(const DopplerTaskVariables& v, const MP_Params* p, bool p
     }
     const float N = MP_temp2_table[J], keep = 1.0f - N;
     return {c.x * keep + m.x * N, c.y * keep + m.y * N, c.z * keep + m.z * N};
+}
+MP_float3 dopplerPixel(const DopplerTaskVariables& v, const MP_Params* p, bool panorama, int x, int y,
+                       const MP_float3& c)
+{
+    return dopplerPixel(v, p, panorama, x, y, c, DopplerPlaneRows{v});
 }
 
 #if defined(MP_ROWS3_WIDE)
@@ -871,91 +899,131 @@ MP_ROWS3_AVX2 int dopplerInnerAvx2(const DopplerTaskVariables& v, const MP_Param
 #if defined(MP_ROWS3_WIDE)
 // The Doppler rows on AVX-512: each task keeps the 2r + 1 rows of its window in
 // a ring, prepared once per row as float planes (the channels and the plane
-// value), and runs sixteen inner pixels at a time with the same
-// single-precision operations in the same order (|L - J| is a whole number
-// below 2^17 either way).
-MP_MORPH_AVX512 void dopplerPrepareRow(const uint16_t* in, const uint16_t* lum, int width, float* R, float* G,
-                                       float* B, float* L)
+// value, made from the channels as the plane pass makes it), and runs sixteen
+// or thirty-two inner pixels at a time with the same single-precision
+// operations in the same order (|L - J| is a whole number below 2^17 either
+// way); the columns near the sides take the plain rule on the ring's values.
+MP_MORPH_AVX512 void dopplerPrepareRow(const uint16_t* in, int width, const MP_rows3::LumPlaneWeights& weights,
+                                       float* R, float* G, float* B, float* L)
 {
+    const __m512i wr = _mm512_set1_epi32(int32_t(weights.r)), wg = _mm512_set1_epi32(int32_t(weights.g)),
+                  wb = _mm512_set1_epi32(int32_t(weights.b));
     const __m512i pr = _mm512_load_si512(morphPermutes.channel[0]), pg = _mm512_load_si512(morphPermutes.channel[1]),
                   pb = _mm512_load_si512(morphPermutes.channel[2]);
     for (int x = 0; x < width; x += 16) {
-        const int count = MP_imin(16, width - x);
-        const int words = 3 * count;
+        const int words = 3 * MP_imin(16, width - x);
         const __mmask32 m0 = words >= 32 ? 0xFFFFFFFFu : ((1u << words) - 1u);
         const __mmask32 m1 = words > 32 ? ((1u << (words - 32)) - 1u) : 0u;
         _mm_prefetch(reinterpret_cast<const char*>(in + 3 * size_t(x)) + 1536, _MM_HINT_T0);
         const __m512i z0 = _mm512_maskz_loadu_epi16(m0, in + 3 * size_t(x));
         const __m512i z1 = _mm512_maskz_loadu_epi16(m1, in + 3 * size_t(x) + 32);
-        _mm512_storeu_ps(R + x, toFloat16(_mm512_maskz_permutex2var_epi16(0x55555555, z0, pr, z1)));
-        _mm512_storeu_ps(G + x, toFloat16(_mm512_maskz_permutex2var_epi16(0x55555555, z0, pg, z1)));
-        _mm512_storeu_ps(B + x, toFloat16(_mm512_maskz_permutex2var_epi16(0x55555555, z0, pb, z1)));
-        const __m256i l = _mm256_maskz_loadu_epi16(__mmask16((1u << count) - 1u), lum + x);
-        _mm512_storeu_ps(L + x, toFloat16(_mm512_maskz_cvtepu16_epi32(0xFFFF, l)));
+        const __m512i r = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pr, z1);
+        const __m512i g = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pg, z1);
+        const __m512i b = _mm512_maskz_permutex2var_epi16(0x55555555, z0, pb, z1);
+        _mm512_storeu_ps(R + x, toFloat16(r));
+        _mm512_storeu_ps(G + x, toFloat16(g));
+        _mm512_storeu_ps(B + x, toFloat16(b));
+        _mm512_storeu_ps(L + x, toFloat16(planeValue16(r, g, b, wr, wg, wb)));
     }
 }
 
-// Inner columns [x0, x1) of row y (windows inside the picture's columns) from
-// the prepared rows ring[0 .. rows - 1] (rows ya .. yb); returns the first
-// column left to the scalar rule.
-MP_MORPH_AVX512 int dopplerInnerAvx512(const DopplerTaskVariables& v, const MP_Params* p, int y, int ya, int yb,
-                                       float* const* ring, size_t stride, int x0, int x1)
+// The window's rows as the ring holds them (rows ya .. yb, four planes `stride` apart).
+struct DopplerRingRows
 {
+    float* const* ring;
+    int ya;
+    size_t stride;
+    int lum(int yy, int xx) const { return int(ring[yy - ya][3 * stride + size_t(xx)]); }
+    float channel(int yy, int xx, int k) const { return ring[yy - ya][size_t(k) * stride + size_t(xx)]; }
+};
+
+// `Vectors` x 16 inner pixels of row y from column x on (windows inside the
+// picture's columns) from the prepared rows ring[0 .. yb - ya]. The vectors'
+// sums are independent chains side by side.
+template <int Vectors>
+MP_MORPH_AVX512 inline void dopplerVectorsAvx512(const DopplerTaskVariables& v, const MP_Params* p, int y, int ya,
+                                                 int yb, float* const* ring, size_t stride, int x, uint16_t* out,
+                                                 const uint16_t* ahead)
+{
+    if (ahead)
+        for (int k = 0; k < 6 * 16 * Vectors; k += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + 3 * size_t(x)) + k, _MM_HINT_T1);
     const int r = v.r;
     const __m512 unit = _mm512_set1_ps(MP_UNIT), lumr = _mm512_set1_ps(p->lumr), lumg = _mm512_set1_ps(p->lumg),
                  lumb = _mm512_set1_ps(p->lumb), zero = _mm512_setzero_ps(), top = _mm512_set1_ps(65535.0f),
                  one = _mm512_set1_ps(1.0f);
     const float* centre = ring[y - ya];
-    uint16_t* out = v.frame.dstRow(y);
-    int x = x0;
-    for (; x + 16 <= x1; x += 16) {
-        const __m512 Cr = _mm512_loadu_ps(centre + x), Cg = _mm512_loadu_ps(centre + stride + x),
-                     Cb = _mm512_loadu_ps(centre + 2 * stride + x);
-        const __m512 l = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lumr, _mm512_mul_ps(Cr, unit)),
-                                                     _mm512_mul_ps(lumg, _mm512_mul_ps(Cg, unit))),
-                                       _mm512_mul_ps(lumb, _mm512_mul_ps(Cb, unit)));
-        const __m512i J = truncate16(limit16(_mm512_mul_ps(top, l)));
-        const __m512 Jf = toFloat16(J);
-        __m512 S = zero, S0 = zero, S1 = zero, S2 = zero;
-        for (int yy = ya; yy <= yb; ++yy) {
-            const float* row = ring[yy - ya];
-            const float* T = v.T + (yy - y + kMaxDopplerRadius) * kDopplerTable + kMaxDopplerRadius;
-            for (int dx = -r; dx <= r; ++dx) {
-                const int at = x + dx;
-                const __m512 d = _mm512_abs_ps(_mm512_sub_ps(_mm512_loadu_ps(row + 3 * stride + at), Jf));
-                const __m512 q = _mm512_mul_ps(d, _mm512_set1_ps(T[dx]));
-                S = _mm512_add_ps(S, q);
-                S0 = _mm512_add_ps(S0, _mm512_mul_ps(_mm512_loadu_ps(row + at), q));
-                S1 = _mm512_add_ps(S1, _mm512_mul_ps(_mm512_loadu_ps(row + stride + at), q));
-                S2 = _mm512_add_ps(S2, _mm512_mul_ps(_mm512_loadu_ps(row + 2 * stride + at), q));
+    __m512 Cr[Vectors], Cg[Vectors], Cb[Vectors], Jf[Vectors], S[Vectors], S0[Vectors], S1[Vectors], S2[Vectors];
+    __m512i J[Vectors];
+    for (int k = 0; k < Vectors; ++k) {
+        const int at = x + 16 * k;
+        Cr[k] = _mm512_loadu_ps(centre + at);
+        Cg[k] = _mm512_loadu_ps(centre + stride + at);
+        Cb[k] = _mm512_loadu_ps(centre + 2 * stride + at);
+        const __m512 l = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lumr, _mm512_mul_ps(Cr[k], unit)),
+                                                     _mm512_mul_ps(lumg, _mm512_mul_ps(Cg[k], unit))),
+                                       _mm512_mul_ps(lumb, _mm512_mul_ps(Cb[k], unit)));
+        J[k] = truncate16(limit16(_mm512_mul_ps(top, l)));
+        Jf[k] = toFloat16(J[k]);
+        S[k] = S0[k] = S1[k] = S2[k] = zero;
+    }
+    for (int yy = ya; yy <= yb; ++yy) {
+        const float* row = ring[yy - ya];
+        const float* T = v.T + (yy - y + kMaxDopplerRadius) * kDopplerTable + kMaxDopplerRadius;
+        for (int dx = -r; dx <= r; ++dx) {
+            const __m512 t = _mm512_set1_ps(T[dx]);
+            for (int k = 0; k < Vectors; ++k) {
+                const int at = x + 16 * k + dx;
+                const __m512 d = _mm512_abs_ps(_mm512_sub_ps(_mm512_loadu_ps(row + 3 * stride + at), Jf[k]));
+                const __m512 q = _mm512_mul_ps(d, t);
+                S[k] = _mm512_add_ps(S[k], q);
+                S0[k] = _mm512_add_ps(S0[k], _mm512_mul_ps(_mm512_loadu_ps(row + at), q));
+                S1[k] = _mm512_add_ps(S1[k], _mm512_mul_ps(_mm512_loadu_ps(row + stride + at), q));
+                S2[k] = _mm512_add_ps(S2[k], _mm512_mul_ps(_mm512_loadu_ps(row + 2 * stride + at), q));
             }
         }
-        const __m512 f = _mm512_div_ps(unit, S);
-        const __mmask16 any = _mm512_cmp_ps_mask(S, zero, _CMP_GT_OQ);
-        const __m512 N = v.flat ? _mm512_set1_ps(MP_temp2_table[0]) : table16(J, MP_temp2_table);
-        const __m512 keep = _mm512_sub_ps(one, N);
-        const __m512 C[3] = {_mm512_mul_ps(Cr, unit), _mm512_mul_ps(Cg, unit), _mm512_mul_ps(Cb, unit)};
-        const __m512 sums[3] = {S0, S1, S2};
-        __m512 e[3];
-        for (int k = 0; k < 3; ++k) {
-            const __m512 m = _mm512_mask_blend_ps(any, C[k], _mm512_mul_ps(sums[k], f));
-            e[k] = _mm512_mul_ps(top, _mm512_add_ps(_mm512_mul_ps(C[k], keep), _mm512_mul_ps(m, N)));
-        }
-        morphStore48(out + 3 * size_t(x), e[0], e[1], e[2], 16);
     }
-    return x;
+    for (int k = 0; k < Vectors; ++k) {
+        const __m512 f = _mm512_div_ps(unit, S[k]);
+        const __mmask16 any = _mm512_cmp_ps_mask(S[k], zero, _CMP_GT_OQ);
+        const __m512 N = v.flat ? _mm512_set1_ps(MP_temp2_table[0]) : table16(J[k], MP_temp2_table);
+        const __m512 keep = _mm512_sub_ps(one, N);
+        const __m512 C[3] = {_mm512_mul_ps(Cr[k], unit), _mm512_mul_ps(Cg[k], unit), _mm512_mul_ps(Cb[k], unit)};
+        const __m512 sums[3] = {S0[k], S1[k], S2[k]};
+        __m512 e[3];
+        for (int c = 0; c < 3; ++c) {
+            const __m512 m = _mm512_mask_blend_ps(any, C[c], _mm512_mul_ps(sums[c], f));
+            e[c] = _mm512_mul_ps(top, _mm512_add_ps(_mm512_mul_ps(C[c], keep), _mm512_mul_ps(m, N)));
+        }
+        morphStore48(out + 3 * size_t(x + 16 * k), e[0], e[1], e[2], 16);
+    }
+}
+
+// Inner columns [x0, x1) of row y (windows inside the picture's columns) from
+// the prepared rows ring[0 .. yb - ya]; every column when there are sixteen or
+// more of them (the last block of sixteen overlaps the one before it and
+// stores the same values again), else none. Returns the first column left.
+// `ahead`, when not null, is the source row prepared next: fetched into the
+// cache meanwhile.
+MP_MORPH_AVX512 int dopplerInnerAvx512(const DopplerTaskVariables& v, const MP_Params* p, int y, int ya, int yb,
+                                       float* const* ring, size_t stride, int x0, int x1, const uint16_t* ahead)
+{
+    uint16_t* out = v.frame.dstRow(y);
+    if (x1 - x0 < 16)
+        return x0;
+    int x = x0;
+    for (; x + 32 <= x1; x += 32)
+        dopplerVectorsAvx512<2>(v, p, y, ya, yb, ring, stride, x, out, ahead);
+    if (x < x1)
+        dopplerVectorsAvx512<1>(v, p, y, ya, yb, ring, stride, MP_imin(x, x1 - 16), out, nullptr);
+    if (x + 16 < x1)
+        dopplerVectorsAvx512<1>(v, p, y, ya, yb, ring, stride, x1 - 16, out, nullptr);
+    return x1;
 }
 #endif
 
 // --- Dither -----------------------------------------------------------------------------------
 
-// Whether an RGB48 picture of this size can be in memory at all (no buffer of
-// the process holds more than 2^47 bytes); the dither's own buffers are rows.
-bool pictureCanBeThere(int width, int height)
-{
-    const uint64_t bytes = MP_PlaneBytes(width, height, 6);
-    return bytes != 0 && bytes <= (uint64_t(1) << 47);
-}
 
 // The diffusion scans four rows at a time in blocks of 64 columns.
 constexpr int kScanRows = 4;
@@ -1156,54 +1224,58 @@ void MP_Task_calcPixelDopplerReduced(TaskFuncParams t)
     const int width = v.frame.width;
     // Columns whose window lies inside the picture: r .. width - r.
     const int inner0 = MP_imin(v.r, width), inner1 = MP_imax(inner0, width - v.r);
-    const bool wide = MP_rows3::useAvx2();
     const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
 #if defined(MP_ROWS3_WIDE)
-    // AVX-512: the ring of the window's rows, claimed for the task's run (the
-    // driver keeps a slot for every task that can run at once; should more
-    // run, this one waits for a slot to come free).
-    float* block = nullptr;
-    const size_t stride = morphStride(width);
-    const int ringRows = 2 * v.r + 1;
     if (v.rings) {
-        block = static_cast<float*>(v.rings->claim());
+        // AVX-512: the ring of the window's rows, claimed for the task's run
+        // (the driver keeps a slot for every task that can run at once; should
+        // more run, this one waits for a slot to come free). No luminance
+        // plane: the rows make their plane values themselves.
+        float* block = static_cast<float*>(v.rings->claim());
         while (!block) {
             std::this_thread::yield();
             block = static_cast<float*>(v.rings->claim());
         }
-    }
-    const auto slot = [&](int row) { return block + size_t(row % ringRows) * 4 * stride; };
-    const auto prepare = [&](int row) {
-        float* s = slot(row);
-        dopplerPrepareRow(v.frame.srcRow(row), v.lum + size_t(row) * size_t(width), width, s, s + stride,
-                          s + 2 * stride, s + 3 * stride);
-    };
-    if (block)
+        const size_t stride = morphStride(width);
+        const int ringRows = 2 * v.r + 1;
+        const MP_rows3::LumPlaneWeights weights = MP_rows3::LumPlaneWeights::of(p);
+        const auto slot = [&](int row) { return block + size_t(row % ringRows) * 4 * stride; };
+        const auto prepare = [&](int row) {
+            float* s = slot(row);
+            dopplerPrepareRow(v.frame.srcRow(row), width, weights, s, s + stride, s + 2 * stride, s + 3 * stride);
+        };
         for (int row = MP_imax(first - v.r, 0); row < MP_imin(first + v.r, v.frame.height); ++row)
             prepare(row);
-#endif
-    for (int y = first; y < end; ++y) {
-        int x = inner0;
-#if defined(MP_ROWS3_WIDE)
-        if (block) {
+        for (int y = first; y < end; ++y) {
             if (y + v.r < v.frame.height)
                 prepare(y + v.r);
             const int ya = MP_imax(0, y - v.r), yb = MP_imin(v.frame.height - 1, y + v.r);
             float* ring[kDopplerTable];
             for (int row = ya; row <= yb; ++row)
                 ring[row - ya] = slot(row);
-            x = dopplerInnerAvx512(v, p, y, ya, yb, ring, stride, inner0, inner1);
+            const DopplerRingRows rows{ring, ya, stride};
+            const auto fromRing = [&](int x, int yy, const MP_float3& c) {
+                return dopplerPixel(v, p, panorama, x, yy, c, rows);
+            };
+            const uint16_t* ahead = y + v.r + 1 < v.frame.height ? v.frame.srcRow(y + v.r + 1) : nullptr;
+            const int x = dopplerInnerAvx512(v, p, y, ya, yb, ring, stride, inner0, inner1, ahead);
+            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, inner0, fromRing);
+            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, x, width, fromRing);
         }
+        v.rings->release(block);
+        return;
+    }
+    const bool wide = MP_rows3::useAvx2();
+#endif
+    for (int y = first; y < end; ++y) {
+        int x = inner0;
+#if defined(MP_ROWS3_WIDE)
         if (wide)
             x = dopplerInnerAvx2(v, p, y, x, inner1);
 #endif
         MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, inner0, effect);
         MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, x, width, effect);
     }
-#if defined(MP_ROWS3_WIDE)
-    if (block)
-        v.rings->release(block);
-#endif
 }
 
 // The pixels read the source's neighbourhood: in place they are staged in the
@@ -1213,24 +1285,25 @@ int MP_calcPixelDoppler(int width, int height, void* src, void* dst, int, int, M
 {
     MP_CoreLock lock;
     const uint64_t planeBytes = MP_PlaneBytes(width, height, 2), pictureBytes = MP_PlaneBytes(width, height, 6);
-    if (planeBytes == 0 || pictureBytes == 0)
+    if (planeBytes == 0 || pictureBytes == 0 || !pictureCanBeThere(width, height))
         return -1;
-    MP_Owned plane;
-    plane.p = MP_AllocLarge(size_t(planeBytes));
     uint16_t* stage = src == dst ? static_cast<uint16_t*>(MP_UpdateBuffer(pictureBytes)) : static_cast<uint16_t*>(dst);
-    if (!plane.p || !stage)
+    if (!stage)
         return -1;
     MP_calcPrepareGeometry(width, height, kMaskSlot, params);
-
     const DopplerParams d = DopplerParams::decode(*params);
-    // AVX-512 on the reduced path: a ring of the window's rows per running task.
+    // AVX-512 on the reduced path: a ring of the window's rows per running
+    // task, whose rows make their plane values themselves; the other forms
+    // read a luminance plane of the source.
     MP_TaskScratch rings;
 #if defined(MP_ROWS3_WIDE)
     const bool wide512 = MP_UseAvx512() && !d.layer.needsFullPath(*params) && d.r > 0;
 #else
     const bool wide512 = false;
 #endif
-    if (wide512 && !rings.allocate(MP_idealThreadCount + 1, size_t(2 * d.r + 1) * 4 * morphStride(width) * sizeof(float)))
+    MP_Owned plane;
+    if (wide512 ? !rings.allocate(MP_idealThreadCount + 1, size_t(2 * d.r + 1) * 4 * morphStride(width) * sizeof(float))
+                : !(plane.p = MP_AllocLarge(size_t(planeBytes))))
         return -1;
     DopplerTaskVariables& v = DopplerTaskParamsV;
     v.frame.set(width, height, src, stage, params->p[kLayerSlot]);
@@ -1245,7 +1318,8 @@ int MP_calcPixelDoppler(int width, int height, void* src, void* dst, int, int, M
     DopplerTaskParams = MP_TaskParams(params, &v);
 
     const MP_PassWatch watch;
-    MP_RunRowPass(MP_TaskPre2_calcPixelDoppler, DopplerTaskParams, height);
+    if (!wide512)
+        MP_RunRowPass(MP_TaskPre2_calcPixelDoppler, DopplerTaskParams, height);
     MP_RunTablePass(MP_TaskPre1_calcPixelDoppler, DopplerTaskParams);
     v.flat = MP_TableIsFlat(MP_temp2_table);
     // The pixels read the whole plane: a plane cut short leaves dst as it is.

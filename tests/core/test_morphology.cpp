@@ -543,6 +543,37 @@ TEST_F(MorphologyTest, DopplerFlatCurveGivesThePlainBytes)
     MP_SetInstructionLimit(before);
 }
 
+// The AVX-512 rows run the inner columns thirty-two and sixteen at a time, the
+// last sixteen overlapping the block before them, and take the columns near
+// the sides from the same prepared rows: inner spans just below, at and above
+// those widths, clipped and wrapped, at radius 1 and 3, on rows split into
+// several ranges, and on a picture tall enough for several chunks of ranges.
+TEST_F(MorphologyTest, DopplerVectorBlocksGiveThePlainBytes)
+{
+    const int before = MP_SetInstructionLimit(3);
+    const drivercheck::Driver d{"MP_calcPixelDoppler", 3, 4, nullptr};
+    for (float s0 : {0.0f, 0.223f}) {
+        const int r = s0 > 0.0f ? 3 : 1;
+        struct Span
+        {
+            int inner, h;
+        } const spans[] = {{15, 23}, {16, 23}, {17, 23}, {31, 23}, {32, 23}, {33, 23}, {47, 23}, {50, 23}, {33, 293}};
+        for (const Span& z : spans)
+            for (int pano : {0, 1}) {
+                MP_UI_SetPanoramaMode(pano);
+                MP_Params p = params(s0, 0.3f);
+                risingCurve(p.p[2]);
+                const int w = z.inner + 2 * r;
+                const std::vector<uint16_t> src = drivercheck::Picture(w, z.h, unsigned(11 * w + r));
+                expectWideFormsGiveThePlainBytes(d, p, src, w, z.h, {3},
+                                                 "radius " + std::to_string(r) + ", inner " + std::to_string(z.inner) +
+                                                     ", height " + std::to_string(z.h) + ", panorama " +
+                                                     std::to_string(pano));
+            }
+    }
+    MP_SetInstructionLimit(before);
+}
+
 // s1 = 0: every cell of the window weighs by its luminance difference only, so
 // a pixel between a dark and a bright neighbour goes to the side that differs
 // more, whatever the distance.
