@@ -53,6 +53,7 @@ struct HDTaskVariables
     uint16_t* dst = nullptr;
     MP_LayerParams layer{0, 1.0f};
     MP_TaskScratch* scratch = nullptr; // one working block per task at once
+    const MP_HDMaskBlendTarget* blend = nullptr; // the masked effects' blend into dst, or none
 };
 HDTaskVariables HDTaskParamsV;
 TaskFuncParams HDTaskParams;
@@ -565,22 +566,34 @@ inline float chromaResult(float c, float S, float SW, float m)
 
 // Writes pixel (x, y): the reduced path stores e limited to 0..1; the full
 // path lays e over the pixel's plane colour c with the layer and the mask.
+// With a blend target the filtered pixel is blended into the source through
+// the detail mask on its way to dst.
 template <bool Full>
 inline void storePixel(const HDTaskVariables& v, const MP_Params* p, int x, int y, const float* c, const float* e)
 {
-    uint16_t* d = v.dst + (size_t(y) * size_t(v.width) + size_t(x)) * 3;
+    const size_t i = size_t(y) * size_t(v.width) + size_t(x);
+    uint16_t filtered[3];
+    uint16_t* d = v.blend ? filtered : v.dst + i * 3;
     if (!Full) {
         d[0] = MP_StoreUnit(e[0]);
         d[1] = MP_StoreUnit(e[1]);
         d[2] = MP_StoreUnit(e[2]);
-        return;
+    } else {
+        const float m =
+            p->geometry_needed ? MP_calcGeometryMethodOpacity(x, y, v.width, v.height, v.maskSlot, p) : 1.0f;
+        if (m <= 0.0f)
+            MP_StoreSourcePixel(d, c[0], c[1], c[2]);
+        else
+            MP_StoreLayeredPixel(d, v.layer.blendmode, v.layer.opacity, c[0], c[1], c[2], e[0], e[1], e[2], m);
     }
-    const float m =
-        p->geometry_needed ? MP_calcGeometryMethodOpacity(x, y, v.width, v.height, v.maskSlot, p) : 1.0f;
-    if (m <= 0.0f)
-        MP_StoreSourcePixel(d, c[0], c[1], c[2]);
-    else
-        MP_StoreLayeredPixel(d, v.layer.blendmode, v.layer.opacity, c[0], c[1], c[2], e[0], e[1], e[2], m);
+    if (v.blend) {
+        const uint16_t* s = v.blend->src + i * 3;
+        uint16_t* o = v.dst + i * 3;
+        const int64_t k = (v.blend->gain256 * v.blend->mask[i]) >> 10;
+        o[0] = MP_HDMaskBlendValue(s[0], filtered[0], k);
+        o[1] = MP_HDMaskBlendValue(s[1], filtered[1], k);
+        o[2] = MP_HDMaskBlendValue(s[2], filtered[2], k);
+    }
 }
 
 // Luminance pixel from its sums: c the plane colour, Y the plane luminance.
@@ -891,7 +904,7 @@ void runColumnStripes(MP_TaskFunc task, TaskFuncParams base, int width, int heig
 // short, the pixel pass. Returns -1 when the tasks' working blocks cannot be
 // had (nothing written).
 int runHDPasses(const HDDriver& d, int width, int height, const void* src, void* out, float* plane,
-                MP_Params* params)
+                MP_Params* params, const MP_HDMaskBlendTarget* blend = nullptr)
 {
     const MP_HDQuality quality = MP_HDQuality::of(d.kind, params->p[1][0]);
     const int K = MP_iclamp(quality.K, 0, d.chroma ? kMaxPatchChroma : kMaxPatchLum);
@@ -933,6 +946,7 @@ int runHDPasses(const HDDriver& d, int width, int height, const void* src, void*
         v.dst = static_cast<uint16_t*>(out);
         v.layer = MP_LayerParams::decode(params->p[d.layerSlot]);
         v.scratch = &scratch;
+        v.blend = blend;
         const bool full = v.layer.needsFullPath(*params);
         const int variant = quality.K >= 2 ? 1 : 0;
         const MP_TaskFunc task = full ? d.full[variant] : d.reduced[variant];
@@ -947,6 +961,7 @@ int runHDPasses(const HDDriver& d, int width, int height, const void* src, void*
     v.colour[0] = v.colour[1] = v.colour[2] = nullptr;
     v.dst = nullptr;
     v.scratch = nullptr;
+    v.blend = nullptr;
     return 0;
 }
 
@@ -1084,10 +1099,10 @@ int MP_calcPixelDeNoiseLumIterHD(int width, int height, void* src, void* dst, in
 }
 
 int MP_RunMaskedHDLumFilter(bool sharpen, int width, int height, const void* src, void* out, float* plane,
-                            MP_Params* params)
+                            MP_Params* params, const MP_HDMaskBlendTarget* blend)
 {
     MP_CoreLock lock;
     if (width <= 0 || height <= 0)
         return 0;
-    return runHDPasses(sharpen ? kMaskLumSharpen : kMaskLumDeNoise, width, height, src, out, plane, params);
+    return runHDPasses(sharpen ? kMaskLumSharpen : kMaskLumDeNoise, width, height, src, out, plane, params, blend);
 }
