@@ -492,15 +492,39 @@ void hdTileSumsBest(const HDOffsets& off, const HDTile& tile, const HDTileWork& 
 // Sums of pixel (x, y) over its window clipped to the picture, each
 // candidate's patch clipped like the pixel's: for luminance (one distance on
 // the plane's Y) sw[0] and s[0..2]; for chrominance per channel sw[c], s[c].
+// The clipped patch is the same for every candidate: its terms (offsets and
+// Gaussian weights, in the order each candidate adds them), the pixel's own
+// values at them and their weight sum are laid out once per pixel.
 template <bool Chroma>
 void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, float* sw, float* s)
 {
     constexpr int count = Chroma ? 3 : 1; // the compared planes
+    constexpr int most = int(termCount(Chroma ? kMaxPatchChroma : kMaxPatchLum));
     const int K = patch.K, L = patch.L;
     const size_t w = size_t(v.width);
     const auto at = [&](int u, int r) { return size_t(r) * w + size_t(u); };
     const int KyS = MP_imax(0, y - K) - y, KyE = MP_imin(v.height - 1, y + K) - y;
     const int KxS = MP_imax(-K, -x), KxE = MP_imin(K, v.width - 1 - x);
+    const float* cmp[count];
+    for (int ch = 0; ch < count; ++ch)
+        cmp[ch] = Chroma ? v.colour[ch] : v.lum;
+    ptrdiff_t toff[most];
+    float G[most], own[count][most];
+    int n = 0;
+    float B = 0.0f;
+    const size_t centre = at(x, y);
+    for (int dy = KyS; dy <= KyE; ++dy) {
+        const int k = K - std::abs(dy);
+        for (int dx = MP_imax(KxS, -k); dx <= MP_imin(KxE, k); ++dx) {
+            toff[n] = ptrdiff_t(dy) * ptrdiff_t(w) + dx;
+            G[n] = patch.G(dx, dy);
+            B += G[n];
+            for (int ch = 0; ch < count; ++ch)
+                own[ch][n] = cmp[ch][ptrdiff_t(centre) + toff[n]];
+            ++n;
+        }
+    }
+    const float f = 65535.0f / B;
     for (int c = 0; c < 3; ++c)
         sw[c] = s[c] = 0.0f;
     const int r0 = MP_imax(y - L, -KyS), r1 = MP_imin(y + L, v.height - 1 - KyE);
@@ -508,23 +532,18 @@ void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, fl
         const int Lr = L - std::abs(r - y);
         const int u0 = MP_imax(x - Lr, -KxS), u1 = MP_imin(x + Lr, v.width - 1 - KxE);
         for (int u = u0; u <= u1; ++u) {
-            float A[count] = {};
-            float B = 0.0f;
-            for (int dy = KyS; dy <= KyE; ++dy) {
-                const int k = K - std::abs(dy);
-                for (int dx = MP_imax(KxS, -k); dx <= MP_imin(KxE, k); ++dx) {
-                    const float G = patch.G(dx, dy);
-                    const size_t q = at(u + dx, r + dy), c = at(x + dx, y + dy);
-                    B += G;
-                    for (int ch = 0; ch < count; ++ch) {
-                        const float* cmp = Chroma ? v.colour[ch] : v.lum;
-                        const float e = cmp[q] - cmp[c];
-                        A[ch] += G * (e * e);
-                    }
-                }
-            }
-            const float f = 65535.0f / B;
             const size_t cand = at(u, r);
+            float A[count] = {};
+            for (int ch = 0; ch < count; ++ch) {
+                const float* q = cmp[ch] + cand;
+                const float* o = own[ch];
+                float a = 0.0f;
+                for (int i = 0; i < n; ++i) {
+                    const float e = q[toff[i]] - o[i];
+                    a += G[i] * (e * e);
+                }
+                A[ch] = a;
+            }
             for (int ch = 0; ch < count; ++ch) {
                 const float W = MP_temp_table[MP_ScaledIndex(A[ch] * f)];
                 if (Chroma) {
