@@ -560,6 +560,83 @@ void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, fl
     }
 }
 
+// Pixels side by side on a border row with the whole window's columns inside
+// the picture share their clipped patch and window: kBorderLanes of them are
+// worked at once, each lane as borderSums works its pixel (patches of up to
+// kBorderTerms terms).
+constexpr int kBorderLanes = 16;
+constexpr int kBorderTerms = int(termCount(kMaxPatchLum));
+
+// The sums of pixels x .. x + kBorderLanes - 1 of row y (R <= x, the last
+// below width - R) into sw[c][lane] and s[c][lane] as borderSums gives them.
+template <bool Chroma>
+void borderSumsLanes(const HDTaskVariables& v, const HDPatch& patch, int x, int y, float (*sw)[kBorderLanes],
+                     float (*s)[kBorderLanes])
+{
+    constexpr int count = Chroma ? 3 : 1;
+    constexpr int n16 = kBorderLanes;
+    const int K = patch.K, L = patch.L;
+    const size_t w = size_t(v.width);
+    const int KyS = MP_imax(0, y - K) - y, KyE = MP_imin(v.height - 1, y + K) - y;
+    const float* cmp[count];
+    for (int ch = 0; ch < count; ++ch)
+        cmp[ch] = Chroma ? v.colour[ch] : v.lum;
+    ptrdiff_t toff[kBorderTerms];
+    float G[kBorderTerms];
+    alignas(64) float own[count][kBorderTerms][n16];
+    int n = 0;
+    float B = 0.0f;
+    const size_t centre = size_t(y) * w + size_t(x);
+    for (int dy = KyS; dy <= KyE; ++dy) {
+        const int k = K - std::abs(dy);
+        for (int dx = -k; dx <= k; ++dx) {
+            toff[n] = ptrdiff_t(dy) * ptrdiff_t(w) + dx;
+            G[n] = patch.G(dx, dy);
+            B += G[n];
+            for (int ch = 0; ch < count; ++ch)
+                for (int l = 0; l < n16; ++l)
+                    own[ch][n][l] = cmp[ch][ptrdiff_t(centre) + toff[n] + l];
+            ++n;
+        }
+    }
+    const float f = 65535.0f / B;
+    for (int c = 0; c < 3; ++c)
+        for (int l = 0; l < n16; ++l)
+            sw[c][l] = s[c][l] = 0.0f;
+    const int r0 = MP_imax(y - L, -KyS), r1 = MP_imin(y + L, v.height - 1 - KyE);
+    for (int r = r0; r <= r1; ++r) {
+        const int Lr = L - std::abs(r - y);
+        for (int du = -Lr; du <= Lr; ++du) {
+            const size_t cand = size_t(r) * w + size_t(x + du);
+            for (int ch = 0; ch < count; ++ch) {
+                alignas(64) float a[n16] = {};
+                const float* q = cmp[ch] + cand;
+                for (int i = 0; i < n; ++i) {
+                    const float* qi = q + toff[i];
+                    const float g = G[i];
+                    for (int l = 0; l < n16; ++l) {
+                        const float e = qi[l] - own[ch][i][l];
+                        a[l] += g * (e * e);
+                    }
+                }
+                for (int l = 0; l < n16; ++l) {
+                    const float W = MP_temp_table[MP_ScaledIndex(a[l] * f)];
+                    const size_t at = cand + size_t(l);
+                    if (Chroma) {
+                        sw[ch][l] += W;
+                        s[ch][l] += W * v.colour[ch][at];
+                    } else {
+                        sw[0][l] += W;
+                        s[0][l] += W * v.colour[0][at];
+                        s[1][l] += W * v.colour[1][at];
+                        s[2][l] += W * v.colour[2][at];
+                    }
+                }
+            }
+        }
+    }
+}
+
 // --- Combination and store -----------------------------------------------------------------------
 
 // The luminance result of one channel c: the denoised c (1 - m) + S (m / SW),
@@ -736,6 +813,27 @@ void lumTask(TaskFuncParams t)
         planeColour(v, i, own);
         storeLum<Sharpen, Full>(v, p, x, y, own, v.lum[i], sw[0], s);
     };
+    // The border pixels xa .. xb - 1 of row y, side by side where they can.
+    const bool lanes = int(termCount(patch.K)) <= kBorderTerms;
+    const auto borderRow = [&](int xa, int xb, int y) {
+        const int wide = MP_imin(xb, v.width - R);
+        int x = xa;
+        for (; x < xb && x < R; ++x)
+            border(x, y);
+        for (; lanes && x + kBorderLanes <= wide; x += kBorderLanes) {
+            float SW[3][kBorderLanes], S[3][kBorderLanes];
+            borderSumsLanes<false>(v, patch, x, y, SW, S);
+            for (int l = 0; l < kBorderLanes; ++l) {
+                const size_t i = size_t(y) * size_t(v.width) + size_t(x + l);
+                float own[3];
+                planeColour(v, i, own);
+                const float sums[3] = {S[0][l], S[1][l], S[2][l]};
+                storeLum<Sharpen, Full>(v, p, x + l, y, own, v.lum[i], SW[0][l], sums);
+            }
+        }
+        for (; x < xb; ++x)
+            border(x, y);
+    };
     // Runs of columns: the whole range with step 1, else each column alone.
     for (int xa = x0; xa < x1; xa += step) {
         const int xb = step == 1 ? x1 : xa + 1;
@@ -748,8 +846,7 @@ void lumTask(TaskFuncParams t)
                 for (int x = ib; x < xb; ++x)
                     border(x, y);
             } else {
-                for (int x = xa; x < xb; ++x)
-                    border(x, y);
+                borderRow(xa, xb, y);
             }
         }
         if (inner)
@@ -786,6 +883,7 @@ void chromaTask(TaskFuncParams t)
     const int iy0 = MP_imax(y0, R), iy1 = MP_imin(y1, v.height - R);
     const bool inner = work.p && ix0 < ix1 && iy0 < iy1;
     float sw[3], s[3];
+    const bool lanes = int(termCount(patch.K)) <= kBorderTerms;
     for (int y = y0; y < y1; ++y) {
         const bool row = inner && y >= iy0 && y < iy1;
         for (int x = 0; x < v.width; ++x) {
@@ -793,6 +891,19 @@ void chromaTask(TaskFuncParams t)
                 x = ix1;
             if (x >= v.width)
                 break;
+            // A whole border row: pixels side by side where they can.
+            if (!row && lanes && x >= R && x + kBorderLanes <= v.width - R) {
+                float SW[3][kBorderLanes], S[3][kBorderLanes];
+                borderSumsLanes<true>(v, patch, x, y, SW, S);
+                for (int l = 0; l < kBorderLanes; ++l) {
+                    float own[3];
+                    planeColour(v, size_t(y) * w + size_t(x + l), own);
+                    const float lw[3] = {SW[0][l], SW[1][l], SW[2][l]}, ls[3] = {S[0][l], S[1][l], S[2][l]};
+                    storeChroma<Sharpen, Full>(v, p, x + l, y, own, lw, ls);
+                }
+                x += kBorderLanes - 1;
+                continue;
+            }
             borderSums<true>(v, patch, x, y, sw, s);
             float own[3];
             planeColour(v, size_t(y) * w + size_t(x), own);
