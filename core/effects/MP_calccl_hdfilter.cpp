@@ -53,6 +53,7 @@ struct HDTaskVariables
     uint16_t* dst = nullptr;
     MP_LayerParams layer{0, 1.0f};
     MP_TaskScratch* scratch = nullptr; // one working block per task at once
+    const MP_HDMaskBlendTarget* blend = nullptr; // the masked effects' blend into dst, or none
 };
 HDTaskVariables HDTaskParamsV;
 TaskFuncParams HDTaskParams;
@@ -491,15 +492,39 @@ void hdTileSumsBest(const HDOffsets& off, const HDTile& tile, const HDTileWork& 
 // Sums of pixel (x, y) over its window clipped to the picture, each
 // candidate's patch clipped like the pixel's: for luminance (one distance on
 // the plane's Y) sw[0] and s[0..2]; for chrominance per channel sw[c], s[c].
+// The clipped patch is the same for every candidate: its terms (offsets and
+// Gaussian weights, in the order each candidate adds them), the pixel's own
+// values at them and their weight sum are laid out once per pixel.
 template <bool Chroma>
 void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, float* sw, float* s)
 {
     constexpr int count = Chroma ? 3 : 1; // the compared planes
+    constexpr int most = int(termCount(Chroma ? kMaxPatchChroma : kMaxPatchLum));
     const int K = patch.K, L = patch.L;
     const size_t w = size_t(v.width);
     const auto at = [&](int u, int r) { return size_t(r) * w + size_t(u); };
     const int KyS = MP_imax(0, y - K) - y, KyE = MP_imin(v.height - 1, y + K) - y;
     const int KxS = MP_imax(-K, -x), KxE = MP_imin(K, v.width - 1 - x);
+    const float* cmp[count];
+    for (int ch = 0; ch < count; ++ch)
+        cmp[ch] = Chroma ? v.colour[ch] : v.lum;
+    ptrdiff_t toff[most];
+    float G[most], own[count][most];
+    int n = 0;
+    float B = 0.0f;
+    const size_t centre = at(x, y);
+    for (int dy = KyS; dy <= KyE; ++dy) {
+        const int k = K - std::abs(dy);
+        for (int dx = MP_imax(KxS, -k); dx <= MP_imin(KxE, k); ++dx) {
+            toff[n] = ptrdiff_t(dy) * ptrdiff_t(w) + dx;
+            G[n] = patch.G(dx, dy);
+            B += G[n];
+            for (int ch = 0; ch < count; ++ch)
+                own[ch][n] = cmp[ch][ptrdiff_t(centre) + toff[n]];
+            ++n;
+        }
+    }
+    const float f = 65535.0f / B;
     for (int c = 0; c < 3; ++c)
         sw[c] = s[c] = 0.0f;
     const int r0 = MP_imax(y - L, -KyS), r1 = MP_imin(y + L, v.height - 1 - KyE);
@@ -507,23 +532,18 @@ void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, fl
         const int Lr = L - std::abs(r - y);
         const int u0 = MP_imax(x - Lr, -KxS), u1 = MP_imin(x + Lr, v.width - 1 - KxE);
         for (int u = u0; u <= u1; ++u) {
-            float A[count] = {};
-            float B = 0.0f;
-            for (int dy = KyS; dy <= KyE; ++dy) {
-                const int k = K - std::abs(dy);
-                for (int dx = MP_imax(KxS, -k); dx <= MP_imin(KxE, k); ++dx) {
-                    const float G = patch.G(dx, dy);
-                    const size_t q = at(u + dx, r + dy), c = at(x + dx, y + dy);
-                    B += G;
-                    for (int ch = 0; ch < count; ++ch) {
-                        const float* cmp = Chroma ? v.colour[ch] : v.lum;
-                        const float e = cmp[q] - cmp[c];
-                        A[ch] += G * (e * e);
-                    }
-                }
-            }
-            const float f = 65535.0f / B;
             const size_t cand = at(u, r);
+            float A[count] = {};
+            for (int ch = 0; ch < count; ++ch) {
+                const float* q = cmp[ch] + cand;
+                const float* o = own[ch];
+                float a = 0.0f;
+                for (int i = 0; i < n; ++i) {
+                    const float e = q[toff[i]] - o[i];
+                    a += G[i] * (e * e);
+                }
+                A[ch] = a;
+            }
             for (int ch = 0; ch < count; ++ch) {
                 const float W = MP_temp_table[MP_ScaledIndex(A[ch] * f)];
                 if (Chroma) {
@@ -534,6 +554,83 @@ void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, fl
                     s[0] += W * v.colour[0][cand];
                     s[1] += W * v.colour[1][cand];
                     s[2] += W * v.colour[2][cand];
+                }
+            }
+        }
+    }
+}
+
+// Pixels side by side on a border row with the whole window's columns inside
+// the picture share their clipped patch and window: kBorderLanes of them are
+// worked at once, each lane as borderSums works its pixel (patches of up to
+// kBorderTerms terms).
+constexpr int kBorderLanes = 16;
+constexpr int kBorderTerms = int(termCount(kMaxPatchLum));
+
+// The sums of pixels x .. x + kBorderLanes - 1 of row y (R <= x, the last
+// below width - R) into sw[c][lane] and s[c][lane] as borderSums gives them.
+template <bool Chroma>
+void borderSumsLanes(const HDTaskVariables& v, const HDPatch& patch, int x, int y, float (*sw)[kBorderLanes],
+                     float (*s)[kBorderLanes])
+{
+    constexpr int count = Chroma ? 3 : 1;
+    constexpr int n16 = kBorderLanes;
+    const int K = patch.K, L = patch.L;
+    const size_t w = size_t(v.width);
+    const int KyS = MP_imax(0, y - K) - y, KyE = MP_imin(v.height - 1, y + K) - y;
+    const float* cmp[count];
+    for (int ch = 0; ch < count; ++ch)
+        cmp[ch] = Chroma ? v.colour[ch] : v.lum;
+    ptrdiff_t toff[kBorderTerms];
+    float G[kBorderTerms];
+    alignas(64) float own[count][kBorderTerms][n16];
+    int n = 0;
+    float B = 0.0f;
+    const size_t centre = size_t(y) * w + size_t(x);
+    for (int dy = KyS; dy <= KyE; ++dy) {
+        const int k = K - std::abs(dy);
+        for (int dx = -k; dx <= k; ++dx) {
+            toff[n] = ptrdiff_t(dy) * ptrdiff_t(w) + dx;
+            G[n] = patch.G(dx, dy);
+            B += G[n];
+            for (int ch = 0; ch < count; ++ch)
+                for (int l = 0; l < n16; ++l)
+                    own[ch][n][l] = cmp[ch][ptrdiff_t(centre) + toff[n] + l];
+            ++n;
+        }
+    }
+    const float f = 65535.0f / B;
+    for (int c = 0; c < 3; ++c)
+        for (int l = 0; l < n16; ++l)
+            sw[c][l] = s[c][l] = 0.0f;
+    const int r0 = MP_imax(y - L, -KyS), r1 = MP_imin(y + L, v.height - 1 - KyE);
+    for (int r = r0; r <= r1; ++r) {
+        const int Lr = L - std::abs(r - y);
+        for (int du = -Lr; du <= Lr; ++du) {
+            const size_t cand = size_t(r) * w + size_t(x + du);
+            for (int ch = 0; ch < count; ++ch) {
+                alignas(64) float a[n16] = {};
+                const float* q = cmp[ch] + cand;
+                for (int i = 0; i < n; ++i) {
+                    const float* qi = q + toff[i];
+                    const float g = G[i];
+                    for (int l = 0; l < n16; ++l) {
+                        const float e = qi[l] - own[ch][i][l];
+                        a[l] += g * (e * e);
+                    }
+                }
+                for (int l = 0; l < n16; ++l) {
+                    const float W = MP_temp_table[MP_ScaledIndex(a[l] * f)];
+                    const size_t at = cand + size_t(l);
+                    if (Chroma) {
+                        sw[ch][l] += W;
+                        s[ch][l] += W * v.colour[ch][at];
+                    } else {
+                        sw[0][l] += W;
+                        s[0][l] += W * v.colour[0][at];
+                        s[1][l] += W * v.colour[1][at];
+                        s[2][l] += W * v.colour[2][at];
+                    }
                 }
             }
         }
@@ -565,22 +662,34 @@ inline float chromaResult(float c, float S, float SW, float m)
 
 // Writes pixel (x, y): the reduced path stores e limited to 0..1; the full
 // path lays e over the pixel's plane colour c with the layer and the mask.
+// With a blend target the filtered pixel is blended into the source through
+// the detail mask on its way to dst.
 template <bool Full>
 inline void storePixel(const HDTaskVariables& v, const MP_Params* p, int x, int y, const float* c, const float* e)
 {
-    uint16_t* d = v.dst + (size_t(y) * size_t(v.width) + size_t(x)) * 3;
+    const size_t i = size_t(y) * size_t(v.width) + size_t(x);
+    uint16_t filtered[3];
+    uint16_t* d = v.blend ? filtered : v.dst + i * 3;
     if (!Full) {
         d[0] = MP_StoreUnit(e[0]);
         d[1] = MP_StoreUnit(e[1]);
         d[2] = MP_StoreUnit(e[2]);
-        return;
+    } else {
+        const float m =
+            p->geometry_needed ? MP_calcGeometryMethodOpacity(x, y, v.width, v.height, v.maskSlot, p) : 1.0f;
+        if (m <= 0.0f)
+            MP_StoreSourcePixel(d, c[0], c[1], c[2]);
+        else
+            MP_StoreLayeredPixel(d, v.layer.blendmode, v.layer.opacity, c[0], c[1], c[2], e[0], e[1], e[2], m);
     }
-    const float m =
-        p->geometry_needed ? MP_calcGeometryMethodOpacity(x, y, v.width, v.height, v.maskSlot, p) : 1.0f;
-    if (m <= 0.0f)
-        MP_StoreSourcePixel(d, c[0], c[1], c[2]);
-    else
-        MP_StoreLayeredPixel(d, v.layer.blendmode, v.layer.opacity, c[0], c[1], c[2], e[0], e[1], e[2], m);
+    if (v.blend) {
+        const uint16_t* s = v.blend->src + i * 3;
+        uint16_t* o = v.dst + i * 3;
+        const int64_t k = (v.blend->gain256 * v.blend->mask[i]) >> 10;
+        o[0] = MP_HDMaskBlendValue(s[0], filtered[0], k);
+        o[1] = MP_HDMaskBlendValue(s[1], filtered[1], k);
+        o[2] = MP_HDMaskBlendValue(s[2], filtered[2], k);
+    }
 }
 
 // Luminance pixel from its sums: c the plane colour, Y the plane luminance.
@@ -704,6 +813,27 @@ void lumTask(TaskFuncParams t)
         planeColour(v, i, own);
         storeLum<Sharpen, Full>(v, p, x, y, own, v.lum[i], sw[0], s);
     };
+    // The border pixels xa .. xb - 1 of row y, side by side where they can.
+    const bool lanes = int(termCount(patch.K)) <= kBorderTerms;
+    const auto borderRow = [&](int xa, int xb, int y) {
+        const int wide = MP_imin(xb, v.width - R);
+        int x = xa;
+        for (; x < xb && x < R; ++x)
+            border(x, y);
+        for (; lanes && x + kBorderLanes <= wide; x += kBorderLanes) {
+            float SW[3][kBorderLanes], S[3][kBorderLanes];
+            borderSumsLanes<false>(v, patch, x, y, SW, S);
+            for (int l = 0; l < kBorderLanes; ++l) {
+                const size_t i = size_t(y) * size_t(v.width) + size_t(x + l);
+                float own[3];
+                planeColour(v, i, own);
+                const float sums[3] = {S[0][l], S[1][l], S[2][l]};
+                storeLum<Sharpen, Full>(v, p, x + l, y, own, v.lum[i], SW[0][l], sums);
+            }
+        }
+        for (; x < xb; ++x)
+            border(x, y);
+    };
     // Runs of columns: the whole range with step 1, else each column alone.
     for (int xa = x0; xa < x1; xa += step) {
         const int xb = step == 1 ? x1 : xa + 1;
@@ -716,8 +846,7 @@ void lumTask(TaskFuncParams t)
                 for (int x = ib; x < xb; ++x)
                     border(x, y);
             } else {
-                for (int x = xa; x < xb; ++x)
-                    border(x, y);
+                borderRow(xa, xb, y);
             }
         }
         if (inner)
@@ -754,6 +883,7 @@ void chromaTask(TaskFuncParams t)
     const int iy0 = MP_imax(y0, R), iy1 = MP_imin(y1, v.height - R);
     const bool inner = work.p && ix0 < ix1 && iy0 < iy1;
     float sw[3], s[3];
+    const bool lanes = int(termCount(patch.K)) <= kBorderTerms;
     for (int y = y0; y < y1; ++y) {
         const bool row = inner && y >= iy0 && y < iy1;
         for (int x = 0; x < v.width; ++x) {
@@ -761,6 +891,19 @@ void chromaTask(TaskFuncParams t)
                 x = ix1;
             if (x >= v.width)
                 break;
+            // A whole border row: pixels side by side where they can.
+            if (!row && lanes && x >= R && x + kBorderLanes <= v.width - R) {
+                float SW[3][kBorderLanes], S[3][kBorderLanes];
+                borderSumsLanes<true>(v, patch, x, y, SW, S);
+                for (int l = 0; l < kBorderLanes; ++l) {
+                    float own[3];
+                    planeColour(v, size_t(y) * w + size_t(x + l), own);
+                    const float lw[3] = {SW[0][l], SW[1][l], SW[2][l]}, ls[3] = {S[0][l], S[1][l], S[2][l]};
+                    storeChroma<Sharpen, Full>(v, p, x + l, y, own, lw, ls);
+                }
+                x += kBorderLanes - 1;
+                continue;
+            }
             borderSums<true>(v, patch, x, y, sw, s);
             float own[3];
             planeColour(v, size_t(y) * w + size_t(x), own);
@@ -891,7 +1034,7 @@ void runColumnStripes(MP_TaskFunc task, TaskFuncParams base, int width, int heig
 // short, the pixel pass. Returns -1 when the tasks' working blocks cannot be
 // had (nothing written).
 int runHDPasses(const HDDriver& d, int width, int height, const void* src, void* out, float* plane,
-                MP_Params* params)
+                MP_Params* params, const MP_HDMaskBlendTarget* blend = nullptr)
 {
     const MP_HDQuality quality = MP_HDQuality::of(d.kind, params->p[1][0]);
     const int K = MP_iclamp(quality.K, 0, d.chroma ? kMaxPatchChroma : kMaxPatchLum);
@@ -933,6 +1076,7 @@ int runHDPasses(const HDDriver& d, int width, int height, const void* src, void*
         v.dst = static_cast<uint16_t*>(out);
         v.layer = MP_LayerParams::decode(params->p[d.layerSlot]);
         v.scratch = &scratch;
+        v.blend = blend;
         const bool full = v.layer.needsFullPath(*params);
         const int variant = quality.K >= 2 ? 1 : 0;
         const MP_TaskFunc task = full ? d.full[variant] : d.reduced[variant];
@@ -947,6 +1091,7 @@ int runHDPasses(const HDDriver& d, int width, int height, const void* src, void*
     v.colour[0] = v.colour[1] = v.colour[2] = nullptr;
     v.dst = nullptr;
     v.scratch = nullptr;
+    v.blend = nullptr;
     return 0;
 }
 
@@ -1084,10 +1229,10 @@ int MP_calcPixelDeNoiseLumIterHD(int width, int height, void* src, void* dst, in
 }
 
 int MP_RunMaskedHDLumFilter(bool sharpen, int width, int height, const void* src, void* out, float* plane,
-                            MP_Params* params)
+                            MP_Params* params, const MP_HDMaskBlendTarget* blend)
 {
     MP_CoreLock lock;
     if (width <= 0 || height <= 0)
         return 0;
-    return runHDPasses(sharpen ? kMaskLumSharpen : kMaskLumDeNoise, width, height, src, out, plane, params);
+    return runHDPasses(sharpen ? kMaskLumSharpen : kMaskLumDeNoise, width, height, src, out, plane, params, blend);
 }

@@ -53,14 +53,36 @@ int MP_calcPixelDeNoiseLumUHD(int width, int height, void* src, void* dst, int s
 int MP_calcPixelDeNoiseLumIterHD(int width, int height, void* src, void* dst, int srcBytesPerPixel,
                                  int dstBytesPerPixel, MP_Params* params);
 
+// The masked effects' blend of one channel: the source value s moved towards
+// the filtered value f by the mask factor k = (trunc(256 x gain) x mask) >> 10,
+// s + (((f - s) x k) >> 14) (arithmetic shifts), limited to 0..65535.
+inline uint16_t MP_HDMaskBlendValue(int64_t s, int64_t f, int64_t k)
+{
+    const int64_t o = s + (((f - s) * k) >> 14);
+    return uint16_t(o < 0 ? 0 : (o > 65535 ? 65535 : o));
+}
+
+// What the filter of the masked effects blends its pixels into the source
+// through, when it writes the blended picture itself: the source (RGB48), the
+// detail mask (W x H) and trunc(256 x gain).
+struct MP_HDMaskBlendTarget
+{
+    const uint16_t* src = nullptr;
+    const uint16_t* mask = nullptr;
+    int64_t gain256 = 0;
+};
+
 // The HD luminance filter of the masked effects (sharpening or denoise, quality
 // as the HD drivers, masking curve in slot 7, layer in slot 8, selective mask
-// in slot 9, which it prepares) from src into `out` (RGB48, not src) over the
-// caller's float plane of 16 bytes a pixel. Returns 0, or -1 when the tasks'
-// working blocks cannot be had (nothing written). A cancel request that cuts
-// its passes short leaves rows of `out` unwritten.
+// in slot 9, which it prepares) from src into `out` (RGB48) over the caller's
+// float plane of 16 bytes a pixel. Without `blend` out holds the filtered
+// picture (out not src); with it, out (which may be src) receives each pixel
+// blended into the source by MP_HDMaskBlendValue, for a run without a
+// selective mask. Returns 0, or -1 when the tasks' working blocks cannot be
+// had (nothing written). A cancel request that cuts its passes short leaves
+// rows of `out` unwritten.
 int MP_RunMaskedHDLumFilter(bool sharpen, int width, int height, const void* src, void* out, float* plane,
-                            MP_Params* params);
+                            MP_Params* params, const MP_HDMaskBlendTarget* blend = nullptr);
 
 // Table tasks: the similarity weights into MP_temp_table and the masking curve
 // into MP_temp2_table, for the entries of the range word.

@@ -51,12 +51,20 @@ void blendRows(TaskFuncParams t)
                 continue;
             }
             const int64_t k = (k0 * m[x]) >> 10;
-            for (int c = 0; c < 3; ++c) {
-                const int64_t o = s[c] + (((int64_t(f[c]) - s[c]) * k) >> 14);
-                d[c] = uint16_t(o < 0 ? 0 : (o > 65535 ? 65535 : o));
-            }
+            for (int c = 0; c < 3; ++c)
+                d[c] = MP_HDMaskBlendValue(s[c], f[c], k);
         }
     }
+}
+
+// Whether the run has a selective mask: the filter's geometry preparation
+// counts every record of slot 9 whose mode is not 0.
+bool hasSelectiveMask(const MP_Params& params)
+{
+    for (int g = 0; g < MP_MAX_GEOMETRYSETS; ++g)
+        if (params.p[9][8 * g] != 0.0f)
+            return true;
+    return false;
 }
 
 // The detail mask of the source: luminance picture, detail measure, stretch,
@@ -85,32 +93,31 @@ int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void*
     if (planeBytes == 0 || rgbBytes == 0 || maskBytes == 0)
         return -1;
 
-    // The filter: float plane and filtered picture; the plane goes before the
-    // mask buffers come.
+    // Without a selective mask the filter blends each pixel into the source
+    // through the mask as it writes dst: the mask comes first, and there is no
+    // filtered picture and no blend pass. With one, the filter writes a
+    // picture of its own and the blend follows.
+    const bool direct = !hasSelectiveMask(*params);
     MP_Owned planeOwned, filteredOwned, lumOwned, maskOwned, mapOwned;
     float* plane = static_cast<float*>(planeOwned.p = MP_AllocLarge(size_t(planeBytes)));
-    uint16_t* filtered = static_cast<uint16_t*>(filteredOwned.p = MP_AllocLarge(size_t(rgbBytes)));
-    if (!plane || !filtered)
-        return -1;
-    const MP_PassWatch watch;
-    if (MP_RunMaskedHDLumFilter(e.sharpen, width, height, src, filtered, plane, params) != 0)
-        return -1;
-    planeOwned.release();
-
-    // The mask: luminance picture, detail mask and, while the adaptive
-    // luminance mode asks for it, the colour map (without it the luminance
-    // weights serve).
+    uint16_t* filtered = nullptr;
+    if (!direct)
+        filtered = static_cast<uint16_t*>(filteredOwned.p = MP_AllocLarge(size_t(rgbBytes)));
     uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(maskBytes)));
     uint16_t* D = static_cast<uint16_t*>(maskOwned.p = MP_AllocLarge(size_t(maskBytes)));
+    // The colour map while the adaptive luminance mode asks for it (without it
+    // the luminance weights serve).
     uint16_t* colmap = nullptr;
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
         colmap = static_cast<uint16_t*>(mapOwned.p = MP_AllocLarge(size_t(rgbBytes)));
-    if (!L || !D)
+    if (!plane || (!direct && !filtered) || !L || !D)
         return -1;
+
+    const MP_PassWatch watch;
+    // The mask: luminance picture, detail mask.
     if (colmap)
         MP_calcTMcalcColmap(static_cast<const uint16_t*>(src), colmap, width, height, srcBytes, dstBytes,
                             params->p[0][0]);
-
     MP_LumMaskTaskVars& m = HDMaskParamsV;
     m = MP_LumMaskTaskVars{};
     m.width = width;
@@ -123,20 +130,33 @@ int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void*
     m.e = s.mask.lumAdd;
     m.h = 1.0f; // the measure as computed, not complemented
     buildDetailMask(m, s.mask, params);
+    mapOwned.release();
 
-    // Passes cut short by a cancel request left rows of the filtered picture
-    // or the mask unwritten: dst then keeps its rows. Otherwise the blend and
-    // the overlay write every row, whatever a cancel request says.
-    if (watch.complete()) {
+    // The filter, only over a whole mask. Passes cut short by a cancel request
+    // leave rows of the filtered picture (or, writing directly, of dst)
+    // unwritten; with a picture of its own dst then keeps its rows. Otherwise
+    // the blend and the overlay write every row, whatever a cancel request says.
+    MP_HDMaskBlendTarget target;
+    target.src = static_cast<const uint16_t*>(src);
+    target.mask = D;
+    target.gain256 = int(256.0f * s.gain);
+    int status = 0;
+    if (watch.complete())
+        status = MP_RunMaskedHDLumFilter(e.sharpen, width, height, src, direct ? dst : filtered, plane, params,
+                                         direct ? &target : nullptr);
+    planeOwned.release();
+    if (status == 0 && watch.complete()) {
         const MP_MustFinish whole;
-        MP_HDMaskBlendVars& b = HDMaskBlendParamsV;
-        b.width = width;
-        b.src = static_cast<const uint16_t*>(src);
-        b.dst = static_cast<uint16_t*>(dst);
-        b.filtered = filtered;
-        b.mask = D;
-        b.gain = s.gain;
-        MP_RunChunkedPass(e.blend, MP_TaskParams(params, &b), height, 0);
+        if (!direct) {
+            MP_HDMaskBlendVars& b = HDMaskBlendParamsV;
+            b.width = width;
+            b.src = static_cast<const uint16_t*>(src);
+            b.dst = static_cast<uint16_t*>(dst);
+            b.filtered = filtered;
+            b.mask = D;
+            b.gain = s.gain;
+            MP_RunChunkedPass(e.blend, MP_TaskParams(params, &b), height, 0);
+        }
         if (s.mask.show > 2) {
             m.displayStrength = s.mask.show;
             m.geometrySlot = 9;
@@ -146,7 +166,7 @@ int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void*
     }
     HDMaskParamsV = MP_LumMaskTaskVars{};
     HDMaskBlendParamsV = MP_HDMaskBlendVars{};
-    return 0;
+    return status;
 }
 
 } // namespace

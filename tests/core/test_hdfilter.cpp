@@ -167,7 +167,8 @@ TEST_F(HDFilterTest, VectorLanesGiveThePlainLanesBytes)
 // diamonds with the outer loop across the columns, chrominance down the rows;
 // the interior is whole eight-pixel blocks from the window's reach on (down
 // the columns for luminance, along the rows for chrominance). Returns the
-// reduced path's bytes of interior pixels, and marks them.
+// reduced path's bytes of every pixel (border pixels by the clipped rule), and marks
+// the interior ones.
 std::vector<uint16_t> hdInteriorReference(const HdKind& k, const MP_Params& p, const std::vector<uint16_t>& src, int w,
                                           int h, int K, int L, std::vector<char>& interior)
 {
@@ -202,6 +203,25 @@ std::vector<uint16_t> hdInteriorReference(const HdKind& k, const MP_Params& p, c
     const int xEnd = k.chroma ? R + 8 * (std::max(0, w - 2 * R) / 8) : w - R;
     const int yEnd = k.chroma ? h - R : R + 8 * (std::max(0, h - 2 * R) / 8);
     std::vector<uint16_t> out(src.size());
+    // A pixel's sums mixed by the masking curve and stored.
+    const auto mix = [&](size_t at, const float* SW, const float* S) {
+        const float own[3] = {ch[0][at], ch[1][at], ch[2][at]};
+        const float m = MP_temp2_table[MP_UnitIndex(k.chroma ? p.lumr * own[0] + p.lumg * own[1] + p.lumb * own[2]
+                                                              : Y[at])];
+        for (int c = 0; c < 3; ++c) {
+            float e;
+            if (k.chroma) {
+                const float F = S[c] / SW[c];
+                e = own[c] * (1.0f - m) + (k.sharpen ? (own[c] + own[c]) - F : F) * m;
+            } else if (k.sharpen) {
+                const float twice = (own[c] + own[c]) - S[c] * (1.0f / SW[0]);
+                e = own[c] * (1.0f - m) + (twice + 0.2f * (twice - own[c])) * m;
+            } else {
+                e = own[c] * (1.0f - m) + S[c] * (m / SW[0]);
+            }
+            out[at * 3 + c] = MP_StoreUnit(e);
+        }
+    };
     interior.assign(n, 0);
     for (int y = R; y < yEnd; ++y)
         for (int x = R; x < xEnd; ++x) {
@@ -230,22 +250,48 @@ std::vector<uint16_t> hdInteriorReference(const HdKind& k, const MP_Params& p, c
                     }
                 }
             }
-            const float own[3] = {ch[0][at], ch[1][at], ch[2][at]};
-            const float m = MP_temp2_table[MP_UnitIndex(k.chroma ? p.lumr * own[0] + p.lumg * own[1] + p.lumb * own[2]
-                                                                  : Y[at])];
-            for (int c = 0; c < 3; ++c) {
-                float e;
-                if (k.chroma) {
-                    const float F = S[c] / SW[c];
-                    e = own[c] * (1.0f - m) + (k.sharpen ? (own[c] + own[c]) - F : F) * m;
-                } else if (k.sharpen) {
-                    const float twice = (own[c] + own[c]) - S[c] * (1.0f / SW[0]);
-                    e = own[c] * (1.0f - m) + (twice + 0.2f * (twice - own[c])) * m;
-                } else {
-                    e = own[c] * (1.0f - m) + S[c] * (m / SW[0]);
+            mix(at, SW, S);
+        }
+    // Every other pixel: patch and window clipped to the picture, each
+    // candidate's patch clipped like the pixel's; the clipped patch's terms
+    // rows outer, columns inner, its Gaussian weights summed in that order,
+    // the distance scaled by 65535 over that sum; candidates rows outer.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t at = size_t(y) * w + x;
+            if (interior[at])
+                continue;
+            const int KyS = std::max(0, y - K) - y, KyE = std::min(h - 1, y + K) - y;
+            const int KxS = std::max(-K, -x), KxE = std::min(K, w - 1 - x);
+            float SW[3] = {0, 0, 0}, S[3] = {0, 0, 0};
+            for (int r = std::max(y - L, -KyS); r <= std::min(y + L, h - 1 - KyE); ++r) {
+                const int Lr = L - std::abs(r - y);
+                for (int u = std::max(x - Lr, -KxS); u <= std::min(x + Lr, w - 1 - KxE); ++u) {
+                    const size_t q = size_t(r) * w + u;
+                    for (int c = 0; c < (k.chroma ? 3 : 1); ++c) {
+                        const std::vector<float>& cmp = k.chroma ? ch[c] : Y;
+                        float A = 0.0f, B = 0.0f;
+                        for (int dy = KyS; dy <= KyE; ++dy)
+                            for (int dx = std::max(KxS, -(K - std::abs(dy))); dx <= std::min(KxE, K - std::abs(dy));
+                                 ++dx) {
+                                const float G = expf(-float(dx * dx + dy * dy));
+                                const float e = cmp[size_t(r + dy) * w + u + dx] - cmp[size_t(y + dy) * w + x + dx];
+                                A = A + G * (e * e);
+                                B = B + G;
+                            }
+                        const float W = MP_temp_table[MP_ScaledIndex(A * (65535.0f / B))];
+                        SW[c] = SW[c] + W;
+                        if (k.chroma) {
+                            S[c] = S[c] + W * ch[c][q];
+                        } else {
+                            S[0] = S[0] + W * ch[0][q];
+                            S[1] = S[1] + W * ch[1][q];
+                            S[2] = S[2] + W * ch[2][q];
+                        }
+                    }
                 }
-                out[at * 3 + c] = MP_StoreUnit(e);
             }
+            mix(at, SW, S);
         }
     return out;
 }
@@ -283,14 +329,14 @@ TEST_F(HDFilterTest, InteriorPixelsFollowTheRuleToTheByteOnEveryLevelAndThreadCo
                         first = out;
                         std::vector<char> inside;
                         const auto ref = hdInteriorReference(k, p, src, s.w, s.h, k.K[q], q + k.Lbase, inside);
-                        size_t checked = 0, wrong = 0;
-                        for (size_t i = 0; i < inside.size(); ++i)
-                            if (inside[i]) {
-                                ++checked;
-                                for (int c = 0; c < 3; ++c)
-                                    wrong += out[3 * i + c] != ref[3 * i + c];
-                            }
+                        size_t checked = 0, wrong = 0, wrongBorder = 0;
+                        for (size_t i = 0; i < inside.size(); ++i) {
+                            checked += inside[i] != 0;
+                            for (int c = 0; c < 3; ++c)
+                                (inside[i] ? wrong : wrongBorder) += out[3 * i + c] != ref[3 * i + c];
+                        }
                         EXPECT_EQ(wrong, 0u) << k.kernel << " " << s.w << "x" << s.h << " q " << q;
+                        EXPECT_EQ(wrongBorder, 0u) << k.kernel << " " << s.w << "x" << s.h << " q " << q << " border";
                         if (s.w > 2 * (k.K[q] + q + k.Lbase) + 8 && s.h > 2 * (k.K[q] + q + k.Lbase) + 8) {
                             EXPECT_GT(checked, 0u) << k.kernel << " " << s.w << "x" << s.h << " q " << q;
                         }

@@ -7,6 +7,7 @@
 #include "core/MP_calc_blur.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_settings.h"
+#include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_hdmask.h"
 
 #include "core_fixture.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -334,6 +336,92 @@ TEST_F(HDMaskTest, ResultBlendsTheUnmaskedFilterThroughTheMask)
                 EXPECT_LE(largest, 2) << kHmKernels[effect] << " strength " << strength << " panorama "
                                       << panorama;
                 EXPECT_NE(out, src) << kHmKernels[effect];
+            }
+}
+
+// The detail mask as the core's own mask passes build it from the sliders:
+// luminance picture, detail measure, stretch, smoothing, stretch, inversion.
+std::vector<uint16_t> hmCoreMask(const std::vector<uint16_t>& src, int w, int h, MP_Params p)
+{
+    const MP_DetailMaskSettings s = MP_DetailMaskSettings::decode(p);
+    std::vector<uint16_t> L(size_t(w) * h), D(size_t(w) * h);
+    MP_LumMaskTaskVars m{};
+    m.width = w;
+    m.height = h;
+    m.lumSource = src.data();
+    m.lumPicture = L.data();
+    m.mask = D.data();
+    m.q = s.details;
+    m.e = s.lumAdd;
+    m.h = 1.0f;
+    const TaskFuncParams t = MP_TaskParams(&p, &m);
+    MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, t, h);
+    MP_RunRowPass(MP_TaskPreDetf323x3_calcPixelMask, t, h);
+    MP_RunMaskStretchPass(&m, &p);
+    MP_SmoothDetailMask(D.data(), w, h, s.blurRadius);
+    MP_RunMaskStretchPass(&m, &p);
+    if (s.invert)
+        for (uint16_t& v : D)
+            v = uint16_t(65535 - v);
+    return D;
+}
+
+// Without a selective mask the filter blends every pixel as it writes it: to
+// the byte the unmasked driver's picture blended through the core's mask by
+// the blend rule, on odd sizes, on the reduced and the full path, in place and
+// into a second buffer, on one thread and on all cores, in panorama mode too.
+TEST_F(HDMaskTest, DirectBlendGivesTheBytesOfTheFilteredPictureBlendedThroughTheMask)
+{
+    struct Case
+    {
+        int w, h;
+        float strength, quality, smooth, invert;
+        bool full, panorama;
+    };
+    const Case cases[] = {
+        {53, 41, 0.5f, 0.223f, 0.1f, 0.0f, false, false}, {67, 29, 1.0f, 0.5f, 0.04f, 1.0f, false, true},
+        {45, 37, 0.3f, 0.223f, 0.0f, 1.0f, true, false},  {71, 9, 1.5f, 0.1f, 0.02f, 0.0f, true, true},
+    };
+    for (const Case& c : cases)
+        for (int effect = 0; effect < 2; ++effect)
+            for (int threads : {1, allCores()}) {
+                MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+                MP_UI_SetIdealThreadCount(threads);
+                HmSliders s;
+                s.strength = c.strength;
+                s.quality = c.quality;
+                s.smooth = c.smooth;
+                s.invert = c.invert;
+                MP_Params p = hmParams(s);
+                if (c.full) {
+                    p.p[8][0] = 4.0f;
+                    p.p[8][1] = 60.0f;
+                }
+                const auto src = hmPicture(c.w, c.h, unsigned(c.w + effect));
+                MP_Params unmasked = drivercheck::BaseParams();
+                unmasked.p[0][0] = p.p[0][0];
+                unmasked.p[1][0] = p.p[1][0];
+                std::copy(p.p[7], p.p[7] + 12, unmasked.p[2]);
+                std::copy(p.p[8], p.p[8] + 2, unmasked.p[3]);
+                const auto F = hmRun(kHmUnmasked[effect], unmasked, src, c.w, c.h);
+                const auto M = hmCoreMask(src, c.w, c.h, p);
+                const int64_t k0 = int(256.0f * (0.75f * c.strength + 1.0f));
+                std::vector<uint16_t> expected(src.size());
+                for (size_t i = 0; i < M.size(); ++i)
+                    for (int ch = 0; ch < 3; ++ch) {
+                        const int64_t sv = src[3 * i + ch], fv = F[3 * i + ch], k = (k0 * M[i]) >> 10;
+                        expected[3 * i + ch] = uint16_t(std::clamp<int64_t>(sv + (((fv - sv) * k) >> 14), 0, 65535));
+                    }
+                const std::string what = std::string(kHmKernels[effect]) + " " + std::to_string(c.w) + "x" +
+                                         std::to_string(c.h) + " threads " + std::to_string(threads);
+                EXPECT_NE(F, src) << what;
+                EXPECT_NE(expected, src) << what;
+                EXPECT_TRUE(hmRun(kHmKernels[effect], p, src, c.w, c.h) == expected) << what;
+                std::vector<uint16_t> inPlace = src;
+                MP_Params q = p;
+                ASSERT_EQ(MP_FindKernelDriver(kHmKernels[effect])(c.w, c.h, inPlace.data(), inPlace.data(), 6, 6, &q),
+                          0);
+                EXPECT_TRUE(inPlace == expected) << what << " in place";
             }
 }
 
