@@ -795,12 +795,15 @@ TEST(ProgressChannel, StepsAloneRepaintOnlyTheBarAlsoFramesApart)
         EXPECT_EQ(bar.lastBar, step * 10);
     }
     EXPECT_GE(bar.paints, 5);
-    EXPECT_EQ(whole.paints, 0);
+    // At most the one whole repaint a new window may still get from its start (the
+    // rest of the start, such as its activation), not one per frame.
+    EXPECT_LE(whole.paints, 1);
     // A step title asks for the whole window: the next report a frame later repaints it.
+    const int before = whole.paints;
     HDRProgressThread::SetTitle(QStringLiteral("Schritt"));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     HDRProgressThread::AddMessage(5, 0.6f);
-    EXPECT_GT(whole.paints, 0);
+    EXPECT_GT(whole.paints, before);
     window->ProgressBar()->removeEventFilter(&bar);
     window->WaitLabel()->removeEventFilter(&whole);
 }
