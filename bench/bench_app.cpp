@@ -830,6 +830,25 @@ SSliderChange& sliderChange()
     return s;
 }
 
+// The two positions a slider change moves the control between (a quarter and three
+// quarters of its range), and the effect value the panel stores for a position.
+struct SliderSteps
+{
+    int low, high;
+    explicit SliderSteps(const QSlider* control)
+        : low(control->minimum() + (control->maximum() - control->minimum()) / 4),
+          high(control->minimum() + 3 * (control->maximum() - control->minimum()) / 4)
+    {
+    }
+    // As HDRSlider::GetValueF gives it once the slider holds the position.
+    static float Fraction(const HDRSlider* slider, int position)
+    {
+        if (slider->maximum() == slider->minimum())
+            return 0.0f;
+        return float(position - slider->minimum()) / float(slider->maximum() - slider->minimum());
+    }
+};
+
 void BM_ReferenceProcessPreview(benchmark::State& state)
 {
     SSliderChange& s = sliderChange();
@@ -838,13 +857,20 @@ void BM_ReferenceProcessPreview(benchmark::State& state)
         state.SkipWithError("no chain");
         return;
     }
+    // The same pixel work as the slider changes: the effect's value alternates between
+    // the two values the slider change sets.
+    const SliderSteps steps(s.slider->GetSlider());
+    float& value = s.chain.Operators()[0].groups[0].values[0];
+    int i = 0;
     for (auto _ : state) {
         // Every run starts from the merged picture, as the window's does.
         state.PauseTiming();
+        value = SliderSteps::Fraction(s.slider, (i++ & 1) ? steps.low : steps.high);
         s.chain.InitBuffer(s.picture, s.size, s.size, false);
         state.ResumeTiming();
         s.chain.Process(unsigned(series->m_iWidth), unsigned(series->m_iHeight), false);
     }
+    value = s.slider->GetValueF();
 }
 
 void BM_SliderChange(benchmark::State& state)
@@ -858,8 +884,8 @@ void BM_SliderChange(benchmark::State& state)
     SliderPaintStamp stamp;
     f.window->ImagePreview()->PreviewLabel()->installEventFilter(&stamp);
     QSlider* control = s.slider->GetSlider();
-    const int low = control->minimum() + (control->maximum() - control->minimum()) / 4;
-    const int high = control->minimum() + 3 * (control->maximum() - control->minimum()) / 4;
+    const SliderSteps steps(control);
+    const int low = steps.low, high = steps.high;
     CRunCountingListener counting;
     int i = 0;
     bool shown = true;
@@ -871,13 +897,15 @@ void BM_SliderChange(benchmark::State& state)
         counting.started = 0.0;
         stamp.changed = MP_UI_GetActualTime();
         stamp.painted = 0.0;
-        control->setValue((i++ & 1) ? low : high);
+        const int position = (i++ & 1) ? low : high;
+        control->setValue(position);
         const double returned = MP_UI_GetActualTime();
         // Until the preview has painted the new picture.
         while (stamp.painted == 0.0 && MP_UI_CalcTimeDifference(stamp.changed) < 5000.0)
             QApplication::processEvents();
+        // The chain ran with the value the reference sets for this position.
         shown = shown && stamp.painted > 0.0 && counting.started > 0.0 &&
-                s.chain.Operators()[0].groups[0].values[0] == s.slider->GetValueF();
+                s.chain.Operators()[0].groups[0].values[0] == SliderSteps::Fraction(s.slider, position);
         beforeRun += counting.started - stamp.changed;
         afterReturn += stamp.painted - returned;
     }

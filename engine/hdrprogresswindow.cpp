@@ -29,6 +29,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 // --- Style codes --------------------------------------------------------------------------
@@ -448,6 +449,12 @@ void HDRProgressWindow::showEvent(QShowEvent*) {}
 
 HDRProgressThread* HDRProgressThread::s_pInstance = nullptr;
 
+namespace {
+// A line or a title was reported to the channel in force since its whole window was
+// last repainted (set by every reporting thread).
+std::atomic<bool> s_bWholeRepaintAsked{false};
+} // namespace
+
 HDRProgressThread::HDRProgressThread(unsigned categoryCount, unsigned showDelay)
 {
     Init(categoryCount, tr("Fortschritt"), showDelay);
@@ -476,6 +483,7 @@ void HDRProgressThread::Init(unsigned categoryCount, const QString& title, unsig
     m_EventsRun.invalidate();
     m_bInReport = false;
     m_bRepaintPending = false;
+    s_bWholeRepaintAsked = false;
 
     qRegisterMetaType<SMessage>("SMessage");
     qRegisterMetaType<f32>("f32");
@@ -563,6 +571,10 @@ void HDRProgressThread::DeliverWindowTitle(QString title)
 void HDRProgressThread::DeliverRepaint()
 {
     if (!m_pWindow)
+        return;
+    // A step alone changes only the bar, which repaints itself when its shown value
+    // changes: the whole window is repainted for lines and titles.
+    if (!s_bWholeRepaintAsked.exchange(false))
         return;
     // During a report on the GUI thread the bar and the log have repainted what changed;
     // the whole window follows with the next run of the pending events, once per screen
@@ -709,6 +721,8 @@ void HDRProgressThread::AddMessage(const SMessage& message)
             overall += c.fProgress / float(channel->m_uiCategoryCount);
     }
     overall = std::clamp(overall, 0.0f, 1.0f);
+    if (!message.sText.isEmpty())
+        s_bWholeRepaintAsked = true;
     emit channel->sendMessage(message, overall);
     emit channel->repaintWindow();
     channel->RunEvents(!message.sText.isEmpty());
@@ -764,6 +778,7 @@ void HDRProgressThread::SetTitle(const QString& stepTitle)
     HDRProgressThread* channel = s_pInstance;
     if (!channel)
         return;
+    s_bWholeRepaintAsked = true;
     emit channel->updateWindowTitle(stepTitle);
     emit channel->repaintWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "gui/hdrpixmapcreator.h"
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
@@ -69,7 +70,57 @@ void HDRPixmapCreator::SetWorkerTimeout(int milliseconds) { s_iWorkerTimeout = m
 
 int HDRPixmapCreator::WorkerTimeout() { return s_iWorkerTimeout; }
 
-void HDRPixmapCreator::ConvertNow() { m_Pixmap = m_pImage ? QPixmap::fromImage(*m_pImage) : QPixmap(); }
+namespace {
+
+// Whether the pixmaps of opaque pictures hold 32-bit RGB, as QPixmap::fromImage makes
+// them from an ARGB32 picture without a transparent pixel (by taking a copy of its
+// bytes as RGB32).
+bool OpaquePixmapsAreRgb32()
+{
+    static const bool rgb32 = [] {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        probe.fill(0xff204060u);
+        return QPixmap::fromImage(probe).toImage().format() == QImage::Format_RGB32;
+    }();
+    return rgb32;
+}
+
+// The pixmap of an ARGB32 picture: QPixmap::fromImage first looks through the whole
+// picture for a pixel that is not opaque and then copies it; here the copy is taken and
+// checked in one pass, and the copy becomes the pixmap as it is. A picture with a
+// transparent pixel goes through QPixmap::fromImage.
+QPixmap PixmapOfArgb32(const QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32 || image.isNull() || !OpaquePixmapsAreRgb32())
+        return QPixmap::fromImage(image);
+    QImage copy(image.size(), QImage::Format_RGB32);
+    if (copy.isNull())
+        return QPixmap::fromImage(image);
+    const int w = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        auto* to = reinterpret_cast<quint32*>(copy.scanLine(y));
+        quint32 alpha = 0xff000000u;
+        for (int x = 0; x < w; ++x) {
+            alpha &= from[x];
+            to[x] = from[x];
+        }
+        if (alpha != 0xff000000u)
+            return QPixmap::fromImage(image);
+    }
+    copy.setDevicePixelRatio(image.devicePixelRatio());
+    copy.setDotsPerMeterX(image.dotsPerMeterX());
+    copy.setDotsPerMeterY(image.dotsPerMeterY());
+    copy.setOffset(image.offset());
+    copy.setColorSpace(image.colorSpace());
+    for (const QString& key : image.textKeys())
+        copy.setText(key, image.text(key));
+    return QPixmap::fromImage(std::move(copy));
+}
+
+} // namespace
+
+void HDRPixmapCreator::ConvertNow() { m_Pixmap = m_pImage ? PixmapOfArgb32(*m_pImage) : QPixmap(); }
 
 void HDRPixmapCreator::Request()
 {

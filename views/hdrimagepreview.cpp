@@ -326,8 +326,15 @@ void _QPreviewLabel::PaintTextLine(QPainter& painter, const QString& text, int p
 
 void _QPreviewLabel::paintEvent(QPaintEvent*)
 {
-    if (!ShowsPicture())
+    if (!ShowsPicture()) {
+        // The picture went without the view (the label cleared directly): what lies under
+        // the label shows again from the next paint on.
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+            setAttribute(Qt::WA_OpaquePaintEvent, false);
+            update();
+        }
         return;
+    }
     const QPixmap picture = pixmap();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -865,6 +872,9 @@ void HDRImagePreview::SetPixmap(const QPixmap& pixmap)
     const bool newSize = pixmap.size() != m_PixmapSize;
     m_PixmapSize = pixmap.size();
     m_pPreviewLabel->setPixmap(pixmap);
+    // The label paints the picture over the whole of its area: no background (its own
+    // nor what lies under it) is painted there first.
+    m_pPreviewLabel->setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull());
     for (int i = 0; i < 3; ++i)
         m_FrameColor[i] = IExposure::sm_pbBackgroundColor[i];
     updateFrameColor(m_bAmbient);
@@ -883,6 +893,7 @@ void HDRImagePreview::SetPixmap(const QPixmap& pixmap)
 
 void HDRImagePreview::Clear()
 {
+    m_pPreviewLabel->setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_pPreviewLabel->clear();
     m_pPreviewLabel->adjustSize();
     m_PixmapSize = QSize();

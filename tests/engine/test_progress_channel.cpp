@@ -773,6 +773,41 @@ TEST(ProgressChannel, StepsRepaintTheBarAtOnceAndTheWholeWindowOncePerFrame)
     window->WaitLabel()->removeEventFilter(&whole);
 }
 
+TEST(ProgressChannel, StepsAloneRepaintOnlyTheBarAlsoFramesApart)
+{
+    QElapsedTimer started;
+    started.start();
+    HDRProgressThread channel(1, 0);
+    HDRProgressWindow* window = channel.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The whole window is repainted once half a second after the start; that is past.
+    if (const qint64 rest = 600 - started.elapsed(); rest > 0)
+        QTest::qWait(int(rest));
+    ProgressPaintRecorder bar, whole;
+    window->ProgressBar()->installEventFilter(&bar);
+    window->WaitLabel()->installEventFilter(&whole);
+    HDRProgressThread::OpenCategory(5, false);
+    // Each step comes a frame after the last: the pending events run every time, and
+    // the bar has repainted itself; the rest of the window shows what it showed.
+    for (int step = 1; step <= 5; ++step) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        HDRProgressThread::AddMessage(5, float(step) / 10.0f);
+        EXPECT_EQ(bar.lastBar, step * 10);
+    }
+    EXPECT_GE(bar.paints, 5);
+    // At most the one whole repaint a new window may still get from its start (the
+    // rest of the start, such as its activation), not one per frame.
+    EXPECT_LE(whole.paints, 1);
+    // A step title asks for the whole window: the next report a frame later repaints it.
+    const int before = whole.paints;
+    HDRProgressThread::SetTitle(QStringLiteral("Schritt"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    HDRProgressThread::AddMessage(5, 0.6f);
+    EXPECT_GT(whole.paints, before);
+    window->ProgressBar()->removeEventFilter(&bar);
+    window->WaitLabel()->removeEventFilter(&whole);
+}
+
 TEST(ProgressChannel, ReportsStillRunThePendingEvents)
 {
     // A report a frame or more after the last runs what waits (timers, the other

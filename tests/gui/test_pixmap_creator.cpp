@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QThread>
 
+#include <cstring>
+
 namespace {
 
 QImage Picture(int w, int h, QRgb colour)
@@ -97,4 +99,53 @@ TEST(PixmapCreator, WorkerGivesUpWhenTheGuiThreadNeverServesIt)
     // The late call finds the request given up and does no harm.
     QCoreApplication::processEvents();
     HDRPixmapCreator::SetWorkerTimeout(before);
+}
+
+// The GUI thread's conversion gives the pixmap QPixmap::fromImage gives: the same
+// format, bytes and device pixel ratio, for opaque pictures and for pictures with one
+// pixel that is not, of odd sizes, and for other formats.
+TEST(PixmapCreator, ConversionGivesThePixmapOfQtsOwnConversion)
+{
+    struct Case
+    {
+        const char* what;
+        int w, h;
+        QImage::Format format;
+        int transparentAt; // index of a pixel with alpha below 255, or -1
+        qreal ratio;
+    } cases[] = {
+        {"opaque 1 x 1", 1, 1, QImage::Format_ARGB32, -1, 1.0},
+        {"opaque 333 x 17", 333, 17, QImage::Format_ARGB32, -1, 1.0},
+        {"opaque, ratio 2", 64, 9, QImage::Format_ARGB32, -1, 2.0},
+        {"last pixel half transparent", 101, 7, QImage::Format_ARGB32, 101 * 7 - 1, 1.0},
+        {"first pixel transparent", 31, 5, QImage::Format_ARGB32, 0, 1.0},
+        {"RGB32", 45, 3, QImage::Format_RGB32, -1, 1.0},
+        {"premultiplied", 45, 3, QImage::Format_ARGB32_Premultiplied, 12, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(c.w, c.h, c.format);
+        quint32 seed = 12345u;
+        for (int y = 0; y < c.h; ++y) {
+            auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
+            for (int x = 0; x < c.w; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                row[x] = 0xff000000u | (seed >> 8);
+                if (y * c.w + x == c.transparentAt)
+                    row[x] = c.format == QImage::Format_ARGB32_Premultiplied ? 0x40102030u : (row[x] & 0x00ffffffu) | 0x80000000u;
+            }
+        }
+        image.setDevicePixelRatio(c.ratio);
+        HDRPixmapCreator creator(&image);
+        const QImage ours = creator.m_Pixmap.toImage();
+        const QImage qts = QPixmap::fromImage(image).toImage();
+        EXPECT_EQ(ours.format(), qts.format());
+        EXPECT_EQ(ours.devicePixelRatio(), qts.devicePixelRatio());
+        ASSERT_EQ(ours.size(), qts.size());
+        for (int y = 0; y < c.h; ++y)
+            ASSERT_EQ(0, memcmp(ours.constScanLine(y), qts.constScanLine(y), size_t(c.w) * 4)) << y;
+        // The pixmap holds its own copy: the picture changed afterwards leaves it as it was.
+        image.fill(0xff000000u);
+        EXPECT_EQ(creator.m_Pixmap.toImage(), ours);
+    }
 }

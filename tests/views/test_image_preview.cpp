@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -992,4 +993,96 @@ TEST(ImagePreviewPainting, LoupeShowsTheBlockAroundThePointerInsideThePicture)
     QApplication::sendEvent(label, &leave);
     EXPECT_FALSE(loupe->isVisible());
     QApplication::restoreOverrideCursor();
+}
+
+namespace {
+
+// The regions of the paint events a widget receives.
+struct PaintRegions : QObject
+{
+    std::vector<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+QPixmap Filled(int w, int h, QColor colour)
+{
+    QPixmap p(w, h);
+    p.fill(colour);
+    return p;
+}
+
+} // namespace
+
+// What the preview's window holds on its screen in the label's area: whether every
+// sampled pixel has the colour.
+bool ScreenShows(HDRImagePreview* preview, QColor colour)
+{
+    _QPreviewLabel* label = preview->PreviewLabel();
+    const QRect area(label->mapTo(preview->window(), QPoint()), label->size());
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(preview->window()->winId()).toImage();
+    const QRect inside = area.intersected(screen.rect());
+    if (inside.isEmpty())
+        return false;
+    for (int y = inside.top(); y <= inside.bottom(); y += 7)
+        for (int x = inside.left(); x <= inside.right(); x += 7)
+            if (QColor(screen.pixel(x, y)) != colour)
+                return false;
+    return true;
+}
+
+// A shown picture covers its label, which paints it without its background under it:
+// the picture still fills the whole label on the screen, and the background comes back
+// when the picture goes, through the view or behind its back (the label cleared
+// directly, keeping its size). Moved by scrolling, the label is painted whole at its
+// new place (the overlays keep to the view), not copied.
+TEST(ImagePreviewPainting, ShownPictureIsPaintedWithoutTheBackgroundUnderIt)
+{
+    PreviewFixture f;
+    _QPreviewLabel* label = f.preview->PreviewLabel();
+    const QColor red(200, 10, 20);
+    f.preview->SetPixmap(Filled(400, 300, Qt::darkGray));
+    f.preview->actualSizeClicked();
+    QApplication::processEvents();
+    ASSERT_EQ(label->size(), QSize(400, 300));
+    const QRect labelArea = label->geometry();
+
+    f.preview->SetPixmap(Filled(400, 300, red));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenShows(f.preview.get(), red); }, 2000));
+
+    label->clear();
+    // The label finds its picture gone with its next paint and asks for one more.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ScreenShows(f.preview.get(), label->palette().color(label->backgroundRole())); }, 2000));
+    EXPECT_EQ(label->geometry(), labelArea);
+
+    f.preview->SetPixmap(Filled(400, 300, red));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenShows(f.preview.get(), red); }, 2000));
+    f.preview->Clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ScreenShows(f.preview.get(), red); }, 2000));
+
+    // A picture larger than the view, scrolled by 10 pixels: the whole visible part of
+    // the label is painted, not only the strip that came into view.
+    PaintRegions picture;
+    label->installEventFilter(&picture);
+    f.preview->SetPixmap(Filled(2000, 1500, Qt::darkGray));
+    f.preview->actualSizeClicked();
+    QApplication::processEvents();
+    ASSERT_GT(f.H()->maximum(), 20);
+    f.H()->setValue(f.H()->maximum() / 2);
+    QApplication::processEvents();
+    picture.regions.clear();
+    f.H()->setValue(f.H()->value() + 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !picture.regions.empty(); }, 2000));
+    const QRect visible = label->visibleRegion().boundingRect();
+    ASSERT_FALSE(visible.isEmpty());
+    QRegion painted;
+    for (const QRegion& r : picture.regions)
+        painted += r;
+    EXPECT_TRUE(painted.contains(visible)) << painted.boundingRect().width() << " of " << visible.width();
+    label->removeEventFilter(&picture);
 }
