@@ -216,20 +216,28 @@ MP_PIXEL_LANES inline MP_LanesInt3 MP_StoreUnit8(const MP_Lanes3& v)
 {
     return {MP_StoreUnit8(v.r), MP_StoreUnit8(v.g), MP_StoreUnit8(v.b)};
 }
+// The eight 32-bit lanes of `index` stored to `i` and read back from there: a
+// lane moved to a general register one by one costs more than its store and
+// load (and the compiler would otherwise fold the store into such moves).
+MP_PIXEL_LANES inline void MP_StoreIndices8(int32_t (&i)[8], __m256i index)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(i), index);
+    asm("" : "+m"(i));
+}
 // Eight entries of a table, read one by one: eight plain loads take a fraction
 // of the gather instruction's time on the processors these paths run on, and
 // read the same values.
 MP_PIXEL_LANES inline __m256 MP_Gather8(const float* table, __m256i index)
 {
     alignas(32) int32_t i[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(i), index);
+    MP_StoreIndices8(i, index);
     return _mm256_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]], table[i[4]], table[i[5]], table[i[6]],
                           table[i[7]]);
 }
 MP_PIXEL_LANES inline __m256i MP_GatherInt8(const int32_t* table, __m256i index)
 {
     alignas(32) int32_t i[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(i), index);
+    MP_StoreIndices8(i, index);
     return _mm256_setr_epi32(table[i[0]], table[i[1]], table[i[2]], table[i[3]], table[i[4]], table[i[5]],
                              table[i[6]], table[i[7]]);
 }
@@ -237,7 +245,8 @@ MP_PIXEL_LANES inline __m256i MP_GatherInt8(const int32_t* table, __m256i index)
 MP_PIXEL_LANES inline __m256d MP_GatherDouble4(const double* table, __m128i index)
 {
     alignas(16) int32_t i[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(i), index);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(i), index);
+    asm("" : "+m"(i));
     return _mm256_setr_pd(table[i[0]], table[i[1]], table[i[2]], table[i[3]]);
 }
 

@@ -1,5 +1,6 @@
 // Task pool, driver passes and scratch buffer of the computation core.
 
+#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
@@ -8,9 +9,11 @@
 #include "core/MP_calc_types.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 int _category = 0;
 float _progressstart = 0.0f;
@@ -206,6 +209,77 @@ void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, in
         }
         C_WaitTasks();
         if (cadence > 0 && c % cadence == 0 && height > 0)
+            C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
+    }
+}
+
+namespace {
+// One stretch of a balanced chunked pass: its ranges in order, the next one to
+// hand out, and whether the driving thread had a must-finish scope open.
+struct BalancedStretch
+{
+    MP_TaskFunc function = nullptr;
+    TaskFuncParams base{};
+    std::vector<uint64_t> ranges; // packed ranges (MP_PackRange); kept between passes
+    std::atomic<size_t> next{0};
+    bool mustFinish = false;
+};
+BalancedStretch s_stretch;
+
+void runStretchRanges(TaskFuncParams)
+{
+    BalancedStretch& b = s_stretch;
+    const size_t count = b.ranges.size();
+    for (size_t i = b.next.fetch_add(1, std::memory_order_relaxed); i < count;
+         i = b.next.fetch_add(1, std::memory_order_relaxed)) {
+        if (!b.mustFinish && MP_UI_GetIsCalculatingCancelRequest() != 0) {
+            s_droppedTasks.fetch_add(1, std::memory_order_relaxed);
+            continue;
+        }
+        TaskFuncParams t = b.base;
+        t.w[1] = b.ranges[i];
+        b.function(t);
+    }
+}
+
+void runStretch(int threads)
+{
+    const int tasks = MP_imin(threads, int(s_stretch.ranges.size()));
+    s_stretch.next.store(0, std::memory_order_relaxed);
+    for (int k = 0; k < tasks; ++k)
+        C_AddTask(runStretchRanges, s_stretch.base);
+    C_WaitTasks();
+    // Ranges no task was left to take (every task dropped for a cancel request).
+    const size_t taken = std::min(s_stretch.next.load(std::memory_order_relaxed), s_stretch.ranges.size());
+    if (taken < s_stretch.ranges.size() && tasks > 0)
+        s_droppedTasks.fetch_add(s_stretch.ranges.size() - taken, std::memory_order_relaxed);
+    s_stretch.ranges.clear();
+}
+} // namespace
+
+void MP_RunChunkedPassBalanced(MP_TaskFunc function, TaskFuncParams base, int height, int cadence)
+{
+    const int n = MP_idealThreadCount;
+    const int chunks = MP_ChunkCount(height, n);
+    s_stretch.function = function;
+    s_stretch.base = base;
+    s_stretch.mustFinish = MP_MustFinish::Open();
+    s_stretch.ranges.reserve(size_t(chunks) * size_t(n));
+    s_stretch.ranges.clear();
+    int start = 0;
+    for (int c = 0; c < chunks; ++c) {
+        int end = start;
+        for (int k = 1; k <= n; ++k) {
+            end = MP_ChunkRangeEnd(k, c, chunks, height, n);
+            if (end > start) {
+                s_stretch.ranges.push_back(MP_PackRange(start, end));
+                start = end;
+            }
+        }
+        const bool report = cadence > 0 && c % cadence == 0 && height > 0;
+        if (report || c == chunks - 1)
+            runStretch(n);
+        if (report)
             C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
     }
 }

@@ -49,7 +49,7 @@ struct MP_GainStep
             // Four floats from each pixel's entry (its three gains and one
             // more), transposed into red, green and blue.
             alignas(32) int32_t i[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(i), _mm256_add_epi32(n, _mm256_add_epi32(n, n)));
+            MP_StoreIndices8(i, _mm256_add_epi32(n, _mm256_add_epi32(n, n)));
             const __m256 t0 = pair(gain + i[0], gain + i[4]), t1 = pair(gain + i[1], gain + i[5]);
             const __m256 t2 = pair(gain + i[2], gain + i[6]), t3 = pair(gain + i[3], gain + i[7]);
             const __m256 rg01 = _mm256_unpacklo_ps(t0, t1), b01 = _mm256_unpackhi_ps(t0, t1);

@@ -1,12 +1,14 @@
 // The task pool, the driver contract's partitions and the scratch buffer.
 
 #include "core/MP_calc.h"
+#include "core/MP_calc_maskedpixel.h"
 
 #include <gtest/gtest.h>
 
 #include <QThread>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -157,6 +159,151 @@ TEST(TaskContract, ProgressReachesTheSinkAfterChunks)
     EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.9f);
     MP_SetProgressSink(nullptr);
     MP_UI_ResetGlobalCalculationProgress();
+}
+
+// The balanced chunked pass: the chunked pass's ranges, each handed to one
+// call, at most N calls at once, the same progress reports, and a cancel
+// request that stops the ranges not yet started.
+struct RangeLog
+{
+    std::atomic<int>* ends;  // per first row: one past the range's last row (0: no range starts there)
+    std::atomic<int>* calls; // per first row: calls that started there
+    std::atomic<int> running{0};
+    std::atomic<int> mostAtOnce{0};
+    int cancelAtRow = -1;    // the call starting at this row raises a cancel request
+};
+RangeLog s_ranges;
+
+void logRange(TaskFuncParams t)
+{
+    RangeLog* v = MP_TaskVariables<RangeLog>(t);
+    const int now = v->running.fetch_add(1) + 1;
+    for (int most = v->mostAtOnce.load(); now > most && !v->mostAtOnce.compare_exchange_weak(most, now);) {
+    }
+    const int first = MP_RangeFirst(t.w[1]);
+    v->ends[first].store(MP_RangeEnd(t.w[1]));
+    v->calls[first].fetch_add(1);
+    if (first == v->cancelAtRow)
+        MP_UI_SetIsCalculatingCancelRequest(1);
+    QThread::usleep(50); // long enough for the pool's other threads to overlap
+    v->running.fetch_sub(1);
+}
+
+// Runs `pass` over `height` rows and returns, per row, the end of the range
+// that starts there (0 where none does); `mostAtOnce` receives the most calls
+// that ran at once.
+template <class Pass>
+std::vector<int> loggedRanges(int height, int& mostAtOnce, Pass&& pass)
+{
+    std::vector<std::atomic<int>> ends(size_t(height) + 1), calls(size_t(height) + 1);
+    s_ranges.ends = ends.data();
+    s_ranges.calls = calls.data();
+    s_ranges.running = 0;
+    s_ranges.mostAtOnce = 0;
+    pass(MP_TaskParams(nullptr, &s_ranges));
+    std::vector<int> out(size_t(height) + 1);
+    for (int i = 0; i <= height; ++i) {
+        EXPECT_LE(calls[size_t(i)].load(), 1) << "row " << i;
+        out[size_t(i)] = ends[size_t(i)].load();
+    }
+    mostAtOnce = s_ranges.mostAtOnce.load();
+    return out;
+}
+
+TEST(TaskContract, BalancedPassHandsOutTheChunkedRangesToAtMostNTasks)
+{
+    const int saved = MP_UI_GetIdealThreadCount();
+    for (int n : {1, 3, QThread::idealThreadCount()}) {
+        MP_UI_SetIdealThreadCount(n);
+        for (int height : {1, n - 1, 64 * n - 1, 64 * n + 1, 3 * 64 * n, 1001}) {
+            if (height < 1)
+                continue;
+            int chunkedMost = 0, balancedMost = 0;
+            const std::vector<int> chunked = loggedRanges(height, chunkedMost, [&](TaskFuncParams base) {
+                MP_RunChunkedPass(logRange, base, height, 0);
+            });
+            const std::vector<int> balanced = loggedRanges(height, balancedMost, [&](TaskFuncParams base) {
+                MP_RunChunkedPassBalanced(logRange, base, height, 0);
+            });
+            EXPECT_EQ(balanced, chunked) << "n=" << n << " height=" << height;
+            EXPECT_LE(balancedMost, n) << "n=" << n << " height=" << height;
+            // The ranges tile the rows.
+            int row = 0;
+            while (row < height && chunked[size_t(row)] > row)
+                row = chunked[size_t(row)];
+            EXPECT_EQ(row, height) << "n=" << n << " height=" << height;
+        }
+    }
+    MP_UI_SetIdealThreadCount(saved);
+}
+
+TEST(TaskContract, BalancedPassReportsAsTheChunkedPass)
+{
+    static std::vector<std::pair<int, float>> reports;
+    MP_SetProgressSink([](int category, float progress) { reports.emplace_back(category, progress); });
+    const int saved = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(2);
+    _category = 3;
+    _progressstart = 0.25f;
+    _progressdelta = 0.5f;
+    for (int cadence : {0, 1, 4, 8}) {
+        std::vector<std::pair<int, float>> chunked;
+        int most = 0;
+        reports.clear();
+        MP_UI_ResetGlobalCalculationProgress();
+        loggedRanges(2000, most, [&](TaskFuncParams base) { MP_RunChunkedPass(logRange, base, 2000, cadence); });
+        chunked = reports;
+        reports.clear();
+        MP_UI_ResetGlobalCalculationProgress();
+        loggedRanges(2000, most, [&](TaskFuncParams base) { MP_RunChunkedPassBalanced(logRange, base, 2000, cadence); });
+        EXPECT_EQ(reports, chunked) << "cadence " << cadence;
+        // 2000 / 128 = 15 chunks: a report after every cadence-th.
+        EXPECT_EQ(reports.size(), cadence == 0 ? 0u : size_t((15 + cadence - 1) / cadence)) << "cadence " << cadence;
+    }
+    MP_SetProgressSink(nullptr);
+    MP_UI_ResetGlobalCalculationProgress();
+    MP_UI_SetIdealThreadCount(saved);
+}
+
+TEST(TaskContract, BalancedPassStopsAtACancelRequestUnlessItMustFinish)
+{
+    const int saved = MP_UI_GetIdealThreadCount();
+    const int height = 2000;
+    for (bool mustFinish : {false, true}) {
+        for (int n : {1, 3}) {
+            MP_UI_SetIdealThreadCount(n);
+            // The cancel request comes from the call of a range in the second chunk.
+            const int cancelAt = MP_ChunkRangeEnd(n, 0, MP_ChunkCount(height, n), height, n);
+            s_ranges.cancelAtRow = cancelAt;
+            int most = 0;
+            const MP_PassWatch watch;
+            std::vector<int> ends;
+            {
+                std::unique_ptr<MP_MustFinish> scope(mustFinish ? new MP_MustFinish : nullptr);
+                ends = loggedRanges(height, most, [&](TaskFuncParams base) {
+                    MP_RunChunkedPassBalanced(logRange, base, height, 0);
+                });
+            }
+            MP_UI_SetIsCalculatingCancelRequest(0);
+            s_ranges.cancelAtRow = -1;
+            int covered = 0;
+            for (int row = 0; row < height; ++row)
+                if (ends[size_t(row)] > row)
+                    covered += ends[size_t(row)] - row;
+            EXPECT_GT(ends[size_t(cancelAt)], cancelAt) << "n=" << n;
+            if (mustFinish) {
+                EXPECT_EQ(covered, height) << "n=" << n;
+                EXPECT_TRUE(watch.complete()) << "n=" << n;
+            } else {
+                // Ranges already running finish; the later ones are dropped.
+                EXPECT_LT(covered, height) << "n=" << n;
+                EXPECT_FALSE(watch.complete()) << "n=" << n;
+                if (n == 1)
+                    EXPECT_EQ(ends[size_t(ends[size_t(cancelAt)])], 0); // the next range never ran
+            }
+        }
+    }
+    MP_UI_SetIdealThreadCount(saved);
 }
 
 TEST(TaskPool, CancelRequestDropsNewTasks)
