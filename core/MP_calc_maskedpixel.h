@@ -191,15 +191,6 @@ inline void MP_FrameReducedRows(const MP_FramePass& f, int first, int end, Effec
         MP_FrameReducedPixels<Scale>(f, y, 0, f.width, effect);
 }
 
-// MP_RunChunkedPass's ranges and progress reports for tasks that each touch
-// only their own rows and need no order among the chunks: the chunks between
-// two reports run as one stretch, their ranges handed out in order to at most
-// N tasks that take the next one as they finish the last, with a wait only
-// after each stretch (after chunks 0, cadence, 2*cadence, ... and the last).
-// A cancel request stops a stretch's tasks before their next range; each range
-// left counts as a dropped task (MP_PassWatch). In MP_calc_tasks.cpp.
-void MP_RunChunkedPassBalanced(MP_TaskFunc function, TaskFuncParams base, int height, int cadence);
-
 // The pixel pass of an effect: the full task when the layer or the mask needs
 // it (a blend mode, an opacity below 1, a selective mask prepared on `params`),
 // the reduced one otherwise, in chunks with progress after every `cadence`-th

@@ -605,7 +605,7 @@ MP_PIXEL_LANES512 inline void storePixels(uint16_t* d, const MP_LanesInt3& v, bo
     const __m512i out = _mm512_permutex2var_epi16(rg, _mm512_load_si512(permutes.join), _mm512_castsi256_si512(v.b));
     if (stream) {
         __m128i* to = reinterpret_cast<__m128i*>(d);
-        _mm_stream_si128(to, _mm512_castsi512_si128(out));
+        _mm_stream_si128(to, _mm512_maskz_extracti32x4_epi32(0xF, out, 0));
         _mm_stream_si128(to + 1, _mm512_maskz_extracti32x4_epi32(0xF, out, 1));
         _mm_stream_si128(to + 2, _mm512_maskz_extracti32x4_epi32(0xF, out, 2));
     } else {

@@ -100,6 +100,14 @@ void MP_RunRowPass(MP_TaskFunc function, TaskFuncParams base, int height, bool s
 // (cadence 0: no reports). `chunks` above 0 sets the number of chunks instead
 // (drivers whose chunk rule differs); chunking changes progress, never bytes.
 void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, int cadence, int chunks = 0);
+// MP_RunChunkedPass's ranges and progress reports for tasks that each touch
+// only their own rows and need no order among the chunks: the chunks between
+// two reports run as one stretch, their ranges handed out in order to at most
+// N tasks that take the next one as they finish the last, with a wait only
+// after each stretch (after chunks 0, cadence, 2*cadence, ... and the last).
+// A cancel request stops a stretch's tasks before their next range; each range
+// left counts as a dropped task (MP_PassWatch).
+void MP_RunChunkedPassBalanced(MP_TaskFunc function, TaskFuncParams base, int height, int cadence);
 // The report a whole-pass driver sends when it is done.
 void MP_ReportPassDone();
 

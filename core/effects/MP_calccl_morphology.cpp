@@ -393,7 +393,7 @@ MP_MORPH_AVX512 inline void morphStore48(uint16_t* o, __m512 r, __m512 g, __m512
     if (count == 16) {
         // Plain stores: the masked ones are slow on some of the processors these paths run on.
         _mm512_storeu_si512(o, lo);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + 32), _mm512_castsi512_si256(hi));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + 32), _mm512_maskz_extracti64x4_epi64(0xF, hi, 0));
         return;
     }
     const int words = 3 * count;
