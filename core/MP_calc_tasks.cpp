@@ -1,6 +1,5 @@
 // Task pool, driver passes and scratch buffer of the computation core.
 
-#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
