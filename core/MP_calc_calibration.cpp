@@ -541,7 +541,7 @@ MP_CALIBRATION_AVX512 inline void storeRepaired(const CalibrationTaskVariables& 
     _mm_mask_storeu_epi16(out, 7, _mm_cvtepi32_epi16(blend));
 }
 
-// quotients for windows of at most kSmallWindow pixels, in single precision:
+// Quotients for windows of at most kSmallWindow pixels, in single precision:
 // the sums are below 2^24 (exact as floats) and a quotient below 65536 is at
 // most half a unit of 2^-8 off, less than the 1 / n by which a quotient that
 // is not a whole number stays below the next one; whole quotients come out exact.

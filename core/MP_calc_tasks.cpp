@@ -191,25 +191,47 @@ void MP_RunRowPass(MP_TaskFunc function, TaskFuncParams base, int height, bool s
     MP_RunSplitPass(function, base, split);
 }
 
-void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, int cadence, int chunkCount)
+namespace {
+// The chunked passes' rows: `chunks` chunks of up to N non-empty ranges, in
+// order; range(packed range) for each, then chunkDone(chunk, its end).
+template <class Range, class ChunkDone>
+void forEachChunkRange(int height, int n, int chunks, Range range, ChunkDone chunkDone)
 {
-    const int n = MP_idealThreadCount;
-    const int chunks = chunkCount > 0 ? chunkCount : MP_ChunkCount(height, n);
     int start = 0;
     for (int c = 0; c < chunks; ++c) {
         int end = start;
         for (int k = 1; k <= n; ++k) {
             end = MP_ChunkRangeEnd(k, c, chunks, height, n);
             if (end > start) {
-                base.w[1] = MP_PackRange(start, end);
-                C_AddTask(function, base);
+                range(MP_PackRange(start, end));
                 start = end;
             }
         }
-        C_WaitTasks();
-        if (cadence > 0 && c % cadence == 0 && height > 0)
-            C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
+        chunkDone(c, end);
     }
+}
+
+void reportChunk(int end, int height)
+{
+    C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
+}
+} // namespace
+
+void MP_RunChunkedPass(MP_TaskFunc function, TaskFuncParams base, int height, int cadence, int chunkCount)
+{
+    const int n = MP_idealThreadCount;
+    const int chunks = chunkCount > 0 ? chunkCount : MP_ChunkCount(height, n);
+    forEachChunkRange(
+        height, n, chunks,
+        [&](uint64_t range) {
+            base.w[1] = range;
+            C_AddTask(function, base);
+        },
+        [&](int c, int end) {
+            C_WaitTasks();
+            if (cadence > 0 && c % cadence == 0 && height > 0)
+                reportChunk(end, height);
+        });
 }
 
 namespace {
@@ -265,22 +287,15 @@ void MP_RunChunkedPassBalanced(MP_TaskFunc function, TaskFuncParams base, int he
     s_stretch.mustFinish = MP_MustFinish::Open();
     s_stretch.ranges.reserve(size_t(chunks) * size_t(n));
     s_stretch.ranges.clear();
-    int start = 0;
-    for (int c = 0; c < chunks; ++c) {
-        int end = start;
-        for (int k = 1; k <= n; ++k) {
-            end = MP_ChunkRangeEnd(k, c, chunks, height, n);
-            if (end > start) {
-                s_stretch.ranges.push_back(MP_PackRange(start, end));
-                start = end;
-            }
-        }
-        const bool report = cadence > 0 && c % cadence == 0 && height > 0;
-        if (report || c == chunks - 1)
-            runStretch(n);
-        if (report)
-            C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
-    }
+    forEachChunkRange(
+        height, n, chunks, [](uint64_t range) { s_stretch.ranges.push_back(range); },
+        [&](int c, int end) {
+            const bool report = cadence > 0 && c % cadence == 0 && height > 0;
+            if (report || c == chunks - 1)
+                runStretch(n);
+            if (report)
+                reportChunk(end, height);
+        });
 }
 
 namespace {

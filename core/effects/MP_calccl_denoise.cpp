@@ -837,12 +837,7 @@ MP_DENOISE_AVX512 void lumWordsAvx512(const uint16_t* row, int count, const LumW
                   wb = _mm512_set1_epi32(int32_t(lw.b));
     int x = 0;
     for (; x + 16 <= count; x += 16) {
-        const uint16_t* p = row + 3 * x;
-        const __m512i lo = _mm512_loadu_si512(p);
-        const __m512i hi = _mm512_maskz_loadu_epi16(0xFFFF, p + 32); // values 32..47 only
-        const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wr, MP_rows3::channel16(lo, hi, 0)),
-                                                              _mm512_mullo_epi32(wg, MP_rows3::channel16(lo, hi, 1))),
-                                             _mm512_mullo_epi32(wb, MP_rows3::channel16(lo, hi, 2)));
+        const __m512i sum = MP_rows3::weighted16(row + 3 * x, wr, wg, wb);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm512_cvtepi32_epi16(_mm512_srli_epi32(sum, 14)));
     }
     for (; x < count; ++x)

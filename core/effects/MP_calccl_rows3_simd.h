@@ -154,6 +154,18 @@ MP_ROWS3_AVX512 inline __m512i channel16(const __m512i& lo, const __m512i& hi, i
     return _mm512_cvtepu16_epi32(_mm512_extracti64x4_epi64(_mm512_permutex2var_epi16(lo, pick, hi), 0));
 }
 
+// r x red + g x green + b x blue of the 16 interleaved pixels at p, in 32-bit
+// lanes (each channel picked out of the 48 values by one word permutation).
+// Reads no value beyond the 16 pixels.
+MP_ROWS3_AVX512 inline __m512i weighted16(const uint16_t* p, __m512i r, __m512i g, __m512i b)
+{
+    const __m512i lo = _mm512_loadu_si512(p);
+    const __m512i hi = _mm512_maskz_loadu_epi16(0xFFFF, p + 32); // values 32..47 only
+    return _mm512_add_epi32(
+        _mm512_add_epi32(_mm512_mullo_epi32(r, channel16(lo, hi, 0)), _mm512_mullo_epi32(g, channel16(lo, hi, 1))),
+        _mm512_mullo_epi32(b, channel16(lo, hi, 2)));
+}
+
 // Plane values of a row, sixteen at a time: each channel picked out of the 48
 // interleaved values by one word permutation; returns the first column left
 // to the narrower rules. Reads no value beyond the row.
@@ -163,14 +175,9 @@ MP_ROWS3_AVX512 inline int lumPlaneAvx512(const uint16_t* s, uint16_t* l, int wi
                   b = _mm512_set1_epi32(int32_t(w.b));
     int x = 0;
     for (; x + 16 <= width; x += 16) {
-        const uint16_t* p = s + 3 * x;
-        const __m512i lo = _mm512_loadu_si512(p);
-        const __m512i hi = _mm512_maskz_loadu_epi16(0xFFFF, p + 32); // values 32..47 only
-        const __m512i sum = _mm512_add_epi32(
-            _mm512_add_epi32(_mm512_mullo_epi32(r, channel16(lo, hi, 0)), _mm512_mullo_epi32(g, channel16(lo, hi, 1))),
-            _mm512_mullo_epi32(b, channel16(lo, hi, 2)));
         // Saturating to 16 bits limits the value to 65535.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(l + x), _mm512_cvtusepi32_epi16(_mm512_srli_epi32(sum, 14)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(l + x),
+                            _mm512_cvtusepi32_epi16(_mm512_srli_epi32(weighted16(s + 3 * x, r, g, b), 14)));
     }
     return x;
 }

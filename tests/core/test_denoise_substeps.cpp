@@ -644,8 +644,9 @@ TEST_F(DenoiseSubstepTest, AverageDenoiseWideRowsGiveThePlainBytes)
                             const int before = MP_SetInstructionLimit(0);
                             MP_UI_SetIdealThreadCount(1);
                             const auto plain = substepRun("MP_calcPixelDeNoiseAverage", p, pic);
-                            if (wt.usual && !full)
+                            if (wt.usual && !full) {
                                 EXPECT_EQ(plain, averageReference(pic, 0.35f, curve, panorama)) << what;
+                            }
                             for (int limit : {2, 3})
                                 for (int threads : {1, allCores()})
                                     for (bool inPlace : {false, true}) {

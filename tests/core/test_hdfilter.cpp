@@ -203,6 +203,18 @@ std::vector<uint16_t> hdInteriorReference(const HdKind& k, const MP_Params& p, c
     const int xEnd = k.chroma ? R + 8 * (std::max(0, w - 2 * R) / 8) : w - R;
     const int yEnd = k.chroma ? h - R : R + 8 * (std::max(0, h - 2 * R) / 8);
     std::vector<uint16_t> out(src.size());
+    // One candidate's weight W added for channel c: its sum of weights, and the
+    // candidate's value q of that channel (chrominance) or of all three.
+    const auto add = [&](float W, size_t q, int c, float* SW, float* S) {
+        SW[c] = SW[c] + W;
+        if (k.chroma) {
+            S[c] = S[c] + W * ch[c][q];
+        } else {
+            S[0] = S[0] + W * ch[0][q];
+            S[1] = S[1] + W * ch[1][q];
+            S[2] = S[2] + W * ch[2][q];
+        }
+    };
     // A pixel's sums mixed by the masking curve and stored.
     const auto mix = [&](size_t at, const float* SW, const float* S) {
         const float own[3] = {ch[0][at], ch[1][at], ch[2][at]};
@@ -240,14 +252,7 @@ std::vector<uint16_t> hdInteriorReference(const HdKind& k, const MP_Params& p, c
                     }
                     const float W = MP_temp_table[MP_ScaledIndex(d)];
                     const size_t q = size_t(y + o.y) * w + x + o.x;
-                    SW[c] = SW[c] + W;
-                    if (k.chroma) {
-                        S[c] = S[c] + W * ch[c][q];
-                    } else {
-                        S[0] = S[0] + W * ch[0][q];
-                        S[1] = S[1] + W * ch[1][q];
-                        S[2] = S[2] + W * ch[2][q];
-                    }
+                    add(W, q, c, SW, S);
                 }
             }
             mix(at, SW, S);
@@ -280,14 +285,7 @@ std::vector<uint16_t> hdInteriorReference(const HdKind& k, const MP_Params& p, c
                                 B = B + G;
                             }
                         const float W = MP_temp_table[MP_ScaledIndex(A * (65535.0f / B))];
-                        SW[c] = SW[c] + W;
-                        if (k.chroma) {
-                            S[c] = S[c] + W * ch[c][q];
-                        } else {
-                            S[0] = S[0] + W * ch[0][q];
-                            S[1] = S[1] + W * ch[1][q];
-                            S[2] = S[2] + W * ch[2][q];
-                        }
+                        add(W, q, c, SW, S);
                     }
                 }
             }
