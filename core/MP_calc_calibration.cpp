@@ -552,6 +552,15 @@ MP_CALIBRATION_AVX512 inline __m128i quotientsSmall(__m128i a, __m128i b)
     return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(a), _mm_cvtepi32_ps(safe)));
 }
 
+// A window's mean per channel: of its clean pixels, or of all its `pixels` for
+// the channels in `none` (no clean pixel in the window).
+MP_CALIBRATION_AVX512 inline __m128i windowMean(__m128i all, __m128i clean, __m128i n, __mmask8 none, int pixels)
+{
+    const __m128i numerator = _mm_mask_mov_epi32(clean, none, all);
+    const __m128i denominator = _mm_mask_mov_epi32(n, none, _mm_set1_epi32(pixels));
+    return pixels <= kSmallWindow ? quotientsSmall(numerator, denominator) : quotients(numerator, denominator);
+}
+
 // The listed pixels of row y repaired (see MP_task_CalibrateDarkFrame) into
 // `out`, packed: windows of `count` rows of at most kWindowLanesRadius, the
 // radius-1 clean mean from the reciprocal table inside the row when `unrolled`;
@@ -584,12 +593,7 @@ MP_CALIBRATION_AVX512 void repairRowLanes(const CalibrationTaskVariables& v, con
             // Rare: a channel hot across the whole window takes the plain mean of the window.
             if (none)
                 windowTotals16<0>(rows, marks, count, x0, x1, all, clean, n);
-            const int windowPixels = count * (x1 - x0 + 1);
-            const __m128i pixels = _mm_set1_epi32(windowPixels);
-            const __m128i numerator = _mm_mask_mov_epi32(clean, none, all), denominator = _mm_mask_mov_epi32(n, none, pixels);
-            const __m128i mean = windowPixels <= kSmallWindow ? quotientsSmall(numerator, denominator)
-                                                              : quotients(numerator, denominator);
-            storeRepaired(v, mean, src + size_t(x) * 3, out);
+            storeRepaired(v, windowMean(all, clean, n, none, count * (x1 - x0 + 1)), src + size_t(x) * 3, out);
             continue;
         }
         // The window rows of radius 1, 2 and 3 fixed at compiling (the loops unrolled).
@@ -609,8 +613,7 @@ MP_CALIBRATION_AVX512 void repairRowLanes(const CalibrationTaskVariables& v, con
             if (none & 7)
                 mean = _mm_mask_mov_epi32(mean, none, quotients(all, _mm_set1_epi32(9)));
         } else {
-            const __m128i pixels = _mm_set1_epi32(count * (x1 - x0 + 1));
-            mean = quotients(_mm_mask_mov_epi32(clean, none, all), _mm_mask_mov_epi32(n, none, pixels));
+            mean = windowMean(all, clean, n, none, count * (x1 - x0 + 1));
         }
         storeRepaired(v, mean, src + size_t(x) * 3, out);
     }
