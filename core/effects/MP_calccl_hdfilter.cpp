@@ -285,6 +285,13 @@ template <class V>
         const V e = HD_CAT(V, b + c) - HD_CAT(V, a + c);
         HD_AT(V, o + c) = e * e;
     }
+    // The last columns as one vector ending at the last column: the columns
+    // it repeats get the same values again.
+    if (n > 1 && c < cols && cols - c0 >= n) {
+        const V e = HD_CAT(V, b + cols - n) - HD_CAT(V, a + cols - n);
+        HD_AT(V, o + cols - n) = e * e;
+        return;
+    }
     for (; c < cols; ++c) {
         const float e = b[c] - a[c];
         o[c] = e * e;
@@ -359,8 +366,13 @@ template <class V>
     }
     for (int r = 0; r < bh; ++r) {
         const float* d = wk.diff + r * pitch;
+        constexpr int n = HDLanes<V>::n;
         int c = hdDistances<V, 4>(off, toff, d, wk.index, 0, bw);
         c = hdDistances<V, 1>(off, toff, d, wk.index, c, bw);
+        // The last columns as one vector ending at the box's last column
+        // (each column's index is its own: the repeated ones come out the same).
+        if (c < bw && bw >= n)
+            c = hdDistances<V, 1>(off, toff, d, wk.index, bw - n, bw);
         hdDistances<float, 1>(off, toff, d, wk.index, c, bw);
         hdWeights(wk.index, W + r * bw, bw);
     }
