@@ -285,6 +285,13 @@ template <class V>
         const V e = HD_CAT(V, b + c) - HD_CAT(V, a + c);
         HD_AT(V, o + c) = e * e;
     }
+    // The last columns as one vector ending at the last column: the columns
+    // it repeats get the same values again.
+    if (n > 1 && c < cols && cols - c0 >= n) {
+        const V e = HD_CAT(V, b + cols - n) - HD_CAT(V, a + cols - n);
+        HD_AT(V, o + cols - n) = e * e;
+        return;
+    }
     for (; c < cols; ++c) {
         const float e = b[c] - a[c];
         o[c] = e * e;
@@ -359,8 +366,13 @@ template <class V>
     }
     for (int r = 0; r < bh; ++r) {
         const float* d = wk.diff + r * pitch;
+        constexpr int n = HDLanes<V>::n;
         int c = hdDistances<V, 4>(off, toff, d, wk.index, 0, bw);
         c = hdDistances<V, 1>(off, toff, d, wk.index, c, bw);
+        // The last columns as one vector ending at the box's last column
+        // (each column's index is its own: the repeated ones come out the same).
+        if (c < bw && bw >= n)
+            c = hdDistances<V, 1>(off, toff, d, wk.index, bw - n, bw);
         hdDistances<float, 1>(off, toff, d, wk.index, c, bw);
         hdWeights(wk.index, W + r * bw, bw);
     }
@@ -489,6 +501,60 @@ void hdTileSumsBest(const HDOffsets& off, const HDTile& tile, const HDTileWork& 
 
 // --- Border path ---------------------------------------------------------------------------------
 
+// Pixels side by side on a border row with the whole window's columns inside
+// the picture share their clipped patch and window: kBorderLanes of them are
+// worked at once, each lane as borderSums works its pixel (patches of up to
+// kBorderTerms terms).
+constexpr int kBorderLanes = 16;
+constexpr int kBorderTerms = int(termCount(kMaxPatchLum));
+
+// The clipped patch of the pixels x .. x + Lanes - 1 of row y (rows KyS .. KyE
+// and columns KxS .. KxE from the pixel): its terms in the order every
+// candidate adds them (offsets toff, Gaussian weights G), the pixels' own
+// values of the `count` compared planes at them (own[(ch x most + term) x
+// Lanes + lane]) and the number of terms. B is the terms' weight sum.
+template <int Lanes>
+int clippedPatchTerms(const HDPatch& patch, const float* const* cmp, int count, size_t width, int x, int y, int KxS,
+                      int KxE, int KyS, int KyE, int most, ptrdiff_t* toff, float* G, float* own, float& B)
+{
+    const int K = patch.K;
+    const ptrdiff_t centre = ptrdiff_t(size_t(y) * width + size_t(x));
+    int n = 0;
+    B = 0.0f;
+    for (int dy = KyS; dy <= KyE; ++dy) {
+        const int k = K - std::abs(dy);
+        for (int dx = MP_imax(KxS, -k); dx <= MP_imin(KxE, k); ++dx) {
+            toff[n] = ptrdiff_t(dy) * ptrdiff_t(width) + dx;
+            G[n] = patch.G(dx, dy);
+            B += G[n];
+            for (int ch = 0; ch < count; ++ch)
+                for (int l = 0; l < Lanes; ++l)
+                    own[(size_t(ch) * size_t(most) + size_t(n)) * Lanes + size_t(l)] = cmp[ch][centre + toff[n] + l];
+            ++n;
+        }
+    }
+    return n;
+}
+
+// A candidate at plane index `cand` of weight W added for the compared channel
+// ch: chrominance adds to that channel's sums, luminance to the one weight sum
+// and all three channel sums. The sums of channel c are sw[c x Stride] and
+// s[c x Stride].
+template <bool Chroma, int Stride>
+[[gnu::always_inline]] inline void addCandidate(const HDTaskVariables& v, int ch, float W, size_t cand, float* sw,
+                                                float* s)
+{
+    if (Chroma) {
+        sw[ch * Stride] += W;
+        s[ch * Stride] += W * v.colour[ch][cand];
+    } else {
+        sw[0] += W;
+        s[0] += W * v.colour[0][cand];
+        s[Stride] += W * v.colour[1][cand];
+        s[2 * Stride] += W * v.colour[2][cand];
+    }
+}
+
 // Sums of pixel (x, y) over its window clipped to the picture, each
 // candidate's patch clipped like the pixel's: for luminance (one distance on
 // the plane's Y) sw[0] and s[0..2]; for chrominance per channel sw[c], s[c].
@@ -502,7 +568,6 @@ void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, fl
     constexpr int most = int(termCount(Chroma ? kMaxPatchChroma : kMaxPatchLum));
     const int K = patch.K, L = patch.L;
     const size_t w = size_t(v.width);
-    const auto at = [&](int u, int r) { return size_t(r) * w + size_t(u); };
     const int KyS = MP_imax(0, y - K) - y, KyE = MP_imin(v.height - 1, y + K) - y;
     const int KxS = MP_imax(-K, -x), KxE = MP_imin(K, v.width - 1 - x);
     const float* cmp[count];
@@ -510,20 +575,8 @@ void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, fl
         cmp[ch] = Chroma ? v.colour[ch] : v.lum;
     ptrdiff_t toff[most];
     float G[most], own[count][most];
-    int n = 0;
-    float B = 0.0f;
-    const size_t centre = at(x, y);
-    for (int dy = KyS; dy <= KyE; ++dy) {
-        const int k = K - std::abs(dy);
-        for (int dx = MP_imax(KxS, -k); dx <= MP_imin(KxE, k); ++dx) {
-            toff[n] = ptrdiff_t(dy) * ptrdiff_t(w) + dx;
-            G[n] = patch.G(dx, dy);
-            B += G[n];
-            for (int ch = 0; ch < count; ++ch)
-                own[ch][n] = cmp[ch][ptrdiff_t(centre) + toff[n]];
-            ++n;
-        }
-    }
+    float B;
+    const int n = clippedPatchTerms<1>(patch, cmp, count, w, x, y, KxS, KxE, KyS, KyE, most, toff, G, &own[0][0], B);
     const float f = 65535.0f / B;
     for (int c = 0; c < 3; ++c)
         sw[c] = s[c] = 0.0f;
@@ -532,7 +585,7 @@ void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, fl
         const int Lr = L - std::abs(r - y);
         const int u0 = MP_imax(x - Lr, -KxS), u1 = MP_imin(x + Lr, v.width - 1 - KxE);
         for (int u = u0; u <= u1; ++u) {
-            const size_t cand = at(u, r);
+            const size_t cand = size_t(r) * w + size_t(u);
             float A[count] = {};
             for (int ch = 0; ch < count; ++ch) {
                 const float* q = cmp[ch] + cand;
@@ -544,28 +597,11 @@ void borderSums(const HDTaskVariables& v, const HDPatch& patch, int x, int y, fl
                 }
                 A[ch] = a;
             }
-            for (int ch = 0; ch < count; ++ch) {
-                const float W = MP_temp_table[MP_ScaledIndex(A[ch] * f)];
-                if (Chroma) {
-                    sw[ch] += W;
-                    s[ch] += W * v.colour[ch][cand];
-                } else {
-                    sw[0] += W;
-                    s[0] += W * v.colour[0][cand];
-                    s[1] += W * v.colour[1][cand];
-                    s[2] += W * v.colour[2][cand];
-                }
-            }
+            for (int ch = 0; ch < count; ++ch)
+                addCandidate<Chroma, 1>(v, ch, MP_temp_table[MP_ScaledIndex(A[ch] * f)], cand, sw, s);
         }
     }
 }
-
-// Pixels side by side on a border row with the whole window's columns inside
-// the picture share their clipped patch and window: kBorderLanes of them are
-// worked at once, each lane as borderSums works its pixel (patches of up to
-// kBorderTerms terms).
-constexpr int kBorderLanes = 16;
-constexpr int kBorderTerms = int(termCount(kMaxPatchLum));
 
 // The sums of pixels x .. x + kBorderLanes - 1 of row y (R <= x, the last
 // below width - R) into sw[c][lane] and s[c][lane] as borderSums gives them.
@@ -584,21 +620,9 @@ void borderSumsLanes(const HDTaskVariables& v, const HDPatch& patch, int x, int 
     ptrdiff_t toff[kBorderTerms];
     float G[kBorderTerms];
     alignas(64) float own[count][kBorderTerms][n16];
-    int n = 0;
-    float B = 0.0f;
-    const size_t centre = size_t(y) * w + size_t(x);
-    for (int dy = KyS; dy <= KyE; ++dy) {
-        const int k = K - std::abs(dy);
-        for (int dx = -k; dx <= k; ++dx) {
-            toff[n] = ptrdiff_t(dy) * ptrdiff_t(w) + dx;
-            G[n] = patch.G(dx, dy);
-            B += G[n];
-            for (int ch = 0; ch < count; ++ch)
-                for (int l = 0; l < n16; ++l)
-                    own[ch][n][l] = cmp[ch][ptrdiff_t(centre) + toff[n] + l];
-            ++n;
-        }
-    }
+    float B;
+    const int n =
+        clippedPatchTerms<n16>(patch, cmp, count, w, x, y, -K, K, KyS, KyE, kBorderTerms, toff, G, &own[0][0][0], B);
     const float f = 65535.0f / B;
     for (int c = 0; c < 3; ++c)
         for (int l = 0; l < n16; ++l)
@@ -619,19 +643,9 @@ void borderSumsLanes(const HDTaskVariables& v, const HDPatch& patch, int x, int 
                         a[l] += g * (e * e);
                     }
                 }
-                for (int l = 0; l < n16; ++l) {
-                    const float W = MP_temp_table[MP_ScaledIndex(a[l] * f)];
-                    const size_t at = cand + size_t(l);
-                    if (Chroma) {
-                        sw[ch][l] += W;
-                        s[ch][l] += W * v.colour[ch][at];
-                    } else {
-                        sw[0][l] += W;
-                        s[0][l] += W * v.colour[0][at];
-                        s[1][l] += W * v.colour[1][at];
-                        s[2][l] += W * v.colour[2][at];
-                    }
-                }
+                for (int l = 0; l < n16; ++l)
+                    addCandidate<Chroma, n16>(v, ch, MP_temp_table[MP_ScaledIndex(a[l] * f)], cand + size_t(l),
+                                              &sw[0][l], &s[0][l]);
             }
         }
     }
