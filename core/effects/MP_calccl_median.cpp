@@ -321,7 +321,8 @@ struct GapfillTaskVariables
     MP_FramePass frame;                 // src and dst of the running pass, or of the walk
     const uint16_t* filtered = nullptr; // layer pass: the last pass's output
     int passes = 1;                     // passes of the walk (pass by pass: 1)
-    GapfillPass rules[10];              // the rule of each pass of the walk
+    // The rule of each pass of the walk.
+    GapfillPass rules[MP_rows3::PassLevels::kMaxLevels];
     bool walk = false;                  // AVX-512: every pass in one walk over the rows
     bool flatCurve = false;             // the mask curve's table holds one value throughout
 };
