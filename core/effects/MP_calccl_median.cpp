@@ -10,8 +10,8 @@
 // rule also run sixteen pixels at a time (the scalar steps in their order, so
 // every level gives the same bytes), and the gap fill computes each source
 // row's window luminance once into a ring of three rows. There the gap fill
-// runs all its passes in one walk over the rows, one row range per thread:
-// each pass's output rows go into the next pass's ring, not through memory.
+// runs all its passes in one walk over the rows of each task's range: each
+// pass's output rows go into the next pass's ring, not through memory.
 
 #include "core/effects/MP_calccl_median.h"
 
@@ -329,6 +329,8 @@ struct GapfillTaskVariables
     bool flatCurve = false;             // the mask curve's table holds one value throughout
 };
 GapfillTaskVariables GapfillTaskParamsV;
+// The most passes the walk runs in the balanced chunked pass's short ranges.
+constexpr int kGapfillBalancedPasses = 2;
 TaskFuncParams GapfillTaskParams;
 
 // Window luminance of the gap fill: 14-bit weights of 16384 on the raw channels.
@@ -829,8 +831,8 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
     GapfillTaskVariables& v = GapfillTaskParamsV;
     v.frame.set(width, height, src, dst, params->p[4]);
     const bool layerPass = v.frame.layer.needsFullPath(*params);
-    // With AVX-512 every pass runs in one walk over the rows, one row range
-    // per thread; the other forms run pass by pass.
+    // With AVX-512 every pass runs in one walk over the rows of each range;
+    // the other forms run pass by pass.
 #if defined(MP_ROWS3_WIDE)
     const bool walk = MP_UseAvx512();
 #else
@@ -886,7 +888,15 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
         // A large picture's last pass writes past the caches: the rows are read
         // next by another step, long after this pass has filled the caches.
         v.stream = MP_StreamsPicture(src, v.frame.dst, bytes);
-        MP_RunRowPass(task, GapfillTaskParams, height);
+        // A range makes about passes x (passes - 1) rows again near its ends:
+        // with few passes the rows go in the short ranges of the balanced
+        // chunked pass, each thread taking the next as it finishes its last,
+        // so that no thread waits on the slowest; more passes take one row
+        // range per thread.
+        if (n <= kGapfillBalancedPasses)
+            MP_RunChunkedPassBalanced(task, GapfillTaskParams, height, 0);
+        else
+            MP_RunRowPass(task, GapfillTaskParams, height);
         if (watch.complete())
             for (int j = 0; j < n; ++j)
                 C_AddMessage(_category, float(j + 1) / float(n) * _progressdelta + _progressstart);
