@@ -443,7 +443,7 @@ TEST(DetailMaskTest, VectorRowsGiveTheBytesOfTheScalarRows)
 {
     startCore();
     std::mt19937 gen(60);
-    const int sizes[][2] = {{1, 3}, {2, 2}, {17, 4}, {18, 3}, {19, 5}, {50, 3}, {131, 6}};
+    const int sizes[][2] = {{1, 3}, {2, 2}, {17, 4}, {18, 3}, {19, 5}, {50, 3}, {131, 6}, {400, 6}};
     const int savedPanorama = MP_UI_GetPanoramaMode();
     for (const auto& size : sizes) {
         const int w = size[0], h = size[1];
