@@ -15,14 +15,11 @@
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_rows3_simd.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <new>
-#include <thread>
 #include <utility>
+#include <thread>
 
 namespace {
 
@@ -1036,11 +1033,9 @@ struct DiffusionBuffers
 {
     const uint8_t* error = nullptr;  // E of a working value
     const uint16_t* store = nullptr; // the stored result of a working value (reduced path)
-    // The rows one at a time (the rows below the last band, and every row with
-    // blend mode, opacity or mask):
-    uint16_t* prepared = nullptr;    // 3 width: start values plus the upper row's shares, limited
-    uint8_t* errors[2] = {};         // 3 width + 6 each: the upper row's E and the row's, three zeros either side
-    uint16_t* expanded = nullptr;    // 3 width: per-pixel multipliers spread over the channels
+    uint16_t* prepared = nullptr;    // 4 x 3 width: start values plus the upper row's shares, limited
+    uint8_t* errors[5] = {};         // 3 width + 6 each: a row's E with three zeros either side
+    uint16_t* expanded = nullptr;    // 4 x 3 width: per-pixel multipliers spread over the channels
 };
 
 // The quantised value of a working value w.
@@ -1165,151 +1160,6 @@ void scanRowFull(const MP_DiffusionDither& dd, const uint16_t* A, const uint16_t
         }
         MP_StoreLayeredPixel(d, dd.blendmode, dd.opacity, c.x, c.y, c.z, q[0], q[1], q[2], o);
     }
-}
-
-// Row y's multipliers, per channel; per-pixel ones spread over the channels
-// into `expanded` (3 width).
-const uint16_t* rowMultipliers(const MP_DiffusionDither& d, int y, uint16_t* expanded)
-{
-    const size_t width = size_t(d.width);
-    const uint16_t* m = d.multipliers + (d.perPixel ? size_t(y) * width : size_t(y) * width * 3);
-    if (!d.perPixel)
-        return m;
-    for (size_t x = 0; x < width; ++x)
-        expanded[3 * x] = expanded[3 * x + 1] = expanded[3 * x + 2] = m[x];
-    return expanded;
-}
-
-// --- The diffusion in bands ---------------------------------------------------------------------
-// Without blend mode, opacity or mask the picture's rows go in bands of four,
-// and the bands run side by side on the cores: each task takes the next band
-// when it is done with its last. Band k's top row prepares block c once the
-// bottom row of band k - 1 has scanned block c + 1 (whose first column its
-// lower-left share needs), so a band trails the one above it by a few blocks
-// and reads nothing the band above has still to write. The bottom rows' E go
-// round a ring of slots, one per task and one more, each with the steps its
-// band has done; a band's last block waits for the whole row above, so the
-// bands finish in order, and a band takes over a slot once the band that
-// reads the slot's last row is done.
-
-struct alignas(64) BandProgress
-{
-    // k (steps + 1) + the steps done by band k, the last band in the slot.
-    std::atomic<int64_t> mark{0};
-};
-
-struct DiffusionBands
-{
-    const MP_DiffusionDither* d = nullptr;
-    const DiffusionBuffers* b = nullptr; // the tables
-    int blocks = 0;                      // column blocks of a row
-    int steps = 0;                       // steps of a band: blocks + 2 (kScanRows - 1)
-    int end = 0;                         // the stretch's bands end here
-    std::atomic<int> next{0};            // the next band to take
-    int slotCount = 0;                   // of the ring
-    uint8_t* ring = nullptr;             // slot i's E row at ring + i x rowBytes + 3, three zeros either side
-    size_t rowBytes = 0;                 // 3 width + 6
-    BandProgress* progress = nullptr;    // per slot
-    const uint8_t* zeros = nullptr;      // the E "above" band 0, at + 3
-    unsigned char* scratch = nullptr;    // per task: four prepared rows, four expanded rows, three E rows
-    size_t scratchBytes = 0;
-
-    uint8_t* slotRow(int k) const { return ring + size_t(k % slotCount) * rowBytes + 3; }
-    int64_t markOf(int k, int done) const { return int64_t(k) * (steps + 1) + done; }
-};
-
-// Waits until the slot's mark reaches `target`.
-void awaitMark(const BandProgress& p, int64_t target)
-{
-    for (int spins = 0; p.mark.load(std::memory_order_acquire) < target;)
-        if (spins < 64)
-            ++spins;
-        else
-            std::this_thread::yield();
-}
-
-// Band k (rows 4k .. 4k + 3) in blocks of columns: row j scans block c at step
-// c + 2j, when the row above has scanned block c + 1. Each block is prepared
-// just before its scan.
-void scanBand(const DiffusionBands& s, int k, unsigned char* scratch)
-{
-    const MP_DiffusionDither& d = *s.d;
-    const DiffusionBuffers& b = *s.b;
-    const int width = d.width, blocks = s.blocks, y = k * kScanRows;
-    const size_t n = size_t(width) * 3;
-    uint16_t* prepared = reinterpret_cast<uint16_t*>(scratch);
-    uint16_t* expanded = prepared + kScanRows * n;
-    uint8_t* rows = reinterpret_cast<uint8_t*>(expanded + (d.perPixel ? kScanRows * n : 0)) + 3;
-    // The slot's last band is read by the band after it: that one must be done.
-    if (k + 1 >= s.slotCount)
-        awaitMark(s.progress[(k + 1) % s.slotCount], s.markOf(k + 1 - s.slotCount, s.steps));
-    BandProgress& mine = s.progress[k % s.slotCount];
-    const uint16_t* start[kScanRows];
-    const uint16_t* m[kScanRows];
-    uint16_t* A[kScanRows];
-    uint8_t* E[kScanRows + 1];
-    uint16_t* out[kScanRows];
-    for (int j = 0; j < kScanRows; ++j) {
-        start[j] = d.start + size_t(y + j) * n;
-        m[j] = rowMultipliers(d, y + j, expanded + size_t(j) * n);
-        A[j] = prepared + size_t(j) * n;
-        out[j] = d.dst + size_t(y + j) * n;
-    }
-    E[0] = k > 0 ? s.slotRow(k - 1) : const_cast<uint8_t*>(s.zeros + 3);
-    for (int j = 1; j < kScanRows; ++j)
-        E[j] = rows + size_t(j - 1) * (n + 6);
-    E[kScanRows] = s.slotRow(k);
-    ScanCarry carry[kScanRows];
-    for (int step = 0; step < s.steps; ++step) {
-        if (k > 0 && step < blocks)
-            awaitMark(s.progress[(k - 1) % s.slotCount],
-                      s.markOf(k - 1, MP_imin(step + 2, blocks) + 2 * (kScanRows - 1)));
-        int first = -1, active = 0;
-        bool same = true;
-        for (int j = 0; j < kScanRows; ++j) {
-            const int c = step - 2 * j;
-            if (c < 0 || c >= blocks)
-                continue;
-            const size_t at = 3 * size_t(c) * kScanBlock;
-            const int count = MP_imin(kScanBlock, width - c * kScanBlock);
-            prepareRow(start[j] + at, m[j] + at, E[j] + at, A[j] + at, 3 * count);
-            same = same && count == kScanBlock;
-            first = first < 0 ? j : first;
-            ++active;
-        }
-        if (active == kScanRows && same) {
-            const size_t at0 = 3 * size_t(step) * kScanBlock;
-            const uint16_t* a[kScanRows];
-            const uint16_t* mm[kScanRows];
-            uint8_t* e[kScanRows];
-            uint16_t* o[kScanRows];
-            for (int j = 0; j < kScanRows; ++j) {
-                const size_t at = at0 - 3 * size_t(2 * j) * kScanBlock;
-                a[j] = A[j] + at, mm[j] = m[j] + at, e[j] = E[j + 1] + at, o[j] = out[j] + at;
-            }
-            scanSegments4(carry, a, mm, e, o, kScanBlock, b);
-        } else {
-            for (int j = first; j >= 0 && j < kScanRows; ++j) {
-                const int c = step - 2 * j;
-                if (c < 0 || c >= blocks)
-                    continue;
-                const size_t at = 3 * size_t(c) * kScanBlock;
-                scanSegment(carry[j], A[j] + at, m[j] + at, E[j + 1] + at, out[j] + at,
-                            MP_imin(kScanBlock, width - c * kScanBlock), b);
-            }
-        }
-        mine.mark.store(s.markOf(k, step + 1), std::memory_order_release);
-    }
-}
-
-// A task of the bands: t.w[2] its scratch slot.
-void diffusionBandsTask(TaskFuncParams t)
-{
-    DiffusionBands& s = *MP_TaskVariables<DiffusionBands>(t);
-    unsigned char* scratch = s.scratch + size_t(t.w[2]) * s.scratchBytes;
-    for (int k = s.next.fetch_add(1, std::memory_order_relaxed); k < s.end;
-         k = s.next.fetch_add(1, std::memory_order_relaxed))
-        scanBand(s, k, scratch);
 }
 
 } // namespace
@@ -1516,9 +1366,9 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
     MP_Owned error, store, prepared, rowErrors, expanded;
     error.p = malloc(size_t(tableSize));
     store.p = malloc(size_t(tableSize) * sizeof(uint16_t));
-    prepared.p = malloc(n * sizeof(uint16_t));
-    rowErrors.p = calloc(2 * (n + 6), 1);
-    expanded.p = d.perPixel ? malloc(n * sizeof(uint16_t)) : nullptr;
+    prepared.p = malloc(kScanRows * n * sizeof(uint16_t));
+    rowErrors.p = calloc((kScanRows + 1) * (n + 6), 1);
+    expanded.p = d.perPixel ? malloc(kScanRows * n * sizeof(uint16_t)) : nullptr;
     if (!error.p || !store.p || !prepared.p || !rowErrors.p || (d.perPixel && !expanded.p))
         return -1;
     uint8_t* errorTable = static_cast<uint8_t*>(error.p);
@@ -1536,62 +1386,95 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
     b.error = errorTable;
     b.store = storeTable;
     b.prepared = static_cast<uint16_t*>(prepared.p);
-    for (int j = 0; j < 2; ++j)
+    for (int j = 0; j <= kScanRows; ++j)
         b.errors[j] = static_cast<uint8_t*>(rowErrors.p) + 3 + size_t(j) * (n + 6);
     b.expanded = static_cast<uint16_t*>(expanded.p);
 
     const bool geometry = params->geometry_needed != 0;
     const bool reduced = !geometry && d.blendmode <= 0 && !(d.opacity < 1.0f);
+    // Row y's multipliers, per channel (spread into line `j` of the expanded
+    // rows for per-pixel ones).
+    const auto multipliersOf = [&](int y, int j) {
+        const uint16_t* m = d.multipliers + (d.perPixel ? size_t(y) * size_t(width) : size_t(y) * n);
+        if (!d.perPixel)
+            return m;
+        uint16_t* e = b.expanded + size_t(j) * n;
+        for (int x = 0; x < width; ++x)
+            e[3 * x] = e[3 * x + 1] = e[3 * x + 2] = m[x];
+        return static_cast<const uint16_t*>(e);
+    };
     const auto report = [&](int y) {
         if (y % 1024 == 0)
             C_AddMessage(_category, (float(y) / float(height) * 0.3f + 0.7f) * _progressdelta + _progressstart);
     };
     // b.errors[0] holds the E of the row above the next one (none: zeros).
     int y = 0;
-    const int bands = reduced ? height / kScanRows : 0;
-    if (bands > 0) {
-        // The bands in stretches of 1024 rows, each stretch's progress
-        // reported when its tasks are done.
-        const int tasks = MP_imax(1, MP_imin(MP_idealThreadCount, bands));
-        DiffusionBands s;
-        s.d = &d;
-        s.b = &b;
-        s.blocks = (width + kScanBlock - 1) / kScanBlock;
-        s.steps = s.blocks + 2 * (kScanRows - 1);
-        s.slotCount = tasks + 1;
-        s.rowBytes = n + 6;
-        s.scratchBytes = (2 * kScanRows * n * (d.perPixel ? 2 : 1) + 3 * (n + 6) + 63) / 64 * 64;
-        // The ring's slots and a row of zeros; the pads of the E rows stay zero.
-        MP_Owned ring, scratch;
-        ring.p = MP_AllocLargeZeroed(size_t(s.slotCount + 1) * s.rowBytes);
-        scratch.p = MP_AllocLargeZeroed(size_t(tasks) * s.scratchBytes);
-        const std::unique_ptr<BandProgress[]> progress(new (std::nothrow) BandProgress[size_t(s.slotCount)]);
-        if (!ring.p || !scratch.p || !progress)
-            return -1;
-        s.ring = static_cast<uint8_t*>(ring.p);
-        s.zeros = s.ring + size_t(s.slotCount) * s.rowBytes;
-        s.progress = progress.get();
-        s.scratch = static_cast<unsigned char*>(scratch.p);
-        constexpr int kStretch = 1024 / kScanRows;
-        for (int first = 0; first < bands; first += kStretch) {
-            s.end = MP_imin(bands, first + kStretch);
-            s.next.store(first, std::memory_order_relaxed);
-            MP_Split split;
-            split.count = MP_imin(tasks, s.end - first);
-            split.tasks = split.count;
-            split.evenOnCancel = true; // the diffusion runs whole, as it did on one thread
-            MP_RunSplitPass(diffusionBandsTask, MP_TaskParams(const_cast<MP_Params*>(params), &s), split,
-                            [](TaskFuncParams& t, int slot) { t.w[2] = uint64_t(slot); });
-            report(first * kScanRows);
+    if (reduced) {
+        // Four rows at a time, in blocks of columns: row j scans block c at
+        // step c + 2j, when the row above has scanned block c + 1, whose
+        // first column its lower-left share needs. Each block is prepared
+        // just before its scan.
+        const int blocks = (width + kScanBlock - 1) / kScanBlock;
+        for (; y + kScanRows <= height; y += kScanRows) {
+            const uint16_t* start[kScanRows];
+            const uint16_t* m[kScanRows];
+            uint16_t* A[kScanRows];
+            uint8_t* E[kScanRows + 1];
+            uint16_t* out[kScanRows];
+            for (int j = 0; j < kScanRows; ++j) {
+                start[j] = d.start + size_t(y + j) * n;
+                m[j] = multipliersOf(y + j, j);
+                A[j] = b.prepared + size_t(j) * n;
+                out[j] = d.dst + size_t(y + j) * n;
+            }
+            for (int j = 0; j <= kScanRows; ++j)
+                E[j] = b.errors[j];
+            ScanCarry carry[kScanRows];
+            for (int step = 0; step < blocks + 2 * (kScanRows - 1); ++step) {
+                int first = -1, active = 0;
+                bool same = true;
+                for (int j = 0; j < kScanRows; ++j) {
+                    const int c = step - 2 * j;
+                    if (c < 0 || c >= blocks)
+                        continue;
+                    const size_t at = 3 * size_t(c) * kScanBlock;
+                    const int count = MP_imin(kScanBlock, width - c * kScanBlock);
+                    prepareRow(start[j] + at, m[j] + at, E[j] + at, A[j] + at, 3 * count);
+                    same = same && count == kScanBlock;
+                    first = first < 0 ? j : first;
+                    ++active;
+                }
+                if (active == kScanRows && same) {
+                    const size_t at0 = 3 * size_t(step) * kScanBlock;
+                    const uint16_t* a[kScanRows];
+                    const uint16_t* mm[kScanRows];
+                    uint8_t* e[kScanRows];
+                    uint16_t* o[kScanRows];
+                    for (int j = 0; j < kScanRows; ++j) {
+                        const size_t at = at0 - 3 * size_t(2 * j) * kScanBlock;
+                        a[j] = A[j] + at, mm[j] = m[j] + at, e[j] = E[j + 1] + at, o[j] = out[j] + at;
+                    }
+                    scanSegments4(carry, a, mm, e, o, kScanBlock, b);
+                    continue;
+                }
+                for (int j = first; j >= 0 && j < kScanRows; ++j) {
+                    const int c = step - 2 * j;
+                    if (c < 0 || c >= blocks)
+                        continue;
+                    const size_t at = 3 * size_t(c) * kScanBlock;
+                    scanSegment(carry[j], A[j] + at, m[j] + at, E[j + 1] + at, out[j] + at,
+                                MP_imin(kScanBlock, width - c * kScanBlock), b);
+                }
+            }
+            for (int j = 0; j < kScanRows; ++j)
+                report(y + j);
+            std::swap(b.errors[0], b.errors[kScanRows]);
         }
-        y = bands * kScanRows;
-        // The rows left read the last band's bottom row.
-        memcpy(b.errors[0], s.slotRow(bands - 1), n);
     }
     MP_GeometryRow mask;
     for (; y < height; ++y) {
         const size_t row = size_t(y) * n;
-        const uint16_t* m = rowMultipliers(d, y, b.expanded);
+        const uint16_t* m = multipliersOf(y, 0);
         prepareRow(d.start + row, m, b.errors[0], b.prepared, int(n));
         if (reduced) {
             ScanCarry carry;

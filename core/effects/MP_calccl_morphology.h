@@ -57,9 +57,7 @@ int MP_calcPixelDitherFS(int width, int height, void* src, void* dst, int srcByt
 // mask opacity 0 gets its scaled source back and passes nothing on. Every share
 // is at least 0, so each working value is its start value plus all its shares,
 // limited once: the rows are prepared from the row above before the scan runs
-// along them, and no working copy of the picture is needed. Without blend
-// mode, opacity or mask the rows go in bands of four that run side by side on
-// the cores, each trailing the one above it, with the bytes of the one scan.
+// along them, and no working copy of the picture is needed.
 struct MP_DiffusionDither
 {
     int width = 0;

@@ -735,8 +735,8 @@ float ditherLevels(float s0) { return (1.0f - powf(s0, 0.001f)) * 65503.0f + 32.
 // 128), on odd sizes, normal mode at 100 %, a blend mode at 60 % and a
 // four-shape mask, in place and apart, plain C++ and the widest instructions,
 // on one thread and on all cores; wide enough for rows that scan side by side
-// in blocks, with rows left over, and tall enough for many bands of rows at
-// once and for more than one stretch of them.
+// in blocks, with rows left over, and tall enough for many bands of four rows
+// and for more than 1024 rows.
 TEST_F(MorphologyTest, DiffusionDitherFollowsThePlainScan)
 {
     struct Size
