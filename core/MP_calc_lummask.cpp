@@ -96,7 +96,8 @@ namespace {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 // ln of eight positive doubles: x = 2^e m with m in [0.707, 1.414], and
-// ln m = 2 atanh(s), s = (m - 1) / (m + 1), by its series to s^15.
+// ln m = 2 atanh(s), s = (m - 1) / (m + 1), |s| <= 0.172, by its series to s^9
+// (what is left below 1e-9).
 MP_LUMMASK512 inline __m512d logLanes(__m512d x)
 {
     __m512d e = _mm512_getexp_pd(x);
@@ -107,15 +108,15 @@ MP_LUMMASK512 inline __m512d logLanes(__m512d x)
     const __m512d one = _mm512_set1_pd(1.0);
     const __m512d s = _mm512_div_pd(_mm512_sub_pd(m, one), _mm512_add_pd(m, one));
     const __m512d z = _mm512_mul_pd(s, s);
-    __m512d series = _mm512_set1_pd(1.0 / 15.0);
-    for (const double c : {1.0 / 13.0, 1.0 / 11.0, 1.0 / 9.0, 1.0 / 7.0, 1.0 / 5.0, 1.0 / 3.0, 1.0})
+    __m512d series = _mm512_set1_pd(1.0 / 9.0);
+    for (const double c : {1.0 / 7.0, 1.0 / 5.0, 1.0 / 3.0, 1.0})
         series = _mm512_fmadd_pd(series, z, _mm512_set1_pd(c));
     const __m512d lnm = _mm512_mul_pd(_mm512_add_pd(s, s), series);
     return _mm512_fmadd_pd(e, _mm512_set1_pd(0.6931471805599453), lnm);
 }
 
 // e^y of eight doubles (|y| below a few hundred): y = n ln 2 + r, |r| <= 0.35,
-// e^r by its series to r^12.
+// e^r by its series to r^8 (what is left below 1e-9 of the result).
 MP_LUMMASK512 inline __m512d expLanes(__m512d y)
 {
     const __m512d n = _mm512_roundscale_pd(_mm512_mul_pd(y, _mm512_set1_pd(1.4426950408889634)),
@@ -123,10 +124,10 @@ MP_LUMMASK512 inline __m512d expLanes(__m512d y)
     __m512d r = _mm512_fnmadd_pd(n, _mm512_set1_pd(0.6931471805599453), y);
     r = _mm512_fnmadd_pd(n, _mm512_set1_pd(2.3190468138462996e-17), r);
     double factorial = 1.0;
-    for (int i = 2; i <= 12; ++i)
+    for (int i = 2; i <= 8; ++i)
         factorial *= i;
     __m512d series = _mm512_set1_pd(1.0 / factorial);
-    for (int i = 11; i >= 0; --i) {
+    for (int i = 7; i >= 0; --i) {
         factorial /= (i + 1);
         series = _mm512_fmadd_pd(series, r, _mm512_set1_pd(1.0 / factorial));
     }
@@ -153,6 +154,35 @@ MP_LUMMASK512 inline __m512 lumLanes(const uint16_t* p)
 
 // The integer part of powf(b + V (1 - b), p) x 65535 of the sixteen interior
 // columns x.. of the rows above, at and below.
+template <bool DivideByNine>
+MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const uint16_t* rb, int x, float b, float p,
+                                  int32_t* out);
+
+// The mask values of the sixteen interior columns x..: the power, the
+// luminance term of the centre row (its int(float(term) x e) truncated in the
+// lanes as in the scalar rows), limited to 0..65535 and stored plain or
+// inverted.
+template <bool DivideByNine>
+MP_LUMMASK512 void detailValues16(const uint16_t* ra, const uint16_t* rc, const uint16_t* rb, int x, float b, float p,
+                                  float e, bool inverted, uint16_t* out)
+{
+    alignas(64) int32_t powers[16];
+    detailPowers16<DivideByNine>(ra, rc, rb, x, b, p, powers);
+    __m512i value = _mm512_load_si512(powers);
+    if (e != 0.0f) {
+        const __m512i c = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rc + x)));
+        const __m512i term =
+            e > 0.0f ? _mm512_slli_epi32(_mm512_max_epi32(_mm512_sub_epi32(c, _mm512_set1_epi32(32768)), _mm512_setzero_si512()), 1)
+                     : _mm512_sub_epi32(_mm512_slli_epi32(_mm512_min_epi32(c, _mm512_set1_epi32(32767)), 1),
+                                        _mm512_set1_epi32(65534));
+        value = _mm512_add_epi32(value, _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_cvtepi32_ps(term), _mm512_set1_ps(e))));
+    }
+    value = _mm512_min_epi32(_mm512_max_epi32(value, _mm512_setzero_si512()), _mm512_set1_epi32(65535));
+    if (inverted)
+        value = _mm512_sub_epi32(_mm512_set1_epi32(65535), value);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm512_cvtepi32_epi16(value));
+}
+
 template <bool DivideByNine>
 MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const uint16_t* rb, int x, float b, float p,
                                   int32_t* out)
@@ -204,36 +234,31 @@ void detailRows(TaskFuncParams t)
         const uint16_t* rc = L + size_t(y) * size_t(W);
         const uint16_t* rb = L + size_t(y < H - 1 ? y + 1 : y) * size_t(W);
         uint16_t* out = v.mask + size_t(y) * size_t(W);
-        // Integer parts of the powers of the interior columns [1, wide) from the lanes.
-        alignas(64) int32_t powers[16];
+        // The interior columns [1, wide) sixteen at a time in the lanes.
         const int wide = MP_UseAvx512() ? 1 + (W - 2) / 16 * 16 : 1;
-        for (int x = 0; x < W; ++x) {
-            int power;
-            if (x >= 1 && x < wide) {
-                if ((x - 1) % 16 == 0)
-                    detailPowers16<DivideByNine>(ra, rc, rb, x, b, p, powers);
-                power = powers[(x - 1) % 16];
-            } else {
-                float V;
-                if (x > 0 && x < W - 1) {
-                    const int n[9] = {ra[x - 1], ra[x], ra[x + 1], rc[x - 1], rc[x], rc[x + 1],
-                                      rb[x - 1], rb[x], rb[x + 1]};
-                    static constexpr int w[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
-                    int sum = 0;
-                    for (int i = 0; i < 9; ++i)
-                        sum += n[i];
-                    const float mu = DivideByNine ? float(sum) / 9.0f : float(sum) * 0.11111111f;
-                    float s = 0.0f;
-                    for (int i = 0; i < 9; ++i) {
-                        const float d = mu - float(n[i]);
-                        s += float(w[i]) * d * d;
-                    }
-                    V = s * k * k * 0.0625f;
-                } else {
-                    V = borderVariance(L, W, H, x, y, panorama);
+        for (int x = 1; x < wide; x += 16)
+            detailValues16<DivideByNine>(ra, rc, rb, x, b, p, v.e, v.h < 0.0f, out);
+        // The columns the lanes leave: the first, and those from wide on.
+        for (int x = 0; x < W; x = x == 0 && wide > 1 ? wide : x + 1) {
+            float V;
+            if (x > 0 && x < W - 1) {
+                const int n[9] = {ra[x - 1], ra[x], ra[x + 1], rc[x - 1], rc[x], rc[x + 1],
+                                  rb[x - 1], rb[x], rb[x + 1]};
+                static constexpr int w[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+                int sum = 0;
+                for (int i = 0; i < 9; ++i)
+                    sum += n[i];
+                const float mu = DivideByNine ? float(sum) / 9.0f : float(sum) * 0.11111111f;
+                float s = 0.0f;
+                for (int i = 0; i < 9; ++i) {
+                    const float d = mu - float(n[i]);
+                    s += float(w[i]) * d * d;
                 }
-                power = int(powf(b + V * (1.0f - b), p) * 65535.0f);
+                V = s * k * k * 0.0625f;
+            } else {
+                V = borderVariance(L, W, H, x, y, panorama);
             }
+            const int power = int(powf(b + V * (1.0f - b), p) * 65535.0f);
             const int c = rc[x];
             int term = 0;
             if (v.e > 0.0f)

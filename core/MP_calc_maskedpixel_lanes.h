@@ -530,6 +530,17 @@ MP_PIXEL_LANES inline __m256 MP_GeometryRowOpacity8(const MP_GeometryRow& row, i
 
 // --- The frame's rows -----------------------------------------------------------------------
 
+// The scaled source back to 16 bit (MP_StoreSourcePixel): what a pixel outside
+// the mask keeps.
+MP_PIXEL_LANES inline __m256i MP_FrameSourceChannel8(__m256 sv)
+{
+    return _mm256_cvttps_epi32(_mm256_mul_ps(MP_Set8(65535.0f), sv));
+}
+MP_PIXEL_LANES inline MP_LanesInt3 MP_FrameSource8(const MP_Lanes3& v)
+{
+    return {MP_FrameSourceChannel8(v.r), MP_FrameSourceChannel8(v.g), MP_FrameSourceChannel8(v.b)};
+}
+
 // The tail of the full task on the lanes: layer blend and opacity of the effect
 // e over the source v, the mix with v by the mask weight m where 0 < m < 1, the
 // truncating store, and v itself where m <= 0.
@@ -538,8 +549,8 @@ MP_PIXEL_LANES inline __m256i MP_FrameTailChannel8(int mode, float opacity, __m2
     __m256 o = MP_LayerOpacity8(mode, opacity, sv, ev);
     const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(sv, _mm256_sub_ps(MP_Set8(1.0f), m)), _mm256_mul_ps(o, m));
     o = MP_Select8(_mm256_cmp_ps(m, MP_Set8(1.0f), _CMP_LT_OQ), mixed, o);
-    const __m256i source = _mm256_cvttps_epi32(_mm256_mul_ps(MP_Set8(65535.0f), sv));
-    return MP_SelectInt8(_mm256_cmp_ps(m, _mm256_setzero_ps(), _CMP_LE_OQ), source, MP_StoreUnit8(o));
+    return MP_SelectInt8(_mm256_cmp_ps(m, _mm256_setzero_ps(), _CMP_LE_OQ), MP_FrameSourceChannel8(sv),
+                         MP_StoreUnit8(o));
 }
 MP_PIXEL_LANES inline MP_LanesInt3 MP_FrameTail8(int mode, float opacity, const MP_Lanes3& v, const MP_Lanes3& e,
                                                  __m256 m)

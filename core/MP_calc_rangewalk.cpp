@@ -241,20 +241,46 @@ inline const void* laneAddress(const uint16_t* plane, ptrdiff_t index)
     return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(plane) + uintptr_t(index * 2));
 }
 
+// The range weight's argument i c of sixteen lanes of differences i (whole
+// numbers as floats), and the weight q = kw / (i c + e) of the samples: the
+// same single-precision operations as the table pass, so the same bits as the
+// range table's entry.
+MP_RANGEWALK512 __attribute__((always_inline)) inline __m512 rangeX16(__m512 i)
+{
+    return _mm512_mul_ps(i, _mm512_set1_ps(1.5259022e-05f));
+}
+MP_RANGEWALK512 __attribute__((always_inline)) inline __m512 rangeWeight16(__m512 kw, __m512 x, __m512 offset)
+{
+    return _mm512_mul_ps(kw, _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_add_ps(x, offset)));
+}
+
+// Adds one sample of weights q to the sums of all sixteen lanes: p to P (with
+// `SumsP`) and, with `Colours`, the weighted channels at element `at` of the planes.
+template <bool Colours, bool SumsP>
+MP_RANGEWALK512 __attribute__((always_inline)) inline void addSums16(Lanes16& a, __m512 q, __m512 p,
+                                                                     const MP_RangeWalk& w, ptrdiff_t at)
+{
+    a.Q = _mm512_add_ps(a.Q, q);
+    if constexpr (SumsP)
+        a.P = _mm512_add_ps(a.P, p);
+    if constexpr (Colours) {
+        a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[0] + at))));
+        a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[1] + at))));
+        a.B = _mm512_add_ps(a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[2] + at))));
+    }
+}
+
 // One sample of sixteen lanes of luminances m, the channels (with `Colours`)
 // at element `at` of the planes; with `Masked` only the lanes `in` add to
-// their sums. The range weight is the table's expression 1 / (i c + e) with
-// i = d for d = m - k >= 0 and -d - 1 below: the same single-precision
-// operations as the table pass, so the same bits as entry 65536 + d.
+// their sums. The range weight takes i = d for d = m - k >= 0 and -d - 1 below.
 template <bool Colours, PowerSums Power, bool Masked>
 MP_RANGEWALK512 __attribute__((always_inline)) inline void addLanes16(Lanes16& a, __m512 kw, __m512 offset,
                                                                       const MP_RangeWalk& w, __m512i m, __mmask16 in,
                                                                       ptrdiff_t at)
 {
     const __m512i d = _mm512_sub_epi32(m, a.k);
-    const __m512i i = _mm512_xor_si512(d, _mm512_srai_epi32(d, 31));
-    const __m512 x = _mm512_mul_ps(_mm512_cvtepi32_ps(i), _mm512_set1_ps(1.5259022e-05f));
-    const __m512 q = _mm512_mul_ps(kw, _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_add_ps(x, offset)));
+    const __m512 x = rangeX16(_mm512_cvtepi32_ps(_mm512_xor_si512(d, _mm512_srai_epi32(d, 31))));
+    const __m512 q = rangeWeight16(kw, x, offset);
     constexpr bool sumsP = Power != PowerSums::None || !Colours;
     __m512 p = _mm512_setzero_ps();
     if constexpr (Power == PowerSums::SignedRoot) {
@@ -281,14 +307,7 @@ MP_RANGEWALK512 __attribute__((always_inline)) inline void addLanes16(Lanes16& a
                                      _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(in, laneAddress(w.planes[2], at)))));
         }
     } else {
-        a.Q = _mm512_add_ps(a.Q, q);
-        if constexpr (sumsP)
-            a.P = _mm512_add_ps(a.P, p);
-        if constexpr (Colours) {
-            a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[0] + at))));
-            a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[1] + at))));
-            a.B = _mm512_add_ps(a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[2] + at))));
-        }
+        addSums16<Colours, sumsP>(a, q, p, w, at);
     }
 }
 
@@ -301,17 +320,9 @@ MP_RANGEWALK512 __attribute__((always_inline)) inline void addFloatLanes16(Lanes
                                                                            __m512 kw, __m512 offset, __m512 m,
                                                                            const MP_RangeWalk& w, size_t at)
 {
-    const __m512 i = _mm512_max_ps(_mm512_sub_ps(m, k), _mm512_sub_ps(kBelow, m));
-    const __m512 x = _mm512_mul_ps(i, _mm512_set1_ps(1.5259022e-05f));
-    const __m512 q = _mm512_mul_ps(kw, _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_add_ps(x, offset)));
-    a.Q = _mm512_add_ps(a.Q, q);
-    if constexpr (Colours) {
-        a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[0] + at))));
-        a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[1] + at))));
-        a.B = _mm512_add_ps(a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(load16(w.planes[2] + at))));
-    } else {
-        a.P = _mm512_add_ps(a.P, _mm512_mul_ps(q, m));
-    }
+    const __m512 x = rangeX16(_mm512_max_ps(_mm512_sub_ps(m, k), _mm512_sub_ps(kBelow, m)));
+    const __m512 q = rangeWeight16(kw, x, offset);
+    addSums16<Colours, !Colours>(a, q, Colours ? _mm512_setzero_ps() : _mm512_mul_ps(q, m), w, ptrdiff_t(at));
 }
 
 MP_RANGEWALK512 inline void startLanes16(Lanes16& a, const void* centres, __mmask16 valid)
@@ -440,13 +451,6 @@ MP_RANGEWALK512 void walkClipped512(const MP_RangeWalk& w, int x0, int count, in
     for (int g = 0; g < Groups; ++g)
         if (count > 16 * g)
             storeLanes16(a[g], out + x0 + 16 * g, MP_imin(16, count - 16 * g));
-}
-
-// Sums of 0 for the `count` pixels from out on.
-inline void clearSums(MP_RangeSums* out, int count)
-{
-    for (int i = 0; i < count; ++i)
-        out[i] = MP_RangeSums{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 }
 
 // True when one of the `count` values from p on lies above `atMost`.
@@ -660,7 +664,7 @@ void MP_RangeWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out, const uint
     if (skip)
         for (int x = 0; x < width; ++x)
             if (skip[x] <= w.skipAtMost)
-                clearSums(out + x, 1);
+                out[x] = MP_RangeSums{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 }
 
 template void MP_RangeWalkPixel<false, false>(const MP_RangeWalk&, int, int, int, MP_RangeSums&);

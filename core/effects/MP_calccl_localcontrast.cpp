@@ -390,7 +390,8 @@ inline float reducedFactor(const MP_RangeSums& sums, int G, int D, float w65535)
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // reducedFactor of sixteen pixels in vector lanes, the same operations in the
-// same order (the table entries read one by one).
+// same order (the table entries read one by one); a pixel whose mask value is
+// at most 255 gets the factor 1, which leaves its channels exactly.
 __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void reducedFactors16(const MP_RangeSums* sums,
                                                                                  const uint16_t* lum,
                                                                                  const uint16_t* mask, float w65535,
@@ -420,8 +421,27 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void reducedFactors16(
     const __m512 x = _mm512_add_ps(_mm512_sub_ps(_mm512_set1_ps(1.0f), K),
                                    _mm512_mul_ps(_mm512_div_ps(lifted, _mm512_add_ps(Wc, _mm512_set1_ps(65.536f))), K));
     // MP_max(0, x): 0 where 0 >= x.
-    _mm512_storeu_ps(f, _mm512_mask_mov_ps(x, _mm512_cmp_ps_mask(x, _mm512_setzero_ps(), _CMP_LE_OQ),
-                                          _mm512_setzero_ps()));
+    const __m512 factor = _mm512_mask_mov_ps(x, _mm512_cmp_ps_mask(x, _mm512_setzero_ps(), _CMP_LE_OQ),
+                                             _mm512_setzero_ps());
+    _mm512_storeu_ps(f, _mm512_mask_mov_ps(factor, _mm512_cmp_ps_mask(D, _mm512_set1_ps(255.0f), _CMP_LE_OQ),
+                                           _mm512_set1_ps(1.0f)));
+}
+
+// Sixteen pixels of the reduced task from their factors f: each channel
+// float(s) x f, kept at most 65535 and cut to a whole number (f is never
+// below 0), as the one-pixel form stores it.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void applyFactors16(const uint16_t* s, uint16_t* d,
+                                                                               const float* f)
+{
+    for (int h = 0; h < 2; ++h) {
+        const __m256 factor = _mm256_loadu_ps(f + 8 * h);
+        MP_Lanes3 v;
+        MP_LanesAvx512::loadPixels(v, s + 24 * h);
+        MP_LanesAvx512::storePixels(d + 24 * h,
+                                    MP_LanesInt3{MP_Limit8(_mm256_mul_ps(v.r, factor)),
+                                                 MP_Limit8(_mm256_mul_ps(v.g, factor)),
+                                                 MP_Limit8(_mm256_mul_ps(v.b, factor))});
+    }
 }
 #pragma GCC diagnostic pop
 
@@ -443,16 +463,19 @@ void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t)
         uint16_t* d = v.frame.dstRow(y);
         for (int x0 = 0; x0 < width; x0 += 16) {
             const int n = MP_imin(16, width - x0);
-            const bool vector = lanes && n == 16;
-            if (vector)
+            if (lanes && n == 16) {
                 reducedFactors16(rows.sums + x0, lum + x0, mask + x0, v.w65535, factors);
+                applyFactors16(s, d, factors);
+                s += 48, d += 48;
+                continue;
+            }
             for (int x = x0; x < x0 + n; ++x, s += 3, d += 3) {
                 const int D = mask[x];
                 if (D <= 255) {
                     d[0] = s[0], d[1] = s[1], d[2] = s[2];
                     continue;
                 }
-                const float f = vector ? factors[x - x0] : reducedFactor(rows.sums[x], int(lum[x]), D, v.w65535);
+                const float f = reducedFactor(rows.sums[x], int(lum[x]), D, v.w65535);
                 for (int c = 0; c < 3; ++c) {
                     const float value = float(s[c]) * f;
                     d[c] = value > 65535.0f ? uint16_t(65535) : uint16_t(int(value));

@@ -10,14 +10,15 @@
 // rule also run sixteen pixels at a time (the scalar steps in their order, so
 // every level gives the same bytes), and the gap fill computes each source
 // row's window luminance once into a ring of three rows. There the gap fill
-// runs all its passes in one walk over the rows, one row range per thread:
-// each pass's output rows go into the next pass's ring, not through memory.
+// runs all its passes in one walk over the rows of each task's range: each
+// pass's output rows go into the next pass's ring, not through memory.
 
 #include "core/effects/MP_calccl_median.h"
 
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_settings.h"
@@ -321,11 +322,15 @@ struct GapfillTaskVariables
     MP_FramePass frame;                 // src and dst of the running pass, or of the walk
     const uint16_t* filtered = nullptr; // layer pass: the last pass's output
     int passes = 1;                     // passes of the walk (pass by pass: 1)
-    GapfillPass rules[10];              // the rule of each pass of the walk
+    // The rule of each pass of the walk.
+    GapfillPass rules[MP_rows3::PassLevels::kMaxLevels];
     bool walk = false;                  // AVX-512: every pass in one walk over the rows
+    bool stream = false;                // the walk's last pass writes its rows past the caches
     bool flatCurve = false;             // the mask curve's table holds one value throughout
 };
 GapfillTaskVariables GapfillTaskParamsV;
+// The most passes the walk runs in the balanced chunked pass's short ranges.
+constexpr int kGapfillBalancedPasses = 2;
 TaskFuncParams GapfillTaskParams;
 
 // Window luminance of the gap fill: 14-bit weights of 16384 on the raw channels.
@@ -363,13 +368,20 @@ MP_ROWS3_AVX512 void gapfillLumRowAvx512(const uint16_t* s, int32_t* l, int widt
         l[x] = w.of(s + 3 * x);
 }
 
-// `lum`: the window luminance of the rows above, at and below (whole rows).
+// `lum`: the window luminance of the rows above, at and below (whole rows);
+// `ahead` (null: none) a row of the picture to ask the caches for, a row that
+// the walk reads next: asked for along the way, its lines arrive while the
+// columns are worked instead of holding up the row's first reads.
 MP_ROWS3_AVX512 int gapfillColumnsAvx512(const MP_FramePass::Rows3& rows, const int32_t* const* lum, int x0, int n,
-                                         int* lumLo, int* lumHi, int* colSum)
+                                         int* lumLo, int* lumHi, int* colSum, const uint16_t* ahead)
 {
     int k = 0;
     for (; k + 16 <= n; k += 16) {
         const size_t at = size_t(3 * (x0 + k));
+        if (ahead) { // 96 bytes a step: the lines at +0 and +64 bytes cover every line
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + at), _MM_HINT_T1);
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + at + 32), _MM_HINT_T1);
+        }
         const uint16_t* const row[3] = {rows.up + at, rows.mid + at, rows.down + at};
         __m512i l[3];
         for (int j = 0; j < 3; ++j)
@@ -424,9 +436,9 @@ inline constexpr TripledBits kTripledBits = MakeTripledBits();
 // The gap fill's pixel rule, without a mask, on the n pixels of a span
 // (c their source values, d their output), sixteen at a time, from the
 // span's columns and medians: the scalar rule's steps in its order; returns
-// the pixels done.
+// the pixels done. With `stream` (d on 16 bytes) the values go past the caches.
 MP_ROWS3_AVX512 int gapfillPixelsAvx512(const uint16_t* c, uint16_t* d, int n, const int* lumLo, const int* lumHi,
-                                        const int* colSum, const uint16_t* med, const GapfillMix& g)
+                                        const int* colSum, const uint16_t* med, const GapfillMix& g, bool stream)
 {
     const __m512 unit = _mm512_set1_ps(MP_UNIT), top = _mm512_set1_ps(65535.0f), one = _mm512_set1_ps(1.0f);
     const __m512 lr = _mm512_set1_ps(g.lumr), lg = _mm512_set1_ps(g.lumg), lb = _mm512_set1_ps(g.lumb);
@@ -491,8 +503,16 @@ MP_ROWS3_AVX512 int gapfillPixelsAvx512(const uint16_t* c, uint16_t* d, int n, c
                 out[j] = _mm512_mask_blend_epi32(__mmask16(chosen >> (16 * j)), out[j], value);
             }
         }
-        for (int j = 0; j < 3; ++j)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 3 * i + 16 * j), _mm512_cvtepi32_epi16(out[j]));
+        for (int j = 0; j < 3; ++j) {
+            const __m256i values = _mm512_cvtepi32_epi16(out[j]);
+            __m128i* const at = reinterpret_cast<__m128i*>(d + 3 * i + 16 * j);
+            if (stream) {
+                _mm_stream_si128(at, _mm256_castsi256_si128(values));
+                _mm_stream_si128(at + 1, _mm256_extracti128_si256(values, 1));
+            } else {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), values);
+            }
+        }
     }
     return i;
 }
@@ -510,18 +530,29 @@ MP_rows3::KeptTaskRows& gapfillLumRows()
 // One output row of a gap-fill pass: `rows` its source rows y - 1, y, y + 1,
 // `lum` their window luminance (AVX-512; null: the plain columns), `mask` the
 // row's mask (null: none; pixels of opacity 0 keep their value, a positive
-// opacity only admits the pixel).
+// opacity only admits the pixel). With AVX-512, `ahead` (null: none) is a row
+// read next to ask the caches for, and `stream` writes the unmasked pixels'
+// groups past the caches (the caller fences the task's stores).
 template <bool Panorama>
 void gapfillRow(const MP_Params* p, const GapfillWeights& lw, int width, const GapfillPass& rule, bool flatCurve,
-                const MP_FramePass::Rows3& rows, const int32_t* const* lum, const MP_GeometryRow* mask, uint16_t* out)
+                const MP_FramePass::Rows3& rows, const int32_t* const* lum, const MP_GeometryRow* mask, uint16_t* out,
+                const uint16_t* ahead = nullptr, bool stream = false)
 {
     const float threshold = rule.threshold, lo = rule.lo;
     const float meanShare = rule.meanShare, medianShare = rule.medianShare;
 #if defined(MP_ROWS3_WIDE)
     const bool wide = lum != nullptr;
     const GapfillMix mix{p->lumr, p->lumg, p->lumb, threshold, lo, meanShare, medianShare, flatCurve};
+    // Streamed rows start their spans after the pixels before the first one
+    // on 16 bytes (MP_StreamLead), so that every group of sixteen pixels
+    // (96 bytes) lies on 16 bytes; those few pixels are stored one by one.
+    const int lead = wide && !mask && stream ? MP_StreamLead(out) : -1;
+    const bool streamed = lead >= 0;
 #else
     (void)flatCurve;
+    (void)ahead;
+    (void)stream;
+    const int lead = -1;
 #endif
     // Per window column k of a span (k = 0 the left neighbour, n + 1 the
     // right one): the smallest and largest luminance of its three rows and
@@ -529,8 +560,8 @@ void gapfillRow(const MP_Params* p, const GapfillWeights& lw, int width, const G
     int lumLo[kSpan + 2], lumHi[kSpan + 2];
     int colSum[3 * (kSpan + 2)];
     uint16_t med[3 * kSpan];
-    for (int x0 = 0; x0 < width; x0 += kSpan) {
-        const int x1 = MP_imin(width, x0 + kSpan);
+    for (int x0 = 0, x1 = 0; x0 < width; x0 = x1) {
+        x1 = MP_imin(width, x0 + (x0 == 0 && lead > 0 ? lead : kSpan));
         const int n = x1 - x0;
         const auto column = [&](int k, int x) {
             const size_t at = size_t(3 * x);
@@ -545,7 +576,7 @@ void gapfillRow(const MP_Params* p, const GapfillWeights& lw, int width, const G
         int k = 1, i = 0;
 #if defined(MP_ROWS3_WIDE)
         if (wide)
-            k += gapfillColumnsAvx512(rows, lum, x0, n, lumLo, lumHi, colSum);
+            k += gapfillColumnsAvx512(rows, lum, x0, n, lumLo, lumHi, colSum, ahead);
 #endif
         for (; k <= n; ++k)
             column(k, x0 + k - 1);
@@ -553,7 +584,7 @@ void gapfillRow(const MP_Params* p, const GapfillWeights& lw, int width, const G
         medianSpan(rows, width, Panorama, x0, x1, med);
 #if defined(MP_ROWS3_WIDE)
         if (wide && !mask)
-            i = gapfillPixelsAvx512(rows.mid + 3 * x0, out + 3 * x0, n, lumLo, lumHi, colSum, med, mix);
+            i = gapfillPixelsAvx512(rows.mid + 3 * x0, out + 3 * x0, n, lumLo, lumHi, colSum, med, mix, streamed);
 #endif
         for (; i < n; ++i) {
             const int x = x0 + i;
@@ -616,7 +647,7 @@ public:
     {
         const int last = m_v.passes - 1;
         m_levels.have(last, y + 1, [this](int k, int r) { make(k, r); });
-        pass(last, y, m_v.frame.dstRow(y));
+        pass(last, y, m_v.frame.dstRow(y), m_v.stream);
     }
 
 private:
@@ -638,8 +669,9 @@ private:
             pass(k - 1, r, const_cast<uint16_t*>(source(k, r)));
         gapfillLumRowAvx512(source(k, r), lum(k, r), m_v.frame.width, m_lw);
     }
-    // Row y of the pass that reads level k into `out`.
-    void pass(int k, int y, uint16_t* out)
+    // Row y of the pass that reads level k into `out`. The pass reading the
+    // picture has made its rows up to y + 1 and reads row y + 2 next.
+    void pass(int k, int y, uint16_t* out, bool stream = false)
     {
         const int up = MP_imax(y - 1, 0), down = MP_imin(y + 1, m_v.frame.height - 1);
         const MP_FramePass::Rows3 rows{source(k, up), source(k, y), source(k, down)};
@@ -647,8 +679,9 @@ private:
         const bool geometry = Masked && m_p->geometry_needed != 0;
         if (geometry)
             MP_calcGeometryRow(y, m_p, &m_mask);
+        const uint16_t* ahead = k == 0 && y + 2 < m_v.frame.height ? m_v.frame.srcRow(y + 2) : nullptr;
         gapfillRow<Panorama>(m_p, m_lw, m_v.frame.width, m_v.rules[k], m_v.flatCurve, rows, l,
-                             geometry ? &m_mask : nullptr, out);
+                             geometry ? &m_mask : nullptr, out, ahead, stream);
     }
 
     const GapfillTaskVariables& m_v;
@@ -683,6 +716,8 @@ void gapfillRows(TaskFuncParams t)
         GapfillWalk<Masked, Panorama> walk(v, p, static_cast<unsigned char*>(block), first);
         for (int y = first; y < end; ++y)
             walk.row(y);
+        if (v.stream)
+            _mm_sfence(); // the streamed rows are complete before the task reports done
         gapfillLumRows().release(block);
         return;
     }
@@ -796,8 +831,8 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
     GapfillTaskVariables& v = GapfillTaskParamsV;
     v.frame.set(width, height, src, dst, params->p[4]);
     const bool layerPass = v.frame.layer.needsFullPath(*params);
-    // With AVX-512 every pass runs in one walk over the rows, one row range
-    // per thread; the other forms run pass by pass.
+    // With AVX-512 every pass runs in one walk over the rows of each range;
+    // the other forms run pass by pass.
 #if defined(MP_ROWS3_WIDE)
     const bool walk = MP_UseAvx512();
 #else
@@ -850,7 +885,18 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, void* src, void* dst, int,
             v.rules[j] = rule(j);
         v.walk = true;
         v.frame.set(width, height, src, direct ? dst : stage, params->p[4]);
-        MP_RunRowPass(task, GapfillTaskParams, height);
+        // A large picture's last pass writes past the caches: the rows are read
+        // next by another step, long after this pass has filled the caches.
+        v.stream = MP_StreamsPicture(src, v.frame.dst, bytes);
+        // A range makes about passes x (passes - 1) rows again near its ends:
+        // with few passes the rows go in the short ranges of the balanced
+        // chunked pass, each thread taking the next as it finishes its last,
+        // so that no thread waits on the slowest; more passes take one row
+        // range per thread.
+        if (n <= kGapfillBalancedPasses)
+            MP_RunChunkedPassBalanced(task, GapfillTaskParams, height, 0);
+        else
+            MP_RunRowPass(task, GapfillTaskParams, height);
         if (watch.complete())
             for (int j = 0; j < n; ++j)
                 C_AddMessage(_category, float(j + 1) / float(n) * _progressdelta + _progressstart);

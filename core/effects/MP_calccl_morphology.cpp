@@ -1024,7 +1024,6 @@ MP_MORPH_AVX512 int dopplerInnerAvx512(const DopplerTaskVariables& v, const MP_P
 
 // --- Dither -----------------------------------------------------------------------------------
 
-
 // The diffusion scans four rows at a time in blocks of 64 columns.
 constexpr int kScanRows = 4;
 constexpr int kScanBlock = 64;

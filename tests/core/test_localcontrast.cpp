@@ -284,9 +284,9 @@ TEST_F(LocalContrastTest, VectorLanesGiveTheBytesOfTheOnePixelWalk)
             }
 }
 
-// The reduced tasks of veiling glare and local contour give on their
-// eight-pixel rows the bytes of their one-pixel form: strengths from darkening
-// or none to full, a mask curve that mixes only partly, black and white pixels
+// The reduced tasks of veiling glare, local contour and local contrast give on
+// their vector rows (eight or sixteen pixels) the bytes of their one-pixel
+// form: strengths from darkening (local contrast's inverted mask) or none to full, a mask curve that mixes only partly, black and white pixels
 // among the noise (values limited at both ends), widths around the lane count,
 // panorama on and off, 1 thread and all.
 TEST_F(LocalContrastTest, ReducedLanesGiveTheOnePixelBytes)
@@ -297,7 +297,8 @@ TEST_F(LocalContrastTest, ReducedLanesGiveTheOnePixelBytes)
         void (*fill)(MP_Params&);
         float strengths[3];
     } drivers[] = {{"MP_calcPixelVeilingGlare", lcFillVeilingGlare, {0.0f, 0.35f, 1.0f}},
-                   {"MP_calcPixelLocalContour", lcFillLocalContour, {0.0f, 0.7f, 1.0f}}};
+                   {"MP_calcPixelLocalContour", lcFillLocalContour, {0.0f, 0.7f, 1.0f}},
+                   {"MP_calcPixelLocalContrast", lcFillLocalContrast, {0.1f, 0.6f, 1.0f}}};
     const float bell[6] = {0.0f, 0.5f, 0.8f, 0.8f, 0.5f, 0.0f};
     const int h = 6;
     for (const auto& driver : drivers)
@@ -443,7 +444,7 @@ TEST(DetailMaskTest, VectorRowsGiveTheBytesOfTheScalarRows)
 {
     startCore();
     std::mt19937 gen(60);
-    const int sizes[][2] = {{1, 3}, {2, 2}, {17, 4}, {18, 3}, {19, 5}, {50, 3}, {131, 6}};
+    const int sizes[][2] = {{1, 3}, {2, 2}, {17, 4}, {18, 3}, {19, 5}, {50, 3}, {131, 6}, {400, 6}};
     const int savedPanorama = MP_UI_GetPanoramaMode();
     for (const auto& size : sizes) {
         const int w = size[0], h = size[1];

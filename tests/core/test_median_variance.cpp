@@ -5,6 +5,7 @@
 
 #include "core/MP_calc_cpu.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_registry.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_median.h"
@@ -343,7 +344,9 @@ TEST_F(MedianVarianceTest, WidePicturesMatchThePlainLoopsInPlaceAndApartOnAnyThr
 // pixels and one-column pictures, both panorama modes, in place and apart, on
 // one thread and all cores. The gap fill runs its passes one by one in the
 // plain form and in one walk over the rows with AVX-512: 1 to 10 passes, tall
-// pictures whose row ranges are shorter than the passes.
+// pictures whose row ranges are shorter than the passes, and the walk's last
+// pass once more streaming its rows (every picture counted as large), whose
+// rows start on every even place within 16 bytes across the odd widths.
 TEST_F(MedianVarianceTest, EveryInstructionLevelGivesThePlainBytes)
 {
     const std::array<float, 6> kHalf{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
@@ -397,15 +400,19 @@ TEST_F(MedianVarianceTest, EveryInstructionLevelGivesThePlainBytes)
                 MP_UI_SetIdealThreadCount(1);
                 const int before = MP_SetInstructionLimit(0);
                 const auto plain = drivercheck::Run(d, c.params, pic.px, w, h, false);
-                for (int limit : {2, 3})
+                const uint64_t streamMin = MP_streamMinBytes;
+                for (auto [limit, streamed] : {std::pair<int, bool>{2, false}, {3, false}, {3, true}})
                     for (int threads : {1, allCores()})
                         for (bool inPlace : {false, true}) {
                             MP_SetInstructionLimit(limit);
                             MP_UI_SetIdealThreadCount(threads);
+                            MP_streamMinBytes = streamed ? 0 : streamMin;
                             EXPECT_EQ(drivercheck::Run(d, c.params, pic.px, w, h, inPlace), plain)
                                 << c.what << ", " << w << " x " << h << ", panorama " << panorama << ", level "
-                                << limit << ", " << threads << " threads" << (inPlace ? ", in place" : "");
+                                << limit << (streamed ? " streamed" : "") << ", " << threads << " threads"
+                                << (inPlace ? ", in place" : "");
                         }
+                MP_streamMinBytes = streamMin;
                 MP_SetInstructionLimit(before);
             }
     }

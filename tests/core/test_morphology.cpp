@@ -733,14 +733,16 @@ float ditherLevels(float s0) { return (1.0f - powf(s0, 0.001f)) * 65503.0f + 32.
 // as start and per-channel multipliers, error x 512) and the artefact
 // reduction's (a start picture of its own, one multiplier per pixel, error x
 // 128), on odd sizes, normal mode at 100 %, a blend mode at 60 % and a
-// four-shape mask, in place and apart, plain C++ and the widest instructions;
-// wide enough for rows that scan side by side in blocks, with rows left over.
+// four-shape mask, in place and apart, plain C++ and the widest instructions,
+// on one thread and on all cores; wide enough for rows that scan side by side
+// in blocks, with rows left over, and tall enough for many bands of four rows
+// and for more than 1024 rows.
 TEST_F(MorphologyTest, DiffusionDitherFollowsThePlainScan)
 {
     struct Size
     {
         int w, h;
-    } const sizes[] = {{1, 1}, {1, 6}, {2, 5}, {9, 1}, {31, 7}, {67, 4}, {451, 9}};
+    } const sizes[] = {{1, 1}, {1, 6}, {2, 5}, {9, 1}, {31, 7}, {67, 4}, {451, 9}, {333, 47}, {70, 1031}};
     struct Form
     {
         bool perPixel;
@@ -756,46 +758,49 @@ TEST_F(MorphologyTest, DiffusionDitherFollowsThePlainScan)
     const int before = MP_SetInstructionLimit(3);
     for (const Size& z : sizes)
         for (const Form& f : forms)
-            for (const Layer& l : layers)
+            for (const Layer& l : layers) {
+                const unsigned seed = unsigned(z.w * 131 + z.h);
+                const std::vector<uint16_t> src = drivercheck::Picture(z.w, z.h, seed);
+                const std::vector<uint16_t> other = drivercheck::Picture(z.w, z.h, seed + 7);
+                std::vector<uint16_t> flat(size_t(z.w) * size_t(z.h));
+                for (size_t i = 0; i < flat.size(); ++i)
+                    flat[i] = other[3 * i]; // black and white among them
+                const std::vector<uint16_t>& start = f.perPixel ? other : src;
+                const std::vector<uint16_t>& multipliers = f.perPixel ? flat : src;
+                MP_Params p = drivercheck::BaseParams();
+                if (l.mask)
+                    drivercheck::SetFourShapeMask(p.p[2]);
+                MP_calcPrepareGeometry(z.w, z.h, 2, &p);
+                const std::vector<uint16_t> expected = plainDiffusion(z.w, z.h, src, start, multipliers, f.perPixel,
+                                                                      f.levels, f.scale, l.mode, l.opacity, p);
                 for (int limit : {0, 3})
-                    for (bool inPlace : {false, true}) {
-                        MP_SetInstructionLimit(limit);
-                        const unsigned seed = unsigned(z.w * 131 + z.h);
-                        const std::vector<uint16_t> src = drivercheck::Picture(z.w, z.h, seed);
-                        const std::vector<uint16_t> other = drivercheck::Picture(z.w, z.h, seed + 7);
-                        std::vector<uint16_t> flat(size_t(z.w) * size_t(z.h));
-                        for (size_t i = 0; i < flat.size(); ++i)
-                            flat[i] = other[3 * i]; // black and white among them
-                        const std::vector<uint16_t>& start = f.perPixel ? other : src;
-                        const std::vector<uint16_t>& multipliers = f.perPixel ? flat : src;
-                        MP_Params p = drivercheck::BaseParams();
-                        if (l.mask)
-                            drivercheck::SetFourShapeMask(p.p[2]);
-                        MP_calcPrepareGeometry(z.w, z.h, 2, &p);
-                        const std::vector<uint16_t> expected =
-                            plainDiffusion(z.w, z.h, src, start, multipliers, f.perPixel, f.levels, f.scale, l.mode,
-                                           l.opacity, p);
-                        std::vector<uint16_t> in = src, out(src.size(), 4321);
-                        MP_DiffusionDither d;
-                        d.width = z.w;
-                        d.height = z.h;
-                        d.src = in.data();
-                        d.dst = inPlace ? in.data() : out.data();
-                        d.start = f.perPixel ? start.data() : in.data();
-                        d.multipliers = f.perPixel ? multipliers.data() : in.data();
-                        d.perPixel = f.perPixel;
-                        d.levels = f.levels;
-                        d.errorScale = f.scale;
-                        d.blendmode = l.mode;
-                        d.opacity = l.opacity;
-                        ASSERT_EQ(MP_RunDiffusionDither(d, &p), 0);
-                        EXPECT_EQ(inPlace ? in : out, expected)
-                            << z.w << " x " << z.h << ", levels " << f.levels << ", mode " << l.mode << ", mask "
-                            << l.mask << ", limit " << limit << ", in place " << inPlace;
-                        if (!inPlace) {
-                            EXPECT_EQ(in, src);
+                    for (int threads : {1, allCores()})
+                        for (bool inPlace : {false, true}) {
+                            MP_SetInstructionLimit(limit);
+                            MP_UI_SetIdealThreadCount(threads);
+                            std::vector<uint16_t> in = src, out(src.size(), 4321);
+                            MP_DiffusionDither d;
+                            d.width = z.w;
+                            d.height = z.h;
+                            d.src = in.data();
+                            d.dst = inPlace ? in.data() : out.data();
+                            d.start = f.perPixel ? start.data() : in.data();
+                            d.multipliers = f.perPixel ? multipliers.data() : in.data();
+                            d.perPixel = f.perPixel;
+                            d.levels = f.levels;
+                            d.errorScale = f.scale;
+                            d.blendmode = l.mode;
+                            d.opacity = l.opacity;
+                            ASSERT_EQ(MP_RunDiffusionDither(d, &p), 0);
+                            EXPECT_EQ(inPlace ? in : out, expected)
+                                << z.w << " x " << z.h << ", levels " << f.levels << ", mode " << l.mode
+                                << ", mask " << l.mask << ", limit " << limit << ", " << threads
+                                << " threads, in place " << inPlace;
+                            if (!inPlace) {
+                                EXPECT_EQ(in, src);
+                            }
                         }
-                    }
+            }
     MP_SetInstructionLimit(before);
 }
 
