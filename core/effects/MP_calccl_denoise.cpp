@@ -1023,30 +1023,36 @@ void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams t)
 namespace {
 
 #if defined(MP_ROWS3_WIDE)
-// The same as 16-bit rows (weights as for averageWordRows).
-LumWordRows3 ringLumWordRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw,
-                             MP_rows3::RowRing<uint16_t>& ring, int y, const MP_FramePass::Rows3& rows)
+// The neighbour luminances of the window rows `rows` of row y from a task's
+// ring: make(r, out) works the luminances of row r (read from the window row
+// it is) into out.
+template <typename Lum, typename T, typename Make>
+Lum ringRows3(const DeNoiseAverageTaskVariables& v, MP_rows3::RowRing<T>& ring, int y,
+              const MP_FramePass::Rows3& rows, Make&& make)
 {
-    const auto fill = [&](int r, uint16_t* out) {
-        lumWordsAvx512(r == y ? rows.mid : (r < y ? rows.up : rows.down), v.frame.width, lw, out);
-    };
-    const uint16_t* up = ring.row(MP_imax(y - 1, 0), fill);
-    const uint16_t* mid = ring.row(y, fill);
-    const uint16_t* down = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
+    const auto fill = [&](int r, T* out) { make(r == y ? rows.mid : (r < y ? rows.up : rows.down), out); };
+    const T* up = ring.row(MP_imax(y - 1, 0), fill);
+    const T* mid = ring.row(y, fill);
+    const T* down = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
     return {up, mid, down};
 }
 
-// The neighbour luminances of the window rows `rows` of row y from a task's ring.
+// As 32-bit rows.
 LumRows3 ringLumRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw, MP_rows3::RowRing<uint32_t>& ring,
                      int y, const MP_FramePass::Rows3& rows)
 {
-    const auto fill = [&](int r, uint32_t* out) {
-        lumColumnsAvx2(r == y ? rows.mid : (r < y ? rows.up : rows.down), 0, v.frame.width, lw, out);
-    };
-    const uint32_t* up = ring.row(MP_imax(y - 1, 0), fill);
-    const uint32_t* mid = ring.row(y, fill);
-    const uint32_t* down = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
-    return {up, mid, down};
+    return ringRows3<LumRows3>(v, ring, y, rows, [&](const uint16_t* row, uint32_t* out) {
+        lumColumnsAvx2(row, 0, v.frame.width, lw, out);
+    });
+}
+
+// As 16-bit rows (weights as for averageWordRows).
+LumWordRows3 ringLumWordRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw,
+                             MP_rows3::RowRing<uint16_t>& ring, int y, const MP_FramePass::Rows3& rows)
+{
+    return ringRows3<LumWordRows3>(v, ring, y, rows, [&](const uint16_t* row, uint16_t* out) {
+        lumWordsAvx512(row, v.frame.width, lw, out);
+    });
 }
 #endif
 
