@@ -25,6 +25,7 @@
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_rows3_simd.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -1023,30 +1024,36 @@ void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams t)
 namespace {
 
 #if defined(MP_ROWS3_WIDE)
-// The same as 16-bit rows (weights as for averageWordRows).
-LumWordRows3 ringLumWordRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw,
-                             MP_rows3::RowRing<uint16_t>& ring, int y, const MP_FramePass::Rows3& rows)
+// The neighbour luminances of the window rows `rows` of row y from a task's
+// ring: make(r, out) works the luminances of row r (read from the window row
+// it is) into out.
+template <typename Lum, typename T, typename Make>
+Lum ringRows3(const DeNoiseAverageTaskVariables& v, MP_rows3::RowRing<T>& ring, int y,
+              const MP_FramePass::Rows3& rows, Make&& make)
 {
-    const auto fill = [&](int r, uint16_t* out) {
-        lumWordsAvx512(r == y ? rows.mid : (r < y ? rows.up : rows.down), v.frame.width, lw, out);
-    };
-    const uint16_t* up = ring.row(MP_imax(y - 1, 0), fill);
-    const uint16_t* mid = ring.row(y, fill);
-    const uint16_t* down = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
+    const auto fill = [&](int r, T* out) { make(r == y ? rows.mid : (r < y ? rows.up : rows.down), out); };
+    const T* up = ring.row(MP_imax(y - 1, 0), fill);
+    const T* mid = ring.row(y, fill);
+    const T* down = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
     return {up, mid, down};
 }
 
-// The neighbour luminances of the window rows `rows` of row y from a task's ring.
+// As 32-bit rows.
 LumRows3 ringLumRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw, MP_rows3::RowRing<uint32_t>& ring,
                      int y, const MP_FramePass::Rows3& rows)
 {
-    const auto fill = [&](int r, uint32_t* out) {
-        lumColumnsAvx2(r == y ? rows.mid : (r < y ? rows.up : rows.down), 0, v.frame.width, lw, out);
-    };
-    const uint32_t* up = ring.row(MP_imax(y - 1, 0), fill);
-    const uint32_t* mid = ring.row(y, fill);
-    const uint32_t* down = ring.row(MP_imin(y + 1, v.frame.height - 1), fill);
-    return {up, mid, down};
+    return ringRows3<LumRows3>(v, ring, y, rows, [&](const uint16_t* row, uint32_t* out) {
+        lumColumnsAvx2(row, 0, v.frame.width, lw, out);
+    });
+}
+
+// As 16-bit rows (weights as for averageWordRows).
+LumWordRows3 ringLumWordRows(const DeNoiseAverageTaskVariables& v, const LumWeights& lw,
+                             MP_rows3::RowRing<uint16_t>& ring, int y, const MP_FramePass::Rows3& rows)
+{
+    return ringRows3<LumWordRows3>(v, ring, y, rows, [&](const uint16_t* row, uint16_t* out) {
+        lumWordsAvx512(row, v.frame.width, lw, out);
+    });
 }
 #endif
 
@@ -1065,6 +1072,30 @@ void averagePlainTask(TaskFuncParams t)
     }
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
         averageSpan(v, p, lw, panorama, v.frame.rows3(y), 0, v.frame.width, v.frame.dstRow(y));
+}
+
+// The columns [first, end) of row y whose effect the frame's tail may use:
+// beside every additive shape of the mask that reaches the row a pixel has
+// opacity 0 and keeps its source.
+struct AverageColumns
+{
+    int first, end;
+};
+AverageColumns averageMaskedColumns(const MP_Params* p, int y, int width, MP_GeometryRow& mask)
+{
+    if (!p->geometry_needed)
+        return {0, width};
+    MP_calcGeometryRow(y, p, &mask);
+    if (mask.uncovered > 0.0f)
+        return {0, width};
+    int64_t first = width, end = 0;
+    for (int i = 0; i < mask.add.count; ++i) {
+        first = std::min<int64_t>(first, mask.add.first[i]);
+        end = std::max<int64_t>(end, int64_t(mask.add.first[i]) + mask.add.span[i]);
+    }
+    first = std::max<int64_t>(first, 0);
+    end = std::min<int64_t>(end, width);
+    return first < end ? AverageColumns{int(first), int(end)} : AverageColumns{0, 0};
 }
 
 // The effect of a row given to the frame's tail, by column.
@@ -1102,21 +1133,28 @@ void MP_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
                          reinterpret_cast<float*>(slot.as<uint32_t>() + 4 * size_t(width)),
                          reinterpret_cast<float*>(slot.as<uint32_t>() + 5 * size_t(width))};
     MP_rows3::RowRing<uint16_t> wordRing(reinterpret_cast<uint16_t*>(slot.as<uint32_t>()), width);
+    // Columns the mask leaves out keep their source whatever their effect: the
+    // rows hold values of earlier rows there (or 0), never read into a result.
+    std::fill(e[0], e[0] + 3 * size_t(width), 0.0f);
     const bool wide = MP_rows3::useAvx2() && width >= 3;
     const bool words = wide && MP_UseAvx512() && averageWordRows(lw);
+    MP_GeometryRow mask;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const MP_FramePass::Rows3 rows = v.frame.rows3(y);
-        int x = 0;
+        const AverageColumns cols = averageMaskedColumns(p, y, width, mask);
+        int x = cols.first;
 #if defined(MP_ROWS3_WIDE)
-        if (words) {
-            averageEffectRow(v, p, lw, panorama, rows, 0, 1, e);
-            x = averageColumnsAvx512(v, p, rows, ringLumWordRows(v, lw, wordRing, y, rows), 1, width - 1, nullptr, e);
-        } else if (wide) {
-            averageEffectRow(v, p, lw, panorama, rows, 0, 1, e);
-            x = averageEffectAvx2(v, p, rows, ringLumRows(v, lw, ring, y, rows), 1, width - 1, e);
+        // The wide rules on the columns with both neighbours.
+        const int from = MP_imax(cols.first, 1), to = MP_imax(from, MP_imin(cols.end, width - 1));
+        if (to > from && words) {
+            averageEffectRow(v, p, lw, panorama, rows, cols.first, from, e);
+            x = averageColumnsAvx512(v, p, rows, ringLumWordRows(v, lw, wordRing, y, rows), from, to, nullptr, e);
+        } else if (to > from && wide) {
+            averageEffectRow(v, p, lw, panorama, rows, cols.first, from, e);
+            x = averageEffectAvx2(v, p, rows, ringLumRows(v, lw, ring, y, rows), from, to, e);
         }
 #endif
-        averageEffectRow(v, p, lw, panorama, rows, x, width, e);
+        averageEffectRow(v, p, lw, panorama, rows, x, cols.end, e);
         MP_FrameFullRowsLanes(v.frame, p, y, y + 1, AverageEffectRow{e[0], e[1], e[2]});
     }
 }

@@ -3,7 +3,9 @@
 // pictures wider than a span, the frame contract and the progress they report.
 
 #include "core/MP_calc_cpu.h"
+#include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_denoise.h"
 #include "core/effects/MP_calccl_rows3_simd.h"
@@ -173,7 +175,8 @@ std::vector<uint16_t> subSharpenReference(const SubPicture& pic, float c, float 
 
 // --- Averaging denoise: plain reference -----------------------------------------------------
 
-std::vector<uint16_t> averageReference(const SubPicture& pic, float s, const float curve[6], bool panorama)
+// The effect of every pixel on the 0..1 scale, three values a pixel.
+std::vector<float> averageReferenceEffect(const SubPicture& pic, float s, const float curve[6], bool panorama)
 {
     std::vector<float> T(65536), T2(65536);
     for (int d = 0; d < 65536; ++d)
@@ -181,7 +184,7 @@ std::vector<uint16_t> averageReference(const SubPicture& pic, float s, const flo
     MP_cubicSplineTable(0, 65536, T2.data(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, curve[0], curve[1], curve[2],
                         curve[3], curve[4], curve[5]);
     const int wr = int(16383.0f * 0.299f), wg = int(16383.0f * 0.587f), wb = int(16383.0f * 0.114f);
-    std::vector<uint16_t> out(pic.px.size());
+    std::vector<float> out(pic.px.size());
     for (int y = 0; y < pic.h; ++y)
         for (int x = 0; x < pic.w; ++x) {
             const uint16_t* c = pic.at(x, y);
@@ -206,12 +209,21 @@ std::vector<uint16_t> averageReference(const SubPicture& pic, float s, const flo
             const float J = w * 0.11111111f;
             const float k = (1.0f - J) * 1.6954469e-06f;
             const float m = T2[size_t(Lc)];
-            for (int ch = 0; ch < 3; ++ch) {
-                const float e = v[ch] * (1.0f - m) + (v[ch] * J + float(S[ch]) * k) * m;
+            for (int ch = 0; ch < 3; ++ch)
                 out[(size_t(y) * size_t(pic.w) + size_t(x)) * 3 + size_t(ch)] =
-                    e <= 0.0f ? 0 : (e >= 1.0f ? 65535 : uint16_t(int(65535.0f * e)));
-            }
+                    v[ch] * (1.0f - m) + (v[ch] * J + float(S[ch]) * k) * m;
         }
+    return out;
+}
+
+std::vector<uint16_t> averageReference(const SubPicture& pic, float s, const float curve[6], bool panorama)
+{
+    const std::vector<float> effect = averageReferenceEffect(pic, s, curve, panorama);
+    std::vector<uint16_t> out(effect.size());
+    for (size_t i = 0; i < effect.size(); ++i) {
+        const float e = effect[i];
+        out[i] = e <= 0.0f ? 0 : (e >= 1.0f ? 65535 : uint16_t(int(65535.0f * e)));
+    }
     return out;
 }
 
@@ -478,6 +490,55 @@ TEST_F(DenoiseSubstepTest, AverageDenoiseMatchesThePlainRuleWithSideColumnsInBot
     EXPECT_EQ(pixelOf(substepRun("MP_calcPixelDeNoiseAverage", p, sides), 8, 0, 1)[0], drivercheck::ScaledSource(20000, false));
     MP_UI_SetPanoramaMode(1);
     EXPECT_GT(pixelOf(substepRun("MP_calcPixelDeNoiseAverage", p, sides), 8, 0, 1)[0], 20100);
+}
+
+// The full path lays the effect over the source by blend mode, layer opacity
+// and mask: with a mask of shapes that leave columns and rows out, every pixel
+// the mask reaches gets the plain effect through the frame's tail, every other
+// pixel its scaled source, at every instruction level, in both modes.
+TEST_F(DenoiseSubstepTest, AverageDenoiseFullPathLaysThePlainEffectWhereverTheMaskReaches)
+{
+    const SubPicture pic = subNoisy(301, 67, 43);
+    for (bool panorama : {false, true})
+        for (int limit : {0, 2, 3}) {
+            MP_UI_SetPanoramaMode(panorama ? 1 : 0);
+            MP_Params p = drivercheck::BaseParams();
+            averageFill(p, 0.45f, kRisingCurve);
+            p.p[2][0] = 12.0f;
+            p.p[2][1] = 50.0f;
+            drivercheck::SetFourShapeMask(p.p[3]);
+            std::vector<uint16_t> out(pic.px.size());
+            const int before = MP_SetInstructionLimit(limit);
+            ASSERT_EQ(MP_calcPixelDeNoiseAverage(pic.w, pic.h, const_cast<uint16_t*>(pic.px.data()), out.data(), 6, 6, &p), 0);
+            MP_SetInstructionLimit(before);
+            ASSERT_GT(p.geometry_needed, 0);
+            const std::vector<float> effect = averageReferenceEffect(pic, 0.45f, kRisingCurve, panorama);
+            MP_FramePass frame;
+            frame.set(pic.w, pic.h, pic.px.data(), nullptr, p.p[2]);
+            int wrong = 0, outside = 0;
+            MP_GeometryRow mask;
+            for (int y = 0; y < pic.h; ++y) {
+                MP_calcGeometryRow(y, &p, &mask);
+                for (int x = 0; x < pic.w; ++x) {
+                    const size_t i = (size_t(y) * size_t(pic.w) + size_t(x)) * 3;
+                    const uint16_t* c = pic.at(x, y);
+                    const float m = MP_calcGeometryRowOpacity(mask, x);
+                    uint16_t expected[3];
+                    if (m <= 0.0f) {
+                        MP_StoreSourcePixel(expected, c[0] * kSubUnit, c[1] * kSubUnit, c[2] * kSubUnit);
+                        ++outside;
+                    } else {
+                        MP_StoreLayeredPixel(expected, frame.layer.blendmode, frame.layer.opacity, c[0] * kSubUnit,
+                                             c[1] * kSubUnit, c[2] * kSubUnit, effect[i], effect[i + 1],
+                                             effect[i + 2], m);
+                    }
+                    wrong += !std::equal(expected, expected + 3, out.begin() + std::ptrdiff_t(i));
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "panorama " << panorama << " limit " << limit;
+            EXPECT_GT(outside, pic.w * pic.h / 10) << "the mask leaves pixels out";
+            EXPECT_LT(outside, pic.w * pic.h / 2) << "the mask reaches most pixels";
+        }
 }
 
 TEST_F(DenoiseSubstepTest, ProgressAfterEveryFourthOrEighthChunk)
