@@ -27,6 +27,15 @@ extern int32_t MP_geo_xspan[MP_MAX_GEOMETRYSETS];
 // Prepares the mask of the geometry records in `slot` for a width x height picture:
 // rewrites the records in place, fills the block's geometry fields and the tables.
 void MP_calcPrepareGeometry(int width, int height, int slot, MP_Params* params);
+// Whether mask slot `slot` holds a shape: a record whose mode is not 0, as
+// MP_calcPrepareGeometry counts them. Known before the mask is prepared.
+inline bool MP_GeometrySlotHasShape(const MP_Params& params, int slot)
+{
+    for (int g = 0; g < MP_MAX_GEOMETRYSETS; ++g)
+        if (params.p[slot][8 * g] != 0.0f)
+            return true;
+    return false;
+}
 // Makes sure the tables hold max(width, height) pairs per record and `height` rows.
 // Returns 0, or -1 when a table cannot be had (then all tables are freed).
 int MP_geometryAllocBuffers(int width, int height);

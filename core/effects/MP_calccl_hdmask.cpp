@@ -57,16 +57,6 @@ void blendRows(TaskFuncParams t)
     }
 }
 
-// Whether the run has a selective mask: the filter's geometry preparation
-// counts every record of slot 9 whose mode is not 0.
-bool hasSelectiveMask(const MP_Params& params)
-{
-    for (int g = 0; g < MP_MAX_GEOMETRYSETS; ++g)
-        if (params.p[9][8 * g] != 0.0f)
-            return true;
-    return false;
-}
-
 // The detail mask of the source: luminance picture, detail measure, stretch,
 // smoothing, stretch again (also when nothing was smoothed), inversion.
 void buildDetailMask(MP_LumMaskTaskVars& m, const MP_DetailMaskSettings& s, MP_Params* params)
@@ -97,7 +87,7 @@ int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void*
     // through the mask as it writes dst: the mask comes first, and there is no
     // filtered picture and no blend pass. With one, the filter writes a
     // picture of its own and the blend follows.
-    const bool direct = !hasSelectiveMask(*params);
+    const bool direct = !MP_GeometrySlotHasShape(*params, 9);
     MP_Owned planeOwned, filteredOwned, lumOwned, maskOwned, mapOwned;
     float* plane = static_cast<float*>(planeOwned.p = MP_AllocLarge(size_t(planeBytes)));
     uint16_t* filtered = nullptr;

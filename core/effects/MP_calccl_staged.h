@@ -61,12 +61,7 @@ inline void MP_StagedRows(const TaskFuncParams& t)
 inline bool MP_StagedPassMayLayer(const MP_Params& params, int layerSlot, int maskSlot)
 {
     const MP_LayerParams layer = MP_LayerParams::decode(params.p[layerSlot]);
-    if (layer.blendmode > 0 || layer.opacity < 1.0f)
-        return true;
-    for (int g = 0; g < MP_MAX_GEOMETRYSETS; ++g)
-        if (params.p[maskSlot][8 * g] != 0.0f)
-            return true;
-    return false;
+    return layer.blendmode > 0 || layer.opacity < 1.0f || MP_GeometrySlotHasShape(params, maskSlot);
 }
 
 // The working copy (or the source, when no step ran) into dst on all cores,
