@@ -40,6 +40,7 @@ constexpr int kMaskSlot = 3;         // averaging denoise: the selective mask
 constexpr int kSubMaskSlot = 2;      // sub-step: the selective mask
 constexpr float kNinth = 0.11111111f;
 constexpr float kNinthUnit = 1.6954469e-06f; // 1 / (9 x 65535)
+constexpr int kReadAhead = 3 * 256;  // values (256 pixels) a row is asked for ahead of its reads
 
 // The neighbour luminance of both: 14-bit integer weights of 16383 (not
 // 16384), each limited to 0..16383 so that three products fit 32 bits unsigned.
@@ -729,10 +730,13 @@ MP_DENOISE_AVX512 void columnSumsAvx512(const uint16_t* up, const uint16_t* mid,
     const int values = 3 * count;
     const size_t o = size_t(x0) * 3;
     int j = 0;
-    for (; j + 16 <= values; j += 16)
+    for (; j + 16 <= values; j += 16) {
+        // The bottom row is new to the task's rows: asked for ahead of its sums.
+        _mm_prefetch(reinterpret_cast<const char*>(down + o + j + kReadAhead), _MM_HINT_T0);
         _mm512_storeu_si512(cs + j, _mm512_add_epi32(_mm512_add_epi32(MP_rows3::widen16(up + o + j),
                                                                       MP_rows3::widen16(mid + o + j)),
                                                      MP_rows3::widen16(down + o + j)));
+    }
     for (; j < values; ++j)
         cs[j] = int32_t(up[o + j]) + mid[o + j] + down[o + j];
 }
@@ -838,6 +842,9 @@ MP_DENOISE_AVX512 void lumWordsAvx512(const uint16_t* row, int count, const LumW
                   wb = _mm512_set1_epi32(int32_t(lw.b));
     int x = 0;
     for (; x + 16 <= count; x += 16) {
+        // A row is worked once, when it first comes into the windows: asked for ahead.
+        _mm_prefetch(reinterpret_cast<const char*>(row + 3 * x + kReadAhead), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(row + 3 * x + kReadAhead + 32), _MM_HINT_T0);
         const __m512i sum = MP_rows3::weighted16(row + 3 * x, wr, wg, wb);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm512_cvtepi32_epi16(_mm512_srli_epi32(sum, 14)));
     }
