@@ -339,6 +339,13 @@ struct CentreLightStep
                                       const MP_LanePlace& at) const
     {
         const __m256 p = exponent(at);
+        if (_mm256_movemask_ps(_mm256_cmp_ps(p, MP_Set8(1.0f), _CMP_EQ_OQ)) == 0xFF) {
+            // Exponent 1 at all eight pixels (inside the circle when the centre's
+            // slider is at 0.5, outside it when the edge's is): powf(v, 1) is v.
+            e = s;
+            around[0] = around[1] = s;
+            return 0;
+        }
         __m256 a[2];
         int again = MP_PowBracket8(*v.pow, at.raw.r, s.r, p, e.r, a);
         for (int i = 0; i < 2; ++i)
