@@ -220,15 +220,14 @@ MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const 
 // The detail measure; local contrast divides the 3 x 3 sum by 9, the masked
 // variant multiplies it by 0.11111111.
 template <bool DivideByNine>
-void detailRows(TaskFuncParams t)
+void detailRows(const MP_LumMaskTaskVars& v, int first, int end)
 {
-    const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
     const int W = v.width, H = v.height;
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     const float p = sqrtf(v.q) * -0.799f + 0.8f;
     const float b = ((1.0f - v.q) * 0.99f + 0.01f) * 0.0001f;
     const float k = kUnit;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    for (int y = first; y < end; ++y) {
         const uint16_t* L = v.lumPicture;
         const uint16_t* ra = L + size_t(y > 0 ? y - 1 : y) * size_t(W);
         const uint16_t* rc = L + size_t(y) * size_t(W);
@@ -275,10 +274,16 @@ void detailRows(TaskFuncParams t)
     }
 }
 
+template <bool DivideByNine>
+void detailTask(TaskFuncParams t)
+{
+    detailRows<DivideByNine>(*MP_TaskVariables<MP_LumMaskTaskVars>(t), MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
+}
+
 } // namespace
 
-void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t) { detailRows<false>(t); }
-void MP_TaskPreDetf323x3_calcPixelLocalContrast(TaskFuncParams t) { detailRows<true>(t); }
+void MP_TaskPreDetf323x3_calcPixelMask(TaskFuncParams t) { detailTask<false>(t); }
+void MP_TaskPreDetf323x3_calcPixelLocalContrast(TaskFuncParams t) { detailTask<true>(t); }
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
@@ -307,6 +312,7 @@ MP_LUMMASK512 void maskRange32(const uint16_t* m, int count, int& lo, int& hi)
 // The stretch of sixteen mask values in place: the quotient of integers below
 // 2^30 by at most 65535 in double precision is never rounded up to the next
 // integer, so its truncation is the integer quotient.
+template <bool Invert>
 MP_LUMMASK512 void stretch16(uint16_t* mask, int m, double range)
 {
     const __m512i v = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask)));
@@ -317,36 +323,50 @@ MP_LUMMASK512 void stretch16(uint16_t* mask, int m, double range)
     const __m256i q0 = _mm512_cvttpd_epi32(_mm512_div_pd(_mm512_cvtepi32_pd(_mm512_castsi512_si256(n)), d));
     const __m256i q1 = _mm512_cvttpd_epi32(_mm512_div_pd(_mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(n, 1)), d));
     const __m512i q = _mm512_inserti64x4(_mm512_castsi256_si512(q0), q1, 1);
-    const __m512i value = _mm512_min_epi32(_mm512_slli_epi32(q, 2), _mm512_set1_epi32(65535));
+    __m512i value = _mm512_min_epi32(_mm512_slli_epi32(q, 2), _mm512_set1_epi32(65535));
+    if (Invert)
+        value = _mm512_sub_epi32(_mm512_set1_epi32(65535), value);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(mask), _mm512_cvtepi32_epi16(value));
 }
 
-} // namespace
-#pragma GCC diagnostic pop
+// The smallest non-zero and the largest value of mask row y into lo and hi.
+void rowRange(const MP_LumMaskTaskVars& v, int y, int& lo, int& hi)
+{
+    const int wide = MP_UseAvx512() ? v.width / 32 * 32 : 0;
+    const uint16_t* m = v.mask + size_t(y) * size_t(v.width);
+    if (wide)
+        maskRange32(m, wide, lo, hi);
+    for (int x = wide; x < v.width; ++x) {
+        const int value = m[x];
+        if (value == 0)
+            continue;
+        lo = MP_imin(lo, value);
+        hi = MP_imax(hi, value);
+    }
+}
 
-void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams t)
+// The minimum and maximum of the rows of the range word into the slot of
+// word 2; with Detail the rows' detail measure first, each row ranged while
+// it is at hand.
+template <bool Detail>
+void rangeTask(TaskFuncParams t)
 {
     MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
     const int slot = MP_RangeFirst(t.w[2]);
-    const int wide = MP_UseAvx512() ? v.width / 32 * 32 : 0;
     int lo = 65535, hi = 0;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const uint16_t* m = v.mask + size_t(y) * size_t(v.width);
-        if (wide)
-            maskRange32(m, wide, lo, hi);
-        for (int x = wide; x < v.width; ++x) {
-            const int value = m[x];
-            if (value == 0)
-                continue;
-            lo = MP_imin(lo, value);
-            hi = MP_imax(hi, value);
-        }
+        if (Detail)
+            detailRows<false>(v, y, y + 1);
+        rowRange(v, y, lo, hi);
     }
     v.taskMin[slot] = lo;
     v.taskMax[slot] = hi;
 }
 
-void MP_TaskPreDetNorm_calcPixelMask(TaskFuncParams t)
+// The stretch between the combined minimum and maximum, stored plain or
+// inverted.
+template <bool Invert>
+void normTask(TaskFuncParams t)
 {
     const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
     const int m = v.min;
@@ -355,14 +375,48 @@ void MP_TaskPreDetNorm_calcPixelMask(TaskFuncParams t)
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         uint16_t* mask = v.mask + size_t(y) * size_t(v.width);
         for (int x = 0; x < wide; x += 16)
-            stretch16(mask + x, m, double(M - m));
+            stretch16<Invert>(mask + x, m, double(M - m));
         for (int x = wide; x < v.width; ++x) {
             // 64-bit: below a minimum of 65535 (a mask of zeros) the product leaves 32 bits.
             const int64_t value = 4 * ((int64_t(mask[x]) - m) * 16383 / (M - m));
-            mask[x] = uint16_t(value < 0 ? 0 : (value > 65535 ? 65535 : value));
+            const int stretched = int(value < 0 ? 0 : (value > 65535 ? 65535 : value));
+            mask[x] = uint16_t(Invert ? 65535 - stretched : stretched);
         }
     }
 }
+
+void detailRangeTask(TaskFuncParams t) { rangeTask<true>(t); }
+void normInvertTask(TaskFuncParams t) { normTask<true>(t); }
+
+// The minimum-maximum split of `task` over the rows, then the combined result.
+void runRangeSplit(MP_TaskFunc task, MP_LumMaskTaskVars* vars, MP_Params* params)
+{
+    MP_CoreLock lock;
+    const int n = MP_imin(MP_idealThreadCount, MP_LUMMASK_MAX_TASKS);
+    for (int i = 0; i < MP_LUMMASK_MAX_TASKS; ++i) {
+        vars->taskMin[i] = 65535;
+        vars->taskMax[i] = 0;
+    }
+    MP_Split split;
+    split.count = vars->height;
+    split.tasks = n;
+    // Slots of empty ranges keep their neutral values.
+    MP_RunSplitPass(task, MP_TaskParams(params, vars), split,
+                    [](TaskFuncParams& t, int slot) { t.w[2] = MP_PackRange(slot, 0); });
+    int lo = 65535, hi = 0;
+    for (int i = 0; i < n; ++i) {
+        lo = MP_imin(lo, vars->taskMin[i]);
+        hi = MP_imax(hi, vars->taskMax[i]);
+    }
+    vars->min = lo;
+    vars->max = hi;
+}
+
+} // namespace
+#pragma GCC diagnostic pop
+
+void MP_TaskPreDetMinMax_calcPixelMask(TaskFuncParams t) { rangeTask<false>(t); }
+void MP_TaskPreDetNorm_calcPixelMask(TaskFuncParams t) { normTask<false>(t); }
 
 void MP_TaskPreDetInvert_calcPixelMask(TaskFuncParams t)
 {
@@ -409,30 +463,19 @@ void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams t)
 
 void MP_RunMaskMinMaxPass(MP_LumMaskTaskVars* vars, MP_Params* params)
 {
-    MP_CoreLock lock;
-    const int n = MP_imin(MP_idealThreadCount, MP_LUMMASK_MAX_TASKS);
-    for (int i = 0; i < MP_LUMMASK_MAX_TASKS; ++i) {
-        vars->taskMin[i] = 65535;
-        vars->taskMax[i] = 0;
-    }
-    MP_Split split;
-    split.count = vars->height;
-    split.tasks = n;
-    // Slots of empty ranges keep their neutral values.
-    MP_RunSplitPass(MP_TaskPreDetMinMax_calcPixelMask, MP_TaskParams(params, vars), split,
-                    [](TaskFuncParams& t, int slot) { t.w[2] = MP_PackRange(slot, 0); });
-    int lo = 65535, hi = 0;
-    for (int i = 0; i < n; ++i) {
-        lo = MP_imin(lo, vars->taskMin[i]);
-        hi = MP_imax(hi, vars->taskMax[i]);
-    }
-    vars->min = lo;
-    vars->max = hi;
+    runRangeSplit(MP_TaskPreDetMinMax_calcPixelMask, vars, params);
 }
 
-void MP_RunMaskStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params)
+void MP_RunMaskStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params, bool invert)
 {
     MP_RunMaskMinMaxPass(vars, params);
+    MP_RunRowPass(invert ? normInvertTask : MP_TaskPreDetNorm_calcPixelMask, MP_TaskParams(params, vars),
+                  vars->height);
+}
+
+void MP_RunDetailStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params)
+{
+    runRangeSplit(detailRangeTask, vars, params);
     MP_RunRowPass(MP_TaskPreDetNorm_calcPixelMask, MP_TaskParams(params, vars), vars->height);
 }
 

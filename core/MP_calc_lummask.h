@@ -49,8 +49,13 @@ void MP_TaskPreDetShow_calcPixelMask(TaskFuncParams t);
 // The minimum-maximum pass: at most 32 tasks over the rows, then the combined
 // minimum and maximum in vars->min and vars->max (65535 and 0 for a zero mask).
 void MP_RunMaskMinMaxPass(MP_LumMaskTaskVars* vars, MP_Params* params);
-// The minimum-maximum pass, then the stretch of the mask between the results.
-void MP_RunMaskStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params);
+// The minimum-maximum pass, then the stretch of the mask between the results,
+// stored as 65535 - value when `invert`.
+void MP_RunMaskStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params, bool invert = false);
+// The detail measure of the masked effects (MP_TaskPreDetf323x3_calcPixelMask)
+// with the minimum-maximum pass on each row as it is measured, then the
+// stretch: the bytes of those three passes run one after the other.
+void MP_RunDetailStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params);
 
 // The mask sliders of the masked detail effects, slots 2 to 6: "Details",
 // "Maske glätten", "Luminanz addieren", "Maske invertieren", "Maske anzeigen".

@@ -63,12 +63,9 @@ void buildDetailMask(MP_LumMaskTaskVars& m, const MP_DetailMaskSettings& s, MP_P
 {
     const TaskFuncParams t = MP_TaskParams(params, &m);
     MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, t, m.height);
-    MP_RunRowPass(MP_TaskPreDetf323x3_calcPixelMask, t, m.height);
-    MP_RunMaskStretchPass(&m, params);
+    MP_RunDetailStretchPass(&m, params);
     MP_SmoothDetailMask(m.mask, m.width, m.height, s.blurRadius);
-    MP_RunMaskStretchPass(&m, params);
-    if (s.invert)
-        MP_RunRowPass(MP_TaskPreDetInvert_calcPixelMask, t, m.height);
+    MP_RunMaskStretchPass(&m, params, s.invert);
 }
 
 int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void* dst, int srcBytes, int dstBytes,

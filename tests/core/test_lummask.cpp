@@ -290,4 +290,49 @@ TEST_F(LumMask, PassesGiveTheSameBytesOnAnyThreadCount)
     });
 }
 
+// The detail measure ranged row by row as it is measured, and the stretch that
+// inverts as it stores, give the bytes of the separate passes run one after
+// the other (measure, range, stretch, smoothing, range, stretch, inversion),
+// on odd widths, plain and in vector lanes, on one thread and on all cores.
+TEST_F(LumMask, FusedPassesGiveTheBytesOfTheSeparatePasses)
+{
+    struct Case
+    {
+        int W;
+        float q, e;
+        bool invert;
+    } cases[] = {{31, 0.6f, -0.3f, true}, {77, 0.2f, 0.4f, false}, {53, 1.0f, 0.0f, true}};
+    for (const Case& c : cases)
+        for (const int limit : {0, 3}) {
+            const int before = MP_SetInstructionLimit(limit);
+            prims::expectSameForThreadCounts([&](int h) {
+                const auto src = prims::randomPicture<uint16_t>(size_t(c.W) * h * 3, unsigned(h) + 5);
+                std::vector<uint16_t> L(size_t(c.W) * h);
+                vars.width = c.W;
+                vars.height = h;
+                vars.lumSource = src.data();
+                vars.colourMap = nullptr;
+                vars.lumPicture = L.data();
+                MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, MP_TaskParams(&params, &vars), h);
+                auto separate = detail(L, c.W, h, c.q, c.e, 1.0f);
+                vars.mask = separate.data();
+                MP_RunMaskStretchPass(&vars, &params);
+                MP_SmoothDetailMask(separate.data(), c.W, h, 3.0f);
+                MP_RunMaskMinMaxPass(&vars, &params);
+                MP_RunRowPass(MP_TaskPreDetNorm_calcPixelMask, MP_TaskParams(&params, &vars), h);
+                if (c.invert)
+                    MP_RunRowPass(MP_TaskPreDetInvert_calcPixelMask, MP_TaskParams(&params, &vars), h);
+
+                std::vector<uint16_t> fused(size_t(c.W) * h, 1);
+                vars.mask = fused.data();
+                MP_RunDetailStretchPass(&vars, &params);
+                MP_SmoothDetailMask(fused.data(), c.W, h, 3.0f);
+                MP_RunMaskStretchPass(&vars, &params, c.invert);
+                EXPECT_TRUE(fused == separate) << "width " << c.W << " height " << h << " level " << limit;
+                return fused;
+            });
+            MP_SetInstructionLimit(before);
+        }
+}
+
 } // namespace
