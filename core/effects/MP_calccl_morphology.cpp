@@ -697,9 +697,15 @@ int morphologyDriver(int width, int height, void* src, void* dst, MP_Params* par
         const bool staged = full || src == dst;
         v.in = static_cast<const uint16_t*>(src);
         v.out = staged ? scratch : static_cast<uint16_t*>(dst);
-        // One row range per thread: a range makes about n (n + 1) rows of
-        // its neighbours' twice, so the fewer ends the better.
-        MP_RunRowPass(pass, MorphologyTaskParams, height);
+        // A range makes about n (n + 1) rows of its neighbours' twice. One or
+        // two passes take the balanced chunked pass's short ranges, each
+        // thread taking the next as it finishes its last, so that no thread
+        // waits on the slowest; more passes keep one row range per thread, the
+        // fewer ends the better.
+        if (n <= 2)
+            MP_RunChunkedPassBalanced(pass, MorphologyTaskParams, height, 0);
+        else
+            MP_RunRowPass(pass, MorphologyTaskParams, height);
         if (watch.complete())
             for (int k = 0; k < n; ++k)
                 C_AddMessage(_category, float(k + 1) / float(n) * _progressdelta + _progressstart);

@@ -457,7 +457,8 @@ TEST_F(MorphologyTest, WideFormsGiveThePlainBytes)
 
 // Erosion and dilation on AVX-512 run every pass in one walk over the rows,
 // each row range making the rows near its ends again: against the plain pass by
-// pass on pictures tall enough for several ranges of many rows, up to ten
+// pass on pictures tall enough for several ranges of many rows (one for
+// several chunks of the short ranges that one or two passes take), up to ten
 // passes, with the flat default curve (taken without the table) and a rising
 // one, through the layer pass too, in place and apart, on one thread and all.
 TEST_F(MorphologyTest, OneWalkOfAllPassesGivesThePlainBytes)
@@ -465,7 +466,7 @@ TEST_F(MorphologyTest, OneWalkOfAllPassesGivesThePlainBytes)
     struct Size
     {
         int w, h;
-    } const sizes[] = {{33, 150}, {16, 97}, {5, 41}};
+    } const sizes[] = {{33, 150}, {16, 97}, {5, 41}, {9, 1100}};
     struct Setting
     {
         const char* kernel;
