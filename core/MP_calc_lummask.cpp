@@ -346,9 +346,9 @@ void rowRange(const MP_LumMaskTaskVars& v, int y, int& lo, int& hi)
 }
 
 // The minimum and maximum of the rows of the range word into the slot of
-// word 2; with Detail the rows' detail measure first, each row ranged while
-// it is at hand.
-template <bool Detail>
+// word 2; with Detail the rows' detail measure first (DivideByNine as in
+// detailRows), each row ranged while it is at hand.
+template <bool Detail, bool DivideByNine = false>
 void rangeTask(TaskFuncParams t)
 {
     MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
@@ -356,7 +356,7 @@ void rangeTask(TaskFuncParams t)
     int lo = 65535, hi = 0;
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         if (Detail)
-            detailRows<false>(v, y, y + 1);
+            detailRows<DivideByNine>(v, y, y + 1);
         rowRange(v, y, lo, hi);
     }
     v.taskMin[slot] = lo;
@@ -385,7 +385,8 @@ void normTask(TaskFuncParams t)
     }
 }
 
-void detailRangeTask(TaskFuncParams t) { rangeTask<true>(t); }
+void detailRangeTask(TaskFuncParams t) { rangeTask<true, false>(t); }
+void detailNinthRangeTask(TaskFuncParams t) { rangeTask<true, true>(t); }
 void normInvertTask(TaskFuncParams t) { normTask<true>(t); }
 
 // The minimum-maximum split of `task` over the rows, then the combined result.
@@ -473,9 +474,9 @@ void MP_RunMaskStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params, bool inv
                   vars->height);
 }
 
-void MP_RunDetailStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params)
+void MP_RunDetailStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params, bool divideByNine)
 {
-    runRangeSplit(detailRangeTask, vars, params);
+    runRangeSplit(divideByNine ? detailNinthRangeTask : detailRangeTask, vars, params);
     MP_RunRowPass(MP_TaskPreDetNorm_calcPixelMask, MP_TaskParams(params, vars), vars->height);
 }
 

@@ -52,10 +52,11 @@ void MP_RunMaskMinMaxPass(MP_LumMaskTaskVars* vars, MP_Params* params);
 // The minimum-maximum pass, then the stretch of the mask between the results,
 // stored as 65535 - value when `invert`.
 void MP_RunMaskStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params, bool invert = false);
-// The detail measure of the masked effects (MP_TaskPreDetf323x3_calcPixelMask)
-// with the minimum-maximum pass on each row as it is measured, then the
-// stretch: the bytes of those three passes run one after the other.
-void MP_RunDetailStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params);
+// The detail measure (MP_TaskPreDetf323x3_calcPixelMask, or with
+// `divideByNine` MP_TaskPreDetf323x3_calcPixelLocalContrast) with the
+// minimum-maximum pass on each row as it is measured, then the stretch: the
+// bytes of those three passes run one after the other.
+void MP_RunDetailStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params, bool divideByNine = false);
 
 // The mask sliders of the masked detail effects, slots 2 to 6: "Details",
 // "Maske glätten", "Luminanz addieren", "Maske invertieren", "Maske anzeigen".

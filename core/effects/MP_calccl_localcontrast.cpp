@@ -246,15 +246,11 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
     copyOwned.release();
     m.lumSource = nullptr;
     progress(0.2f);
-    MP_RunRowPass(maskVariant ? MP_TaskPreDetf323x3_calcPixelMask : MP_TaskPreDetf323x3_calcPixelLocalContrast,
-                  maskTask, height);
-    MP_RunMaskStretchPass(&m, params);
+    MP_RunDetailStretchPass(&m, params, !maskVariant);
     progress(0.4f);
     MP_SmoothDetailMask(D, width, height, s.mask.blurRadius);
     progress(0.45f);
-    MP_RunMaskStretchPass(&m, params);
-    if (s.mask.invert)
-        MP_RunRowPass(MP_TaskPreDetInvert_calcPixelMask, maskTask, height);
+    MP_RunMaskStretchPass(&m, params, s.mask.invert);
 
     prepareWalk(v, buffers, s.range, width, height, L, nullptr, params);
     // A pixel whose mask value is at most 255 stays as it is: it needs no sums.

@@ -26,7 +26,8 @@ protected:
         MP_UI_SetAdaptiveLumPerPixelMode(0);
         prims::CoreTest::TearDown();
     }
-    std::vector<uint16_t> detail(std::vector<uint16_t>& lumPicture, int W, int H, float q, float e, float h)
+    std::vector<uint16_t> detail(std::vector<uint16_t>& lumPicture, int W, int H, float q, float e, float h,
+                                 MP_TaskFunc measure = MP_TaskPreDetf323x3_calcPixelMask)
     {
         mask.assign(size_t(W) * H, 1);
         vars.width = W;
@@ -36,7 +37,7 @@ protected:
         vars.q = q;
         vars.e = e;
         vars.h = h;
-        MP_RunRowPass(MP_TaskPreDetf323x3_calcPixelMask, MP_TaskParams(&params, &vars), H);
+        MP_RunRowPass(measure, MP_TaskParams(&params, &vars), H);
         return mask;
     }
 };
@@ -293,15 +294,19 @@ TEST_F(LumMask, PassesGiveTheSameBytesOnAnyThreadCount)
 // The detail measure ranged row by row as it is measured, and the stretch that
 // inverts as it stores, give the bytes of the separate passes run one after
 // the other (measure, range, stretch, smoothing, range, stretch, inversion),
-// on odd widths, plain and in vector lanes, on one thread and on all cores.
+// with either detail measure, on odd widths, plain and in vector lanes, on one
+// thread and on all cores.
 TEST_F(LumMask, FusedPassesGiveTheBytesOfTheSeparatePasses)
 {
     struct Case
     {
         int W;
         float q, e;
-        bool invert;
-    } cases[] = {{31, 0.6f, -0.3f, true}, {77, 0.2f, 0.4f, false}, {53, 1.0f, 0.0f, true}};
+        bool invert, divideByNine;
+    } cases[] = {{31, 0.6f, -0.3f, true, false},
+                 {77, 0.2f, 0.4f, false, false},
+                 {53, 1.0f, 0.0f, true, false},
+                 {45, 0.5f, 0.2f, true, true}};
     for (const Case& c : cases)
         for (const int limit : {0, 3}) {
             const int before = MP_SetInstructionLimit(limit);
@@ -314,7 +319,9 @@ TEST_F(LumMask, FusedPassesGiveTheBytesOfTheSeparatePasses)
                 vars.colourMap = nullptr;
                 vars.lumPicture = L.data();
                 MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, MP_TaskParams(&params, &vars), h);
-                auto separate = detail(L, c.W, h, c.q, c.e, 1.0f);
+                auto separate = detail(L, c.W, h, c.q, c.e, 1.0f,
+                                       c.divideByNine ? MP_TaskPreDetf323x3_calcPixelLocalContrast
+                                                      : MP_TaskPreDetf323x3_calcPixelMask);
                 vars.mask = separate.data();
                 MP_RunMaskStretchPass(&vars, &params);
                 MP_SmoothDetailMask(separate.data(), c.W, h, 3.0f);
@@ -325,7 +332,7 @@ TEST_F(LumMask, FusedPassesGiveTheBytesOfTheSeparatePasses)
 
                 std::vector<uint16_t> fused(size_t(c.W) * h, 1);
                 vars.mask = fused.data();
-                MP_RunDetailStretchPass(&vars, &params);
+                MP_RunDetailStretchPass(&vars, &params, c.divideByNine);
                 MP_SmoothDetailMask(fused.data(), c.W, h, 3.0f);
                 MP_RunMaskStretchPass(&vars, &params, c.invert);
                 EXPECT_TRUE(fused == separate) << "width " << c.W << " height " << h << " level " << limit;
