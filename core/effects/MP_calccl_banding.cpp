@@ -238,10 +238,11 @@ MP_ROWS3_AVX2 void laneSums(const BandingTaskVariables& v, int x0, int y, const 
 // Pixels of a row go in spans of this many, their sums side by side.
 constexpr int kSpan = 512;
 
-// The pixel rows whose spans are walked together (rows y, y + c, y + 2c share
-// most of their sampled rows, which are then read once for all of them), each
-// with its span's centres and sums from the span's first column on.
-constexpr int kGroup = 3;
+// The pixel rows whose spans are walked together (rows y, y + c, y + 2c, ...,
+// as many of the five as the task's rows hold, share most of their sampled
+// rows, which are then read once for all of them), each with its span's
+// centres and sums from the span's first column on.
+constexpr int kGroup = 5;
 struct PixelRows
 {
     int n = 0;
@@ -495,7 +496,9 @@ MP_BANDING_AVX512 void wideFloatSums(const BandingTaskVariables& v, const PixelR
                 for (int dx = -hw; dx <= hw; dx += t) {
                     __mmask16 add = 0xFFFF;
                     if constexpr (Edge) {
-                        if (!wrap) {
+                        // Only columns x + dx .. x + dx + 15 that reach
+                        // beyond a side leave lanes out.
+                        if (!wrap && (x + dx < 0 || x + dx + 15 >= width)) {
                             add = edgeMasks(x + dx, width).in;
                             if (add == 0)
                                 continue;
@@ -907,10 +910,10 @@ void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel, Lanes lan
             }
         }
 }
-template <int Mode, class Pixel>
-void reducedRows(const TaskFuncParams& t, Pixel pixel)
+template <int Mode, class Pixel, class Lanes = decltype(kNoLanes)>
+void reducedRows(const TaskFuncParams& t, Pixel pixel, Lanes lanes = kNoLanes)
 {
-    reducedRows<Mode>(t, 0, vars(t).frame.width, pixel);
+    reducedRows<Mode>(t, 0, vars(t).frame.width, pixel, lanes);
 }
 
 inline void copyPixel(const uint16_t* s, uint16_t* d) { d[0] = s[0], d[1] = s[1], d[2] = s[2]; }
@@ -1140,6 +1143,129 @@ inline bool reducedMean(const MeanSums& s, ReducedMean& m)
     return true;
 }
 
+#if defined(MP_ROWS3_WIDE)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Sixteen pixels of a row as three float channels, and sixteen pixels'
+// channels (whole numbers 0..65535) written back interleaved.
+alignas(64) constexpr uint16_t kJoinFirst[32] = {0, 16, 32, 1, 17, 33, 2,  18, 34, 3,  19, 35, 4,  20, 36, 5,
+                                                 21, 37, 6, 22, 38, 7, 23, 39, 8, 24, 40, 9, 25, 41, 10, 26};
+alignas(64) constexpr uint16_t kJoinLast[32] = {42, 11, 27, 43, 12, 28, 44, 13, 29, 45, 14, 30, 46, 15, 31, 47};
+MP_BANDING_AVX512 inline void splitPixels(const uint16_t* s, __m512* c)
+{
+    splitChannels(_mm512_loadu_si512(s),
+                  _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32))), c);
+}
+MP_BANDING_AVX512 inline void joinPixels(const __m512i* n, uint16_t* d)
+{
+    const __m512i rg = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi32_epi16(n[0])),
+                                          _mm512_cvtepi32_epi16(n[1]), 1);
+    const __m512i b = _mm512_zextsi256_si512(_mm512_cvtepi32_epi16(n[2]));
+    _mm512_storeu_si512(d, _mm512_permutex2var_epi16(rg, _mm512_load_si512(kJoinFirst), b));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32),
+                        _mm512_castsi512_si256(_mm512_permutex2var_epi16(rg, _mm512_load_si512(kJoinLast), b)));
+}
+
+// Sixteen pixels' sums, their raw channels and the detail and mask curve
+// entries of reducedMean, in AVX-512 lanes: r = 1 / W, g at the detail index
+// (D x r) x 32 (65535 above it), k at the centre. Lanes without samples (W
+// not above 0) read no detail entry; `some` marks the others.
+struct BandingBlock
+{
+    __mmask16 some;
+    __m512 raw[3], sum[3], r, g, k;
+};
+MP_BANDING_AVX512 inline BandingBlock bandingBlock(const int* centres, const MeanSums* sums, const uint16_t* s)
+{
+    alignas(64) float W[16], C[3][16], D[16];
+    for (int i = 0; i < 16; ++i) {
+        const MeanSums& m = sums[i];
+        W[i] = m.W, C[0][i] = m.R, C[1][i] = m.G, C[2][i] = m.B, D[i] = m.D;
+    }
+    BandingBlock b;
+    splitPixels(s, b.raw);
+    for (int c = 0; c < 3; ++c)
+        b.sum[c] = _mm512_load_ps(C[c]);
+    const __m512 w = _mm512_load_ps(W);
+    b.some = _mm512_cmp_ps_mask(w, _mm512_setzero_ps(), _CMP_GT_OQ);
+    b.r = _mm512_div_ps(_mm512_set1_ps(1.0f), w);
+    const __m512 detail = _mm512_mul_ps(_mm512_mul_ps(_mm512_load_ps(D), b.r), _mm512_set1_ps(32.0f));
+    const __mmask16 above = _mm512_cmp_ps_mask(detail, _mm512_set1_ps(65535.0f), _CMP_GT_OQ);
+    const __m512i index = _mm512_mask_mov_epi32(_mm512_cvttps_epi32(detail), above, _mm512_set1_epi32(65535));
+    b.g = _mm512_mask_i32gather_ps(_mm512_setzero_ps(), b.some, index, MP_temp_table, 4);
+    b.k = _mm512_i32gather_ps(_mm512_loadu_si512(centres), MP_temp2_table, 4);
+    return b;
+}
+
+// MP_Store16 of sixteen values, or the raw channel where a lane has no samples.
+MP_BANDING_AVX512 inline __m512i store16(__m512 e, __m512 raw, __mmask16 some)
+{
+    const __mmask16 above = _mm512_cmp_ps_mask(e, _mm512_setzero_ps(), _CMP_GT_OQ);
+    const __mmask16 below = _mm512_cmp_ps_mask(e, _mm512_set1_ps(65535.0f), _CMP_LT_OQ);
+    __m512i n = _mm512_maskz_cvttps_epi32(above & below, e);
+    n = _mm512_mask_mov_epi32(n, above & __mmask16(~below), _mm512_set1_epi32(65535));
+    return _mm512_mask_blend_epi32(some, _mm512_cvttps_epi32(raw), n);
+}
+
+// The reduced banding rule for the first pixels of a span, sixteen at a time
+// with the same single-precision operations in the same order; returns how
+// many it did.
+MP_BANDING_AVX512 int bandingLanes(const BandingTaskVariables& v, const MP_Params*, const int* centres,
+                                   const MeanSums* sums, const uint16_t* s, uint16_t* d, int count)
+{
+    if (!v.wide)
+        return 0;
+    const __m512 one = _mm512_set1_ps(1.0f);
+    int done = 0;
+    for (; done + 16 <= count; done += 16, s += 48, d += 48) {
+        const BandingBlock b = bandingBlock(centres + done, sums + done, s);
+        // own = (1 - k) + k x g, mean = ((1 - g) x k) x r.
+        const __m512 own = _mm512_add_ps(_mm512_sub_ps(one, b.k), _mm512_mul_ps(b.k, b.g));
+        const __m512 mean = _mm512_mul_ps(_mm512_mul_ps(_mm512_sub_ps(one, b.g), b.k), b.r);
+        __m512i out[3];
+        for (int c = 0; c < 3; ++c)
+            out[c] = store16(_mm512_add_ps(_mm512_mul_ps(b.raw[c], own), _mm512_mul_ps(b.sum[c], mean)), b.raw[c],
+                             b.some);
+        joinPixels(out, d);
+    }
+    return done;
+}
+
+// The same for the reduced colour-cloud rule.
+MP_BANDING_AVX512 int cloudsLanes(const BandingTaskVariables& v, const MP_Params* p, const int* centres,
+                                  const MeanSums* sums, const uint16_t* s, uint16_t* d, int count)
+{
+    if (!v.wide)
+        return 0;
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 lumr = _mm512_set1_ps(p->lumr), lumg = _mm512_set1_ps(p->lumg), lumb = _mm512_set1_ps(p->lumb);
+    int done = 0;
+    for (; done + 16 <= count; done += 16, s += 48, d += 48) {
+        const BandingBlock b = bandingBlock(centres + done, sums + done, s);
+        // h = (1 - g) x r, n = sum x h + raw x g, rho = P0 / (((lumr n0 + lumg n1) + lumb n2) + 0.001).
+        const __m512 h = _mm512_mul_ps(_mm512_sub_ps(one, b.g), b.r);
+        __m512 n[3];
+        for (int c = 0; c < 3; ++c)
+            n[c] = _mm512_add_ps(_mm512_mul_ps(b.sum[c], h), _mm512_mul_ps(b.raw[c], b.g));
+        const __m512 lum = _mm512_add_ps(
+            _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lumr, n[0]), _mm512_mul_ps(lumg, n[1])),
+                          _mm512_mul_ps(lumb, n[2])),
+            _mm512_set1_ps(0.001f));
+        const __m512 rho = _mm512_div_ps(_mm512_cvtepi32_ps(_mm512_loadu_si512(centres + done)), lum);
+        const __m512 keep = _mm512_sub_ps(one, b.k);
+        __m512i out[3];
+        for (int c = 0; c < 3; ++c)
+            out[c] = store16(
+                _mm512_add_ps(_mm512_mul_ps(b.raw[c], keep), _mm512_mul_ps(_mm512_mul_ps(n[c], rho), b.k)),
+                b.raw[c], b.some);
+        joinPixels(out, d);
+    }
+    return done;
+}
+#pragma GCC diagnostic pop
+#endif
+
 void MP_TaskPre1_calcPixelDeNoiseBanding(TaskFuncParams t)
 {
     curveTables(t, vars(t).s * 1.45f + 0.05f, false);
@@ -1161,7 +1287,11 @@ void MP_Task_calcPixelDeNoiseBandingReduced_split(TaskFuncParams t)
         const float sum[3] = {sums.R, sums.G, sums.B};
         for (int c = 0; c < 3; ++c)
             d[c] = MP_Store16(float(s[c]) * own + sum[c] * mean);
-    });
+    }
+#if defined(MP_ROWS3_WIDE)
+    , bandingLanes
+#endif
+    );
 }
 
 int MP_calcPixelDeNoiseBanding(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -1197,7 +1327,11 @@ void MP_Task_calcPixelColorCloudsReduced_split(TaskFuncParams t)
         const float k = MP_temp2_table[P0];
         for (int c = 0; c < 3; ++c)
             d[c] = MP_Store16(float(s[c]) * (1.0f - k) + n[c] * rho * k);
-    });
+    }
+#if defined(MP_ROWS3_WIDE)
+    , cloudsLanes
+#endif
+    );
 }
 
 int MP_calcPixelColorClouds(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -1244,26 +1378,6 @@ void MP_Task_calcPixelDeNoiseColor(TaskFuncParams t)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-// Sixteen pixels of a row as three float channels, and sixteen pixels'
-// channels (whole numbers 0..65535) written back interleaved.
-alignas(64) constexpr uint16_t kJoinFirst[32] = {0, 16, 32, 1, 17, 33, 2,  18, 34, 3,  19, 35, 4,  20, 36, 5,
-                                                 21, 37, 6, 22, 38, 7, 23, 39, 8, 24, 40, 9, 25, 41, 10, 26};
-alignas(64) constexpr uint16_t kJoinLast[32] = {42, 11, 27, 43, 12, 28, 44, 13, 29, 45, 14, 30, 46, 15, 31, 47};
-MP_BANDING_AVX512 inline void splitPixels(const uint16_t* s, __m512* c)
-{
-    splitChannels(_mm512_loadu_si512(s),
-                  _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32))), c);
-}
-MP_BANDING_AVX512 inline void joinPixels(const __m512i* n, uint16_t* d)
-{
-    const __m512i rg = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi32_epi16(n[0])),
-                                          _mm512_cvtepi32_epi16(n[1]), 1);
-    const __m512i b = _mm512_zextsi256_si512(_mm512_cvtepi32_epi16(n[2]));
-    _mm512_storeu_si512(d, _mm512_permutex2var_epi16(rg, _mm512_load_si512(kJoinFirst), b));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32),
-                        _mm512_castsi512_si256(_mm512_permutex2var_epi16(rg, _mm512_load_si512(kJoinLast), b)));
-}
-
 // The reduced colour rule for the first pixels of a span, sixteen at a time in
 // AVX-512 lanes with the same single-precision operations in the same order
 // (a pixel without samples keeps its value); returns how many it did.

@@ -535,7 +535,9 @@ TEST_F(BandingFamilyTest, LanesGiveTheBytesOfTheOnePixelWalk)
 // one-pixel walk: every driver's reduced path, pictures narrower and wider
 // than the kernel (blocks on both sides, inner blocks, a tail of single
 // pixels, more than one span of a row), both panorama modes, every
-// instruction level, one thread and all cores.
+// instruction level, one thread and all cores. One picture has a rough right
+// half, where the banding and colour-cloud detail measure passes the end of
+// its curve.
 TEST_F(BandingFamilyTest, WideWalksGiveTheBytesOfTheOnePixelWalkOnOddSizes)
 {
     struct Case
@@ -547,11 +549,25 @@ TEST_F(BandingFamilyTest, WideWalksGiveTheBytesOfTheOnePixelWalkOnOddSizes)
         {kBdKernels[0], 0.2f},  {kBdKernels[0], 0.5f}, {kBdKernels[1], 0.012f}, {kBdKernels[1], 0.03f},
         {kBdKernels[2], 0.02f}, {kBdKernels[3], 0.5f}, {kBdKernels[3], 1.0f},   {kBdKernels[4], 0.2f},
     };
-    const std::pair<int, int> sizes[] = {{16, 9}, {37, 23}, {61, 11}, {547, 7}};
+    struct Size
+    {
+        int w, h;
+        bool rough;
+    };
+    const Size sizes[] = {{16, 9, false}, {37, 23, false}, {61, 11, false}, {547, 7, false}, {83, 19, true}};
     for (bool pano : {false, true}) {
         MP_UI_SetPanoramaMode(pano ? 1 : 0);
-        for (const auto& [w, h] : sizes) {
-            const auto src = bdSmooth(w, h, unsigned(w + 7 * h));
+        for (const auto& [w, h, rough] : sizes) {
+            auto src = bdSmooth(w, h, unsigned(w + 7 * h));
+            if (rough) { // every third pixel black, the others noise
+                const auto noise = noisyPicture(w, h, unsigned(w * h));
+                for (int y = 0; y < h; ++y)
+                    for (int x = w / 2; x < w; ++x)
+                        for (int c = 0; c < 3; ++c) {
+                            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c);
+                            src[i] = x % 3 == 0 ? 0 : noise[i];
+                        }
+            }
             for (const Case& c : cases) {
                 // A mask curve below 1, so that every product with it rounds.
                 MP_Params p = bdParams(c.kernel.name, c.radius, 0.7f);
