@@ -1141,6 +1141,273 @@ void scanSegments4(ScanCarry* c, const uint16_t* const* A, const uint16_t* const
     c[2].e[0] = c0, c[2].e[1] = c1, c[2].e[2] = c2, c[3].e[0] = d0, c[3].e[1] = d1, c[3].e[2] = d2;
 }
 
+#if defined(MP_ROWS3_WIDE)
+// Sixteen rows of a band scanned side by side on the lanes of AVX-512 vectors,
+// one vector per channel: at step s lane j scans column s - 2j of row j, so
+// that the shares of the row above (from its columns x - 1, x and x + 1) are
+// the errors lane j - 1 left three, two and one steps before. Lane 0 starts
+// from the prepared row (the shares of the band's upper row already in) and
+// takes no shares in the lanes. Columns beyond either side of a row read start
+// 0 and multiplier 0, whose working value 0 gives error 0 as the zero pads do.
+// E of a working value is computed with the table's single-precision
+// operations; the stored value comes from the table.
+constexpr int kLaneRows = 16;
+constexpr int kLaneSteps = 16; // steps per staged block
+
+struct alignas(64) LaneTiles
+{
+    uint16_t start[kLaneSteps][3][kLaneRows];
+    uint16_t m[kLaneSteps][3][kLaneRows];
+    uint16_t out[kLaneSteps][3][kLaneRows];
+    uint8_t error[kLaneSteps][3][kLaneRows];
+};
+
+// The values of steps s0 .. s0 + 15 of lane 0 (row `row`), zero beyond the row's sides.
+void stageFirstLane(const uint16_t* row, int width, int s0, uint16_t (*tile)[3][kLaneRows])
+{
+    for (int k = 0; k < kLaneSteps; ++k) {
+        const int x = s0 + k;
+        const bool inside = x < width;
+        for (int ch = 0; ch < 3; ++ch)
+            tile[k][ch][0] = inside ? row[3 * x + ch] : 0;
+    }
+}
+
+// A 16 x 16 transposition of words held as eight registers of two rows each
+// into eight registers of two columns each, in three rounds of two-register
+// word permutes; each round trades one bit of the row number that tells the
+// registers apart for one bit of the column number.
+struct LaneTranspose
+{
+    alignas(64) int16_t index[3][8][32];
+    uint8_t first[3][8], second[3][8]; // the source registers of each round's outputs
+    uint8_t place[8];                  // the last round's register r holds columns 2 place[r] and 2 place[r] + 1
+};
+
+LaneTranspose makeLaneTranspose()
+{
+    LaneTranspose t{};
+    int tag[8][32]; // row x 16 + column
+    for (int r = 0; r < 8; ++r)
+        for (int i = 0; i < 32; ++i)
+            tag[r][i] = (2 * r + (i >> 4)) * 16 + (i & 15);
+    for (int round = 0; round < 3; ++round) {
+        const int columnBit = 3 - round;
+        int next[8][32];
+        for (int r = 0; r < 8; ++r) {
+            const int r0 = r & ~(1 << round), r1 = r | (1 << round), want = (r >> round) & 1;
+            t.first[round][r] = uint8_t(r0);
+            t.second[round][r] = uint8_t(r1);
+            int count = 0;
+            for (int from = 0; from < 2; ++from)
+                for (int i = 0; i < 32; ++i) {
+                    const int g = tag[from ? r1 : r0][i];
+                    if (((g & 15) >> columnBit & 1) == want)
+                        next[r][count++] = g;
+                }
+            if (round == 2) {
+                // Column bit 0 chooses the half, the row the word within it.
+                int ordered[32];
+                for (int i = 0; i < 32; ++i) {
+                    const int g = next[r][i];
+                    ordered[((g & 1) << 4) | (g >> 4)] = g;
+                }
+                for (int i = 0; i < 32; ++i)
+                    next[r][i] = ordered[i];
+            }
+            for (int i = 0; i < 32; ++i)
+                for (int from = 0; from < 2; ++from)
+                    for (int k = 0; k < 32; ++k)
+                        if (tag[from ? r1 : r0][k] == next[r][i])
+                            t.index[round][r][i] = int16_t(32 * from + k);
+        }
+        for (int r = 0; r < 8; ++r)
+            for (int i = 0; i < 32; ++i)
+                tag[r][i] = next[r][i];
+    }
+    for (int r = 0; r < 8; ++r)
+        t.place[r] = uint8_t((tag[r][0] & 15) >> 1);
+    return t;
+}
+const LaneTranspose laneTranspose = makeLaneTranspose();
+
+MP_MORPH_AVX512 inline void transposeLanes(__m512i* z)
+{
+    for (int round = 0; round < 3; ++round) {
+        __m512i o[8];
+        for (int r = 0; r < 8; ++r)
+            o[r] = _mm512_permutex2var_epi16(z[laneTranspose.first[round][r]],
+                                             _mm512_load_si512(laneTranspose.index[round][r]),
+                                             z[laneTranspose.second[round][r]]);
+        for (int r = 0; r < 8; ++r)
+            z[r] = o[r];
+    }
+}
+
+// How far ahead of a block the lanes' rows are fetched: eight blocks of 96 bytes.
+constexpr int kLaneAhead = 8 * 96;
+
+// The word mask of a lane's 48 words at column x0 that lie inside the row.
+inline uint64_t laneWords(int x0, int width)
+{
+    const int k0 = MP_imax(0, -x0), k1 = MP_imin(kLaneSteps, width - x0);
+    if (k1 <= k0)
+        return 0;
+    const uint64_t below = (uint64_t(1) << (3 * k1)) - 1, skipped = (uint64_t(1) << (3 * k0)) - 1;
+    return below & ~skipped;
+}
+
+// The values of steps s0 .. s0 + 15 of all sixteen lanes (lane j: row j at
+// column s0 - 2j on), zero beyond the rows' sides, with the transposition.
+MP_MORPH_AVX512 void stageLanesWide(const uint16_t* const* rows, int width, int s0, uint16_t (*tile)[3][kLaneRows])
+{
+    __m512i lo[kLaneRows], hi[kLaneRows];
+    for (int j = 0; j < kLaneRows; ++j) {
+        const int x0 = s0 - 2 * j;
+        const uint64_t words = laneWords(x0, width);
+        const uint16_t* r = reinterpret_cast<const uint16_t*>(reinterpret_cast<uintptr_t>(rows[j]) +
+                                                              uintptr_t(6 * intptr_t(x0)));
+        // Sixteen rows stream side by side: each fetched a few blocks ahead.
+        _mm_prefetch(reinterpret_cast<const char*>(r) + kLaneAhead, _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(r) + kLaneAhead + 64, _MM_HINT_T0);
+        lo[j] = _mm512_maskz_loadu_epi16(__mmask32(words), r);
+        hi[j] = _mm512_maskz_loadu_epi16(__mmask32((words >> 32) & 0xFFFF), r + 32);
+    }
+    uint16_t* flat = &tile[0][0][0];
+    for (int block = 0; block < 3; ++block) {
+        __m512i z[8];
+        for (int p = 0; p < 8; ++p)
+            z[p] = block == 0   ? _mm512_maskz_shuffle_i64x2(0xFF, lo[2 * p], lo[2 * p + 1], 0x44)
+                   : block == 1 ? _mm512_maskz_shuffle_i64x2(0xFF, lo[2 * p], lo[2 * p + 1], 0xEE)
+                                : _mm512_maskz_shuffle_i64x2(0xFF, hi[2 * p], hi[2 * p + 1], 0x44);
+        transposeLanes(z);
+        for (int r = 0; r < 8; ++r)
+            _mm512_store_si512(flat + (16 * block + 2 * laneTranspose.place[r]) * kLaneRows, z[r]);
+    }
+}
+
+// The stored values of the tile back into the lanes' rows, inside the rows only.
+MP_MORPH_AVX512 void unstageLanesWide(uint16_t* const* rows, int width, int s0, const uint16_t (*tile)[3][kLaneRows])
+{
+    const uint16_t* flat = &tile[0][0][0];
+    __m512i part[3][8];
+    for (int block = 0; block < 3; ++block) {
+        __m512i* z = part[block];
+        for (int q = 0; q < 8; ++q)
+            z[q] = _mm512_load_si512(flat + (16 * block + 2 * q) * kLaneRows);
+        transposeLanes(z);
+    }
+    for (int r = 0; r < 8; ++r) {
+        const int j = 2 * laneTranspose.place[r];
+        for (int half = 0; half < 2; ++half) {
+            const int x0 = s0 - 2 * (j + half);
+            const uint64_t words = laneWords(x0, width);
+            if (!words)
+                continue;
+            uint16_t* o = reinterpret_cast<uint16_t*>(reinterpret_cast<uintptr_t>(rows[j + half]) +
+                                                      uintptr_t(6 * intptr_t(x0)));
+            const __m512i lo = half ? _mm512_maskz_shuffle_i64x2(0xFF, part[0][r], part[1][r], 0xEE)
+                                    : _mm512_maskz_shuffle_i64x2(0xFF, part[0][r], part[1][r], 0x44);
+            const __m256i hi = half ? _mm512_maskz_extracti64x4_epi64(0xF, part[2][r], 1)
+                                    : _mm512_maskz_extracti64x4_epi64(0xF, part[2][r], 0);
+            _mm_prefetch(reinterpret_cast<const char*>(o) + kLaneAhead, _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(o) + kLaneAhead + 64, _MM_HINT_T0);
+            _mm512_mask_storeu_epi16(o, __mmask32(words), lo);
+            _mm256_mask_storeu_epi16(o + 32, __mmask16(words >> 32), hi);
+        }
+    }
+}
+
+struct LaneCarry
+{
+    __m512i e[3], p1[3], p2[3], p3[3]; // the lanes' last errors and those of the three steps before
+};
+
+// Sixteen steps of the band from the staged tiles. The stored value is 65535 q
+// truncated, limited to 0..65535 (the driver checks that its table holds that).
+MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, float levels, float inverse, float scale)
+{
+    const __m512i zero = _mm512_setzero_si512(), top = _mm512_set1_epi32(65535), five = _mm512_set1_epi32(5),
+                  three = _mm512_set1_epi32(3), seven = _mm512_set1_epi32(7);
+    const __m512 unit = _mm512_set1_ps(MP_UNIT), lv = _mm512_set1_ps(levels), inv = _mm512_set1_ps(inverse),
+                 sc = _mm512_set1_ps(scale), white = _mm512_set1_ps(65535.0f), one = _mm512_set1_ps(1.0f),
+                 none = _mm512_setzero_ps();
+    __m512i e[3], p1[3], p2[3], p3[3];
+#pragma GCC unroll 3
+    for (int ch = 0; ch < 3; ++ch)
+        e[ch] = carry.e[ch], p1[ch] = carry.p1[ch], p2[ch] = carry.p2[ch], p3[ch] = carry.p3[ch];
+    for (int k = 0; k < kLaneSteps; ++k) {
+#pragma GCC unroll 3
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m512i st = _mm512_maskz_cvtepu16_epi32(
+                0xFFFF, _mm256_load_si256(reinterpret_cast<const __m256i*>(t.start[k][ch])));
+            const __m512i mm =
+                _mm512_maskz_cvtepu16_epi32(0xFFFF, _mm256_load_si256(reinterpret_cast<const __m256i*>(t.m[k][ch])));
+            const __m512i u1 = _mm512_maskz_alignr_epi32(0xFFFF, p1[ch], zero, 15);
+            const __m512i u2 = _mm512_maskz_alignr_epi32(0xFFFF, p2[ch], zero, 15);
+            const __m512i u3 = _mm512_maskz_alignr_epi32(0xFFFF, p3[ch], zero, 15);
+            __m512i a = _mm512_maskz_add_epi32(0xFFFF, st, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, u3), 11));
+            a = _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, five), u2), 11));
+            a = _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, three), u1), 11));
+            a = _mm512_maskz_min_epu32(0xFFFF, a, top);
+            __m512i w =
+                _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, seven), e[ch]), 11));
+            w = _mm512_maskz_min_epu32(0xFFFF, w, top);
+            const __m512 v = _mm512_maskz_mul_ps(0xFFFF, toFloat16(w), unit);
+            const __m512 q = _mm512_maskz_mul_ps(0xFFFF, toFloat16(truncate16(_mm512_maskz_mul_ps(0xFFFF, lv, v))), inv);
+            const __m512i err = truncate16(_mm512_maskz_mul_ps(0xFFFF, _mm512_maskz_sub_ps(0xFFFF, v, q), sc));
+            p3[ch] = p2[ch];
+            p2[ch] = p1[ch];
+            p1[ch] = err;
+            e[ch] = err;
+            const __m512i scaled = truncate16(_mm512_maskz_mul_ps(0xFFFF, white, q));
+            __m512i o = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(q, one, _CMP_LT_OQ), top, scaled);
+            o = _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(q, none, _CMP_GT_OQ), o);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(t.out[k][ch]), _mm512_maskz_cvtepi32_epi16(0xFFFF, o));
+            _mm_store_si128(reinterpret_cast<__m128i*>(t.error[k][ch]), _mm512_maskz_cvtepi32_epi8(0xFFFF, err));
+        }
+    }
+#pragma GCC unroll 3
+    for (int ch = 0; ch < 3; ++ch)
+        carry.e[ch] = e[ch], carry.p1[ch] = p1[ch], carry.p2[ch] = p2[ch], carry.p3[ch] = p3[ch];
+}
+
+// Rows y .. y + 15 of the reduced scan whose per-channel multipliers are its
+// start values; b.errors[0] holds the E of row y - 1 and, after the band, that
+// of row y + 15.
+MP_MORPH_AVX512 void scanLaneBand(const MP_DiffusionDither& d, int y, const DiffusionBuffers& b, uint8_t* lastE,
+                                  float levels, float inverse, float scale)
+{
+    const int width = d.width;
+    const size_t n = size_t(width) * 3;
+    prepareRow(d.start + size_t(y) * n, d.multipliers + size_t(y) * n, b.errors[0], b.prepared, int(n));
+    const uint16_t* m[kLaneRows];
+    uint16_t* out[kLaneRows];
+    for (int j = 0; j < kLaneRows; ++j) {
+        m[j] = d.multipliers + size_t(y + j) * n;
+        out[j] = d.dst + size_t(y + j) * n;
+    }
+    LaneTiles t;
+    LaneCarry c;
+    for (int ch = 0; ch < 3; ++ch)
+        c.e[ch] = c.p1[ch] = c.p2[ch] = c.p3[ch] = _mm512_setzero_si512();
+    const int steps = width + 2 * (kLaneRows - 1);
+    for (int s0 = 0; s0 < steps; s0 += kLaneSteps) {
+        // The multipliers are the start values: only lane 0 starts elsewhere.
+        stageLanesWide(m, width, s0, t.m);
+        memcpy(t.start, t.m, sizeof(t.start));
+        stageFirstLane(b.prepared, width, s0, t.start);
+        scanLaneSteps(c, t, levels, inverse, scale);
+        unstageLanesWide(out, width, s0, t.out);
+        const int x0 = s0 - 2 * (kLaneRows - 1);
+        const int k0 = MP_imax(0, -x0), k1 = MP_imin(kLaneSteps, width - x0);
+        for (int k = k0; k < k1; ++k)
+            for (int ch = 0; ch < 3; ++ch)
+                lastE[3 * (x0 + k) + ch] = t.error[k][ch][kLaneRows - 1];
+    }
+}
+#endif
+
 // The scan with blend mode, opacity and mask.
 void scanRowFull(const MP_DiffusionDither& dd, const uint16_t* A, const uint16_t* m, uint8_t* E,
                  const DiffusionBuffers& b, const uint16_t* s, uint16_t* d, bool geometry, const MP_GeometryRow& mask,
@@ -1379,6 +1646,7 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
         return -1;
     uint8_t* errorTable = static_cast<uint8_t*>(error.p);
     uint16_t* storeTable = static_cast<uint16_t*>(store.p);
+    bool formula = true;
     for (int w = 0; w < tableSize; ++w) {
         const int v = w < 65536 ? w : 65535;
         errorTable[w] = uint8_t(errorOf(v));
@@ -1387,6 +1655,8 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
         const float q = quantised(v, levels, inverse);
         MP_StoreLayeredPixel(out, d.blendmode, d.opacity, 0.0f, 0.0f, 0.0f, q, q, q, 1.0f);
         storeTable[w] = out[0];
+        // Whether the stored value is q itself on the 16-bit scale.
+        formula = formula && (w >= 65536 || out[0] == MP_StoreUnit(q));
     }
     DiffusionBuffers b;
     b.error = errorTable;
@@ -1415,6 +1685,15 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
     };
     // b.errors[0] holds the E of the row above the next one (none: zeros).
     int y = 0;
+#if defined(MP_ROWS3_WIDE)
+    if (reduced && formula && !d.perPixel && d.multipliers == d.start && MP_UseAvx512())
+        for (; y + kLaneRows <= height; y += kLaneRows) {
+            scanLaneBand(d, y, b, b.errors[1], levels, inverse, scale);
+            for (int j = 0; j < kLaneRows; ++j)
+                report(y + j);
+            std::swap(b.errors[0], b.errors[1]);
+        }
+#endif
     if (reduced) {
         // Four rows at a time, in blocks of columns: row j scans block c at
         // step c + 2j, when the row above has scanned block c + 1, whose

@@ -734,16 +734,18 @@ float ditherLevels(float s0) { return (1.0f - powf(s0, 0.001f)) * 65503.0f + 32.
 // as start and per-channel multipliers, error x 512) and the artefact
 // reduction's (a start picture of its own, one multiplier per pixel, error x
 // 128), on odd sizes, normal mode at 100 %, a blend mode at 60 % and a
-// four-shape mask, in place and apart, plain C++ and the widest instructions,
-// on one thread and on all cores; wide enough for rows that scan side by side
-// in blocks, with rows left over, and tall enough for many bands of four rows
-// and for more than 1024 rows.
+// four-shape mask, in place and apart, plain C++, AVX2 and the widest
+// instructions, on one thread and on all cores; wide enough for rows that scan
+// side by side in blocks, with rows left over, tall enough for many bands of
+// four and of sixteen rows and for more than 1024 rows, and bands of sixteen
+// rows narrower than the two columns each row trails the one above it by.
 TEST_F(MorphologyTest, DiffusionDitherFollowsThePlainScan)
 {
     struct Size
     {
         int w, h;
-    } const sizes[] = {{1, 1}, {1, 6}, {2, 5}, {9, 1}, {31, 7}, {67, 4}, {451, 9}, {333, 47}, {70, 1031}};
+    } const sizes[] = {{1, 1},  {1, 6},   {2, 5},   {9, 1},   {31, 7},   {67, 4},
+                       {451, 9}, {333, 47}, {70, 1031}, {1, 37}, {5, 33}, {29, 17}};
     struct Form
     {
         bool perPixel;
@@ -774,7 +776,7 @@ TEST_F(MorphologyTest, DiffusionDitherFollowsThePlainScan)
                 MP_calcPrepareGeometry(z.w, z.h, 2, &p);
                 const std::vector<uint16_t> expected = plainDiffusion(z.w, z.h, src, start, multipliers, f.perPixel,
                                                                       f.levels, f.scale, l.mode, l.opacity, p);
-                for (int limit : {0, 3})
+                for (int limit : {0, 2, 3})
                     for (int threads : {1, allCores()})
                         for (bool inPlace : {false, true}) {
                             MP_SetInstructionLimit(limit);
