@@ -28,6 +28,8 @@ constexpr int kMaxRings = 10; // rings 0..9
 // that a task keeps while it walks down its rows (each source row summed once
 // per ring instead of once per output row it reaches).
 constexpr int kCachedRings = 3;
+// The dither's error scale: E stays below 128 / levels.
+constexpr float kErrorScale = 128.0f;
 
 struct ArtifactTaskVariables
 {
@@ -42,6 +44,10 @@ struct ArtifactTaskVariables
     float* brightness = nullptr;     // width x height
     int lastRing = 0;
     MP_TaskScratch* rowSums = nullptr; // per running task: the kept rows of the cached rings
+    // The dither when no working value leaves an error to pass on: its levels,
+    // and the stored value of each start value without blend mode, opacity or mask.
+    float levels = 65535.0f, inverse = 1.0f / 65535.0f;
+    const uint16_t* store = nullptr; // 65536 entries (null: layered, row by row)
 };
 ArtifactTaskVariables ArtifactTaskParamsV;
 TaskFuncParams ArtifactTaskParams;
@@ -113,6 +119,48 @@ inline void finishPixel(const uint16_t* centre, float T, const float* sum, float
         g = 1.0f;
     for (int c = 0; c < 3; ++c)
         out[c] = MP_Store16(float(centre[c]) * g + (sum[c] / weightSum) * (1.0f - g));
+}
+
+// x > 0 ? (x < 65535 ? int(x) : 65535) : 0 in each lane, as MP_Store16 and
+// MP_ScaledIndex give it.
+__attribute__((target("avx2"))) inline __m256i limitLanes(__m256 x)
+{
+    const __m256i t = _mm256_cvttps_epi32(x);
+    const __m256 inside = _mm256_cmp_ps(x, _mm256_set1_ps(65535.0f), _CMP_LT_OQ);
+    const __m256i limited = _mm256_castps_si256(
+        _mm256_blendv_ps(_mm256_castsi256_ps(_mm256_set1_epi32(65535)), _mm256_castsi256_ps(t), inside));
+    return _mm256_and_si256(limited, _mm256_castps_si256(_mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_GT_OQ)));
+}
+
+// Eight pixels' finishPixel in AVX2 lanes, each lane the one-pixel arithmetic
+// in the same order: T the pixels' summed squared differences, `sum` their
+// weighted ring means interleaved as the channels are (lane l of part p is
+// channel (8 p + l) mod 3 of pixel (8 p + l) / 3).
+__attribute__((target("avx2"))) inline void finishLanes(const uint16_t* centre, __m256 T, const __m256* sum,
+                                                        float weightSum, int samples, uint16_t* out, uint16_t* flat)
+{
+    const __m256 one = _mm256_set1_ps(1.0f), top = _mm256_set1_ps(65535.0f);
+    T = _mm256_div_ps(T, _mm256_set1_ps(float(samples)));
+    const __m256i f = limitLanes(_mm256_mul_ps(_mm256_sub_ps(one, T), top));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(flat),
+                     _mm_packus_epi32(_mm256_castsi256_si128(f), _mm256_extracti128_si256(f, 1)));
+    // g > 1 ? 1 : g.
+    const __m256 g = _mm256_min_ps(one, _mm256_mul_ps(_mm256_sqrt_ps(T), _mm256_set1_ps(1.5f)));
+    const __m256 W = _mm256_set1_ps(weightSum);
+    __m256i o[3];
+    for (int part = 0; part < 3; ++part) {
+        const __m256i spread = part == 0   ? _mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2)
+                               : part == 1 ? _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5)
+                                           : _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7);
+        const __m256 gp = _mm256_permutevar8x32_ps(g, spread);
+        const __m256 c = _mm256_cvtepi32_ps(
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + 8 * part))));
+        o[part] = limitLanes(_mm256_add_ps(_mm256_mul_ps(c, gp), _mm256_mul_ps(_mm256_div_ps(sum[part], W), _mm256_sub_ps(one, gp))));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        _mm256_permute4x64_epi64(_mm256_packus_epi32(o[0], o[1]), 0xD8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16),
+                     _mm_packus_epi32(_mm256_castsi256_si128(o[2]), _mm256_extracti128_si256(o[2], 1)));
 }
 
 // Ring smoothing of pixel (x, y): the smoothed pixel and its flatness.
@@ -189,7 +237,6 @@ template <int Groups>
 __attribute__((target("avx2"))) void ringLanes(const ArtifactTaskVariables& v, int x0, int y, uint16_t* out,
                                                uint16_t* flat, const int32_t* const (*kept)[8])
 {
-    constexpr int N = 8 * Groups;
     const size_t width = size_t(v.frame.width);
     const int height = v.frame.height;
     const float* lumRow = v.brightness + size_t(y) * width + size_t(x0);
@@ -249,15 +296,9 @@ __attribute__((target("avx2"))) void ringLanes(const ArtifactTaskVariables& v, i
         weightSum += W;
         samples += h * h;
     }
-    alignas(32) float t[N], means[3 * N];
-    for (int g = 0; g < Groups; ++g) {
-        _mm256_store_ps(t + 8 * g, T[g]);
-        for (int part = 0; part < 3; ++part)
-            _mm256_store_ps(means + 24 * g + 8 * part, sum[g][part]);
-    }
     const uint16_t* centre = v.frame.srcRow(y) + 3 * size_t(x0);
-    for (int p = 0; p < N; ++p)
-        finishPixel(centre + 3 * p, t[p], means + 3 * p, weightSum, samples, out + 3 * p, flat + p);
+    for (int g = 0; g < Groups; ++g)
+        finishLanes(centre + 24 * g, T[g], sum[g], weightSum, samples, out + 24 * g, flat + 8 * g);
 }
 
 // The brightness plane of rows [first, end) for the lanes.
@@ -270,6 +311,82 @@ void brightnessRows(const ArtifactTaskVariables& v, int first, int end)
         for (size_t x = 0; x < width; ++x, s += 3)
             b[x] = brightnessOf(s);
     }
+}
+
+// The dither's levels as it limits them (4..65535) and their inverse.
+struct DitherLevels
+{
+    float levels;
+    float inverse;
+};
+DitherLevels ditherLevels(float levels)
+{
+    DitherLevels d;
+    d.levels = levels >= 4.0f ? (levels <= 65535.0f ? levels : 65535.0f) : 4.0f;
+    d.inverse = 1.0f / d.levels;
+    return d;
+}
+
+// The quantised value of a working value w.
+inline float quantisedValue(int w, const DitherLevels& d)
+{
+    const float v = float(w) * MP_UNIT;
+    return float(int(d.levels * v)) * d.inverse;
+}
+
+// Whether some working value's quantisation leaves an error E =
+// int((v - q) x errorScale) other than 0 for the dither to pass on. When none
+// does, every working value is its start value and the dither quantises each
+// pixel on its own.
+bool ditherDiffuses(const DitherLevels& d, float errorScale)
+{
+    const float scale = errorScale > 0.0f ? (errorScale < 512.0f ? errorScale : 512.0f) : 0.0f;
+    for (int w = 0; w < 65536; ++w) {
+        const float v = float(w) * MP_UNIT;
+        if (int((v - quantisedValue(w, d)) * scale) != 0)
+            return true;
+    }
+    return false;
+}
+
+// The dither of rows [first, end) when it passes nothing on: each smoothed
+// channel quantised and laid over the source with layer and mask into dst, as
+// the serial pass stores it (a pixel of mask opacity 0 gets its scaled source
+// back).
+void storeRows(const ArtifactTaskVariables& v, const MP_Params* p, int first, int end)
+{
+    const size_t n = 3 * size_t(v.frame.width);
+    const bool geometry = p->geometry_needed != 0;
+    const DitherLevels d{v.levels, v.inverse};
+    MP_GeometryRow mask;
+    for (int y = first; y < end; ++y) {
+        const uint16_t* a = v.smoothed + size_t(y) * n;
+        uint16_t* out = v.frame.dstRow(y);
+        if (v.store) {
+            for (size_t i = 0; i < n; ++i)
+                out[i] = v.store[a[i]];
+            continue;
+        }
+        if (geometry)
+            MP_calcGeometryRow(y, p, &mask);
+        const uint16_t* s = v.frame.srcRow(y);
+        for (int x = 0; x < v.frame.width; ++x, a += 3, s += 3, out += 3) {
+            const MP_float3 c = MP_ScaleUnit::pixel(s);
+            const float o = MP_MaskWeight(geometry, mask, x);
+            if (o <= 0.0f) {
+                MP_StoreSourcePixel(out, c.x, c.y, c.z);
+                continue;
+            }
+            MP_StoreLayeredPixel(out, v.frame.layer.blendmode, v.frame.layer.opacity, c.x, c.y, c.z,
+                                 quantisedValue(a[0], d), quantisedValue(a[1], d), quantisedValue(a[2], d), o);
+        }
+    }
+}
+
+void storeTask(TaskFuncParams t)
+{
+    storeRows(*MP_TaskVariables<ArtifactTaskVariables>(t), MP_TaskKernelParams(t), MP_RangeFirst(t.w[1]),
+              MP_RangeEnd(t.w[1]));
 }
 
 } // namespace
@@ -391,7 +508,43 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
     _progressdelta = span;
     // Rows a cancel left unsmoothed would be dithered from stale memory: dst keeps its rows.
     int status = 0;
-    if (watch.complete()) {
+    const DitherLevels levels = ditherLevels(settings.levels);
+    const bool complete = watch.complete();
+    if (complete && MP_UseAvx2() && !ditherDiffuses(levels, kErrorScale)) {
+        // Nothing to diffuse: the rows are quantised on the pool, and all of
+        // them, as the serial pass would store them whatever a cancel asks
+        // (the plain instruction level keeps the serial pass, the reference
+        // this form is checked against).
+        MP_Owned store;
+        const bool reduced = params->geometry_needed == 0 && v.frame.layer.blendmode <= 0 &&
+                             !(v.frame.layer.opacity < 1.0f);
+        if (reduced) {
+            store.p = malloc(65536 * sizeof(uint16_t));
+            if (!store.p)
+                return -1;
+            uint16_t* table = static_cast<uint16_t*>(store.p);
+            for (int w = 0; w < 65536; ++w) {
+                uint16_t out[3];
+                const float q = quantisedValue(w, levels);
+                MP_StoreLayeredPixel(out, v.frame.layer.blendmode, v.frame.layer.opacity, 0.0f, 0.0f, 0.0f, q, q, q,
+                                     1.0f);
+                table[w] = out[0];
+            }
+        }
+        v.levels = levels.levels;
+        v.inverse = levels.inverse;
+        v.store = static_cast<const uint16_t*>(store.p);
+        const float start = _progressstart;
+        _progressstart = start + span * 0.7f;
+        _progressdelta = span * 0.3f;
+        {
+            const MP_MustFinish finish;
+            MP_RunRowPass(storeTask, ArtifactTaskParams, height);
+        }
+        MP_ReportPassDone();
+        _progressstart = start;
+        _progressdelta = span;
+    } else if (complete) {
         // The dither: each pixel of the smoothed picture quantised to the
         // levels, its error passed on in proportion to the receivers' flatness,
         // laid over the source with layer and mask into dst.
@@ -401,7 +554,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
         d.multipliers = v.flatness;
         d.perPixel = true;
         d.levels = settings.levels;
-        d.errorScale = 128.0f;
+        d.errorScale = kErrorScale;
         status = MP_RunDiffusionDither(d, params);
     }
     v = ArtifactTaskVariables{};

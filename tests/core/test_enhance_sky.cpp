@@ -844,7 +844,9 @@ EnPicture enSoftPicture(int w, int h, uint32_t seed)
 // The ring pass's vector lanes give the bytes of the one-pixel loops (no
 // wider instructions, one thread) on pictures just narrower and wider than a
 // block of lanes beside the outermost ring, for every ring count, with the
-// dither on and off, on every instruction level and thread count.
+// dither on and off, on every instruction level and thread count. With the
+// dither off the wider levels quantise the rows on the pool instead of in the
+// serial pass: also with blend mode, opacity and the four-shape mask.
 TEST_F(EnhanceSkyTest, ArtifactRingLanesGiveThePlainBytes)
 {
     struct Case
@@ -860,8 +862,18 @@ TEST_F(EnhanceSkyTest, ArtifactRingLanesGiveThePlainBytes)
                     continue; // wide enough already
                 const int w = 2 * c.reach + 8 + extra;
                 const EnPicture pic = enSoftPicture(w, h, uint32_t(w * 31 + h));
-                for (float dither : {0.0f, 0.6f}) {
-                    const MP_Params p = enArtifactParams(0.7f, c.spread, dither);
+                for (int run = 0; run < 3; ++run) {
+                    // Dither off and on on the reduced path, and off on the full one.
+                    const float dither = run == 1 ? 0.6f : 0.0f;
+                    const bool layered = run == 2;
+                    if (layered && extra != 9 && extra != 17)
+                        continue;
+                    MP_Params p = enArtifactParams(0.7f, c.spread, dither);
+                    if (layered) {
+                        p.p[3][0] = 4.0f;
+                        p.p[3][1] = 50.0f;
+                        drivercheck::SetFourShapeMask(p.p[4]);
+                    }
                     const int before = MP_SetInstructionLimit(0);
                     MP_UI_SetIdealThreadCount(1);
                     const auto plain = enRun("MP_calcPixelRemoveArtifacts", p, pic, 3, 4);
@@ -870,8 +882,8 @@ TEST_F(EnhanceSkyTest, ArtifactRingLanesGiveThePlainBytes)
                             MP_SetInstructionLimit(limit);
                             MP_UI_SetIdealThreadCount(threads);
                             EXPECT_EQ(enRun("MP_calcPixelRemoveArtifacts", p, pic, 3, 4), plain)
-                                << w << " x " << h << ", spread " << c.spread << ", dither " << dither << ", level "
-                                << limit << ", threads " << threads;
+                                << w << " x " << h << ", spread " << c.spread << ", dither " << dither
+                                << (layered ? ", layered" : "") << ", level " << limit << ", threads " << threads;
                         }
                     MP_SetInstructionLimit(before);
                     MP_UI_SetIdealThreadCount(allCores());
