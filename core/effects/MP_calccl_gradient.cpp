@@ -146,9 +146,10 @@ void noiseBorderColumns(const GradientSharpenTaskVariables& v, int y, int32_t* S
 {
     const int W = v.frame.width;
     int count = 0;
-    for (int x = 0; x < W; ++x)
-        if (x < 2 || x >= W - 2)
-            S[x] = noiseSum(v, x, y, &count);
+    for (int x = 0; x < MP_imin(2, W); ++x)
+        S[x] = noiseSum(v, x, y, &count);
+    for (int x = MP_imax(2, W - 2); x < W; ++x)
+        S[x] = noiseSum(v, x, y, &count);
 }
 
 // S of every pixel of row y: the columns with the whole window width in one
