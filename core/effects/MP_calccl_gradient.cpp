@@ -7,9 +7,11 @@
 // sums along the row, make each pixel's window sums four lookups; then the
 // two sample lines, the 5 x 5 noise window of Y and the colour steps. Where
 // the processor has AVX2, the gradient, the noise window, the sample lines
-// and the colour steps run on eight or sixteen pixels at a time, with the
-// same integer sums and single-precision steps. The result is staged in the
-// scratch buffer.
+// and the colour steps run on eight or sixteen pixels at a time (the sample
+// lines and colour steps on sixteen where it has AVX-512, a sample whose
+// texels lie side by side read as whole texel rows), with the same integer
+// sums and single-precision steps. The result is staged in the scratch
+// buffer.
 //
 // Gradient-guided effects: the contour plane from the gradient field, local
 // contrast into a picture of its own, then the mix.
@@ -144,9 +146,10 @@ void noiseBorderColumns(const GradientSharpenTaskVariables& v, int y, int32_t* S
 {
     const int W = v.frame.width;
     int count = 0;
-    for (int x = 0; x < W; ++x)
-        if (x < 2 || x >= W - 2)
-            S[x] = noiseSum(v, x, y, &count);
+    for (int x = 0; x < MP_imin(2, W); ++x)
+        S[x] = noiseSum(v, x, y, &count);
+    for (int x = MP_imax(2, W - 2); x < W; ++x)
+        S[x] = noiseSum(v, x, y, &count);
 }
 
 // S of every pixel of row y: the columns with the whole window width in one
@@ -636,6 +639,323 @@ MP_SHARPEN_LANES void sharpenLanes8(const GradientSharpenTaskVariables& v, const
     _mm256_storeu_ps(row.eb + x, unit8(mixf8(nb, Lv, vb, keep)));
 }
 
+// --- Sixteen pixels at a time ---
+// Where the processor has AVX-512, sixteen pixels of a row take the same steps
+// as eight do above. A sample of one line whose sixteen texel positions lie
+// side by side in one texel row (texel column x + l + d of pixel x + l, the
+// same d and row for every pixel that takes the sample) reads its texels as
+// whole rows: the 48 values of sixteen pixels from the top and bottom texel
+// rows, and the same rows one texel further on, are mixed value by value with
+// the pixels' weights spread over their three channels. The arithmetic of each
+// value is the sampler's (as in samplePair), so the sums are the same; other
+// samples are read lane by lane (sample8 on each half).
+
+#define MP_SHARPEN_LANES16 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+
+// The compiler's AVX-512 headers start some results from an undefined value.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The 48 values of sixteen pixels lie in a 512-bit register (values 0..31)
+// and a 256-bit one (32..47). Unpacking by 128-bit lanes puts value 8L + j
+// (j < 4) of lane L in the low half at dword 4L + j, value 8L + 4 + j in the
+// high half. The tables: the pixel of each dword of the four halves, and per
+// channel where the sums of pixel l's value 3l + ch end up.
+struct WordTables
+{
+    int32_t pixel[4][16];  // low and high half of values 0..31, then of 32..47
+    int32_t fromFirst[3][16]; // index into (low, high) of values 0..31
+    int32_t fromSecond[3][16]; // index into (low | high) of values 32..47
+    uint16_t second[3];        // pixels whose value lies in 32..47
+};
+constexpr WordTables makeWordTables()
+{
+    WordTables t{};
+    for (int d = 0; d < 16; ++d) {
+        const int L = d / 4, j = d % 4;
+        t.pixel[0][d] = (8 * L + j) / 3;
+        t.pixel[1][d] = (8 * L + 4 + j) / 3;
+        t.pixel[2][d] = d < 8 ? (32 + 8 * L + j) / 3 : 0;
+        t.pixel[3][d] = d < 8 ? (32 + 8 * L + 4 + j) / 3 : 0;
+    }
+    for (int ch = 0; ch < 3; ++ch) {
+        t.second[ch] = 0;
+        for (int l = 0; l < 16; ++l) {
+            const int w = 3 * l + ch;
+            if (w < 32) {
+                const int r = w % 8, L = w / 8;
+                t.fromFirst[ch][l] = r < 4 ? 4 * L + r : 16 + 4 * L + r - 4;
+                t.fromSecond[ch][l] = 0;
+            } else {
+                const int r = (w - 32) % 8, L = (w - 32) / 8;
+                t.fromFirst[ch][l] = 0;
+                t.fromSecond[ch][l] = r < 4 ? 4 * L + r : 8 + 4 * L + r - 4;
+                t.second[ch] = uint16_t(t.second[ch] | (1u << l));
+            }
+        }
+    }
+    return t;
+}
+constexpr WordTables kWords = makeWordTables();
+
+// A value per pixel spread over the dwords of the four halves.
+struct Spread16
+{
+    __m512i lo, hi;
+    __m256i lo2, hi2;
+};
+MP_SHARPEN_LANES16 inline Spread16 spread16(__m512i perPixel)
+{
+    return {_mm512_permutexvar_epi32(_mm512_loadu_si512(kWords.pixel[0]), perPixel),
+            _mm512_permutexvar_epi32(_mm512_loadu_si512(kWords.pixel[1]), perPixel),
+            _mm512_castsi512_si256(_mm512_permutexvar_epi32(_mm512_loadu_si512(kWords.pixel[2]), perPixel)),
+            _mm512_castsi512_si256(_mm512_permutexvar_epi32(_mm512_loadu_si512(kWords.pixel[3]), perPixel))};
+}
+
+// Value sums of the row samples, in the halves' order.
+struct WordSums
+{
+    __m512i lo, hi;
+    __m256i lo2, hi2;
+};
+
+// The sampler on values: (16384 - wy) top + wy bottom at both texel columns,
+// then (16384 - wx) first + wx second, each >> 14, as 16-bit multiply-adds of
+// values moved by -32768 (see samplePair); added to `acc` where `m` is set.
+MP_SHARPEN_LANES16 inline void mixValues512(const uint16_t* top, ptrdiff_t down, __m512i wyLo, __m512i wyHi,
+                                            __m512i wxLo, __m512i wxHi, __mmask16 mLo, __mmask16 mHi, __m512i& accLo,
+                                            __m512i& accHi)
+{
+    const __m512i sign = _mm512_set1_epi16(int16_t(0x8000)), bias = _mm512_set1_epi32(16384 * 32768);
+    const __m512i t0 = _mm512_loadu_si512(top), t1 = _mm512_loadu_si512(top + 3);
+    const __m512i b0 = _mm512_loadu_si512(top + down), b1 = _mm512_loadu_si512(top + down + 3);
+#define MP_VMIX512(a, w)                                                                                        \
+    _mm512_srai_epi32(_mm512_add_epi32(_mm512_madd_epi16(_mm512_xor_si512(a, sign), w), bias), 14)
+    const __m512i c0lo = MP_VMIX512(_mm512_unpacklo_epi16(t0, b0), wyLo);
+    const __m512i c0hi = MP_VMIX512(_mm512_unpackhi_epi16(t0, b0), wyHi);
+    const __m512i c1lo = MP_VMIX512(_mm512_unpacklo_epi16(t1, b1), wyLo);
+    const __m512i c1hi = MP_VMIX512(_mm512_unpackhi_epi16(t1, b1), wyHi);
+    const __m512i hlo = MP_VMIX512(_mm512_or_si512(_mm512_slli_epi32(c1lo, 16), c0lo), wxLo);
+    const __m512i hhi = MP_VMIX512(_mm512_or_si512(_mm512_slli_epi32(c1hi, 16), c0hi), wxHi);
+#undef MP_VMIX512
+    accLo = _mm512_mask_add_epi32(accLo, mLo, accLo, hlo);
+    accHi = _mm512_mask_add_epi32(accHi, mHi, accHi, hhi);
+}
+MP_SHARPEN_LANES16 inline void mixValues256(const uint16_t* top, ptrdiff_t down, __m256i wyLo, __m256i wyHi,
+                                            __m256i wxLo, __m256i wxHi, __mmask8 mLo, __mmask8 mHi, __m256i& accLo,
+                                            __m256i& accHi)
+{
+    const __m256i sign = _mm256_set1_epi16(int16_t(0x8000)), bias = _mm256_set1_epi32(16384 * 32768);
+    const __m256i t0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top));
+    const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + 3));
+    const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + down));
+    const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + down + 3));
+#define MP_VMIX256(a, w)                                                                                           \
+    _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_xor_si256(a, sign), w), bias), 14)
+    const __m256i c0lo = MP_VMIX256(_mm256_unpacklo_epi16(t0, b0), wyLo);
+    const __m256i c0hi = MP_VMIX256(_mm256_unpackhi_epi16(t0, b0), wyHi);
+    const __m256i c1lo = MP_VMIX256(_mm256_unpacklo_epi16(t1, b1), wyLo);
+    const __m256i c1hi = MP_VMIX256(_mm256_unpackhi_epi16(t1, b1), wyHi);
+    const __m256i hlo = MP_VMIX256(_mm256_or_si256(_mm256_slli_epi32(c1lo, 16), c0lo), wxLo);
+    const __m256i hhi = MP_VMIX256(_mm256_or_si256(_mm256_slli_epi32(c1hi, 16), c0hi), wxHi);
+#undef MP_VMIX256
+    accLo = _mm256_mask_add_epi32(accLo, mLo, accLo, hlo);
+    accHi = _mm256_mask_add_epi32(accHi, mHi, accHi, hhi);
+}
+
+// Position p limited to 0..hi on each lane, as clampPosition8.
+MP_SHARPEN_LANES16 inline __m512 clampPosition16(__m512 p, __m512 hi)
+{
+    const __m512 upper = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(hi, p, _CMP_LE_OQ), p, hi);
+    return _mm512_mask_blend_ps(_mm512_cmp_ps_mask(p, _mm512_setzero_ps(), _CMP_LT_OQ), upper, _mm512_setzero_ps());
+}
+
+// The sampler's clamped axis as axis8 works it: texel i0 and the weight
+// packed as (16384 - w) | w << 16.
+struct PackedAxis16
+{
+    __m512i i0, w;
+};
+MP_SHARPEN_LANES16 inline PackedAxis16 packedAxis16(__m512 p, int n)
+{
+    const __m512i i = _mm512_cvttps_epi32(p);
+    const __m512 f = _mm512_sub_ps(p, _mm512_cvtepi32_ps(i));
+    const __m512i i0 = _mm512_min_epi32(_mm512_max_epi32(i, _mm512_setzero_si512()), _mm512_set1_epi32(n - 1));
+    const __m512i w = _mm512_cvttps_epi32(_mm512_mul_ps(f, _mm512_set1_ps(16384.0f)));
+    return {i0, _mm512_or_si512(_mm512_sub_epi32(_mm512_set1_epi32(16384), w), _mm512_slli_epi32(w, 16))};
+}
+
+MP_SHARPEN_LANES16 inline __m256 low8(__m512 v) { return _mm512_castps512_ps256(v); }
+MP_SHARPEN_LANES16 inline __m256 high8(__m512 v)
+{
+    return _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(v), 1));
+}
+MP_SHARPEN_LANES16 inline __m512i join16(__m256i lo, __m256i hi)
+{
+    return _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
+}
+
+// One sample of one line for pixels x .. x + 15 at clamped positions (cx,
+// cy), taken by the pixels in `active` (counts `s`, sample k): as whole texel
+// rows when the positions allow it (added to `words`), else lane by lane
+// (added to `lanes`, the two halves' channel sums).
+struct LineSums16
+{
+    WordSums words;
+    __m256i lanes[2][3];
+};
+MP_SHARPEN_LANES16 inline void sampleLine16(const uint16_t* tex, int W, int H, int x, __m512 cx, __m512 cy,
+                                            __mmask16 active, const __mmask16 (&m)[4], LineSums16& sums)
+{
+    const PackedAxis16 ax = packedAxis16(cx, W), ay = packedAxis16(cy, H);
+    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i d = _mm512_sub_epi32(ax.i0, _mm512_add_epi32(_mm512_set1_epi32(x), lane));
+    const __m512i first = _mm512_set1_epi32(int(__builtin_ctz(unsigned(active))));
+    const __m512i d0 = _mm512_permutexvar_epi32(first, d), y0 = _mm512_permutexvar_epi32(first, ay.i0);
+    const __mmask16 apart =
+        _mm512_mask_cmpneq_epi32_mask(active, d, d0) | _mm512_mask_cmpneq_epi32_mask(active, ay.i0, y0);
+    if (apart == 0) {
+        // The values read: 48 + 3 of the top texel row from value 3 (row W +
+        // x + d) on, and as many of the row below.
+        const int64_t at = 3 * (int64_t(_mm_cvtsi128_si32(_mm512_castsi512_si128(y0))) * W + x +
+                                _mm_cvtsi128_si32(_mm512_castsi512_si128(d0)));
+        const int64_t down = 3 * int64_t(W);
+        if (at >= 0 && at + down + 51 <= 3 * int64_t(W) * H) {
+            const Spread16 wy = spread16(ay.w), wx = spread16(ax.w);
+            mixValues512(tex + at, down, wy.lo, wy.hi, wx.lo, wx.hi, m[0], m[1], sums.words.lo, sums.words.hi);
+            mixValues256(tex + at + 32, down, wy.lo2, wy.hi2, wx.lo2, wx.hi2, __mmask8(m[2]), __mmask8(m[3]),
+                         sums.words.lo2, sums.words.hi2);
+            return;
+        }
+    }
+    const __m512i taken = _mm512_maskz_set1_epi32(active, -1);
+    sample8(tex, W, H, low8(cx), low8(cy), _mm512_castsi512_si256(taken), sums.lanes[0]);
+    sample8(tex, W, H, high8(cx), high8(cy), _mm512_extracti64x4_epi64(taken, 1), sums.lanes[1]);
+}
+
+// lr r + lg g + lb b, in that order.
+MP_SHARPEN_LANES16 inline __m512 lum16(const MP_GradientSharpenRule& rule, __m512 r, __m512 g, __m512 b)
+{
+    return _mm512_add_ps(
+        _mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(rule.lr), r), _mm512_mul_ps(_mm512_set1_ps(rule.lg), g)),
+        _mm512_mul_ps(_mm512_set1_ps(rule.lb), b));
+}
+MP_SHARPEN_LANES16 inline __m512 mixf16(__m512 a, __m512 wa, __m512 b, __m512 wb)
+{
+    return _mm512_add_ps(_mm512_mul_ps(a, wa), _mm512_mul_ps(b, wb));
+}
+MP_SHARPEN_LANES16 inline __m512 unit16(__m512 t)
+{
+    return _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(t, _mm512_setzero_ps(), _CMP_GT_OQ),
+                               _mm512_min_ps(t, _mm512_set1_ps(1.0f)));
+}
+
+// The result of pixels x .. x + 15 of row y into the row's er, eg, eb: the
+// steps of sharpenLanes8 on sixteen lanes.
+MP_SHARPEN_LANES16 void sharpenLanes16(const GradientSharpenTaskVariables& v, const MP_GradientSharpenRule& rule,
+                                       const SharpenLaneRow& row, const int32_t* noise, int x, int y)
+{
+    const int W = v.frame.width, H = v.frame.height;
+    const __m512 one = _mm512_set1_ps(1.0f), unit = _mm512_set1_ps(MP_UNIT);
+    const __m512 gx = _mm512_loadu_ps(row.gx + x), gy = _mm512_loadu_ps(row.gy + x);
+    const __m512 two = _mm512_set1_ps(2.0f);
+    const __m512 gx2 = _mm512_mul_ps(two, gx), gy2 = _mm512_mul_ps(two, gy);
+    const __m512 root =
+        _mm512_sqrt_ps(_mm512_sqrt_ps(_mm512_add_ps(_mm512_mul_ps(gx2, gx2), _mm512_mul_ps(gy2, gy2))));
+    const __mmask16 below = _mm512_cmp_ps_mask(root, _mm512_set1_ps(float(kMaxSamples)), _CMP_LT_OQ);
+    const __mmask16 atLeastOne = _mm512_cmp_ps_mask(root, one, _CMP_GE_OQ);
+    const __m512i limited = _mm512_mask_blend_epi32(below, _mm512_set1_epi32(kMaxSamples), _mm512_cvttps_epi32(root));
+    const __m512i s = _mm512_mask_blend_epi32(atLeastOne, _mm512_set1_epi32(1), limited);
+    const __m512 P = _mm512_div_ps(one, _mm512_cvtepi32_ps(s));
+    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i xi = _mm512_add_epi32(_mm512_set1_epi32(x), lane);
+    const __m512 fx = _mm512_cvtepi32_ps(xi), fy = _mm512_set1_ps(float(y));
+    const __m512 lastX = _mm512_set1_ps(float(W - 1)), lastY = _mm512_set1_ps(float(H - 1));
+    const int most = _mm512_reduce_max_epi32(s);
+
+    const __m512 negGx2 =
+        _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(gx2), _mm512_set1_epi32(int32_t(0x80000000u))));
+    __m512 px = _mm512_sub_ps(fx, gx), py = _mm512_sub_ps(fy, gy);
+    __m512 qx = _mm512_sub_ps(fx, gy), qy = _mm512_add_ps(fy, gx);
+    const __m512 ax = _mm512_mul_ps(gx2, P), ay = _mm512_mul_ps(gy2, P);
+    const __m512 bx = _mm512_mul_ps(gy2, P), by = _mm512_mul_ps(negGx2, P);
+    const Spread16 counts = spread16(s);
+    LineSums16 sums;
+    sums.words = {_mm512_setzero_si512(), _mm512_setzero_si512(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    for (auto& half : sums.lanes)
+        for (auto& ch : half)
+            ch = _mm256_setzero_si256();
+    for (int k = 0; k <= most; ++k) {
+        // The pixels (and their values) that take sample k: k <= s.
+        const __m512i kk = _mm512_set1_epi32(k);
+        const __mmask16 active = _mm512_cmpge_epi32_mask(s, kk);
+        const __mmask16 m[4] = {_mm512_cmpge_epi32_mask(counts.lo, kk), _mm512_cmpge_epi32_mask(counts.hi, kk),
+                                __mmask16(_mm256_cmpge_epi32_mask(counts.lo2, _mm512_castsi512_si256(kk))),
+                                __mmask16(_mm256_cmpge_epi32_mask(counts.hi2, _mm512_castsi512_si256(kk)))};
+        sampleLine16(v.frame.src, W, H, x, clampPosition16(px, lastX), clampPosition16(py, lastY), active, m, sums);
+        sampleLine16(v.frame.src, W, H, x, clampPosition16(qx, lastX), clampPosition16(qy, lastY), active, m, sums);
+        px = _mm512_add_ps(px, ax);
+        py = _mm512_add_ps(py, ay);
+        qx = _mm512_add_ps(qx, bx);
+        qy = _mm512_add_ps(qy, by);
+    }
+    // The value sums back to the pixels' channels, plus the lane sums.
+    const __m512i second = join16(sums.words.lo2, sums.words.hi2);
+    __m512 m3[3];
+    const __m512 n = _mm512_cvtepi32_ps(_mm512_add_epi32(_mm512_add_epi32(s, s), _mm512_set1_epi32(2)));
+    for (int ch = 0; ch < 3; ++ch) {
+        const __m512i fromFirst = _mm512_permutex2var_epi32(sums.words.lo, _mm512_loadu_si512(kWords.fromFirst[ch]),
+                                                            sums.words.hi);
+        const __m512i fromSecond = _mm512_permutexvar_epi32(_mm512_loadu_si512(kWords.fromSecond[ch]), second);
+        const __m512i total = _mm512_add_epi32(_mm512_mask_blend_epi32(kWords.second[ch], fromFirst, fromSecond),
+                                               join16(sums.lanes[0][ch], sums.lanes[1][ch]));
+        m3[ch] = _mm512_div_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(total), unit), n);
+    }
+    const __m512 mr = m3[0], mg = m3[1], mb = m3[2];
+    const __m256i y16 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v.Y + size_t(y) * size_t(W) + x));
+    const __m512 q = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(y16)), unit);
+    const __m512i cols5 = _mm512_add_epi32(
+        _mm512_sub_epi32(_mm512_min_epi32(_mm512_add_epi32(xi, _mm512_set1_epi32(2)), _mm512_set1_epi32(W - 1)),
+                         _mm512_max_epi32(_mm512_sub_epi32(xi, _mm512_set1_epi32(2)), _mm512_setzero_si512())),
+        _mm512_set1_epi32(1));
+    const int rows5 = MP_imin(y + 2, H - 1) - MP_imax(0, y - 2) + 1;
+    const __m512 count = _mm512_cvtepi32_ps(_mm512_mullo_epi32(cols5, _mm512_set1_epi32(rows5)));
+    const __m512 noiseValue =
+        _mm512_mul_ps(_mm512_div_ps(_mm512_cvtepi32_ps(_mm512_loadu_si512(noise + x)), count), unit);
+
+    // The rule (MP_GradientSharpenRule::operator()).
+    const __m512 cr = _mm512_loadu_ps(row.cr + x), cg = _mm512_loadu_ps(row.cg + x), cb = _mm512_loadu_ps(row.cb + x);
+    const __m512 k = _mm512_set1_ps(rule.k), A = _mm512_set1_ps(rule.A), D = _mm512_set1_ps(rule.D),
+                 C = _mm512_set1_ps(rule.C);
+    const __m512 wn = _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(_mm512_sqrt_ps(noiseValue), one), D), one);
+    const __m512 kn = _mm512_sub_ps(one, wn);
+    const __m512 ur = mixf16(cr, kn, _mm512_sub_ps(cr, _mm512_mul_ps(_mm512_sub_ps(mr, cr), k)), wn);
+    const __m512 ug = mixf16(cg, kn, _mm512_sub_ps(cg, _mm512_mul_ps(_mm512_sub_ps(mg, cg), k)), wn);
+    const __m512 ub = mixf16(cb, kn, _mm512_sub_ps(cb, _mm512_mul_ps(_mm512_sub_ps(mb, cb), k)), wn);
+    __m512 wa = _mm512_sub_ps(one, _mm512_abs_ps(_mm512_sub_ps(lum16(rule, ur, ug, ub), q)));
+    wa = _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(_mm512_mul_ps(wa, wa), wa), A), _mm512_sub_ps(one, A));
+    const __m512 ka = _mm512_sub_ps(one, wa);
+    const __m512 vr = mixf16(cr, ka, ur, wa), vg = mixf16(cg, ka, ug, wa), vb = mixf16(cb, ka, ub, wa);
+    // Colour correction.
+    const __m512 len = _mm512_sqrt_ps(
+        _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(cr, cr), _mm512_mul_ps(cg, cg)), _mm512_mul_ps(cb, cb)));
+    const __mmask16 coloured = _mm512_cmp_ps_mask(len, _mm512_setzero_ps(), _CMP_GT_OQ);
+    const __m512 grey = _mm512_set1_ps(0.57734996f);
+    const __m512 nr = _mm512_mask_blend_ps(coloured, grey, _mm512_div_ps(cr, len));
+    const __m512 ng = _mm512_mask_blend_ps(coloured, grey, _mm512_div_ps(cg, len));
+    const __m512 nb = _mm512_mask_blend_ps(coloured, grey, _mm512_div_ps(cb, len));
+    __m512 ln = lum16(rule, nr, ng, nb);
+    ln = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(ln, _mm512_setzero_ps(), _CMP_LE_OQ), ln, _mm512_set1_ps(0.001f));
+    const __m512 Lv = _mm512_mul_ps(_mm512_div_ps(lum16(rule, vr, vg, vb), ln), C);
+    const __m512 keep = _mm512_sub_ps(one, C);
+    _mm512_storeu_ps(row.er + x, unit16(mixf16(nr, Lv, vr, keep)));
+    _mm512_storeu_ps(row.eg + x, unit16(mixf16(ng, Lv, vg, keep)));
+    _mm512_storeu_ps(row.eb + x, unit16(mixf16(nb, Lv, vb, keep)));
+}
+
+#pragma GCC diagnostic pop
+
 // The frame's step over a row whose results the lanes have worked out.
 struct ComputedPixels
 {
@@ -691,6 +1011,7 @@ void sharpenRows(TaskFuncParams t)
                                  lanes + 4 * stride, lanes + 5 * stride, lanes + 6 * stride, lanes + 7 * stride};
     const bool useLanes = MP_UseAvx2() && sharpenLanesFit(W, v.frame.height);
     const bool wideGradient = gradientFits32(v.s.window);
+    const bool wideLanes = useLanes && MP_UseAvx512();
     const bool geometry = p->geometry_needed != 0;
     MP_GeometryRow mask;
     const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
@@ -728,7 +1049,11 @@ void sharpenRows(TaskFuncParams t)
             }
             for (; x < W; ++x)
                 row.gradient(x, y, laneRow.gx + x, laneRow.gy + x);
-            for (x = 0; x + 8 <= W; x += 8)
+            x = 0;
+            if (wideLanes)
+                for (; x + 16 <= W; x += 16)
+                    sharpenLanes16(v, rule, laneRow, noise, x, y);
+            for (; x + 8 <= W; x += 8)
                 sharpenLanes8(v, rule, laneRow, noise, x, y);
             for (; x < W; ++x) {
                 const MP_float3 e = row.fromGradient(x, y, {laneRow.cr[x], laneRow.cg[x], laneRow.cb[x]},

@@ -439,13 +439,13 @@ TEST_F(GradientEffects, SharpenMatchesThePlainReference)
     }
 }
 
-// Rows of eight pixels at a time with a few left over or none (the last
-// group's samples at the picture's last texels), sample lines of very
-// different lengths side by side (a sharp step under strong settings) and
-// black pixels: the driver with and without the 8-lane instructions against
-// the plain loops on the reduced path, and the two against each other on the
-// full path (blend mode and mask), on one thread and on all cores, in place
-// and into a second buffer.
+// Rows of sixteen and eight pixels at a time with a few left over or none
+// (the last group's samples at the picture's last texels), sample lines of
+// very different lengths side by side (a sharp step under strong settings)
+// and black pixels: the driver at each instruction level (plain, 8 and 16
+// lanes) against the plain loops on the reduced path, and the levels against
+// each other on the full path (blend mode and mask), on one thread and on all
+// cores, in place and into a second buffer.
 TEST_F(GradientEffects, SharpenLanesMatchThePlainReference)
 {
     const GeSharpenCase cases[] = {
@@ -453,6 +453,7 @@ TEST_F(GradientEffects, SharpenLanesMatchThePlainReference)
         {67, 13, 0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f},  // the defaults
         {9, 40, 0.3f, 1.5f, 0.1f, 1.0f, 1.0f, 1.0f},     // one group of eight and one pixel
         {48, 11, 1.0f, 2.0f, 0.0f, 0.75f, 0.75f, 0.5f},  // groups of eight up to the last texel
+        {77, 21, 0.7f, 1.0f, 0.2f, 0.5f, 0.9f, 0.3f},   // sixteen, eight and five pixels a row
     };
     struct RestoreLimit
     {
@@ -471,7 +472,7 @@ TEST_F(GradientEffects, SharpenLanesMatchThePlainReference)
         drivercheck::SetLayer(full, d, 4.0f, 50.0f);
         drivercheck::SetFourShapeMask(full.p[d.maskSlot]);
         std::vector<uint16_t> fullWant;
-        for (int limit : {1, 3})
+        for (int limit : {1, 2, 3})
             for (int threads : {1, allCores()}) {
                 MP_SetInstructionLimit(limit);
                 MP_UI_SetIdealThreadCount(threads);
