@@ -440,8 +440,9 @@ int runSoftStep(bool contrast, int width, int height, const uint16_t* src, uint1
     v.src = src;
     v.plane = plane;
     v.colmap = colmap;
-    MP_RunChunkedPass(contrast ? MP_TaskPre2_calcPixelSoftContrast : MP_TaskPre2_calcPixelSoftDetail,
-                      MP_SoftTaskParams, height, 0);
+    // Each range builds only its own plane rows from the source: no chunk waits on another.
+    MP_RunChunkedPassBalanced(contrast ? MP_TaskPre2_calcPixelSoftContrast : MP_TaskPre2_calcPixelSoftDetail,
+                              MP_SoftTaskParams, height, 0);
 
     // Two box passes of radius r over the plane; a failed blur leaves the image as it was.
     const float f = contrast ? 0.25f * smoothing : 0.01f + 0.25f * smoothing;
@@ -468,7 +469,9 @@ int runSoftStep(bool contrast, int width, int height, const uint16_t* src, uint1
     else
         task = full ? MP_TaskLayer_calcPixelSoftDetail : MP_TaskLayer_calcPixelSoftDetailReduced;
     s_lastVariant = full ? 0 : 1;
-    MP_RunChunkedPass(task, MP_SoftTaskParams, height, cadence);
+    // A pixel reads its own source pixel (dst may be src) and the finished plane:
+    // the chunks between two progress reports run without a wait.
+    MP_RunChunkedPassBalanced(task, MP_SoftTaskParams, height, cadence);
     v.src = v.dst = nullptr;
     v.plane = nullptr;
     v.colmap = nullptr;

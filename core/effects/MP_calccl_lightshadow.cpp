@@ -186,6 +186,146 @@ struct LightShadowRawStep
     }
 };
 
+// --- The reduced task on AVX-512, sixteen pixels at a time --------------------------------------
+//
+// LightShadowRawStep's lanes on sixteen pixels in one vector: the same
+// single-precision steps in the same order and the same table entries, so the
+// same bytes; a row's last group of eight goes through the eight-pixel lanes.
+
+#define MP_LS_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+#define MP_LS_AVX512_ENTRY __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten))
+// GCC 12 warns of the deliberately undefined start value inside the 512-bit
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The 16-bit channel values of pixels s[0..15] as floats: per eight pixels one
+// masked load and the frame's word permutes (even words kept, odd ones zero).
+MP_LS_AVX512 inline void loadFloats16(__m512 (&c)[3], const uint16_t* s)
+{
+    const __m512i redGreen = _mm512_load_si512(MP_LanesAvx512::permutes.redGreen);
+    const __m512i blue = _mm512_load_si512(MP_LanesAvx512::permutes.blue);
+    __m512i rg[2], b[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m512i z = _mm512_maskz_loadu_epi16(0x00FFFFFF, s + 24 * h);
+        rg[h] = _mm512_maskz_permutexvar_epi16(0x55555555, redGreen, z);
+        b[h] = _mm512_maskz_permutexvar_epi16(0x55555555, blue, z);
+    }
+    // Red in the low half of rg, green in the high half; blue in the low half of b.
+    c[0] = _mm512_cvtepi32_ps(_mm512_inserti64x4(rg[0], _mm512_castsi512_si256(rg[1]), 1));
+    c[1] = _mm512_cvtepi32_ps(_mm512_inserti64x4(rg[1], _mm512_extracti64x4_epi64(rg[0], 1), 0));
+    c[2] = _mm512_cvtepi32_ps(_mm512_inserti64x4(b[0], _mm512_castsi512_si256(b[1]), 1));
+}
+
+// Stores the low 16 bits of each lane as pixels d[0..15] (streamed when asked).
+MP_LS_AVX512 inline void storeInts16(uint16_t* d, const __m512i (&c)[3], bool stream)
+{
+    const MP_LanesInt3 low{_mm512_castsi512_si256(c[0]), _mm512_castsi512_si256(c[1]), _mm512_castsi512_si256(c[2])};
+    const MP_LanesInt3 high{_mm512_extracti64x4_epi64(c[0], 1), _mm512_extracti64x4_epi64(c[1], 1),
+                            _mm512_extracti64x4_epi64(c[2], 1)};
+    MP_LanesAvx512::storePixels(d, low, stream);
+    MP_LanesAvx512::storePixels(d + 24, high, stream);
+}
+
+// Table entries at (int)x modulo 65536.
+MP_LS_AVX512 inline __m512 tableAt16(const float* table, __m512 x)
+{
+    const __m512i i = _mm512_and_si512(_mm512_cvttps_epi32(x), _mm512_set1_epi32(0xFFFF));
+    return _mm512_i32gather_ps(i, table, 4);
+}
+
+// MP_Limit8 on sixteen lanes.
+MP_LS_AVX512 inline __m512i limit16(__m512 x)
+{
+    const __m512i t = _mm512_cvttps_epi32(x);
+    const __mmask16 inside = _mm512_cmp_ps_mask(x, _mm512_set1_ps(65535.0f), _CMP_LT_OQ);
+    const __m512i limited = _mm512_mask_blend_epi32(inside, _mm512_set1_epi32(65535), t);
+    return _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(x, _mm512_setzero_ps(), _CMP_GT_OQ), limited);
+}
+
+MP_LS_AVX512 inline __m512i lightShadowChannel16(__m512 c, __m512 D2, __m512 n)
+{
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 h =
+        _mm512_add_ps(_mm512_mul_ps(c, _mm512_sub_ps(one, D2)), _mm512_mul_ps(D2, tableAt16(MP_temp_table, c)));
+    return limit16(
+        _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(one, n), h), _mm512_mul_ps(n, tableAt16(MP_temp2_table, h))));
+}
+
+// LightShadowRawStep::lanes on pixels x .. x + 15 of row y, read from s.
+MP_LS_AVX512 inline void lightShadowRaw16(__m512i (&d)[3], const uint16_t* s, const LightShadowTaskVariables& v,
+                                          const MP_Params* p, int x, int y)
+{
+    __m512 c[3];
+    loadFloats16(c, s);
+    __m512 lum;
+    if (!v.colmap) {
+        lum = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(p->lumr), c[0]),
+                                          _mm512_mul_ps(_mm512_set1_ps(p->lumg), c[1])),
+                            _mm512_mul_ps(_mm512_set1_ps(p->lumb), c[2]));
+    } else {
+        __m512 m[3];
+        loadFloats16(m, v.colmap + (size_t(y) * size_t(v.frame.width) + size_t(x)) * 3);
+        const __m512 sum = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(m[0], c[0]), _mm512_mul_ps(m[1], c[1])),
+                                         _mm512_mul_ps(m[2], c[2]));
+        lum = _mm512_mul_ps(sum, _mm512_set1_ps(kColmapUnit));
+    }
+    const __m512 D = _mm512_mul_ps(lum, _mm512_set1_ps(MP_UNIT));
+    const MP_LightShadowLevels& l = v.levels;
+    const __mmask16 above = _mm512_cmp_ps_mask(_mm512_set1_ps(l.white), D, _CMP_LT_OQ);
+    if (above) { // most groups lie below the white level: no division
+        const __m512 f = _mm512_div_ps(_mm512_set1_ps(l.white), D);
+        for (__m512& ch : c)
+            ch = _mm512_mask_mul_ps(ch, above, ch, f);
+    }
+    const __mmask16 kept = _mm512_cmp_ps_mask(D, _mm512_set1_ps(l.black), _CMP_NLT_UQ);
+    for (__m512& ch : c)
+        ch = _mm512_maskz_mov_ps(kept, ch);
+    const __m512 D2 = _mm512_mul_ps(D, D);
+    const __m512 n = _mm512_mul_ps(_mm512_sub_ps(_mm512_set1_ps(1.0f), D), _mm512_set1_ps(0.5f));
+    for (int k = 0; k < 3; ++k)
+        d[k] = lightShadowChannel16(c[k], D2, n);
+}
+
+// The reduced rows: the frame's raw rows with sixteen pixels a step.
+MP_LS_AVX512_ENTRY void lightShadowRawRows16(const MP_FramePass& f, const LightShadowRawStep& stepArg, int first,
+                                             int end)
+{
+    const LightShadowRawStep step = stepArg;
+    const LightShadowTaskVariables& v = step.v;
+    const bool streams = MP_FrameStreams(f);
+    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int y = first; y < end; ++y) {
+        bool stream = streams;
+        const uint16_t* s = f.srcRow(y);
+        uint16_t* d = f.dstRow(y);
+        const int lead = MP_LanesAvx512::rowLead(d, f.width, stream);
+        int x = 0;
+        for (; x < lead; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+        for (; x + 16 <= f.width; x += 16, s += 48, d += 48) {
+            MP_ReadAhead(s);
+            MP_ReadAhead(s + 24);
+            __m512i out[3];
+            lightShadowRaw16(out, s, v, step.p, x, y);
+            storeInts16(d, out, stream);
+        }
+        for (; x + 8 <= f.width; x += 8, s += 24, d += 24) {
+            MP_Lanes3 raw;
+            MP_LanesInt3 out;
+            MP_LanesAvx512::loadPixels(raw, s);
+            step.lanes(out, raw, MP_LanePlace{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw});
+            MP_LanesAvx512::storePixels(d, out, stream);
+        }
+        for (; x < f.width; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+    }
+    if (streams)
+        _mm_sfence();
+}
+#pragma GCC diagnostic pop
+
 // Light and shadow with its true status: -1 (dst untouched) when the colour-map
 // plane cannot be had.
 int runLightShadow(int width, int height, void* src, void* dst, int srcBytes, int dstBytes, MP_Params* params)
@@ -213,8 +353,9 @@ int runLightShadow(int width, int height, void* src, void* dst, int srcBytes, in
     const bool full = v.frame.layer.needsFullPath(*params);
     MP_RunTablePass(full ? MP_TaskPre1_calcPixelLightShadow : MP_TaskPre165535_calcPixelLightShadow,
                     LightShadowTaskParams);
-    MP_RunChunkedPass(full ? MP_Task_calcPixelLightShadow : MP_Task_calcPixelLightShadowReduced,
-                      LightShadowTaskParams, height, 8);
+    // Each pixel reads only itself (dst may be src): no chunk waits on another between reports.
+    MP_RunChunkedPassBalanced(full ? MP_Task_calcPixelLightShadow : MP_Task_calcPixelLightShadowReduced,
+                              LightShadowTaskParams, height, 8);
     v = LightShadowTaskVariables{};
     return 0;
 }
@@ -555,7 +696,11 @@ void MP_Task_calcPixelLightShadow(TaskFuncParams t)
 void MP_Task_calcPixelLightShadowReduced(TaskFuncParams t)
 {
     const LightShadowTaskVariables& v = *MP_TaskVariables<LightShadowTaskVariables>(t);
-    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), LightShadowRawStep{v, MP_TaskKernelParams(t)});
+    const LightShadowRawStep step{v, MP_TaskKernelParams(t)};
+    if (MP_UseAvx512())
+        lightShadowRawRows16(v.frame, step, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
+    else
+        MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), step);
 }
 
 int MP_calcPixelLightShadow(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
@@ -637,7 +782,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, void* src, void* dst, in
     v.gamma = (1.0f - brightness) * 1.9f + 0.05f;
     const TaskFuncParams tasks = MP_TaskParams(params, &v);
     MP_RunTablePass(flatnessTable, tasks);
-    MP_RunChunkedPass(MP_TaskGrad_calcPixelFlattenLuminance, tasks, height, 0);
+    MP_RunChunkedPassBalanced(MP_TaskGrad_calcPixelFlattenLuminance, tasks, height, 0);
     v.rows = nullptr;
     if (MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, v.flat, v.flat, 2, 2) != 0) {
         v = FlattenTaskVariables{};
@@ -649,7 +794,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, void* src, void* dst, in
                                        smoothing, strength);
     MP_RunTablePass(flattenGammaTable, tasks);
     v.mergeLanes = MP_UseAvx2() && flattenMergeFitsLanes();
-    MP_RunChunkedPass(MP_Task2_calcPixelFlattenLuminance, tasks, height, 0);
+    MP_RunChunkedPassBalanced(MP_Task2_calcPixelFlattenLuminance, tasks, height, 0);
     v = FlattenTaskVariables{};
 
     MP_RunStagedPass(MP_Task_calcPixelFlattenLuminance, FlattenStagedParamsV, width, height, src, dst,

@@ -474,7 +474,7 @@ int MP_calcPixelSoftContour(int width, int height, void* src, void* dst, int, in
     v.a = fabsf(v.k);
     v.plane = static_cast<int16_t*>(plane);
     v.rows = &rows;
-    MP_RunChunkedPass(MP_TaskPre2_calcPixelSoftContour, SoftTaskParams, height, 0);
+    MP_RunChunkedPassBalanced(MP_TaskPre2_calcPixelSoftContour, SoftTaskParams, height, 0);
     v.rows = nullptr;
 
     const float M = MP_max(float(width), float(height));
@@ -525,7 +525,7 @@ int MP_calcPixelSoftBorderlight(int width, int height, void* src, void* dst, int
         const int value = int(32767.0f * b);
         v.border[i] = v.k < 0.0f ? 32767 - value : value;
     }
-    MP_RunChunkedPass(MP_TaskPre2_calcPixelSoftBorderlight, SoftTaskParams, height, 0);
+    MP_RunChunkedPassBalanced(MP_TaskPre2_calcPixelSoftBorderlight, SoftTaskParams, height, 0);
 
     const float M = MP_max(float(width), float(height));
     const int K = MP_SoftKernelSize(M * (0.25f * params->p[0][0] + 0.05f) * 0.5f);
@@ -590,7 +590,7 @@ int MP_calcPixelLuminanceContrast(int width, int height, void* src, void* dst, i
     lum.plane = static_cast<int16_t*>(plane);
     lum.colmap = static_cast<const uint16_t*>(colmap.p);
     MP_SoftTaskParams = MP_TaskParams(params, &lum);
-    MP_RunChunkedPass(MP_TaskPre2_calcPixelLuminanceContrast, MP_SoftTaskParams, height, 0);
+    MP_RunChunkedPassBalanced(MP_TaskPre2_calcPixelLuminanceContrast, MP_SoftTaskParams, height, 0);
     lum = MP_SoftTaskVariables{};
 
     const float M = MP_max(float(width), float(height));

@@ -5,6 +5,7 @@
 // merged photographs.
 
 #include "core/MP_calc_blur.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_postfusion.h"
 #include "core/MP_calc_tm_iter.h"
 #include "core/effects/MP_calccl_color.h"
@@ -358,8 +359,9 @@ std::vector<uint16_t> lsTexturedPicture(int w, int h, unsigned seed)
 } // namespace
 
 // Every processor form (down to the plain loops) gives the bytes of the plain
-// one, on both paths, with and without the adaptive luminance, on odd sizes
-// (narrower and wider than a group of eight plus the flatness window).
+// one, on both paths, with and without the adaptive luminance, stored plainly
+// and streamed, on odd sizes (narrower and wider than groups of eight and
+// sixteen plus the flatness window).
 TEST_F(LightShadowTest, WideFormsGiveThePlainBytes)
 {
     struct Size
@@ -383,14 +385,20 @@ TEST_F(LightShadowTest, WideFormsGiveThePlainBytes)
                     const MP_Params p = drivercheck::PathParams(d, full);
                     const int before = MP_SetInstructionLimit(0);
                     const auto plain = drivercheck::Run(d, p, src, s.w, s.h, false);
-                    // AVX2 alone and AVX-512 (where the processor has them).
-                    for (int level : {2, 3}) {
-                        MP_SetInstructionLimit(level);
-                        const auto wide = drivercheck::Run(d, p, src, s.w, s.h, false);
-                        EXPECT_TRUE(plain == wide) << d.kernel << " " << s.w << " x " << s.h
-                                                   << (full ? " full" : " reduced") << ", adaptive " << adaptive
-                                                   << ", level " << level;
-                    }
+                    // AVX2 alone and AVX-512 (where the processor has them), the
+                    // groups stored plainly and streamed past the caches (each
+                    // row's first pixels one by one up to dst's first 16 bytes).
+                    const uint64_t streamMin = MP_streamMinBytes;
+                    for (bool streamed : {false, true})
+                        for (int level : {2, 3}) {
+                            MP_SetInstructionLimit(level);
+                            MP_streamMinBytes = streamed ? 0 : streamMin;
+                            const auto wide = drivercheck::Run(d, p, src, s.w, s.h, false);
+                            MP_streamMinBytes = streamMin;
+                            EXPECT_TRUE(plain == wide) << d.kernel << " " << s.w << " x " << s.h
+                                                       << (full ? " full" : " reduced") << ", adaptive " << adaptive
+                                                       << ", level " << level << (streamed ? ", streamed" : "");
+                        }
                     MP_SetInstructionLimit(before);
                     EXPECT_NE(plain, src) << d.kernel;
                 }
