@@ -610,6 +610,23 @@ MP_PIXEL_LANES512 inline void loadPixels(MP_Lanes3& v, const uint16_t* s)
     v.g = _mm256_cvtepi32_ps(_mm512_maskz_extracti64x4_epi64(0xF, rg, 1));
     v.b = _mm256_cvtepi32_ps(_mm512_maskz_extracti64x4_epi64(0xF, b, 0));
 }
+// The 16-bit channel values of pixels s[0..15] as 32-bit integers, one vector
+// per channel: per eight pixels one masked load and the word permutes above.
+MP_PIXEL_LANES512 inline void loadPixels16(__m512i (&c)[3], const uint16_t* s)
+{
+    const __m512i redGreen = _mm512_load_si512(permutes.redGreen);
+    const __m512i blue = _mm512_load_si512(permutes.blue);
+    __m512i rg[2], b[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m512i z = _mm512_maskz_loadu_epi16(0x00FFFFFF, s + 24 * h);
+        rg[h] = _mm512_maskz_permutexvar_epi16(0x55555555, redGreen, z);
+        b[h] = _mm512_maskz_permutexvar_epi16(0x55555555, blue, z);
+    }
+    // Red in the low half of rg, green in the high half; blue in the low half of b.
+    c[0] = _mm512_inserti64x4(rg[0], _mm512_castsi512_si256(rg[1]), 1);
+    c[1] = _mm512_inserti64x4(rg[1], _mm512_extracti64x4_epi64(rg[0], 1), 0);
+    c[2] = _mm512_inserti64x4(b[0], _mm512_castsi512_si256(b[1]), 1);
+}
 MP_PIXEL_LANES512 inline void storePixels(uint16_t* d, const MP_LanesInt3& v, bool stream = false)
 {
     const __m512i rg = _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(v.r), v.g, 1);

@@ -98,24 +98,6 @@ MP_PIXEL_LANES_ENTRY int lumPlaneRowAvx2(const uint16_t* s, const uint16_t* cm, 
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-// The 16-bit channel values of pixels s[0..15] as 32-bit integers: per eight
-// pixels one masked load and the frame's word permutes (even words kept, odd
-// ones zero).
-MP_SOFT_AVX512 inline void loadInts16(__m512i (&c)[3], const uint16_t* s)
-{
-    const __m512i redGreen = _mm512_load_si512(MP_LanesAvx512::permutes.redGreen);
-    const __m512i blue = _mm512_load_si512(MP_LanesAvx512::permutes.blue);
-    __m512i rg[2], b[2];
-    for (int h = 0; h < 2; ++h) {
-        const __m512i z = _mm512_maskz_loadu_epi16(0x00FFFFFF, s + 24 * h);
-        rg[h] = _mm512_maskz_permutexvar_epi16(0x55555555, redGreen, z);
-        b[h] = _mm512_maskz_permutexvar_epi16(0x55555555, blue, z);
-    }
-    // Red in the low half of rg, green in the high half; blue in the low half of b.
-    c[0] = _mm512_inserti64x4(rg[0], _mm512_castsi512_si256(rg[1]), 1);
-    c[1] = _mm512_inserti64x4(rg[1], _mm512_extracti64x4_epi64(rg[0], 1), 0);
-    c[2] = _mm512_inserti64x4(b[0], _mm512_castsi512_si256(b[1]), 1);
-}
 
 // lumPlaneRowAvx2 sixteen pixels at a time, the same integer steps; the last
 // pixels of the row eight at a time. Returns the first pixel left.
@@ -126,11 +108,11 @@ MP_SOFT_AVX512_ENTRY int lumPlaneRowAvx512(const uint16_t* s, const uint16_t* cm
     const __m512i top = _mm512_set1_epi32(32767);
     for (int x = 0; x < groups; x += 16, s += 48) {
         __m512i p[3];
-        loadInts16(p, s);
+        MP_LanesAvx512::loadPixels16(p, s);
         __m512i l;
         if (cm) {
             __m512i w[3];
-            loadInts16(w, cm + 3 * size_t(x));
+            MP_LanesAvx512::loadPixels16(w, cm + 3 * size_t(x));
             const __m512i a = _mm512_srli_epi32(_mm512_mullo_epi32(w[1], p[1]), 1);
             const __m512i b = _mm512_srli_epi32(_mm512_mullo_epi32(w[0], p[0]), 1);
             const __m512i c = _mm512_srli_epi32(_mm512_mullo_epi32(w[2], p[2]), 1);

@@ -200,22 +200,14 @@ struct LightShadowRawStep
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-// The 16-bit channel values of pixels s[0..15] as floats: per eight pixels one
-// masked load and the frame's word permutes (even words kept, odd ones zero).
+// The 16-bit channel values of pixels s[0..15] as floats, from the frame's
+// sixteen-pixel load.
 MP_LS_AVX512 inline void loadFloats16(__m512 (&c)[3], const uint16_t* s)
 {
-    const __m512i redGreen = _mm512_load_si512(MP_LanesAvx512::permutes.redGreen);
-    const __m512i blue = _mm512_load_si512(MP_LanesAvx512::permutes.blue);
-    __m512i rg[2], b[2];
-    for (int h = 0; h < 2; ++h) {
-        const __m512i z = _mm512_maskz_loadu_epi16(0x00FFFFFF, s + 24 * h);
-        rg[h] = _mm512_maskz_permutexvar_epi16(0x55555555, redGreen, z);
-        b[h] = _mm512_maskz_permutexvar_epi16(0x55555555, blue, z);
-    }
-    // Red in the low half of rg, green in the high half; blue in the low half of b.
-    c[0] = _mm512_cvtepi32_ps(_mm512_inserti64x4(rg[0], _mm512_castsi512_si256(rg[1]), 1));
-    c[1] = _mm512_cvtepi32_ps(_mm512_inserti64x4(rg[1], _mm512_extracti64x4_epi64(rg[0], 1), 0));
-    c[2] = _mm512_cvtepi32_ps(_mm512_inserti64x4(b[0], _mm512_castsi512_si256(b[1]), 1));
+    __m512i v[3];
+    MP_LanesAvx512::loadPixels16(v, s);
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm512_cvtepi32_ps(v[k]);
 }
 
 // Stores the low 16 bits of each lane as pixels d[0..15] (streamed when asked).
