@@ -6,6 +6,7 @@
 #include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_settings.h"
@@ -121,17 +122,6 @@ inline void finishPixel(const uint16_t* centre, float T, const float* sum, float
         out[c] = MP_Store16(float(centre[c]) * g + (sum[c] / weightSum) * (1.0f - g));
 }
 
-// x > 0 ? (x < 65535 ? int(x) : 65535) : 0 in each lane, as MP_Store16 and
-// MP_ScaledIndex give it.
-__attribute__((target("avx2"))) inline __m256i limitLanes(__m256 x)
-{
-    const __m256i t = _mm256_cvttps_epi32(x);
-    const __m256 inside = _mm256_cmp_ps(x, _mm256_set1_ps(65535.0f), _CMP_LT_OQ);
-    const __m256i limited = _mm256_castps_si256(
-        _mm256_blendv_ps(_mm256_castsi256_ps(_mm256_set1_epi32(65535)), _mm256_castsi256_ps(t), inside));
-    return _mm256_and_si256(limited, _mm256_castps_si256(_mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_GT_OQ)));
-}
-
 // Eight pixels' finishPixel in AVX2 lanes, each lane the one-pixel arithmetic
 // in the same order: T the pixels' summed squared differences, `sum` their
 // weighted ring means interleaved as the channels are (lane l of part p is
@@ -141,7 +131,7 @@ __attribute__((target("avx2"))) inline void finishLanes(const uint16_t* centre, 
 {
     const __m256 one = _mm256_set1_ps(1.0f), top = _mm256_set1_ps(65535.0f);
     T = _mm256_div_ps(T, _mm256_set1_ps(float(samples)));
-    const __m256i f = limitLanes(_mm256_mul_ps(_mm256_sub_ps(one, T), top));
+    const __m256i f = MP_Limit8(_mm256_mul_ps(_mm256_sub_ps(one, T), top));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(flat),
                      _mm_packus_epi32(_mm256_castsi256_si128(f), _mm256_extracti128_si256(f, 1)));
     // g > 1 ? 1 : g.
@@ -155,7 +145,7 @@ __attribute__((target("avx2"))) inline void finishLanes(const uint16_t* centre, 
         const __m256 gp = _mm256_permutevar8x32_ps(g, spread);
         const __m256 c = _mm256_cvtepi32_ps(
             _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + 8 * part))));
-        o[part] = limitLanes(_mm256_add_ps(_mm256_mul_ps(c, gp), _mm256_mul_ps(_mm256_div_ps(sum[part], W), _mm256_sub_ps(one, gp))));
+        o[part] = MP_Limit8(_mm256_add_ps(_mm256_mul_ps(c, gp), _mm256_mul_ps(_mm256_div_ps(sum[part], W), _mm256_sub_ps(one, gp))));
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
                         _mm256_permute4x64_epi64(_mm256_packus_epi32(o[0], o[1]), 0xD8));
