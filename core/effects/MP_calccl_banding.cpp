@@ -1414,12 +1414,7 @@ MP_BANDING_AVX512 int colourLanes(const BandingTaskVariables& v, const MP_Params
         for (int c = 0; c < 3; ++c) {
             const __m512 r = raw[c];
             const __m512 e = _mm512_add_ps(_mm512_mul_ps(r, own), _mm512_mul_ps(mean[c], K));
-            // MP_Store16: 0 unless above 0, 65535 from 65535 on, else truncated.
-            const __mmask16 above = _mm512_cmp_ps_mask(e, zero, _CMP_GT_OQ);
-            const __mmask16 below = _mm512_cmp_ps_mask(e, _mm512_set1_ps(65535.0f), _CMP_LT_OQ);
-            __m512i n = _mm512_maskz_cvttps_epi32(above & below, e);
-            n = _mm512_mask_mov_epi32(n, above & __mmask16(~below), _mm512_set1_epi32(65535));
-            out[c] = _mm512_mask_blend_epi32(some, _mm512_cvttps_epi32(r), n);
+            out[c] = store16(e, r, some);
         }
         joinPixels(out, d);
     }
