@@ -441,12 +441,101 @@ MP_PIXEL_LANES inline int MP_PowBracket8(const MP_PowTables& tables, __m256 raw,
     return ~_mm256_movemask_ps(fine) & 0xFF;
 }
 
+// --- The stored value of a power --------------------------------------------------------------
+//
+// Where only the 16 bits a power stores matter (MP_StoreUnit(powf(x, p))), most
+// lanes are settled in single precision: with u = p log2 x in double precision
+// (the table's ln x), n its nearest integer and f = u - n (|f| <= 0.5) rounded to
+// float, a = P(f) 2^n, P the Taylor polynomial of 2^f to f^7 in float. Over
+// every float f of [-0.5, 0.5] P(f) lies at most one float from the float
+// nearest 2^f; rounding f moves 2^f by less than a fifth of a step, so the
+// float nearest the exact power is at most two floats from a, and powf's value
+// at most three. As MP_StoreUnit never decreases, a lane whose floats three
+// below and three above a store the same value stores powf's. The other lanes
+// take MP_PowBracket8's nearest float and neighbours.
+
+// The floats between a and powf's value, at most.
+inline constexpr int MP_POW_STORE_STEPS = 3;
+
+// 2^f for |f| <= 0.5: the Taylor polynomial to f^7, by Horner's rule in single
+// precision (mul and add, no fused step: the bound above holds for these steps).
+MP_PIXEL_LANES inline __m256 MP_Exp2Half8(__m256 f)
+{
+    constexpr float c[8] = {1.0f,         0.693147180559945f,   0.240226506959101f,   0.0555041086648216f,
+                            0.00961812910762848f, 0.00133335581464284f, 0.000154035303933816f, 1.52527338040598e-05f};
+    __m256 q = MP_Set8(c[7]);
+    for (int k = 6; k >= 0; --k)
+        q = _mm256_add_ps(_mm256_mul_ps(q, f), MP_Set8(c[k]));
+    return q;
+}
+
+// u = p ln x / ln 2 for four lanes (limited to +-60: beyond, every value the
+// power may take stores 0 or 65535 alike), split into its nearest integer n
+// and the rest f as float.
+MP_PIXEL_LANES inline void MP_PowSplit4(__m128 p, __m256d ln, __m128& f, __m128i& n)
+{
+    __m256d u = _mm256_mul_pd(_mm256_mul_pd(_mm256_cvtps_pd(p), ln), _mm256_set1_pd(1.4426950408889634074));
+    u = _mm256_max_pd(_mm256_min_pd(u, _mm256_set1_pd(60.0)), _mm256_set1_pd(-60.0));
+    const __m256d k = _mm256_round_pd(u, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    f = _mm256_cvtpd_ps(_mm256_sub_pd(u, k));
+    n = _mm256_cvtpd_epi32(k);
+}
+
+// MP_StoreUnit(powf(x, p)) for x = c * MP_UNIT (`raw` holds c as floats) into
+// `out`; returns the lanes whose value only powf can tell (those MP_PowBracket8
+// leaves, and those whose bracket stores two values).
+MP_PIXEL_LANES inline int MP_PowStoreUnit8(const MP_PowTables& tables, __m256 raw, __m256 x, __m256 p, __m256i& out)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 black = _mm256_cmp_ps(raw, zero, _CMP_EQ_OQ);
+    const __m256 finite = _mm256_cmp_ps(_mm256_andnot_ps(MP_Set8(-0.0f), p), MP_Set8(INFINITY), _CMP_LT_OQ);
+    // Exact lanes: p = 1 gives x, c = 0 with p > 0 gives 0.
+    const __m256 identity = _mm256_cmp_ps(p, MP_Set8(1.0f), _CMP_EQ_OQ);
+    const __m256 isZero = _mm256_and_ps(black, _mm256_cmp_ps(p, zero, _CMP_GT_OQ));
+    const __m256 safeP = _mm256_and_ps(finite, p);
+    const __m256i c = _mm256_cvttps_epi32(raw);
+    __m128 fLo, fHi;
+    __m128i nLo, nHi;
+    MP_PowSplit4(_mm256_castps256_ps128(safeP), MP_GatherDouble4(tables.ln, _mm256_castsi256_si128(c)), fLo, nLo);
+    MP_PowSplit4(_mm256_extractf128_ps(safeP, 1), MP_GatherDouble4(tables.ln, _mm256_extracti128_si256(c, 1)), fHi,
+                 nHi);
+    const __m256 q = MP_Exp2Half8(_mm256_set_m128(fHi, fLo));
+    const __m256i a = _mm256_add_epi32(_mm256_castps_si256(q), _mm256_slli_epi32(_mm256_set_m128i(nHi, nLo), 23));
+    const __m256i steps = _mm256_set1_epi32(MP_POW_STORE_STEPS);
+    const __m256i below = MP_StoreUnit8(_mm256_castsi256_ps(_mm256_sub_epi32(a, steps)));
+    const __m256i above = MP_StoreUnit8(_mm256_castsi256_ps(_mm256_add_epi32(a, steps)));
+    const __m256 exact = _mm256_or_ps(identity, isZero);
+    out = MP_SelectInt8(exact, MP_StoreUnit8(_mm256_andnot_ps(isZero, x)), below);
+    const __m256 settled = _mm256_or_ps(
+        exact, _mm256_andnot_ps(black, _mm256_and_ps(finite, _mm256_castsi256_ps(_mm256_cmpeq_epi32(below, above)))));
+    const int open = ~_mm256_movemask_ps(settled) & 0xFF;
+    if (!open)
+        return 0;
+    __m256 nearest, around[2];
+    const int again = MP_PowBracket8(tables, raw, x, p, nearest, around);
+    const __m256i near = MP_StoreUnit8(nearest);
+    const __m256i differ = _mm256_or_si256(_mm256_xor_si256(near, MP_StoreUnit8(around[0])),
+                                           _mm256_xor_si256(near, MP_StoreUnit8(around[1])));
+    const int spread = ~_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(differ, _mm256_setzero_si256()))) & 0xFF;
+    out = MP_SelectInt8(settled, out, near);
+    return (again | spread) & open;
+}
+
 // --- Steps that bracket their value ---------------------------------------------------------
 
 template <class Step>
 concept MP_BracketedStep = requires(const Step& s, MP_Lanes3& e, MP_Lanes3 (&around)[2], const MP_Lanes3& v,
                                     const MP_LanePlace& at) {
     { s.lanesBracketed(e, around, v, at) } -> std::convertible_to<int>;
+};
+
+// A reduced step may instead give the stored values themselves, returning the
+// pixels (bit k: pixel x + k) that the frame writes again through the scalar
+// step:
+//     MP_PIXEL_LANES int lanesStored(MP_LanesInt3& d, const MP_Lanes3& v, const MP_LanePlace& at) const;
+template <class Step>
+concept MP_StoredStep = requires(const Step& s, MP_LanesInt3& d, const MP_Lanes3& v, const MP_LanePlace& at) {
+    { s.lanesStored(d, v, at) } -> std::convertible_to<int>;
 };
 
 // Pixels (bit k: lane k) where a and b differ in any channel.

@@ -358,6 +358,18 @@ struct CentreLightStep
             around[i].b = a[i];
         return again;
     }
+    // The reduced task's stored values: the power's 16 bits settled in single
+    // precision where they can be (MP_PowStoreUnit8).
+    MP_PIXEL_LANES int lanesStored(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        const __m256 p = exponent(at);
+        if (_mm256_movemask_ps(_mm256_cmp_ps(p, MP_Set8(1.0f), _CMP_EQ_OQ)) == 0xFF) {
+            d = MP_StoreUnit8(s); // exponent 1 at all eight pixels: powf(v, 1) is v
+            return 0;
+        }
+        return MP_PowStoreUnit8(*v.pow, at.raw.r, s.r, p, d.r) | MP_PowStoreUnit8(*v.pow, at.raw.g, s.g, p, d.g) |
+               MP_PowStoreUnit8(*v.pow, at.raw.b, s.b, p, d.b);
+    }
 };
 
 } // namespace

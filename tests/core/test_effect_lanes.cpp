@@ -331,6 +331,8 @@ struct LanesPowers
     float nearest[8];
     float around[2][8];
     int again;
+    int32_t stored[8]; // MP_PowStoreUnit8's values
+    int storedAgain;   // and the lanes it leaves to powf
 };
 
 __attribute__((target("avx2"))) LanesPowers lanesPowers(const MP_PowTables& tables, int c, const float* x, float p)
@@ -339,6 +341,9 @@ __attribute__((target("avx2"))) LanesPowers lanesPowers(const MP_PowTables& tabl
     __m256 nearest, around[2];
     const __m256 raw = _mm256_add_ps(_mm256_set1_ps(float(c)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
     r.again = MP_PowBracket8(tables, raw, _mm256_loadu_ps(x), _mm256_set1_ps(p), nearest, around);
+    __m256i stored;
+    r.storedAgain = MP_PowStoreUnit8(tables, raw, _mm256_loadu_ps(x), _mm256_set1_ps(p), stored);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.stored), stored);
     _mm256_storeu_ps(r.nearest, nearest);
     for (int i = 0; i < 2; ++i)
         _mm256_storeu_ps(r.around[i], around[i]);
@@ -368,10 +373,17 @@ TEST_F(EffectLanesTest, LanePowerBracketsPowfOverEveryInput)
     const MP_PowTables* tables = MP_GetPowTables();
     ASSERT_NE(tables, nullptr);
     long notBracketed = 0, otherBytes = 0, leftToPowf = 0, bytesDiffer = 0;
+    long storedOther = 0, storedLeft = 0;
     for (float e : exponents)
         for (int c = 0; c < 65536; c += 8) {
             const LanesPowers r = lanesPowers(*tables, c, &inputs[c], e);
             for (int k = 0; k < 8; ++k) {
+                // The stored values, settled in single precision or by the
+                // bracket: powf's bytes wherever a lane is not left to powf.
+                if (r.storedAgain >> k & 1)
+                    ++storedLeft;
+                else
+                    storedOther += r.stored[k] != MP_StoreUnit(powf(inputs[c + k], e));
                 if (r.again >> k & 1) {
                     ++leftToPowf;
                     continue;
@@ -398,6 +410,8 @@ TEST_F(EffectLanesTest, LanePowerBracketsPowfOverEveryInput)
     // 200 need it for their bytes.
     EXPECT_EQ(leftToPowf, 2L * 65536 + 1);
     EXPECT_LT(bytesDiffer, long(exponents.size()) * 65536 / 200);
+    EXPECT_EQ(storedOther, 0);
+    EXPECT_LE(storedLeft, leftToPowf + bytesDiffer);
 }
 
 } // namespace
