@@ -106,7 +106,7 @@ struct HDPatch
 // The working block of a task holds the terms, the candidates, the
 // differences, one row of indices, the weights, the sums and the kept
 // weights.
-constexpr int kTileRows = 8;
+constexpr int kTileRows = 16;
 constexpr int kTileCols = 64;
 constexpr int kTilePixels = kTileRows * kTileCols;
 constexpr size_t kKeptBudget = size_t(128) * 1024; // floats of kept weights at most
