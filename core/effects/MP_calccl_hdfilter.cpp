@@ -106,10 +106,11 @@ struct HDPatch
 // The working block of a task holds the terms, the candidates, the
 // differences, one row of indices, the weights, the sums and the kept
 // weights.
-constexpr int kTileRows = 8;
+constexpr int kTileRows = 16;
 constexpr int kTileCols = 64;
 constexpr int kTilePixels = kTileRows * kTileCols;
 constexpr size_t kKeptBudget = size_t(128) * 1024; // floats of kept weights at most
+constexpr int kGroup = 16; // candidates whose weights the sums take in one pass
 
 constexpr size_t termCount(int K) { return size_t(2 * K * K + 2 * K + 1); }
 size_t diffFloats(int K, int L)
@@ -125,7 +126,7 @@ size_t keptFloats(int L)
 size_t workFloats(int K, int L, bool chroma)
 {
     const size_t terms = termCount(K), candidates = termCount(L);
-    return 3 * terms + 2 * candidates + diffFloats(K, L) + size_t(kTileCols + L) + size_t(kTilePixels) +
+    return 3 * terms + 2 * candidates + diffFloats(K, L) + size_t(kTileCols + L) + size_t(kGroup) * kTilePixels +
            (chroma ? 6 : 4) * size_t(kTilePixels) + keptFloats(L);
 }
 
@@ -195,7 +196,7 @@ struct HDTileWork
 {
     float* diff;
     int32_t* index; // one row
-    float* weight;
+    float* weight;  // kGroup x kTilePixels: the weights of the group's candidates that are not kept
     float* sums; // 4 (luminance) or 6 (chrominance) x kTilePixels
     float* kept;
     size_t keptSize;
@@ -206,7 +207,7 @@ HDTileWork layTileWork(float* block, int K, int L, bool chroma)
     float* diff = block + 3 * termCount(K) + 2 * termCount(L);
     int32_t* index = reinterpret_cast<int32_t*>(diff + diffFloats(K, L));
     float* weight = reinterpret_cast<float*>(index + kTileCols + L);
-    float* sums = weight + kTilePixels;
+    float* sums = weight + size_t(kGroup) * kTilePixels;
     float* kept = sums + (chroma ? 6 : 4) * size_t(kTilePixels);
     return {diff, index, weight, sums, kept, keptFloats(L)};
 }
@@ -327,22 +328,42 @@ template <class V, int G>
     return c;
 }
 
-// The weights of one tile row added to its sums (`Values` value planes).
-template <class V, int Values>
-[[gnu::always_inline]] inline int hdAccumulate(const float* W, float* sw, float* const* s, const float* const* v,
-                                              int c0, int cols)
+// A group of candidates added to the sums of one tile row (`Values` value
+// planes), P vectors of V side by side: candidate g's weights W[g] and its
+// values at vo[g] from the pixel. Each pixel's sums stay in registers over the
+// group and take its candidates in their order, each with the operations of
+// a candidate added alone.
+template <class V, int Values, int P>
+[[gnu::always_inline]] inline int hdGroupAccumulate(const float* const* W, const ptrdiff_t* vo, int count, float* sw,
+                                                   float* const* s, const float* const* v, int c0, int cols)
 {
     constexpr int n = HDLanes<V>::n;
     int c = c0;
-    for (; c + n <= cols; c += n) {
-        const V w = HD_CAT(V, W + c);
-        HD_AT(V, sw + c) = HD_CAT(V, sw + c) + w;
-        for (int k = 0; k < Values; ++k)
-            HD_AT(V, s[k] + c) = HD_CAT(V, s[k] + c) + w * HD_CAT(V, v[k] + c);
+    for (; c + P * n <= cols; c += P * n) {
+        V a[P], b[Values][P];
+        for (int q = 0; q < P; ++q) {
+            a[q] = HD_CAT(V, sw + c + q * n);
+            for (int k = 0; k < Values; ++k)
+                b[k][q] = HD_CAT(V, s[k] + c + q * n);
+        }
+        for (int g = 0; g < count; ++g) {
+            const float* Wg = W[g] + c;
+            const ptrdiff_t o = vo[g] + c;
+            for (int q = 0; q < P; ++q) {
+                const V w = HD_CAT(V, Wg + q * n);
+                a[q] = a[q] + w;
+                for (int k = 0; k < Values; ++k)
+                    b[k][q] = b[k][q] + w * HD_CAT(V, v[k] + o + q * n);
+            }
+        }
+        for (int q = 0; q < P; ++q) {
+            HD_AT(V, sw + c + q * n) = a[q];
+            for (int k = 0; k < Values; ++k)
+                HD_AT(V, s[k] + c + q * n) = b[k][q];
+        }
     }
     return c;
 }
-
 // The table's weights of `count` indices (plain loads: the processor's
 // gather is slower here).
 [[gnu::noinline]] void hdWeights(const int32_t* index, float* W, int count)
@@ -378,30 +399,36 @@ template <class V>
     }
 }
 
-// The weights W (pitch wp) of the tile's candidate at (cx, cy) for its first
-// pixel into the tile's sums.
+// The weights of a group of candidates (W[g] with pitch wp[g] for the tile's
+// first pixel, the candidate at vo[g] from the pixel) into the tile's sums.
 template <class V, int Values>
-[[gnu::always_inline]] inline void hdTileAccumulate(const HDTile& tile, const float* W, int wp, size_t width, int cx,
-                                                   int cy, int cols, int rows)
+[[gnu::always_inline]] inline void hdTileAccumulate(const HDTile& tile, const float* const* W, const int* wp,
+                                                   const ptrdiff_t* vo, int count, size_t width, int x0, int y0,
+                                                   int cols, int rows)
 {
     for (int r = 0; r < rows; ++r) {
-        const size_t at = size_t(cy + r) * width + size_t(cx);
+        const size_t at = size_t(y0 + r) * width + size_t(x0);
         const float* v[3];
         float* s[3];
         for (int k = 0; k < Values; ++k) {
             v[k] = tile.val[k] + at;
             s[k] = tile.s[k] + r * kTileCols;
         }
-        const float* Wr = W + r * wp;
+        const float* Wr[kGroup];
+        for (int g = 0; g < count; ++g)
+            Wr[g] = W[g] + r * wp[g];
         float* sw = tile.sw + r * kTileCols;
-        const int c = hdAccumulate<V, Values>(Wr, sw, s, v, 0, cols);
-        hdAccumulate<float, Values>(Wr, sw, s, v, c, cols);
+        int c = hdGroupAccumulate<V, Values, 2>(Wr, vo, count, sw, s, v, 0, cols);
+        c = hdGroupAccumulate<V, Values, 1>(Wr, vo, count, sw, s, v, c, cols);
+        hdGroupAccumulate<float, Values, 1>(Wr, vo, count, sw, s, v, c, cols);
     }
 }
 
 // The sums of one tile (columns x0 .. x0 + cols - 1, rows y0 .. y0 + rows - 1)
 // over every candidate: lanes of V, the last columns one by one. The sums
-// start at 0.
+// start at 0. The boxes of the kept candidates are worked first; then the
+// candidates go in their order, kGroup at a time, into the sums, those not
+// kept worked into the group's own weights just before.
 template <class V, int Values>
 [[gnu::always_inline]] inline void hdTileSumsOf(const HDOffsets& off, const HDTile& tile, const HDTileWork& wk,
                                                size_t width, int K, int L, int x0, int y0, int cols, int rows)
@@ -426,33 +453,40 @@ template <class V, int Values>
         const size_t box = size_t(bw) * size_t(bh);
         if (4 * box > 7 * area || used + box > wk.keptSize) {
             keptAt[j] = -1;
-            hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0, y0, cols, rows, wk.weight);
-            hdTileAccumulate<V, Values>(tile, wk.weight, cols, width, x0 + ox, y0 + oy, cols, rows);
             continue;
         }
-        float* W = wk.kept + used;
         keptAt[j] = int(used);
-        used += box;
         hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0 - MP_imax(0, ox), y0 - MP_imax(0, oy),
-                        bw, bh, W);
-        hdTileAccumulate<V, Values>(tile, W + MP_imax(0, oy) * bw + MP_imax(0, ox), bw, width, x0 + ox, y0 + oy, cols,
-                                    rows);
+                        bw, bh, wk.kept + used);
+        used += box;
     }
-    for (int j = half; j < m; ++j) {
+    const float* W[kGroup];
+    int wp[kGroup];
+    ptrdiff_t vo[kGroup];
+    int count = 0;
+    for (int j = 0; j < m; ++j) {
         const int ox = off.cx[j], oy = off.cy[j];
-        const int mirror = m - 1 - j;
-        if (mirror >= half || keptAt[mirror] < 0) {
-            hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0, y0, cols, rows, wk.weight);
-            hdTileAccumulate<V, Values>(tile, wk.weight, cols, width, x0 + ox, y0 + oy, cols, rows);
-            continue;
+        // A kept box: this candidate's own (first half) or its mirror's
+        // (second half), whose weight at a pixel shifted by the offset is
+        // this candidate's weight at the pixel.
+        const int box = j < half ? j : m - 1 - j;
+        if (box < half && keptAt[box] >= 0) {
+            const int bw = cols + std::abs(ox);
+            W[count] = wk.kept + keptAt[box] + MP_imax(0, oy) * bw + MP_imax(0, ox);
+            wp[count] = bw;
+        } else {
+            float* own = wk.weight + size_t(count) * kTilePixels;
+            hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0, y0, cols, rows, own);
+            W[count] = own;
+            wp[count] = cols;
         }
-        // The mirrored candidate's weight at this pixel shifted by the offset.
-        const int bw = cols + std::abs(ox);
-        const float* W = wk.kept + keptAt[mirror] + MP_imax(0, oy) * bw + MP_imax(0, ox);
-        hdTileAccumulate<V, Values>(tile, W, bw, width, x0 + ox, y0 + oy, cols, rows);
+        vo[count] = ptrdiff_t(oy) * ptrdiff_t(width) + ox;
+        if (++count == kGroup || j == m - 1) {
+            hdTileAccumulate<V, Values>(tile, W, wp, vo, count, width, x0, y0, cols, rows);
+            count = 0;
+        }
     }
 }
-
 // The sums of one tile (columns x0 .. x0 + cols - 1, rows y0 .. y0 + rows - 1)
 // over every candidate: lanes of V, the last columns one by one. The sums
 // start at 0.

@@ -1156,20 +1156,18 @@ constexpr int kLaneSteps = 16; // steps per staged block
 
 struct alignas(64) LaneTiles
 {
-    uint16_t start[kLaneSteps][3][kLaneRows];
     uint16_t m[kLaneSteps][3][kLaneRows];
     uint16_t out[kLaneSteps][3][kLaneRows];
-    uint8_t error[kLaneSteps][3][kLaneRows];
 };
 
-// The values of steps s0 .. s0 + 15 of lane 0 (row `row`), zero beyond the row's sides.
-void stageFirstLane(const uint16_t* row, int width, int s0, uint16_t (*tile)[3][kLaneRows])
+// The start values of steps s0 .. s0 + 15 of lane 0 (row `row`), zero beyond the row's sides.
+void stageFirstLane(const uint16_t* row, int width, int s0, uint32_t (*first)[3])
 {
     for (int k = 0; k < kLaneSteps; ++k) {
         const int x = s0 + k;
         const bool inside = x < width;
         for (int ch = 0; ch < 3; ++ch)
-            tile[k][ch][0] = inside ? row[3 * x + ch] : 0;
+            first[k][ch] = inside ? row[3 * x + ch] : 0;
     }
 }
 
@@ -1323,26 +1321,30 @@ struct LaneCarry
     __m512i e[3], p1[3], p2[3], p3[3]; // the lanes' last errors and those of the three steps before
 };
 
-// Sixteen steps of the band from the staged tiles. The stored value is 65535 q
-// truncated, limited to 0..65535 (the driver checks that its table holds that).
-MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, float levels, float inverse, float scale)
+// Sixteen steps of the band from the staged tiles; the start values are the
+// multipliers but in lane 0, whose start values are in `first`. The stored
+// value is 65535 q truncated, limited to 65535 (q is never below 0; the driver
+// checks that its table holds that). The last lane's errors of the sixteen
+// steps go to `lastErrors`, a row of sixteen per channel.
+MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, const uint32_t (*first)[3],
+                                   uint8_t (*lastErrors)[16], float levels, float inverse, float scale)
 {
     const __m512i zero = _mm512_setzero_si512(), top = _mm512_set1_epi32(65535), five = _mm512_set1_epi32(5),
                   three = _mm512_set1_epi32(3), seven = _mm512_set1_epi32(7);
     const __m512 unit = _mm512_set1_ps(MP_UNIT), lv = _mm512_set1_ps(levels), inv = _mm512_set1_ps(inverse),
-                 sc = _mm512_set1_ps(scale), white = _mm512_set1_ps(65535.0f), one = _mm512_set1_ps(1.0f),
-                 none = _mm512_setzero_ps();
-    __m512i e[3], p1[3], p2[3], p3[3];
+                 sc = _mm512_set1_ps(scale), white = _mm512_set1_ps(65535.0f);
+    // Lanes 1 .. 15 of the first vector, then lane 15 of the second.
+    const __m512i lastShift = _mm512_set_epi32(31, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+    __m512i e[3], p1[3], p2[3], p3[3], last[3];
 #pragma GCC unroll 3
     for (int ch = 0; ch < 3; ++ch)
-        e[ch] = carry.e[ch], p1[ch] = carry.p1[ch], p2[ch] = carry.p2[ch], p3[ch] = carry.p3[ch];
+        e[ch] = carry.e[ch], p1[ch] = carry.p1[ch], p2[ch] = carry.p2[ch], p3[ch] = carry.p3[ch], last[ch] = zero;
     for (int k = 0; k < kLaneSteps; ++k) {
 #pragma GCC unroll 3
         for (int ch = 0; ch < 3; ++ch) {
-            const __m512i st = _mm512_maskz_cvtepu16_epi32(
-                0xFFFF, _mm256_load_si256(reinterpret_cast<const __m256i*>(t.start[k][ch])));
             const __m512i mm =
                 _mm512_maskz_cvtepu16_epi32(0xFFFF, _mm256_load_si256(reinterpret_cast<const __m256i*>(t.m[k][ch])));
+            const __m512i st = _mm512_mask_set1_epi32(mm, 1, int(first[k][ch]));
             const __m512i u1 = _mm512_maskz_alignr_epi32(0xFFFF, p1[ch], zero, 15);
             const __m512i u2 = _mm512_maskz_alignr_epi32(0xFFFF, p2[ch], zero, 15);
             const __m512i u3 = _mm512_maskz_alignr_epi32(0xFFFF, p3[ch], zero, 15);
@@ -1360,16 +1362,18 @@ MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, float levels,
             p2[ch] = p1[ch];
             p1[ch] = err;
             e[ch] = err;
+            // Lane 15's error moves in from the top: after sixteen steps lane k holds step k's.
+            last[ch] = _mm512_maskz_permutex2var_epi32(0xFFFF, last[ch], lastShift, err);
+            // q >= 0, so the truncated 65535 q is at least 0; from q = 1 on it saturates to 65535.
             const __m512i scaled = truncate16(_mm512_maskz_mul_ps(0xFFFF, white, q));
-            __m512i o = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(q, one, _CMP_LT_OQ), top, scaled);
-            o = _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(q, none, _CMP_GT_OQ), o);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(t.out[k][ch]), _mm512_maskz_cvtepi32_epi16(0xFFFF, o));
-            _mm_store_si128(reinterpret_cast<__m128i*>(t.error[k][ch]), _mm512_maskz_cvtepi32_epi8(0xFFFF, err));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(t.out[k][ch]), _mm512_maskz_cvtusepi32_epi16(0xFFFF, scaled));
         }
     }
 #pragma GCC unroll 3
-    for (int ch = 0; ch < 3; ++ch)
+    for (int ch = 0; ch < 3; ++ch) {
         carry.e[ch] = e[ch], carry.p1[ch] = p1[ch], carry.p2[ch] = p2[ch], carry.p3[ch] = p3[ch];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lastErrors[ch]), _mm512_maskz_cvtepi32_epi8(0xFFFF, last[ch]));
+    }
 }
 
 // Rows y .. y + 15 of the reduced scan whose per-channel multipliers are its
@@ -1388,6 +1392,8 @@ MP_MORPH_AVX512 void scanLaneBand(const MP_DiffusionDither& d, int y, const Diff
         out[j] = d.dst + size_t(y + j) * n;
     }
     LaneTiles t;
+    uint32_t first[kLaneSteps][3];
+    alignas(16) uint8_t last[3][16];
     LaneCarry c;
     for (int ch = 0; ch < 3; ++ch)
         c.e[ch] = c.p1[ch] = c.p2[ch] = c.p3[ch] = _mm512_setzero_si512();
@@ -1395,15 +1401,14 @@ MP_MORPH_AVX512 void scanLaneBand(const MP_DiffusionDither& d, int y, const Diff
     for (int s0 = 0; s0 < steps; s0 += kLaneSteps) {
         // The multipliers are the start values: only lane 0 starts elsewhere.
         stageLanesWide(m, width, s0, t.m);
-        memcpy(t.start, t.m, sizeof(t.start));
-        stageFirstLane(b.prepared, width, s0, t.start);
-        scanLaneSteps(c, t, levels, inverse, scale);
+        stageFirstLane(b.prepared, width, s0, first);
+        scanLaneSteps(c, t, first, last, levels, inverse, scale);
         unstageLanesWide(out, width, s0, t.out);
         const int x0 = s0 - 2 * (kLaneRows - 1);
         const int k0 = MP_imax(0, -x0), k1 = MP_imin(kLaneSteps, width - x0);
         for (int k = k0; k < k1; ++k)
             for (int ch = 0; ch < 3; ++ch)
-                lastE[3 * (x0 + k) + ch] = t.error[k][ch][kLaneRows - 1];
+                lastE[3 * (x0 + k) + ch] = last[ch][k];
     }
 }
 #endif
