@@ -40,17 +40,12 @@ namespace {
 
 // c ? a : b per lane.
 MP_PIXEL_LANES512 inline __m512 monoSelect16(__mmask16 c, __m512 a, __m512 b) { return _mm512_mask_blend_ps(c, b, a); }
-// MP_min: a <= b ? a : b.
-MP_PIXEL_LANES512 inline __m512 monoMin16(__m512 a, __m512 b)
-{
-    return monoSelect16(_mm512_cmp_ps_mask(a, b, _CMP_LE_OQ), a, b);
-}
-// MP_Limit8 on sixteen lanes: x > 0 ? (x < 65535 ? int(x) : 65535) : 0.
+// MP_Limit8 on sixteen lanes: x > 0 ? (x < 65535 ? int(x) : 65535) : 0. The
+// maximum with 0 gives its second operand, 0, for no number and for -0, the
+// minimum 65535 from 65535 on, and every x in between stays as it is.
 MP_PIXEL_LANES512 inline __m512i monoLimit16(__m512 x)
 {
-    const __mmask16 inside = _mm512_cmp_ps_mask(x, _mm512_set1_ps(65535.0f), _CMP_LT_OQ);
-    const __m512i limited = _mm512_mask_mov_epi32(_mm512_set1_epi32(65535), inside, _mm512_cvttps_epi32(x));
-    return _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(x, _mm512_setzero_ps(), _CMP_GT_OQ), limited);
+    return _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
 }
 
 // Lanes 0..7 from lo, 8..15 from hi.
@@ -345,7 +340,7 @@ MP_PIXEL_LANES512 inline void bleachLanes16(__m512 (&out)[3], const BleachTaskVa
     const __m512 t = _mm512_set1_ps(65535.0f);
     __m512 curved[3];
     for (int ch = 0; ch < 3; ++ch)
-        curved[ch] = monoMin16(_mm512_mul_ps(c[ch], g), t);
+        curved[ch] = _mm512_min_ps(_mm512_mul_ps(c[ch], g), t); // MP_min: t where a product is no number
     const __m512 Y = _mm512_mul_ps(
         _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(p->lumr), curved[0]),
                                     _mm512_mul_ps(_mm512_set1_ps(p->lumg), curved[1])),
