@@ -269,16 +269,25 @@ MP_PercentilePoints MP_PercentilePoints::fromHistogram(const uint32_t* histogram
     return {float(index[0]) / 65536.0f, float(index[1]) / 65536.0f, float(index[2]) / 65536.0f};
 }
 
-// One task's luminance histogram of its rows (word 0: its slot).
+// One task's luminance histogram of its rows (word 0: its slot). The source is
+// asked for ahead of every eight pixels: the counting keeps the loads waiting
+// on memory otherwise.
 void MP_TaskPre1_calcPixelpercentbwpoint(TaskFuncParams t)
 {
     const PercentTaskVariables& v = *MP_TaskVariables<PercentTaskVariables>(t);
     uint32_t* h = v.histograms + size_t(t.w[0]) * 65536;
     const size_t width = size_t(v.frame.width);
+    const auto count = [&](const uint16_t* s) { ++h[(v.kg * s[1] + v.kr * s[0] + v.kb * s[2]) >> 14]; };
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* s = v.frame.srcRow(y);
-        for (size_t x = 0; x < width; ++x, s += 3)
-            ++h[(v.kg * s[1] + v.kr * s[0] + v.kb * s[2]) >> 14];
+        size_t x = 0;
+        for (; x + 8 <= width; x += 8, s += 24) {
+            MP_ReadAhead(s);
+            for (int k = 0; k < 8; ++k)
+                count(s + 3 * k);
+        }
+        for (; x < width; ++x, s += 3)
+            count(s);
     }
 }
 

@@ -23,6 +23,96 @@
 
 namespace {
 
+// --- Sixteen pixels at a time -----------------------------------------------------------------
+//
+// Greyscale and bleach bypass on AVX-512 run their reduced rows on sixteen
+// lanes: the same single-precision steps in the same order as the eight lanes
+// and the scalar form (selects on masks instead of blends), so every form
+// gives the same bytes. A raw step for these rows adds
+//     MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const __m512 (&s)[3]) const;
+// on the 16-bit values as floats, storing the low 16 bits of d.
+
+// The compiler's own 512-bit conversions start from undefined registers on
+// purpose (up to the bleach bypass tasks, where the last of these rows is made).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// c ? a : b per lane.
+MP_PIXEL_LANES512 inline __m512 monoSelect16(__mmask16 c, __m512 a, __m512 b) { return _mm512_mask_blend_ps(c, b, a); }
+// MP_Limit8 on sixteen lanes: x > 0 ? (x < 65535 ? int(x) : 65535) : 0. The
+// maximum with 0 gives its second operand, 0, for no number and for -0, the
+// minimum 65535 from 65535 on, and every x in between stays as it is.
+MP_PIXEL_LANES512 inline __m512i monoLimit16(__m512 x)
+{
+    return _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
+}
+
+// Lanes 0..7 from lo, 8..15 from hi.
+MP_PIXEL_LANES512 inline __m512 monoJoin16(__m256 lo, __m256 hi)
+{
+    return _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_castps_pd(lo)), _mm256_castps_pd(hi), 1));
+}
+
+// The reduced rows [first, end) of a raw step with a sixteen-lane form, on
+// AVX-512: groups of sixteen, then one of eight on the step's eight lanes, the
+// rest (and, when streaming, the pixels before dst's first 16 bytes) one by
+// one, as the frame's rows do.
+template <class Step>
+MP_PIXEL_LANES512 __attribute__((flatten)) void monoRawRows16(const MP_FramePass& f, int first, int end,
+                                                              const Step& stepArg)
+{
+    const Step step = stepArg; // a local copy: the stores below cannot alias its members
+    const bool streams = MP_FrameStreams(f);
+    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int y = first; y < end; ++y) {
+        bool stream = streams;
+        const uint16_t* s = f.srcRow(y);
+        uint16_t* d = f.dstRow(y);
+        const int lead = MP_LanesAvx512::rowLead(d, f.width, stream);
+        int x = 0;
+        for (; x < lead; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+        for (; x + 16 <= f.width; x += 16, s += 48, d += 48) {
+            MP_ReadAhead(s);
+            MP_ReadAhead(s + 24);
+            __m512i c[3];
+            MP_LanesAvx512::loadPixels16(c, s);
+            const __m512 v[3] = {_mm512_cvtepi32_ps(c[0]), _mm512_cvtepi32_ps(c[1]), _mm512_cvtepi32_ps(c[2])};
+            __m512i o[3];
+            step.lanes16(o, v);
+            MP_LanesAvx512::storePixels(
+                d, {_mm512_castsi512_si256(o[0]), _mm512_castsi512_si256(o[1]), _mm512_castsi512_si256(o[2])}, stream);
+            MP_LanesAvx512::storePixels(d + 24,
+                                        {_mm512_extracti64x4_epi64(o[0], 1), _mm512_extracti64x4_epi64(o[1], 1),
+                                         _mm512_extracti64x4_epi64(o[2], 1)},
+                                        stream);
+        }
+        if (x + 8 <= f.width) {
+            MP_Lanes3 raw;
+            MP_LanesInt3 out;
+            MP_LanesAvx512::loadPixels(raw, s);
+            step.lanes(out, raw, MP_LanePlace{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw});
+            MP_LanesAvx512::storePixels(d, out, stream);
+            x += 8, s += 24, d += 24;
+        }
+        for (; x < f.width; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+    }
+    if (streams)
+        _mm_sfence();
+}
+
+// A reduced task with a raw step: sixteen lanes on AVX-512, else the frame's rows.
+template <class Step>
+inline void monoRawRows(const MP_FramePass& f, int first, int end, const Step& step)
+{
+    if (MP_UseAvx512())
+        monoRawRows16(f, first, end, step);
+    else
+        MP_FrameRawRowsLanes(f, first, end, step);
+}
+
 // --- Greyscale conversion ----------------------------------------------------------------------
 
 struct GreyscaleTaskVariables
@@ -96,6 +186,38 @@ MP_PIXEL_LANES inline __m256 greyOf8(const float* w, __m256 R, __m256 G, __m256 
     return _mm256_mul_ps(gain, _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), MP_Set8(0.3333f)));
 }
 
+// greyOf8 on sixteen lanes (`weights` in lanes 0..7).
+MP_PIXEL_LANES512 inline __m512 greyOf16(__m512 weights, __m512 R, __m512 G, __m512 B)
+{
+    const __m512 zero = _mm512_setzero_ps();
+    const __m512 v = _mm512_max_ps(_mm512_max_ps(R, G), B);
+    __m512 C = _mm512_sub_ps(v, _mm512_min_ps(_mm512_min_ps(R, G), B));
+    C = monoSelect16(_mm512_cmp_ps_mask(C, zero, _CMP_LE_OQ), _mm512_set1_ps(0.001f), C);
+    const __m512 S = _mm512_div_ps(C, v);
+    const __mmask16 isR = _mm512_cmp_ps_mask(R, v, _CMP_EQ_OQ), isG = _mm512_cmp_ps_mask(G, v, _CMP_EQ_OQ);
+    const __m512 num =
+        monoSelect16(isR, _mm512_sub_ps(G, B), monoSelect16(isG, _mm512_sub_ps(B, R), _mm512_sub_ps(R, G)));
+    const __m512 q = _mm512_div_ps(num, C);
+    const __m512 h =
+        monoSelect16(isR, q, _mm512_add_ps(q, monoSelect16(isG, _mm512_set1_ps(2.0f), _mm512_set1_ps(4.0f))));
+    __m512 H = _mm512_mul_ps(_mm512_set1_ps(60.0f), h);
+    H = monoSelect16(_mm512_cmp_ps_mask(H, zero, _CMP_LT_OQ), _mm512_add_ps(H, _mm512_set1_ps(360.0f)), H);
+    __m512i k = _mm512_setzero_si512();
+    for (float edge : {60.0f, 120.0f, 180.0f, 240.0f, 300.0f})
+        k = _mm512_mask_add_epi32(k, _mm512_cmp_ps_mask(H, _mm512_set1_ps(edge), _CMP_GE_OQ), k,
+                                  _mm512_set1_epi32(1));
+    const __m512 lo = _mm512_mul_ps(_mm512_cvtepi32_ps(k), _mm512_set1_ps(60.0f));
+    const __m512 hi = _mm512_add_ps(lo, _mm512_set1_ps(60.0f));
+    const __m512 wk = _mm512_permutexvar_ps(k, weights);
+    const __m512 wk1 = _mm512_permutexvar_ps(_mm512_add_epi32(k, _mm512_set1_epi32(1)), weights);
+    const __m512 weight =
+        _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(hi, H), wk), _mm512_mul_ps(_mm512_sub_ps(H, lo), wk1));
+    const __m512 gain0 = _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(weight, S), _mm512_set1_ps(0.016666668f)),
+                                       _mm512_sub_ps(_mm512_set1_ps(1.0f), S));
+    const __m512 gain = monoSelect16(_mm512_cmp_ps_mask(v, zero, _CMP_GT_OQ), gain0, _mm512_set1_ps(1.0f));
+    return _mm512_mul_ps(gain, _mm512_mul_ps(_mm512_add_ps(_mm512_add_ps(R, G), B), _mm512_set1_ps(0.3333f)));
+}
+
 struct GreyStep
 {
     const GreyscaleTaskVariables& v;
@@ -124,6 +246,11 @@ struct GreyStep
     {
         const __m256i g = MP_Limit8(greyOf8(v.weight, s.r, s.g, s.b));
         d = {g, g, g};
+    }
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const __m512 (&s)[3]) const
+    {
+        const __m512i g = monoLimit16(greyOf16(_mm512_maskz_loadu_ps(0xFF, v.weight), s[0], s[1], s[2]));
+        d[0] = d[1] = d[2] = g;
     }
 };
 
@@ -201,6 +328,31 @@ MP_PIXEL_LANES inline __m256 luminance8(const MP_Params* p, const MP_Lanes3& c)
                          _mm256_mul_ps(MP_Set8(p->lumb), c.b));
 }
 
+// bleachLanes on sixteen lanes of the raw channels c (white 65535), the
+// curves' entries read eight at a time as on the eight lanes.
+MP_PIXEL_LANES512 inline void bleachLanes16(__m512 (&out)[3], const BleachTaskVariables& v, const MP_Params* p,
+                                            const __m512 (&c)[3], __m512i index)
+{
+    __m256 gLo, uLo, gHi, uHi;
+    bleachCurves8(_mm512_castsi512_si256(index), gLo, uLo);
+    bleachCurves8(_mm512_extracti64x4_epi64(index, 1), gHi, uHi);
+    const __m512 g = monoJoin16(gLo, gHi), u = monoJoin16(uLo, uHi);
+    const __m512 t = _mm512_set1_ps(65535.0f);
+    __m512 curved[3];
+    for (int ch = 0; ch < 3; ++ch)
+        curved[ch] = _mm512_min_ps(_mm512_mul_ps(c[ch], g), t); // MP_min: t where a product is no number
+    const __m512 Y = _mm512_mul_ps(
+        _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(p->lumr), curved[0]),
+                                    _mm512_mul_ps(_mm512_set1_ps(p->lumg), curved[1])),
+                      _mm512_mul_ps(_mm512_set1_ps(p->lumb), curved[2])),
+        _mm512_set1_ps(1.0f - v.keep));
+    const __m512 own = _mm512_sub_ps(_mm512_set1_ps(1.0f), u);
+    const __m512 k = _mm512_set1_ps(v.keep);
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = _mm512_add_ps(_mm512_mul_ps(c[ch], own),
+                                _mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(curved[ch], k), Y), u));
+}
+
 struct BleachStep
 {
     const BleachTaskVariables& v;
@@ -228,6 +380,16 @@ struct BleachStep
         MP_Lanes3 e;
         bleachLanes(e, v, p, s, MP_Limit8(luminance8(p, s)), 65535.0f);
         d = {MP_Limit8(e.r), MP_Limit8(e.g), MP_Limit8(e.b)};
+    }
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const __m512 (&s)[3]) const
+    {
+        const __m512 L = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(p->lumr), s[0]),
+                                                     _mm512_mul_ps(_mm512_set1_ps(p->lumg), s[1])),
+                                       _mm512_mul_ps(_mm512_set1_ps(p->lumb), s[2]));
+        __m512 e[3];
+        bleachLanes16(e, v, p, s, monoLimit16(L));
+        for (int ch = 0; ch < 3; ++ch)
+            d[ch] = monoLimit16(e[ch]);
     }
 };
 
@@ -569,7 +731,7 @@ void MP_Task_calcPixelGreyscale(TaskFuncParams t)
 void MP_Task_calcPixelGreyscaleReduced(TaskFuncParams t)
 {
     const GreyscaleTaskVariables& v = *MP_TaskVariables<GreyscaleTaskVariables>(t);
-    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
+    monoRawRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
 }
 
 int MP_calcPixelGreyscale(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -618,8 +780,9 @@ void MP_Task_calcPixelBleachBypass(TaskFuncParams t)
 void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams t)
 {
     const BleachTaskVariables& v = *MP_TaskVariables<BleachTaskVariables>(t);
-    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BleachStep{v, MP_TaskKernelParams(t)});
+    monoRawRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BleachStep{v, MP_TaskKernelParams(t)});
 }
+#pragma GCC diagnostic pop
 
 int MP_calcPixelBleachBypass(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {

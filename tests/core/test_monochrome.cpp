@@ -2,6 +2,8 @@
 // against a local luminance percentile, bleach bypass; their worked values,
 // plain reference loops of their formulas and the frame contract.
 
+#include "core/MP_calc_cpu.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_spline.h"
 #include "core/effects/MP_calccl_monochrome.h"
 
@@ -438,4 +440,80 @@ TEST_F(MonochromeTest, LargePicturesGiveTheBytesOfSmallOnes)
                     << c.kernel << ", " << threads << " threads" << (inPlace ? ", in place" : "");
         }
     }
+}
+
+// --- Instruction levels --------------------------------------------------------------------------
+
+namespace {
+
+// A picture with the pixels where the greyscale rule branches: black, grey,
+// two channels equal at the top, and the primaries and secondaries (hue exactly
+// on the sector edges) among the random ones.
+std::vector<uint16_t> monoEdgePicture(int w, int h, unsigned seed)
+{
+    auto src = drivercheck::Picture(w, h, seed);
+    const uint16_t edges[][3] = {{0, 0, 0},         {777, 777, 777},   {65535, 65535, 65535}, {65535, 0, 0},
+                                 {40000, 40000, 0}, {0, 50000, 0},     {0, 30000, 30000},     {0, 0, 65535},
+                                 {9000, 0, 9000},   {30000, 30000, 5}, {1, 0, 0},             {65535, 65534, 65535}};
+    for (size_t i = 0; i < size_t(w) * h; i += 3)
+        std::copy(edges[i / 3 % std::size(edges)], edges[i / 3 % std::size(edges)] + 3, src.begin() + 3 * i);
+    return src;
+}
+
+// The driver into a buffer placed `offset` pixels past 16 bytes (a streamed row
+// starts its groups after up to seven pixels written one by one).
+std::vector<uint16_t> monoRunAt(const char* kernel, const MP_Params& params, const std::vector<uint16_t>& src, int w,
+                                int h, int offset)
+{
+    MP_Params p = params;
+    std::vector<uint16_t> in = src, block(src.size() + 32, 4321);
+    uint16_t* aligned = block.data() + ((16 - (reinterpret_cast<uintptr_t>(block.data()) & 15)) & 15) / 2;
+    EXPECT_EQ(MP_FindKernelDriver(kernel)(w, h, in.data(), aligned + offset, 6, 6, &p), 0) << kernel;
+    return std::vector<uint16_t>(aligned + offset, aligned + offset + src.size());
+}
+
+} // namespace
+
+// The reduced rows of greyscale and bleach bypass on AVX2 (eight lanes) and
+// AVX-512 (sixteen, then eight, then one by one) give the bytes of the plain
+// loops, on widths around the groups, into a second buffer at every place
+// within 16 bytes (streamed and not), in place, on 1 and all threads.
+TEST_F(MonochromeTest, ReducedRowsGiveThePlainBytesOnEveryInstructionLevel)
+{
+    struct Case
+    {
+        const char* kernel;
+        void (*fill)(MP_Params&);
+        int layerSlot;
+    };
+    const Case cases[] = {{"MP_calcPixelGreyscale", monoFillGreyscale, 6},
+                          {"MP_calcPixelBleachBypass", monoFillBleach, 3}};
+    const uint64_t streamMin = MP_streamMinBytes;
+    for (const Case& c : cases)
+        for (int w : {5, 15, 16, 24, 31, 41, 63}) {
+            const int h = 7;
+            const auto src = monoEdgePicture(w, h, unsigned(w));
+            MP_Params p = BaseParams();
+            c.fill(p);
+            p.p[c.layerSlot][1] = 100.0f;
+            const int before = MP_SetInstructionLimit(0);
+            const auto plain = monoRun(c.kernel, p, src, w, h);
+            EXPECT_NE(plain, src) << c.kernel;
+            for (int level : {1, 2, 3})
+                for (int threads : {1, allCores()}) {
+                    MP_SetInstructionLimit(level);
+                    MP_UI_SetIdealThreadCount(threads);
+                    const std::string where = std::string(c.kernel) + " width " + std::to_string(w) + ", level " +
+                                              std::to_string(level) + ", " + std::to_string(threads) + " threads";
+                    EXPECT_EQ(drivercheck::Run({c.kernel, 0, 0, nullptr}, p, src, w, h, true), plain) << where;
+                    for (bool streamed : {false, true})
+                        for (int offset : {0, 1, 5, 7}) {
+                            MP_streamMinBytes = streamed ? 0 : streamMin;
+                            EXPECT_EQ(monoRunAt(c.kernel, p, src, w, h, offset), plain)
+                                << where << ", dst at +" << offset << (streamed ? ", streamed" : "");
+                            MP_streamMinBytes = streamMin;
+                        }
+                }
+            MP_SetInstructionLimit(before);
+        }
 }

@@ -433,6 +433,18 @@ TEST_F(ToneCurveTest, PercentilePointsFromTheHistogram)
     EXPECT_NEAR(out[0], 0.5 * 65535.0 * 0.2 / 0.201, 40.0);
     EXPECT_NEAR(out[src.size() - 1], 65535.0 * 0.7 / 0.701, 40.0);
     EXPECT_EQ(out[1], out[0]);
+
+    // The histogram counts every pixel once however the rows are cut: the same
+    // pixels as 37 x 23, as one row and as one column give the same bytes.
+    const auto mixed = drivercheck::Picture(37, 23, 5);
+    MP_Params q = BaseParams();
+    toneFillPercent(q);
+    q.p[0][0] = 0.95f;
+    q.p[3][1] = 100.0f;
+    const auto blocked = toneRun("MP_calcPixelpercentbwpoint", q, mixed, 37, 23);
+    EXPECT_FALSE(blocked == mixed);
+    for (const auto& [cw, ch] : {std::pair{851, 1}, std::pair{1, 851}})
+        EXPECT_TRUE(toneRun("MP_calcPixelpercentbwpoint", q, mixed, cw, ch) == blocked) << cw << " x " << ch;
 }
 
 // --- White correction -------------------------------------------------------------------------
