@@ -20,7 +20,13 @@ protected:
         MP_UI_SetPanoramaMode(0);
         MP_UI_SetAdaptiveLumPerPixelMode(0);
     }
-    void TearDown() override { MP_UI_SetIdealThreadCount(allCores()); }
+    // The modes are the core's own settings: no test hands them on to the next.
+    void TearDown() override
+    {
+        MP_UI_SetIdealThreadCount(allCores());
+        MP_UI_SetPanoramaMode(0);
+        MP_UI_SetAdaptiveLumPerPixelMode(0);
+    }
 };
 
 // Runs `kernel` on a copy of `p` with the layer slot at normal mode and

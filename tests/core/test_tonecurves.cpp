@@ -115,6 +115,11 @@ class ToneCurveTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { startCore(); }
+    void SetUp() override
+    {
+        MP_UI_SetPanoramaMode(0);
+        MP_UI_SetAdaptiveLumPerPixelMode(0);
+    }
     void TearDown() override { MP_UI_SetIdealThreadCount(allCores()); }
 };
 
