@@ -732,7 +732,89 @@ MP_PIXEL_LANES512 inline void storePixels(uint16_t* d, const MP_LanesInt3& v, bo
 #define MP_ROWS_ENTRY __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten))
 #include "core/MP_calc_maskedpixel_rows.inc"
 #undef MP_ROWS_ENTRY
+
+// GCC 12 warns of the deliberately undefined start value inside the 512-bit
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The 16-bit channel values of pixels s[0..15] as floats.
+MP_PIXEL_LANES512 inline void loadFloats16(__m512 (&c)[3], const uint16_t* s)
+{
+    __m512i v[3];
+    loadPixels16(v, s);
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm512_cvtepi32_ps(v[k]);
+}
+
+// Stores the low 16 bits of each lane as pixels d[0..15] (streamed when asked).
+MP_PIXEL_LANES512 inline void storePixels16(uint16_t* d, const __m512i (&c)[3], bool stream = false)
+{
+    const MP_LanesInt3 low{_mm512_castsi512_si256(c[0]), _mm512_castsi512_si256(c[1]), _mm512_castsi512_si256(c[2])};
+    const MP_LanesInt3 high{_mm512_extracti64x4_epi64(c[0], 1), _mm512_extracti64x4_epi64(c[1], 1),
+                            _mm512_extracti64x4_epi64(c[2], 1)};
+    storePixels(d, low, stream);
+    storePixels(d + 24, high, stream);
+}
+
+// MP_Limit8 on sixteen lanes: x > 0 ? (x < 65535 ? int(x) : 65535) : 0. The
+// maximum with 0 gives its second operand, 0, for no number and for -0, the
+// minimum 65535 from 65535 on, and every x in between stays as it is.
+MP_PIXEL_LANES512 inline __m512i limit16(__m512 x)
+{
+    return _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
+}
+
+// rawRows for a raw step that also works sixteen pixels at a time (MP_Raw16Step):
+// groups of sixteen, then at most one group of eight on the step's lanes, the
+// rest (and, when streaming, the pixels before dst's first 16 bytes) one by one.
+template <class Step>
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten)) void rawRows16(const MP_FramePass& f, int first,
+                                                                                   int end, const Step& stepArg)
+{
+    const Step step = stepArg; // a local copy: the stores below cannot alias its members
+    const bool streams = MP_FrameStreams(f);
+    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int y = first; y < end; ++y) {
+        bool stream = streams;
+        const uint16_t* s = f.srcRow(y);
+        uint16_t* d = f.dstRow(y);
+        const int lead = rowLead(d, f.width, stream);
+        int x = 0;
+        for (; x < lead; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+        for (; x + 16 <= f.width; x += 16, s += 48, d += 48) {
+            MP_ReadAhead(s);
+            MP_ReadAhead(s + 24);
+            __m512i out[3];
+            step.lanes16(out, s, x, y);
+            storePixels16(d, out, stream);
+        }
+        if (x + 8 <= f.width) {
+            MP_Lanes3 raw;
+            MP_LanesInt3 out;
+            loadPixels(raw, s);
+            step.lanes(out, raw, MP_LanePlace{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw});
+            storePixels(d, out, stream);
+            x += 8, s += 24, d += 24;
+        }
+        for (; x < f.width; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+    }
+    if (streams)
+        _mm_sfence();
+}
+#pragma GCC diagnostic pop
 } // namespace MP_LanesAvx512
+
+// A raw step may also work sixteen pixels x .. x + 15 of row y, read from s, at
+// once on AVX-512, storing the low 16 bits of d's lanes:
+//     MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const;
+template <class Step>
+concept MP_Raw16Step = requires(const Step& s, __m512i (&d)[3], const uint16_t* p, int x) {
+    s.lanes16(d, p, x, x);
+};
 
 // --- Entry points ---------------------------------------------------------------------------
 
@@ -763,12 +845,16 @@ inline void MP_FrameReducedRowsLanes(const MP_FramePass& f, int first, int end, 
         MP_FrameReducedRows<Scale>(f, first, end, step);
 }
 
-// A reduced task with a raw step over rows [first, end).
+// A reduced task with a raw step over rows [first, end) (sixteen pixels at a
+// time on AVX-512 where the step can).
 template <class Step>
 inline void MP_FrameRawRowsLanes(const MP_FramePass& f, int first, int end, const Step& step)
 {
     if (MP_UseAvx512()) {
-        MP_LanesAvx512::rawRows(f, first, end, step);
+        if constexpr (MP_Raw16Step<Step>)
+            MP_LanesAvx512::rawRows16(f, first, end, step);
+        else
+            MP_LanesAvx512::rawRows(f, first, end, step);
         return;
     }
     if (MP_UseAvx2()) {

@@ -184,6 +184,8 @@ struct LightShadowRawStep
         const __m256 D2 = _mm256_mul_ps(D, D), n = _mm256_mul_ps(_mm256_sub_ps(MP_Set8(1.0f), D), MP_Set8(0.5f));
         d = {channel8(c.r, D2, n), channel8(c.g, D2, n), channel8(c.b, D2, n)};
     }
+    // The same on pixels x .. x + 15 of row y, read from s (below).
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const;
 };
 
 // --- The reduced task on AVX-512, sixteen pixels at a time --------------------------------------
@@ -193,32 +195,11 @@ struct LightShadowRawStep
 // same bytes; a row's last group of eight goes through the eight-pixel lanes.
 
 #define MP_LS_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
-#define MP_LS_AVX512_ENTRY __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten))
 // GCC 12 warns of the deliberately undefined start value inside the 512-bit
 // intrinsics themselves.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
-// The 16-bit channel values of pixels s[0..15] as floats, from the frame's
-// sixteen-pixel load.
-MP_LS_AVX512 inline void loadFloats16(__m512 (&c)[3], const uint16_t* s)
-{
-    __m512i v[3];
-    MP_LanesAvx512::loadPixels16(v, s);
-    for (int k = 0; k < 3; ++k)
-        c[k] = _mm512_cvtepi32_ps(v[k]);
-}
-
-// Stores the low 16 bits of each lane as pixels d[0..15] (streamed when asked).
-MP_LS_AVX512 inline void storeInts16(uint16_t* d, const __m512i (&c)[3], bool stream)
-{
-    const MP_LanesInt3 low{_mm512_castsi512_si256(c[0]), _mm512_castsi512_si256(c[1]), _mm512_castsi512_si256(c[2])};
-    const MP_LanesInt3 high{_mm512_extracti64x4_epi64(c[0], 1), _mm512_extracti64x4_epi64(c[1], 1),
-                            _mm512_extracti64x4_epi64(c[2], 1)};
-    MP_LanesAvx512::storePixels(d, low, stream);
-    MP_LanesAvx512::storePixels(d + 24, high, stream);
-}
 
 // Table entries at (int)x modulo 65536.
 MP_LS_AVX512 inline __m512 tableAt16(const float* table, __m512 x)
@@ -227,21 +208,12 @@ MP_LS_AVX512 inline __m512 tableAt16(const float* table, __m512 x)
     return _mm512_i32gather_ps(i, table, 4);
 }
 
-// MP_Limit8 on sixteen lanes.
-MP_LS_AVX512 inline __m512i limit16(__m512 x)
-{
-    const __m512i t = _mm512_cvttps_epi32(x);
-    const __mmask16 inside = _mm512_cmp_ps_mask(x, _mm512_set1_ps(65535.0f), _CMP_LT_OQ);
-    const __m512i limited = _mm512_mask_blend_epi32(inside, _mm512_set1_epi32(65535), t);
-    return _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(x, _mm512_setzero_ps(), _CMP_GT_OQ), limited);
-}
-
 MP_LS_AVX512 inline __m512i lightShadowChannel16(__m512 c, __m512 D2, __m512 n)
 {
     const __m512 one = _mm512_set1_ps(1.0f);
     const __m512 h =
         _mm512_add_ps(_mm512_mul_ps(c, _mm512_sub_ps(one, D2)), _mm512_mul_ps(D2, tableAt16(MP_temp_table, c)));
-    return limit16(
+    return MP_LanesAvx512::limit16(
         _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(one, n), h), _mm512_mul_ps(n, tableAt16(MP_temp2_table, h))));
 }
 
@@ -250,7 +222,7 @@ MP_LS_AVX512 inline void lightShadowRaw16(__m512i (&d)[3], const uint16_t* s, co
                                           const MP_Params* p, int x, int y)
 {
     __m512 c[3];
-    loadFloats16(c, s);
+    MP_LanesAvx512::loadFloats16(c, s);
     __m512 lum;
     if (!v.colmap) {
         lum = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(p->lumr), c[0]),
@@ -258,7 +230,7 @@ MP_LS_AVX512 inline void lightShadowRaw16(__m512i (&d)[3], const uint16_t* s, co
                             _mm512_mul_ps(_mm512_set1_ps(p->lumb), c[2]));
     } else {
         __m512 m[3];
-        loadFloats16(m, v.colmap + (size_t(y) * size_t(v.frame.width) + size_t(x)) * 3);
+        MP_LanesAvx512::loadFloats16(m, v.colmap + (size_t(y) * size_t(v.frame.width) + size_t(x)) * 3);
         const __m512 sum = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(m[0], c[0]), _mm512_mul_ps(m[1], c[1])),
                                          _mm512_mul_ps(m[2], c[2]));
         lum = _mm512_mul_ps(sum, _mm512_set1_ps(kColmapUnit));
@@ -280,41 +252,9 @@ MP_LS_AVX512 inline void lightShadowRaw16(__m512i (&d)[3], const uint16_t* s, co
         d[k] = lightShadowChannel16(c[k], D2, n);
 }
 
-// The reduced rows: the frame's raw rows with sixteen pixels a step.
-MP_LS_AVX512_ENTRY void lightShadowRawRows16(const MP_FramePass& f, const LightShadowRawStep& stepArg, int first,
-                                             int end)
+MP_LS_AVX512 void LightShadowRawStep::lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const
 {
-    const LightShadowRawStep step = stepArg;
-    const LightShadowTaskVariables& v = step.v;
-    const bool streams = MP_FrameStreams(f);
-    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int y = first; y < end; ++y) {
-        bool stream = streams;
-        const uint16_t* s = f.srcRow(y);
-        uint16_t* d = f.dstRow(y);
-        const int lead = MP_LanesAvx512::rowLead(d, f.width, stream);
-        int x = 0;
-        for (; x < lead; ++x, s += 3, d += 3)
-            step.pixel(d, s, x, y);
-        for (; x + 16 <= f.width; x += 16, s += 48, d += 48) {
-            MP_ReadAhead(s);
-            MP_ReadAhead(s + 24);
-            __m512i out[3];
-            lightShadowRaw16(out, s, v, step.p, x, y);
-            storeInts16(d, out, stream);
-        }
-        for (; x + 8 <= f.width; x += 8, s += 24, d += 24) {
-            MP_Lanes3 raw;
-            MP_LanesInt3 out;
-            MP_LanesAvx512::loadPixels(raw, s);
-            step.lanes(out, raw, MP_LanePlace{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw});
-            MP_LanesAvx512::storePixels(d, out, stream);
-        }
-        for (; x < f.width; ++x, s += 3, d += 3)
-            step.pixel(d, s, x, y);
-    }
-    if (streams)
-        _mm_sfence();
+    lightShadowRaw16(d, s, v, p, x, y);
 }
 #pragma GCC diagnostic pop
 
@@ -688,11 +628,7 @@ void MP_Task_calcPixelLightShadow(TaskFuncParams t)
 void MP_Task_calcPixelLightShadowReduced(TaskFuncParams t)
 {
     const LightShadowTaskVariables& v = *MP_TaskVariables<LightShadowTaskVariables>(t);
-    const LightShadowRawStep step{v, MP_TaskKernelParams(t)};
-    if (MP_UseAvx512())
-        lightShadowRawRows16(v.frame, step, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
-    else
-        MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), step);
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), LightShadowRawStep{v, MP_TaskKernelParams(t)});
 }
 
 int MP_calcPixelLightShadow(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,

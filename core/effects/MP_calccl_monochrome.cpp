@@ -26,11 +26,9 @@ namespace {
 // --- Sixteen pixels at a time -----------------------------------------------------------------
 //
 // Greyscale and bleach bypass on AVX-512 run their reduced rows on sixteen
-// lanes: the same single-precision steps in the same order as the eight lanes
-// and the scalar form (selects on masks instead of blends), so every form
-// gives the same bytes. A raw step for these rows adds
-//     MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const __m512 (&s)[3]) const;
-// on the 16-bit values as floats, storing the low 16 bits of d.
+// lanes (the frame's raw rows with a step's lanes16): the same single-precision
+// steps in the same order as the eight lanes and the scalar form (selects on
+// masks instead of blends), so every form gives the same bytes.
 
 // The compiler's own 512-bit conversions start from undefined registers on
 // purpose (up to the bleach bypass tasks, where the last of these rows is made).
@@ -40,77 +38,11 @@ namespace {
 
 // c ? a : b per lane.
 MP_PIXEL_LANES512 inline __m512 monoSelect16(__mmask16 c, __m512 a, __m512 b) { return _mm512_mask_blend_ps(c, b, a); }
-// MP_Limit8 on sixteen lanes: x > 0 ? (x < 65535 ? int(x) : 65535) : 0. The
-// maximum with 0 gives its second operand, 0, for no number and for -0, the
-// minimum 65535 from 65535 on, and every x in between stays as it is.
-MP_PIXEL_LANES512 inline __m512i monoLimit16(__m512 x)
-{
-    return _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
-}
 
 // Lanes 0..7 from lo, 8..15 from hi.
 MP_PIXEL_LANES512 inline __m512 monoJoin16(__m256 lo, __m256 hi)
 {
     return _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_castps_pd(lo)), _mm256_castps_pd(hi), 1));
-}
-
-// The reduced rows [first, end) of a raw step with a sixteen-lane form, on
-// AVX-512: groups of sixteen, then one of eight on the step's eight lanes, the
-// rest (and, when streaming, the pixels before dst's first 16 bytes) one by
-// one, as the frame's rows do.
-template <class Step>
-MP_PIXEL_LANES512 __attribute__((flatten)) void monoRawRows16(const MP_FramePass& f, int first, int end,
-                                                              const Step& stepArg)
-{
-    const Step step = stepArg; // a local copy: the stores below cannot alias its members
-    const bool streams = MP_FrameStreams(f);
-    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int y = first; y < end; ++y) {
-        bool stream = streams;
-        const uint16_t* s = f.srcRow(y);
-        uint16_t* d = f.dstRow(y);
-        const int lead = MP_LanesAvx512::rowLead(d, f.width, stream);
-        int x = 0;
-        for (; x < lead; ++x, s += 3, d += 3)
-            step.pixel(d, s, x, y);
-        for (; x + 16 <= f.width; x += 16, s += 48, d += 48) {
-            MP_ReadAhead(s);
-            MP_ReadAhead(s + 24);
-            __m512i c[3];
-            MP_LanesAvx512::loadPixels16(c, s);
-            const __m512 v[3] = {_mm512_cvtepi32_ps(c[0]), _mm512_cvtepi32_ps(c[1]), _mm512_cvtepi32_ps(c[2])};
-            __m512i o[3];
-            step.lanes16(o, v);
-            MP_LanesAvx512::storePixels(
-                d, {_mm512_castsi512_si256(o[0]), _mm512_castsi512_si256(o[1]), _mm512_castsi512_si256(o[2])}, stream);
-            MP_LanesAvx512::storePixels(d + 24,
-                                        {_mm512_extracti64x4_epi64(o[0], 1), _mm512_extracti64x4_epi64(o[1], 1),
-                                         _mm512_extracti64x4_epi64(o[2], 1)},
-                                        stream);
-        }
-        if (x + 8 <= f.width) {
-            MP_Lanes3 raw;
-            MP_LanesInt3 out;
-            MP_LanesAvx512::loadPixels(raw, s);
-            step.lanes(out, raw, MP_LanePlace{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw});
-            MP_LanesAvx512::storePixels(d, out, stream);
-            x += 8, s += 24, d += 24;
-        }
-        for (; x < f.width; ++x, s += 3, d += 3)
-            step.pixel(d, s, x, y);
-    }
-    if (streams)
-        _mm_sfence();
-}
-
-// A reduced task with a raw step: sixteen lanes on AVX-512, else the frame's rows.
-template <class Step>
-inline void monoRawRows(const MP_FramePass& f, int first, int end, const Step& step)
-{
-    if (MP_UseAvx512())
-        monoRawRows16(f, first, end, step);
-    else
-        MP_FrameRawRowsLanes(f, first, end, step);
 }
 
 // --- Greyscale conversion ----------------------------------------------------------------------
@@ -247,9 +179,11 @@ struct GreyStep
         const __m256i g = MP_Limit8(greyOf8(v.weight, s.r, s.g, s.b));
         d = {g, g, g};
     }
-    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const __m512 (&s)[3]) const
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* raw, int, int) const
     {
-        const __m512i g = monoLimit16(greyOf16(_mm512_maskz_loadu_ps(0xFF, v.weight), s[0], s[1], s[2]));
+        __m512 s[3];
+        MP_LanesAvx512::loadFloats16(s, raw);
+        const __m512i g = MP_LanesAvx512::limit16(greyOf16(_mm512_maskz_loadu_ps(0xFF, v.weight), s[0], s[1], s[2]));
         d[0] = d[1] = d[2] = g;
     }
 };
@@ -381,15 +315,17 @@ struct BleachStep
         bleachLanes(e, v, p, s, MP_Limit8(luminance8(p, s)), 65535.0f);
         d = {MP_Limit8(e.r), MP_Limit8(e.g), MP_Limit8(e.b)};
     }
-    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const __m512 (&s)[3]) const
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* raw, int, int) const
     {
+        __m512 s[3];
+        MP_LanesAvx512::loadFloats16(s, raw);
         const __m512 L = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(p->lumr), s[0]),
                                                      _mm512_mul_ps(_mm512_set1_ps(p->lumg), s[1])),
                                        _mm512_mul_ps(_mm512_set1_ps(p->lumb), s[2]));
         __m512 e[3];
-        bleachLanes16(e, v, p, s, monoLimit16(L));
+        bleachLanes16(e, v, p, s, MP_LanesAvx512::limit16(L));
         for (int ch = 0; ch < 3; ++ch)
-            d[ch] = monoLimit16(e[ch]);
+            d[ch] = MP_LanesAvx512::limit16(e[ch]);
     }
 };
 
@@ -731,7 +667,7 @@ void MP_Task_calcPixelGreyscale(TaskFuncParams t)
 void MP_Task_calcPixelGreyscaleReduced(TaskFuncParams t)
 {
     const GreyscaleTaskVariables& v = *MP_TaskVariables<GreyscaleTaskVariables>(t);
-    monoRawRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
 }
 
 int MP_calcPixelGreyscale(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -780,7 +716,7 @@ void MP_Task_calcPixelBleachBypass(TaskFuncParams t)
 void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams t)
 {
     const BleachTaskVariables& v = *MP_TaskVariables<BleachTaskVariables>(t);
-    monoRawRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BleachStep{v, MP_TaskKernelParams(t)});
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BleachStep{v, MP_TaskKernelParams(t)});
 }
 #pragma GCC diagnostic pop
 
