@@ -6,18 +6,13 @@
 #include "core/MP_calc_tasks.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QIcon>
-#include <QImage>
-#include <QPaintEngine>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -218,107 +213,6 @@ struct WindowLook
 // The window of the last ended channel, kept for the next one.
 QPointer<HDRProgressWindow> s_pKeptWindow;
 
-// The window's bar. Its style sheet (gradients, rounded borders, the bold percentage)
-// makes every repaint costly, and a channel reports the same steps run after run. So
-// what a repaint put on the screen for a state of the bar (value, range, text, focus,
-// hover, active window) is kept, copied from the window's backing store, and a later
-// repaint in the same state puts those very pixels back. Any change of style, palette,
-// font, enabled state, language or size forgets them.
-class CachedProgressBar : public QProgressBar
-{
-public:
-    explicit CachedProgressBar(QWidget* parent) : QProgressBar(parent)
-    {
-        // The bar repaints a new value when it differs from the one it last painted
-        // itself; a value put back from the kept pixels is painted here in its place.
-        connect(this, &QProgressBar::valueChanged, this, [this](int shown) {
-            if (shown == m_iDrawn && shown != m_iShown)
-                repaint();
-        });
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        const QString key = stateKey();
-        {
-            QPainter painter(this);
-            if (QImage* screen = screenImage(painter)) {
-                const auto shown = m_Shown.constFind(key);
-                if (shown != m_Shown.constEnd() && shown->format() == screen->format()) {
-                    painter.setCompositionMode(QPainter::CompositionMode_Source);
-                    painter.drawImage(0, 0, *shown);
-                    m_iShown = value();
-                    return;
-                }
-            }
-        }
-        QProgressBar::paintEvent(event);
-        m_iDrawn = m_iShown = value();
-        if (!event->region().contains(rect()))
-            return;
-        QPainter painter(this);
-        if (QImage* screen = screenImage(painter)) {
-            const QPoint at(int(painter.deviceTransform().dx()), int(painter.deviceTransform().dy()));
-            const QRect area(at, size());
-            if (screen->rect().contains(area))
-                m_Shown.insert(key, screen->copy(area));
-        }
-    }
-    void changeEvent(QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::StyleChange:
-        case QEvent::PaletteChange:
-        case QEvent::FontChange:
-        case QEvent::EnabledChange:
-        case QEvent::LanguageChange:
-        case QEvent::LocaleChange:
-        case QEvent::LayoutDirectionChange:
-            m_Shown.clear();
-            break;
-        default:
-            break;
-        }
-        QProgressBar::changeEvent(event);
-    }
-    void resizeEvent(QResizeEvent* event) override
-    {
-        m_Shown.clear();
-        QProgressBar::resizeEvent(event);
-    }
-
-private:
-    QString stateKey() const
-    {
-        return QString::number(value()) + QLatin1Char('|') + QString::number(minimum()) + QLatin1Char('|') +
-               QString::number(maximum()) + QLatin1Char('|') + text() + QLatin1Char('|') +
-               QString::number(int(isTextVisible())) + QString::number(int(invertedAppearance())) +
-               QString::number(int(orientation())) + QString::number(int(alignment())) +
-               QString::number(int(underMouse())) + QString::number(int(hasFocus())) +
-               QString::number(int(isActiveWindow())) + QString::number(int(isEnabled()));
-    }
-    // The window's backing store while the painter paints into it at a whole-pixel
-    // offset without scaling; null otherwise (a render into a picture, a scaled screen).
-    QImage* screenImage(const QPainter& painter) const
-    {
-        QBackingStore* store = window()->backingStore();
-        QPaintEngine* engine = painter.paintEngine();
-        if (!store || !engine || !engine->paintDevice() || engine->paintDevice() != store->paintDevice() ||
-            engine->paintDevice()->devType() != QInternal::Image)
-            return nullptr;
-        const QTransform& t = painter.deviceTransform();
-        if (t.type() > QTransform::TxTranslate || t.dx() != qRound(t.dx()) || t.dy() != qRound(t.dy()))
-            return nullptr;
-        auto* image = static_cast<QImage*>(engine->paintDevice());
-        return image->devicePixelRatio() == 1.0 ? image : nullptr;
-    }
-
-    QHash<QString, QImage> m_Shown;
-    int m_iDrawn = -1; // the value of the bar's own last paint
-    int m_iShown = -1; // the value of the last paint, own or kept
-};
-
 } // namespace
 
 HDRProgressWindow::HDRProgressWindow()
@@ -344,7 +238,7 @@ HDRProgressWindow::HDRProgressWindow()
     m_pLog->hide();
     logRow->addWidget(m_pLog);
 
-    m_pProgressBar = new CachedProgressBar(this);
+    m_pProgressBar = new QProgressBar(this);
     m_pProgressBar->setFixedWidth(400);
     m_pProgressBar->setTextVisible(true);
     m_pProgressBar->setRange(0, 100);

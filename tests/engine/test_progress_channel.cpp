@@ -10,9 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +31,6 @@
 
 #include <cstring>
 #include <functional>
-#include <iterator>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -809,71 +806,6 @@ TEST(ProgressChannel, StepsAloneRepaintOnlyTheBarAlsoFramesApart)
     EXPECT_GT(whole.paints, before);
     window->ProgressBar()->removeEventFilter(&bar);
     window->WaitLabel()->removeEventFilter(&whole);
-}
-
-// What a step put on the screen in the bar's place: the window's backing store there.
-QImage barOnScreen(HDRProgressWindow* window)
-{
-    QBackingStore* store = window->backingStore();
-    if (!store || !store->paintDevice() || store->paintDevice()->devType() != QInternal::Image)
-        return QImage();
-    const auto* screen = static_cast<const QImage*>(store->paintDevice());
-    QProgressBar* bar = window->ProgressBar();
-    return screen->copy(QRect(bar->mapTo(window, QPoint(0, 0)), bar->size()));
-}
-
-TEST(ProgressChannel, RepeatedStepsShowTheBarWithTheSamePixelsUntilItsStyleChanges)
-{
-    // The window serves one channel after the other, as it does for the changes of an
-    // effect: the steps of every channel look as those of the first did, until the bar's
-    // style changes (then it looks different, and again the same every time).
-    const int steps[] = {7, 20, 33, 50, 81, 100};
-    struct Case
-    {
-        const char* what;
-        const char* chunkColour; // null: the window's own sheet
-    };
-    const Case cases[] = {{"first channel", nullptr},
-                          {"next channel", nullptr},
-                          {"other chunk colour", "#c04040"},
-                          {"other chunk colour again", "#c04040"},
-                          {"own sheet again", nullptr}};
-    std::vector<std::vector<QImage>> shown;
-    QString ownSheet;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        HDRProgressThread channel(1, 0);
-        HDRProgressWindow* window = channel.Window();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        QProgressBar* bar = window->ProgressBar();
-        if (ownSheet.isEmpty())
-            ownSheet = bar->styleSheet();
-        const QString sheet =
-            c.chunkColour ? ownSheet + QStringLiteral(" QProgressBar::chunk { background-color: %1; }").arg(c.chunkColour)
-                          : ownSheet;
-        if (bar->styleSheet() != sheet)
-            bar->setStyleSheet(sheet);
-        QApplication::processEvents();
-        if (barOnScreen(window).isNull())
-            GTEST_SKIP() << "the platform's backing store is no picture";
-        HDRProgressThread::OpenCategory(5, false);
-        std::vector<QImage> run;
-        for (int step : steps) {
-            HDRProgressThread::AddMessage(5, float(step) / 100.0f);
-            ASSERT_EQ(bar->value(), step);
-            run.push_back(barOnScreen(window));
-        }
-        shown.push_back(run);
-    }
-    for (size_t k = 0; k < std::size(steps); ++k) {
-        SCOPED_TRACE(steps[k]);
-        EXPECT_EQ(shown[1][k], shown[0][k]);
-        EXPECT_NE(shown[2][k], shown[0][k]);
-        EXPECT_EQ(shown[3][k], shown[2][k]);
-        EXPECT_EQ(shown[4][k], shown[0][k]);
-        if (k > 0)
-            EXPECT_NE(shown[0][k], shown[0][k - 1]);
-    }
 }
 
 TEST(ProgressChannel, ReportsStillRunThePendingEvents)
