@@ -501,9 +501,8 @@ MP_PIXEL_LANES inline int MP_PowStoreUnit8(const MP_PowTables& tables, __m256 ra
                  nHi);
     const __m256 q = MP_Exp2Half8(_mm256_set_m128(fHi, fLo));
     const __m256i a = _mm256_add_epi32(_mm256_castps_si256(q), _mm256_slli_epi32(_mm256_set_m128i(nHi, nLo), 23));
-    const __m256i steps = _mm256_set1_epi32(MP_POW_STORE_STEPS);
-    const __m256i below = MP_StoreUnit8(_mm256_castsi256_ps(_mm256_sub_epi32(a, steps)));
-    const __m256i above = MP_StoreUnit8(_mm256_castsi256_ps(_mm256_add_epi32(a, steps)));
+    const __m256i below = MP_StoreUnit8(MP_FloatSteps8(_mm256_castsi256_ps(a), -MP_POW_STORE_STEPS));
+    const __m256i above = MP_StoreUnit8(MP_FloatSteps8(_mm256_castsi256_ps(a), MP_POW_STORE_STEPS));
     const __m256 exact = _mm256_or_ps(identity, isZero);
     out = MP_SelectInt8(exact, MP_StoreUnit8(_mm256_andnot_ps(isZero, x)), below);
     const __m256 settled = _mm256_or_ps(

@@ -8,6 +8,7 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_rangewalk.h"
 #include "core/MP_calc_settings.h"
@@ -1201,11 +1202,7 @@ MP_BANDING_AVX512 inline BandingBlock bandingBlock(const int* centres, const Mea
 // MP_Store16 of sixteen values, or the raw channel where a lane has no samples.
 MP_BANDING_AVX512 inline __m512i store16(__m512 e, __m512 raw, __mmask16 some)
 {
-    const __mmask16 above = _mm512_cmp_ps_mask(e, _mm512_setzero_ps(), _CMP_GT_OQ);
-    const __mmask16 below = _mm512_cmp_ps_mask(e, _mm512_set1_ps(65535.0f), _CMP_LT_OQ);
-    __m512i n = _mm512_maskz_cvttps_epi32(above & below, e);
-    n = _mm512_mask_mov_epi32(n, above & __mmask16(~below), _mm512_set1_epi32(65535));
-    return _mm512_mask_blend_epi32(some, _mm512_cvttps_epi32(raw), n);
+    return _mm512_mask_blend_epi32(some, _mm512_cvttps_epi32(raw), MP_LanesAvx512::limit16(e));
 }
 
 // The reduced banding rule for the first pixels of a span, sixteen at a time
