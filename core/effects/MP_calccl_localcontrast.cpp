@@ -20,6 +20,7 @@
 
 #include <immintrin.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +52,71 @@ RangeTaskVariables RangeTaskParamsV;
 TaskFuncParams RangeTaskParams;
 MP_LumMaskTaskVars RangeMaskParamsV;
 
+// The rows of a pixel pass, handed out one at a time: a task takes the next
+// row nobody has taken yet, up to the end of the chunk that holds its own
+// range, so that the tasks of a chunk finish together although their ranges
+// cost unevenly (local contrast leaves out the pixels its mask keeps, and the
+// picture's busy parts cost more than its flat ones). A row's bytes depend on
+// the row alone, whichever task works it; once every task of the pass has
+// run, every row has been worked once. A task that runs takes rows up to the
+// end of its chunk whatever a cancel request says, as a range that starts is
+// worked whole: a pass cut short always leaves dropped tasks behind
+// (MP_PassWatch), and the rows nobody took keep what dst held.
+class PassRows
+{
+public:
+    // Before the pixel pass of a picture `height` rows high.
+    void start(int height)
+    {
+        m_next.store(0, std::memory_order_relaxed);
+        m_height = height;
+    }
+    // The end of the rows a task of range `range` may take: the end of the
+    // chunk of its first row, at least its own end.
+    int endFor(uint64_t range) const
+    {
+        const int first = MP_RangeFirst(range), end = MP_RangeEnd(range);
+        const int threads = MP_idealThreadCount;
+        const int chunks = MP_ChunkCount(m_height, threads);
+        for (int c = 0; c < chunks; ++c) {
+            const int chunkEnd = MP_ChunkRangeEnd(threads, c, chunks, m_height, threads);
+            if (first < chunkEnd)
+                return MP_imax(end, chunkEnd);
+        }
+        return end;
+    }
+    // The next row below `end`, or -1 when there is none.
+    int take(int end)
+    {
+        int row = m_next.load(std::memory_order_relaxed);
+        while (row < end)
+            if (m_next.compare_exchange_weak(row, row + 1, std::memory_order_relaxed))
+                return row;
+        return -1;
+    }
+
+private:
+    std::atomic<int> m_next{0};
+    int m_height = 0;
+};
+PassRows RangePassRows;
+
+// Works `row(y)` for the rows the task of `t` takes (PassRows).
+template <class Row>
+void forTakenRows(TaskFuncParams t, Row&& row)
+{
+    const int end = RangePassRows.endFor(t.w[1]);
+    for (int y = RangePassRows.take(end); y >= 0; y = RangePassRows.take(end))
+        row(y);
+}
+
+// The pixel pass of a range effect over rows handed out by PassRows.
+void runPixelPass(MP_TaskFunc full, MP_TaskFunc reduced, const MP_Params& params, int height)
+{
+    RangePassRows.start(height);
+    MP_RunFramePixelPass(full, reduced, RangeTaskParamsV.frame.layer, params, RangeTaskParams, height, 1);
+}
+
 // Mask curve and range weights for the entries of a table task.
 void curveAndRangeWeights(const RangeTaskVariables& v, int first, int end)
 {
@@ -81,13 +147,13 @@ void fullRows(TaskFuncParams t, Effect&& effect)
     const RangeTaskVariables& v = *MP_TaskVariables<RangeTaskVariables>(t);
     const MP_Params* params = MP_TaskKernelParams(t);
     MP_RangeRowSums rows(v.rowSums);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    forTakenRows(t, [&](int y) {
         MP_RangeWalkRow<Colours>(v.walk, y, rows.sums);
         const uint16_t* lum = v.walk.lum + size_t(y) * size_t(v.frame.width);
         MP_FrameFullRows(v.frame, params, y, y + 1, [&](int x, int, const MP_float3& s) {
             return effect(s, rows.sums[x], int(lum[x]), x, y);
         });
-    }
+    });
 }
 
 // --- Local contrast -----------------------------------------------------------------------
@@ -270,8 +336,7 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
     v.w = s.w;
     v.w65535 = s.w * 65535.0f;
     RangeTaskParams = MP_TaskParams(params, &v);
-    MP_RunFramePixelPass(MP_Task_calcPixelLocalContrast, MP_Task_calcPixelLocalContrastReduced_split, v.frame.layer,
-                         *params, RangeTaskParams, height, 1);
+    runPixelPass(MP_Task_calcPixelLocalContrast, MP_Task_calcPixelLocalContrastReduced_split, *params, height);
 
     // The mask over the result, weighted by the mask curve.
     if (s.mask.show > 2) {
@@ -319,7 +384,7 @@ void runRangeEffect(int width, int height, void* srcv, void* out, uint16_t* L, c
     floatLuminance(v, floatOwned);
     spatialPass(MP_TaskPre3_calcPixelLocalContrast, range.radius);
     MP_RunTablePass(table, RangeTaskParams);
-    MP_RunFramePixelPass(full, reduced, v.frame.layer, *params, RangeTaskParams, height, 1);
+    runPixelPass(full, reduced, *params, height);
 }
 
 } // namespace
@@ -450,7 +515,7 @@ void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t)
     const bool lanes = MP_UseAvx512();
     MP_RangeRowSums rows(v.rowSums);
     alignas(64) float factors[16];
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    forTakenRows(t, [&](int y) {
         MP_RangeWalkRow<false>(v.walk, y, rows.sums);
         const size_t row = size_t(y) * size_t(width);
         const uint16_t* lum = v.walk.lum + row;
@@ -478,7 +543,7 @@ void MP_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t)
                 }
             }
         }
-    }
+    });
 }
 
 void MP_TaskPre2_calcPixelVeilingGlare(TaskFuncParams t)
@@ -578,7 +643,7 @@ void MP_Task_calcPixelVeilingGlareReduced_split(TaskFuncParams t)
     const int width = v.frame.width;
     const int lanes = MP_UseAvx2() ? width - width % 8 : 0;
     MP_RangeRowSums rows(v.rowSums);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    forTakenRows(t, [&](int y) {
         MP_RangeWalkRow<true>(v.walk, y, rows.sums);
         const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
         const uint16_t* s = v.frame.srcRow(y);
@@ -588,7 +653,7 @@ void MP_Task_calcPixelVeilingGlareReduced_split(TaskFuncParams t)
             veilingGlarePixels8(s + 3 * x, d + 3 * x, rows.sums + x, lum + x, e, keepE);
         for (; x < width; ++x)
             veilingGlarePixel(s + 3 * x, d + 3 * x, rows.sums[x], MP_temp2_table[lum[x]], e, keepE);
-    }
+    });
 }
 
 void MP_TaskPre1_calcPixelLocalContour(TaskFuncParams t)
@@ -657,7 +722,7 @@ void MP_Task_calcPixelLocalContourReduced_split(TaskFuncParams t)
     const int width = v.frame.width;
     const int lanes = MP_UseAvx2() ? width - width % 8 : 0;
     MP_RangeRowSums rows(v.rowSums);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    forTakenRows(t, [&](int y) {
         MP_RangeWalkRow<false>(v.walk, y, rows.sums);
         const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
         const uint16_t* s = v.frame.srcRow(y);
@@ -673,7 +738,7 @@ void MP_Task_calcPixelLocalContourReduced_split(TaskFuncParams t)
             d[3 * x + 1] = MP_StoreUnit(e.y);
             d[3 * x + 2] = MP_StoreUnit(e.z);
         }
-    }
+    });
 }
 
 // --- Drivers --------------------------------------------------------------------------------
