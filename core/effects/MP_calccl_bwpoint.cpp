@@ -174,7 +174,8 @@ void runLevels(int width, int height, void* src, void* dst, MP_Params* params, i
 struct PercentTaskVariables
 {
     MP_FramePass frame;
-    uint32_t* histograms; // one of 65536 bins per task
+    uint32_t* histograms; // one of 65536 bins per task, then the tasks' second ones
+    int tasks;
     uint32_t kr, kg, kb;  // luminance weights x 16383
     float lo, mid, hi;
     float toMid, toHi;    // 1 / (mid - lo + 0.001), 1 / (hi - mid + 0.001)
@@ -378,25 +379,85 @@ MP_PercentilePoints MP_PercentilePoints::fromHistogram(const uint32_t* histogram
     return {float(index[0]) / 65536.0f, float(index[1]) / 65536.0f, float(index[2]) / 65536.0f};
 }
 
-// One task's luminance histogram of its rows (word 0: its slot). The source is
-// asked for ahead of every eight pixels: the counting keeps the loads waiting
-// on memory otherwise.
+namespace {
+
+// The histogram bin of a pixel's luminance.
+inline uint32_t percentBin(const PercentTaskVariables& v, const uint16_t* s)
+{
+    return (v.kg * s[1] + v.kr * s[0] + v.kb * s[2]) >> 14;
+}
+
+// GCC 12 warns of the deliberately undefined start value inside the 512-bit
+// intrinsics of the frame's sixteen-pixel load.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The counting on AVX-512: the bins of sixteen pixels at once, counted
+// alternately into the task's histogram h and a second one, e, so that a run
+// of pixels in one bin waits half as often for its last count (e starts empty
+// and is added to h at the end).
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void percentCountAvx512(const PercentTaskVariables& v,
+                                                                                 uint32_t* h, uint32_t* e,
+                                                                                 int first, int end)
+{
+    std::fill(e, e + 65536, 0u);
+    const size_t width = size_t(v.frame.width);
+    const __m512i kr = _mm512_set1_epi32(int(v.kr)), kg = _mm512_set1_epi32(int(v.kg)),
+                  kb = _mm512_set1_epi32(int(v.kb));
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = v.frame.srcRow(y);
+        size_t x = 0;
+        for (; x + 16 <= width; x += 16, s += 48) {
+            MP_ReadAhead(s);
+            MP_ReadAhead(s + 24);
+            __m512i c[3];
+            MP_LanesAvx512::loadPixels16(c, s);
+            const __m512i sum = _mm512_add_epi32(
+                _mm512_add_epi32(_mm512_mullo_epi32(kg, c[1]), _mm512_mullo_epi32(kr, c[0])),
+                _mm512_mullo_epi32(kb, c[2]));
+            alignas(64) uint32_t bin[16];
+            _mm512_store_si512(bin, _mm512_srli_epi32(sum, 14));
+            asm("" : "+m"(bin));
+            for (int k = 0; k < 16; k += 2) {
+                ++h[bin[k]];
+                ++e[bin[k + 1]];
+            }
+        }
+        for (; x < width; ++x, s += 3)
+            ++h[percentBin(v, s)];
+    }
+    for (int i = 0; i < 65536; ++i)
+        h[i] += e[i];
+}
+#pragma GCC diagnostic pop
+
+} // namespace
+
+// One task's luminance histogram of its rows (word 0: its slot; the slots
+// after the tasks' ones are the second histograms of the AVX-512 counting).
+// The source is asked for ahead of every eight pixels: the counting keeps the
+// loads waiting on memory otherwise.
 void MP_TaskPre1_calcPixelpercentbwpoint(TaskFuncParams t)
 {
     const PercentTaskVariables& v = *MP_TaskVariables<PercentTaskVariables>(t);
     uint32_t* h = v.histograms + size_t(t.w[0]) * 65536;
+    if (MP_UseAvx512()) {
+        percentCountAvx512(v, h, v.histograms + size_t(v.tasks + int(t.w[0])) * 65536, MP_RangeFirst(t.w[1]),
+                           MP_RangeEnd(t.w[1]));
+        return;
+    }
     const size_t width = size_t(v.frame.width);
-    const auto count = [&](const uint16_t* s) { ++h[(v.kg * s[1] + v.kr * s[0] + v.kb * s[2]) >> 14]; };
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* s = v.frame.srcRow(y);
         size_t x = 0;
         for (; x + 8 <= width; x += 8, s += 24) {
             MP_ReadAhead(s);
             for (int k = 0; k < 8; ++k)
-                count(s + 3 * k);
+                ++h[percentBin(v, s + 3 * k)];
         }
         for (; x < width; ++x, s += 3)
-            count(s);
+            ++h[percentBin(v, s)];
     }
 }
 
@@ -421,7 +482,7 @@ int MP_calcPixelpercentbwpoint(int width, int height, void* src, void* dst, int,
     // so that histograms whose tasks a cancel request dropped count nothing.
     static MP_KeptBlock kept;
     const size_t histogramBytes = size_t(tasks) * 65536 * sizeof(uint32_t);
-    uint32_t* const histograms = static_cast<uint32_t*>(kept.get(histogramBytes));
+    uint32_t* const histograms = static_cast<uint32_t*>(kept.get(2 * histogramBytes));
     if (!histograms)
         return -1;
     memset(histograms, 0, histogramBytes);
@@ -430,6 +491,7 @@ int MP_calcPixelpercentbwpoint(int width, int height, void* src, void* dst, int,
     PercentTaskVariables& v = PercentTaskParamsV;
     v.frame.set(width, height, src, dst, params->p[3]);
     v.histograms = histograms;
+    v.tasks = tasks;
     v.kr = uint32_t(int(16383.0f * params->lumr));
     v.kg = uint32_t(int(16383.0f * params->lumg));
     v.kb = uint32_t(int(16383.0f * params->lumb));
