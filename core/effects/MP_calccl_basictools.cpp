@@ -11,6 +11,7 @@
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
+#include "core/effects/MP_calccl_bwpoint.h"
 #include "core/effects/MP_calccl_staged.h"
 
 #include <algorithm>
@@ -54,6 +55,9 @@ struct BasicTaskVariables
     MP_FramePass frame;
     MP_BasicToolsParams derived;
     bool fullStrength = false; // the mask curve gives 1 at every luminance
+    // At full strength a channel's result depends on its own value only: the
+    // 16-bit result of every value (MP_LevelValues' table).
+    uint16_t* levels = nullptr;
 };
 
 BasicTaskVariables BasicTaskParamsV;
@@ -99,6 +103,14 @@ struct BasicStep
         const __m256 d =
             _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(lifted, MP_Set8(0.5f)), MP_Set8(contrast)), MP_Set8(0.5f));
         return MP_Gather8(MP_temp_table, MP_UnitIndex8(d));
+    }
+    // The stored 16-bit result of channel value c at strength 1, as the lanes
+    // above and the reduced frame give it.
+    uint16_t atFullStrength(int c) const
+    {
+        const float v = float(c) * MP_UNIT;
+        const float d = ((v + brightness) - 0.5f) * contrast + 0.5f;
+        return MP_StoreUnit(MP_temp_table[MP_UnitIndex(d)]);
     }
     MP_PIXEL_LANES void lanes(MP_Lanes3& e, const MP_Lanes3& v, const MP_LanePlace&) const
     {
@@ -381,6 +393,18 @@ void MP_TaskPre2_calcPixelBasicTools(TaskFuncParams t)
                                 MP_TaskKernelParams(t)->p[kBasicCurveSlot]);
 }
 
+namespace {
+
+void fullStrengthLevels(TaskFuncParams t)
+{
+    const BasicTaskVariables& v = *MP_TaskVariables<BasicTaskVariables>(t);
+    const BasicStep step(v, MP_TaskKernelParams(t));
+    for (int i = MP_RangeFirst(t.w[1]); i < MP_RangeEnd(t.w[1]); ++i)
+        v.levels[i] = step.atFullStrength(i);
+}
+
+} // namespace
+
 void MP_Task_calcPixelBasicTools(TaskFuncParams t)
 {
     const BasicTaskVariables& v = *MP_TaskVariables<BasicTaskVariables>(t);
@@ -391,7 +415,14 @@ void MP_Task_calcPixelBasicTools(TaskFuncParams t)
 void MP_Task_calcPixelBasicToolsReduced(TaskFuncParams t)
 {
     const BasicTaskVariables& v = *MP_TaskVariables<BasicTaskVariables>(t);
-    MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BasicStep(v, MP_TaskKernelParams(t)));
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
+    if (v.levels) {
+        if (end > first)
+            MP_LevelValues(v.levels, v.frame.srcRow(first), v.frame.dstRow(first),
+                           size_t(end - first) * size_t(v.frame.width) * 3, MP_FrameStreams(v.frame));
+        return;
+    }
+    MP_FrameReducedRowsLanes(v.frame, first, end, BasicStep(v, MP_TaskKernelParams(t)));
 }
 
 int MP_calcPixelBasicTools(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -405,6 +436,14 @@ int MP_calcPixelBasicTools(int width, int height, void* src, void* dst, int, int
     MP_RunTablePass(MP_TaskPre1_calcPixelBasicTools, BasicTaskParams);
     MP_RunTablePass(MP_TaskPre2_calcPixelBasicTools, BasicTaskParams);
     v.fullStrength = MP_TableIsFlat(MP_temp2_table) && MP_temp2_table[0] == 1.0f;
+    // The reduced pass at full strength reads every channel's result from the
+    // table of all values (the plain build keeps the per-pixel form).
+    v.levels = nullptr;
+    if (v.fullStrength && MP_UseAvx2() && !v.frame.layer.needsFullPath(*params)) {
+        alignas(64) static uint16_t levels[MP_LEVEL_TABLE_VALUES];
+        v.levels = levels;
+        MP_RunTablePass(fullStrengthLevels, BasicTaskParams);
+    }
     MP_RunFramePixelPass(MP_Task_calcPixelBasicTools, MP_Task_calcPixelBasicToolsReduced, v.frame.layer, *params,
                          BasicTaskParams, height, 8);
     return 0;

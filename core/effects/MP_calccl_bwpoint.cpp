@@ -7,6 +7,7 @@
 #include "core/MP_calc_import.h"
 #include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
@@ -24,7 +25,7 @@ namespace {
 
 // The level table (65536 16-bit entries) lives in the scratch buffer; the
 // import kernel's table task fills it from lummin and lummax.
-constexpr uint64_t kLevelTableBytes = 65536 * sizeof(uint16_t);
+constexpr uint64_t kLevelTableBytes = MP_LEVEL_TABLE_VALUES * sizeof(uint16_t);
 
 struct PointTaskVariables
 {
@@ -68,7 +69,7 @@ void levelFullRows(const TaskFuncParams& t)
 
 // d[i] = table[s[i]] for the `count` values; with `stream`, the values from
 // d's first place on 16 bytes on are written eight at a time past the caches.
-void levelValues(const uint16_t* table, const uint16_t* s, uint16_t* d, size_t count, bool stream)
+void levelValuesPlain(const uint16_t* table, const uint16_t* s, uint16_t* d, size_t count, bool stream)
 {
     size_t i = 0;
     const uintptr_t at = reinterpret_cast<uintptr_t>(d);
@@ -91,6 +92,57 @@ void levelValues(const uint16_t* table, const uint16_t* s, uint16_t* d, size_t c
         d[i] = table[s[i]];
 }
 
+// The same on AVX-512: thirty-two values per round, their entries read by two
+// gathers of sixteen. A gather reads four bytes from each entry on (the entry
+// and the next one, dropped), hence the table's two further bytes. With
+// `stream`, the rounds from d's first place on 64 bytes on go past the caches.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void levelValuesAvx512(const uint16_t* table,
+                                                                                const uint16_t* s, uint16_t* d,
+                                                                                size_t count, bool stream)
+{
+    size_t i = 0;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(d);
+    stream = stream && !(at & 1);
+    if (stream)
+        for (const size_t lead = std::min(count, size_t((64 - (at & 63)) & 63) / 2); i < lead; ++i)
+            d[i] = table[s[i]];
+    const int* const words = reinterpret_cast<const int*>(table);
+    alignas(64) static constexpr int16_t kLowWords[32] = {0,  2,  4,  6,  8,  10, 12, 14, 16, 18, 20,
+                                                          22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42,
+                                                          44, 46, 48, 50, 52, 54, 56, 58, 60, 62};
+    const __m512i low = _mm512_load_si512(kLowWords);
+    for (; i + 32 <= count; i += 32) {
+        MP_ReadAhead(s + i);
+        const __m512i v = _mm512_loadu_si512(s + i);
+        // (The zero-masking forms: the plain ones leave GCC 12 warning about their undefined source.)
+        const __m512i lo = _mm512_maskz_cvtepu16_epi32(0xFFFF, _mm512_maskz_extracti64x4_epi64(0xF, v, 0));
+        const __m512i hi = _mm512_maskz_cvtepu16_epi32(0xFFFF, _mm512_maskz_extracti64x4_epi64(0xF, v, 1));
+        const __m512i a = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), 0xFFFF, lo, words, 2);
+        const __m512i b = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), 0xFFFF, hi, words, 2);
+        const __m512i out = _mm512_permutex2var_epi16(a, low, b);
+        if (stream)
+            _mm512_stream_si512(reinterpret_cast<__m512i*>(d + i), out);
+        else
+            _mm512_storeu_si512(d + i, out);
+    }
+    if (stream)
+        _mm_sfence();
+    for (; i < count; ++i)
+        d[i] = table[s[i]];
+}
+
+} // namespace
+
+void MP_LevelValues(const uint16_t* table, const uint16_t* s, uint16_t* d, size_t count, bool stream)
+{
+    if (MP_UseAvx512())
+        levelValuesAvx512(table, s, d, count, stream);
+    else
+        levelValuesPlain(table, s, d, count, stream);
+}
+
+namespace {
+
 // The reduced task: every channel value replaced by its table entry (the task's
 // rows lie one after another).
 void levelReducedRows(const TaskFuncParams& t)
@@ -99,7 +151,7 @@ void levelReducedRows(const TaskFuncParams& t)
     const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
     if (end <= first)
         return;
-    levelValues(v.table, v.frame.srcRow(first), v.frame.dstRow(first),
+    MP_LevelValues(v.table, v.frame.srcRow(first), v.frame.dstRow(first),
                 size_t(end - first) * size_t(v.frame.width) * 3, MP_FrameStreams(v.frame));
 }
 
@@ -109,6 +161,7 @@ void runLevels(int width, int height, void* src, void* dst, MP_Params* params, i
                MP_TaskFunc full, MP_TaskFunc reduced)
 {
     PointTaskVariables& v = PointTaskParamsV;
+    std::fill(table + 65536, table + MP_LEVEL_TABLE_VALUES, uint16_t(0));
     v.frame.set(width, height, src, dst, params->p[layerSlot]);
     v.table = table;
     PointTaskParams = MP_TaskParams(params, &v);
@@ -121,7 +174,8 @@ void runLevels(int width, int height, void* src, void* dst, MP_Params* params, i
 struct PercentTaskVariables
 {
     MP_FramePass frame;
-    uint32_t* histograms; // one of 65536 bins per task
+    uint32_t* histograms; // one of 65536 bins per task, then the tasks' second ones
+    int tasks;
     uint32_t kr, kg, kb;  // luminance weights x 16383
     float lo, mid, hi;
     float toMid, toHi;    // 1 / (mid - lo + 0.001), 1 / (hi - mid + 0.001)
@@ -181,6 +235,62 @@ struct PercentStep
         const __m256 f = _mm256_and_ps(black, _mm256_div_ps(n, _mm256_add_ps(D, MP_Set8(0.001f))));
         e = {_mm256_and_ps(black, _mm256_mul_ps(v.r, f)), _mm256_and_ps(black, _mm256_mul_ps(v.g, f)),
              _mm256_and_ps(black, _mm256_mul_ps(v.b, f))};
+    }
+};
+
+// MP_StoreUnit on sixteen lanes: e > 0 ? (e < 1 ? int(65535 e) : 65535) : 0.
+MP_PIXEL_LANES512 inline __m512i storeUnit16(__m512 e)
+{
+    const __m512i t = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_set1_ps(65535.0f), e));
+    const __m512i limited =
+        _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(e, _mm512_set1_ps(1.0f), _CMP_LT_OQ), _mm512_set1_epi32(65535), t);
+    return _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(e, _mm512_setzero_ps(), _CMP_GT_OQ), limited);
+}
+
+// The reduced task of the percentile levels as a raw step: the curve on the
+// 0..1 scale and the reduced frame's store, also on sixteen pixels.
+struct PercentRawStep : PercentStep
+{
+    using PercentStep::PercentStep;
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const MP_float3 e = PercentStep::operator()(x, y, MP_ScaleUnit::pixel(s));
+        d[0] = MP_StoreUnit(e.x);
+        d[1] = MP_StoreUnit(e.y);
+        d[2] = MP_StoreUnit(e.z);
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& raw, const MP_LanePlace& at) const
+    {
+        MP_Lanes3 v, e;
+        MP_ScaleUnitLanes::lanes(v, raw);
+        PercentStep::lanes(e, v, at);
+        d = MP_StoreUnit8(e);
+    }
+    MP_PIXEL_LANES512 static __m512 upper16(__m512 u)
+    {
+        const __m512 one = _mm512_set1_ps(1.0f), half = _mm512_set1_ps(0.5f);
+        const __m512 t = _mm512_sub_ps(one, u);
+        return _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(one, _mm512_mul_ps(t, t)), half), half);
+    }
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* raw, int, int) const
+    {
+        __m512 v[3];
+        MP_LanesAvx512::loadFloats16(v, raw);
+        for (__m512& c : v)
+            c = _mm512_mul_ps(c, _mm512_set1_ps(MP_UNIT));
+        const __m512 D = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(lumr), v[0]),
+                                                     _mm512_mul_ps(_mm512_set1_ps(lumg), v[1])),
+                                       _mm512_mul_ps(_mm512_set1_ps(lumb), v[2]));
+        const __m512 nHi = upper16(_mm512_add_ps(_mm512_sub_ps(D, _mm512_set1_ps(hi)), _mm512_set1_ps(1.0f)));
+        const __m512 nMid = upper16(_mm512_mul_ps(_mm512_set1_ps(toHi), _mm512_sub_ps(D, _mm512_set1_ps(mid))));
+        const __m512 uLo = _mm512_mul_ps(_mm512_set1_ps(toMid), _mm512_sub_ps(D, _mm512_set1_ps(lo)));
+        __m512 n = _mm512_mul_ps(_mm512_mul_ps(uLo, uLo), _mm512_set1_ps(0.5f));
+        n = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(D, _mm512_set1_ps(mid), _CMP_GE_OQ), n, nMid);
+        n = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(D, _mm512_set1_ps(hi), _CMP_GE_OQ), n, nHi);
+        const __mmask16 lit = _mm512_cmp_ps_mask(D, _mm512_set1_ps(lo), _CMP_GE_OQ);
+        const __m512 f = _mm512_maskz_div_ps(lit, n, _mm512_add_ps(D, _mm512_set1_ps(0.001f)));
+        for (int c = 0; c < 3; ++c)
+            d[c] = storeUnit16(_mm512_maskz_mul_ps(lit, v[c], f));
     }
 };
 
@@ -269,25 +379,85 @@ MP_PercentilePoints MP_PercentilePoints::fromHistogram(const uint32_t* histogram
     return {float(index[0]) / 65536.0f, float(index[1]) / 65536.0f, float(index[2]) / 65536.0f};
 }
 
-// One task's luminance histogram of its rows (word 0: its slot). The source is
-// asked for ahead of every eight pixels: the counting keeps the loads waiting
-// on memory otherwise.
+namespace {
+
+// The histogram bin of a pixel's luminance.
+inline uint32_t percentBin(const PercentTaskVariables& v, const uint16_t* s)
+{
+    return (v.kg * s[1] + v.kr * s[0] + v.kb * s[2]) >> 14;
+}
+
+// GCC 12 warns of the deliberately undefined start value inside the 512-bit
+// intrinsics of the frame's sixteen-pixel load.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The counting on AVX-512: the bins of sixteen pixels at once, counted
+// alternately into the task's histogram h and a second one, e, so that a run
+// of pixels in one bin waits half as often for its last count (e starts empty
+// and is added to h at the end).
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void percentCountAvx512(const PercentTaskVariables& v,
+                                                                                 uint32_t* h, uint32_t* e,
+                                                                                 int first, int end)
+{
+    std::fill(e, e + 65536, 0u);
+    const size_t width = size_t(v.frame.width);
+    const __m512i kr = _mm512_set1_epi32(int(v.kr)), kg = _mm512_set1_epi32(int(v.kg)),
+                  kb = _mm512_set1_epi32(int(v.kb));
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = v.frame.srcRow(y);
+        size_t x = 0;
+        for (; x + 16 <= width; x += 16, s += 48) {
+            MP_ReadAhead(s);
+            MP_ReadAhead(s + 24);
+            __m512i c[3];
+            MP_LanesAvx512::loadPixels16(c, s);
+            const __m512i sum = _mm512_add_epi32(
+                _mm512_add_epi32(_mm512_mullo_epi32(kg, c[1]), _mm512_mullo_epi32(kr, c[0])),
+                _mm512_mullo_epi32(kb, c[2]));
+            alignas(64) uint32_t bin[16];
+            _mm512_store_si512(bin, _mm512_srli_epi32(sum, 14));
+            asm("" : "+m"(bin));
+            for (int k = 0; k < 16; k += 2) {
+                ++h[bin[k]];
+                ++e[bin[k + 1]];
+            }
+        }
+        for (; x < width; ++x, s += 3)
+            ++h[percentBin(v, s)];
+    }
+    for (int i = 0; i < 65536; ++i)
+        h[i] += e[i];
+}
+#pragma GCC diagnostic pop
+
+} // namespace
+
+// One task's luminance histogram of its rows (word 0: its slot; the slots
+// after the tasks' ones are the second histograms of the AVX-512 counting).
+// The source is asked for ahead of every eight pixels: the counting keeps the
+// loads waiting on memory otherwise.
 void MP_TaskPre1_calcPixelpercentbwpoint(TaskFuncParams t)
 {
     const PercentTaskVariables& v = *MP_TaskVariables<PercentTaskVariables>(t);
     uint32_t* h = v.histograms + size_t(t.w[0]) * 65536;
+    if (MP_UseAvx512()) {
+        percentCountAvx512(v, h, v.histograms + size_t(v.tasks + int(t.w[0])) * 65536, MP_RangeFirst(t.w[1]),
+                           MP_RangeEnd(t.w[1]));
+        return;
+    }
     const size_t width = size_t(v.frame.width);
-    const auto count = [&](const uint16_t* s) { ++h[(v.kg * s[1] + v.kr * s[0] + v.kb * s[2]) >> 14]; };
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const uint16_t* s = v.frame.srcRow(y);
         size_t x = 0;
         for (; x + 8 <= width; x += 8, s += 24) {
             MP_ReadAhead(s);
             for (int k = 0; k < 8; ++k)
-                count(s + 3 * k);
+                ++h[percentBin(v, s + 3 * k)];
         }
         for (; x < width; ++x, s += 3)
-            count(s);
+            ++h[percentBin(v, s)];
     }
 }
 
@@ -301,8 +471,7 @@ void MP_Task_calcPixelpercentbwpoint(TaskFuncParams t)
 void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams t)
 {
     const PercentTaskVariables& v = *MP_TaskVariables<PercentTaskVariables>(t);
-    MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                             PercentStep(v, MP_TaskKernelParams(t)));
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), PercentRawStep(v, MP_TaskKernelParams(t)));
 }
 
 int MP_calcPixelpercentbwpoint(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -313,7 +482,7 @@ int MP_calcPixelpercentbwpoint(int width, int height, void* src, void* dst, int,
     // so that histograms whose tasks a cancel request dropped count nothing.
     static MP_KeptBlock kept;
     const size_t histogramBytes = size_t(tasks) * 65536 * sizeof(uint32_t);
-    uint32_t* const histograms = static_cast<uint32_t*>(kept.get(histogramBytes));
+    uint32_t* const histograms = static_cast<uint32_t*>(kept.get(2 * histogramBytes));
     if (!histograms)
         return -1;
     memset(histograms, 0, histogramBytes);
@@ -322,6 +491,7 @@ int MP_calcPixelpercentbwpoint(int width, int height, void* src, void* dst, int,
     PercentTaskVariables& v = PercentTaskParamsV;
     v.frame.set(width, height, src, dst, params->p[3]);
     v.histograms = histograms;
+    v.tasks = tasks;
     v.kr = uint32_t(int(16383.0f * params->lumr));
     v.kg = uint32_t(int(16383.0f * params->lumg));
     v.kb = uint32_t(int(16383.0f * params->lumb));

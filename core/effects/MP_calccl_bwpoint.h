@@ -15,7 +15,19 @@
 
 #include "core/MP_calc_types.h"
 
-// 0 always; without the level table (131072 bytes of scratch) nothing changes.
+#include <cstddef>
+#include <cstdint>
+
+// Entries of a level table as MP_LevelValues reads it: a 16-bit entry for each
+// of the 65536 values and two more (read with the last one, never used).
+constexpr size_t MP_LEVEL_TABLE_VALUES = 65536 + 2;
+
+// d[i] = table[s[i]] for the `count` values (s and d the same or apart); with
+// `stream` written past the caches where they lie suitably. The same bytes on
+// every instruction level.
+void MP_LevelValues(const uint16_t* table, const uint16_t* s, uint16_t* d, size_t count, bool stream);
+
+// 0 always; without the level table (131076 bytes of scratch) nothing changes.
 int MP_calcPixelmanualbwpoint(int width, int height, void* src, void* dst, int srcBytesPerPixel,
                               int dstBytesPerPixel, MP_Params* params);
 int MP_calcPixelautomaticbwpoint(int width, int height, void* src, void* dst, int srcBytesPerPixel,

@@ -68,6 +68,81 @@ MP_GainStep<1> gainStep(const GradationTaskVariables& v, const MP_Params* p)
 {
     return MP_GainStep<1>(v.gain, p);
 }
+
+// --- Sixteen pixels at a time ---------------------------------------------------------------
+
+// The luminance of sixteen pixels as the gain step computes it on eight.
+MP_PIXEL_LANES512 inline __m512 curveLuminance16(const MP_GainStep<1>& g, const __m512 (&s)[3])
+{
+    return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(g.lumr), s[0]),
+                                       _mm512_mul_ps(_mm512_set1_ps(g.lumg), s[1])),
+                         _mm512_mul_ps(_mm512_set1_ps(g.lumb), s[2]));
+}
+
+// The gains of sixteen table indices, by one gather.
+MP_PIXEL_LANES512 inline __m512 curveGains16(const MP_GainStep<1>& g, __m512i n)
+{
+    return _mm512_mask_i32gather_ps(_mm512_setzero_ps(), 0xFFFF, n, g.gain, 4);
+}
+
+// The reduced task of the gradation curves: the gain step's raw form, also on
+// sixteen pixels (MP_GainStep<1>::store on sixteen lanes: a channel above
+// 65535 becomes 65535, any other keeps its truncation).
+struct CurveRawStep : MP_GainStep<1>
+{
+    CurveRawStep(const MP_GainStep<1>& g) : MP_GainStep<1>(g) {}
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* raw, int, int) const
+    {
+        __m512 s[3];
+        MP_LanesAvx512::loadFloats16(s, raw);
+        const __m512 k = curveGains16(*this, MP_LanesAvx512::limit16(curveLuminance16(*this, s)));
+        for (int c = 0; c < 3; ++c) {
+            const __m512 v = _mm512_mul_ps(s[c], k);
+            d[c] = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(v, _mm512_set1_ps(65535.0f), _CMP_GT_OQ),
+                                           _mm512_cvttps_epi32(v), _mm512_set1_epi32(65535));
+        }
+    }
+};
+
+// The reduced task of the tonal ranges as a raw step: the gain step on the
+// 0..1 scale and the reduced frame's store of the result. (The gain step's
+// limit to 1 changes no stored value: from 1 on, and only there, the store
+// gives 65535 either way.)
+struct ScaledCurveRawStep : MP_GainStep<1>
+{
+    ScaledCurveRawStep(const MP_GainStep<1>& g) : MP_GainStep<1>(g) {}
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const MP_float3 e = MP_GainStep<1>::operator()(x, y, MP_ScaleUnit::pixel(s));
+        d[0] = MP_StoreUnit(e.x);
+        d[1] = MP_StoreUnit(e.y);
+        d[2] = MP_StoreUnit(e.z);
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& raw, const MP_LanePlace& at) const
+    {
+        MP_Lanes3 v, e;
+        MP_ScaleUnitLanes::lanes(v, raw);
+        MP_GainStep<1>::lanes(e, v, at);
+        d = MP_StoreUnit8(e);
+    }
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* raw, int, int) const
+    {
+        __m512 s[3];
+        MP_LanesAvx512::loadFloats16(s, raw);
+        const __m512 unit = _mm512_set1_ps(MP_UNIT), full = _mm512_set1_ps(65535.0f);
+        for (__m512& c : s)
+            c = _mm512_mul_ps(c, unit);
+        const __m512 k = curveGains16(*this, MP_LanesAvx512::limit16(_mm512_mul_ps(full, curveLuminance16(*this, s))));
+        for (int c = 0; c < 3; ++c) {
+            // MP_StoreUnit: e > 0 ? (e < 1 ? int(65535 e) : 65535) : 0.
+            const __m512 e = _mm512_mul_ps(s[c], k);
+            const __m512i t = _mm512_cvttps_epi32(_mm512_mul_ps(full, e));
+            const __m512i limited = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(e, _mm512_set1_ps(1.0f), _CMP_LT_OQ),
+                                                            _mm512_set1_epi32(65535), t);
+            d[c] = _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(e, _mm512_setzero_ps(), _CMP_GT_OQ), limited);
+        }
+    }
+};
 ColmapGainStep colmapStep(const GradationTaskVariables& v)
 {
     return {v.gain, v.colmap, size_t(v.frame.width)};
@@ -91,7 +166,7 @@ void curveRawRows(const TaskFuncParams& t)
     const GradationTaskVariables& v = *MP_TaskVariables<GradationTaskVariables>(t);
     const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
     if (!v.colmap) {
-        MP_FrameRawRowsLanes(v.frame, first, end, gainStep(v, MP_TaskKernelParams(t)));
+        MP_FrameRawRowsLanes(v.frame, first, end, CurveRawStep(gainStep(v, MP_TaskKernelParams(t))));
         return;
     }
     const ColmapGainStep step = colmapStep(v);
@@ -112,7 +187,7 @@ void curveScaledRows(const TaskFuncParams& t)
     if (v.colmap)
         MP_FrameReducedRows(v.frame, first, end, colmapStep(v));
     else
-        MP_FrameReducedRowsLanes(v.frame, first, end, gainStep(v, MP_TaskKernelParams(t)));
+        MP_FrameRawRowsLanes(v.frame, first, end, ScaledCurveRawStep(gainStep(v, MP_TaskKernelParams(t))));
 }
 
 // The six-point curve of slot 0 over the task's entries, as gains.
