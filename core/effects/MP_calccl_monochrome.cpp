@@ -26,18 +26,16 @@ namespace {
 // --- Sixteen pixels at a time -----------------------------------------------------------------
 //
 // Greyscale and bleach bypass on AVX-512 run their reduced rows on sixteen
-// lanes (the frame's raw rows with a step's lanes16): the same single-precision
-// steps in the same order as the eight lanes and the scalar form (selects on
-// masks instead of blends), so every form gives the same bytes.
+// lanes (the frame's raw rows with a step's lanes16). Bleach bypass takes the
+// same single-precision steps in the same order as the eight lanes and the
+// scalar form; greyscale reaches the same rounded values in fewer steps (see
+// greyOf16), so every form gives the same bytes.
 
 // The compiler's own 512-bit conversions start from undefined registers on
 // purpose (up to the bleach bypass tasks, where the last of these rows is made).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
-// c ? a : b per lane.
-MP_PIXEL_LANES512 inline __m512 monoSelect16(__mmask16 c, __m512 a, __m512 b) { return _mm512_mask_blend_ps(c, b, a); }
 
 // Lanes 0..7 from lo, 8..15 from hi.
 MP_PIXEL_LANES512 inline __m512 monoJoin16(__m256 lo, __m256 hi)
@@ -118,35 +116,51 @@ MP_PIXEL_LANES inline __m256 greyOf8(const float* w, __m256 R, __m256 G, __m256 
     return _mm256_mul_ps(gain, _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), MP_Set8(0.3333f)));
 }
 
-// greyOf8 on sixteen lanes (`weights` in lanes 0..7).
-MP_PIXEL_LANES512 inline __m512 greyOf16(__m512 weights, __m512 R, __m512 G, __m512 B)
+// greyOf8 on sixteen lanes of raw channels (whole numbers 0..65535), with the
+// same rounded values in fewer steps:
+// - C is a whole number, so 0 (a grey pixel) is the only value at or below 0:
+//   the maximum with 0.001 is the substitution;
+// - the numerator and offset of the pixel's sector come from masked
+//   subtractions and one masked addition (green only where red is not v);
+// - the sector k comes from H / 60 in single precision (1/60 rounds up, so the
+//   product never falls short of k and at most passes it by one just below an
+//   edge, which the comparison with the edge takes back; checked on every
+//   float H of 0..360), and its edges and shares from lane tables;
+// - v = 0 (black) needs no gain of 1: R + G + B = 0 makes the product 0, or no
+//   number, which the limit16 that follows also turns into 0.
+struct GreyLanes16
 {
-    const __m512 zero = _mm512_setzero_ps();
+    __m512 weights; // share k in lane k
+    __m512 next;    // share k + 1 in lane k
+};
+
+MP_PIXEL_LANES512 inline __m512 greyOf16(const GreyLanes16& w, __m512 R, __m512 G, __m512 B)
+{
     const __m512 v = _mm512_max_ps(_mm512_max_ps(R, G), B);
-    __m512 C = _mm512_sub_ps(v, _mm512_min_ps(_mm512_min_ps(R, G), B));
-    C = monoSelect16(_mm512_cmp_ps_mask(C, zero, _CMP_LE_OQ), _mm512_set1_ps(0.001f), C);
+    const __m512 C = _mm512_max_ps(_mm512_sub_ps(v, _mm512_min_ps(_mm512_min_ps(R, G), B)), _mm512_set1_ps(0.001f));
     const __m512 S = _mm512_div_ps(C, v);
-    const __mmask16 isR = _mm512_cmp_ps_mask(R, v, _CMP_EQ_OQ), isG = _mm512_cmp_ps_mask(G, v, _CMP_EQ_OQ);
-    const __m512 num =
-        monoSelect16(isR, _mm512_sub_ps(G, B), monoSelect16(isG, _mm512_sub_ps(B, R), _mm512_sub_ps(R, G)));
+    const __mmask16 notR = _mm512_cmp_ps_mask(R, v, _CMP_NEQ_UQ);
+    const __mmask16 onlyG = _mm512_mask_cmp_ps_mask(notR, G, v, _CMP_EQ_OQ);
+    __m512 num = _mm512_sub_ps(G, B);
+    num = _mm512_mask_sub_ps(num, notR, R, G);
+    num = _mm512_mask_sub_ps(num, onlyG, B, R);
     const __m512 q = _mm512_div_ps(num, C);
     const __m512 h =
-        monoSelect16(isR, q, _mm512_add_ps(q, monoSelect16(isG, _mm512_set1_ps(2.0f), _mm512_set1_ps(4.0f))));
+        _mm512_mask_add_ps(q, notR, q, _mm512_mask_blend_ps(onlyG, _mm512_set1_ps(4.0f), _mm512_set1_ps(2.0f)));
     __m512 H = _mm512_mul_ps(_mm512_set1_ps(60.0f), h);
-    H = monoSelect16(_mm512_cmp_ps_mask(H, zero, _CMP_LT_OQ), _mm512_add_ps(H, _mm512_set1_ps(360.0f)), H);
-    __m512i k = _mm512_setzero_si512();
-    for (float edge : {60.0f, 120.0f, 180.0f, 240.0f, 300.0f})
-        k = _mm512_mask_add_epi32(k, _mm512_cmp_ps_mask(H, _mm512_set1_ps(edge), _CMP_GE_OQ), k,
-                                  _mm512_set1_epi32(1));
-    const __m512 lo = _mm512_mul_ps(_mm512_cvtepi32_ps(k), _mm512_set1_ps(60.0f));
-    const __m512 hi = _mm512_add_ps(lo, _mm512_set1_ps(60.0f));
-    const __m512 wk = _mm512_permutexvar_ps(k, weights);
-    const __m512 wk1 = _mm512_permutexvar_ps(_mm512_add_epi32(k, _mm512_set1_epi32(1)), weights);
+    H = _mm512_mask_add_ps(H, _mm512_cmp_ps_mask(H, _mm512_setzero_ps(), _CMP_LT_OQ), H, _mm512_set1_ps(360.0f));
+    const __m512 edges = _mm512_setr_ps(0, 60, 120, 180, 240, 300, 360, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m512 ends = _mm512_setr_ps(60, 120, 180, 240, 300, 360, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    __m512i k =
+        _mm512_min_epi32(_mm512_cvttps_epi32(_mm512_mul_ps(H, _mm512_set1_ps(1.0f / 60.0f))), _mm512_set1_epi32(5));
+    const __mmask16 below = _mm512_cmp_ps_mask(H, _mm512_permutexvar_ps(k, edges), _CMP_LT_OQ);
+    k = _mm512_mask_sub_epi32(k, below, k, _mm512_set1_epi32(1));
+    const __m512 lo = _mm512_permutexvar_ps(k, edges), hi = _mm512_permutexvar_ps(k, ends);
+    const __m512 wk = _mm512_permutexvar_ps(k, w.weights), wk1 = _mm512_permutexvar_ps(k, w.next);
     const __m512 weight =
         _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(hi, H), wk), _mm512_mul_ps(_mm512_sub_ps(H, lo), wk1));
-    const __m512 gain0 = _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(weight, S), _mm512_set1_ps(0.016666668f)),
-                                       _mm512_sub_ps(_mm512_set1_ps(1.0f), S));
-    const __m512 gain = monoSelect16(_mm512_cmp_ps_mask(v, zero, _CMP_GT_OQ), gain0, _mm512_set1_ps(1.0f));
+    const __m512 gain = _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(weight, S), _mm512_set1_ps(0.016666668f)),
+                                      _mm512_sub_ps(_mm512_set1_ps(1.0f), S));
     return _mm512_mul_ps(gain, _mm512_mul_ps(_mm512_add_ps(_mm512_add_ps(R, G), B), _mm512_set1_ps(0.3333f)));
 }
 
@@ -183,7 +197,8 @@ struct GreyStep
     {
         __m512 s[3];
         MP_LanesAvx512::loadFloats16(s, raw);
-        const __m512i g = MP_LanesAvx512::limit16(greyOf16(_mm512_maskz_loadu_ps(0xFF, v.weight), s[0], s[1], s[2]));
+        const GreyLanes16 w{_mm512_maskz_loadu_ps(0xFF, v.weight), _mm512_maskz_loadu_ps(0x7F, v.weight + 1)};
+        const __m512i g = MP_LanesAvx512::limit16(greyOf16(w, s[0], s[1], s[2]));
         d[0] = d[1] = d[2] = g;
     }
 };
