@@ -6,6 +6,7 @@
 #include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_sampler.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
@@ -55,6 +56,36 @@ float borderVariance(const uint16_t* L, int W, int H, int x, int y, bool panoram
     return v * kUnit * kUnit / float(wsum);
 }
 
+// The luminance picture from the weights, sixteen pixels at a time, for
+// weights of 0 .. 16384: the sum of the three products then stays below 2^32,
+// so it and its shift work in unsigned 32 bits, and the store keeps the low 16
+// bits as the scalar rule's conversion does. Returns the columns done.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) int lumRow16(const uint16_t* s, uint16_t* o, int width,
+                                                                       int64_t wr, int64_t wg, int64_t wb)
+{
+    const __m512i r = _mm512_set1_epi32(int32_t(wr)), g = _mm512_set1_epi32(int32_t(wg)),
+                  b = _mm512_set1_epi32(int32_t(wb));
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        __m512i c[3];
+        MP_LanesAvx512::loadPixels16(c, s + 3 * size_t(x));
+        const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(r, c[0]), _mm512_mullo_epi32(g, c[1])),
+                                             _mm512_mullo_epi32(b, c[2]));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + x), _mm512_cvtepi32_epi16(_mm512_srli_epi32(sum, 14)));
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
+
+bool lumWeightsFitLanes(int64_t wr, int64_t wg, int64_t wb)
+{
+    const auto fits = [](int64_t w) { return w >= 0 && w <= 16384; };
+    return fits(wr) && fits(wg) && fits(wb);
+}
+
 } // namespace
 
 void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
@@ -64,6 +95,7 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
     const bool useMap = v.colourMap && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     const int64_t wr = int(params->lumr * 16384.0f), wg = int(params->lumg * 16384.0f),
                   wb = int(params->lumb * 16384.0f);
+    const bool lanes = MP_UseAvx512() && lumWeightsFitLanes(wr, wg, wb);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         const size_t row = size_t(y) * size_t(v.width);
         const uint16_t* s = v.lumSource + row * 3;
@@ -73,7 +105,9 @@ void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
             for (int x = 0; x < v.width; ++x, s += 3, m += 3)
                 o[x] = uint16_t((int64_t(s[0]) * m[0] + int64_t(s[1]) * m[1] + int64_t(s[2]) * m[2]) >> 15);
         } else {
-            for (int x = 0; x < v.width; ++x, s += 3)
+            const int done = lanes ? lumRow16(s, o, v.width, wr, wg, wb) : 0;
+            s += 3 * size_t(done);
+            for (int x = done; x < v.width; ++x, s += 3)
                 o[x] = uint16_t((wr * s[0] + wg * s[1] + wb * s[2]) >> 14);
         }
     }

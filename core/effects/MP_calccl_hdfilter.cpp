@@ -17,6 +17,7 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_memory.h"
 #include "core/MP_calc_params.h"
 #include "core/MP_calc_settings.h"
@@ -761,6 +762,92 @@ inline void storeChroma(const HDTaskVariables& v, const MP_Params* p, int x, int
     storePixel<Full>(v, p, x, y, c, e);
 }
 
+// storeLum for the reduced path on sixteen pixels of a tile row at a time
+// (columns x0 + 16 j on, row y; their sums at sw[c] and s[k][c]): each lane
+// takes the scalar single-precision steps in their order (the build contracts
+// no multiply-add), MP_UnitIndex and MP_StoreUnit become the limit of 65535 v
+// (v < 1 exactly when 65535 v < 65535 in single precision), and the blend
+// into the source works in 32 bits: with |trunc(256 x gain)| <= 512 the mask
+// factor (gain x mask) >> 10 lies in -32768 .. 32767 and its product with a
+// difference of 16-bit values within 65535 x 32768 < 2^31. Returns the
+// columns done; the caller stores the rest pixel by pixel.
+constexpr int64_t kLaneGainMost = 512;
+#if defined(MP_ROWS3_WIDE)
+// GCC 12 warns of the deliberately undefined start value inside the 512-bit
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <bool Sharpen, bool Blend>
+MP_PIXEL_LANES512 int storeLumLanes(const HDTaskVariables& v, const float* sw, const float* const* s, int y, int x0,
+                                    int cols)
+{
+    const size_t w = size_t(v.width);
+    const __m512 one = _mm512_set1_ps(1.0f), scale = _mm512_set1_ps(65535.0f);
+    const float* curve = MP_temp2_table;
+    int c = 0;
+    for (; c + 16 <= cols; c += 16) {
+        const size_t i = size_t(y) * w + size_t(x0 + c);
+        alignas(64) int32_t index[16];
+        _mm512_store_si512(index, MP_LanesAvx512::limit16(_mm512_mul_ps(scale, _mm512_loadu_ps(v.lum + i))));
+        // The curve's entries read one by one (faster than the gather here).
+        alignas(64) float curveAt[16];
+        for (int l = 0; l < 16; ++l)
+            curveAt[l] = curve[index[l]];
+        const __m512 m = _mm512_load_ps(curveAt), keep = _mm512_sub_ps(one, m);
+        const __m512 SW = _mm512_loadu_ps(sw + c);
+        const __m512 share = Sharpen ? _mm512_div_ps(one, SW) : _mm512_div_ps(m, SW);
+        __m512i out[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m512 own = _mm512_loadu_ps(v.colour[k] + i), S = _mm512_loadu_ps(s[k] + c);
+            __m512 e;
+            if (Sharpen) {
+                const __m512 mu = _mm512_mul_ps(S, share);
+                const __m512 twice = _mm512_sub_ps(_mm512_add_ps(own, own), mu);
+                const __m512 sharp = _mm512_add_ps(twice, _mm512_mul_ps(_mm512_set1_ps(0.2f), _mm512_sub_ps(twice, own)));
+                e = _mm512_add_ps(_mm512_mul_ps(own, keep), _mm512_mul_ps(sharp, m));
+            } else {
+                e = _mm512_add_ps(_mm512_mul_ps(own, keep), _mm512_mul_ps(S, share));
+            }
+            out[k] = MP_LanesAvx512::limit16(_mm512_mul_ps(scale, e));
+        }
+        if (Blend) {
+            __m512i src[3];
+            MP_LanesAvx512::loadPixels16(src, v.blend->src + i * 3);
+            const __m512i mask =
+                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(v.blend->mask + i)));
+            const __m512i factor =
+                _mm512_srai_epi32(_mm512_mullo_epi32(_mm512_set1_epi32(int(v.blend->gain256)), mask), 10);
+            for (int k = 0; k < 3; ++k) {
+                const __m512i moved =
+                    _mm512_srai_epi32(_mm512_mullo_epi32(_mm512_sub_epi32(out[k], src[k]), factor), 14);
+                out[k] = _mm512_min_epi32(_mm512_max_epi32(_mm512_add_epi32(src[k], moved), _mm512_setzero_si512()),
+                                          _mm512_set1_epi32(65535));
+            }
+        }
+        MP_LanesAvx512::storePixels16(v.dst + i * 3, out);
+    }
+    return c;
+}
+#pragma GCC diagnostic pop
+#endif
+
+// The sixteen-lane store of a tile row where the processor has it (and a
+// blend's gain keeps its products within 32 bits), else none: the columns done.
+template <bool Sharpen>
+int storeLumRow(const HDTaskVariables& v, const float* sw, const float* const* s, int y, int x0, int cols)
+{
+#if defined(MP_ROWS3_WIDE)
+    if (!MP_UseAvx512())
+        return 0;
+    if (!v.blend)
+        return storeLumLanes<Sharpen, false>(v, sw, s, y, x0, cols);
+    if (v.blend->gain256 >= -kLaneGainMost && v.blend->gain256 <= kLaneGainMost)
+        return storeLumLanes<Sharpen, true>(v, sw, s, y, x0, cols);
+#endif
+    return 0;
+}
+
 // The plane colour of pixel i.
 inline void planeColour(const HDTaskVariables& v, size_t i, float* c)
 {
@@ -819,15 +906,19 @@ void lumInterior(const HDTaskVariables& v, const MP_Params* p, const HDOffsets& 
         for (int tx = x0; tx < x1; tx += kTileCols) {
             const int cols = MP_imin(kTileCols, x1 - tx);
             hdTileSumsBest(off, tile, wk, w, K, L, tx, ty, cols, rows);
-            for (int r = 0; r < rows; ++r)
-                for (int c = 0; c < cols; ++c) {
-                    const int k = r * kTileCols + c;
+            for (int r = 0; r < rows; ++r) {
+                const int at = r * kTileCols;
+                const float* const S16[3] = {tile.s[0] + at, tile.s[1] + at, tile.s[2] + at};
+                const int done = Full ? 0 : storeLumRow<Sharpen>(v, tile.sw + at, S16, ty + r, tx, cols);
+                for (int c = done; c < cols; ++c) {
+                    const int k = at + c;
                     const size_t i = size_t(ty + r) * w + size_t(tx + c);
                     float own[3];
                     planeColour(v, i, own);
                     const float S[3] = {tile.s[0][k], tile.s[1][k], tile.s[2][k]};
                     storeLum<Sharpen, Full>(v, p, tx + c, ty + r, own, v.lum[i], tile.sw[k], S);
                 }
+            }
         }
     }
 }

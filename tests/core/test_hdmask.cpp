@@ -5,6 +5,7 @@
 // pictures, the frame contract and buffers that cannot be had.
 
 #include "core/MP_calc_blur.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tasks.h"
@@ -367,9 +368,12 @@ std::vector<uint16_t> hmCoreMask(const std::vector<uint16_t>& src, int w, int h,
 }
 
 // Without a selective mask the filter blends every pixel as it writes it: to
-// the byte the unmasked driver's picture blended through the core's mask by
-// the blend rule, on odd sizes, on the reduced and the full path, in place and
-// into a second buffer, on one thread and on all cores, in panorama mode too.
+// the byte the unmasked driver's picture (on the plain instruction level)
+// blended through the core's mask by the blend rule, on odd sizes, on the
+// reduced and the full path, in place and into a second buffer, on one thread
+// and on all cores, on every instruction level, in panorama mode too, and with
+// strengths outside the slider whose gains make the mask factor negative or
+// larger than the slider's.
 TEST_F(HDMaskTest, DirectBlendGivesTheBytesOfTheFilteredPictureBlendedThroughTheMask)
 {
     struct Case
@@ -381,6 +385,8 @@ TEST_F(HDMaskTest, DirectBlendGivesTheBytesOfTheFilteredPictureBlendedThroughThe
     const Case cases[] = {
         {53, 41, 0.5f, 0.223f, 0.1f, 0.0f, false, false}, {67, 29, 1.0f, 0.5f, 0.04f, 1.0f, false, true},
         {45, 37, 0.3f, 0.223f, 0.0f, 1.0f, true, false},  {71, 9, 1.5f, 0.1f, 0.02f, 0.0f, true, true},
+        {83, 35, -2.0f, 0.223f, 0.04f, 1.0f, false, false}, {79, 33, 3.0f, 0.223f, 0.04f, 1.0f, false, false},
+        {64, 40, -3.5f, 0.223f, 0.04f, 1.0f, false, true},
     };
     for (const Case& c : cases)
         for (int effect = 0; effect < 2; ++effect)
@@ -403,8 +409,10 @@ TEST_F(HDMaskTest, DirectBlendGivesTheBytesOfTheFilteredPictureBlendedThroughThe
                 unmasked.p[1][0] = p.p[1][0];
                 std::copy(p.p[7], p.p[7] + 12, unmasked.p[2]);
                 std::copy(p.p[8], p.p[8] + 2, unmasked.p[3]);
+                const int before = MP_SetInstructionLimit(0);
                 const auto F = hmRun(kHmUnmasked[effect], unmasked, src, c.w, c.h);
                 const auto M = hmCoreMask(src, c.w, c.h, p);
+                MP_SetInstructionLimit(before);
                 const int64_t k0 = int(256.0f * (0.75f * c.strength + 1.0f));
                 std::vector<uint16_t> expected(src.size());
                 for (size_t i = 0; i < M.size(); ++i)
@@ -412,16 +420,22 @@ TEST_F(HDMaskTest, DirectBlendGivesTheBytesOfTheFilteredPictureBlendedThroughThe
                         const int64_t sv = src[3 * i + ch], fv = F[3 * i + ch], k = (k0 * M[i]) >> 10;
                         expected[3 * i + ch] = uint16_t(std::clamp<int64_t>(sv + (((fv - sv) * k) >> 14), 0, 65535));
                     }
-                const std::string what = std::string(kHmKernels[effect]) + " " + std::to_string(c.w) + "x" +
-                                         std::to_string(c.h) + " threads " + std::to_string(threads);
-                EXPECT_NE(F, src) << what;
-                EXPECT_NE(expected, src) << what;
-                EXPECT_TRUE(hmRun(kHmKernels[effect], p, src, c.w, c.h) == expected) << what;
-                std::vector<uint16_t> inPlace = src;
-                MP_Params q = p;
-                ASSERT_EQ(MP_FindKernelDriver(kHmKernels[effect])(c.w, c.h, inPlace.data(), inPlace.data(), 6, 6, &q),
-                          0);
-                EXPECT_TRUE(inPlace == expected) << what << " in place";
+                EXPECT_NE(F, src) << kHmKernels[effect];
+                EXPECT_NE(expected, src) << kHmKernels[effect];
+                for (int level : {3, 2, 0}) {
+                    const std::string what = std::string(kHmKernels[effect]) + " " + std::to_string(c.w) + "x" +
+                                             std::to_string(c.h) + " threads " + std::to_string(threads) +
+                                             " level " + std::to_string(level);
+                    MP_SetInstructionLimit(level);
+                    EXPECT_TRUE(hmRun(kHmKernels[effect], p, src, c.w, c.h) == expected) << what;
+                    std::vector<uint16_t> inPlace = src;
+                    MP_Params q = p;
+                    const int status =
+                        MP_FindKernelDriver(kHmKernels[effect])(c.w, c.h, inPlace.data(), inPlace.data(), 6, 6, &q);
+                    MP_SetInstructionLimit(before);
+                    ASSERT_EQ(status, 0) << what;
+                    EXPECT_TRUE(inPlace == expected) << what << " in place";
+                }
             }
 }
 

@@ -142,6 +142,44 @@ TEST_F(LumMask, LuminancePictureFromWeightsOrColourMap)
     EXPECT_EQ(L, (std::vector<uint16_t>{uint16_t((40000 * 32766) >> 15), uint16_t((65535 * 32766) >> 15)}));
 }
 
+// The luminance picture from the weights follows the fixed-point rule (the
+// low 16 bits of the weighted sum shifted by 14) on every instruction level,
+// on widths that end inside a vector, with weights that sum to more than one
+// and with weights outside 0..1 from presets.
+TEST_F(LumMask, LuminancePictureFollowsTheWeightRuleOnEveryLevel)
+{
+    struct Case
+    {
+        int W;
+        float r, g, b;
+    } cases[] = {{37, 0.2126f, 0.7152f, 0.0722f}, {16, 0.25f, 0.5f, 0.25f}, {53, 1.0f, 1.0f, 1.0f},
+                 {19, -0.3f, 0.9f, 0.4f},         {41, 1.2f, 0.1f, 0.0f}};
+    const int H = 5;
+    for (const Case& c : cases) {
+        params.lumr = c.r;
+        params.lumg = c.g;
+        params.lumb = c.b;
+        const int64_t wr = int(c.r * 16384.0f), wg = int(c.g * 16384.0f), wb = int(c.b * 16384.0f);
+        const auto src = prims::randomPicture<uint16_t>(size_t(c.W) * H * 3, unsigned(c.W));
+        std::vector<uint16_t> expected(size_t(c.W) * H);
+        for (size_t i = 0; i < expected.size(); ++i)
+            expected[i] = uint16_t((wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2]) >> 14);
+        for (const int limit : {0, 2, 3}) {
+            std::vector<uint16_t> L(expected.size(), 1);
+            vars.width = c.W;
+            vars.height = H;
+            vars.lumSource = src.data();
+            vars.colourMap = nullptr;
+            vars.lumPicture = L.data();
+            const int before = MP_SetInstructionLimit(limit);
+            MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, MP_TaskParams(&params, &vars), H);
+            MP_SetInstructionLimit(before);
+            EXPECT_TRUE(L == expected) << "width " << c.W << " weights " << c.r << " " << c.g << " " << c.b
+                                       << " level " << limit;
+        }
+    }
+}
+
 // Display of the mask over the driver's result: a W x H picture, its luminance
 // picture and mask, the masking curve in MP_temp2_table.
 class MaskDisplay : public LumMask
