@@ -765,6 +765,21 @@ MP_PIXEL_LANES512 inline __m512i limit16(__m512 x)
     return _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(x, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
 }
 
+// MP_StoreUnit on sixteen lanes: limit16 of 65535 v. The product keeps the
+// order of v (rounding never reverses it): v < 1 gives at most 65535, v >= 1 at
+// least 65535, v > 0 a positive product, so the limits fall where MP_StoreUnit's do.
+MP_PIXEL_LANES512 inline __m512i storeUnit16(__m512 v) { return limit16(_mm512_mul_ps(_mm512_set1_ps(65535.0f), v)); }
+
+// Sixteen entries of a float or int table at the 32-bit indices `index`.
+MP_PIXEL_LANES512 inline __m512 gather16(const float* table, __m512i index)
+{
+    return _mm512_i32gather_ps(index, table, 4);
+}
+MP_PIXEL_LANES512 inline __m512i gatherInt16(const int32_t* table, __m512i index)
+{
+    return _mm512_i32gather_epi32(index, table, 4);
+}
+
 // rawRows for a raw step that also works sixteen pixels at a time (MP_Raw16Step):
 // groups of sixteen, then at most one group of eight on the step's lanes, the
 // rest (and, when streaming, the pixels before dst's first 16 bytes) one by one.

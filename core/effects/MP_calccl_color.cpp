@@ -52,13 +52,66 @@ struct ColorIntensityTaskVariables
 ColorIntensityTaskVariables IntensityTaskParamsV;
 TaskFuncParams IntensityTaskParams;
 
+// GCC 12 warns of the deliberately undefined start value inside the 512-bit
+// intrinsics themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 // The gradation on one pixel: each channel times its own gain at the pixel's
 // luminance index (one gain for all three when their curves are one: the same
 // products from a third of the table).
 template <int Tables>
 struct GradationStep : MP_GainStep<Tables>
 {
+    using MP_GainStep<Tables>::gain;
+    using MP_GainStep<Tables>::lumr;
+    using MP_GainStep<Tables>::lumg;
+    using MP_GainStep<Tables>::lumb;
+
     GradationStep(const ColorGradationTaskVariables& v, const MP_Params* p) : MP_GainStep<Tables>(v.gain, p) {}
+
+    // The reduced task's raw step on pixels x .. x + 15, read from s: the
+    // single-precision steps of the eight lanes in the same order, and the same
+    // gains.
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int, int) const
+    {
+        __m512 c[3];
+        MP_LanesAvx512::loadFloats16(c, s);
+        const __m512 luminance =
+            _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(lumr), c[0]), _mm512_mul_ps(_mm512_set1_ps(lumg), c[1])),
+                          _mm512_mul_ps(_mm512_set1_ps(lumb), c[2]));
+        const __m512i n = MP_LanesAvx512::limit16(luminance);
+        __m512 k[3];
+        if constexpr (Tables == 1) {
+            k[0] = k[1] = k[2] = MP_LanesAvx512::gather16(gain, n);
+        } else {
+            // Four floats from each pixel's entry (its three gains and one
+            // more), transposed into red, green and blue as the eight lanes do,
+            // pixels k, k + 4, k + 8 and k + 12 in the quarters of t[k].
+            alignas(64) int32_t i[16];
+            _mm512_store_si512(i, _mm512_add_epi32(n, _mm512_add_epi32(n, n)));
+            asm("" : "+m"(i));
+            __m512 t[4];
+            for (int q = 0; q < 4; ++q) {
+                __m512 a = _mm512_castps128_ps512(_mm_loadu_ps(gain + i[q]));
+                a = _mm512_insertf32x4(a, _mm_loadu_ps(gain + i[q + 4]), 1);
+                a = _mm512_insertf32x4(a, _mm_loadu_ps(gain + i[q + 8]), 2);
+                t[q] = _mm512_insertf32x4(a, _mm_loadu_ps(gain + i[q + 12]), 3);
+            }
+            const __m512 rg01 = _mm512_unpacklo_ps(t[0], t[1]), b01 = _mm512_unpackhi_ps(t[0], t[1]);
+            const __m512 rg23 = _mm512_unpacklo_ps(t[2], t[3]), b23 = _mm512_unpackhi_ps(t[2], t[3]);
+            k[0] = _mm512_shuffle_ps(rg01, rg23, 0x44);
+            k[1] = _mm512_shuffle_ps(rg01, rg23, 0xEE);
+            k[2] = _mm512_shuffle_ps(b01, b23, 0x44);
+        }
+        // c > 65535 ? 65535 : int(c), as MP_GainStep::store.
+        for (int q = 0; q < 3; ++q) {
+            const __m512 v = _mm512_mul_ps(c[q], k[q]);
+            d[q] = _mm512_mask_mov_epi32(_mm512_cvttps_epi32(v), _mm512_cmp_ps_mask(v, _mm512_set1_ps(65535.0f), _CMP_GT_OQ),
+                                         _mm512_set1_epi32(65535));
+        }
+    }
 };
 
 // The intensity step on channels mapped into 0.001..1: each channel through the
@@ -112,6 +165,60 @@ struct IntensityStep
         return _mm256_add_ps(_mm256_mul_ps(c, keep), _mm256_mul_ps(MP_Min8(MP_Set8(1.0f), _mm256_mul_ps(h, t)), w));
     }
 };
+
+// The intensity's reduced task as a raw step: the 16-bit channels mapped into
+// 0.001..1, through IntensityStep and stored truncated, as the frame's reduced
+// rows store them; on AVX-512 sixteen pixels at a time with the same steps.
+struct IntensityRawStep
+{
+    IntensityStep step;
+
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const MP_float3 e = step(x, y, MP_ScaleMapped::pixel(s));
+        d[0] = MP_StoreUnit(e.x);
+        d[1] = MP_StoreUnit(e.y);
+        d[2] = MP_StoreUnit(e.z);
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const
+    {
+        MP_Lanes3 v, e;
+        MP_ScaleMappedLanes::lanes(v, s);
+        step.lanes(e, v, at);
+        d = MP_StoreUnit8(e);
+    }
+    // The minimum with 1 as MP_Min8(1, x): 1 where 1 < x, else x (a number or not).
+    MP_PIXEL_LANES512 static __m512 atMostOne(__m512 x) { return _mm512_min_ps(_mm512_set1_ps(1.0f), x); }
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int, int) const
+    {
+        __m512 v[3], t[3];
+        MP_LanesAvx512::loadFloats16(v, s);
+        for (int k = 0; k < 3; ++k) {
+            v[k] = _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(v[k], _mm512_set1_ps(MP_UNIT)), _mm512_set1_ps(0.999f)),
+                                 _mm512_set1_ps(0.001f));
+            t[k] = MP_LanesAvx512::gather16(MP_temp_table,
+                                            MP_LanesAvx512::limit16(_mm512_mul_ps(_mm512_set1_ps(65535.0f), v[k])));
+        }
+        const __m512 sum = _mm512_add_ps(_mm512_add_ps(t[0], t[1]), t[2]);
+        const __m512 h = _mm512_mask_div_ps(_mm512_set1_ps(1.0f), _mm512_cmp_ps_mask(sum, _mm512_setzero_ps(), _CMP_GT_OQ),
+                                            _mm512_add_ps(_mm512_add_ps(v[0], v[1]), v[2]), sum);
+        if (step.fullStrength) {
+            for (int k = 0; k < 3; ++k)
+                d[k] = MP_LanesAvx512::storeUnit16(atMostOne(_mm512_mul_ps(h, t[k])));
+            return;
+        }
+        const __m512 lum = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(step.lumr), v[0]),
+                                                       _mm512_mul_ps(_mm512_set1_ps(step.lumg), v[1])),
+                                         _mm512_mul_ps(_mm512_set1_ps(step.lumb), v[2]));
+        const __m512 w = MP_LanesAvx512::gather16(MP_temp2_table,
+                                                  MP_LanesAvx512::limit16(_mm512_mul_ps(_mm512_set1_ps(65535.0f), lum)));
+        const __m512 keep = _mm512_sub_ps(_mm512_set1_ps(1.0f), w);
+        for (int k = 0; k < 3; ++k)
+            d[k] = MP_LanesAvx512::storeUnit16(_mm512_add_ps(_mm512_mul_ps(v[k], keep),
+                                                             _mm512_mul_ps(atMostOne(_mm512_mul_ps(h, t[k])), w)));
+    }
+};
+#pragma GCC diagnostic pop
 
 } // namespace
 
@@ -219,8 +326,8 @@ void MP_Task_calcPixelColorIntensity(TaskFuncParams t)
 void MP_Task_calcPixelColorIntensityReduced(TaskFuncParams t)
 {
     const ColorIntensityTaskVariables& v = *MP_TaskVariables<ColorIntensityTaskVariables>(t);
-    MP_FrameReducedRowsLanes<MP_ScaleMapped>(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                                             IntensityStep(v, MP_TaskKernelParams(t)));
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                         IntensityRawStep{IntensityStep(v, MP_TaskKernelParams(t))});
 }
 
 int MP_calcPixelColorIntensity(int width, int height, void* src, void* dst, int, int, MP_Params* params)

@@ -68,6 +68,24 @@ struct TiltLine
             k = ofDistance(k);
         return _mm256_load_ps(w);
     }
+    // The same for sixteen points.
+    MP_PIXEL_LANES512 __m512 weight(__m512 x, float y) const
+    {
+        const __m512 rx = _mm512_sub_ps(x, _mm512_set1_ps(x1));
+        const float ry = y - y1;
+        const __m512 u = _mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(rx, _mm512_set1_ps(dx)), _mm512_set1_ps(ry * dy)),
+                                       _mm512_set1_ps(h));
+        const __m512 ax = _mm512_sub_ps(rx, _mm512_mul_ps(u, _mm512_set1_ps(dx)));
+        const __m512 ay = _mm512_sub_ps(_mm512_set1_ps(ry), _mm512_mul_ps(u, _mm512_set1_ps(dy)));
+        const __m512 d2 = _mm512_add_ps(_mm512_mul_ps(ax, ax), _mm512_mul_ps(ay, ay));
+        if (exponent == 1.0f)
+            return _mm512_mask_mov_ps(d2, _mm512_cmp_ps_mask(d2, _mm512_set1_ps(1.0f), _CMP_GE_OQ), _mm512_set1_ps(1.0f));
+        alignas(64) float w[16];
+        _mm512_store_ps(w, d2);
+        for (float& k : w)
+            k = ofDistance(k);
+        return _mm512_load_ps(w);
+    }
 };
 
 struct TiltGammaTaskVariables
@@ -245,6 +263,24 @@ struct TiltRawStep
         const __m256i keep = _mm256_sub_epi32(_mm256_set1_epi32(16384), weight);
         d = {mix(weight, keep, s.r), mix(weight, keep, s.g), mix(weight, keep, s.b)};
     }
+    // The same on pixels x .. x + 15 of row y, read from s: the channels as
+    // the integers they are.
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const
+    {
+        const __m512 F = v.line.weight(_mm512_loadu_ps(v.columns + x), float(y) / h);
+        const __m512i inside = _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(F, _mm512_setzero_ps(), _CMP_GT_OQ),
+                                                      _mm512_cvttps_epi32(_mm512_mul_ps(F, _mm512_set1_ps(16384.0f))));
+        const __m512i weight = _mm512_mask_mov_epi32(inside, _mm512_cmp_ps_mask(F, _mm512_set1_ps(1.0f), _CMP_GT_OQ),
+                                                     _mm512_set1_epi32(16384));
+        const __m512i keep = _mm512_sub_epi32(_mm512_set1_epi32(16384), weight);
+        __m512i c[3];
+        MP_LanesAvx512::loadPixels16(c, s);
+        for (int k = 0; k < 3; ++k) {
+            const __m512i curve = MP_LanesAvx512::gatherInt16(MP_itemp_table, c[k]);
+            d[k] = _mm512_srli_epi32(
+                _mm512_add_epi32(_mm512_mullo_epi32(keep, c[k]), _mm512_mullo_epi32(weight, curve)), 14);
+        }
+    }
 };
 
 // The vignette on eight pixels p (0..1 scale in the full task, 16-bit scale in
@@ -274,6 +310,38 @@ MP_PIXEL_LANES inline void vignetteLanes(MP_Lanes3& out, const VignetteTaskVaria
     out = {_mm256_add_ps(_mm256_mul_ps(px.r, own), _mm256_mul_ps(_mm256_mul_ps(t.r, s), f)),
            _mm256_add_ps(_mm256_mul_ps(px.g, own), _mm256_mul_ps(_mm256_mul_ps(t.g, s), f)),
            _mm256_add_ps(_mm256_mul_ps(px.b, own), _mm256_mul_ps(_mm256_mul_ps(t.b, s), f))};
+}
+
+// vignetteLanes on sixteen pixels p (16-bit scale, the reduced task) at shape
+// offsets ex, ey: the same steps in the same order.
+MP_PIXEL_LANES512 inline void vignetteLanes16(__m512 (&out)[3], const VignetteTaskVariables& v, const MP_Params* p,
+                                              __m512 ex, float ey, const __m512 (&px)[3])
+{
+    const __m512 r = _mm512_sqrt_ps(
+        _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(ex, ex), _mm512_set1_ps(ey * ey)), _mm512_set1_ps(v.D * v.D)));
+    const __m512i index = _mm512_maskz_mov_epi32(
+        _mm512_cmp_ps_mask(r, _mm512_setzero_ps(), _CMP_GT_OQ),
+        MP_LanesAvx512::limit16(_mm512_mul_ps(_mm512_set1_ps(65535.0f), _mm512_div_ps(_mm512_set1_ps(v.D), r))));
+    const __m512 F = MP_LanesAvx512::gather16(MP_temp_table, index);
+    __m512 t[3] = {px[0], px[1], px[2]};
+    if (v.tinted) {
+        // MP_Clamp8 of (F - 0.25) 2 to 0..1: the minimum with 1 first (1 where
+        // 1 < x, else x), then 0 below 0.
+        const __m512 x = _mm512_mul_ps(_mm512_sub_ps(F, _mm512_set1_ps(0.25f)), _mm512_set1_ps(2.0f));
+        const __m512 J = _mm512_mask_mov_ps(_mm512_min_ps(_mm512_set1_ps(1.0f), x),
+                                            _mm512_cmp_ps_mask(x, _mm512_setzero_ps(), _CMP_LT_OQ), _mm512_setzero_ps());
+        const __m512 Y = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(p->lumr), px[0]),
+                                                     _mm512_mul_ps(_mm512_set1_ps(p->lumg), px[1])),
+                                       _mm512_mul_ps(_mm512_set1_ps(p->lumb), px[2]));
+        const __m512 keepY = _mm512_mul_ps(_mm512_sub_ps(_mm512_set1_ps(1.0f), J), Y);
+        for (int k = 0; k < 3; ++k)
+            t[k] = _mm512_add_ps(_mm512_mul_ps(J, px[k]), _mm512_mul_ps(keepY, _mm512_set1_ps(v.tint[k])));
+    }
+    const __m512 f = v.c > 0.0f ? _mm512_div_ps(_mm512_set1_ps(1.0f), F) : F;
+    const __m512 own = _mm512_set1_ps(1.0f - v.s);
+    const __m512 s = _mm512_set1_ps(v.s);
+    for (int k = 0; k < 3; ++k)
+        out[k] = _mm512_add_ps(_mm512_mul_ps(px[k], own), _mm512_mul_ps(_mm512_mul_ps(t[k], s), f));
 }
 
 struct VignetteStep
@@ -307,6 +375,16 @@ struct VignetteStep
         MP_Lanes3 e;
         vignetteLanes(e, v, p, _mm256_loadu_ps(v.ex + at.x), v.shape.ey(float(at.y) / h), px);
         d = {MP_Limit8(e.r), MP_Limit8(e.g), MP_Limit8(e.b)};
+    }
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const
+    {
+        __m512 px[3], e[3];
+        MP_LanesAvx512::loadFloats16(px, s);
+        for (__m512& c : px)
+            c = _mm512_max_ps(c, _mm512_set1_ps(1.0f));
+        vignetteLanes16(e, v, p, _mm512_loadu_ps(v.ex + x), v.shape.ey(float(y) / h), px);
+        for (int k = 0; k < 3; ++k)
+            d[k] = MP_LanesAvx512::limit16(e[k]);
     }
 };
 

@@ -227,9 +227,10 @@ TEST_F(EffectLanesTest, EveryEffectOnTheLanesGivesTheScalarBytes)
 {
     // Blend modes: those with a lane form, and difference (7), which the lanes
     // leave to the scalar frame; a random one of all 43 beside them. Widths
-    // below, at and just above one group of eight, and a long row with a tail.
+    // below, at and just above one group of eight, one group of sixteen and
+    // one of eight with no pixel left over, and a long row with a tail.
     const int modes[] = {0, 1, 2, 3, 4, 9, 12, 16, 7, -1};
-    const int widths[] = {1, 5, 7, 9, 37, 61, 1001};
+    const int widths[] = {1, 5, 7, 9, 24, 37, 61, 1001};
     enum Mask { None, FourShapes, Random };
     std::mt19937 random(36);
     for (const drivercheck::Driver& d : kLaneDrivers)
