@@ -1174,7 +1174,9 @@ void stageFirstLane(const uint16_t* row, int width, int s0, uint32_t (*first)[3]
 // A 16 x 16 transposition of words held as eight registers of two rows each
 // into eight registers of two columns each, in three rounds of two-register
 // word permutes; each round trades one bit of the row number that tells the
-// registers apart for one bit of the column number.
+// registers apart for one bit of the column number. The table is made at
+// compile time: with the rounds' register choices known then, the eight
+// registers stay in registers instead of an array on the stack.
 struct LaneTranspose
 {
     alignas(64) int16_t index[3][8][32];
@@ -1182,16 +1184,16 @@ struct LaneTranspose
     uint8_t place[8];                  // the last round's register r holds columns 2 place[r] and 2 place[r] + 1
 };
 
-LaneTranspose makeLaneTranspose()
+constexpr LaneTranspose makeLaneTranspose()
 {
     LaneTranspose t{};
-    int tag[8][32]; // row x 16 + column
+    int tag[8][32] = {}; // row x 16 + column
     for (int r = 0; r < 8; ++r)
         for (int i = 0; i < 32; ++i)
             tag[r][i] = (2 * r + (i >> 4)) * 16 + (i & 15);
     for (int round = 0; round < 3; ++round) {
         const int columnBit = 3 - round;
-        int next[8][32];
+        int next[8][32] = {};
         for (int r = 0; r < 8; ++r) {
             const int r0 = r & ~(1 << round), r1 = r | (1 << round), want = (r >> round) & 1;
             t.first[round][r] = uint8_t(r0);
@@ -1205,7 +1207,7 @@ LaneTranspose makeLaneTranspose()
                 }
             if (round == 2) {
                 // Column bit 0 chooses the half, the row the word within it.
-                int ordered[32];
+                int ordered[32] = {};
                 for (int i = 0; i < 32; ++i) {
                     const int g = next[r][i];
                     ordered[((g & 1) << 4) | (g >> 4)] = g;
@@ -1227,7 +1229,7 @@ LaneTranspose makeLaneTranspose()
         t.place[r] = uint8_t((tag[r][0] & 15) >> 1);
     return t;
 }
-const LaneTranspose laneTranspose = makeLaneTranspose();
+constexpr LaneTranspose laneTranspose = makeLaneTranspose();
 
 MP_MORPH_AVX512 inline void transposeLanes(__m512i* z)
 {
