@@ -1326,15 +1326,17 @@ struct LaneCarry
 // Sixteen steps of the band from the staged tiles; the start values are the
 // multipliers but in lane 0, whose start values are in `first`. The stored
 // value is 65535 q truncated, limited to 65535 (q is never below 0; the driver
-// checks that its table holds that). The last lane's errors of the sixteen
-// steps go to `lastErrors`, a row of sixteen per channel.
+// checks that its table holds that, and that the error scale is a power of
+// two). The last lane's errors of the sixteen steps go to `lastErrors`, a row
+// of sixteen per channel.
 MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, const uint32_t (*first)[3],
                                    uint8_t (*lastErrors)[16], float levels, float inverse, float scale)
 {
     const __m512i zero = _mm512_setzero_si512(), top = _mm512_set1_epi32(65535), five = _mm512_set1_epi32(5),
                   three = _mm512_set1_epi32(3), seven = _mm512_set1_epi32(7);
-    const __m512 unit = _mm512_set1_ps(MP_UNIT), lv = _mm512_set1_ps(levels), inv = _mm512_set1_ps(inverse),
-                 sc = _mm512_set1_ps(scale), white = _mm512_set1_ps(65535.0f);
+    const __m512 unit = _mm512_set1_ps(MP_UNIT), lv = _mm512_set1_ps(levels), sc = _mm512_set1_ps(scale),
+                 invScaled = _mm512_set1_ps(inverse * scale),
+                 whiteScaled = _mm512_set1_ps(65535.0f / scale);
     // Lanes 1 .. 15 of the first vector, then lane 15 of the second.
     const __m512i lastShift = _mm512_set_epi32(31, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
     __m512i e[3], p1[3], p2[3], p3[3], last[3];
@@ -1352,22 +1354,30 @@ MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, const uint32_
             const __m512i u3 = _mm512_maskz_alignr_epi32(0xFFFF, p3[ch], zero, 15);
             __m512i a = _mm512_maskz_add_epi32(0xFFFF, st, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, u3), 11));
             a = _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, five), u2), 11));
-            a = _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, three), u1), 11));
-            a = _mm512_maskz_min_epu32(0xFFFF, a, top);
-            __m512i w =
-                _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, seven), e[ch]), 11));
-            w = _mm512_maskz_min_epu32(0xFFFF, w, top);
+            // The sum limited, then the left share added and limited again, is the
+            // whole sum limited once (the shares are never below 0); the last two
+            // shares come from the last step, so they are added to each other first.
+            const __m512i t1 = _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, three), u1), 11);
+            const __m512i t7 = _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, seven), e[ch]), 11);
+            const __m512i w = _mm512_maskz_min_epu32(0xFFFF, _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_add_epi32(0xFFFF, t1, t7)), top);
+            // The level truncated in place of its conversion to a whole number and
+            // back, and the level and the working value taken x the scale before
+            // their difference: the scale is a power of two, so the products are
+            // exact and the difference is the one of the unscaled values, x scale.
             const __m512 v = _mm512_maskz_mul_ps(0xFFFF, toFloat16(w), unit);
-            const __m512 q = _mm512_maskz_mul_ps(0xFFFF, toFloat16(truncate16(_mm512_maskz_mul_ps(0xFFFF, lv, v))), inv);
-            const __m512i err = truncate16(_mm512_maskz_mul_ps(0xFFFF, _mm512_maskz_sub_ps(0xFFFF, v, q), sc));
+            const __m512 level = _mm512_maskz_roundscale_ps(0xFFFF, _mm512_maskz_mul_ps(0xFFFF, lv, v),
+                                                            _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            const __m512 qs = _mm512_maskz_mul_ps(0xFFFF, level, invScaled);
+            const __m512i err = truncate16(_mm512_maskz_sub_ps(0xFFFF, _mm512_maskz_mul_ps(0xFFFF, v, sc), qs));
             p3[ch] = p2[ch];
             p2[ch] = p1[ch];
             p1[ch] = err;
             e[ch] = err;
             // Lane 15's error moves in from the top: after sixteen steps lane k holds step k's.
             last[ch] = _mm512_maskz_permutex2var_epi32(0xFFFF, last[ch], lastShift, err);
-            // q >= 0, so the truncated 65535 q is at least 0; from q = 1 on it saturates to 65535.
-            const __m512i scaled = truncate16(_mm512_maskz_mul_ps(0xFFFF, white, q));
+            // q >= 0, so the truncated 65535 q is at least 0; from q = 1 on it saturates
+            // to 65535. 65535 / scale x q scale is 65535 q exactly.
+            const __m512i scaled = truncate16(_mm512_maskz_mul_ps(0xFFFF, whiteScaled, qs));
             _mm256_store_si256(reinterpret_cast<__m256i*>(t.out[k][ch]), _mm512_maskz_cvtusepi32_epi16(0xFFFF, scaled));
         }
     }
@@ -1693,7 +1703,10 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
     // b.errors[0] holds the E of the row above the next one (none: zeros).
     int y = 0;
 #if defined(MP_ROWS3_WIDE)
-    if (reduced && formula && !d.perPixel && d.multipliers == d.start && MP_UseAvx512())
+    // The bands take the error scale's products as exact: a power of two from 1 on.
+    int exponent = 0;
+    const bool binaryScale = scale >= 1.0f && frexpf(scale, &exponent) == 0.5f;
+    if (reduced && formula && binaryScale && !d.perPixel && d.multipliers == d.start && MP_UseAvx512())
         for (; y + kLaneRows <= height; y += kLaneRows) {
             scanLaneBand(d, y, b, b.errors[1], levels, inverse, scale);
             for (int j = 0; j < kLaneRows; ++j)
