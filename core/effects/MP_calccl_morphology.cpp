@@ -1073,9 +1073,37 @@ MP_ROWS3_AVX2 void prepareRowAvx2(const uint16_t* start, const uint16_t* m, cons
 }
 #endif
 
+#if defined(MP_ROWS3_WIDE)
+// The same 32 values at a time on 16-bit lanes: a share (m k E) >> 11 is the
+// high word of m times 32 k E (below 2^16: E is below 2^8), and the sums are
+// limited as they go (no share is below 0, so that is the limit of the whole).
+MP_MORPH_AVX512 void prepareRowAvx512(const uint16_t* start, const uint16_t* m, const uint8_t* above, uint16_t* out,
+                                      int n)
+{
+    const __m512i three = _mm512_set1_epi16(3 * 32), five = _mm512_set1_epi16(5 * 32);
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m512i mm = _mm512_loadu_si512(m + i);
+        const __m512i fromLeft = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + i - 3)));
+        const __m512i fromAbove = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + i)));
+        const __m512i fromRight = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + i + 3)));
+        __m512i a = _mm512_adds_epu16(_mm512_loadu_si512(start + i),
+                                      _mm512_mulhi_epu16(mm, _mm512_slli_epi16(fromLeft, 5)));
+        a = _mm512_adds_epu16(a, _mm512_mulhi_epu16(mm, _mm512_mullo_epi16(fromAbove, five)));
+        a = _mm512_adds_epu16(a, _mm512_mulhi_epu16(mm, _mm512_mullo_epi16(fromRight, three)));
+        _mm512_storeu_si512(out + i, a);
+    }
+    prepareRowPlain(start + i, m + i, above + i, out + i, n - i);
+}
+#endif
+
 void prepareRow(const uint16_t* start, const uint16_t* m, const uint8_t* above, uint16_t* out, int n)
 {
 #if defined(MP_ROWS3_WIDE)
+    if (MP_UseAvx512()) {
+        prepareRowAvx512(start, m, above, out, n);
+        return;
+    }
     if (MP_rows3::useAvx2()) {
         prepareRowAvx2(start, m, above, out, n);
         return;
