@@ -1073,9 +1073,37 @@ MP_ROWS3_AVX2 void prepareRowAvx2(const uint16_t* start, const uint16_t* m, cons
 }
 #endif
 
+#if defined(MP_ROWS3_WIDE)
+// The same 32 values at a time on 16-bit lanes: a share (m k E) >> 11 is the
+// high word of m times 32 k E (below 2^16: E is below 2^8), and the sums are
+// limited as they go (no share is below 0, so that is the limit of the whole).
+MP_MORPH_AVX512 void prepareRowAvx512(const uint16_t* start, const uint16_t* m, const uint8_t* above, uint16_t* out,
+                                      int n)
+{
+    const __m512i three = _mm512_set1_epi16(3 * 32), five = _mm512_set1_epi16(5 * 32);
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m512i mm = _mm512_loadu_si512(m + i);
+        const __m512i fromLeft = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + i - 3)));
+        const __m512i fromAbove = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + i)));
+        const __m512i fromRight = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + i + 3)));
+        __m512i a = _mm512_adds_epu16(_mm512_loadu_si512(start + i),
+                                      _mm512_mulhi_epu16(mm, _mm512_slli_epi16(fromLeft, 5)));
+        a = _mm512_adds_epu16(a, _mm512_mulhi_epu16(mm, _mm512_mullo_epi16(fromAbove, five)));
+        a = _mm512_adds_epu16(a, _mm512_mulhi_epu16(mm, _mm512_mullo_epi16(fromRight, three)));
+        _mm512_storeu_si512(out + i, a);
+    }
+    prepareRowPlain(start + i, m + i, above + i, out + i, n - i);
+}
+#endif
+
 void prepareRow(const uint16_t* start, const uint16_t* m, const uint8_t* above, uint16_t* out, int n)
 {
 #if defined(MP_ROWS3_WIDE)
+    if (MP_UseAvx512()) {
+        prepareRowAvx512(start, m, above, out, n);
+        return;
+    }
     if (MP_rows3::useAvx2()) {
         prepareRowAvx2(start, m, above, out, n);
         return;
@@ -1174,7 +1202,9 @@ void stageFirstLane(const uint16_t* row, int width, int s0, uint32_t (*first)[3]
 // A 16 x 16 transposition of words held as eight registers of two rows each
 // into eight registers of two columns each, in three rounds of two-register
 // word permutes; each round trades one bit of the row number that tells the
-// registers apart for one bit of the column number.
+// registers apart for one bit of the column number. The table is made at
+// compile time: with the rounds' register choices known then, the eight
+// registers stay in registers instead of an array on the stack.
 struct LaneTranspose
 {
     alignas(64) int16_t index[3][8][32];
@@ -1182,16 +1212,16 @@ struct LaneTranspose
     uint8_t place[8];                  // the last round's register r holds columns 2 place[r] and 2 place[r] + 1
 };
 
-LaneTranspose makeLaneTranspose()
+constexpr LaneTranspose makeLaneTranspose()
 {
     LaneTranspose t{};
-    int tag[8][32]; // row x 16 + column
+    int tag[8][32] = {}; // row x 16 + column
     for (int r = 0; r < 8; ++r)
         for (int i = 0; i < 32; ++i)
             tag[r][i] = (2 * r + (i >> 4)) * 16 + (i & 15);
     for (int round = 0; round < 3; ++round) {
         const int columnBit = 3 - round;
-        int next[8][32];
+        int next[8][32] = {};
         for (int r = 0; r < 8; ++r) {
             const int r0 = r & ~(1 << round), r1 = r | (1 << round), want = (r >> round) & 1;
             t.first[round][r] = uint8_t(r0);
@@ -1205,7 +1235,7 @@ LaneTranspose makeLaneTranspose()
                 }
             if (round == 2) {
                 // Column bit 0 chooses the half, the row the word within it.
-                int ordered[32];
+                int ordered[32] = {};
                 for (int i = 0; i < 32; ++i) {
                     const int g = next[r][i];
                     ordered[((g & 1) << 4) | (g >> 4)] = g;
@@ -1227,7 +1257,7 @@ LaneTranspose makeLaneTranspose()
         t.place[r] = uint8_t((tag[r][0] & 15) >> 1);
     return t;
 }
-const LaneTranspose laneTranspose = makeLaneTranspose();
+constexpr LaneTranspose laneTranspose = makeLaneTranspose();
 
 MP_MORPH_AVX512 inline void transposeLanes(__m512i* z)
 {
@@ -1324,15 +1354,17 @@ struct LaneCarry
 // Sixteen steps of the band from the staged tiles; the start values are the
 // multipliers but in lane 0, whose start values are in `first`. The stored
 // value is 65535 q truncated, limited to 65535 (q is never below 0; the driver
-// checks that its table holds that). The last lane's errors of the sixteen
-// steps go to `lastErrors`, a row of sixteen per channel.
+// checks that its table holds that, and that the error scale is a power of
+// two). The last lane's errors of the sixteen steps go to `lastErrors`, a row
+// of sixteen per channel.
 MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, const uint32_t (*first)[3],
                                    uint8_t (*lastErrors)[16], float levels, float inverse, float scale)
 {
     const __m512i zero = _mm512_setzero_si512(), top = _mm512_set1_epi32(65535), five = _mm512_set1_epi32(5),
                   three = _mm512_set1_epi32(3), seven = _mm512_set1_epi32(7);
-    const __m512 unit = _mm512_set1_ps(MP_UNIT), lv = _mm512_set1_ps(levels), inv = _mm512_set1_ps(inverse),
-                 sc = _mm512_set1_ps(scale), white = _mm512_set1_ps(65535.0f);
+    const __m512 unit = _mm512_set1_ps(MP_UNIT), lv = _mm512_set1_ps(levels), sc = _mm512_set1_ps(scale),
+                 invScaled = _mm512_set1_ps(inverse * scale),
+                 whiteScaled = _mm512_set1_ps(65535.0f / scale);
     // Lanes 1 .. 15 of the first vector, then lane 15 of the second.
     const __m512i lastShift = _mm512_set_epi32(31, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
     __m512i e[3], p1[3], p2[3], p3[3], last[3];
@@ -1350,22 +1382,30 @@ MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, const uint32_
             const __m512i u3 = _mm512_maskz_alignr_epi32(0xFFFF, p3[ch], zero, 15);
             __m512i a = _mm512_maskz_add_epi32(0xFFFF, st, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, u3), 11));
             a = _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, five), u2), 11));
-            a = _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, three), u1), 11));
-            a = _mm512_maskz_min_epu32(0xFFFF, a, top);
-            __m512i w =
-                _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, seven), e[ch]), 11));
-            w = _mm512_maskz_min_epu32(0xFFFF, w, top);
+            // The sum limited, then the left share added and limited again, is the
+            // whole sum limited once (the shares are never below 0); the last two
+            // shares come from the last step, so they are added to each other first.
+            const __m512i t1 = _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, three), u1), 11);
+            const __m512i t7 = _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, mm, seven), e[ch]), 11);
+            const __m512i w = _mm512_maskz_min_epu32(0xFFFF, _mm512_maskz_add_epi32(0xFFFF, a, _mm512_maskz_add_epi32(0xFFFF, t1, t7)), top);
+            // The level truncated in place of its conversion to a whole number and
+            // back, and the level and the working value taken x the scale before
+            // their difference: the scale is a power of two, so the products are
+            // exact and the difference is the one of the unscaled values, x scale.
             const __m512 v = _mm512_maskz_mul_ps(0xFFFF, toFloat16(w), unit);
-            const __m512 q = _mm512_maskz_mul_ps(0xFFFF, toFloat16(truncate16(_mm512_maskz_mul_ps(0xFFFF, lv, v))), inv);
-            const __m512i err = truncate16(_mm512_maskz_mul_ps(0xFFFF, _mm512_maskz_sub_ps(0xFFFF, v, q), sc));
+            const __m512 level = _mm512_maskz_roundscale_ps(0xFFFF, _mm512_maskz_mul_ps(0xFFFF, lv, v),
+                                                            _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            const __m512 qs = _mm512_maskz_mul_ps(0xFFFF, level, invScaled);
+            const __m512i err = truncate16(_mm512_maskz_sub_ps(0xFFFF, _mm512_maskz_mul_ps(0xFFFF, v, sc), qs));
             p3[ch] = p2[ch];
             p2[ch] = p1[ch];
             p1[ch] = err;
             e[ch] = err;
             // Lane 15's error moves in from the top: after sixteen steps lane k holds step k's.
             last[ch] = _mm512_maskz_permutex2var_epi32(0xFFFF, last[ch], lastShift, err);
-            // q >= 0, so the truncated 65535 q is at least 0; from q = 1 on it saturates to 65535.
-            const __m512i scaled = truncate16(_mm512_maskz_mul_ps(0xFFFF, white, q));
+            // q >= 0, so the truncated 65535 q is at least 0; from q = 1 on it saturates
+            // to 65535. 65535 / scale x q scale is 65535 q exactly.
+            const __m512i scaled = truncate16(_mm512_maskz_mul_ps(0xFFFF, whiteScaled, qs));
             _mm256_store_si256(reinterpret_cast<__m256i*>(t.out[k][ch]), _mm512_maskz_cvtusepi32_epi16(0xFFFF, scaled));
         }
     }
@@ -1691,7 +1731,10 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
     // b.errors[0] holds the E of the row above the next one (none: zeros).
     int y = 0;
 #if defined(MP_ROWS3_WIDE)
-    if (reduced && formula && !d.perPixel && d.multipliers == d.start && MP_UseAvx512())
+    // The bands take the error scale's products as exact: a power of two from 1 on.
+    int exponent = 0;
+    const bool binaryScale = scale >= 1.0f && frexpf(scale, &exponent) == 0.5f;
+    if (reduced && formula && binaryScale && !d.perPixel && d.multipliers == d.start && MP_UseAvx512())
         for (; y + kLaneRows <= height; y += kLaneRows) {
             scanLaneBand(d, y, b, b.errors[1], levels, inverse, scale);
             for (int j = 0; j < kLaneRows; ++j)

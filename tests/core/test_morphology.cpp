@@ -731,9 +731,9 @@ std::vector<uint16_t> plainDiffusion(int w, int h, const std::vector<uint16_t>& 
 float ditherLevels(float s0) { return (1.0f - powf(s0, 0.001f)) * 65503.0f + 32.0f; }
 
 // The shared diffusion against the plain scan: the dither's form (the source
-// as start and per-channel multipliers, error x 512) and the artefact
-// reduction's (a start picture of its own, one multiplier per pixel, error x
-// 128), on odd sizes, normal mode at 100 %, a blend mode at 60 % and a
+// as start and per-channel multipliers, error x 512, and x 384, which is no
+// power of two) and the artefact reduction's (a start picture of its own, one
+// multiplier per pixel, error x 128), on odd sizes, normal mode at 100 %, a blend mode at 60 % and a
 // four-shape mask, in place and apart, plain C++, AVX2 and the widest
 // instructions, on one thread and on all cores; wide enough for rows that scan
 // side by side in blocks, with rows left over, tall enough for many bands of
@@ -751,7 +751,7 @@ TEST_F(MorphologyTest, DiffusionDitherFollowsThePlainScan)
         bool perPixel;
         float levels, scale;
     } const forms[] = {{false, ditherLevels(0.5f), 512.0f}, {false, 32.0f, 512.0f}, {false, 601.5f, 512.0f},
-                       {true, 14.0f, 128.0f},           {true, 77.0f, 128.0f}};
+                       {false, ditherLevels(0.5f), 384.0f}, {true, 14.0f, 128.0f},  {true, 77.0f, 128.0f}};
     struct Layer
     {
         int mode;
