@@ -283,6 +283,30 @@ struct MP_LaneScaleOf<MP_ScaleMapped>
     using type = MP_ScaleMappedLanes;
 };
 
+// A step of the reduced frame (its effect on the scaled source, stored by
+// MP_StoreUnit) as a raw step of MP_FrameRawRowsLanes, with the same scaling,
+// effect and store per pixel and on eight lanes, so that an effect can add a
+// sixteen-pixel form (lanes16) beside them.
+template <class Scale, class Step>
+struct MP_ReducedRawStep : Step
+{
+    explicit MP_ReducedRawStep(const Step& step) : Step(step) {}
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const MP_float3 e = Step::operator()(x, y, Scale::pixel(s));
+        d[0] = MP_StoreUnit(e.x);
+        d[1] = MP_StoreUnit(e.y);
+        d[2] = MP_StoreUnit(e.z);
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& raw, const MP_LanePlace& at) const
+    {
+        MP_Lanes3 v, e;
+        MP_LaneScaleOf<Scale>::type::lanes(v, raw);
+        Step::lanes(e, v, at);
+        d = MP_StoreUnit8(e);
+    }
+};
+
 // --- Layer blend on the lanes -----------------------------------------------------------------
 
 // The blend modes with a lane form: normal (0), lighten, darken, multiply,

@@ -249,23 +249,9 @@ MP_PIXEL_LANES512 inline __m512i storeUnit16(__m512 e)
 
 // The reduced task of the percentile levels as a raw step: the curve on the
 // 0..1 scale and the reduced frame's store, also on sixteen pixels.
-struct PercentRawStep : PercentStep
+struct PercentRawStep : MP_ReducedRawStep<MP_ScaleUnit, PercentStep>
 {
-    using PercentStep::PercentStep;
-    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
-    {
-        const MP_float3 e = PercentStep::operator()(x, y, MP_ScaleUnit::pixel(s));
-        d[0] = MP_StoreUnit(e.x);
-        d[1] = MP_StoreUnit(e.y);
-        d[2] = MP_StoreUnit(e.z);
-    }
-    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& raw, const MP_LanePlace& at) const
-    {
-        MP_Lanes3 v, e;
-        MP_ScaleUnitLanes::lanes(v, raw);
-        PercentStep::lanes(e, v, at);
-        d = MP_StoreUnit8(e);
-    }
+    using MP_ReducedRawStep::MP_ReducedRawStep;
     MP_PIXEL_LANES512 static __m512 upper16(__m512 u)
     {
         const __m512 one = _mm512_set1_ps(1.0f), half = _mm512_set1_ps(0.5f);
@@ -471,7 +457,7 @@ void MP_Task_calcPixelpercentbwpoint(TaskFuncParams t)
 void MP_Task_calcPixelpercentbwpointReduced(TaskFuncParams t)
 {
     const PercentTaskVariables& v = *MP_TaskVariables<PercentTaskVariables>(t);
-    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), PercentRawStep(v, MP_TaskKernelParams(t)));
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), PercentRawStep(PercentStep(v, MP_TaskKernelParams(t))));
 }
 
 int MP_calcPixelpercentbwpoint(int width, int height, void* src, void* dst, int, int, MP_Params* params)

@@ -169,24 +169,9 @@ struct IntensityStep
 // The intensity's reduced task as a raw step: the 16-bit channels mapped into
 // 0.001..1, through IntensityStep and stored truncated, as the frame's reduced
 // rows store them; on AVX-512 sixteen pixels at a time with the same steps.
-struct IntensityRawStep
+struct IntensityRawStep : MP_ReducedRawStep<MP_ScaleMapped, IntensityStep>
 {
-    IntensityStep step;
-
-    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
-    {
-        const MP_float3 e = step(x, y, MP_ScaleMapped::pixel(s));
-        d[0] = MP_StoreUnit(e.x);
-        d[1] = MP_StoreUnit(e.y);
-        d[2] = MP_StoreUnit(e.z);
-    }
-    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& s, const MP_LanePlace& at) const
-    {
-        MP_Lanes3 v, e;
-        MP_ScaleMappedLanes::lanes(v, s);
-        step.lanes(e, v, at);
-        d = MP_StoreUnit8(e);
-    }
+    using MP_ReducedRawStep::MP_ReducedRawStep;
     // The minimum with 1 as MP_Min8(1, x): 1 where 1 < x, else x (a number or not).
     MP_PIXEL_LANES512 static __m512 atMostOne(__m512 x) { return _mm512_min_ps(_mm512_set1_ps(1.0f), x); }
     MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int, int) const
@@ -202,14 +187,14 @@ struct IntensityRawStep
         const __m512 sum = _mm512_add_ps(_mm512_add_ps(t[0], t[1]), t[2]);
         const __m512 h = _mm512_mask_div_ps(_mm512_set1_ps(1.0f), _mm512_cmp_ps_mask(sum, _mm512_setzero_ps(), _CMP_GT_OQ),
                                             _mm512_add_ps(_mm512_add_ps(v[0], v[1]), v[2]), sum);
-        if (step.fullStrength) {
+        if (fullStrength) {
             for (int k = 0; k < 3; ++k)
                 d[k] = MP_LanesAvx512::storeUnit16(atMostOne(_mm512_mul_ps(h, t[k])));
             return;
         }
-        const __m512 lum = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(step.lumr), v[0]),
-                                                       _mm512_mul_ps(_mm512_set1_ps(step.lumg), v[1])),
-                                         _mm512_mul_ps(_mm512_set1_ps(step.lumb), v[2]));
+        const __m512 lum = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(lumr), v[0]),
+                                                       _mm512_mul_ps(_mm512_set1_ps(lumg), v[1])),
+                                         _mm512_mul_ps(_mm512_set1_ps(lumb), v[2]));
         const __m512 w = MP_LanesAvx512::gather16(MP_temp2_table,
                                                   MP_LanesAvx512::limit16(_mm512_mul_ps(_mm512_set1_ps(65535.0f), lum)));
         const __m512 keep = _mm512_sub_ps(_mm512_set1_ps(1.0f), w);
@@ -327,7 +312,7 @@ void MP_Task_calcPixelColorIntensityReduced(TaskFuncParams t)
 {
     const ColorIntensityTaskVariables& v = *MP_TaskVariables<ColorIntensityTaskVariables>(t);
     MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                         IntensityRawStep{IntensityStep(v, MP_TaskKernelParams(t))});
+                         IntensityRawStep(IntensityStep(v, MP_TaskKernelParams(t))));
 }
 
 int MP_calcPixelColorIntensity(int width, int height, void* src, void* dst, int, int, MP_Params* params)

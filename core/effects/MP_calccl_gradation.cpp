@@ -108,23 +108,9 @@ struct CurveRawStep : MP_GainStep<1>
 // 0..1 scale and the reduced frame's store of the result. (The gain step's
 // limit to 1 changes no stored value: from 1 on, and only there, the store
 // gives 65535 either way.)
-struct ScaledCurveRawStep : MP_GainStep<1>
+struct ScaledCurveRawStep : MP_ReducedRawStep<MP_ScaleUnit, MP_GainStep<1>>
 {
-    ScaledCurveRawStep(const MP_GainStep<1>& g) : MP_GainStep<1>(g) {}
-    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
-    {
-        const MP_float3 e = MP_GainStep<1>::operator()(x, y, MP_ScaleUnit::pixel(s));
-        d[0] = MP_StoreUnit(e.x);
-        d[1] = MP_StoreUnit(e.y);
-        d[2] = MP_StoreUnit(e.z);
-    }
-    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& raw, const MP_LanePlace& at) const
-    {
-        MP_Lanes3 v, e;
-        MP_ScaleUnitLanes::lanes(v, raw);
-        MP_GainStep<1>::lanes(e, v, at);
-        d = MP_StoreUnit8(e);
-    }
+    using MP_ReducedRawStep::MP_ReducedRawStep;
     MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* raw, int, int) const
     {
         __m512 s[3];
