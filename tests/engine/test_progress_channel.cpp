@@ -238,6 +238,16 @@ TEST(ProgressChannel, SecondChannelIsInert)
     EXPECT_EQ(HDRProgressThread::instance(), nullptr);
 }
 
+// Runs the events until `done` holds or five seconds have passed; whether it holds.
+bool eventsUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 5000)
+        QTest::qWait(5);
+    return done();
+}
+
 TEST(ProgressChannel, WindowAppearsOnlyAfterTheShowDelay)
 {
     {
@@ -262,7 +272,7 @@ TEST(ProgressChannel, WindowAppearsOnlyAfterTheShowDelay)
         SCOPED_TRACE("a longer operation shows it once the delay has passed");
         HDRProgressThread channel(1, 40);
         EXPECT_FALSE(channel.Window()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(channel.Window()->isVisible(), 5000);
+        EXPECT_TRUE(eventsUntil([&] { return channel.Window()->isVisible(); }));
     }
 }
 
