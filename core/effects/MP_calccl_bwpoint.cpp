@@ -238,15 +238,6 @@ struct PercentStep
     }
 };
 
-// MP_StoreUnit on sixteen lanes: e > 0 ? (e < 1 ? int(65535 e) : 65535) : 0.
-MP_PIXEL_LANES512 inline __m512i storeUnit16(__m512 e)
-{
-    const __m512i t = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_set1_ps(65535.0f), e));
-    const __m512i limited =
-        _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(e, _mm512_set1_ps(1.0f), _CMP_LT_OQ), _mm512_set1_epi32(65535), t);
-    return _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(e, _mm512_setzero_ps(), _CMP_GT_OQ), limited);
-}
-
 // The reduced task of the percentile levels as a raw step: the curve on the
 // 0..1 scale and the reduced frame's store, also on sixteen pixels.
 struct PercentRawStep : MP_ReducedRawStep<MP_ScaleUnit, PercentStep>
@@ -276,7 +267,7 @@ struct PercentRawStep : MP_ReducedRawStep<MP_ScaleUnit, PercentStep>
         const __mmask16 lit = _mm512_cmp_ps_mask(D, _mm512_set1_ps(lo), _CMP_GE_OQ);
         const __m512 f = _mm512_maskz_div_ps(lit, n, _mm512_add_ps(D, _mm512_set1_ps(0.001f)));
         for (int c = 0; c < 3; ++c)
-            d[c] = storeUnit16(_mm512_maskz_mul_ps(lit, v[c], f));
+            d[c] = MP_LanesAvx512::storeUnit16(_mm512_maskz_mul_ps(lit, v[c], f));
     }
 };
 

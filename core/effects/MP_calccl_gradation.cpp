@@ -79,12 +79,6 @@ MP_PIXEL_LANES512 inline __m512 curveLuminance16(const MP_GainStep<1>& g, const 
                          _mm512_mul_ps(_mm512_set1_ps(g.lumb), s[2]));
 }
 
-// The gains of sixteen table indices, by one gather.
-MP_PIXEL_LANES512 inline __m512 curveGains16(const MP_GainStep<1>& g, __m512i n)
-{
-    return _mm512_mask_i32gather_ps(_mm512_setzero_ps(), 0xFFFF, n, g.gain, 4);
-}
-
 // The reduced task of the gradation curves: the gain step's raw form, also on
 // sixteen pixels (MP_GainStep<1>::store on sixteen lanes: a channel above
 // 65535 becomes 65535, any other keeps its truncation).
@@ -95,7 +89,7 @@ struct CurveRawStep : MP_GainStep<1>
     {
         __m512 s[3];
         MP_LanesAvx512::loadFloats16(s, raw);
-        const __m512 k = curveGains16(*this, MP_LanesAvx512::limit16(curveLuminance16(*this, s)));
+        const __m512 k = MP_LanesAvx512::gather16(gain, MP_LanesAvx512::limit16(curveLuminance16(*this, s)));
         for (int c = 0; c < 3; ++c) {
             const __m512 v = _mm512_mul_ps(s[c], k);
             d[c] = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(v, _mm512_set1_ps(65535.0f), _CMP_GT_OQ),
@@ -118,7 +112,7 @@ struct ScaledCurveRawStep : MP_ReducedRawStep<MP_ScaleUnit, MP_GainStep<1>>
         const __m512 unit = _mm512_set1_ps(MP_UNIT), full = _mm512_set1_ps(65535.0f);
         for (__m512& c : s)
             c = _mm512_mul_ps(c, unit);
-        const __m512 k = curveGains16(*this, MP_LanesAvx512::limit16(_mm512_mul_ps(full, curveLuminance16(*this, s))));
+        const __m512 k = MP_LanesAvx512::gather16(gain, MP_LanesAvx512::limit16(_mm512_mul_ps(full, curveLuminance16(*this, s))));
         for (int c = 0; c < 3; ++c) {
             // MP_StoreUnit: e > 0 ? (e < 1 ? int(65535 e) : 65535) : 0.
             const __m512 e = _mm512_mul_ps(s[c], k);
