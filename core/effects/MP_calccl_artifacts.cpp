@@ -291,6 +291,100 @@ __attribute__((target("avx2"))) void ringLanes(const ArtifactTaskVariables& v, i
         finishLanes(centre + 24 * g, T[g], sum[g], weightSum, samples, out + 24 * g, flat + 8 * g);
 }
 
+// GCC's AVX-512 intrinsics start some results from undefined registers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Lanes 8..15 of a sixteen-lane vector.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) inline __m256 upperHalf(__m512 x)
+{
+    return _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(x), 1));
+}
+
+// Pixels x0 .. x0 + 16 Groups - 1 of row y as ringLanes takes them, on the
+// sixteen lanes of AVX-512 vectors: each lane does the one-pixel arithmetic in
+// its order, and the wider blocks give the processor more independent sums of
+// squared differences to overlap (each is a chain of dependent additions).
+// The pixels are finished eight at a time as ringLanes finishes them.
+template <int Groups>
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void
+ringLanes512(const ArtifactTaskVariables& v, int x0, int y, uint16_t* out, uint16_t* flat,
+             const int32_t* const (*kept)[8])
+{
+    const size_t width = size_t(v.frame.width);
+    const int height = v.frame.height;
+    const float* lumRow = v.brightness + size_t(y) * width + size_t(x0);
+    __m512 c0[Groups], T[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        c0[g] = _mm512_loadu_ps(lumRow + 16 * g);
+        T[g] = _mm512_setzero_ps();
+    }
+    // The weighted ring means, interleaved as the channels are.
+    __m512 sum[Groups][3];
+    for (int g = 0; g < Groups; ++g)
+        sum[g][0] = sum[g][1] = sum[g][2] = _mm512_setzero_ps();
+    float weightSum = 0.0f;
+    int samples = 0;
+    for (int k = 0; k <= v.lastRing; ++k) {
+        const int D = MP_ArtifactRingHalfSize(k), F = MP_ArtifactRingStep(k);
+        const int h = 2 * D / F + 1;
+        __m512i acc[Groups][3];
+        for (int g = 0; g < Groups; ++g)
+            acc[g][0] = acc[g][1] = acc[g][2] = _mm512_setzero_si512();
+        const bool cached = k >= 1 && k <= kCachedRings;
+        for (int i = 0; i < h; ++i) {
+            const size_t row = size_t(MP_iclamp(y - D + i * F, 0, height - 1)) * width + size_t(x0 - D);
+            const float* L = v.brightness + row;
+            if (cached) {
+                for (int j = 0; j < h; ++j, L += F)
+                    for (int g = 0; g < Groups; ++g) {
+                        const __m512 t = _mm512_sub_ps(_mm512_loadu_ps(L + 16 * g), c0[g]);
+                        T[g] = _mm512_add_ps(T[g], _mm512_mul_ps(t, t));
+                    }
+                const int32_t* H = kept[k][i] + 3 * size_t(x0);
+                for (int g = 0; g < Groups; ++g)
+                    for (int part = 0; part < 3; ++part)
+                        acc[g][part] = _mm512_add_epi32(acc[g][part], _mm512_loadu_si512(H + 48 * g + 16 * part));
+                continue;
+            }
+            const uint16_t* P = v.frame.src + 3 * row;
+            for (int j = 0; j < h; ++j, L += F, P += 3 * F) {
+                for (int g = 0; g < Groups; ++g) {
+                    const __m512 t = _mm512_sub_ps(_mm512_loadu_ps(L + 16 * g), c0[g]);
+                    T[g] = _mm512_add_ps(T[g], _mm512_mul_ps(t, t));
+                    const uint16_t* q = P + 48 * g;
+                    for (int part = 0; part < 3; ++part)
+                        acc[g][part] = _mm512_add_epi32(
+                            acc[g][part],
+                            _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 16 * part))));
+                }
+            }
+        }
+        // The ring's channel sums of each pixel, weighed as the one-pixel pass weighs them.
+        const __m512 Wv = _mm512_set1_ps(v.weights[k]), area = _mm512_set1_ps(float(h * h));
+        for (int g = 0; g < Groups; ++g)
+            for (int part = 0; part < 3; ++part)
+                sum[g][part] = _mm512_add_ps(
+                    sum[g][part], _mm512_div_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(acc[g][part]), Wv), area));
+        weightSum += v.weights[k];
+        samples += h * h;
+    }
+    const uint16_t* centre = v.frame.srcRow(y) + 3 * size_t(x0);
+    for (int g = 0; g < Groups; ++g) {
+        // Pixels 0..7 of the group: channel sums 0..23; pixels 8..15: 24..47.
+        const __m256 low[3] = {_mm512_castps512_ps256(sum[g][0]), upperHalf(sum[g][0]),
+                               _mm512_castps512_ps256(sum[g][1])};
+        const __m256 high[3] = {upperHalf(sum[g][1]), _mm512_castps512_ps256(sum[g][2]),
+                                upperHalf(sum[g][2])};
+        finishLanes(centre + 48 * g, _mm512_castps512_ps256(T[g]), low, weightSum, samples, out + 48 * g,
+                    flat + 16 * g);
+        finishLanes(centre + 48 * g + 24, upperHalf(T[g]), high, weightSum, samples,
+                    out + 48 * g + 24, flat + 16 * g + 8);
+    }
+}
+
+#pragma GCC diagnostic pop
+
 // The brightness plane of rows [first, end) for the lanes.
 void brightnessRows(const ArtifactTaskVariables& v, int first, int end)
 {
@@ -404,6 +498,7 @@ void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams t)
     const int reach = MP_ArtifactRingHalfSize(v.lastRing);
     const int inner0 = MP_imin(reach, width), inner1 = MP_imax(inner0, width - reach);
     void* block = v.brightness && v.rowSums ? v.rowSums->claim() : nullptr;
+    const bool wide = MP_UseAvx512();
     const KeptRingRows kept = block ? keptRows(block, v.lastRing, width) : KeptRingRows{};
     // The kept rows each cached ring reads for the current row.
     const int32_t* rows[kCachedRings + 1][8] = {};
@@ -427,6 +522,12 @@ void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams t)
             }
             for (; x < inner0; ++x)
                 ringPixel(v, x, y, out + 3 * x, flat + x);
+            if (wide) {
+                for (; x + 64 <= inner1; x += 64)
+                    ringLanes512<4>(v, x, y, out + 3 * x, flat + x, rows);
+                for (; x + 16 <= inner1; x += 16)
+                    ringLanes512<1>(v, x, y, out + 3 * x, flat + x, rows);
+            }
             for (; x + 16 <= inner1; x += 16)
                 ringLanes<2>(v, x, y, out + 3 * x, flat + x, rows);
             for (; x + 8 <= inner1; x += 8)

@@ -856,7 +856,7 @@ TEST_F(EnhanceSkyTest, ArtifactRingLanesGiveThePlainBytes)
     };
     const Case cases[] = {{0.0f, 1}, {0.3f, 7}, {0.5f, 31}, {0.7f, 63}, {1.0f, 511}};
     for (const Case& c : cases)
-        for (int extra : {-1, 0, 7, 8, 9, 16, 17, 23, 40})
+        for (int extra : {-1, 0, 7, 8, 9, 16, 17, 23, 40, 56, 57, 79, 128})
             for (int h : {1, 4, 9}) {
                 if (c.reach == 511 && h > 4)
                     continue; // wide enough already
@@ -866,7 +866,7 @@ TEST_F(EnhanceSkyTest, ArtifactRingLanesGiveThePlainBytes)
                     // Dither off and on on the reduced path, and off on the full one.
                     const float dither = run == 1 ? 0.6f : 0.0f;
                     const bool layered = run == 2;
-                    if (layered && extra != 9 && extra != 17)
+                    if (layered && extra != 9 && extra != 17 && extra != 79)
                         continue;
                     MP_Params p = enArtifactParams(0.7f, c.spread, dither);
                     if (layered) {
