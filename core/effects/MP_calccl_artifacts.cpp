@@ -27,7 +27,8 @@ namespace {
 constexpr int kMaxRings = 10; // rings 0..9
 // Rings 1..kCachedRings take their channel sums from rows of horizontal sums
 // that a task keeps while it walks down its rows (each source row summed once
-// per ring instead of once per output row it reaches).
+// per ring instead of once per output row it reaches), through totals over
+// the ring's rows that each row takes from the row F above it.
 constexpr int kCachedRings = 3;
 // The dither's error scale: E stays below 128 / levels.
 constexpr float kErrorScale = 128.0f;
@@ -53,23 +54,29 @@ struct ArtifactTaskVariables
 ArtifactTaskVariables ArtifactTaskParamsV;
 TaskFuncParams ArtifactTaskParams;
 
-// The rows of horizontal sums a task keeps for ring k (1..kCachedRings): 2 D + 1
-// slots of 3 x width sums (interleaved channels, valid in the inner columns),
-// slot r mod (2 D + 1) holding source row tag[slot].
+// The rows of horizontal sums a task keeps for ring k (1..kCachedRings): 2 D +
+// F + 1 slots of 3 x width sums (interleaved channels, valid in the inner
+// columns), slot r mod (2 D + F + 1) holding source row tag[slot], and F rows
+// of the ring's totals: each the sum of the horizontal sums over the ring's
+// sampled rows of an output row y, row y mod F holding those of the last such y.
 struct KeptRingRows
 {
     int32_t* rows[kCachedRings + 1] = {};
     int* tags[kCachedRings + 1] = {};
     int slotCount[kCachedRings + 1] = {};
+    int32_t* totals[kCachedRings + 1] = {};
 };
 
-// Bytes of one task's kept rows: for each cached ring up to `lastRing` its slots and tags.
+int keptSlotCount(int k) { return 2 * MP_ArtifactRingHalfSize(k) + MP_ArtifactRingStep(k) + 1; }
+
+// Bytes of one task's kept rows: for each cached ring up to `lastRing` its
+// slots, totals and tags.
 size_t keptRowBytes(int lastRing, int width)
 {
     size_t bytes = 0;
     for (int k = 1; k <= MP_imin(lastRing, kCachedRings); ++k) {
-        const size_t slotCount = size_t(2 * MP_ArtifactRingHalfSize(k) + 1);
-        bytes += slotCount * 3 * size_t(width) * sizeof(int32_t) + slotCount * sizeof(int);
+        const size_t rowCount = size_t(keptSlotCount(k) + MP_ArtifactRingStep(k));
+        bytes += rowCount * 3 * size_t(width) * sizeof(int32_t) + size_t(keptSlotCount(k)) * sizeof(int);
     }
     return bytes;
 }
@@ -79,10 +86,12 @@ KeptRingRows keptRows(void* block, int lastRing, int width)
     KeptRingRows kept;
     unsigned char* p = static_cast<unsigned char*>(block);
     for (int k = 1; k <= MP_imin(lastRing, kCachedRings); ++k) {
-        const int slotCount = 2 * MP_ArtifactRingHalfSize(k) + 1;
+        const int slotCount = keptSlotCount(k);
         kept.slotCount[k] = slotCount;
         kept.rows[k] = reinterpret_cast<int32_t*>(p);
         p += size_t(slotCount) * 3 * size_t(width) * sizeof(int32_t);
+        kept.totals[k] = reinterpret_cast<int32_t*>(p);
+        p += size_t(MP_ArtifactRingStep(k)) * 3 * size_t(width) * sizeof(int32_t);
         kept.tags[k] = reinterpret_cast<int*>(p);
         p += size_t(slotCount) * sizeof(int);
         for (int i = 0; i < slotCount; ++i)
@@ -217,15 +226,56 @@ __attribute__((target("avx2"))) void ringRowSums(const ArtifactTaskVariables& v,
     }
 }
 
+// GCC's AVX-512 intrinsics start some results from undefined registers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// ringRowSums sixteen pixels at a time, for inner columns at least 16 wide.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void ringRowSums512(const ArtifactTaskVariables& v, int k,
+                                                                              int r, int x0, int x1, int32_t* sums)
+{
+    const int D = MP_ArtifactRingHalfSize(k), F = MP_ArtifactRingStep(k);
+    const int h = 2 * D / F + 1;
+    const uint16_t* row = v.frame.src + 3 * size_t(r) * size_t(v.frame.width);
+    for (int x = x0; x < x1; x += 16) {
+        const int at = MP_imin(x, x1 - 16);
+        const uint16_t* q = row + 3 * size_t(at - D);
+        __m512i a0 = _mm512_setzero_si512(), a1 = a0, a2 = a0;
+        for (int j = 0; j < h; ++j, q += 3 * F) {
+            a0 = _mm512_add_epi32(a0, _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q))));
+            a1 = _mm512_add_epi32(a1, _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 16))));
+            a2 = _mm512_add_epi32(a2, _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32))));
+        }
+        int32_t* out = sums + 3 * size_t(at);
+        _mm512_storeu_si512(out, a0);
+        _mm512_storeu_si512(out + 16, a1);
+        _mm512_storeu_si512(out + 32, a2);
+    }
+}
+
+// A ring's totals moved on by one step of its rows: total += added - dropped
+// over n sums (exact integers, as the plain loop gives them).
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void slideTotals512(int32_t* total, const int32_t* added,
+                                                                              const int32_t* dropped, size_t n)
+{
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16)
+        _mm512_storeu_si512(total + i, _mm512_add_epi32(_mm512_loadu_si512(total + i),
+                                                        _mm512_sub_epi32(_mm512_loadu_si512(added + i),
+                                                                         _mm512_loadu_si512(dropped + i))));
+    for (; i < n; ++i)
+        total[i] += added[i] - dropped[i];
+}
+
 // Pixels x0 .. x0 + 8 Groups - 1 of row y, whose every ring lies inside the
 // picture's columns, in AVX2 lanes: each lane adds the squared brightness
 // differences in the one-pixel order (the same sum to the bit), and the ring's
 // channel sums, exact integers, in lanes of the interleaved channels: from
-// the kept rows of horizontal sums (`kept[k][i]` the row of the ring's i-th
-// sampled row) for the cached rings, from the samples for the others.
+// the row's totals of the ring (`totals[k]`) for the cached rings, from the
+// samples for the others.
 template <int Groups>
 __attribute__((target("avx2"))) void ringLanes(const ArtifactTaskVariables& v, int x0, int y, uint16_t* out,
-                                               uint16_t* flat, const int32_t* const (*kept)[8])
+                                               uint16_t* flat, const int32_t* const* totals)
 {
     const size_t width = size_t(v.frame.width);
     const int height = v.frame.height;
@@ -257,11 +307,6 @@ __attribute__((target("avx2"))) void ringLanes(const ArtifactTaskVariables& v, i
                         const __m256 t = _mm256_sub_ps(_mm256_loadu_ps(L + 8 * g), c0[g]);
                         T[g] = _mm256_add_ps(T[g], _mm256_mul_ps(t, t));
                     }
-                const int32_t* H = kept[k][i] + 3 * size_t(x0);
-                for (int g = 0; g < Groups; ++g)
-                    for (int part = 0; part < 3; ++part)
-                        acc[g][part] = _mm256_add_epi32(
-                            acc[g][part], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(H + 24 * g + 8 * part)));
                 continue;
             }
             const uint16_t* P = v.frame.src + 3 * row;
@@ -275,6 +320,12 @@ __attribute__((target("avx2"))) void ringLanes(const ArtifactTaskVariables& v, i
                             acc[g][part], _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 8 * part))));
                 }
             }
+        }
+        if (cached) {
+            const int32_t* H = totals[k] + 3 * size_t(x0);
+            for (int g = 0; g < Groups; ++g)
+                for (int part = 0; part < 3; ++part)
+                    acc[g][part] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(H + 24 * g + 8 * part));
         }
         // The ring's channel sums of each pixel, weighed as the one-pixel pass weighs them.
         const float W = v.weights[k];
@@ -291,10 +342,6 @@ __attribute__((target("avx2"))) void ringLanes(const ArtifactTaskVariables& v, i
         finishLanes(centre + 24 * g, T[g], sum[g], weightSum, samples, out + 24 * g, flat + 8 * g);
 }
 
-// GCC's AVX-512 intrinsics start some results from undefined registers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // Lanes 8..15 of a sixteen-lane vector.
 __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) inline __m256 upperHalf(__m512 x)
 {
@@ -309,7 +356,7 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) inline __m256 upperHal
 template <int Groups>
 __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void
 ringLanes512(const ArtifactTaskVariables& v, int x0, int y, uint16_t* out, uint16_t* flat,
-             const int32_t* const (*kept)[8])
+             const int32_t* const* totals)
 {
     const size_t width = size_t(v.frame.width);
     const int height = v.frame.height;
@@ -341,10 +388,6 @@ ringLanes512(const ArtifactTaskVariables& v, int x0, int y, uint16_t* out, uint1
                         const __m512 t = _mm512_sub_ps(_mm512_loadu_ps(L + 16 * g), c0[g]);
                         T[g] = _mm512_add_ps(T[g], _mm512_mul_ps(t, t));
                     }
-                const int32_t* H = kept[k][i] + 3 * size_t(x0);
-                for (int g = 0; g < Groups; ++g)
-                    for (int part = 0; part < 3; ++part)
-                        acc[g][part] = _mm512_add_epi32(acc[g][part], _mm512_loadu_si512(H + 48 * g + 16 * part));
                 continue;
             }
             const uint16_t* P = v.frame.src + 3 * row;
@@ -359,6 +402,12 @@ ringLanes512(const ArtifactTaskVariables& v, int x0, int y, uint16_t* out, uint1
                             _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 16 * part))));
                 }
             }
+        }
+        if (cached) {
+            const int32_t* H = totals[k] + 3 * size_t(x0);
+            for (int g = 0; g < Groups; ++g)
+                for (int part = 0; part < 3; ++part)
+                    acc[g][part] = _mm512_loadu_si512(H + 48 * g + 16 * part);
         }
         // The ring's channel sums of each pixel, weighed as the one-pixel pass weighs them.
         const __m512 Wv = _mm512_set1_ps(v.weights[k]), area = _mm512_set1_ps(float(h * h));
@@ -500,25 +549,58 @@ void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams t)
     void* block = v.brightness && v.rowSums ? v.rowSums->claim() : nullptr;
     const bool wide = MP_UseAvx512();
     const KeptRingRows kept = block ? keptRows(block, v.lastRing, width) : KeptRingRows{};
-    // The kept rows each cached ring reads for the current row.
-    const int32_t* rows[kCachedRings + 1][8] = {};
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+    // The totals each cached ring reads for the current row.
+    const int32_t* rows[kCachedRings + 1] = {};
+    const int first = MP_RangeFirst(t.w[1]);
+    const size_t n = 3 * size_t(inner1 - inner0);
+    for (int y = first; y < MP_RangeEnd(t.w[1]); ++y) {
         uint16_t* out = v.smoothed + size_t(y) * size_t(width) * 3;
         uint16_t* flat = v.flatness + size_t(y) * size_t(width);
         int x = 0;
         if (block) {
             for (int k = 1; k <= MP_imin(v.lastRing, kCachedRings); ++k) {
                 const int D = MP_ArtifactRingHalfSize(k), F = MP_ArtifactRingStep(k);
-                for (int i = 0, h = 2 * D / F + 1; i < h; ++i) {
-                    // The rows sampled lie within 2 D + 1 of each other: no two share a slot.
-                    const int r = MP_iclamp(y - D + i * F, 0, v.frame.height - 1), slot = r % kept.slotCount[k];
+                // The horizontal sums of source row r (clamped to the picture),
+                // made when first asked for. The rows asked for while row y is
+                // made lie within y - D - F .. y + D: no two share a slot.
+                const auto sumsOf = [&](int r) -> const int32_t* {
+                    r = MP_iclamp(r, 0, v.frame.height - 1);
+                    const int slot = r % kept.slotCount[k];
                     int32_t* sums = kept.rows[k] + size_t(slot) * 3 * size_t(width);
                     if (kept.tags[k][slot] != r) {
-                        ringRowSums(v, k, r, inner0, inner1, sums);
+                        if (wide && inner1 - inner0 >= 16)
+                            ringRowSums512(v, k, r, inner0, inner1, sums);
+                        else
+                            ringRowSums(v, k, r, inner0, inner1, sums);
                         kept.tags[k][slot] = r;
                     }
-                    rows[k][i] = sums;
+                    return sums + 3 * size_t(inner0);
+                };
+                int32_t* total = kept.totals[k] + size_t(y % F) * 3 * size_t(width);
+                int32_t* inner = total + 3 * size_t(inner0);
+                if (y - first < F) {
+                    // The task's first rows sum the ring's rows.
+                    for (size_t i = 0; i < n; ++i)
+                        inner[i] = 0;
+                    for (int i = 0, h = 2 * D / F + 1; i < h; ++i) {
+                        const int32_t* sums = sumsOf(y - D + i * F);
+                        for (size_t j = 0; j < n; ++j)
+                            inner[j] += sums[j];
+                    }
+                } else {
+                    // Row y's sampled rows are those of row y - F without its
+                    // first one, clamped (y - D - F), and with y + D: the
+                    // integers give the same totals in either order.
+                    const int32_t* added = sumsOf(y + D);
+                    const int32_t* dropped = sumsOf(y - D - F);
+                    if (wide) {
+                        slideTotals512(inner, added, dropped, n);
+                    } else {
+                        for (size_t j = 0; j < n; ++j)
+                            inner[j] += added[j] - dropped[j];
+                    }
                 }
+                rows[k] = total;
             }
             for (; x < inner0; ++x)
                 ringPixel(v, x, y, out + 3 * x, flat + x);

@@ -843,7 +843,8 @@ EnPicture enSoftPicture(int w, int h, uint32_t seed)
 
 // The ring pass's vector lanes give the bytes of the one-pixel loops (no
 // wider instructions, one thread) on pictures just narrower and wider than a
-// block of lanes beside the outermost ring, for every ring count, with the
+// block of lanes beside the outermost ring, and tall enough for the rings'
+// totals to move down the rows of each task, for every ring count, with the
 // dither on and off, on every instruction level and thread count. With the
 // dither off the wider levels quantise the rows on the pool instead of in the
 // serial pass: also with blend mode, opacity and the four-shape mask.
@@ -857,8 +858,8 @@ TEST_F(EnhanceSkyTest, ArtifactRingLanesGiveThePlainBytes)
     const Case cases[] = {{0.0f, 1}, {0.3f, 7}, {0.5f, 31}, {0.7f, 63}, {1.0f, 511}};
     for (const Case& c : cases)
         for (int extra : {-1, 0, 7, 8, 9, 16, 17, 23, 40, 56, 57, 79, 128})
-            for (int h : {1, 4, 9}) {
-                if (c.reach == 511 && h > 4)
+            for (int h : {1, 4, 9, 33}) {
+                if ((c.reach == 511 && h > 4) || (c.reach > 31 && h > 9))
                     continue; // wide enough already
                 const int w = 2 * c.reach + 8 + extra;
                 const EnPicture pic = enSoftPicture(w, h, uint32_t(w * 31 + h));
