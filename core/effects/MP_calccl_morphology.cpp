@@ -754,6 +754,17 @@ bool pictureCanBeThere(int width, int height)
 // --- Doppler --------------------------------------------------------------------------------
 
 constexpr int kDopplerTable = 2 * kMaxDopplerRadius + 1;
+// The AVX-512 rows run this many rows of a range at a time, over strips of
+// about this many inner columns, so that the prepared rows of a strip stay in
+// the core's caches while every cell of the windows reads them.
+constexpr int kDopplerRows = 4;
+constexpr int kDopplerStrip = 256;
+// Prepared rows a task's ring holds: the windows of a group of rows.
+inline int dopplerRingRows(int r) { return 2 * r + kDopplerRows; }
+// Floats per plane of a prepared strip row: the widest strip (up to fifteen
+// columns more, see dopplerStrips) and the windows' columns either side,
+// rounded up for the sixteen-lane stores.
+constexpr size_t kDopplerStripStride = (kDopplerStrip + 15 + 2 * kMaxDopplerRadius + 15) / 16 * 16 + 16;
 
 struct DopplerParams
 {
@@ -933,98 +944,108 @@ MP_MORPH_AVX512 void dopplerPrepareRow(const uint16_t* in, int width, const MP_r
     }
 }
 
-// The window's rows as the ring holds them (rows ya .. yb, four planes `stride` apart).
-struct DopplerRingRows
+// The window's rows read from the source, with the plane values the prepared
+// rows hold (the columns near the sides, which may wrap around the picture).
+struct DopplerSourceRows
 {
-    float* const* ring;
-    int ya;
-    size_t stride;
-    int lum(int yy, int xx) const { return int(ring[yy - ya][3 * stride + size_t(xx)]); }
-    float channel(int yy, int xx, int k) const { return ring[yy - ya][size_t(k) * stride + size_t(xx)]; }
+    const MP_FramePass& frame;
+    const MP_rows3::LumPlaneWeights& weights;
+    int lum(int yy, int xx) const { return weights.of(frame.srcRow(yy) + 3 * size_t(xx)); }
+    float channel(int yy, int xx, int k) const { return float(frame.srcRow(yy)[3 * size_t(xx) + size_t(k)]); }
 };
 
-// `Vectors` x 16 inner pixels of row y from column x on (windows inside the
-// picture's columns) from the prepared rows ring[0 .. yb - ya]. The vectors'
-// sums are independent chains side by side.
-template <int Vectors>
+// Sixteen inner pixels of each of the `Rows` rows y .. y + Rows - 1 from column
+// x on (windows inside the picture's columns) from the prepared rows ring[0 ..
+// yb - ya], ya the first row of the upper row's window and yb the last of the
+// lower row's. Each prepared vector is loaded once for every row whose window
+// holds it (most of the window's rows are shared by neighbouring rows); every
+// pixel still takes its cells row by row and column by column, so its sums are
+// the one-row rule's. The rows' sums are independent chains side by side.
+template <int Rows>
 MP_MORPH_AVX512 inline void dopplerVectorsAvx512(const DopplerTaskVariables& v, const MP_Params* p, int y, int ya,
-                                                 int yb, float* const* ring, size_t stride, int x, uint16_t* out,
-                                                 const uint16_t* ahead)
+                                                 int yb, float* const* ring, size_t stride, int origin, int x,
+                                                 uint16_t* const* out, const uint16_t* const* ahead)
 {
-    if (ahead)
-        for (int k = 0; k < 6 * 16 * Vectors; k += 64)
-            _mm_prefetch(reinterpret_cast<const char*>(ahead + 3 * size_t(x)) + k, _MM_HINT_T1);
+    for (int j = 0; j < Rows; ++j)
+        if (ahead[j])
+            for (int k = 0; k < 6 * 16; k += 64)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead[j] + 3 * size_t(x)) + k, _MM_HINT_T1);
     const int r = v.r;
     const __m512 unit = _mm512_set1_ps(MP_UNIT), lumr = _mm512_set1_ps(p->lumr), lumg = _mm512_set1_ps(p->lumg),
                  lumb = _mm512_set1_ps(p->lumb), zero = _mm512_setzero_ps(), top = _mm512_set1_ps(65535.0f),
                  one = _mm512_set1_ps(1.0f);
-    const float* centre = ring[y - ya];
-    __m512 Cr[Vectors], Cg[Vectors], Cb[Vectors], Jf[Vectors], S[Vectors], S0[Vectors], S1[Vectors], S2[Vectors];
-    __m512i J[Vectors];
-    for (int k = 0; k < Vectors; ++k) {
-        const int at = x + 16 * k;
-        Cr[k] = _mm512_loadu_ps(centre + at);
-        Cg[k] = _mm512_loadu_ps(centre + stride + at);
-        Cb[k] = _mm512_loadu_ps(centre + 2 * stride + at);
-        const __m512 l = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lumr, _mm512_mul_ps(Cr[k], unit)),
-                                                     _mm512_mul_ps(lumg, _mm512_mul_ps(Cg[k], unit))),
-                                       _mm512_mul_ps(lumb, _mm512_mul_ps(Cb[k], unit)));
-        J[k] = truncate16(limit16(_mm512_mul_ps(top, l)));
-        Jf[k] = toFloat16(J[k]);
-        S[k] = S0[k] = S1[k] = S2[k] = zero;
+    __m512 Cr[Rows], Cg[Rows], Cb[Rows], Jf[Rows], S[Rows], S0[Rows], S1[Rows], S2[Rows];
+    __m512i J[Rows];
+    for (int j = 0; j < Rows; ++j) {
+        const float* centre = ring[y + j - ya] + (x - origin);
+        Cr[j] = _mm512_loadu_ps(centre);
+        Cg[j] = _mm512_loadu_ps(centre + stride);
+        Cb[j] = _mm512_loadu_ps(centre + 2 * stride);
+        const __m512 l = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lumr, _mm512_mul_ps(Cr[j], unit)),
+                                                     _mm512_mul_ps(lumg, _mm512_mul_ps(Cg[j], unit))),
+                                       _mm512_mul_ps(lumb, _mm512_mul_ps(Cb[j], unit)));
+        J[j] = truncate16(limit16(_mm512_mul_ps(top, l)));
+        Jf[j] = toFloat16(J[j]);
+        S[j] = S0[j] = S1[j] = S2[j] = zero;
     }
     for (int yy = ya; yy <= yb; ++yy) {
-        const float* row = ring[yy - ya];
-        const float* T = v.T + (yy - y + kMaxDopplerRadius) * kDopplerTable + kMaxDopplerRadius;
+        const float* row = ring[yy - ya] + (x - origin);
+        // The rows whose windows hold row yy: j0 .. j1.
+        const int j0 = MP_imax(0, yy - y - r), j1 = MP_imin(Rows - 1, yy - y + r);
+        const float* T[Rows];
+        for (int j = 0; j < Rows; ++j)
+            T[j] = v.T + (yy - y - j + kMaxDopplerRadius) * kDopplerTable + kMaxDopplerRadius;
         for (int dx = -r; dx <= r; ++dx) {
-            const __m512 t = _mm512_set1_ps(T[dx]);
-            for (int k = 0; k < Vectors; ++k) {
-                const int at = x + 16 * k + dx;
-                const __m512 d = _mm512_abs_ps(_mm512_sub_ps(_mm512_loadu_ps(row + 3 * stride + at), Jf[k]));
-                const __m512 q = _mm512_mul_ps(d, t);
-                S[k] = _mm512_add_ps(S[k], q);
-                S0[k] = _mm512_add_ps(S0[k], _mm512_mul_ps(_mm512_loadu_ps(row + at), q));
-                S1[k] = _mm512_add_ps(S1[k], _mm512_mul_ps(_mm512_loadu_ps(row + stride + at), q));
-                S2[k] = _mm512_add_ps(S2[k], _mm512_mul_ps(_mm512_loadu_ps(row + 2 * stride + at), q));
+            const int at = dx;
+            const __m512 L = _mm512_loadu_ps(row + 3 * stride + at), R = _mm512_loadu_ps(row + at),
+                         G = _mm512_loadu_ps(row + stride + at), B = _mm512_loadu_ps(row + 2 * stride + at);
+            for (int j = 0; j < Rows; ++j) {
+                if (j < j0 || j > j1)
+                    continue;
+                const __m512 q = _mm512_mul_ps(_mm512_abs_ps(_mm512_sub_ps(L, Jf[j])), _mm512_set1_ps(T[j][dx]));
+                S[j] = _mm512_add_ps(S[j], q);
+                S0[j] = _mm512_add_ps(S0[j], _mm512_mul_ps(R, q));
+                S1[j] = _mm512_add_ps(S1[j], _mm512_mul_ps(G, q));
+                S2[j] = _mm512_add_ps(S2[j], _mm512_mul_ps(B, q));
             }
         }
     }
-    for (int k = 0; k < Vectors; ++k) {
-        const __m512 f = _mm512_div_ps(unit, S[k]);
-        const __mmask16 any = _mm512_cmp_ps_mask(S[k], zero, _CMP_GT_OQ);
-        const __m512 N = v.flat ? _mm512_set1_ps(MP_temp2_table[0]) : table16(J[k], MP_temp2_table);
+    for (int j = 0; j < Rows; ++j) {
+        const __m512 f = _mm512_div_ps(unit, S[j]);
+        const __mmask16 any = _mm512_cmp_ps_mask(S[j], zero, _CMP_GT_OQ);
+        const __m512 N = v.flat ? _mm512_set1_ps(MP_temp2_table[0]) : table16(J[j], MP_temp2_table);
         const __m512 keep = _mm512_sub_ps(one, N);
-        const __m512 C[3] = {_mm512_mul_ps(Cr[k], unit), _mm512_mul_ps(Cg[k], unit), _mm512_mul_ps(Cb[k], unit)};
-        const __m512 sums[3] = {S0[k], S1[k], S2[k]};
+        const __m512 C[3] = {_mm512_mul_ps(Cr[j], unit), _mm512_mul_ps(Cg[j], unit), _mm512_mul_ps(Cb[j], unit)};
+        const __m512 sums[3] = {S0[j], S1[j], S2[j]};
         __m512 e[3];
         for (int c = 0; c < 3; ++c) {
             const __m512 m = _mm512_mask_blend_ps(any, C[c], _mm512_mul_ps(sums[c], f));
             e[c] = _mm512_mul_ps(top, _mm512_add_ps(_mm512_mul_ps(C[c], keep), _mm512_mul_ps(m, N)));
         }
-        morphStore48(out + 3 * size_t(x + 16 * k), e[0], e[1], e[2], 16);
+        morphStore48(out[j] + 3 * size_t(x), e[0], e[1], e[2], 16);
     }
 }
 
-// Inner columns [x0, x1) of row y (windows inside the picture's columns) from
-// the prepared rows ring[0 .. yb - ya]; every column when there are sixteen or
-// more of them (the last block of sixteen overlaps the one before it and
-// stores the same values again), else none. Returns the first column left.
-// `ahead`, when not null, is the source row prepared next: fetched into the
+// Inner columns [x0, x1) of the rows y .. y + Rows - 1 (windows inside the
+// picture's columns, x1 - x0 at least 16) from the prepared rows ring[0 .. yb -
+// ya], whose index 0 is column `origin`: sixteen at a time, the last block of
+// sixteen overlapping the one before it and storing the same values again.
+// `ahead[j]`, when not null, is a source row prepared next: fetched into the
 // cache meanwhile.
-MP_MORPH_AVX512 int dopplerInnerAvx512(const DopplerTaskVariables& v, const MP_Params* p, int y, int ya, int yb,
-                                       float* const* ring, size_t stride, int x0, int x1, const uint16_t* ahead)
+template <int Rows>
+MP_MORPH_AVX512 void dopplerInnerAvx512(const DopplerTaskVariables& v, const MP_Params* p, int y, int ya, int yb,
+                                        float* const* ring, size_t stride, int origin, int x0, int x1,
+                                        const uint16_t* const* ahead)
 {
-    uint16_t* out = v.frame.dstRow(y);
-    if (x1 - x0 < 16)
-        return x0;
+    uint16_t* out[Rows];
+    const uint16_t* none[Rows];
+    for (int j = 0; j < Rows; ++j)
+        out[j] = v.frame.dstRow(y + j), none[j] = nullptr;
     int x = x0;
-    for (; x + 32 <= x1; x += 32)
-        dopplerVectorsAvx512<2>(v, p, y, ya, yb, ring, stride, x, out, ahead);
+    for (; x + 16 <= x1; x += 16)
+        dopplerVectorsAvx512<Rows>(v, p, y, ya, yb, ring, stride, origin, x, out, ahead);
     if (x < x1)
-        dopplerVectorsAvx512<1>(v, p, y, ya, yb, ring, stride, MP_imin(x, x1 - 16), out, nullptr);
-    if (x + 16 < x1)
-        dopplerVectorsAvx512<1>(v, p, y, ya, yb, ring, stride, x1 - 16, out, nullptr);
-    return x1;
+        dopplerVectorsAvx512<Rows>(v, p, y, ya, yb, ring, stride, origin, x1 - 16, out, none);
 }
 #endif
 
@@ -1553,31 +1574,50 @@ void MP_Task_calcPixelDopplerReduced(TaskFuncParams t)
             std::this_thread::yield();
             block = static_cast<float*>(v.rings->claim());
         }
-        const size_t stride = morphStride(width);
-        const int ringRows = 2 * v.r + 1;
+        const size_t stride = kDopplerStripStride;
+        const int ringRows = dopplerRingRows(v.r), height = v.frame.height;
         const MP_rows3::LumPlaneWeights weights = MP_rows3::LumPlaneWeights::of(p);
         const auto slot = [&](int row) { return block + size_t(row % ringRows) * 4 * stride; };
-        const auto prepare = [&](int row) {
-            float* s = slot(row);
-            dopplerPrepareRow(v.frame.srcRow(row), width, weights, s, s + stride, s + 2 * stride, s + 3 * stride);
+        // Strips of kDopplerStrip inner columns, the last one taking a rest
+        // below sixteen columns; none when there are fewer than sixteen.
+        const int innerEnd = inner1 - inner0 >= 16 ? inner1 : inner0;
+        for (int sx0 = inner0; sx0 < innerEnd;) {
+            const int sx1 = innerEnd - sx0 < kDopplerStrip + 16 ? innerEnd : sx0 + kDopplerStrip;
+            const int origin = sx0 - v.r, columns = sx1 - sx0 + 2 * v.r;
+            int prepared = MP_imax(first - v.r, 0); // rows below this one are in the ring
+            for (int y = first; y < end; y += kDopplerRows) {
+                const int rows = MP_imin(kDopplerRows, end - y);
+                // The window rows of the group: ya .. yb, all prepared; the
+                // ring's slots they take held rows above ya.
+                const int ya = MP_imax(0, y - v.r), yb = MP_imin(height - 1, y + rows - 1 + v.r);
+                for (; prepared <= yb; ++prepared) {
+                    float* s = slot(prepared);
+                    dopplerPrepareRow(v.frame.srcRow(prepared) + 3 * size_t(origin), columns, weights, s, s + stride,
+                                      s + 2 * stride, s + 3 * stride);
+                }
+                float* ring[kDopplerTable + kDopplerRows];
+                for (int row = ya; row <= yb; ++row)
+                    ring[row - ya] = slot(row);
+                const uint16_t* ahead[kDopplerRows];
+                for (int j = 0; j < kDopplerRows; ++j)
+                    ahead[j] = yb + 1 + j < height && j < rows ? v.frame.srcRow(yb + 1 + j) : nullptr;
+                switch (rows) {
+                case 4: dopplerInnerAvx512<4>(v, p, y, ya, yb, ring, stride, origin, sx0, sx1, ahead); break;
+                case 3: dopplerInnerAvx512<3>(v, p, y, ya, yb, ring, stride, origin, sx0, sx1, ahead); break;
+                case 2: dopplerInnerAvx512<2>(v, p, y, ya, yb, ring, stride, origin, sx0, sx1, ahead); break;
+                default: dopplerInnerAvx512<1>(v, p, y, ya, yb, ring, stride, origin, sx0, sx1, ahead); break;
+                }
+            }
+            sx0 = sx1;
+        }
+        // The columns near the sides from the source.
+        const DopplerSourceRows source{v.frame, weights};
+        const auto fromSource = [&](int xx, int yy, const MP_float3& c) {
+            return dopplerPixel(v, p, panorama, xx, yy, c, source);
         };
-        for (int row = MP_imax(first - v.r, 0); row < MP_imin(first + v.r, v.frame.height); ++row)
-            prepare(row);
         for (int y = first; y < end; ++y) {
-            if (y + v.r < v.frame.height)
-                prepare(y + v.r);
-            const int ya = MP_imax(0, y - v.r), yb = MP_imin(v.frame.height - 1, y + v.r);
-            float* ring[kDopplerTable];
-            for (int row = ya; row <= yb; ++row)
-                ring[row - ya] = slot(row);
-            const DopplerRingRows rows{ring, ya, stride};
-            const auto fromRing = [&](int x, int yy, const MP_float3& c) {
-                return dopplerPixel(v, p, panorama, x, yy, c, rows);
-            };
-            const uint16_t* ahead = y + v.r + 1 < v.frame.height ? v.frame.srcRow(y + v.r + 1) : nullptr;
-            const int x = dopplerInnerAvx512(v, p, y, ya, yb, ring, stride, inner0, inner1, ahead);
-            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, inner0, fromRing);
-            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, x, width, fromRing);
+            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, 0, inner0, fromSource);
+            MP_FrameReducedPixels<MP_ScaleUnit>(v.frame, y, innerEnd, width, fromSource);
         }
         v.rings->release(block);
         return;
@@ -1619,7 +1659,8 @@ int MP_calcPixelDoppler(int width, int height, void* src, void* dst, int, int, M
     const bool wide512 = false;
 #endif
     MP_Owned plane;
-    if (wide512 ? !rings.allocate(MP_idealThreadCount + 1, size_t(2 * d.r + 1) * 4 * morphStride(width) * sizeof(float))
+    if (wide512 ? !rings.allocate(MP_idealThreadCount + 1,
+                                  size_t(dopplerRingRows(d.r)) * 4 * kDopplerStripStride * sizeof(float))
                 : !(plane.p = MP_AllocLarge(size_t(planeBytes))))
         return -1;
     DopplerTaskVariables& v = DopplerTaskParamsV;

@@ -544,21 +544,24 @@ TEST_F(MorphologyTest, DopplerFlatCurveGivesThePlainBytes)
     MP_SetInstructionLimit(before);
 }
 
-// The AVX-512 rows run the inner columns thirty-two and sixteen at a time, the
-// last sixteen overlapping the block before them, and take the columns near
-// the sides from the same prepared rows: inner spans just below, at and above
-// those widths, clipped and wrapped, at radius 1 and 3, on rows split into
-// several ranges, and on a picture tall enough for several chunks of ranges.
+// The AVX-512 rows run the inner columns sixteen at a time, the last sixteen
+// overlapping the block before them, in strips of 256 columns (the last one
+// taking a rest below sixteen), four rows at a time sharing their windows'
+// rows, and take the columns near the sides from the source: inner spans just
+// below, at and above those widths, clipped and wrapped, at radius 1, 3 and
+// 10, on rows split into several ranges (groups of one to four rows), and on a
+// picture tall enough for several chunks of ranges.
 TEST_F(MorphologyTest, DopplerVectorBlocksGiveThePlainBytes)
 {
     const int before = MP_SetInstructionLimit(3);
     const drivercheck::Driver d{"MP_calcPixelDoppler", 3, 4, nullptr};
-    for (float s0 : {0.0f, 0.223f}) {
-        const int r = s0 > 0.0f ? 3 : 1;
+    for (float s0 : {0.0f, 0.223f, 1.0f}) {
+        const int r = int(9.0f * s0 + 1.01f);
         struct Span
         {
             int inner, h;
-        } const spans[] = {{15, 23}, {16, 23}, {17, 23}, {31, 23}, {32, 23}, {33, 23}, {47, 23}, {50, 23}, {33, 293}};
+        } const spans[] = {{15, 23}, {16, 23}, {17, 23}, {31, 23}, {32, 23}, {33, 23}, {47, 23}, {50, 23},
+                           {33, 293}, {271, 6}, {272, 5}, {290, 7}, {529, 2}};
         for (const Span& z : spans)
             for (int pano : {0, 1}) {
                 MP_UI_SetPanoramaMode(pano);
