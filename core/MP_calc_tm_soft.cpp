@@ -236,6 +236,60 @@ MP_PIXEL_LANES inline __m256 mix8(__m256 c, __m256 keep, __m256 e, __m256 w)
     return _mm256_add_ps(_mm256_mul_ps(c, keep), _mm256_mul_ps(e, w));
 }
 
+// --- The same on sixteen pixels (AVX-512) ---------------------------------------------------
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// lumOf8 on sixteen pixels.
+MP_PIXEL_LANES512 inline __m512 lumOf16(const __m512 (&p)[3], const MP_SoftTaskVariables& v, const MP_Params* params,
+                                        bool adaptive, int x, int y)
+{
+    if (adaptive) {
+        __m512 w[3];
+        MP_LanesAvx512::loadFloats16(w, v.colmap + (size_t(y) * size_t(v.width) + size_t(x)) * 3);
+        const __m512 u = _mm512_set1_ps(c15);
+        return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(w[0], u), p[0]),
+                                           _mm512_mul_ps(_mm512_mul_ps(w[1], u), p[1])),
+                             _mm512_mul_ps(_mm512_mul_ps(w[2], u), p[2]));
+    }
+    return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(params->lumr), p[0]),
+                                       _mm512_mul_ps(_mm512_set1_ps(params->lumg), p[1])),
+                         _mm512_mul_ps(_mm512_set1_ps(params->lumb), p[2]));
+}
+
+// planeAt8 on pixels x .. x + 15.
+MP_PIXEL_LANES512 inline __m512 planeAt16(const MP_SoftTaskVariables& v, int x, int y)
+{
+    const __m256i q =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v.plane + size_t(y) * size_t(v.width) + size_t(x)));
+    return _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_cvtepi16_epi32(q)), _mm512_set1_ps(c15));
+}
+
+// maskAt8 on sixteen lanes.
+MP_PIXEL_LANES512 inline __m512 maskAt16(__m512 i)
+{
+    return MP_LanesAvx512::gather16(MP_temp2_table,
+                                    _mm512_and_si512(_mm512_cvttps_epi32(i), _mm512_set1_epi32(0xFFFF)));
+}
+
+MP_PIXEL_LANES512 inline __m512 overlay16(__m512 y, __m512 a)
+{
+    const __m512 one = _mm512_set1_ps(1.0f), two = _mm512_set1_ps(2.0f);
+    const __m512 low = _mm512_mul_ps(_mm512_mul_ps(two, y), a);
+    const __m512 high = _mm512_sub_ps(one, _mm512_mul_ps(_mm512_mul_ps(two, _mm512_sub_ps(one, y)), _mm512_sub_ps(one, a)));
+    return _mm512_mask_blend_ps(_mm512_cmp_ps_mask(y, _mm512_set1_ps(0.5f), _CMP_LT_OQ), high, low);
+}
+
+// MP_Max8 on sixteen lanes: a >= b ? a : b.
+MP_PIXEL_LANES512 inline __m512 max16(__m512 a, __m512 b)
+{
+    return _mm512_mask_blend_ps(_mm512_cmp_ps_mask(a, b, _CMP_GE_OQ), b, a);
+}
+
+#pragma GCC diagnostic pop
+
 // The full step: the per-pixel result of soft contrast or soft detail on 0..1
 // channels; the frame adds layer blend and selective mask.
 template <bool Contrast>
@@ -343,6 +397,33 @@ struct SoftRawStep
             f = _mm256_add_ps(_mm256_sub_ps(one, m), _mm256_mul_ps(k, m));
         }
         d = {MP_Limit8(_mm256_mul_ps(s.r, f)), MP_Limit8(_mm256_mul_ps(s.g, f)), MP_Limit8(_mm256_mul_ps(s.b, f))};
+    }
+
+    // lanes on sixteen pixels x .. x + 15 of row y, read from s: the same steps in the same order.
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const
+    {
+        __m512 p[3];
+        MP_LanesAvx512::loadFloats16(p, s);
+        const __m512 one = _mm512_set1_ps(1.0f);
+        const __m512 Y16 = lumOf16(p, v, params, adaptive, x, y);
+        const __m512 a = planeAt16(v, x, y);
+        __m512 f;
+        if constexpr (Contrast) {
+            const __m512 Y = _mm512_mul_ps(Y16, _mm512_set1_ps(c16));
+            const __m512 m = maskAt16(_mm512_mul_ps(Y, _mm512_set1_ps(65535.0f)));
+            const __m512 q = _mm512_div_ps(_mm512_mul_ps(overlay16(Y, a), _mm512_set1_ps(as)),
+                                           _mm512_add_ps(_mm512_set1_ps(0.001f), Y));
+            const __m512 k = max16(_mm512_setzero_ps(), _mm512_add_ps(q, _mm512_set1_ps(1.0f - as)));
+            f = _mm512_add_ps(_mm512_sub_ps(one, m), _mm512_mul_ps(m, k));
+        } else {
+            const __m512 m = maskAt16(Y16);
+            const __m512 root = _mm512_sqrt_ps(
+                _mm512_div_ps(_mm512_mul_ps(Y16, _mm512_set1_ps(c16)), _mm512_add_ps(a, _mm512_set1_ps(0.001f))));
+            const __m512 k = _mm512_add_ps(_mm512_mul_ps(root, _mm512_set1_ps(amount)), _mm512_set1_ps(1.0f - amount));
+            f = _mm512_add_ps(_mm512_sub_ps(one, m), _mm512_mul_ps(k, m));
+        }
+        for (int c = 0; c < 3; ++c)
+            d[c] = MP_LanesAvx512::limit16(_mm512_mul_ps(p[c], f));
     }
 };
 

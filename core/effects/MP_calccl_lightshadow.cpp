@@ -544,30 +544,81 @@ MP_PIXEL_LANES inline __m256i flattenMergeChannel8(__m256i s, __m256i m, __m256i
     return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(mixed, A), _mm256_mullo_epi32(s, B)), 14);
 }
 
+// The merge of pixels x .. x + 7 of the row starting at pixel `at`.
+MP_PIXEL_LANES inline void flattenMerge8(const FlattenTaskVariables& v, size_t at, int x)
+{
+    const __m256i one14 = _mm256_set1_epi32(16384);
+    MP_Lanes3 src, copy;
+    MP_LoadPixels8(src, v.src + (at + size_t(x)) * 3);
+    MP_LoadPixels8(copy, v.copy + (at + size_t(x)) * 3);
+    const __m256i grey = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.grey + at + size_t(x))));
+    const __m256i flat = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.flat + at + size_t(x))));
+    const __m256i weight = MP_GatherInt8(MP_itemp_table, grey);
+    const __m256i keep = _mm256_sub_epi32(one14, weight);
+    const __m256i A = _mm256_srli_epi32(flat, 2), B = _mm256_sub_epi32(one14, A);
+    const MP_LanesInt3 out{
+        flattenMergeChannel8(_mm256_cvttps_epi32(src.r), _mm256_cvttps_epi32(copy.r), keep, weight, A, B),
+        flattenMergeChannel8(_mm256_cvttps_epi32(src.g), _mm256_cvttps_epi32(copy.g), keep, weight, A, B),
+        flattenMergeChannel8(_mm256_cvttps_epi32(src.b), _mm256_cvttps_epi32(copy.b), keep, weight, A, B)};
+    MP_StorePixels8(v.copy + (at + size_t(x)) * 3, out);
+}
+
 MP_PIXEL_LANES_ENTRY void flattenMergeRowsAvx2(const FlattenTaskVariables& v, int first, int end)
 {
     const int groups = v.width & ~7;
-    const __m256i one14 = _mm256_set1_epi32(16384);
     for (int y = first; y < end; ++y) {
         const size_t at = size_t(y) * size_t(v.width);
-        for (int x = 0; x < groups; x += 8) {
-            MP_Lanes3 src, copy;
-            MP_LoadPixels8(src, v.src + (at + size_t(x)) * 3);
-            MP_LoadPixels8(copy, v.copy + (at + size_t(x)) * 3);
-            const __m256i grey = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.grey + at + size_t(x))));
-            const __m256i flat = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.flat + at + size_t(x))));
-            const __m256i weight = MP_GatherInt8(MP_itemp_table, grey);
-            const __m256i keep = _mm256_sub_epi32(one14, weight);
-            const __m256i A = _mm256_srli_epi32(flat, 2), B = _mm256_sub_epi32(one14, A);
-            const MP_LanesInt3 out{
-                flattenMergeChannel8(_mm256_cvttps_epi32(src.r), _mm256_cvttps_epi32(copy.r), keep, weight, A, B),
-                flattenMergeChannel8(_mm256_cvttps_epi32(src.g), _mm256_cvttps_epi32(copy.g), keep, weight, A, B),
-                flattenMergeChannel8(_mm256_cvttps_epi32(src.b), _mm256_cvttps_epi32(copy.b), keep, weight, A, B)};
-            MP_StorePixels8(v.copy + (at + size_t(x)) * 3, out);
-        }
+        for (int x = 0; x < groups; x += 8)
+            flattenMerge8(v, at, x);
         flattenMergePixels(v, y, groups, v.width);
     }
 }
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// flattenMergeChannel8 on sixteen lanes (the same 32-bit integer steps).
+MP_FLATNESS_AVX512 inline __m512i flattenMergeChannel16(__m512i s, __m512i m, __m512i keep, __m512i weight, __m512i A,
+                                                        __m512i B)
+{
+    const __m512i curve = MP_LanesAvx512::gatherInt16(MP_itemp2_table, m);
+    const __m512i mixed =
+        _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(keep, s), _mm512_mullo_epi32(weight, curve)), 14);
+    return _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(mixed, A), _mm512_mullo_epi32(s, B)), 14);
+}
+
+// The merge sixteen pixels at a time, then at most one group of eight, the rest one by one.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten)) void
+flattenMergeRowsAvx512(const FlattenTaskVariables& v, int first, int end)
+{
+    const __m512i one14 = _mm512_set1_epi32(16384);
+    for (int y = first; y < end; ++y) {
+        const size_t at = size_t(y) * size_t(v.width);
+        int x = 0;
+        for (; x + 16 <= v.width; x += 16) {
+            __m512i src[3], copy[3], out[3];
+            MP_LanesAvx512::loadPixels16(src, v.src + (at + size_t(x)) * 3);
+            MP_LanesAvx512::loadPixels16(copy, v.copy + (at + size_t(x)) * 3);
+            const __m512i grey =
+                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(v.grey + at + size_t(x))));
+            const __m512i flat =
+                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(v.flat + at + size_t(x))));
+            const __m512i weight = MP_LanesAvx512::gatherInt16(MP_itemp_table, grey);
+            const __m512i keep = _mm512_sub_epi32(one14, weight);
+            const __m512i A = _mm512_srli_epi32(flat, 2), B = _mm512_sub_epi32(one14, A);
+            for (int c = 0; c < 3; ++c)
+                out[c] = flattenMergeChannel16(src[c], copy[c], keep, weight, A, B);
+            MP_LanesAvx512::storePixels16(v.copy + (at + size_t(x)) * 3, out);
+        }
+        if (x + 8 <= v.width) {
+            flattenMerge8(v, at, x);
+            x += 8;
+        }
+        flattenMergePixels(v, y, x, v.width);
+    }
+}
+#pragma GCC diagnostic pop
 
 // Whether the merge's tables allow the 32-bit lanes: weights 0..16384, the
 // gamma curve 0..65535 (values beyond the sliders may leave these ranges).
@@ -583,7 +634,10 @@ void flattenMergeRows(const TaskFuncParams& t)
 {
     const FlattenTaskVariables& v = *MP_TaskVariables<FlattenTaskVariables>(t);
     if (v.mergeLanes) {
-        flattenMergeRowsAvx2(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
+        if (MP_UseAvx512())
+            flattenMergeRowsAvx512(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
+        else
+            flattenMergeRowsAvx2(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
         return;
     }
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)

@@ -100,6 +100,65 @@ MP_PIXEL_LANES inline void gainedMix8(MP_Lanes3& e, const MP_Lanes3& v, __m256 G
     e = {gainedChannel8(v.r, G, w), gainedChannel8(v.g, G, w), gainedChannel8(v.b, G, w)};
 }
 
+// --- The same on sixteen pixels (AVX-512) -----------------------------------------------------
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+MP_PIXEL_LANES512 inline __m512 set16(float x) { return _mm512_set1_ps(x); }
+
+// MP_Min8 and MP_Max8 on sixteen lanes: a <= b ? a : b and a >= b ? a : b.
+MP_PIXEL_LANES512 inline __m512 min16(__m512 a, __m512 b)
+{
+    return _mm512_mask_blend_ps(_mm512_cmp_ps_mask(a, b, _CMP_LE_OQ), b, a);
+}
+MP_PIXEL_LANES512 inline __m512 max16(__m512 a, __m512 b)
+{
+    return _mm512_mask_blend_ps(_mm512_cmp_ps_mask(a, b, _CMP_GE_OQ), b, a);
+}
+
+MP_PIXEL_LANES512 inline __m512 curveAt16(__m512 Y)
+{
+    const __m512i i = _mm512_cvttps_epi32(_mm512_mul_ps(set16(65535.0f), Y));
+    return MP_LanesAvx512::gather16(MP_temp2_table, _mm512_and_si512(i, _mm512_set1_epi32(0xFFFF)));
+}
+
+MP_PIXEL_LANES512 inline __m512 planeAt16(const SoftPlaneTaskVariables& v, int x, int y)
+{
+    const int16_t* q = v.plane + size_t(y) * size_t(v.frame.width) + size_t(x);
+    const __m512i p = _mm512_cvtepi16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)));
+    return _mm512_mul_ps(_mm512_cvtepi32_ps(p), set16(kPlaneUnit));
+}
+
+MP_PIXEL_LANES512 inline __m512 overlayGain16(__m512 Y, __m512 q, float a)
+{
+    const __m512 one = set16(1.0f);
+    const __m512 low = _mm512_mul_ps(_mm512_mul_ps(set16(2.0f), Y), q);
+    const __m512 high =
+        _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(_mm512_sub_ps(one, Y), set16(-2.0f)), _mm512_sub_ps(one, q)), one);
+    const __m512 o = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(Y, set16(0.5f), _CMP_LT_OQ), high, low);
+    const __m512 g =
+        _mm512_add_ps(_mm512_mul_ps(_mm512_div_ps(o, _mm512_add_ps(Y, set16(0.001f))), set16(a)), set16(1.0f - a));
+    return max16(_mm512_setzero_ps(), g);
+}
+
+MP_PIXEL_LANES512 inline __m512 gainedChannel16(__m512 c, __m512 G, __m512 w)
+{
+    return _mm512_add_ps(_mm512_mul_ps(c, _mm512_sub_ps(set16(1.0f), w)),
+                         _mm512_mul_ps(min16(set16(1.0f), _mm512_mul_ps(G, c)), w));
+}
+
+// Sixteen pixels from s on the reduced frame's 0..1 scale (MP_ScaleUnit).
+MP_PIXEL_LANES512 inline void loadUnits16(__m512 (&p)[3], const uint16_t* s)
+{
+    MP_LanesAvx512::loadFloats16(p, s);
+    for (__m512& c : p)
+        c = _mm512_mul_ps(c, set16(MP_UNIT));
+}
+
+#pragma GCC diagnostic pop
+
 // Blurs the plane in place with kernel size K in P passes (radius K / P); the
 // wrapped form in panorama mode when `panorama` allows it. A radius of 0 leaves
 // the plane as it is.
@@ -291,6 +350,22 @@ struct ContourStep
     }
 };
 
+// The reduced task of soft contour: the step on the 0..1 scale and the reduced
+// frame's store, also on sixteen pixels.
+struct ContourRawStep : MP_ReducedRawStep<MP_ScaleUnit, ContourStep>
+{
+    using MP_ReducedRawStep::MP_ReducedRawStep;
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const
+    {
+        __m512 p[3];
+        loadUnits16(p, s);
+        const __m512 Y = _mm512_mul_ps(_mm512_add_ps(_mm512_add_ps(_mm512_add_ps(p[0], p[1]), p[1]), p[2]), set16(0.25f));
+        const __m512 G = overlayGain16(Y, planeAt16(v, x, y), v.a), w = curveAt16(Y);
+        for (int c = 0; c < 3; ++c)
+            d[c] = MP_LanesAvx512::storeUnit16(gainedChannel16(p[c], G, w));
+    }
+};
+
 // --- Soft border light --------------------------------------------------------------------------
 
 // Row 0 takes the top value, the last row the bottom value, every other row
@@ -352,6 +427,18 @@ struct BorderRawStep
         const __m256 gain = _mm256_add_ps(_mm256_sub_ps(MP_Set8(1.0f), w),
                                           _mm256_mul_ps(w, overlayGain8(Y, planeAt8(v, at.x, at.y), v.a)));
         d = {MP_Limit8(_mm256_mul_ps(s.r, gain)), MP_Limit8(_mm256_mul_ps(s.g, gain)), MP_Limit8(_mm256_mul_ps(s.b, gain))};
+    }
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const
+    {
+        __m512 p[3];
+        MP_LanesAvx512::loadFloats16(p, s);
+        const __m512 Y =
+            _mm512_mul_ps(_mm512_mul_ps(_mm512_add_ps(_mm512_add_ps(p[0], p[1]), p[2]), set16(0.33333f)), set16(MP_UNIT));
+        const __m512 w = curveAt16(Y);
+        const __m512 gain =
+            _mm512_add_ps(_mm512_sub_ps(set16(1.0f), w), _mm512_mul_ps(w, overlayGain16(Y, planeAt16(v, x, y), v.a)));
+        for (int c = 0; c < 3; ++c)
+            d[c] = MP_LanesAvx512::limit16(_mm512_mul_ps(p[c], gain));
     }
 };
 
@@ -422,6 +509,47 @@ struct LuminanceContrastStep
     }
 };
 
+// The reduced task of luminance contrast, also on sixteen pixels.
+struct LuminanceContrastRawStep : MP_ReducedRawStep<MP_ScaleUnit, LuminanceContrastStep>
+{
+    using MP_ReducedRawStep::MP_ReducedRawStep;
+    // channel on sixteen lanes.
+    MP_PIXEL_LANES512 __m512 channel16(__m512 c, __m512 g, __m512 w) const
+    {
+        const __m512 one = set16(1.0f);
+        const __m512 gc = _mm512_mul_ps(g, c);
+        __m512i t = _mm512_cvttps_epi32(_mm512_mul_ps(set16(65535.0f), gc));
+        t = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(gc, one, _CMP_GT_OQ), t, _mm512_set1_epi32(65535));
+        t = _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(gc, _mm512_setzero_ps(), _CMP_NLT_UQ), t);
+        t = _mm512_and_si512(t, _mm512_set1_epi32(0xFFFF));
+        const __m512 y = _mm512_add_ps(_mm512_mul_ps(c, _mm512_sub_ps(one, w)),
+                                       _mm512_mul_ps(w, MP_LanesAvx512::gather16(MP_temp_table, t)));
+        return _mm512_add_ps(_mm512_mul_ps(set16(1.0f - v.screen), c),
+                             _mm512_mul_ps(set16(v.screen),
+                                           _mm512_sub_ps(one, _mm512_mul_ps(_mm512_sub_ps(one, c), _mm512_sub_ps(one, y)))));
+    }
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const
+    {
+        __m512 p[3];
+        loadUnits16(p, s);
+        __m512 Y;
+        if (v.colmap) {
+            __m512 m[3];
+            MP_LanesAvx512::loadFloats16(m, v.colmap + (size_t(y) * size_t(v.frame.width) + size_t(x)) * 3);
+            const __m512 u = set16(kPlaneUnit);
+            Y = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(m[0], u), p[0]),
+                                            _mm512_mul_ps(_mm512_mul_ps(m[1], u), p[1])),
+                              _mm512_mul_ps(_mm512_mul_ps(m[2], u), p[2]));
+        } else {
+            Y = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(set16(lumr), p[0]), _mm512_mul_ps(set16(lumg), p[1])),
+                              _mm512_mul_ps(set16(lumb), p[2]));
+        }
+        const __m512 g = overlayGain16(Y, planeAt16(v, x, y), v.a), w = curveAt16(Y);
+        for (int c = 0; c < 3; ++c)
+            d[c] = MP_LanesAvx512::storeUnit16(channel16(p[c], g, w));
+    }
+};
+
 LuminanceContrastStep luminanceContrastStep(const SoftPlaneTaskVariables& v, const MP_Params* p)
 {
     return {v, p->lumr, p->lumg, p->lumb};
@@ -452,7 +580,7 @@ void MP_TaskLayer_calcPixelSoftContour(TaskFuncParams t)
 void MP_TaskLayer_calcPixelSoftContourReduced(TaskFuncParams t)
 {
     const SoftPlaneTaskVariables& v = *MP_TaskVariables<SoftPlaneTaskVariables>(t);
-    MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), ContourStep{v});
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), ContourRawStep(ContourStep{v}));
 }
 
 int MP_calcPixelSoftContour(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -551,8 +679,8 @@ void MP_TaskLayer_calcPixelLuminanceContrast(TaskFuncParams t)
 void MP_TaskLayer_calcPixelLuminanceContrastReduced(TaskFuncParams t)
 {
     const SoftPlaneTaskVariables& v = *MP_TaskVariables<SoftPlaneTaskVariables>(t);
-    MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                             luminanceContrastStep(v, MP_TaskKernelParams(t)));
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
+                         LuminanceContrastRawStep(luminanceContrastStep(v, MP_TaskKernelParams(t))));
 }
 
 int MP_calcPixelLuminanceContrast(int width, int height, void* src, void* dst, int srcBytesPerPixel,

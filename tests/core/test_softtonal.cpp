@@ -4,6 +4,7 @@
 // the plane is not blurred), their worked values and edge cases, and soft
 // detail's reduced clamp.
 
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_tm_iter.h"
 #include "core/effects/MP_calccl_soft.h"
 
@@ -414,14 +415,21 @@ TEST_F(SoftTonalTest, WideFormsGiveThePlainBytes)
                         const MP_Params p = drivercheck::PathParams(d, full);
                         const int before = MP_SetInstructionLimit(0);
                         const auto plain = drivercheck::Run(d, p, src, s.w, s.h, false);
-                        // AVX2 alone and AVX-512 (where the processor has them).
-                        for (int level : {2, 3}) {
-                            MP_SetInstructionLimit(level);
-                            const auto wide = drivercheck::Run(d, p, src, s.w, s.h, false);
-                            EXPECT_TRUE(plain == wide)
-                                << d.kernel << " " << s.w << " x " << s.h << (full ? " full" : " reduced")
-                                << ", panorama " << pano << ", adaptive " << adaptive << ", level " << level;
-                        }
+                        // AVX2 alone and AVX-512 (where the processor has them), the
+                        // groups stored plainly and streamed past the caches (each row's
+                        // first pixels one by one up to dst's first 16 bytes).
+                        const uint64_t streamMin = MP_streamMinBytes;
+                        for (bool streamed : {false, true})
+                            for (int level : {2, 3}) {
+                                MP_SetInstructionLimit(level);
+                                MP_streamMinBytes = streamed ? 0 : streamMin;
+                                const auto wide = drivercheck::Run(d, p, src, s.w, s.h, false);
+                                MP_streamMinBytes = streamMin;
+                                EXPECT_TRUE(plain == wide)
+                                    << d.kernel << " " << s.w << " x " << s.h << (full ? " full" : " reduced")
+                                    << ", panorama " << pano << ", adaptive " << adaptive << ", level " << level
+                                    << (streamed ? ", streamed" : "");
+                            }
                         MP_SetInstructionLimit(before);
                         EXPECT_NE(plain, src) << d.kernel;
                     }
