@@ -374,6 +374,26 @@ template <class V, int Values, int P>
         W[i] = table[index[i]];
 }
 
+#if defined(MP_ROWS3_WIDE)
+// hdWeights sixteen indices at a time through the processor's gather (the
+// same table entries), the rest one by one. (GCC 12 warns of the undefined
+// start value inside the gather's intrinsic itself.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+[[gnu::noinline]] __attribute__((target("avx2,avx512f"))) void hdWeightsGather(const int32_t* index, float* W,
+                                                                             int count)
+{
+    const float* table = MP_temp_table;
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+        _mm512_storeu_ps(W + i, _mm512_i32gather_ps(_mm512_loadu_si512(index + i), table, 4));
+    for (; i < count; ++i)
+        W[i] = table[index[i]];
+}
+#pragma GCC diagnostic pop
+#endif
+
 // The weights of candidate (ox, oy) of the pixels of the box bw x bh from
 // (bx, by) into W (pitch bw).
 template <class V>
@@ -396,6 +416,12 @@ template <class V>
         if (c < bw && bw >= n)
             c = hdDistances<V, 1>(off, toff, d, wk.index, bw - n, bw);
         hdDistances<float, 1>(off, toff, d, wk.index, c, bw);
+#if defined(MP_ROWS3_WIDE)
+        if constexpr (n == 16) {
+            hdWeightsGather(wk.index, W + r * bw, bw);
+            continue;
+        }
+#endif
         hdWeights(wk.index, W + r * bw, bw);
     }
 }
@@ -475,6 +501,15 @@ template <class V, int Values>
             const int bw = cols + std::abs(ox);
             W[count] = wk.kept + keptAt[box] + MP_imax(0, oy) * bw + MP_imax(0, ox);
             wp[count] = bw;
+        } else if (ox == 0 && oy == 0) {
+            // The pixel itself: every difference is 0, so is the distance,
+            // and the weight is the table's first entry everywhere.
+            float* own = wk.weight + size_t(count) * kTilePixels;
+            const float w0 = MP_temp_table[0];
+            for (size_t i = 0; i < area; ++i)
+                own[i] = w0;
+            W[count] = own;
+            wp[count] = cols;
         } else {
             float* own = wk.weight + size_t(count) * kTilePixels;
             hdBoxWeights<V>(off, toff, wk, tile.cmp, width, K, pitch, ox, oy, x0, y0, cols, rows, own);
@@ -848,6 +883,65 @@ int storeLumRow(const HDTaskVariables& v, const float* sw, const float* const* s
     return 0;
 }
 
+// storeChroma for the reduced path without a blend on sixteen pixels of a
+// tile row at a time (columns x0 + 16 j on, row y; channel k's sums at sw[k]
+// and s[k]): each lane takes the scalar single-precision steps in their order,
+// the masking curve's index and MP_StoreUnit the limit of 65535 v as in
+// storeLumLanes. Returns the columns done; the caller stores the rest pixel
+// by pixel.
+#if defined(MP_ROWS3_WIDE)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <bool Sharpen>
+MP_PIXEL_LANES512 int storeChromaLanes(const HDTaskVariables& v, const MP_Params* p, const float* const* sw,
+                                       const float* const* s, int y, int x0, int cols)
+{
+    const size_t w = size_t(v.width);
+    const __m512 one = _mm512_set1_ps(1.0f), scale = _mm512_set1_ps(65535.0f);
+    const __m512 lum[3] = {_mm512_set1_ps(p->lumr), _mm512_set1_ps(p->lumg), _mm512_set1_ps(p->lumb)};
+    const float* curve = MP_temp2_table;
+    int c = 0;
+    for (; c + 16 <= cols; c += 16) {
+        const size_t i = size_t(y) * w + size_t(x0 + c);
+        __m512 own[3];
+        for (int k = 0; k < 3; ++k)
+            own[k] = _mm512_loadu_ps(v.colour[k] + i);
+        const __m512 Y = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lum[0], own[0]), _mm512_mul_ps(lum[1], own[1])),
+                                       _mm512_mul_ps(lum[2], own[2]));
+        alignas(64) int32_t index[16];
+        _mm512_store_si512(index, MP_LanesAvx512::limit16(_mm512_mul_ps(scale, Y)));
+        alignas(64) float curveAt[16];
+        for (int l = 0; l < 16; ++l)
+            curveAt[l] = curve[index[l]];
+        const __m512 m = _mm512_load_ps(curveAt), keep = _mm512_sub_ps(one, m);
+        __m512i out[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m512 F = _mm512_div_ps(_mm512_loadu_ps(s[k] + c), _mm512_loadu_ps(sw[k] + c));
+            const __m512 mixed = Sharpen ? _mm512_sub_ps(_mm512_add_ps(own[k], own[k]), F) : F;
+            const __m512 e = _mm512_add_ps(_mm512_mul_ps(own[k], keep), _mm512_mul_ps(mixed, m));
+            out[k] = MP_LanesAvx512::limit16(_mm512_mul_ps(scale, e));
+        }
+        MP_LanesAvx512::storePixels16(v.dst + i * 3, out);
+    }
+    return c;
+}
+#pragma GCC diagnostic pop
+#endif
+
+// The sixteen-lane chrominance store of a tile row where the processor has it
+// (reduced path, no blend), else none: the columns done.
+template <bool Sharpen>
+int storeChromaRow(const HDTaskVariables& v, const MP_Params* p, const float* const* sw, const float* const* s,
+                   int y, int x0, int cols)
+{
+#if defined(MP_ROWS3_WIDE)
+    if (MP_UseAvx512() && !v.blend)
+        return storeChromaLanes<Sharpen>(v, p, sw, s, y, x0, cols);
+#endif
+    return 0;
+}
+
 // The plane colour of pixel i.
 inline void planeColour(const HDTaskVariables& v, size_t i, float* c)
 {
@@ -1067,9 +1161,15 @@ void chromaTask(TaskFuncParams t)
                 tile.s[1] = tile.s[2] = nullptr;
                 hdTileSumsBest(off, tile, wk, w, patch.K, patch.L, tx, ty, cols, rows);
             }
-            for (int r = 0; r < rows; ++r)
-                for (int c = 0; c < cols; ++c) {
-                    const int k = r * kTileCols + c;
+            for (int r = 0; r < rows; ++r) {
+                const int at = r * kTileCols;
+                const float* const SW16[3] = {wk.sums + at, wk.sums + 2 * kTilePixels + at,
+                                              wk.sums + 4 * kTilePixels + at};
+                const float* const S16[3] = {wk.sums + kTilePixels + at, wk.sums + 3 * kTilePixels + at,
+                                             wk.sums + 5 * kTilePixels + at};
+                const int done = Full ? 0 : storeChromaRow<Sharpen>(v, p, SW16, S16, ty + r, tx, cols);
+                for (int c = done; c < cols; ++c) {
+                    const int k = at + c;
                     float own[3];
                     planeColour(v, size_t(ty + r) * w + size_t(tx + c), own);
                     const float SW[3] = {wk.sums[k], wk.sums[2 * kTilePixels + k], wk.sums[4 * kTilePixels + k]};
@@ -1077,6 +1177,7 @@ void chromaTask(TaskFuncParams t)
                                         wk.sums[5 * kTilePixels + k]};
                     storeChroma<Sharpen, Full>(v, p, tx + c, ty + r, own, SW, S);
                 }
+            }
         }
     }
 }
