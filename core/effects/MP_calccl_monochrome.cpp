@@ -203,6 +203,116 @@ struct GreyStep
     }
 };
 
+// Greyscale's reduced rows on AVX-512, thirty-two pixels (three 64-byte lines
+// of RGB48) at a time: the channels come out of three plain loads by two-source
+// word permutes, and the grey, the same value on all three channels, goes back
+// by three more, written as whole lines (past the caches where the frame
+// streams: each row then starts with the pixels before dst's first line, by
+// one, eight or sixteen as the frame's rows16 would). The pixels use the same
+// steps as GreyStep's lanes16, so the bytes are the same.
+struct alignas(64) GreyPermutes
+{
+    int16_t channel[2][3][32]; // [half][channel]: word 2k <- word of pixel 16 half + k
+    int16_t grey[3][32];       // [line]: word j <- word 2 p of (g0, g1), p the pixel of word 32 line + j
+};
+constexpr GreyPermutes MakeGreyPermutes()
+{
+    GreyPermutes t{};
+    for (int half = 0; half < 2; ++half)
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 16; ++k)
+                t.channel[half][c][2 * k] = int16_t(3 * k + c + 16 * half); // half 1 reads (b, c) from b's word 16
+    for (int line = 0; line < 3; ++line)
+        for (int j = 0; j < 32; ++j)
+            t.grey[line][j] = int16_t(2 * ((32 * line + j) / 3));
+    return t;
+}
+inline constexpr GreyPermutes greyPermutes = MakeGreyPermutes();
+
+// Pixels x .. x + 7 of row y on GreyStep's eight lanes, as the frame's rows do.
+MP_PIXEL_LANES512 inline void greyEight(const GreyStep& step, const uint16_t* s, uint16_t* d, int x, int y,
+                                        bool stream)
+{
+    MP_Lanes3 raw;
+    MP_LanesInt3 out;
+    MP_LanesAvx512::loadPixels(raw, s);
+    const __m256 column = _mm256_add_ps(_mm256_set1_ps(float(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    step.lanes(out, raw, MP_LanePlace{x, y, column, raw});
+    MP_LanesAvx512::storePixels(d, out, stream);
+}
+
+// Row y of greyscale's reduced rows, read from s and written to d (streamed
+// when asked: d even).
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten)) void greyRow32(const GreyStep& step, const uint16_t* s, uint16_t* d, int width, int y, bool stream)
+{
+    int x = 0;
+    if (stream) {
+        // Up to seven pixels to 16 bytes, then up to three groups of eight to 64.
+        const int lead = MP_imin(MP_StreamLead(d), width);
+        for (; x < lead; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+        for (; (reinterpret_cast<uintptr_t>(d) & 63) != 0 && x + 8 <= width; x += 8, s += 24, d += 24)
+            greyEight(step, s, d, x, y, stream);
+    }
+    const GreyLanes16 w{_mm512_maskz_loadu_ps(0xFF, step.v.weight), _mm512_maskz_loadu_ps(0x7F, step.v.weight + 1)};
+    __m512i channel[2][3], grey[3];
+    for (int half = 0; half < 2; ++half)
+        for (int c = 0; c < 3; ++c)
+            channel[half][c] = _mm512_load_si512(greyPermutes.channel[half][c]);
+    for (int line = 0; line < 3; ++line)
+        grey[line] = _mm512_load_si512(greyPermutes.grey[line]);
+    for (; x + 32 <= width; x += 32, s += 96, d += 96) {
+        MP_ReadAhead(s);
+        MP_ReadAhead(s + 32);
+        MP_ReadAhead(s + 64);
+        const __m512i in[3] = {_mm512_loadu_si512(s), _mm512_loadu_si512(s + 32), _mm512_loadu_si512(s + 64)};
+        __m512i g[2];
+        for (int half = 0; half < 2; ++half) {
+            __m512 f[3];
+            for (int c = 0; c < 3; ++c)
+                f[c] = _mm512_cvtepi32_ps(
+                    _mm512_maskz_permutex2var_epi16(0x55555555, in[half], channel[half][c], in[half + 1]));
+            g[half] = MP_LanesAvx512::limit16(greyOf16(w, f[0], f[1], f[2]));
+        }
+        for (int line = 0; line < 3; ++line) {
+            const __m512i out = _mm512_permutex2var_epi16(g[0], grey[line], g[1]);
+            if (stream)
+                _mm512_stream_si512(reinterpret_cast<__m512i*>(d + 32 * line), out);
+            else
+                _mm512_storeu_si512(d + 32 * line, out);
+        }
+    }
+    if (x + 16 <= width) {
+        __m512i out[3];
+        step.lanes16(out, s, x, y);
+        MP_LanesAvx512::storePixels16(d, out, stream);
+        x += 16, s += 48, d += 48;
+    }
+    if (x + 8 <= width) {
+        greyEight(step, s, d, x, y, stream);
+        x += 8, s += 24, d += 24;
+    }
+    for (; x < width; ++x, s += 3, d += 3)
+        step.pixel(d, s, x, y);
+}
+
+// Greyscale's reduced rows [first, end): on AVX-512 by greyRow32, else the frame's raw rows.
+void greyRawRows(const GreyscaleTaskVariables& v, int first, int end)
+{
+    if (!MP_UseAvx512()) {
+        MP_FrameRawRowsLanes(v.frame, first, end, GreyStep{v});
+        return;
+    }
+    const GreyscaleTaskVariables local = v; // the stores below cannot alias the weights
+    const GreyStep step{local};
+    const bool streams = MP_FrameStreams(local.frame);
+    for (int y = first; y < end; ++y)
+        greyRow32(step, local.frame.srcRow(y), local.frame.dstRow(y), local.frame.width, y,
+                  streams && MP_StreamLead(local.frame.dstRow(y)) >= 0);
+    if (streams)
+        _mm_sfence();
+}
+
 // --- Bleach bypass -----------------------------------------------------------------------------
 
 struct BleachTaskVariables
@@ -682,7 +792,7 @@ void MP_Task_calcPixelGreyscale(TaskFuncParams t)
 void MP_Task_calcPixelGreyscaleReduced(TaskFuncParams t)
 {
     const GreyscaleTaskVariables& v = *MP_TaskVariables<GreyscaleTaskVariables>(t);
-    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
+    greyRawRows(v, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]));
 }
 
 int MP_calcPixelGreyscale(int width, int height, void* src, void* dst, int, int, MP_Params* params)
