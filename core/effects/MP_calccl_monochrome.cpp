@@ -213,6 +213,11 @@ struct BleachTaskVariables
     MP_FramePass frame;
     float curve[6]; // the contrast curve's y at x = 0, 0.2, ..., 1
     float keep;     // k = 1 - decolouring: the share of the curved colour
+    // Whether the mask curve's table holds one value only (a flat curve, as
+    // the catalogue's), and that value: the sixteen lanes then read the gain
+    // table alone.
+    bool flatMask;
+    float mask;
 };
 BleachTaskVariables BleachTaskParamsV;
 TaskFuncParams BleachTaskParams;
@@ -285,10 +290,16 @@ MP_PIXEL_LANES inline __m256 luminance8(const MP_Params* p, const MP_Lanes3& c)
 MP_PIXEL_LANES512 inline void bleachLanes16(__m512 (&out)[3], const BleachTaskVariables& v, const MP_Params* p,
                                             const __m512 (&c)[3], __m512i index)
 {
-    __m256 gLo, uLo, gHi, uHi;
-    bleachCurves8(_mm512_castsi512_si256(index), gLo, uLo);
-    bleachCurves8(_mm512_extracti64x4_epi64(index, 1), gHi, uHi);
-    const __m512 g = monoJoin16(gLo, gHi), u = monoJoin16(uLo, uHi);
+    __m512 g, u;
+    if (v.flatMask) {
+        g = MP_LanesAvx512::gather16(MP_temp_table, index);
+        u = _mm512_set1_ps(v.mask);
+    } else {
+        __m256 gLo, uLo, gHi, uHi;
+        bleachCurves8(_mm512_castsi512_si256(index), gLo, uLo);
+        bleachCurves8(_mm512_extracti64x4_epi64(index, 1), gHi, uHi);
+        g = monoJoin16(gLo, gHi), u = monoJoin16(uLo, uHi);
+    }
     const __m512 t = _mm512_set1_ps(65535.0f);
     __m512 curved[3];
     for (int ch = 0; ch < 3; ++ch)
@@ -916,6 +927,10 @@ int MP_calcPixelBleachBypass(int width, int height, void* src, void* dst, int, i
     v.frame.set(width, height, src, dst, params->p[3]);
     BleachTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelBleachBypass, BleachTaskParams);
+    v.mask = MP_temp2_table[0];
+    v.flatMask = std::all_of(MP_temp2_table, MP_temp2_table + 65536, [&](float u) {
+        return std::memcmp(&u, &v.mask, sizeof u) == 0;
+    });
     MP_RunFramePixelPass(MP_Task_calcPixelBleachBypass, MP_Task_calcPixelBleachBypassReduced, v.frame.layer, *params,
                          BleachTaskParams, height, 4);
     return 0;

@@ -55,6 +55,13 @@ void monoFillBleach(MP_Params& p)
     }
 }
 
+// The same with a flat mask curve (the catalogue's): the lanes read the gain table alone.
+void monoFillBleachFlatMask(MP_Params& p)
+{
+    monoFillBleach(p);
+    monoFlatCurve(p.p[2], 0.75f);
+}
+
 std::vector<uint16_t> monoRun(const char* kernel, const MP_Params& p, const std::vector<uint16_t>& src, int w, int h,
                               int* status = nullptr)
 {
@@ -420,7 +427,9 @@ TEST_F(MonochromeTest, LargePicturesGiveTheBytesOfSmallOnes)
         void (*fill)(MP_Params&);
         int layerSlot;
     };
-    const Case cases[] = {{"MP_calcPixelGreyscale", monoFillGreyscale, 6}, {"MP_calcPixelBleachBypass", monoFillBleach, 3}};
+    const Case cases[] = {{"MP_calcPixelGreyscale", monoFillGreyscale, 6},
+                          {"MP_calcPixelBleachBypass", monoFillBleach, 3},
+                          {"MP_calcPixelBleachBypass", monoFillBleachFlatMask, 3}};
     for (const Case& c : cases) {
         MP_Params p = BaseParams();
         c.fill(p);
@@ -488,7 +497,8 @@ TEST_F(MonochromeTest, ReducedRowsGiveThePlainBytesOnEveryInstructionLevel)
         int layerSlot;
     };
     const Case cases[] = {{"MP_calcPixelGreyscale", monoFillGreyscale, 6},
-                          {"MP_calcPixelBleachBypass", monoFillBleach, 3}};
+                          {"MP_calcPixelBleachBypass", monoFillBleach, 3},
+                          {"MP_calcPixelBleachBypass", monoFillBleachFlatMask, 3}};
     const uint64_t streamMin = MP_streamMinBytes;
     for (const Case& c : cases)
         for (int w : {5, 15, 16, 24, 31, 41, 63, 64, 87, 125}) {
