@@ -201,6 +201,9 @@ struct GreyStep
         const __m512i g = MP_LanesAvx512::limit16(greyOf16(w, s[0], s[1], s[2]));
         d[0] = d[1] = d[2] = g;
     }
+    // Thirty-two pixels c[half][channel] (see monoRow32) to d: the grey, the
+    // same on all three channels, goes out by one word permute per line.
+    MP_PIXEL_LANES512 void lanes32(uint16_t* d, const __m512 (&c)[2][3], bool stream) const;
 };
 
 // --- Bleach bypass -----------------------------------------------------------------------------
@@ -210,6 +213,11 @@ struct BleachTaskVariables
     MP_FramePass frame;
     float curve[6]; // the contrast curve's y at x = 0, 0.2, ..., 1
     float keep;     // k = 1 - decolouring: the share of the curved colour
+    // Whether the mask curve's table holds one value only (a flat curve, as
+    // the catalogue's), and that value: the sixteen lanes then read the gain
+    // table alone.
+    bool flatMask;
+    float mask;
 };
 BleachTaskVariables BleachTaskParamsV;
 TaskFuncParams BleachTaskParams;
@@ -282,10 +290,16 @@ MP_PIXEL_LANES inline __m256 luminance8(const MP_Params* p, const MP_Lanes3& c)
 MP_PIXEL_LANES512 inline void bleachLanes16(__m512 (&out)[3], const BleachTaskVariables& v, const MP_Params* p,
                                             const __m512 (&c)[3], __m512i index)
 {
-    __m256 gLo, uLo, gHi, uHi;
-    bleachCurves8(_mm512_castsi512_si256(index), gLo, uLo);
-    bleachCurves8(_mm512_extracti64x4_epi64(index, 1), gHi, uHi);
-    const __m512 g = monoJoin16(gLo, gHi), u = monoJoin16(uLo, uHi);
+    __m512 g, u;
+    if (v.flatMask) {
+        g = MP_LanesAvx512::gather16(MP_temp_table, index);
+        u = _mm512_set1_ps(v.mask);
+    } else {
+        __m256 gLo, uLo, gHi, uHi;
+        bleachCurves8(_mm512_castsi512_si256(index), gLo, uLo);
+        bleachCurves8(_mm512_extracti64x4_epi64(index, 1), gHi, uHi);
+        g = monoJoin16(gLo, gHi), u = monoJoin16(uLo, uHi);
+    }
     const __m512 t = _mm512_set1_ps(65535.0f);
     __m512 curved[3];
     for (int ch = 0; ch < 3; ++ch)
@@ -334,6 +348,11 @@ struct BleachStep
     {
         __m512 s[3];
         MP_LanesAvx512::loadFloats16(s, raw);
+        lanesOf16(d, s);
+    }
+    MP_PIXEL_LANES512 void lanes32(uint16_t* d, const __m512 (&c)[2][3], bool stream) const;
+    MP_PIXEL_LANES512 void lanesOf16(__m512i (&d)[3], const __m512 (&s)[3]) const
+    {
         const __m512 L = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(p->lumr), s[0]),
                                                      _mm512_mul_ps(_mm512_set1_ps(p->lumg), s[1])),
                                        _mm512_mul_ps(_mm512_set1_ps(p->lumb), s[2]));
@@ -343,6 +362,166 @@ struct BleachStep
             d[ch] = MP_LanesAvx512::limit16(e[ch]);
     }
 };
+
+// --- Thirty-two pixels at a time ---------------------------------------------------------------
+//
+// Greyscale's and bleach bypass's reduced rows on AVX-512 work thirty-two
+// pixels (three 64-byte lines of RGB48) at a time: the channels come out of
+// three plain loads by two-source word permutes, and go back by word permutes
+// as whole lines (past the caches where the frame streams: each row then starts
+// with the pixels before dst's first line, by one and by eight as the frame's
+// rows would). Each pixel takes the same steps as on the step's lanes16, so the
+// bytes are the same.
+
+struct alignas(64) MonoPermutes
+{
+    int16_t channel[2][3][32]; // [half][channel]: word 2k <- word of pixel 16 half + k
+    int16_t grey[3][32];       // [line]: word j <- word 2 p of (g0, g1), p the pixel of word 32 line + j
+    int16_t pack[32];          // word k <- word 2k of (c0, c1)
+    int16_t redGreen[3][32];   // [line]: red and green words of the line from (R, G)
+    int16_t blue[3][32];       // [line]: blue words of the line from B
+    uint32_t blueWords[3];     // [line]: the blue words of the line
+};
+constexpr MonoPermutes MakeMonoPermutes()
+{
+    MonoPermutes t{};
+    for (int half = 0; half < 2; ++half)
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 16; ++k)
+                t.channel[half][c][2 * k] = int16_t(3 * k + c + 16 * half); // half 1 reads (b, c) from b's word 16
+    for (int k = 0; k < 32; ++k)
+        t.pack[k] = int16_t(2 * k);
+    for (int line = 0; line < 3; ++line)
+        for (int j = 0; j < 32; ++j) {
+            const int word = 32 * line + j, pixel = word / 3, c = word % 3;
+            t.grey[line][j] = int16_t(2 * pixel);
+            t.redGreen[line][j] = int16_t(c == 1 ? 32 + pixel : pixel);
+            t.blue[line][j] = int16_t(pixel);
+            if (c == 2)
+                t.blueWords[line] |= 1u << j;
+        }
+    return t;
+}
+inline constexpr MonoPermutes monoPermutes = MakeMonoPermutes();
+
+MP_PIXEL_LANES512 inline void monoStore64(uint16_t* d, __m512i out, bool stream)
+{
+    if (stream)
+        _mm512_stream_si512(reinterpret_cast<__m512i*>(d), out);
+    else
+        _mm512_storeu_si512(d, out);
+}
+
+MP_PIXEL_LANES512 void GreyStep::lanes32(uint16_t* d, const __m512 (&c)[2][3], bool stream) const
+{
+    const GreyLanes16 w{_mm512_maskz_loadu_ps(0xFF, v.weight), _mm512_maskz_loadu_ps(0x7F, v.weight + 1)};
+    __m512i g[2];
+    for (int half = 0; half < 2; ++half)
+        g[half] = MP_LanesAvx512::limit16(greyOf16(w, c[half][0], c[half][1], c[half][2]));
+    for (int line = 0; line < 3; ++line)
+        monoStore64(d + 32 * line,
+                    _mm512_permutex2var_epi16(g[0], _mm512_load_si512(monoPermutes.grey[line]), g[1]), stream);
+}
+
+// The low 16 bits of thirty-two pixels' channels c[half][channel] to d.
+MP_PIXEL_LANES512 inline void monoStore32(uint16_t* d, const __m512i (&c)[2][3], bool stream)
+{
+    const __m512i pack = _mm512_load_si512(monoPermutes.pack);
+    __m512i words[3];
+    for (int ch = 0; ch < 3; ++ch)
+        words[ch] = _mm512_permutex2var_epi16(c[0][ch], pack, c[1][ch]);
+    for (int line = 0; line < 3; ++line) {
+        const __m512i rg =
+            _mm512_permutex2var_epi16(words[0], _mm512_load_si512(monoPermutes.redGreen[line]), words[1]);
+        monoStore64(d + 32 * line,
+                    _mm512_mask_permutexvar_epi16(rg, monoPermutes.blueWords[line],
+                                                  _mm512_load_si512(monoPermutes.blue[line]), words[2]),
+                    stream);
+    }
+}
+
+MP_PIXEL_LANES512 void BleachStep::lanes32(uint16_t* d, const __m512 (&c)[2][3], bool stream) const
+{
+    __m512i out[2][3];
+    for (int half = 0; half < 2; ++half)
+        lanesOf16(out[half], c[half]);
+    monoStore32(d, out, stream);
+}
+
+// Pixels x .. x + 7 of row y on the step's eight lanes, as the frame's rows do.
+template <class Step>
+MP_PIXEL_LANES512 inline void monoEight(const Step& step, const uint16_t* s, uint16_t* d, int x, int y, bool stream)
+{
+    MP_Lanes3 raw;
+    MP_LanesInt3 out;
+    MP_LanesAvx512::loadPixels(raw, s);
+    const __m256 column = _mm256_add_ps(_mm256_set1_ps(float(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    step.lanes(out, raw, MP_LanePlace{x, y, column, raw});
+    MP_LanesAvx512::storePixels(d, out, stream);
+}
+
+// Row y of the reduced rows, read from s and written to d (streamed when
+// asked: d even): groups of thirty-two on the step's lanes32, the rest as
+// the frame's rawRows16 would.
+template <class Step>
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten)) void monoRow32(const Step& step,
+                                                                                   const uint16_t* s, uint16_t* d,
+                                                                                   int width, int y, bool stream)
+{
+    int x = 0;
+    if (stream) {
+        // Up to seven pixels to 16 bytes, then up to three groups of eight to 64.
+        const int lead = MP_imin(MP_StreamLead(d), width);
+        for (; x < lead; ++x, s += 3, d += 3)
+            step.pixel(d, s, x, y);
+        for (; (reinterpret_cast<uintptr_t>(d) & 63) != 0 && x + 8 <= width; x += 8, s += 24, d += 24)
+            monoEight(step, s, d, x, y, stream);
+    }
+    __m512i channel[2][3];
+    for (int half = 0; half < 2; ++half)
+        for (int c = 0; c < 3; ++c)
+            channel[half][c] = _mm512_load_si512(monoPermutes.channel[half][c]);
+    for (; x + 32 <= width; x += 32, s += 96, d += 96) {
+        MP_ReadAhead(s);
+        MP_ReadAhead(s + 32);
+        MP_ReadAhead(s + 64);
+        const __m512i in[3] = {_mm512_loadu_si512(s), _mm512_loadu_si512(s + 32), _mm512_loadu_si512(s + 64)};
+        __m512 f[2][3];
+        for (int half = 0; half < 2; ++half)
+            for (int c = 0; c < 3; ++c)
+                f[half][c] = _mm512_cvtepi32_ps(
+                    _mm512_maskz_permutex2var_epi16(0x55555555, in[half], channel[half][c], in[half + 1]));
+        step.lanes32(d, f, stream);
+    }
+    if (x + 16 <= width) {
+        __m512i out[3];
+        step.lanes16(out, s, x, y);
+        MP_LanesAvx512::storePixels16(d, out, stream);
+        x += 16, s += 48, d += 48;
+    }
+    if (x + 8 <= width) {
+        monoEight(step, s, d, x, y, stream);
+        x += 8, s += 24, d += 24;
+    }
+    for (; x < width; ++x, s += 3, d += 3)
+        step.pixel(d, s, x, y);
+}
+
+// The reduced rows [first, end) of the frame f with `step`: on AVX-512 by
+// monoRow32, else the frame's raw rows.
+template <class Step>
+void monoRawRows(const MP_FramePass& f, int first, int end, const Step& step)
+{
+    if (!MP_UseAvx512()) {
+        MP_FrameRawRowsLanes(f, first, end, step);
+        return;
+    }
+    const bool streams = MP_FrameStreams(f);
+    for (int y = first; y < end; ++y)
+        monoRow32(step, f.srcRow(y), f.dstRow(y), f.width, y, streams && MP_StreamLead(f.dstRow(y)) >= 0);
+    if (streams)
+        _mm_sfence();
+}
 
 // --- Black and white ---------------------------------------------------------------------------
 
@@ -682,7 +861,7 @@ void MP_Task_calcPixelGreyscale(TaskFuncParams t)
 void MP_Task_calcPixelGreyscaleReduced(TaskFuncParams t)
 {
     const GreyscaleTaskVariables& v = *MP_TaskVariables<GreyscaleTaskVariables>(t);
-    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
+    monoRawRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
 }
 
 int MP_calcPixelGreyscale(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -731,7 +910,7 @@ void MP_Task_calcPixelBleachBypass(TaskFuncParams t)
 void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams t)
 {
     const BleachTaskVariables& v = *MP_TaskVariables<BleachTaskVariables>(t);
-    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BleachStep{v, MP_TaskKernelParams(t)});
+    monoRawRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BleachStep{v, MP_TaskKernelParams(t)});
 }
 #pragma GCC diagnostic pop
 
@@ -748,6 +927,10 @@ int MP_calcPixelBleachBypass(int width, int height, void* src, void* dst, int, i
     v.frame.set(width, height, src, dst, params->p[3]);
     BleachTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelBleachBypass, BleachTaskParams);
+    v.mask = MP_temp2_table[0];
+    v.flatMask = std::all_of(MP_temp2_table, MP_temp2_table + 65536, [&](float u) {
+        return std::memcmp(&u, &v.mask, sizeof u) == 0;
+    });
     MP_RunFramePixelPass(MP_Task_calcPixelBleachBypass, MP_Task_calcPixelBleachBypassReduced, v.frame.layer, *params,
                          BleachTaskParams, height, 4);
     return 0;

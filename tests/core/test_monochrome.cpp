@@ -55,6 +55,13 @@ void monoFillBleach(MP_Params& p)
     }
 }
 
+// The same with a flat mask curve (the catalogue's): the lanes read the gain table alone.
+void monoFillBleachFlatMask(MP_Params& p)
+{
+    monoFillBleach(p);
+    monoFlatCurve(p.p[2], 0.75f);
+}
+
 std::vector<uint16_t> monoRun(const char* kernel, const MP_Params& p, const std::vector<uint16_t>& src, int w, int h,
                               int* status = nullptr)
 {
@@ -420,7 +427,9 @@ TEST_F(MonochromeTest, LargePicturesGiveTheBytesOfSmallOnes)
         void (*fill)(MP_Params&);
         int layerSlot;
     };
-    const Case cases[] = {{"MP_calcPixelGreyscale", monoFillGreyscale, 6}, {"MP_calcPixelBleachBypass", monoFillBleach, 3}};
+    const Case cases[] = {{"MP_calcPixelGreyscale", monoFillGreyscale, 6},
+                          {"MP_calcPixelBleachBypass", monoFillBleach, 3},
+                          {"MP_calcPixelBleachBypass", monoFillBleachFlatMask, 3}};
     for (const Case& c : cases) {
         MP_Params p = BaseParams();
         c.fill(p);
@@ -460,14 +469,14 @@ std::vector<uint16_t> monoEdgePicture(int w, int h, unsigned seed)
     return src;
 }
 
-// The driver into a buffer placed `offset` pixels past 16 bytes (a streamed row
-// starts its groups after up to seven pixels written one by one).
+// The driver into a buffer placed `offset` pixels past 64 bytes (a streamed row
+// starts its groups after the pixels before its first 16 or 64 bytes).
 std::vector<uint16_t> monoRunAt(const char* kernel, const MP_Params& params, const std::vector<uint16_t>& src, int w,
                                 int h, int offset)
 {
     MP_Params p = params;
-    std::vector<uint16_t> in = src, block(src.size() + 32, 4321);
-    uint16_t* aligned = block.data() + ((16 - (reinterpret_cast<uintptr_t>(block.data()) & 15)) & 15) / 2;
+    std::vector<uint16_t> in = src, block(src.size() + 128, 4321);
+    uint16_t* aligned = block.data() + ((64 - (reinterpret_cast<uintptr_t>(block.data()) & 63)) & 63) / 2;
     EXPECT_EQ(MP_FindKernelDriver(kernel)(w, h, in.data(), aligned + offset, 6, 6, &p), 0) << kernel;
     return std::vector<uint16_t>(aligned + offset, aligned + offset + src.size());
 }
@@ -475,9 +484,10 @@ std::vector<uint16_t> monoRunAt(const char* kernel, const MP_Params& params, con
 } // namespace
 
 // The reduced rows of greyscale and bleach bypass on AVX2 (eight lanes) and
-// AVX-512 (sixteen, then eight, then one by one) give the bytes of the plain
-// loops, on widths around the groups, into a second buffer at every place
-// within 16 bytes (streamed and not), in place, on 1 and all threads.
+// AVX-512 (thirty-two or sixteen, then eight, then one by one) give the bytes
+// of the plain loops, on widths around the groups, into a second buffer at
+// places within 16 and 64 bytes (streamed and not), in place, on 1 and all
+// threads.
 TEST_F(MonochromeTest, ReducedRowsGiveThePlainBytesOnEveryInstructionLevel)
 {
     struct Case
@@ -487,10 +497,11 @@ TEST_F(MonochromeTest, ReducedRowsGiveThePlainBytesOnEveryInstructionLevel)
         int layerSlot;
     };
     const Case cases[] = {{"MP_calcPixelGreyscale", monoFillGreyscale, 6},
-                          {"MP_calcPixelBleachBypass", monoFillBleach, 3}};
+                          {"MP_calcPixelBleachBypass", monoFillBleach, 3},
+                          {"MP_calcPixelBleachBypass", monoFillBleachFlatMask, 3}};
     const uint64_t streamMin = MP_streamMinBytes;
     for (const Case& c : cases)
-        for (int w : {5, 15, 16, 24, 31, 41, 63}) {
+        for (int w : {5, 15, 16, 24, 31, 41, 63, 64, 87, 125}) {
             const int h = 7;
             const auto src = monoEdgePicture(w, h, unsigned(w));
             MP_Params p = BaseParams();
@@ -507,7 +518,7 @@ TEST_F(MonochromeTest, ReducedRowsGiveThePlainBytesOnEveryInstructionLevel)
                                               std::to_string(level) + ", " + std::to_string(threads) + " threads";
                     EXPECT_EQ(drivercheck::Run({c.kernel, 0, 0, nullptr}, p, src, w, h, true), plain) << where;
                     for (bool streamed : {false, true})
-                        for (int offset : {0, 1, 5, 7}) {
+                        for (int offset : {0, 1, 5, 7, 13, 22, 31}) {
                             MP_streamMinBytes = streamed ? 0 : streamMin;
                             EXPECT_EQ(monoRunAt(c.kernel, p, src, w, h, offset), plain)
                                 << where << ", dst at +" << offset << (streamed ? ", streamed" : "");
