@@ -181,6 +181,55 @@ MP_LUMMASK512 inline __mmask8 powerLanes(__m256 x, double p, int32_t* out)
     return sure;
 }
 
+// int(powf(x, p) x 65535.0f) of sixteen lanes in single precision, for x in
+// (0, 1]: x = 2^e m with m in [0.707, 1.414], log2 m by the series of ln m
+// above, and p e carried as a pair of floats (its product and the product's
+// rounding error) so that the integer part n of p log2 x comes out exactly and
+// only the fraction f, |f| <= 0.5, is rounded: 2^f by its series to f^7
+// (what is left below 1e-9). The result and powf's x 65535 lie less than
+// 2e-7 of themselves apart (so on every float of (1e-7, 1] for exponents
+// across 0.001 .. 0.8), so a lane whose result lies farther than 5e-7 of
+// itself from the next integers truncates as powf's does; the others get
+// their bit cleared in the returned mask.
+MP_LUMMASK512 inline __mmask16 powerFloatLanes(__m512 x, float p, __m512i* out)
+{
+    __m512 e = _mm512_getexp_ps(x);
+    __m512 m = _mm512_getmant_ps(x, _MM_MANT_NORM_1_2, _MM_MANT_SIGN_src);
+    const __mmask16 high = _mm512_cmp_ps_mask(m, _mm512_set1_ps(1.41421356f), _CMP_GT_OQ);
+    m = _mm512_mask_mul_ps(m, high, m, _mm512_set1_ps(0.5f));
+    e = _mm512_mask_add_ps(e, high, e, _mm512_set1_ps(1.0f));
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 s = _mm512_div_ps(_mm512_sub_ps(m, one), _mm512_add_ps(m, one));
+    const __m512 z = _mm512_mul_ps(s, s);
+    __m512 series = _mm512_set1_ps(1.0f / 9.0f);
+    for (const float c : {1.0f / 7.0f, 1.0f / 5.0f, 1.0f / 3.0f, 1.0f})
+        series = _mm512_fmadd_ps(series, z, _mm512_set1_ps(c));
+    // 2 / ln 2
+    const __m512 log2m = _mm512_mul_ps(_mm512_mul_ps(s, series), _mm512_set1_ps(2.8853900817779268f));
+    const __m512 P = _mm512_set1_ps(p);
+    const __m512 hi = _mm512_mul_ps(P, e);
+    const __m512 lo = _mm512_fmsub_ps(P, e, hi);
+    const __m512 t = _mm512_mul_ps(P, log2m);
+    const __m512 n = _mm512_roundscale_ps(_mm512_add_ps(hi, t), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    const __m512 f = _mm512_add_ps(_mm512_add_ps(_mm512_sub_ps(hi, n), t), lo);
+    const __m512 r = _mm512_mul_ps(f, _mm512_set1_ps(0.69314718055994531f));
+    float factorial = 5040.0f;
+    __m512 ex = _mm512_set1_ps(1.0f / factorial);
+    for (int i = 6; i >= 0; --i) {
+        factorial /= float(i + 1);
+        ex = _mm512_fmadd_ps(ex, r, _mm512_set1_ps(1.0f / factorial));
+    }
+    const __m512 v = _mm512_mul_ps(_mm512_scalef_ps(ex, n), _mm512_set1_ps(65535.0f));
+    const __m512 whole = _mm512_roundscale_ps(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m512 frac = _mm512_sub_ps(v, whole);
+    const __m512 margin = _mm512_mul_ps(v, _mm512_set1_ps(5e-7f));
+    const __mmask16 sure = _mm512_cmp_ps_mask(frac, margin, _CMP_GT_OQ) &
+                           _mm512_cmp_ps_mask(_mm512_sub_ps(one, frac), margin, _CMP_GT_OQ) &
+                           _mm512_cmp_ps_mask(v, _mm512_set1_ps(65536.0f), _CMP_LT_OQ);
+    *out = _mm512_cvttps_epi32(whole);
+    return sure;
+}
+
 MP_LUMMASK512 inline __m512 lumLanes(const uint16_t* p)
 {
     return _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
@@ -241,13 +290,26 @@ MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const 
     const __m512 k = _mm512_set1_ps(kUnit);
     const __m512 V = _mm512_mul_ps(_mm512_mul_ps(_mm512_mul_ps(s, k), k), _mm512_set1_ps(0.0625f));
     const __m512 X = _mm512_add_ps(_mm512_set1_ps(b), _mm512_mul_ps(V, _mm512_set1_ps(1.0f - b)));
+    // Single precision first; the halves with lanes it cannot be sure of
+    // again in double precision, and what that leaves by powf itself.
+    __m512i single;
+    const __mmask16 sureSingle = powerFloatLanes(X, p, &single);
+    _mm512_store_si512(out, single);
+    if (sureSingle == 0xFFFF)
+        return;
     alignas(64) float xs[16];
+    alignas(64) int32_t wide[16];
     _mm512_store_ps(xs, X);
-    const __mmask8 sure[2] = {powerLanes(_mm512_castps512_ps256(X), p, out),
-                              powerLanes(_mm512_extractf32x8_ps(X, 1), p, out + 8)};
-    for (int i = 0; i < 16; ++i)
-        if (!((sure[i >> 3] >> (i & 7)) & 1))
-            out[i] = int(powf(xs[i], p) * 65535.0f);
+    for (int half = 0; half < 2; ++half) {
+        const unsigned open = ~unsigned(sureSingle >> (8 * half)) & 0xFFu;
+        if (!open)
+            continue;
+        const __m256 x8 = half ? _mm512_extractf32x8_ps(X, 1) : _mm512_castps512_ps256(X);
+        const unsigned sureWide = powerLanes(x8, p, wide + 8 * half);
+        for (int i = 0; i < 8; ++i)
+            if ((open >> i) & 1)
+                out[8 * half + i] = (sureWide >> i) & 1 ? wide[8 * half + i] : int(powf(xs[8 * half + i], p) * 65535.0f);
+    }
 }
 #pragma GCC diagnostic pop
 
