@@ -235,11 +235,57 @@ MP_LUMMASK512 inline __m512 lumLanes(const uint16_t* p)
     return _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
 }
 
+// The lanes of a row whose single-precision power lies too close to an
+// integer: their b + V (1 - b) and column, worked after the row's lanes.
+struct OpenLanes
+{
+    static constexpr int kFlushAt = 256;
+    alignas(64) float x[kFlushAt + 16 + 8];
+    alignas(64) int32_t column[kFlushAt + 16 + 8];
+    int count = 0;
+};
+
+// The mask value of a power and the centre row's luminance c: the luminance
+// term, limited to 0..65535, stored plain or inverted (the scalar rule).
+inline uint16_t detailValue(int power, int c, float e, bool inverted)
+{
+    int term = 0;
+    if (e > 0.0f)
+        term = 2 * MP_imax(0, c - 32768);
+    else if (e < 0.0f)
+        term = -(65534 - 2 * MP_imin(32767, c));
+    int value = power + int(float(term) * e);
+    if (value > 65535)
+        value = 65535;
+    if (value < 0)
+        value = 0;
+    return uint16_t(inverted ? 65535 - value : value);
+}
+
+// The values of the open lanes: their power in double precision eight at a
+// time, by powf where that is not sure either.
+MP_LUMMASK512 void finishOpenLanes(OpenLanes& open, float p, const uint16_t* rc, float e, bool inverted, uint16_t* out)
+{
+    for (int i = open.count; i < open.count + 8; ++i)
+        open.x[i] = 1.0f;
+    for (int i = 0; i < open.count; i += 8) {
+        alignas(32) int32_t wide[8];
+        const unsigned sure = powerLanes(_mm256_load_ps(open.x + i), p, wide);
+        for (int j = 0; j < 8 && i + j < open.count; ++j) {
+            const int power = (sure >> j) & 1 ? wide[j] : int(powf(open.x[i + j], p) * 65535.0f);
+            const int x = open.column[i + j];
+            out[x] = detailValue(power, rc[x], e, inverted);
+        }
+    }
+    open.count = 0;
+}
+
 // The integer part of powf(b + V (1 - b), p) x 65535 of the sixteen interior
-// columns x.. of the rows above, at and below.
+// columns x.. of the rows above, at and below; lanes left open are added to
+// `open` (their out values are then to be rewritten).
 template <bool DivideByNine>
 MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const uint16_t* rb, int x, float b, float p,
-                                  int32_t* out);
+                                  int32_t* out, OpenLanes& open);
 
 // The mask values of the sixteen interior columns x..: the power, the
 // luminance term of the centre row (its int(float(term) x e) truncated in the
@@ -247,10 +293,10 @@ MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const 
 // inverted.
 template <bool DivideByNine>
 MP_LUMMASK512 void detailValues16(const uint16_t* ra, const uint16_t* rc, const uint16_t* rb, int x, float b, float p,
-                                  float e, bool inverted, uint16_t* out)
+                                  float e, bool inverted, uint16_t* out, OpenLanes& open)
 {
     alignas(64) int32_t powers[16];
-    detailPowers16<DivideByNine>(ra, rc, rb, x, b, p, powers);
+    detailPowers16<DivideByNine>(ra, rc, rb, x, b, p, powers, open);
     __m512i value = _mm512_load_si512(powers);
     if (e != 0.0f) {
         const __m512i c = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rc + x)));
@@ -268,7 +314,7 @@ MP_LUMMASK512 void detailValues16(const uint16_t* ra, const uint16_t* rc, const 
 
 template <bool DivideByNine>
 MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const uint16_t* rb, int x, float b, float p,
-                                  int32_t* out)
+                                  int32_t* out, OpenLanes& open)
 {
     const uint16_t* rows[3] = {ra + x - 1, rc + x - 1, rb + x - 1};
     __m512 n[9];
@@ -290,26 +336,16 @@ MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const 
     const __m512 k = _mm512_set1_ps(kUnit);
     const __m512 V = _mm512_mul_ps(_mm512_mul_ps(_mm512_mul_ps(s, k), k), _mm512_set1_ps(0.0625f));
     const __m512 X = _mm512_add_ps(_mm512_set1_ps(b), _mm512_mul_ps(V, _mm512_set1_ps(1.0f - b)));
-    // Single precision first; the halves with lanes it cannot be sure of
-    // again in double precision, and what that leaves by powf itself.
+    // Single precision; the lanes it cannot be sure of are left open.
     __m512i single;
-    const __mmask16 sureSingle = powerFloatLanes(X, p, &single);
+    const __mmask16 sure = powerFloatLanes(X, p, &single);
     _mm512_store_si512(out, single);
-    if (sureSingle == 0xFFFF)
-        return;
-    alignas(64) float xs[16];
-    alignas(64) int32_t wide[16];
-    _mm512_store_ps(xs, X);
-    for (int half = 0; half < 2; ++half) {
-        const unsigned open = ~unsigned(sureSingle >> (8 * half)) & 0xFFu;
-        if (!open)
-            continue;
-        const __m256 x8 = half ? _mm512_extractf32x8_ps(X, 1) : _mm512_castps512_ps256(X);
-        const unsigned sureWide = powerLanes(x8, p, wide + 8 * half);
-        for (int i = 0; i < 8; ++i)
-            if ((open >> i) & 1)
-                out[8 * half + i] = (sureWide >> i) & 1 ? wide[8 * half + i] : int(powf(xs[8 * half + i], p) * 65535.0f);
-    }
+    const __mmask16 unsure = __mmask16(~sure);
+    const __m512i columns = _mm512_add_epi32(_mm512_set1_epi32(x),
+                                             _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    _mm512_mask_compressstoreu_ps(open.x + open.count, unsure, X);
+    _mm512_mask_compressstoreu_epi32(open.column + open.count, unsure, columns);
+    open.count += __builtin_popcount(unsigned(unsure));
 }
 #pragma GCC diagnostic pop
 
@@ -331,8 +367,14 @@ void detailRows(const MP_LumMaskTaskVars& v, int first, int end)
         uint16_t* out = v.mask + size_t(y) * size_t(W);
         // The interior columns [1, wide) sixteen at a time in the lanes.
         const int wide = MP_UseAvx512() ? 1 + (W - 2) / 16 * 16 : 1;
-        for (int x = 1; x < wide; x += 16)
-            detailValues16<DivideByNine>(ra, rc, rb, x, b, p, v.e, v.h < 0.0f, out);
+        OpenLanes open;
+        for (int x = 1; x < wide; x += 16) {
+            detailValues16<DivideByNine>(ra, rc, rb, x, b, p, v.e, v.h < 0.0f, out, open);
+            if (open.count >= OpenLanes::kFlushAt)
+                finishOpenLanes(open, p, rc, v.e, v.h < 0.0f, out);
+        }
+        if (open.count)
+            finishOpenLanes(open, p, rc, v.e, v.h < 0.0f, out);
         // The columns the lanes leave: the first, and those from wide on.
         for (int x = 0; x < W; x = x == 0 && wide > 1 ? wide : x + 1) {
             float V;
@@ -354,18 +396,7 @@ void detailRows(const MP_LumMaskTaskVars& v, int first, int end)
                 V = borderVariance(L, W, H, x, y, panorama);
             }
             const int power = int(powf(b + V * (1.0f - b), p) * 65535.0f);
-            const int c = rc[x];
-            int term = 0;
-            if (v.e > 0.0f)
-                term = 2 * MP_imax(0, c - 32768);
-            else if (v.e < 0.0f)
-                term = -(65534 - 2 * MP_imin(32767, c));
-            int value = power + int(float(term) * v.e);
-            if (value > 65535)
-                value = 65535;
-            if (value < 0)
-                value = 0;
-            out[x] = uint16_t(v.h < 0.0f ? 65535 - value : value);
+            out[x] = detailValue(power, rc[x], v.e, v.h < 0.0f);
         }
     }
 }
