@@ -181,16 +181,111 @@ MP_LUMMASK512 inline __mmask8 powerLanes(__m256 x, double p, int32_t* out)
     return sure;
 }
 
+// int(powf(x, p) x 65535.0f) of sixteen lanes in single precision, for x in
+// (0, 1]: x = 2^e m with m in [0.707, 1.414], log2 m by the series of ln m
+// above, and p e carried as a pair of floats (its product and the product's
+// rounding error) so that the integer part n of p log2 x comes out exactly and
+// only the fraction f, |f| <= 0.5, is rounded: 2^f by its series to f^7
+// (what is left below 1e-9). The result and powf's x 65535 lie less than
+// 2e-7 of themselves apart (so on every float of (1e-7, 1] for exponents
+// across 0.001 .. 0.8), so a lane whose result lies farther than 5e-7 of
+// itself from the next integers truncates as powf's does; the others get
+// their bit cleared in the returned mask.
+MP_LUMMASK512 inline __mmask16 powerFloatLanes(__m512 x, float p, __m512i* out)
+{
+    __m512 e = _mm512_getexp_ps(x);
+    __m512 m = _mm512_getmant_ps(x, _MM_MANT_NORM_1_2, _MM_MANT_SIGN_src);
+    const __mmask16 high = _mm512_cmp_ps_mask(m, _mm512_set1_ps(1.41421356f), _CMP_GT_OQ);
+    m = _mm512_mask_mul_ps(m, high, m, _mm512_set1_ps(0.5f));
+    e = _mm512_mask_add_ps(e, high, e, _mm512_set1_ps(1.0f));
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 s = _mm512_div_ps(_mm512_sub_ps(m, one), _mm512_add_ps(m, one));
+    const __m512 z = _mm512_mul_ps(s, s);
+    __m512 series = _mm512_set1_ps(1.0f / 9.0f);
+    for (const float c : {1.0f / 7.0f, 1.0f / 5.0f, 1.0f / 3.0f, 1.0f})
+        series = _mm512_fmadd_ps(series, z, _mm512_set1_ps(c));
+    // 2 / ln 2
+    const __m512 log2m = _mm512_mul_ps(_mm512_mul_ps(s, series), _mm512_set1_ps(2.8853900817779268f));
+    const __m512 P = _mm512_set1_ps(p);
+    const __m512 hi = _mm512_mul_ps(P, e);
+    const __m512 lo = _mm512_fmsub_ps(P, e, hi);
+    const __m512 t = _mm512_mul_ps(P, log2m);
+    const __m512 n = _mm512_roundscale_ps(_mm512_add_ps(hi, t), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    const __m512 f = _mm512_add_ps(_mm512_add_ps(_mm512_sub_ps(hi, n), t), lo);
+    const __m512 r = _mm512_mul_ps(f, _mm512_set1_ps(0.69314718055994531f));
+    float factorial = 5040.0f;
+    __m512 ex = _mm512_set1_ps(1.0f / factorial);
+    for (int i = 6; i >= 0; --i) {
+        factorial /= float(i + 1);
+        ex = _mm512_fmadd_ps(ex, r, _mm512_set1_ps(1.0f / factorial));
+    }
+    const __m512 v = _mm512_mul_ps(_mm512_scalef_ps(ex, n), _mm512_set1_ps(65535.0f));
+    const __m512 whole = _mm512_roundscale_ps(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m512 frac = _mm512_sub_ps(v, whole);
+    const __m512 margin = _mm512_mul_ps(v, _mm512_set1_ps(5e-7f));
+    const __mmask16 sure = _mm512_cmp_ps_mask(frac, margin, _CMP_GT_OQ) &
+                           _mm512_cmp_ps_mask(_mm512_sub_ps(one, frac), margin, _CMP_GT_OQ) &
+                           _mm512_cmp_ps_mask(v, _mm512_set1_ps(65536.0f), _CMP_LT_OQ);
+    *out = _mm512_cvttps_epi32(whole);
+    return sure;
+}
+
 MP_LUMMASK512 inline __m512 lumLanes(const uint16_t* p)
 {
     return _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
 }
 
+// The lanes of a row whose single-precision power lies too close to an
+// integer: their b + V (1 - b) and column, worked after the row's lanes.
+struct OpenLanes
+{
+    static constexpr int kFlushAt = 256;
+    alignas(64) float x[kFlushAt + 16 + 8];
+    alignas(64) int32_t column[kFlushAt + 16 + 8];
+    int count = 0;
+};
+
+// The mask value of a power and the centre row's luminance c: the luminance
+// term, limited to 0..65535, stored plain or inverted (the scalar rule).
+inline uint16_t detailValue(int power, int c, float e, bool inverted)
+{
+    int term = 0;
+    if (e > 0.0f)
+        term = 2 * MP_imax(0, c - 32768);
+    else if (e < 0.0f)
+        term = -(65534 - 2 * MP_imin(32767, c));
+    int value = power + int(float(term) * e);
+    if (value > 65535)
+        value = 65535;
+    if (value < 0)
+        value = 0;
+    return uint16_t(inverted ? 65535 - value : value);
+}
+
+// The values of the open lanes: their power in double precision eight at a
+// time, by powf where that is not sure either.
+MP_LUMMASK512 void finishOpenLanes(OpenLanes& open, float p, const uint16_t* rc, float e, bool inverted, uint16_t* out)
+{
+    for (int i = open.count; i < open.count + 8; ++i)
+        open.x[i] = 1.0f;
+    for (int i = 0; i < open.count; i += 8) {
+        alignas(32) int32_t wide[8];
+        const unsigned sure = powerLanes(_mm256_load_ps(open.x + i), p, wide);
+        for (int j = 0; j < 8 && i + j < open.count; ++j) {
+            const int power = (sure >> j) & 1 ? wide[j] : int(powf(open.x[i + j], p) * 65535.0f);
+            const int x = open.column[i + j];
+            out[x] = detailValue(power, rc[x], e, inverted);
+        }
+    }
+    open.count = 0;
+}
+
 // The integer part of powf(b + V (1 - b), p) x 65535 of the sixteen interior
-// columns x.. of the rows above, at and below.
+// columns x.. of the rows above, at and below; lanes left open are added to
+// `open` (their out values are then to be rewritten).
 template <bool DivideByNine>
 MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const uint16_t* rb, int x, float b, float p,
-                                  int32_t* out);
+                                  int32_t* out, OpenLanes& open);
 
 // The mask values of the sixteen interior columns x..: the power, the
 // luminance term of the centre row (its int(float(term) x e) truncated in the
@@ -198,10 +293,10 @@ MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const 
 // inverted.
 template <bool DivideByNine>
 MP_LUMMASK512 void detailValues16(const uint16_t* ra, const uint16_t* rc, const uint16_t* rb, int x, float b, float p,
-                                  float e, bool inverted, uint16_t* out)
+                                  float e, bool inverted, uint16_t* out, OpenLanes& open)
 {
     alignas(64) int32_t powers[16];
-    detailPowers16<DivideByNine>(ra, rc, rb, x, b, p, powers);
+    detailPowers16<DivideByNine>(ra, rc, rb, x, b, p, powers, open);
     __m512i value = _mm512_load_si512(powers);
     if (e != 0.0f) {
         const __m512i c = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rc + x)));
@@ -219,7 +314,7 @@ MP_LUMMASK512 void detailValues16(const uint16_t* ra, const uint16_t* rc, const 
 
 template <bool DivideByNine>
 MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const uint16_t* rb, int x, float b, float p,
-                                  int32_t* out)
+                                  int32_t* out, OpenLanes& open)
 {
     const uint16_t* rows[3] = {ra + x - 1, rc + x - 1, rb + x - 1};
     __m512 n[9];
@@ -241,13 +336,16 @@ MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const 
     const __m512 k = _mm512_set1_ps(kUnit);
     const __m512 V = _mm512_mul_ps(_mm512_mul_ps(_mm512_mul_ps(s, k), k), _mm512_set1_ps(0.0625f));
     const __m512 X = _mm512_add_ps(_mm512_set1_ps(b), _mm512_mul_ps(V, _mm512_set1_ps(1.0f - b)));
-    alignas(64) float xs[16];
-    _mm512_store_ps(xs, X);
-    const __mmask8 sure[2] = {powerLanes(_mm512_castps512_ps256(X), p, out),
-                              powerLanes(_mm512_extractf32x8_ps(X, 1), p, out + 8)};
-    for (int i = 0; i < 16; ++i)
-        if (!((sure[i >> 3] >> (i & 7)) & 1))
-            out[i] = int(powf(xs[i], p) * 65535.0f);
+    // Single precision; the lanes it cannot be sure of are left open.
+    __m512i single;
+    const __mmask16 sure = powerFloatLanes(X, p, &single);
+    _mm512_store_si512(out, single);
+    const __mmask16 unsure = __mmask16(~sure);
+    const __m512i columns = _mm512_add_epi32(_mm512_set1_epi32(x),
+                                             _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    _mm512_mask_compressstoreu_ps(open.x + open.count, unsure, X);
+    _mm512_mask_compressstoreu_epi32(open.column + open.count, unsure, columns);
+    open.count += __builtin_popcount(unsigned(unsure));
 }
 #pragma GCC diagnostic pop
 
@@ -269,8 +367,14 @@ void detailRows(const MP_LumMaskTaskVars& v, int first, int end)
         uint16_t* out = v.mask + size_t(y) * size_t(W);
         // The interior columns [1, wide) sixteen at a time in the lanes.
         const int wide = MP_UseAvx512() ? 1 + (W - 2) / 16 * 16 : 1;
-        for (int x = 1; x < wide; x += 16)
-            detailValues16<DivideByNine>(ra, rc, rb, x, b, p, v.e, v.h < 0.0f, out);
+        OpenLanes open;
+        for (int x = 1; x < wide; x += 16) {
+            detailValues16<DivideByNine>(ra, rc, rb, x, b, p, v.e, v.h < 0.0f, out, open);
+            if (open.count >= OpenLanes::kFlushAt)
+                finishOpenLanes(open, p, rc, v.e, v.h < 0.0f, out);
+        }
+        if (open.count)
+            finishOpenLanes(open, p, rc, v.e, v.h < 0.0f, out);
         // The columns the lanes leave: the first, and those from wide on.
         for (int x = 0; x < W; x = x == 0 && wide > 1 ? wide : x + 1) {
             float V;
@@ -292,18 +396,7 @@ void detailRows(const MP_LumMaskTaskVars& v, int first, int end)
                 V = borderVariance(L, W, H, x, y, panorama);
             }
             const int power = int(powf(b + V * (1.0f - b), p) * 65535.0f);
-            const int c = rc[x];
-            int term = 0;
-            if (v.e > 0.0f)
-                term = 2 * MP_imax(0, c - 32768);
-            else if (v.e < 0.0f)
-                term = -(65534 - 2 * MP_imin(32767, c));
-            int value = power + int(float(term) * v.e);
-            if (value > 65535)
-                value = 65535;
-            if (value < 0)
-                value = 0;
-            out[x] = uint16_t(v.h < 0.0f ? 65535 - value : value);
+            out[x] = detailValue(power, rc[x], v.e, v.h < 0.0f);
         }
     }
 }

@@ -436,15 +436,17 @@ TEST(RangeWalkTest, RowsGiveTheSumsOfTheOnePixelWalkAtEveryLevel)
     MP_SetInstructionLimit(3);
 }
 
-// The detail measure's vector lanes (their power worked in double precision)
-// give the bytes of the scalar rows: both measures, every detail exponent from
-// flat to steep, both luminance terms, stored plain and inverted, on planes from
-// flat to full-range noise, widths around the vector size, panorama on and off.
+// The detail measure's vector lanes (their power worked in single precision,
+// the lanes that leaves open in double precision, the rest by powf) give the
+// bytes of the scalar rows: both measures, every detail exponent from flat to
+// steep, both luminance terms, stored plain and inverted, on planes from flat
+// to full-range noise, widths around the vector size and one wide plane of
+// many powers, panorama on and off.
 TEST(DetailMaskTest, VectorRowsGiveTheBytesOfTheScalarRows)
 {
     startCore();
     std::mt19937 gen(60);
-    const int sizes[][2] = {{1, 3}, {2, 2}, {17, 4}, {18, 3}, {19, 5}, {50, 3}, {131, 6}, {400, 6}};
+    const int sizes[][2] = {{1, 3}, {2, 2}, {17, 4}, {18, 3}, {19, 5}, {50, 3}, {131, 6}, {400, 6}, {997, 18}};
     const int savedPanorama = MP_UI_GetPanoramaMode();
     for (const auto& size : sizes) {
         const int w = size[0], h = size[1];
