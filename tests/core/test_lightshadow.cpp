@@ -383,23 +383,10 @@ TEST_F(LightShadowTest, WideFormsGiveThePlainBytes)
                     MP_UI_SetAdaptiveLumPerPixelMode(adaptive);
                     const auto src = lsTexturedPicture(s.w, s.h, unsigned(s.h));
                     const MP_Params p = drivercheck::PathParams(d, full);
-                    const int before = MP_SetInstructionLimit(0);
-                    const auto plain = drivercheck::Run(d, p, src, s.w, s.h, false);
-                    // AVX2 alone and AVX-512 (where the processor has them), the
-                    // groups stored plainly and streamed past the caches (each
-                    // row's first pixels one by one up to dst's first 16 bytes).
-                    const uint64_t streamMin = MP_streamMinBytes;
-                    for (bool streamed : {false, true})
-                        for (int level : {2, 3}) {
-                            MP_SetInstructionLimit(level);
-                            MP_streamMinBytes = streamed ? 0 : streamMin;
-                            const auto wide = drivercheck::Run(d, p, src, s.w, s.h, false);
-                            MP_streamMinBytes = streamMin;
-                            EXPECT_TRUE(plain == wide) << d.kernel << " " << s.w << " x " << s.h
-                                                       << (full ? " full" : " reduced") << ", adaptive " << adaptive
-                                                       << ", level " << level << (streamed ? ", streamed" : "");
-                        }
-                    MP_SetInstructionLimit(before);
+                    const auto plain = drivercheck::ExpectWideFormsGiveThePlainBytes(
+                        d, p, src, s.w, s.h,
+                        std::string(d.kernel) + " " + std::to_string(s.w) + " x " + std::to_string(s.h) +
+                            (full ? " full" : " reduced") + ", adaptive " + std::to_string(adaptive));
                     EXPECT_NE(plain, src) << d.kernel;
                 }
 }

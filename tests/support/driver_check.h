@@ -19,6 +19,7 @@
 
 #include "core/MP_calc.h"
 #include "core/MP_calc_dispatch.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,29 @@ inline std::vector<uint16_t> Run(const Driver& d, const MP_Params& params, const
         return in;
     EXPECT_TRUE(in == src) << d.kernel << ": the source changed";
     return out;
+}
+
+// The driver's bytes at instruction level 0, and the same bytes at AVX2 alone
+// and AVX-512 (where the processor has them), its groups stored plainly and
+// streamed past the caches (each row's first pixels one by one up to dst's
+// first 16 bytes); `where` names the case. Returns the plain bytes.
+inline std::vector<uint16_t> ExpectWideFormsGiveThePlainBytes(const Driver& d, const MP_Params& params,
+                                                              const std::vector<uint16_t>& src, int width, int height,
+                                                              const std::string& where)
+{
+    const int before = MP_SetInstructionLimit(0);
+    const auto plain = Run(d, params, src, width, height, false);
+    const uint64_t streamMin = MP_streamMinBytes;
+    for (bool streamed : {false, true})
+        for (int level : {2, 3}) {
+            MP_SetInstructionLimit(level);
+            MP_streamMinBytes = streamed ? 0 : streamMin;
+            const auto wide = Run(d, params, src, width, height, false);
+            MP_streamMinBytes = streamMin;
+            EXPECT_TRUE(plain == wide) << where << ", level " << level << (streamed ? ", streamed" : "");
+        }
+    MP_SetInstructionLimit(before);
+    return plain;
 }
 
 // The heights of the thread-count check: 1, N - 1, N x 64 +- 1 for N = 3 and
