@@ -15,13 +15,15 @@
 #include "core/MP_calc_tasks.h"
 #include "core/MP_calc_types.h"
 #include "core/MP_calc_postfusion.h"
+#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_maskedpixel.h"
+#include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/effects/MP_calccl_gradation.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 namespace {
 
@@ -34,6 +36,7 @@ struct PostFusionTaskVariables
     const uint16_t* src;
     uint16_t* dst;
     uint16_t* lum;           // luminance plane, one value per pixel
+    uint16_t* denoisedLum;   // luminance of the denoised picture (MP_calcDeNoiseMinMaxLuminance)
     const uint16_t* fixed;   // black-and-white-corrected picture (full path)
     uint32_t* histograms;    // 8 x 65536 counters
     float strength;          // q of the denoise, d of the sharpen
@@ -253,34 +256,223 @@ void MP_Task_calcPixelDeNoiseMinMax(TaskFuncParams t)
     fullRows(t, [k](const Window& w) { return denoiseFactor(w, k.gain, k.blend); });
 }
 
+namespace {
+
+// The factor of the reduced denoise for one pixel: the gain of its neighbourhood
+// mixed in by the mask curve's entry of its luminance.
+inline float denoiseMultiplier(const Window& w, const DenoiseGains& k)
+{
+    const float F = MP_temp2_table[w.c];
+    return 1.0f - F + F * denoiseFactor(w, k.gain, k.blend);
+}
+
+// The window of column x alone (the row's ends and tails beside the lanes).
+inline Window windowAt(const RowTriple& rows, int x, int width)
+{
+    const int l = leftColumn(x, width), r = rightColumn(x, width);
+    const uint32_t v[9] = {rows.up[l], rows.up[x], rows.up[r], rows.mid[l], rows.mid[x],
+                           rows.mid[r], rows.down[l], rows.down[x], rows.down[r]};
+    Window w{rows.mid[x], v[0], v[0], 0};
+    for (const uint32_t a : v) {
+        w.mn = a < w.mn ? a : w.mn;
+        w.mx = a > w.mx ? a : w.mx;
+        w.sum += a;
+    }
+    return w;
+}
+
+// A channel times the factor as the reduced denoise stores it.
+inline uint16_t denoisedChannel(uint16_t value, float m)
+{
+    const float o = float(value) * m;
+    return o < 0.0f ? 0 : (o > 65535.0f ? 65535 : uint16_t(int(o)));
+}
+
+// The 14-bit luminance weights of a block; on lanes when no weight is negative
+// and the three add up to at most 4, so that a weighted sum of 16-bit channels
+// stays inside 32 bits without sign.
+struct LuminanceWeights
+{
+    int64_t r, g, b;
+    explicit LuminanceWeights(const MP_Params& p)
+        : r(int(p.lumr * 16384.0f)), g(int(p.lumg * 16384.0f)), b(int(p.lumb * 16384.0f))
+    {
+    }
+    bool fitLanes() const { return r >= 0 && g >= 0 && b >= 0 && r + g + b <= 65536; }
+    // The luminance of one pixel cut to its low 16 bits (no limit, as the mask's
+    // luminance plane takes it).
+    uint16_t of(uint16_t cr, uint16_t cg, uint16_t cb) const { return uint16_t((r * cr + g * cg + b * cb) >> 14); }
+};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+MP_PIXEL_LANES512 inline __m512i wordsAt(const uint16_t* p)
+{
+    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+}
+
+// denoiseMultiplier of the sixteen pixels x0 .. x0 + 15 of a row whose columns
+// x0 - 1 .. x0 + 16 lie inside the picture: the nine neighbours of each from
+// three shifted loads per row, then the one-pixel form's steps in its order.
+MP_PIXEL_LANES512 __m512 denoiseMultipliers16(const RowTriple& rows, int x0, const DenoiseGains& k)
+{
+    __m512i mn = _mm512_set1_epi32(65535), mx = _mm512_setzero_si512(), sum = _mm512_setzero_si512();
+    for (const uint16_t* row : {rows.up, rows.mid, rows.down})
+        for (int o = -1; o <= 1; ++o) {
+            const __m512i a = wordsAt(row + x0 + o);
+            mn = _mm512_min_epu32(mn, a);
+            mx = _mm512_max_epu32(mx, a);
+            sum = _mm512_add_epi32(sum, a);
+        }
+    const __m512i c = wordsAt(rows.mid + x0);
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 range = _mm512_cvtepi32_ps(_mm512_sub_epi32(mx, mn));
+    const __m512 r = _mm512_min_ps(_mm512_mul_ps(_mm512_div_ps(range, _mm512_set1_ps(65535.0f)), _mm512_set1_ps(k.gain)),
+                                   one);
+    const __m512 m = _mm512_mul_ps(_mm512_cvtepi32_ps(sum), MP_LanesAvx512::gather16(MP_temp_table, c));
+    const __m512 filtered = _mm512_add_ps(
+        _mm512_set1_ps(1.0f - k.blend),
+        _mm512_mul_ps(_mm512_set1_ps(k.blend), _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(one, r), m), r)));
+    const __mmask16 kept = _mm512_cmpeq_epi32_mask(c, _mm512_setzero_si512()) | _mm512_cmpeq_epi32_mask(mx, mn);
+    const __m512 f = _mm512_mask_mov_ps(filtered, kept, one);
+    const __m512 F = MP_LanesAvx512::gather16(MP_temp2_table, c);
+    return _mm512_add_ps(_mm512_sub_ps(one, F), _mm512_mul_ps(F, f));
+}
+
+// Sixteen denoised pixels from source pixels s and their factors m.
+MP_PIXEL_LANES512 inline void denoisedChannels16(__m512i (&out)[3], const uint16_t* s, __m512 m)
+{
+    __m512 c[3];
+    MP_LanesAvx512::loadFloats16(c, s);
+    for (int k = 0; k < 3; ++k)
+        out[k] = MP_LanesAvx512::limit16(_mm512_mul_ps(c[k], m));
+}
+
+// The lanes of one row of the reduced denoise into dst; returns the end of the
+// columns it worked (from 1 on: the row's ends are left to the caller).
+MP_PIXEL_LANES512 int denoiseRowLanes(const RowTriple& rows, int width, const uint16_t* s, uint16_t* d,
+                                      const DenoiseGains& k)
+{
+    int x = 1;
+    for (; x + 17 <= width; x += 16) {
+        __m512i out[3];
+        denoisedChannels16(out, s + 3 * x, denoiseMultipliers16(rows, x, k));
+        MP_LanesAvx512::storePixels16(d + 3 * x, out);
+    }
+    return x;
+}
+
+// The same lanes giving the luminance of the denoised pixels.
+MP_PIXEL_LANES512 int denoiseLuminanceLanes(const RowTriple& rows, int width, const uint16_t* s, uint16_t* lum,
+                                            const DenoiseGains& k, const LuminanceWeights& w)
+{
+    const __m512i wr = _mm512_set1_epi32(int(w.r)), wg = _mm512_set1_epi32(int(w.g)), wb = _mm512_set1_epi32(int(w.b));
+    int x = 1;
+    for (; x + 17 <= width; x += 16) {
+        __m512i out[3];
+        denoisedChannels16(out, s + 3 * x, denoiseMultipliers16(rows, x, k));
+        const __m512i sum = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(out[0], wr), _mm512_mullo_epi32(out[1], wg)),
+                                             _mm512_mullo_epi32(out[2], wb));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(lum + x), _mm512_cvtepi32_epi16(_mm512_srli_epi32(sum, 14)));
+    }
+    return x;
+}
+
+#pragma GCC diagnostic pop
+
+} // namespace
+
 void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams t)
 {
     const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
     const DenoiseGains k = denoiseGains(v.strength);
     const int width = v.width;
+    const bool lanes = MP_UseAvx512();
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        WindowWalker windows(rowsAround(v, y), width);
+        const RowTriple rows = rowsAround(v, y);
         const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
         uint16_t* d = v.dst + size_t(y) * size_t(width) * 3;
-        for (int x = 0; x < width; ++x, s += 3, d += 3) {
-            const Window w = windows.next(x);
-            const float F = MP_temp2_table[w.c];
-            const float m = 1.0f - F + F * denoiseFactor(w, k.gain, k.blend);
-            for (int c = 0; c < 3; ++c) {
-                const float o = float(s[c]) * m;
-                d[c] = o < 0.0f ? 0 : (o > 65535.0f ? 65535 : uint16_t(int(o)));
+        if (lanes) {
+            const int end = denoiseRowLanes(rows, width, s, d, k);
+            for (int x = 0; x < width; x = x == 0 ? end : x + 1) {
+                const float m = denoiseMultiplier(windowAt(rows, x, width), k);
+                for (int c = 0; c < 3; ++c)
+                    d[3 * x + c] = denoisedChannel(s[3 * x + c], m);
             }
+            continue;
+        }
+        WindowWalker windows(rows, width);
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
+            const float m = denoiseMultiplier(windows.next(x), k);
+            for (int c = 0; c < 3; ++c)
+                d[c] = denoisedChannel(s[c], m);
         }
     }
 }
 
+namespace {
+
+// The rows of a task of MP_calcDeNoiseMinMaxLuminance.
+void denoisedLuminanceRows(TaskFuncParams t)
+{
+    const PostFusionTaskVariables& v = *MP_TaskVariables<PostFusionTaskVariables>(t);
+    const DenoiseGains k = denoiseGains(v.strength);
+    const LuminanceWeights weights(*MP_TaskKernelParams(t));
+    const int width = v.width;
+    const bool lanes = MP_UseAvx512() && weights.fitLanes();
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
+        const RowTriple rows = rowsAround(v, y);
+        const uint16_t* s = v.src + size_t(y) * size_t(width) * 3;
+        uint16_t* lum = v.denoisedLum + size_t(y) * size_t(width);
+        const auto pixel = [&](int x, const Window& w) {
+            const float m = denoiseMultiplier(w, k);
+            const uint16_t* p = s + 3 * x;
+            lum[x] = weights.of(denoisedChannel(p[0], m), denoisedChannel(p[1], m), denoisedChannel(p[2], m));
+        };
+        if (lanes) {
+            const int end = denoiseLuminanceLanes(rows, width, s, lum, k, weights);
+            for (int x = 0; x < width; x = x == 0 ? end : x + 1)
+                pixel(x, windowAt(rows, x, width));
+            continue;
+        }
+        WindowWalker windows(rows, width);
+        for (int x = 0; x < width; ++x)
+            pixel(x, windows.next(x));
+    }
+}
+
+float denoiseStrength(const MP_Params& params) { return 0.99f * MP_pow(params.p[0][0], 0.25f); }
+
+} // namespace
+
 int MP_calcPixelDeNoiseMinMax(int width, int height, void* src, void* dst, int, int, MP_Params* params)
 {
     MP_CoreLock lock;
-    const float q = 0.99f * MP_pow(params->p[0][0], 0.25f);
-    return runNeighbourhoodKernel(width, height, src, dst, params, q, MP_TaskPre2_calcPixelDeNoiseMinMax,
-                                  MP_TaskPre1_calcPixelDeNoiseMinMax, MP_Task_calcPixelDeNoiseMinMax,
-                                  MP_Task_calcPixelDeNoiseMinMaxReduced);
+    return runNeighbourhoodKernel(width, height, src, dst, params, denoiseStrength(*params),
+                                  MP_TaskPre2_calcPixelDeNoiseMinMax, MP_TaskPre1_calcPixelDeNoiseMinMax,
+                                  MP_Task_calcPixelDeNoiseMinMax, MP_Task_calcPixelDeNoiseMinMaxReduced);
+}
+
+int MP_calcDeNoiseMinMaxLuminance(int width, int height, const void* src, uint16_t* lum, MP_Params* params)
+{
+    MP_CoreLock lock;
+    uint16_t* plane = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * 2 * uint64_t(height)));
+    if (!plane)
+        return -1;
+    TaskParamsV = {};
+    TaskParamsV.width = width;
+    TaskParamsV.height = height;
+    TaskParamsV.src = static_cast<const uint16_t*>(src);
+    TaskParamsV.lum = plane;
+    TaskParamsV.denoisedLum = lum;
+    TaskParamsV.strength = denoiseStrength(*params);
+    TaskParams = MP_TaskParams(params, &TaskParamsV);
+    MP_RunRowPass(MP_TaskPre2_calcPixelDeNoiseMinMax, TaskParams, height);
+    MP_RunTablePass(MP_TaskPre1_calcPixelDeNoiseMinMax, TaskParams);
+    MP_RunChunkedPass(denoisedLuminanceRows, TaskParams, height, 8);
+    return 0;
 }
 
 // --- Sharpen -----------------------------------------------------------------------------------

@@ -13,6 +13,13 @@
 // 0, or -1 when the luminance plane (scratch buffer) cannot grow; nothing written then.
 int MP_calcPixelDeNoiseMinMax(int width, int height, void* src, void* dst, int srcBytesPerPixel,
                               int dstBytesPerPixel, MP_Params* params);
+// The luminance plane, (wr r + wg g + wb b) >> 14 with the block's 14-bit weights and
+// cut to 16 bits, of the picture MP_calcPixelDeNoiseMinMax writes when neither a
+// layer group nor a selective mask asks for its full path (it reads only the
+// strength, the mask curve and the luminance weights of the block), without that
+// picture. 0, or -1 when the luminance plane of the source cannot grow; nothing
+// written then.
+int MP_calcDeNoiseMinMaxLuminance(int width, int height, const void* src, uint16_t* lum, MP_Params* params);
 int MP_calcPixelSharpen(int width, int height, void* src, void* dst, int srcBytesPerPixel, int dstBytesPerPixel,
                         MP_Params* params);
 // 0, or -1 when the histograms, the corrected picture or the point table cannot be had.

@@ -183,10 +183,10 @@ struct LocalContrastSettings
 
 void progress(float f) { C_AddMessage(_category, f * _progressdelta + _progressstart); }
 
-// The min-max denoise of the whole source into the copy, with the fixed
-// settings of the mask's preparation; false when it could not run.
-bool denoisedCopy(int width, int height, void* src, uint16_t* copy, int srcBytes, int dstBytes,
-                  const MP_Params& params)
+// The block of the min-max denoise of the mask's preparation: the run's
+// block with fixed strength and mask curve, a normal layer at full opacity
+// and no selective mask.
+MP_Params& denoiseBlock(const MP_Params& params)
 {
     static MP_Params block; // large: not on the stack; one driver at a time
     block = params;
@@ -198,12 +198,22 @@ bool denoisedCopy(int width, int height, void* src, uint16_t* copy, int srcBytes
     block.p[2][0] = 0.0f;
     block.p[2][1] = 100.0f;
     memset(block.p[3], 0, sizeof block.p[3]);
+    return block;
+}
+
+// The min-max denoise of the whole source into the copy (or, without one,
+// only the luminance plane L of the denoised picture); false when it could
+// not run. The scratch buffer the denoise used stays for the next run:
+// freeing it (and the kept picture-sized blocks with it) would make every run
+// touch fresh memory again.
+bool denoise(int width, int height, void* src, uint16_t* copy, uint16_t* L, int srcBytes, int dstBytes,
+             const MP_Params& params)
+{
+    MP_Params& block = denoiseBlock(params);
     _progressdelta /= 10.0f;
-    const int status = MP_calcPixelDeNoiseMinMax(width, height, src, copy, srcBytes, dstBytes, &block);
+    const int status = copy ? MP_calcPixelDeNoiseMinMax(width, height, src, copy, srcBytes, dstBytes, &block)
+                            : MP_calcDeNoiseMinMaxLuminance(width, height, src, L, &block);
     _progressdelta *= 10.0f;
-    // The scratch buffer the denoise used stays for the next run: freeing it
-    // (and the kept picture-sized blocks with it) would make every run touch
-    // fresh memory again.
     return status == 0;
 }
 
@@ -271,20 +281,24 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
     if (rgbBytes == 0 || planeBytes == 0)
         return -1;
 
-    // Detail mask, denoised copy, the optional colour map and the pass's rows.
+    // Detail mask, the pass's rows and the luminance plane; with the adaptive
+    // luminance the denoised copy and the colour map too. Without it the
+    // luminance weights serve, and the mask reads only the luminance of the
+    // denoised picture: the denoise then gives that alone.
     MP_Owned maskOwned, copyOwned, mapOwned, lumOwned;
     MP_RangeWalkBuffers buffers;
+    const bool adaptive = MP_UI_GetAdaptiveLumPerPixelMode() > 0;
     uint16_t* D = static_cast<uint16_t*>(maskOwned.p = MP_AllocLarge(size_t(planeBytes)));
-    uint16_t* copy = static_cast<uint16_t*>(copyOwned.p = MP_AllocLarge(size_t(rgbBytes)));
+    uint16_t* copy = nullptr;
     uint16_t* colmap = nullptr;
-    if (MP_UI_GetAdaptiveLumPerPixelMode() > 0) // without it the luminance weights serve
+    if (adaptive) {
+        copy = static_cast<uint16_t*>(copyOwned.p = MP_AllocLarge(size_t(rgbBytes)));
         colmap = static_cast<uint16_t*>(mapOwned.p = MP_AllocLarge(size_t(rgbBytes)));
-    if (!D || !copy || !buffers.allocate(width))
-        return -1;
-    if (!denoisedCopy(width, height, srcv, copy, srcBytes, dstBytes, *params))
+    }
+    if (!D || (adaptive && !copy) || !buffers.allocate(width))
         return -1;
     uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(planeBytes)));
-    if (!L)
+    if (!L || !denoise(width, height, srcv, copy, L, srcBytes, dstBytes, *params))
         return -1;
     if (colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0)
         MP_calcTMcalcColmap(copy, colmap, width, height, srcBytes, dstBytes, params->p[0][0]);
@@ -308,7 +322,8 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
     m.e = s.mask.lumAdd;
     m.h = s.w;
     const TaskFuncParams maskTask = MP_TaskParams(params, &m);
-    MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, maskTask, height);
+    if (copy)
+        MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, maskTask, height);
     copyOwned.release();
     m.lumSource = nullptr;
     progress(0.2f);

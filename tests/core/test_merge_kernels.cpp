@@ -1,6 +1,9 @@
 // HDR weighting operators and post-fusion kernels: worked values, path equivalence,
 // the same bytes on every thread count, and the in-memory compression stages.
 
+#include "core/MP_calc_cpu.h"
+#include "core/MP_calc_luttables.h"
+#include "core/MP_calc_postfusion.h"
 #include "core_fixture.h"
 
 #include <gtest/gtest.h>
@@ -295,6 +298,97 @@ TEST_F(MergeKernels, SharpenInPlaceMatchesThePlainPixelRule)
             EXPECT_GT(changed, w * h);
         }
     }
+}
+
+// The reduced denoise against the rule pixel by pixel, in place with a mask curve that
+// mixes partly, and its luminance-only form against the rule's luminance of the same
+// pixels: widths below, at and around the sixteen lanes and wide ones, luminance weights
+// that the lanes take and ones they leave (a sum above 4 that wraps the 16 bits, a
+// negative weight), black and white pixels, edges clamped or (panorama) wrapped, every
+// instruction level, one thread and all cores.
+TEST_F(MergeKernels, DenoiseAndItsLuminanceMatchThePlainPixelRule)
+{
+    const struct
+    {
+        int w, h;
+        float lumr, lumg, lumb, strength;
+        int darken; // bits the picture's channels are shifted down by
+    } cases[] = {{301, 7, 0.2125f, 0.7154f, 0.0721f, 0.5f, 0}, {17, 5, 0.2125f, 0.7154f, 0.0721f, 0.9f, 0},
+                 {18, 4, 2.0f, 2.0f, 1.0f, 0.5f, 3},          {34, 3, 0.5f, 0.6f, -0.1f, 0.7f, 0},
+                 {1, 4, 0.3f, 0.6f, 0.1f, 1.0f, 0},           {2, 5, 0.2125f, 0.7154f, 0.0721f, 1.0f, 0}};
+    const float mask[12] = {0, 0, 0.2f, 0.8f, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 0};
+    const int formerLimit = MP_SetInstructionLimit(3);
+    for (const auto& c : cases) {
+        const int w = c.w, h = c.h;
+        std::vector<uint16_t> pic = noisyPicture(w, h, uint32_t(w));
+        for (size_t i = 0; i < pic.size(); ++i)
+            pic[i] = i % 23 ? uint16_t(pic[i] >> c.darken) : ((i / 23) % 2 ? 65535 : 0);
+        MP_Params p = postParams(c.strength);
+        std::memcpy(p.p[1], mask, sizeof mask);
+        p.lumr = c.lumr, p.lumg = c.lumg, p.lumb = c.lumb;
+        const uint32_t wr = uint32_t(int(p.lumr * 16384.0f)), wg = uint32_t(int(p.lumg * 16384.0f)),
+                       wb = uint32_t(int(p.lumb * 16384.0f));
+        const auto lum = [&](int x, int y) {
+            const uint16_t* s = &pic[(size_t(y) * w + size_t(x)) * 3];
+            return std::min(65535u, (s[0] * wr + s[1] * wg + s[2] * wb) >> 14);
+        };
+        const float q = 0.99f * MP_pow(c.strength, 0.25f);
+        const float gain = 1.0f + 10.0f * (1.0f - MP_pow(q, 4.0f)), blend = MP_pow(q, 0.25f);
+        for (int panorama : {0, 1})
+            for (int threads : {1, allCores()})
+                for (int limit : {0, 2, 3}) {
+                    MP_SetInstructionLimit(limit);
+                    MP_UI_SetPanoramaMode(panorama);
+                    std::vector<uint16_t> out = pic, denoisedLum(size_t(w) * size_t(h), 7);
+                    MP_Params a = p, b = p;
+                    withThreads(threads, [&] {
+                        ASSERT_EQ(runKernel("MP_calcPixelDeNoiseMinMax", w, h, out.data(), out.data(), 6, &a), 0);
+                        ASSERT_EQ(MP_calcDeNoiseMinMaxLuminance(w, h, pic.data(), denoisedLum.data(), &b), 0);
+                    });
+                    MP_UI_SetPanoramaMode(0);
+                    int changed = 0;
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x) {
+                            uint32_t mn = 65535, mx = 0, sum = 0;
+                            for (int dy = -1; dy <= 1; ++dy)
+                                for (int dx = -1; dx <= 1; ++dx) {
+                                    int xx = x + dx;
+                                    if (xx < 0 || xx >= w)
+                                        xx = panorama ? (xx + w) % w : std::clamp(xx, 0, w - 1);
+                                    const uint32_t l = lum(xx, std::clamp(y + dy, 0, h - 1));
+                                    mn = std::min(mn, l);
+                                    mx = std::max(mx, l);
+                                    sum += l;
+                                }
+                            const uint32_t centre = lum(x, y);
+                            float f = 1.0f;
+                            if (centre != 0 && mx != mn) {
+                                const float r = std::min(float(mx - mn) / 65535.0f * gain, 1.0f);
+                                const float m = float(sum) * (0.111111f / (float(centre) + 0.001f));
+                                f = (1.0f - blend) + blend * ((1.0f - r) * m + r);
+                            }
+                            const float F = MP_temp2_table[centre];
+                            const float factor = 1.0f - F + F * f;
+                            int64_t want[3];
+                            for (int ch = 0; ch < 3; ++ch) {
+                                const size_t i = (size_t(y) * w + size_t(x)) * 3 + size_t(ch);
+                                const float o = float(pic[i]) * factor;
+                                want[ch] = o < 0.0f ? 0 : (o > 65535.0f ? 65535 : int(o));
+                                ASSERT_EQ(out[i], want[ch]) << w << " wide: " << x << "," << y << " channel " << ch
+                                                            << " panorama " << panorama << " threads " << threads
+                                                            << " limit " << limit;
+                                changed += out[i] != pic[i];
+                            }
+                            const uint16_t wantLum = uint16_t((int64_t(int(wr)) * want[0] + int64_t(int(wg)) * want[1] +
+                                                               int64_t(int(wb)) * want[2]) >> 14);
+                            ASSERT_EQ(denoisedLum[size_t(y) * w + size_t(x)], wantLum)
+                                << w << " wide: " << x << "," << y << " panorama " << panorama << " threads "
+                                << threads << " limit " << limit;
+                        }
+                    EXPECT_GT(changed, w * h / 20) << w << " wide";
+                }
+    }
+    MP_SetInstructionLimit(formerLimit);
 }
 
 TEST_F(MergeKernels, PixelsOutsideTheMaskKeepTheirSourceColour)
