@@ -236,6 +236,28 @@ TEST_F(MergeKernels, ReducedPathEqualsFullPathAtOpacity100)
     }
 }
 
+// The luminances of the 3 x 3 window around (x, y), columns clamped or
+// (panorama) wrapped and rows clamped: their minimum, maximum and sum.
+struct WindowLum
+{
+    uint32_t mn = 65535, mx = 0, sum = 0;
+};
+template <class Lum> WindowLum windowLum(const Lum& lum, int w, int h, int x, int y, bool panorama)
+{
+    WindowLum win;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            int xx = x + dx;
+            if (xx < 0 || xx >= w)
+                xx = panorama ? (xx + w) % w : std::clamp(xx, 0, w - 1);
+            const uint32_t l = lum(xx, std::clamp(y + dy, 0, h - 1));
+            win.mn = std::min(win.mn, l);
+            win.mx = std::max(win.mx, l);
+            win.sum += l;
+        }
+    return win;
+}
+
 // The sharpen after the merge, in place with the merge's mask curve, against the rule
 // pixel by pixel: a picture wider than the row spans the kernel works in and of odd
 // width, edges clamped or (panorama) wrapped, on one thread and on all cores.
@@ -265,16 +287,8 @@ TEST_F(MergeKernels, SharpenInPlaceMatchesThePlainPixelRule)
             int changed = 0;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
-                    uint32_t mn = 65535, mx = 0;
-                    for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            int xx = x + dx;
-                            if (xx < 0 || xx >= w)
-                                xx = panorama ? (xx + w) % w : std::clamp(xx, 0, w - 1);
-                            const uint32_t l = lum(xx, std::clamp(y + dy, 0, h - 1));
-                            mn = std::min(mn, l);
-                            mx = std::max(mx, l);
-                        }
+                    const WindowLum win = windowLum(lum, w, h, x, y, panorama != 0);
+                    const uint32_t mn = win.mn, mx = win.mx;
                     const uint32_t c = lum(x, y);
                     float f = 1.0f;
                     if (mx != mn) {
@@ -349,17 +363,8 @@ TEST_F(MergeKernels, DenoiseAndItsLuminanceMatchThePlainPixelRule)
                     int changed = 0;
                     for (int y = 0; y < h; ++y)
                         for (int x = 0; x < w; ++x) {
-                            uint32_t mn = 65535, mx = 0, sum = 0;
-                            for (int dy = -1; dy <= 1; ++dy)
-                                for (int dx = -1; dx <= 1; ++dx) {
-                                    int xx = x + dx;
-                                    if (xx < 0 || xx >= w)
-                                        xx = panorama ? (xx + w) % w : std::clamp(xx, 0, w - 1);
-                                    const uint32_t l = lum(xx, std::clamp(y + dy, 0, h - 1));
-                                    mn = std::min(mn, l);
-                                    mx = std::max(mx, l);
-                                    sum += l;
-                                }
+                            const WindowLum win = windowLum(lum, w, h, x, y, panorama != 0);
+                            const uint32_t mn = win.mn, mx = win.mx, sum = win.sum;
                             const uint32_t centre = lum(x, y);
                             float f = 1.0f;
                             if (centre != 0 && mx != mn) {
