@@ -804,16 +804,56 @@ MP_PIXEL_LANES512 inline __m512i gatherInt16(const int32_t* table, __m512i index
     return _mm512_i32gather_epi32(index, table, 4);
 }
 
+// The word permutes that split three 64-byte lines of RGB48 (thirty-two
+// pixels, lines a, b, c) into the channels of their halves: word 2k of
+// channel[half][c] <- channel c of pixel 16 half + k, from (a, b) for half 0
+// and (b, c) for half 1.
+struct alignas(64) Split32Permutes
+{
+    int16_t channel[2][3][32];
+};
+constexpr Split32Permutes makeSplit32Permutes()
+{
+    Split32Permutes t{};
+    for (int half = 0; half < 2; ++half)
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 16; ++k)
+                t.channel[half][c][2 * k] = int16_t(3 * k + c + 16 * half); // half 1 reads from b's word 16
+    return t;
+}
+inline constexpr Split32Permutes split32Permutes = makeSplit32Permutes();
+
+// A raw step may also work thirty-two pixels at once on AVX-512, taking their
+// channels as floats c[half][channel] (pixel 16 half + k in lane k) and writing
+// their three 64-byte lines at d itself, streamed when asked (d then lies on
+// 64 bytes):
+//     MP_PIXEL_LANES512 void lanes32(uint16_t* d, const __m512 (&c)[2][3], bool stream) const;
+template <class Step>
+concept Raw32Step = requires(const Step& s, uint16_t* d, const __m512 (&c)[2][3]) { s.lanes32(d, c, true); };
+
+// Pixels x .. x + 7 of row y, read from s, on the step's eight lanes to d.
+template <class Step>
+MP_PIXEL_LANES512 inline void rawEight(const Step& step, const uint16_t* s, uint16_t* d, int x, int y, bool stream)
+{
+    MP_Lanes3 raw;
+    MP_LanesInt3 out;
+    loadPixels(raw, s);
+    const __m256 column = _mm256_add_ps(_mm256_set1_ps(float(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    step.lanes(out, raw, MP_LanePlace{x, y, column, raw});
+    storePixels(d, out, stream);
+}
+
 // rawRows for a raw step that also works sixteen pixels at a time (MP_Raw16Step):
-// groups of sixteen, then at most one group of eight on the step's lanes, the
-// rest (and, when streaming, the pixels before dst's first 16 bytes) one by one.
+// groups of thirty-two where the step can (a streamed row reaching dst's first
+// 64 bytes by up to three groups of eight), of sixteen, then at most one group
+// of eight on the step's lanes, the rest (and, when streaming, the pixels
+// before dst's first 16 bytes) one by one.
 template <class Step>
 __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten)) void rawRows16(const MP_FramePass& f, int first,
                                                                                    int end, const Step& stepArg)
 {
     const Step step = stepArg; // a local copy: the stores below cannot alias its members
     const bool streams = MP_FrameStreams(f);
-    const __m256 step8 = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
     for (int y = first; y < end; ++y) {
         bool stream = streams;
         const uint16_t* s = f.srcRow(y);
@@ -822,6 +862,22 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten)) void rawRows1
         int x = 0;
         for (; x < lead; ++x, s += 3, d += 3)
             step.pixel(d, s, x, y);
+        if constexpr (Raw32Step<Step>) {
+            for (; stream && (reinterpret_cast<uintptr_t>(d) & 63) != 0 && x + 8 <= f.width; x += 8, s += 24, d += 24)
+                rawEight(step, s, d, x, y, stream);
+            for (; x + 32 <= f.width; x += 32, s += 96, d += 96) {
+                MP_ReadAhead(s);
+                MP_ReadAhead(s + 32);
+                MP_ReadAhead(s + 64);
+                const __m512i in[3] = {_mm512_loadu_si512(s), _mm512_loadu_si512(s + 32), _mm512_loadu_si512(s + 64)};
+                __m512 c[2][3];
+                for (int half = 0; half < 2; ++half)
+                    for (int ch = 0; ch < 3; ++ch)
+                        c[half][ch] = _mm512_cvtepi32_ps(_mm512_maskz_permutex2var_epi16(
+                            0x55555555, in[half], _mm512_load_si512(split32Permutes.channel[half][ch]), in[half + 1]));
+                step.lanes32(d, c, stream);
+            }
+        }
         for (; x + 16 <= f.width; x += 16, s += 48, d += 48) {
             MP_ReadAhead(s);
             MP_ReadAhead(s + 24);
@@ -830,11 +886,7 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten)) void rawRows1
             storePixels16(d, out, stream);
         }
         if (x + 8 <= f.width) {
-            MP_Lanes3 raw;
-            MP_LanesInt3 out;
-            loadPixels(raw, s);
-            step.lanes(out, raw, MP_LanePlace{x, y, _mm256_add_ps(_mm256_set1_ps(float(x)), step8), raw});
-            storePixels(d, out, stream);
+            rawEight(step, s, d, x, y, stream);
             x += 8, s += 24, d += 24;
         }
         for (; x < f.width; ++x, s += 3, d += 3)

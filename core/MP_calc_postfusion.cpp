@@ -199,29 +199,39 @@ void maskCurveEntries(const TaskFuncParams& t)
 }
 
 // The pass structure shared by the denoise and the sharpen.
-int runNeighbourhoodKernel(int width, int height, void* src, void* dst, MP_Params* params, float strength,
-                           MP_TaskFunc luminance, MP_TaskFunc table, MP_TaskFunc full, MP_TaskFunc reduced)
+// The task variables of a neighbourhood kernel over src (its size, the
+// luminance plane in the scratch buffer, the strength), filled by its
+// luminance and table passes; false when the plane cannot grow (nothing run).
+bool prepareNeighbourhood(int width, int height, const void* src, MP_Params* params, float strength,
+                          MP_TaskFunc luminance, MP_TaskFunc table)
 {
-    const MP_LayerParams layer = MP_LayerParams::decodeWhole(params->p[2]);
     uint16_t* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * 2 * uint64_t(height)));
     if (!lum)
-        return -1;
-    MP_calcPrepareGeometry(width, height, 3, params);
-    const bool fullPath = layer.needsFullPath(*params);
-
+        return false;
     TaskParamsV = {};
     TaskParamsV.width = width;
     TaskParamsV.height = height;
     TaskParamsV.src = static_cast<const uint16_t*>(src);
-    TaskParamsV.dst = static_cast<uint16_t*>(dst);
     TaskParamsV.lum = lum;
     TaskParamsV.strength = strength;
-    TaskParamsV.layertype = layer.blendmode;
-    TaskParamsV.layeropa = layer.opacity;
     TaskParams = MP_TaskParams(params, &TaskParamsV);
-
     MP_RunRowPass(luminance, TaskParams, height);
     MP_RunTablePass(table, TaskParams);
+    return true;
+}
+
+int runNeighbourhoodKernel(int width, int height, void* src, void* dst, MP_Params* params, float strength,
+                           MP_TaskFunc luminance, MP_TaskFunc table, MP_TaskFunc full, MP_TaskFunc reduced)
+{
+    if (!prepareNeighbourhood(width, height, src, params, strength, luminance, table))
+        return -1;
+    // The passes above read neither the layer nor the mask.
+    const MP_LayerParams layer = MP_LayerParams::decodeWhole(params->p[2]);
+    MP_calcPrepareGeometry(width, height, 3, params);
+    const bool fullPath = layer.needsFullPath(*params);
+    TaskParamsV.dst = static_cast<uint16_t*>(dst);
+    TaskParamsV.layertype = layer.blendmode;
+    TaskParamsV.layeropa = layer.opacity;
     MP_RunChunkedPass(fullPath ? full : reduced, TaskParams, height, 8);
     return 0;
 }
@@ -458,19 +468,10 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, void* src, void* dst, int, 
 int MP_calcDeNoiseMinMaxLuminance(int width, int height, const void* src, uint16_t* lum, MP_Params* params)
 {
     MP_CoreLock lock;
-    uint16_t* plane = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * 2 * uint64_t(height)));
-    if (!plane)
+    if (!prepareNeighbourhood(width, height, src, params, denoiseStrength(*params), MP_TaskPre2_calcPixelDeNoiseMinMax,
+                              MP_TaskPre1_calcPixelDeNoiseMinMax))
         return -1;
-    TaskParamsV = {};
-    TaskParamsV.width = width;
-    TaskParamsV.height = height;
-    TaskParamsV.src = static_cast<const uint16_t*>(src);
-    TaskParamsV.lum = plane;
     TaskParamsV.denoisedLum = lum;
-    TaskParamsV.strength = denoiseStrength(*params);
-    TaskParams = MP_TaskParams(params, &TaskParamsV);
-    MP_RunRowPass(MP_TaskPre2_calcPixelDeNoiseMinMax, TaskParams, height);
-    MP_RunTablePass(MP_TaskPre1_calcPixelDeNoiseMinMax, TaskParams);
     MP_RunChunkedPass(denoisedLuminanceRows, TaskParams, height, 8);
     return 0;
 }

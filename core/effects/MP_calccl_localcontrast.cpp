@@ -300,7 +300,7 @@ int runLocalContrast(int width, int height, void* srcv, void* dstv, int srcBytes
     uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(planeBytes)));
     if (!L || !denoise(width, height, srcv, copy, L, srcBytes, dstBytes, *params))
         return -1;
-    if (colmap && MP_UI_GetAdaptiveLumPerPixelMode() > 0)
+    if (colmap)
         MP_calcTMcalcColmap(copy, colmap, width, height, srcBytes, dstBytes, params->p[0][0]);
 
     RangeTaskVariables& v = RangeTaskParamsV;

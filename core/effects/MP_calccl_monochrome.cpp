@@ -201,7 +201,7 @@ struct GreyStep
         const __m512i g = MP_LanesAvx512::limit16(greyOf16(w, s[0], s[1], s[2]));
         d[0] = d[1] = d[2] = g;
     }
-    // Thirty-two pixels c[half][channel] (see monoRow32) to d: the grey, the
+    // Thirty-two pixels c[half][channel] (MP_LanesAvx512::Raw32Step) to d: the grey, the
     // same on all three channels, goes out by one word permute per line.
     MP_PIXEL_LANES512 void lanes32(uint16_t* d, const __m512 (&c)[2][3], bool stream) const;
 };
@@ -365,17 +365,13 @@ struct BleachStep
 
 // --- Thirty-two pixels at a time ---------------------------------------------------------------
 //
-// Greyscale's and bleach bypass's reduced rows on AVX-512 work thirty-two
-// pixels (three 64-byte lines of RGB48) at a time: the channels come out of
-// three plain loads by two-source word permutes, and go back by word permutes
-// as whole lines (past the caches where the frame streams: each row then starts
-// with the pixels before dst's first line, by one and by eight as the frame's
-// rows would). Each pixel takes the same steps as on the step's lanes16, so the
-// bytes are the same.
+// Greyscale's and bleach bypass's steps also take thirty-two pixels (three
+// 64-byte lines of RGB48) at a time from the frame's rows on AVX-512, and
+// write them back by word permutes as whole lines. Each pixel takes the same
+// steps as on the step's lanes16, so the bytes are the same.
 
 struct alignas(64) MonoPermutes
 {
-    int16_t channel[2][3][32]; // [half][channel]: word 2k <- word of pixel 16 half + k
     int16_t grey[3][32];       // [line]: word j <- word 2 p of (g0, g1), p the pixel of word 32 line + j
     int16_t pack[32];          // word k <- word 2k of (c0, c1)
     int16_t redGreen[3][32];   // [line]: red and green words of the line from (R, G)
@@ -385,10 +381,6 @@ struct alignas(64) MonoPermutes
 constexpr MonoPermutes MakeMonoPermutes()
 {
     MonoPermutes t{};
-    for (int half = 0; half < 2; ++half)
-        for (int c = 0; c < 3; ++c)
-            for (int k = 0; k < 16; ++k)
-                t.channel[half][c][2 * k] = int16_t(3 * k + c + 16 * half); // half 1 reads (b, c) from b's word 16
     for (int k = 0; k < 32; ++k)
         t.pack[k] = int16_t(2 * k);
     for (int line = 0; line < 3; ++line)
@@ -446,81 +438,6 @@ MP_PIXEL_LANES512 void BleachStep::lanes32(uint16_t* d, const __m512 (&c)[2][3],
     for (int half = 0; half < 2; ++half)
         lanesOf16(out[half], c[half]);
     monoStore32(d, out, stream);
-}
-
-// Pixels x .. x + 7 of row y on the step's eight lanes, as the frame's rows do.
-template <class Step>
-MP_PIXEL_LANES512 inline void monoEight(const Step& step, const uint16_t* s, uint16_t* d, int x, int y, bool stream)
-{
-    MP_Lanes3 raw;
-    MP_LanesInt3 out;
-    MP_LanesAvx512::loadPixels(raw, s);
-    const __m256 column = _mm256_add_ps(_mm256_set1_ps(float(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
-    step.lanes(out, raw, MP_LanePlace{x, y, column, raw});
-    MP_LanesAvx512::storePixels(d, out, stream);
-}
-
-// Row y of the reduced rows, read from s and written to d (streamed when
-// asked: d even): groups of thirty-two on the step's lanes32, the rest as
-// the frame's rawRows16 would.
-template <class Step>
-__attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten)) void monoRow32(const Step& step,
-                                                                                   const uint16_t* s, uint16_t* d,
-                                                                                   int width, int y, bool stream)
-{
-    int x = 0;
-    if (stream) {
-        // Up to seven pixels to 16 bytes, then up to three groups of eight to 64.
-        const int lead = MP_imin(MP_StreamLead(d), width);
-        for (; x < lead; ++x, s += 3, d += 3)
-            step.pixel(d, s, x, y);
-        for (; (reinterpret_cast<uintptr_t>(d) & 63) != 0 && x + 8 <= width; x += 8, s += 24, d += 24)
-            monoEight(step, s, d, x, y, stream);
-    }
-    __m512i channel[2][3];
-    for (int half = 0; half < 2; ++half)
-        for (int c = 0; c < 3; ++c)
-            channel[half][c] = _mm512_load_si512(monoPermutes.channel[half][c]);
-    for (; x + 32 <= width; x += 32, s += 96, d += 96) {
-        MP_ReadAhead(s);
-        MP_ReadAhead(s + 32);
-        MP_ReadAhead(s + 64);
-        const __m512i in[3] = {_mm512_loadu_si512(s), _mm512_loadu_si512(s + 32), _mm512_loadu_si512(s + 64)};
-        __m512 f[2][3];
-        for (int half = 0; half < 2; ++half)
-            for (int c = 0; c < 3; ++c)
-                f[half][c] = _mm512_cvtepi32_ps(
-                    _mm512_maskz_permutex2var_epi16(0x55555555, in[half], channel[half][c], in[half + 1]));
-        step.lanes32(d, f, stream);
-    }
-    if (x + 16 <= width) {
-        __m512i out[3];
-        step.lanes16(out, s, x, y);
-        MP_LanesAvx512::storePixels16(d, out, stream);
-        x += 16, s += 48, d += 48;
-    }
-    if (x + 8 <= width) {
-        monoEight(step, s, d, x, y, stream);
-        x += 8, s += 24, d += 24;
-    }
-    for (; x < width; ++x, s += 3, d += 3)
-        step.pixel(d, s, x, y);
-}
-
-// The reduced rows [first, end) of the frame f with `step`: on AVX-512 by
-// monoRow32, else the frame's raw rows.
-template <class Step>
-void monoRawRows(const MP_FramePass& f, int first, int end, const Step& step)
-{
-    if (!MP_UseAvx512()) {
-        MP_FrameRawRowsLanes(f, first, end, step);
-        return;
-    }
-    const bool streams = MP_FrameStreams(f);
-    for (int y = first; y < end; ++y)
-        monoRow32(step, f.srcRow(y), f.dstRow(y), f.width, y, streams && MP_StreamLead(f.dstRow(y)) >= 0);
-    if (streams)
-        _mm_sfence();
 }
 
 // --- Black and white ---------------------------------------------------------------------------
@@ -861,7 +778,7 @@ void MP_Task_calcPixelGreyscale(TaskFuncParams t)
 void MP_Task_calcPixelGreyscaleReduced(TaskFuncParams t)
 {
     const GreyscaleTaskVariables& v = *MP_TaskVariables<GreyscaleTaskVariables>(t);
-    monoRawRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), GreyStep{v});
 }
 
 int MP_calcPixelGreyscale(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -910,7 +827,7 @@ void MP_Task_calcPixelBleachBypass(TaskFuncParams t)
 void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams t)
 {
     const BleachTaskVariables& v = *MP_TaskVariables<BleachTaskVariables>(t);
-    monoRawRows(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BleachStep{v, MP_TaskKernelParams(t)});
+    MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), BleachStep{v, MP_TaskKernelParams(t)});
 }
 #pragma GCC diagnostic pop
 
