@@ -10,8 +10,8 @@
 // and the colour steps run on eight or sixteen pixels at a time (the sample
 // lines and colour steps on sixteen where it has AVX-512, a sample whose
 // texels lie side by side read as whole texel rows), with the same integer
-// sums and single-precision steps. The result is staged in the scratch
-// buffer.
+// sums and single-precision steps. Into a second buffer the result goes
+// straight to dst; in place it is staged in the scratch buffer.
 //
 // Gradient-guided effects: the contour plane from the gradient field, local
 // contrast into a picture of its own, then the mix.
@@ -32,6 +32,7 @@
 #include "core/MP_calc_spline.h"
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_localcontrast.h"
+#include "core/effects/MP_calccl_rows3_simd.h"
 
 #include <cstring>
 #include <immintrin.h>
@@ -48,7 +49,7 @@ constexpr int kMaxSamples = 16000;
 
 struct GradientSharpenTaskVariables
 {
-    MP_FramePass frame; // dst: the scratch buffer
+    MP_FramePass frame; // dst: dst itself or the scratch buffer
     uint16_t* Y = nullptr;
     const uint16_t* B = nullptr;
     MP_GradientSharpenParams s{};
@@ -1255,17 +1256,23 @@ int MP_calcPixelGradientSharpen(int width, int height, void* src, void* dst, int
     const uint64_t planeBytes = MP_PlaneBytes(width, height, 2), rgbBytes = MP_PlaneBytes(width, height, 6);
     if (planeBytes == 0 || rgbBytes == 0)
         return -1;
+    // Into a second buffer the rows go straight to dst; in place (or
+    // overlapping) they are staged, as the samples read the source around
+    // each pixel, and copied into dst when every row is done.
+    const bool direct = src != dst && MP_rows3::apart(src, dst, size_t(rgbBytes));
     MP_Owned yOwned, bOwned;
     MP_TaskScratch rows;
     uint16_t* Y = static_cast<uint16_t*>(yOwned.p = MP_AllocLarge(size_t(planeBytes)));
     uint16_t* B = static_cast<uint16_t*>(bOwned.p = MP_AllocLarge(size_t(planeBytes)));
-    uint16_t* stage = Y && B ? static_cast<uint16_t*>(MP_UpdateBuffer(rgbBytes)) : nullptr;
-    if (!stage || !rows.allocate(MP_imax(1, MP_UI_GetIdealThreadCount()), sharpenRowBytes(width)))
+    uint16_t* out = !Y || !B ? nullptr
+                    : direct ? static_cast<uint16_t*>(dst)
+                             : static_cast<uint16_t*>(MP_UpdateBuffer(rgbBytes));
+    if (!out || !rows.allocate(MP_imax(1, MP_UI_GetIdealThreadCount()), sharpenRowBytes(width)))
         return -1;
     MP_calcPrepareGeometry(width, height, kSharpenMaskSlot, params);
 
     GradientSharpenTaskVariables& v = SharpenTaskParamsV;
-    v.frame.set(width, height, src, stage, params->p[kSharpenLayerSlot]);
+    v.frame.set(width, height, src, out, params->p[kSharpenLayerSlot]);
     v.s = MP_GradientSharpenParams::decode(*params, width);
     v.Y = Y;
     v.B = B;
@@ -1280,7 +1287,8 @@ int MP_calcPixelGradientSharpen(int width, int height, void* src, void* dst, int
         memcpy(B, Y, size_t(planeBytes));
     MP_RunFramePixelPass(MP_Task_calcPixelGradientSharpen, MP_Task_calcPixelGradientSharpenReduced, v.frame.layer,
                          *params, SharpenTaskParams, height, 1);
-    MP_CopyStagedPicture(watch, stage, dst, width, height);
+    if (!direct)
+        MP_CopyStagedPicture(watch, out, dst, width, height);
     v = GradientSharpenTaskVariables{};
     return 0;
 }
