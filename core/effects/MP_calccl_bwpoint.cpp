@@ -27,10 +27,38 @@ namespace {
 // import kernel's table task fills it from lummin and lummax.
 constexpr uint64_t kLevelTableBytes = MP_LEVEL_TABLE_VALUES * sizeof(uint16_t);
 
+// GCC 12 warns of the deliberately undefined start value inside the 512-bit
+// intrinsics of the level rows below.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The level table of a black and white point as its table task computes each
+// entry: v = (i / 65535 - lummin) k, 65535 above 1, int(65535 v) above 0, else 0.
+struct LevelLine
+{
+    float lummin, k;
+    static LevelLine of(const MP_Params& p)
+    {
+        return {p.lummin, p.lummax > p.lummin ? 1.0f / (p.lummax - p.lummin) : 1.0f};
+    }
+    // The entries of sixteen values, computed (the limits by a maximum with 0,
+    // which also gives 0 for no number, and a minimum with 1: 65535 x 1 is 65535).
+    MP_PIXEL_LANES512 __m512i operator()(__m512i i) const
+    {
+        const __m512 x = _mm512_mul_ps(_mm512_cvtepi32_ps(i), _mm512_set1_ps(1.0f / 65535.0f));
+        const __m512 v = _mm512_mul_ps(_mm512_sub_ps(x, _mm512_set1_ps(lummin)), _mm512_set1_ps(k));
+        const __m512 limited = _mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(1.0f));
+        return _mm512_cvttps_epi32(_mm512_mul_ps(limited, _mm512_set1_ps(65535.0f)));
+    }
+};
+
 struct PointTaskVariables
 {
     MP_FramePass frame;
     const uint16_t* table;
+    LevelLine line;
+    bool computed; // the reduced rows compute the entries by `line` (AVX-512, where it gives them all)
 };
 
 PointTaskVariables PointTaskParamsV;
@@ -92,11 +120,24 @@ void levelValuesPlain(const uint16_t* table, const uint16_t* s, uint16_t* d, siz
         d[i] = table[s[i]];
 }
 
-// The same on AVX-512: thirty-two values per round, their entries read by two
-// gathers of sixteen. A gather reads four bytes from each entry on (the entry
-// and the next one, dropped), hence the table's two further bytes. With
-// `stream`, the rounds from d's first place on 64 bytes on go past the caches.
+// The entries of sixteen 16-bit values (zero-extended to 32 bits) by two
+// gathers of sixteen: a gather reads four bytes from each entry on (the entry
+// and the next one, dropped), hence the table's two further bytes.
+struct GatheredLevels
+{
+    const uint16_t* table;
+    MP_PIXEL_LANES512 __m512i operator()(__m512i i) const
+    {
+        return _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), 0xFFFF, i, reinterpret_cast<const int*>(table), 2);
+    }
+};
+
+// MP_LevelValues on AVX-512: thirty-two values per round, their entries from
+// `entries` on sixteen at a time. With `stream`, the rounds from d's first place
+// on 64 bytes on go past the caches.
+template <class Entries>
 __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void levelValuesAvx512(const uint16_t* table,
+                                                                                const Entries& entries,
                                                                                 const uint16_t* s, uint16_t* d,
                                                                                 size_t count, bool stream)
 {
@@ -106,7 +147,6 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void levelValuesAvx512
     if (stream)
         for (const size_t lead = std::min(count, size_t((64 - (at & 63)) & 63) / 2); i < lead; ++i)
             d[i] = table[s[i]];
-    const int* const words = reinterpret_cast<const int*>(table);
     alignas(64) static constexpr int16_t kLowWords[32] = {0,  2,  4,  6,  8,  10, 12, 14, 16, 18, 20,
                                                           22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42,
                                                           44, 46, 48, 50, 52, 54, 56, 58, 60, 62};
@@ -117,9 +157,7 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void levelValuesAvx512
         // (The zero-masking forms: the plain ones leave GCC 12 warning about their undefined source.)
         const __m512i lo = _mm512_maskz_cvtepu16_epi32(0xFFFF, _mm512_maskz_extracti64x4_epi64(0xF, v, 0));
         const __m512i hi = _mm512_maskz_cvtepu16_epi32(0xFFFF, _mm512_maskz_extracti64x4_epi64(0xF, v, 1));
-        const __m512i a = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), 0xFFFF, lo, words, 2);
-        const __m512i b = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), 0xFFFF, hi, words, 2);
-        const __m512i out = _mm512_permutex2var_epi16(a, low, b);
+        const __m512i out = _mm512_permutex2var_epi16(entries(lo), low, entries(hi));
         if (stream)
             _mm512_stream_si512(reinterpret_cast<__m512i*>(d + i), out);
         else
@@ -131,12 +169,30 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void levelValuesAvx512
         d[i] = table[s[i]];
 }
 
+// Whether `line` gives every entry of the level table (then the rows may
+// compute the entries instead of gathering them).
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) bool levelTableIsLine(const uint16_t* table,
+                                                                               const LevelLine& line)
+{
+    const __m512i step = _mm512_set1_epi32(16);
+    __m512i i = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (int k = 0; k < 65536; k += 16, i = _mm512_add_epi32(i, step)) {
+        const __m512i entries = _mm512_maskz_cvtepu16_epi32(
+            0xFFFF, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(table + k)));
+        if (_mm512_cmpneq_epi32_mask(entries, line(i)) != 0)
+            return false;
+    }
+    return true;
+}
+
+#pragma GCC diagnostic pop
+
 } // namespace
 
 void MP_LevelValues(const uint16_t* table, const uint16_t* s, uint16_t* d, size_t count, bool stream)
 {
     if (MP_UseAvx512())
-        levelValuesAvx512(table, s, d, count, stream);
+        levelValuesAvx512(table, GatheredLevels{table}, s, d, count, stream);
     else
         levelValuesPlain(table, s, d, count, stream);
 }
@@ -151,8 +207,13 @@ void levelReducedRows(const TaskFuncParams& t)
     const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
     if (end <= first)
         return;
-    MP_LevelValues(v.table, v.frame.srcRow(first), v.frame.dstRow(first),
-                size_t(end - first) * size_t(v.frame.width) * 3, MP_FrameStreams(v.frame));
+    const uint16_t* s = v.frame.srcRow(first);
+    uint16_t* d = v.frame.dstRow(first);
+    const size_t count = size_t(end - first) * size_t(v.frame.width) * 3;
+    if (v.computed)
+        levelValuesAvx512(v.table, v.line, s, d, count, MP_FrameStreams(v.frame));
+    else
+        MP_LevelValues(v.table, s, d, count, MP_FrameStreams(v.frame));
 }
 
 // The level table from lummin and lummax of the block, then one pass over N
@@ -166,6 +227,8 @@ void runLevels(int width, int height, void* src, void* dst, MP_Params* params, i
     v.table = table;
     PointTaskParams = MP_TaskParams(params, &v);
     MP_RunTablePass(MP_TaskPre1_calcPixelbwpoint, PointTaskParams);
+    v.line = LevelLine::of(*params);
+    v.computed = MP_UseAvx512() && levelTableIsLine(table, v.line);
     MP_RunRowPass(v.frame.layer.needsFullPath(*params) ? full : reduced, PointTaskParams, height);
 }
 

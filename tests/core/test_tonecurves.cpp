@@ -400,6 +400,37 @@ TEST_F(ToneCurveTest, BlackAndWhitePointLevels)
         EXPECT_NEAR(shifted[size_t(c.in)], c.out, 1) << c.in;
     for (size_t i = 1; i < 65536; ++i)
         ASSERT_LE(shifted[i - 1], shifted[i]) << i;
+
+    // Every value through points that reach past 0 and 1, meet or cross gives
+    // the plain bytes on every instruction level, on one thread and on all (in
+    // an odd width, so that rows end inside the rounds of thirty-two values).
+    const int ow = 263, oh = 85;
+    std::vector<uint16_t> every(size_t(ow) * oh * 3);
+    for (size_t i = 0; i < every.size(); ++i)
+        every[i] = uint16_t((i * 40503u) % 65536);
+    const struct
+    {
+        bool manual;
+        float lo, hi; // the manual sliders, or lummin and lummax
+    } points[] = {{true, 0.1f, 0.9f}, {true, 0.0f, 1.0f},      {true, 0.37f, 0.52f},   {false, 0.25f, 0.25f},
+                  {false, 0.8f, 0.2f}, {false, -0.1f, 1.3f}, {false, 0.0003f, 0.9997f}, {false, 0.5f, 0.50001f}};
+    for (const auto& c : points) {
+        MP_Params p = c.manual ? manual : automatic;
+        (c.manual ? p.p[0][0] : p.lummin) = c.lo;
+        (c.manual ? p.p[1][0] : p.lummax) = c.hi;
+        const char* kernel = c.manual ? "MP_calcPixelmanualbwpoint" : "MP_calcPixelautomaticbwpoint";
+        MP_SetInstructionLimit(0);
+        MP_UI_SetIdealThreadCount(1);
+        const auto plain = toneRun(kernel, p, every, ow, oh);
+        for (int limit : {2, 3})
+            for (int threads : {1, drivercheck::AllCores()}) {
+                MP_SetInstructionLimit(limit);
+                MP_UI_SetIdealThreadCount(threads);
+                EXPECT_TRUE(toneRun(kernel, p, every, ow, oh) == plain)
+                    << kernel << " at " << c.lo << ", " << c.hi << ", limit " << limit << ", " << threads << " threads";
+            }
+    }
+    MP_SetInstructionLimit(3);
 }
 
 // Percentiles at their defaults on a synthetic histogram pick bin 0, the bin
