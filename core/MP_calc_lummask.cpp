@@ -7,6 +7,7 @@
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel_lanes.h"
+#include "core/MP_calc_memory.h"
 #include "core/MP_calc_sampler.h"
 #include "core/MP_calc_settings.h"
 #include "core/MP_calc_tables.h"
@@ -22,15 +23,16 @@ namespace {
 
 constexpr float kUnit = 1.0f / 65535.0f;
 
-// Detail measure of a border column: only the neighbours that exist take part;
-// with panorama mode the columns wrap around to the other edge.
-float borderVariance(const uint16_t* L, int W, int H, int x, int y, bool panorama)
+// Detail measure of a border column of the rows above, at and below (null
+// where the picture has no such row): only the neighbours that exist take
+// part; with panorama mode the columns wrap around to the other edge.
+float borderVariance(const uint16_t* const rows[3], int W, int x, bool panorama)
 {
     int values[9], weights[9], n = 0;
     int64_t sum = 0;
     for (int dy = -1; dy <= 1; ++dy) {
-        const int yy = y + dy;
-        if (yy < 0 || yy >= H)
+        const uint16_t* row = rows[dy + 1];
+        if (!row)
             continue;
         for (int dx = -1; dx <= 1; ++dx) {
             int xx = x + dx;
@@ -39,7 +41,7 @@ float borderVariance(const uint16_t* L, int W, int H, int x, int y, bool panoram
                     continue;
                 xx = xx < 0 ? W - 1 : 0;
             }
-            values[n] = L[size_t(yy) * size_t(W) + xx];
+            values[n] = row[xx];
             weights[n] = (dx == 0 ? 2 : 1) * (dy == 0 ? 2 : 1);
             sum += values[n];
             ++n;
@@ -86,31 +88,46 @@ bool lumWeightsFitLanes(int64_t wr, int64_t wg, int64_t wb)
     return fits(wr) && fits(wg) && fits(wb);
 }
 
+// How the luminance picture is worked: from the colour map, or from the
+// weights (in the lanes where they fit).
+struct LumRule
+{
+    bool useMap, lanes;
+    int64_t wr, wg, wb;
+
+    LumRule(const MP_LumMaskTaskVars& v, const MP_Params* params)
+        : useMap(v.colourMap && MP_UI_GetAdaptiveLumPerPixelMode() > 0), wr(int(params->lumr * 16384.0f)),
+          wg(int(params->lumg * 16384.0f)), wb(int(params->lumb * 16384.0f))
+    {
+        lanes = MP_UseAvx512() && lumWeightsFitLanes(wr, wg, wb);
+    }
+};
+
+// Row y of the luminance picture into o.
+void lumRow(const MP_LumMaskTaskVars& v, const LumRule& r, int y, uint16_t* o)
+{
+    const size_t row = size_t(y) * size_t(v.width);
+    const uint16_t* s = v.lumSource + row * 3;
+    if (r.useMap) {
+        const uint16_t* m = v.colourMap + row * 3;
+        for (int x = 0; x < v.width; ++x, s += 3, m += 3)
+            o[x] = uint16_t((int64_t(s[0]) * m[0] + int64_t(s[1]) * m[1] + int64_t(s[2]) * m[2]) >> 15);
+    } else {
+        const int done = r.lanes ? lumRow16(s, o, v.width, r.wr, r.wg, r.wb) : 0;
+        s += 3 * size_t(done);
+        for (int x = done; x < v.width; ++x, s += 3)
+            o[x] = uint16_t((r.wr * s[0] + r.wg * s[1] + r.wb * s[2]) >> 14);
+    }
+}
+
 } // namespace
 
 void MP_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
 {
     const MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
-    const MP_Params* params = MP_TaskKernelParams(t);
-    const bool useMap = v.colourMap && MP_UI_GetAdaptiveLumPerPixelMode() > 0;
-    const int64_t wr = int(params->lumr * 16384.0f), wg = int(params->lumg * 16384.0f),
-                  wb = int(params->lumb * 16384.0f);
-    const bool lanes = MP_UseAvx512() && lumWeightsFitLanes(wr, wg, wb);
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        const size_t row = size_t(y) * size_t(v.width);
-        const uint16_t* s = v.lumSource + row * 3;
-        uint16_t* o = v.lumPicture + row;
-        if (useMap) {
-            const uint16_t* m = v.colourMap + row * 3;
-            for (int x = 0; x < v.width; ++x, s += 3, m += 3)
-                o[x] = uint16_t((int64_t(s[0]) * m[0] + int64_t(s[1]) * m[1] + int64_t(s[2]) * m[2]) >> 15);
-        } else {
-            const int done = lanes ? lumRow16(s, o, v.width, wr, wg, wb) : 0;
-            s += 3 * size_t(done);
-            for (int x = done; x < v.width; ++x, s += 3)
-                o[x] = uint16_t((wr * s[0] + wg * s[1] + wb * s[2]) >> 14);
-        }
-    }
+    const LumRule rule(v, MP_TaskKernelParams(t));
+    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y)
+        lumRow(v, rule, y, v.lumPicture + size_t(y) * size_t(v.width));
 }
 
 namespace {
@@ -349,21 +366,22 @@ MP_LUMMASK512 void detailPowers16(const uint16_t* ra, const uint16_t* rc, const 
 }
 #pragma GCC diagnostic pop
 
-// The detail measure; local contrast divides the 3 x 3 sum by 9, the masked
-// variant multiplies it by 0.11111111.
+// The detail measure of mask row y from the luminance rows above, at and
+// below it (null where the picture has no such row: the interior columns then
+// repeat the centre row); local contrast divides the 3 x 3 sum by 9, the
+// masked variant multiplies it by 0.11111111.
 template <bool DivideByNine>
-void detailRows(const MP_LumMaskTaskVars& v, int first, int end)
+void detailRow(const MP_LumMaskTaskVars& v, int y, const uint16_t* const rows[3])
 {
-    const int W = v.width, H = v.height;
+    const int W = v.width;
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     const float p = sqrtf(v.q) * -0.799f + 0.8f;
     const float b = ((1.0f - v.q) * 0.99f + 0.01f) * 0.0001f;
     const float k = kUnit;
-    for (int y = first; y < end; ++y) {
-        const uint16_t* L = v.lumPicture;
-        const uint16_t* ra = L + size_t(y > 0 ? y - 1 : y) * size_t(W);
-        const uint16_t* rc = L + size_t(y) * size_t(W);
-        const uint16_t* rb = L + size_t(y < H - 1 ? y + 1 : y) * size_t(W);
+    {
+        const uint16_t* rc = rows[1];
+        const uint16_t* ra = rows[0] ? rows[0] : rc;
+        const uint16_t* rb = rows[2] ? rows[2] : rc;
         uint16_t* out = v.mask + size_t(y) * size_t(W);
         // The interior columns [1, wide) sixteen at a time in the lanes.
         const int wide = MP_UseAvx512() ? 1 + (W - 2) / 16 * 16 : 1;
@@ -393,11 +411,23 @@ void detailRows(const MP_LumMaskTaskVars& v, int first, int end)
                 }
                 V = s * k * k * 0.0625f;
             } else {
-                V = borderVariance(L, W, H, x, y, panorama);
+                V = borderVariance(rows, W, x, panorama);
             }
             const int power = int(powf(b + V * (1.0f - b), p) * 65535.0f);
             out[x] = detailValue(power, rc[x], v.e, v.h < 0.0f);
         }
+    }
+}
+
+// The detail measure of rows [first, end) of the luminance picture.
+template <bool DivideByNine>
+void detailRows(const MP_LumMaskTaskVars& v, int first, int end)
+{
+    const size_t W = size_t(v.width);
+    for (int y = first; y < end; ++y) {
+        const uint16_t* rc = v.lumPicture + size_t(y) * W;
+        const uint16_t* const rows[3] = {y > 0 ? rc - W : nullptr, rc, y < v.height - 1 ? rc + W : nullptr};
+        detailRow<DivideByNine>(v, y, rows);
     }
 }
 
@@ -474,17 +504,35 @@ void rowRange(const MP_LumMaskTaskVars& v, int y, int& lo, int& hi)
 
 // The minimum and maximum of the rows of the range word into the slot of
 // word 2; with Detail the rows' detail measure first (DivideByNine as in
-// detailRows), each row ranged while it is at hand.
-template <bool Detail, bool DivideByNine = false>
+// detailRows), each row ranged while it is at hand. With LumRows the
+// luminance rows are worked as the measure reaches them, into the task's
+// three rows of vars.lumRing, instead of read from the luminance picture.
+template <bool Detail, bool DivideByNine = false, bool LumRows = false>
 void rangeTask(TaskFuncParams t)
 {
     MP_LumMaskTaskVars& v = *MP_TaskVariables<MP_LumMaskTaskVars>(t);
     const int slot = MP_RangeFirst(t.w[2]);
+    const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]);
     int lo = 65535, hi = 0;
-    for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        if (Detail)
-            detailRows<DivideByNine>(v, y, y + 1);
-        rowRange(v, y, lo, hi);
+    if (LumRows && first < end) {
+        const size_t W = size_t(v.width);
+        uint16_t* ring = v.lumRing + size_t(slot) * 3 * W;
+        const LumRule rule(v, MP_TaskKernelParams(t));
+        const auto at = [&](int y) { return ring + size_t(y % 3) * W; };
+        int next = first > 0 ? first - 1 : 0; // the next luminance row to work
+        for (int y = first; y < end; ++y) {
+            for (const int last = y < v.height - 1 ? y + 1 : y; next <= last; ++next)
+                lumRow(v, rule, next, at(next));
+            const uint16_t* const rows[3] = {y > 0 ? at(y - 1) : nullptr, at(y), y < v.height - 1 ? at(y + 1) : nullptr};
+            detailRow<DivideByNine>(v, y, rows);
+            rowRange(v, y, lo, hi);
+        }
+    } else {
+        for (int y = first; y < end; ++y) {
+            if (Detail)
+                detailRows<DivideByNine>(v, y, y + 1);
+            rowRange(v, y, lo, hi);
+        }
     }
     v.taskMin[slot] = lo;
     v.taskMax[slot] = hi;
@@ -514,6 +562,7 @@ void normTask(TaskFuncParams t)
 
 void detailRangeTask(TaskFuncParams t) { rangeTask<true, false>(t); }
 void detailNinthRangeTask(TaskFuncParams t) { rangeTask<true, true>(t); }
+void lumDetailRangeTask(TaskFuncParams t) { rangeTask<true, false, true>(t); }
 void normInvertTask(TaskFuncParams t) { normTask<true>(t); }
 
 // The minimum-maximum split of `task` over the rows, then the combined result.
@@ -605,6 +654,18 @@ void MP_RunDetailStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params, bool d
 {
     runRangeSplit(divideByNine ? detailNinthRangeTask : detailRangeTask, vars, params);
     MP_RunRowPass(MP_TaskPreDetNorm_calcPixelMask, MP_TaskParams(params, vars), vars->height);
+}
+
+bool MP_RunLumDetailStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params)
+{
+    const MP_WorkBlock ring(size_t(3) * MP_LUMMASK_MAX_TASKS * size_t(vars->width) * sizeof(uint16_t));
+    if (!ring.p)
+        return false;
+    vars->lumRing = reinterpret_cast<uint16_t*>(ring.p);
+    runRangeSplit(lumDetailRangeTask, vars, params);
+    vars->lumRing = nullptr;
+    MP_RunRowPass(MP_TaskPreDetNorm_calcPixelMask, MP_TaskParams(params, vars), vars->height);
+    return true;
 }
 
 MP_DetailMaskSettings MP_DetailMaskSettings::decode(const MP_Params& params)

@@ -16,6 +16,7 @@ struct MP_LumMaskTaskVars
     const uint16_t* colourMap; // RGB48 shares in 15-bit fixed point, or null
     uint16_t* lumPicture;      // W x H
     uint16_t* mask;            // W x H
+    uint16_t* lumRing;         // three luminance rows per task (MP_RunLumDetailStretchPass)
     uint16_t* dst;             // RGB48 result of the driver
     float q;                   // detail response 0..1
     float e;                   // luminance term: > 0 highlights, < 0 shadows
@@ -57,6 +58,12 @@ void MP_RunMaskStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params, bool inv
 // minimum-maximum pass on each row as it is measured, then the stretch: the
 // bytes of those three passes run one after the other.
 void MP_RunDetailStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params, bool divideByNine = false);
+// MP_TaskPreLumPic_calcPixelMask and MP_RunDetailStretchPass in one: each task
+// works the luminance rows its detail rows need into three rows of its own, so
+// no luminance picture is written (vars->lumPicture is not used). The bytes of
+// the two run one after the other; false (and the mask untouched) when the
+// rows cannot be had.
+bool MP_RunLumDetailStretchPass(MP_LumMaskTaskVars* vars, MP_Params* params);
 
 // The mask sliders of the masked detail effects, slots 2 to 6: "Details",
 // "Maske glätten", "Luminanz addieren", "Maske invertieren", "Maske anzeigen".

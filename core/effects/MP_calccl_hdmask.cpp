@@ -57,15 +57,19 @@ void blendRows(TaskFuncParams t)
     }
 }
 
-// The detail mask of the source: luminance picture, detail measure, stretch,
-// smoothing, stretch again (also when nothing was smoothed), inversion.
-void buildDetailMask(MP_LumMaskTaskVars& m, const MP_DetailMaskSettings& s, MP_Params* params)
+// The detail mask of the source: detail measure of the luminance, stretch,
+// smoothing, stretch again (also when nothing was smoothed), inversion. The
+// luminance picture itself only while the mask is to be shown (m.lumPicture
+// is given then). False when the measure cannot get its rows.
+bool buildDetailMask(MP_LumMaskTaskVars& m, const MP_DetailMaskSettings& s, MP_Params* params)
 {
-    const TaskFuncParams t = MP_TaskParams(params, &m);
-    MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, t, m.height);
-    MP_RunDetailStretchPass(&m, params);
+    if (!MP_RunLumDetailStretchPass(&m, params))
+        return false;
+    if (m.lumPicture)
+        MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, MP_TaskParams(params, &m), m.height);
     MP_SmoothDetailMask(m.mask, m.width, m.height, s.blurRadius);
     MP_RunMaskStretchPass(&m, params, s.invert);
+    return true;
 }
 
 int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void* dst, int srcBytes, int dstBytes,
@@ -90,14 +94,16 @@ int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void*
     uint16_t* filtered = nullptr;
     if (!direct)
         filtered = static_cast<uint16_t*>(filteredOwned.p = MP_AllocLarge(size_t(rgbBytes)));
-    uint16_t* L = static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(maskBytes)));
+    // The luminance picture only for the display of the mask.
+    const bool shown = s.mask.show > 2;
+    uint16_t* L = shown ? static_cast<uint16_t*>(lumOwned.p = MP_AllocLarge(size_t(maskBytes))) : nullptr;
     uint16_t* D = static_cast<uint16_t*>(maskOwned.p = MP_AllocLarge(size_t(maskBytes)));
     // The colour map while the adaptive luminance mode asks for it (without it
     // the luminance weights serve).
     uint16_t* colmap = nullptr;
     if (MP_UI_GetAdaptiveLumPerPixelMode() > 0)
         colmap = static_cast<uint16_t*>(mapOwned.p = MP_AllocLarge(size_t(rgbBytes)));
-    if (!plane || (!direct && !filtered) || !L || !D)
+    if (!plane || (!direct && !filtered) || (shown && !L) || !D)
         return -1;
 
     const MP_PassWatch watch;
@@ -116,8 +122,12 @@ int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void*
     m.q = s.mask.details;
     m.e = s.mask.lumAdd;
     m.h = 1.0f; // the measure as computed, not complemented
-    buildDetailMask(m, s.mask, params);
+    const bool built = buildDetailMask(m, s.mask, params);
     mapOwned.release();
+    if (!built) {
+        HDMaskParamsV = MP_LumMaskTaskVars{};
+        return -1;
+    }
 
     // The filter, only over a whole mask. Passes cut short by a cancel request
     // leave rows of the filtered picture (or, writing directly, of dst)
@@ -144,7 +154,7 @@ int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void*
             b.gain = s.gain;
             MP_RunChunkedPass(e.blend, MP_TaskParams(params, &b), height, 0);
         }
-        if (s.mask.show > 2) {
+        if (shown) {
             m.displayStrength = s.mask.show;
             m.geometrySlot = 9;
             m.dst = static_cast<uint16_t*>(dst);

@@ -332,29 +332,35 @@ TEST_F(LumMask, PassesGiveTheSameBytesOnAnyThreadCount)
 // The detail measure ranged row by row as it is measured, and the stretch that
 // inverts as it stores, give the bytes of the separate passes run one after
 // the other (measure, range, stretch, smoothing, range, stretch, inversion),
-// with either detail measure, on odd widths, plain and in vector lanes, on one
-// thread and on all cores.
+// with either detail measure, with the luminance rows worked inside the
+// measure (from the weights or the colour map, panorama mode too), on odd
+// widths, plain and in vector lanes, on one thread and on all cores.
 TEST_F(LumMask, FusedPassesGiveTheBytesOfTheSeparatePasses)
 {
     struct Case
     {
         int W;
         float q, e;
-        bool invert, divideByNine;
-    } cases[] = {{31, 0.6f, -0.3f, true, false},
-                 {77, 0.2f, 0.4f, false, false},
-                 {53, 1.0f, 0.0f, true, false},
-                 {45, 0.5f, 0.2f, true, true}};
+        bool invert, divideByNine, lumRows, colourMap, panorama;
+    } cases[] = {{31, 0.6f, -0.3f, true, false, false, false, false},
+                 {77, 0.2f, 0.4f, false, false, false, false, false},
+                 {53, 1.0f, 0.0f, true, false, false, false, false},
+                 {45, 0.5f, 0.2f, true, true, false, false, false},
+                 {37, 0.6f, 0.4f, false, false, true, false, false},
+                 {61, 0.3f, -0.5f, true, false, true, true, true}};
     for (const Case& c : cases)
         for (const int limit : {0, 3}) {
             const int before = MP_SetInstructionLimit(limit);
+            MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+            MP_UI_SetAdaptiveLumPerPixelMode(c.colourMap ? 1 : 0);
             prims::expectSameForThreadCounts([&](int h) {
                 const auto src = prims::randomPicture<uint16_t>(size_t(c.W) * h * 3, unsigned(h) + 5);
+                const auto map = prims::randomPicture<uint16_t>(size_t(c.W) * h * 3, unsigned(h) + 6, 0, 10922);
                 std::vector<uint16_t> L(size_t(c.W) * h);
                 vars.width = c.W;
                 vars.height = h;
                 vars.lumSource = src.data();
-                vars.colourMap = nullptr;
+                vars.colourMap = c.colourMap ? map.data() : nullptr;
                 vars.lumPicture = L.data();
                 MP_RunRowPass(MP_TaskPreLumPic_calcPixelMask, MP_TaskParams(&params, &vars), h);
                 auto separate = detail(L, c.W, h, c.q, c.e, 1.0f,
@@ -370,7 +376,14 @@ TEST_F(LumMask, FusedPassesGiveTheBytesOfTheSeparatePasses)
 
                 std::vector<uint16_t> fused(size_t(c.W) * h, 1);
                 vars.mask = fused.data();
-                MP_RunDetailStretchPass(&vars, &params, c.divideByNine);
+                if (c.lumRows) {
+                    // No luminance picture to read: a stale one would show.
+                    std::fill(L.begin(), L.end(), uint16_t(12345));
+                    vars.lumPicture = nullptr;
+                    EXPECT_TRUE(MP_RunLumDetailStretchPass(&vars, &params));
+                } else {
+                    MP_RunDetailStretchPass(&vars, &params, c.divideByNine);
+                }
                 MP_SmoothDetailMask(fused.data(), c.W, h, 3.0f);
                 MP_RunMaskStretchPass(&vars, &params, c.invert);
                 EXPECT_TRUE(fused == separate) << "width " << c.W << " height " << h << " level " << limit;
