@@ -1291,9 +1291,9 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, void* src, void* dst, i
         return 0;
     v.halo = inPlace ? &halo : nullptr;
     SubAverageRowsMissing.store(false, std::memory_order_relaxed);
-    MP_RunChunkedPass(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
-                                              : MP_Task_calcPixelSubDeNoiseAverageReduced,
-                      SubAverageTaskParams, height, 8);
+    MP_RunChunkedPassBalanced(params->geometry_needed ? MP_Task_calcPixelSubDeNoiseAverage
+                                                      : MP_Task_calcPixelSubDeNoiseAverageReduced,
+                              SubAverageTaskParams, height, 8);
     if (!direct)
         MP_CopyStagedPicture(watch, out, dst, width, height);
     v.src = nullptr;
