@@ -383,7 +383,7 @@ int MP_calcPixelSubSharpen(int width, int height, void* src, void* dst, int, int
             v.halo = &halo;
         }
         RingMissing.store(false, std::memory_order_relaxed);
-        MP_RunChunkedPass(pixels, SubSharpenTaskParams, height, 8);
+        MP_RunChunkedPassBalanced(pixels, SubSharpenTaskParams, height, 8);
         done = !RingMissing.load(std::memory_order_relaxed);
         if (!done && inPlace) {
             v.src = nullptr;
@@ -404,7 +404,7 @@ int MP_calcPixelSubSharpen(int width, int height, void* src, void* dst, int, int
         const MP_PassWatch watch;
         MP_RunRowPass(MP_TaskPre2_calcPixelSubSharpen, SubSharpenTaskParams, height);
         if (watch.complete())
-            MP_RunChunkedPass(pixels, SubSharpenTaskParams, height, 8);
+            MP_RunChunkedPassBalanced(pixels, SubSharpenTaskParams, height, 8);
     }
     v.src = nullptr;
     v.dst = nullptr;
