@@ -804,6 +804,82 @@ MP_PIXEL_LANES512 inline __m512i gatherInt16(const int32_t* table, __m512i index
     return _mm512_i32gather_epi32(index, table, 4);
 }
 
+// Sixteen floats of two halves of eight.
+MP_PIXEL_LANES512 inline __m512 joinFloats16(__m256 low, __m256 high)
+{
+    return _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(low)), _mm256_castps_pd(high), 1));
+}
+
+// MP_Exp4 on eight lanes: the same steps in the same order, so the same
+// values; 2^(j/32) picked from the table held in four registers.
+MP_PIXEL_LANES512 inline __m512d exp8(__m512d t, const double* exp2)
+{
+    t = _mm512_max_pd(_mm512_min_pd(t, _mm512_set1_pd(700.0)), _mm512_set1_pd(-700.0));
+    const __m512d k = _mm512_roundscale_pd(_mm512_mul_pd(t, _mm512_set1_pd(32.0 * 1.4426950408889634074)),
+                                           _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    const __m512d r =
+        _mm512_sub_pd(_mm512_sub_pd(t, _mm512_mul_pd(k, _mm512_set1_pd(6.93147180369123816490e-01 / 32.0))),
+                      _mm512_mul_pd(k, _mm512_set1_pd(1.90821492927058770002e-10 / 32.0)));
+    __m512d e = _mm512_set1_pd(1.0 / 720.0);
+    for (double c : {1.0 / 120.0, 1.0 / 24.0, 1.0 / 6.0, 0.5, 1.0, 1.0})
+        e = _mm512_add_pd(_mm512_mul_pd(e, r), _mm512_set1_pd(c));
+    const __m512d magic = _mm512_set1_pd(6755399441055744.0);
+    const __m512i kb = _mm512_add_epi64(
+        _mm512_sub_epi64(_mm512_castpd_si512(_mm512_add_pd(k, magic)), _mm512_castpd_si512(magic)),
+        _mm512_set1_epi64(32768));
+    // j = kb & 31: entries 0..15 and 16..31 by its low four bits, the half by bit 4.
+    const __m512d low = _mm512_permutex2var_pd(_mm512_loadu_pd(exp2), kb, _mm512_loadu_pd(exp2 + 8));
+    const __m512d high = _mm512_permutex2var_pd(_mm512_loadu_pd(exp2 + 16), kb, _mm512_loadu_pd(exp2 + 24));
+    const __m512d fraction = _mm512_mask_mov_pd(low, _mm512_test_epi64_mask(kb, _mm512_set1_epi64(16)), high);
+    const __m512i scale = _mm512_slli_epi64(_mm512_sub_epi64(_mm512_srli_epi64(kb, 5), _mm512_set1_epi64(1)), 52);
+    return _mm512_mul_pd(_mm512_mul_pd(e, fraction), _mm512_castsi512_pd(scale));
+}
+
+// MP_StoreUnit(powf(x, p)) on sixteen lanes for x = c * MP_UNIT (c the 16-bit
+// channel): MP_PowBracket8's nearest float and neighbours, eight doubles at a
+// time, stored. Lanes where they store two values, and lanes outside the
+// power's domain (c = 0 with p <= 0, p no finite number), are returned
+// (bit k: lane k) for powf to settle; their values in `out` mean nothing.
+MP_PIXEL_LANES512 inline __mmask16 powStoreUnit16(const MP_PowTables& tables, __m512i c, __m512 x, __m512 p,
+                                                  __m512i& out)
+{
+    const __m512 zero = _mm512_setzero_ps();
+    const __mmask16 black = _mm512_cmpeq_epi32_mask(c, _mm512_setzero_si512());
+    const __mmask16 isZero = black & _mm512_cmp_ps_mask(p, zero, _CMP_GT_OQ);
+    const __mmask16 identity = _mm512_cmp_ps_mask(p, _mm512_set1_ps(1.0f), _CMP_EQ_OQ);
+    const __mmask16 exact = isZero | identity;
+    const __mmask16 finite =
+        _mm512_cmp_ps_mask(_mm512_abs_ps(p), _mm512_set1_ps(INFINITY), _CMP_LT_OQ);
+    const __mmask16 fine = exact | (__mmask16)(~black & finite);
+    const __m512 safeP = _mm512_maskz_mov_ps(finite, p);
+    __m256 power[2], gap[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m256i index = h ? _mm512_extracti64x4_epi64(c, 1) : _mm512_castsi512_si256(c);
+        const __m256 ph = h ? _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(safeP), 1))
+                            : _mm512_castps512_ps256(safeP);
+        const __m512d ln = _mm512_i32gather_pd(index, tables.ln, 8);
+        const __m512d e = exp8(_mm512_mul_pd(_mm512_cvtps_pd(ph), ln), tables.exp2);
+        power[h] = _mm512_cvtpd_ps(e);
+        gap[h] = _mm512_cvtpd_ps(_mm512_sub_pd(e, _mm512_cvtps_pd(power[h])));
+    }
+    const __m512 pw = joinFloats16(power[0], power[1]);
+    const __m512 gp = joinFloats16(gap[0], gap[1]);
+    const __m512i bits = _mm512_castps_si512(pw);
+    const __m512 up = _mm512_castsi512_ps(_mm512_add_epi32(bits, _mm512_set1_epi32(1)));
+    const __m512 down =
+        _mm512_castsi512_ps(_mm512_max_epi32(_mm512_sub_epi32(bits, _mm512_set1_epi32(1)), _mm512_setzero_si512()));
+    const __m512 near = _mm512_mask_mov_ps(_mm512_maskz_mov_ps(~isZero, pw), identity, x);
+    const __mmask16 towardsUp =
+        _mm512_cmp_ps_mask(gp, _mm512_mul_ps(_mm512_set1_ps(0.1f), _mm512_sub_ps(up, pw)), _CMP_GT_OQ);
+    const __mmask16 towardsDown = _mm512_cmp_ps_mask(
+        _mm512_sub_ps(zero, gp), _mm512_mul_ps(_mm512_set1_ps(0.1f), _mm512_sub_ps(pw, down)), _CMP_GT_OQ);
+    const __m512i below = storeUnit16(_mm512_mask_mov_ps(near, ~exact & towardsDown, down));
+    const __m512i above = storeUnit16(_mm512_mask_mov_ps(near, ~exact & towardsUp, up));
+    // MP_StoreUnit never decreases, and below <= nearest <= above.
+    out = below;
+    return (__mmask16)(~fine | _mm512_cmpneq_epi32_mask(below, above));
+}
+
 // The word permutes that split three 64-byte lines of RGB48 (thirty-two
 // pixels, lines a, b, c) into the channels of their halves: word 2k of
 // channel[half][c] <- channel c of pixel 16 half + k, from (a, b) for half 0

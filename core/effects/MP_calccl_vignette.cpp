@@ -450,6 +450,104 @@ struct CentreLightStep
     }
 };
 
+// MP_clamp(x, lo, hi) on sixteen lanes: x < lo ? lo : (hi <= x ? hi : x).
+MP_PIXEL_LANES512 inline __m512 clamp16(__m512 x, float lo, float hi)
+{
+    const __m512 limited = _mm512_mask_mov_ps(x, _mm512_cmp_ps_mask(_mm512_set1_ps(hi), x, _CMP_LE_OQ), _mm512_set1_ps(hi));
+    return _mm512_mask_mov_ps(limited, _mm512_cmp_ps_mask(x, _mm512_set1_ps(lo), _CMP_LT_OQ), _mm512_set1_ps(lo));
+}
+
+// Centre light's reduced task as a raw step: per pixel and on eight lanes as
+// the reduced frame computes it, and on sixteen lanes with AVX-512 the stored
+// powers of MP_LanesAvx512::powStoreUnit16, each lane it leaves taken from powf.
+struct CentreLightRawStep
+{
+    CentreLightStep step;
+
+    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
+    {
+        const MP_float3 e = step(x, y, MP_ScaleUnit::pixel(s));
+        d[0] = MP_StoreUnit(e.x);
+        d[1] = MP_StoreUnit(e.y);
+        d[2] = MP_StoreUnit(e.z);
+    }
+    MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& raw, const MP_LanePlace& at) const
+    {
+        MP_Lanes3 v;
+        MP_ScaleUnitLanes::lanes(v, raw);
+        const int again = step.lanesStored(d, v, at);
+        if (!again)
+            return;
+        alignas(32) float channel[3][8];
+        alignas(32) int32_t stored[3][8];
+        _mm256_store_ps(channel[0], raw.r);
+        _mm256_store_ps(channel[1], raw.g);
+        _mm256_store_ps(channel[2], raw.b);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(stored[0]), d.r);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(stored[1]), d.g);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(stored[2]), d.b);
+        for (int k = 0; k < 8; ++k)
+            if (again >> k & 1) {
+                const uint16_t s[3] = {uint16_t(channel[0][k]), uint16_t(channel[1][k]), uint16_t(channel[2][k])};
+                uint16_t o[3];
+                pixel(o, s, at.x + k, at.y);
+                for (int c = 0; c < 3; ++c)
+                    stored[c][k] = o[c];
+            }
+        d = {_mm256_load_si256(reinterpret_cast<const __m256i*>(stored[0])),
+             _mm256_load_si256(reinterpret_cast<const __m256i*>(stored[1])),
+             _mm256_load_si256(reinterpret_cast<const __m256i*>(stored[2]))};
+    }
+    // CentreLightStep::exponent on pixels x .. x + 15 of row y.
+    MP_PIXEL_LANES512 __m512 exponent16(int x, int y) const
+    {
+        const CenterLightTaskVariables& v = step.v;
+        const __m512 ex = _mm512_loadu_ps(v.ex + x);
+        const float ey = v.shape.ey(float(y) / step.h);
+        const __m512 one = _mm512_set1_ps(1.0f), half = _mm512_set1_ps(0.5f);
+        const __m512 dist = _mm512_sqrt_ps(_mm512_add_ps(_mm512_mul_ps(ex, ex), _mm512_set1_ps(ey * ey)));
+        const __m512 A = _mm512_sub_ps(one, _mm512_sub_ps(_mm512_mul_ps(_mm512_set1_ps(2.0f), dist), half));
+        const __m512 inner =
+            _mm512_sub_ps(one, _mm512_mul_ps(clamp16(_mm512_sub_ps(A, half), 0.0f, 1.0f), _mm512_set1_ps(v.cm)));
+        const __m512 b = _mm512_add_ps(
+            _mm512_mul_ps(clamp16(_mm512_sub_ps(one, _mm512_add_ps(A, half)), 0.0f, 1.0f), _mm512_set1_ps(v.ce)), one);
+        const __m512 outer = _mm512_mul_ps(_mm512_mul_ps(b, b), b);
+        return _mm512_mask_mov_ps(outer, _mm512_cmp_ps_mask(A, half, _CMP_GT_OQ), inner);
+    }
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const
+    {
+        __m512i c[3];
+        MP_LanesAvx512::loadPixels16(c, s);
+        const __m512 p = exponent16(x, y);
+        const __m512 unit = _mm512_set1_ps(MP_UNIT);
+        if (_mm512_cmp_ps_mask(p, _mm512_set1_ps(1.0f), _CMP_EQ_OQ) == 0xFFFF) {
+            // Exponent 1 at all sixteen pixels: powf(v, 1) is v.
+            for (int k = 0; k < 3; ++k)
+                d[k] = MP_LanesAvx512::storeUnit16(_mm512_mul_ps(_mm512_cvtepi32_ps(c[k]), unit));
+            return;
+        }
+        unsigned open[3];
+        for (int k = 0; k < 3; ++k)
+            open[k] = MP_LanesAvx512::powStoreUnit16(*step.v.pow, c[k], _mm512_mul_ps(_mm512_cvtepi32_ps(c[k]), unit),
+                                                     p, d[k]);
+        if ((open[0] | open[1] | open[2]) == 0)
+            return;
+        alignas(64) float power[16];
+        _mm512_store_ps(power, p);
+        for (int k = 0; k < 3; ++k) {
+            if (!open[k])
+                continue;
+            alignas(64) int32_t stored[16];
+            _mm512_store_si512(stored, d[k]);
+            for (unsigned lanes = open[k]; lanes; lanes &= lanes - 1) {
+                const int i = __builtin_ctz(lanes);
+                stored[i] = MP_StoreUnit(powf(float(s[3 * i + k]) * MP_UNIT, power[i]));
+            }
+            d[k] = _mm512_load_si512(stored);
+        }
+    }
+};
+
 } // namespace
 
 // --- Brightness gradient ----------------------------------------------------------------------
@@ -585,8 +683,11 @@ void MP_Task_calcPixelCenterLight(TaskFuncParams t)
 void MP_Task_calcPixelCenterLightReduced(TaskFuncParams t)
 {
     const CenterLightTaskVariables& v = *MP_TaskVariables<CenterLightTaskVariables>(t);
-    MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]),
-                             CentreLightStep{v, float(v.frame.width), float(v.frame.height)});
+    const CentreLightStep step{v, float(v.frame.width), float(v.frame.height)};
+    if (MP_UseAvx512())
+        MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), CentreLightRawStep{step});
+    else
+        MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), step);
 }
 
 int MP_calcPixelCenterLight(int width, int height, void* src, void* dst, int, int, MP_Params* params)

@@ -351,6 +351,26 @@ __attribute__((target("avx2"))) LanesPowers lanesPowers(const MP_PowTables& tabl
     return r;
 }
 
+// The AVX-512 form of the stored values: sixteen lanes from c (c a multiple
+// of 16) and the lanes they leave to powf.
+struct WidePowers
+{
+    int32_t stored[16];
+    unsigned again;
+};
+
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) WidePowers widePowers(const MP_PowTables& tables, int c,
+                                                                                 const float* x, float p)
+{
+    WidePowers r;
+    const __m512i channel = _mm512_add_epi32(_mm512_set1_epi32(c),
+                                             _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    __m512i stored;
+    r.again = MP_LanesAvx512::powStoreUnit16(tables, channel, _mm512_loadu_ps(x), _mm512_set1_ps(p), stored);
+    _mm512_storeu_si512(r.stored, stored);
+    return r;
+}
+
 uint32_t lanesBits(float f)
 {
     uint32_t b;
@@ -375,9 +395,20 @@ TEST_F(EffectLanesTest, LanePowerBracketsPowfOverEveryInput)
     ASSERT_NE(tables, nullptr);
     long notBracketed = 0, otherBytes = 0, leftToPowf = 0, bytesDiffer = 0;
     long storedOther = 0, storedLeft = 0;
+    const bool wide = MP_CpuHasAvx512();
+    long wideOther = 0, wideLeft = 0;
     for (float e : exponents)
         for (int c = 0; c < 65536; c += 8) {
             const LanesPowers r = lanesPowers(*tables, c, &inputs[c], e);
+            if (wide && c % 16 == 0) {
+                const WidePowers w = widePowers(*tables, c, &inputs[c], e);
+                for (int lane = 0; lane < 16; ++lane) {
+                    if (w.again >> lane & 1)
+                        ++wideLeft;
+                    else
+                        wideOther += w.stored[lane] != MP_StoreUnit(powf(inputs[c + lane], e));
+                }
+            }
             for (int k = 0; k < 8; ++k) {
                 // The stored values, settled in single precision or by the
                 // bracket: powf's bytes wherever a lane is not left to powf.
@@ -413,6 +444,10 @@ TEST_F(EffectLanesTest, LanePowerBracketsPowfOverEveryInput)
     EXPECT_LT(bytesDiffer, long(exponents.size()) * 65536 / 200);
     EXPECT_EQ(storedOther, 0);
     EXPECT_LE(storedLeft, leftToPowf + bytesDiffer);
+    // The sixteen lanes of AVX-512: powf's stored values, and no more lanes
+    // left than the bracket leaves.
+    EXPECT_EQ(wideOther, 0);
+    EXPECT_LE(wideLeft, leftToPowf + bytesDiffer);
 }
 
 } // namespace
