@@ -115,6 +115,29 @@ struct GrainMixLanes
         const __m256i mw = MP_GatherInt8(MP_itemp_table, index8(mix, c));
         out = {channel8(c.r, n.r, mw), channel8(c.g, n.g, mw), channel8(c.b, n.b, mw)};
     }
+
+    // The same steps on sixteen lanes: pixels c (channels as integers) with
+    // noise n into out.
+    MP_PIXEL_LANES512 static __m512i channel16(__m512i c, __m512i n, __m512i mw)
+    {
+        const __m512i top = _mm512_set1_epi32(65535), zero = _mm512_setzero_si512();
+        const __m512i noisy = _mm512_min_epi32(_mm512_max_epi32(_mm512_add_epi32(c, n), zero), top);
+        const __m512i mixed = _mm512_add_epi32(_mm512_mullo_epi32(mw, noisy),
+                                               _mm512_mullo_epi32(_mm512_sub_epi32(_mm512_set1_epi32(16384), mw), c));
+        return _mm512_min_epi32(_mm512_max_epi32(_mm512_srai_epi32(mixed, 14), zero), top);
+    }
+    MP_PIXEL_LANES512 static void mix16(const GrainMix& mix, __m512i (&out)[3], const __m512i (&c)[3],
+                                        const __m512i (&n)[3])
+    {
+        const __m512i sum = _mm512_add_epi32(
+            _mm512_add_epi32(_mm512_mullo_epi32(c[0], _mm512_set1_epi32(int(mix.kr))),
+                             _mm512_mullo_epi32(c[1], _mm512_set1_epi32(int(mix.kg)))),
+            _mm512_mullo_epi32(c[2], _mm512_set1_epi32(int(mix.kb))));
+        const __m512i index = _mm512_and_si512(_mm512_srai_epi32(sum, 14), _mm512_set1_epi32(0xFFFF));
+        const __m512i mw = MP_LanesAvx512::gatherInt16(MP_itemp_table, index);
+        for (int k = 0; k < 3; ++k)
+            out[k] = channel16(c[k], n[k], mw);
+    }
 };
 
 // The noise of one pixel on each channel.
@@ -152,6 +175,14 @@ struct GrainRawStep
     {
         GrainMixLanes::mix8(mix, d, s, noise8(at.x, at.y));
     }
+    // Sixteen pixels x .. x + 15 read from s, their noise from noise8's sixteen.
+    MP_PIXEL_LANES512 void lanes16(__m512i (&d)[3], const uint16_t* s, int x, int y) const
+    {
+        __m512i c[3], n[3];
+        MP_LanesAvx512::loadPixels16(c, s);
+        noise8.sixteen(n, x, y);
+        GrainMixLanes::mix16(mix, d, c, n);
+    }
 };
 template <class Noise, class Noise8>
 GrainRawStep<Noise, Noise8> grainRawStep(const GrainMix& mix, Noise noise, Noise8 noise8)
@@ -171,6 +202,11 @@ struct PlaneNoise8
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + size_t(y) * width + size_t(x))));
         return {n, n, n};
     }
+    MP_PIXEL_LANES512 void sixteen(__m512i (&n)[3], int x, int y) const
+    {
+        n[0] = n[1] = n[2] = _mm512_cvtepi16_epi32(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plane + size_t(y) * width + size_t(x))));
+    }
 };
 struct MapNoise8
 {
@@ -182,6 +218,12 @@ struct MapNoise8
             _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(map + size_t(y) * width + size_t(x)))),
             _mm256_set1_epi32(kMapZero));
         return {n, n, n};
+    }
+    MP_PIXEL_LANES512 void sixteen(__m512i (&n)[3], int x, int y) const
+    {
+        n[0] = n[1] = n[2] = _mm512_sub_epi32(
+            _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(map + size_t(y) * width + size_t(x)))),
+            _mm512_set1_epi32(kMapZero));
     }
 };
 
@@ -443,6 +485,22 @@ struct AnalogBandNoise8
             n = _mm256_add_epi32(
                 n, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + size_t(k) * plane))));
         return {tintLanes(n, v.tint[0]), tintLanes(n, v.tint[1]), tintLanes(n, v.tint[2])};
+    }
+    MP_PIXEL_LANES512 void sixteen(__m512i (&out)[3], int x, int y) const
+    {
+        const uint16_t* at = band + size_t(y - y0) * size_t(v.frame.width) + size_t(x);
+        __m512i n = _mm512_set1_epi32(-kAnalogMaps * kMapZero);
+        for (int k = 0; k < kAnalogMaps; ++k)
+            n = _mm512_add_epi32(
+                n, _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + size_t(k) * plane))));
+        // (t x n) >> 14 in 64-bit products, shifted arithmetically.
+        const __m512i odd = _mm512_srli_epi64(n, 32);
+        for (int c = 0; c < 3; ++c) {
+            const __m512i T = _mm512_set1_epi32(v.tint[c]);
+            const __m512i even = _mm512_srai_epi64(_mm512_mul_epi32(n, T), 14);
+            const __m512i high = _mm512_slli_epi64(_mm512_srai_epi64(_mm512_mul_epi32(odd, T), 14), 32);
+            out[c] = _mm512_mask_blend_epi32(0xAAAA, even, high);
+        }
     }
 };
 

@@ -547,10 +547,10 @@ TEST_F(GrainTest, FractalGrainMixOnALargePicture)
 }
 
 // Every grain gives the bytes of its plain loops at every instruction level
-// (noise drawn and hashed eight values at a time, the 32-bit mix lanes), on
-// widths with and without pixels after the last group of eight, on 1 and all
-// threads; the fractal grain over several levels, whose map starts neutral
-// only where its first level reads it.
+// (noise drawn and hashed eight values at a time, the 32-bit mix lanes on
+// eight and sixteen pixels), on widths with and without pixels after the last
+// groups of sixteen and eight, on 1 and all threads; the fractal grain over
+// several levels, whose map starts neutral only where its first level reads it.
 TEST_F(GrainTest, EveryGrainGivesThePlainBytesAtEveryInstructionLevel)
 {
     grainInstallTexture(900);
