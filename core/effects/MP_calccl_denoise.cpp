@@ -450,7 +450,6 @@ struct SubAverageTaskVariables
     const MP_rows3::InPlaceHalo* halo = nullptr; // in place: the rows at the tasks' boundaries
     float s0 = 0.0f;         // strength
     float s1 = 0.0f;         // mix
-    bool stream = false;     // the sixteen-pixel rows write out past the caches
 };
 SubAverageTaskVariables SubAverageTaskParamsV;
 TaskFuncParams SubAverageTaskParams;
@@ -509,7 +508,7 @@ MP_ROWS3_AVX2 int subAverageColumnsAvx2(const SubAverageMix& mix, const uint16_t
                                         const uint16_t* down, uint16_t* out, int x0, int x1);
 __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) int
 subAverageColumnsAvx512(const SubAverageMix& mix, const uint16_t* up, const uint16_t* mid, const uint16_t* down,
-                        uint16_t* out, int x0, int x1, bool stream);
+                        uint16_t* out, int x0, int x1);
 #endif
 
 // Row y of the sub-step from the source rows `rows` around it (edge rows
@@ -534,18 +533,7 @@ void subAverageRow(const SubAverageTaskVariables& v, const SubAverageMix& mix, b
     if (!mask && rowsIn == 3 && width >= 3 && MP_rows3::useAvx2() && mix.M >= 0 && mix.M <= 32768 &&
         mix.lw.r + mix.lw.g + mix.lw.b <= 16384u) {
         subAverageScalar(v, mix, panorama, up, mid, down, rowsIn, out, 0, 1, nullptr);
-        start = 1;
-        if (MP_UseAvx512()) {
-            // Streamed, the sixteen-pixel blocks start where the row's values lie on 32 bytes.
-            const int lead = v.stream ? MP_rows3::streamLead32(out + 3) : -1;
-            const bool streamed = lead >= 0 && 1 + lead < width - 1;
-            if (streamed && lead > 0) {
-                start = subAverageColumnsAvx2(mix, up, mid, down, out, 1, 1 + lead);
-                subAverageScalar(v, mix, panorama, up, mid, down, rowsIn, out, start, 1 + lead, nullptr);
-                start = 1 + lead;
-            }
-            start = subAverageColumnsAvx512(mix, up, mid, down, out, start, width - 1, streamed);
-        }
+        start = MP_UseAvx512() ? subAverageColumnsAvx512(mix, up, mid, down, out, 1, width - 1) : 1;
         start = subAverageColumnsAvx2(mix, up, mid, down, out, start, width - 1);
     }
 #endif
@@ -768,7 +756,7 @@ MP_DENOISE_AVX512 inline __m256i windowMeanLum8(const __m256i& r, const __m256i&
 // the same order in every lane), on the same columns and mixes; returns the
 // first column left to the narrower rules.
 MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const uint16_t* up, const uint16_t* mid,
-                                              const uint16_t* down, uint16_t* out, int x0, int x1, bool stream)
+                                              const uint16_t* down, uint16_t* out, int x0, int x1)
 {
     const __m512i wr = _mm512_set1_epi32(int32_t(mix.lw.r)), wg = _mm512_set1_epi32(int32_t(mix.lw.g)),
                   wb = _mm512_set1_epi32(int32_t(mix.lw.b));
@@ -819,14 +807,9 @@ MP_DENOISE_AVX512 int subAverageColumnsAvx512(const SubAverageMix& mix, const ui
         __m512 A[3], Bw[3];
         MP_rows3::spread48(a, A[0], A[1], A[2]);
         MP_rows3::spread48(b, Bw[0], Bw[1], Bw[2]);
-        for (int k = 0; k < 3; ++k) {
-            const __m512 r = _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(S[k]), A[k]),
-                                           _mm512_mul_ps(_mm512_cvtepi32_ps(C[k]), Bw[k]));
-            if (stream)
-                MP_rows3::stream16(out + 3 * x + 16 * k, r);
-            else
-                MP_rows3::store16(out + 3 * x + 16 * k, r);
-        }
+        for (int k = 0; k < 3; ++k)
+            MP_rows3::store16(out + 3 * x + 16 * k, _mm512_add_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(S[k]), A[k]),
+                                                        _mm512_mul_ps(_mm512_cvtepi32_ps(C[k]), Bw[k])));
     }
     return x;
 }
@@ -1267,10 +1250,6 @@ void MP_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
             MP_calcGeometryRow(y, p, &mask);
         subAverageRow(v, mix, panorama, y, rows, geometry ? &mask : nullptr);
     });
-#if defined(MP_ROWS3_WIDE)
-    if (v.stream)
-        _mm_sfence(); // the streamed rows are complete before the task reports done
-#endif
 }
 
 void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
@@ -1280,10 +1259,6 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams t)
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     subAverageRows(v, t,
                    [&](int y, const MP_FramePass::Rows3& rows) { subAverageRow(v, mix, panorama, y, rows, nullptr); });
-#if defined(MP_ROWS3_WIDE)
-    if (v.stream)
-        _mm_sfence(); // the streamed rows are complete before the task reports done
-#endif
 }
 
 int MP_calcPixelSubDeNoiseAverage(int width, int height, void* src, void* dst, int, int, MP_Params* params)
@@ -1307,8 +1282,6 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, void* src, void* dst, i
     v.halo = nullptr;
     v.s0 = params->p[0][0];
     v.s1 = params->p[1][0];
-    // A large picture into a second buffer is written past the caches.
-    v.stream = !inPlace && direct && MP_StreamsPicture(src, dst, uint64_t(width) * uint64_t(height) * 6);
     SubAverageTaskParams = MP_TaskParams(params, &v);
 
     static MP_rows3::InPlaceHalo halo;

@@ -201,27 +201,8 @@ MP_ROWS3_AVX512 inline void store16(uint16_t* o, const __m512& v)
     const __m512i i = _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm512_cvtepi32_epi16(i));
 }
-
-// store16 past the caches, o on 32 bytes: the same values.
-MP_ROWS3_AVX512 inline void stream16(uint16_t* o, const __m512& v)
-{
-    const __m512i i = _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
-    _mm256_stream_si256(reinterpret_cast<__m256i*>(o), _mm512_cvtepi32_epi16(i));
-}
 #pragma GCC diagnostic pop
 #endif
-
-// The pixels (0..15) of a row at p before the first one whose channels start
-// on 32 bytes, from where blocks of sixteen pixels (96 bytes) can be streamed
-// by stream16; -1 for an odd address (never for a 16-bit buffer).
-inline int streamLead32(const uint16_t* p)
-{
-    const uintptr_t a = reinterpret_cast<uintptr_t>(p);
-    if (a & 1)
-        return -1;
-    // a + 6k = 0 (mod 32): 3k = -a/2 (mod 16), and 11 x 3 = 1 (mod 16).
-    return int((11 * (16 - ((a >> 1) & 15))) & 15);
-}
 
 // One row of the plane: `width` pixels at s into l.
 inline void lumPlaneRow(const uint16_t* s, uint16_t* l, int width, const LumPlaneWeights& w)

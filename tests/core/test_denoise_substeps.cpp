@@ -616,24 +616,16 @@ TEST_F(DenoiseSubstepTest, VectorRowsGiveThePlainRowsBytes)
                 const int before = MP_SetInstructionLimit(0);
                 MP_UI_SetIdealThreadCount(1);
                 const auto plain = substepRun(c.kernel, p, pic);
-                // In place, into a second buffer, and into a second buffer past the caches.
-                const struct
-                {
-                    bool inPlace, streamed;
-                } ways[] = {{true, false}, {false, false}, {false, true}};
-                const uint64_t streamMin = MP_streamMinBytes;
                 for (int limit : {2, 3}) // AVX2, and AVX-512 where the processor has it
                     for (int threads : {1, allCores()})
-                        for (const auto& way : ways) {
+                        for (bool inPlace : {false, true}) {
                             MP_SetInstructionLimit(limit);
                             MP_UI_SetIdealThreadCount(threads);
-                            MP_streamMinBytes = way.streamed ? 0 : streamMin;
                             const drivercheck::Driver d{c.kernel, 3, 2, nullptr};
-                            EXPECT_EQ(plain, drivercheck::Run(d, p, pic.px, pic.w, pic.h, way.inPlace))
+                            EXPECT_EQ(plain, drivercheck::Run(d, p, pic.px, pic.w, pic.h, inPlace))
                                 << c.kernel << " " << c.second << (c.full ? " full " : " ") << size[0] << "x"
                                 << size[1] << " panorama " << panorama << " limit " << limit << " threads " << threads
-                                << " in place " << way.inPlace << " streamed " << way.streamed;
-                            MP_streamMinBytes = streamMin;
+                                << " in place " << inPlace;
                         }
                 MP_SetInstructionLimit(before);
             }
