@@ -899,6 +899,61 @@ constexpr Split32Permutes makeSplit32Permutes()
 }
 inline constexpr Split32Permutes split32Permutes = makeSplit32Permutes();
 
+// The word permutes that join thirty-two pixels' channels back into three
+// 64-byte lines of RGB48: each channel's two halves packed (word k <- word 2k
+// of the halves), then each line's red and green words from the red and green
+// words, its blue words from the blue ones.
+struct alignas(64) Join32Permutes
+{
+    int16_t pack[32];
+    int16_t redGreen[3][32]; // [line]
+    int16_t blue[3][32];     // [line]
+    uint32_t blueWords[3];   // [line]: the blue words of the line
+};
+constexpr Join32Permutes makeJoin32Permutes()
+{
+    Join32Permutes t{};
+    for (int k = 0; k < 32; ++k)
+        t.pack[k] = int16_t(2 * k);
+    for (int line = 0; line < 3; ++line)
+        for (int j = 0; j < 32; ++j) {
+            const int word = 32 * line + j, pixel = word / 3, c = word % 3;
+            t.redGreen[line][j] = int16_t(c == 1 ? 32 + pixel : pixel);
+            t.blue[line][j] = int16_t(pixel);
+            if (c == 2)
+                t.blueWords[line] |= 1u << j;
+        }
+    return t;
+}
+inline constexpr Join32Permutes join32Permutes = makeJoin32Permutes();
+
+// One 64-byte line to d, streamed when asked (d then lies on 64 bytes).
+MP_PIXEL_LANES512 inline void storeLine64(uint16_t* d, __m512i line, bool stream)
+{
+    if (stream)
+        _mm512_stream_si512(reinterpret_cast<__m512i*>(d), line);
+    else
+        _mm512_storeu_si512(d, line);
+}
+
+// The low 16 bits of thirty-two pixels' 32-bit channels c[half][channel]
+// (pixel 16 half + k in lane k) as three 64-byte lines of RGB48 at d.
+MP_PIXEL_LANES512 inline void storeLines32(uint16_t* d, const __m512i (&c)[2][3], bool stream)
+{
+    const __m512i pack = _mm512_load_si512(join32Permutes.pack);
+    __m512i words[3];
+    for (int ch = 0; ch < 3; ++ch)
+        words[ch] = _mm512_permutex2var_epi16(c[0][ch], pack, c[1][ch]);
+    for (int line = 0; line < 3; ++line) {
+        const __m512i rg =
+            _mm512_permutex2var_epi16(words[0], _mm512_load_si512(join32Permutes.redGreen[line]), words[1]);
+        storeLine64(d + 32 * line,
+                    _mm512_mask_permutexvar_epi16(rg, join32Permutes.blueWords[line],
+                                                  _mm512_load_si512(join32Permutes.blue[line]), words[2]),
+                    stream);
+    }
+}
+
 // A raw step may also work thirty-two pixels at once on AVX-512, taking their
 // channels as floats c[half][channel] (pixel 16 half + k in lane k) and writing
 // their three 64-byte lines at d itself, streamed when asked (d then lies on

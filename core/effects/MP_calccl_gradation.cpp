@@ -79,52 +79,6 @@ MP_PIXEL_LANES512 inline __m512 curveLuminance16(const MP_GainStep<1>& g, const 
                          _mm512_mul_ps(_mm512_set1_ps(g.lumb), s[2]));
 }
 
-// Thirty-two pixels' 32-bit channels c[half][channel] (pixel 16 half + k in
-// lane k) as their low 16 bits in three 64-byte lines of RGB48 at d, by word
-// permutes: each channel's two halves packed, then each line's red and green
-// words from the red and green words, its blue words from the blue ones.
-struct alignas(64) Line32Permutes
-{
-    int16_t pack[32];        // word k <- word 2k of (c0, c1)
-    int16_t redGreen[3][32]; // [line]: red and green words of the line from (R, G)
-    int16_t blue[3][32];     // [line]: blue words of the line from B
-    uint32_t blueWords[3];   // [line]: the blue words of the line
-};
-constexpr Line32Permutes makeLine32Permutes()
-{
-    Line32Permutes t{};
-    for (int k = 0; k < 32; ++k)
-        t.pack[k] = int16_t(2 * k);
-    for (int line = 0; line < 3; ++line)
-        for (int j = 0; j < 32; ++j) {
-            const int word = 32 * line + j, pixel = word / 3, c = word % 3;
-            t.redGreen[line][j] = int16_t(c == 1 ? 32 + pixel : pixel);
-            t.blue[line][j] = int16_t(pixel);
-            if (c == 2)
-                t.blueWords[line] |= 1u << j;
-        }
-    return t;
-}
-inline constexpr Line32Permutes line32Permutes = makeLine32Permutes();
-
-MP_PIXEL_LANES512 inline void storeLines32(uint16_t* d, const __m512i (&c)[2][3], bool stream)
-{
-    const __m512i pack = _mm512_load_si512(line32Permutes.pack);
-    __m512i words[3];
-    for (int ch = 0; ch < 3; ++ch)
-        words[ch] = _mm512_permutex2var_epi16(c[0][ch], pack, c[1][ch]);
-    for (int line = 0; line < 3; ++line) {
-        const __m512i rg =
-            _mm512_permutex2var_epi16(words[0], _mm512_load_si512(line32Permutes.redGreen[line]), words[1]);
-        const __m512i out = _mm512_mask_permutexvar_epi16(rg, line32Permutes.blueWords[line],
-                                                          _mm512_load_si512(line32Permutes.blue[line]), words[2]);
-        if (stream)
-            _mm512_stream_si512(reinterpret_cast<__m512i*>(d + 32 * line), out);
-        else
-            _mm512_storeu_si512(d + 32 * line, out);
-    }
-}
-
 // The reduced task of the gradation curves: the gain step's raw form, also on
 // sixteen and thirty-two pixels (MP_GainStep<1>::store on sixteen lanes: a channel above
 // 65535 becomes 65535, any other keeps its truncation).
@@ -151,7 +105,7 @@ struct CurveRawStep : MP_GainStep<1>
         __m512i out[2][3];
         for (int half = 0; half < 2; ++half)
             curve16(out[half], c[half]);
-        storeLines32(d, out, stream);
+        MP_LanesAvx512::storeLines32(d, out, stream);
     }
 };
 

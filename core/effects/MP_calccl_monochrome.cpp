@@ -372,37 +372,17 @@ struct BleachStep
 
 struct alignas(64) MonoPermutes
 {
-    int16_t grey[3][32];       // [line]: word j <- word 2 p of (g0, g1), p the pixel of word 32 line + j
-    int16_t pack[32];          // word k <- word 2k of (c0, c1)
-    int16_t redGreen[3][32];   // [line]: red and green words of the line from (R, G)
-    int16_t blue[3][32];       // [line]: blue words of the line from B
-    uint32_t blueWords[3];     // [line]: the blue words of the line
+    int16_t grey[3][32]; // [line]: word j <- word 2 p of (g0, g1), p the pixel of word 32 line + j
 };
 constexpr MonoPermutes MakeMonoPermutes()
 {
     MonoPermutes t{};
-    for (int k = 0; k < 32; ++k)
-        t.pack[k] = int16_t(2 * k);
     for (int line = 0; line < 3; ++line)
-        for (int j = 0; j < 32; ++j) {
-            const int word = 32 * line + j, pixel = word / 3, c = word % 3;
-            t.grey[line][j] = int16_t(2 * pixel);
-            t.redGreen[line][j] = int16_t(c == 1 ? 32 + pixel : pixel);
-            t.blue[line][j] = int16_t(pixel);
-            if (c == 2)
-                t.blueWords[line] |= 1u << j;
-        }
+        for (int j = 0; j < 32; ++j)
+            t.grey[line][j] = int16_t(2 * ((32 * line + j) / 3));
     return t;
 }
 inline constexpr MonoPermutes monoPermutes = MakeMonoPermutes();
-
-MP_PIXEL_LANES512 inline void monoStore64(uint16_t* d, __m512i out, bool stream)
-{
-    if (stream)
-        _mm512_stream_si512(reinterpret_cast<__m512i*>(d), out);
-    else
-        _mm512_storeu_si512(d, out);
-}
 
 MP_PIXEL_LANES512 void GreyStep::lanes32(uint16_t* d, const __m512 (&c)[2][3], bool stream) const
 {
@@ -411,25 +391,8 @@ MP_PIXEL_LANES512 void GreyStep::lanes32(uint16_t* d, const __m512 (&c)[2][3], b
     for (int half = 0; half < 2; ++half)
         g[half] = MP_LanesAvx512::limit16(greyOf16(w, c[half][0], c[half][1], c[half][2]));
     for (int line = 0; line < 3; ++line)
-        monoStore64(d + 32 * line,
-                    _mm512_permutex2var_epi16(g[0], _mm512_load_si512(monoPermutes.grey[line]), g[1]), stream);
-}
-
-// The low 16 bits of thirty-two pixels' channels c[half][channel] to d.
-MP_PIXEL_LANES512 inline void monoStore32(uint16_t* d, const __m512i (&c)[2][3], bool stream)
-{
-    const __m512i pack = _mm512_load_si512(monoPermutes.pack);
-    __m512i words[3];
-    for (int ch = 0; ch < 3; ++ch)
-        words[ch] = _mm512_permutex2var_epi16(c[0][ch], pack, c[1][ch]);
-    for (int line = 0; line < 3; ++line) {
-        const __m512i rg =
-            _mm512_permutex2var_epi16(words[0], _mm512_load_si512(monoPermutes.redGreen[line]), words[1]);
-        monoStore64(d + 32 * line,
-                    _mm512_mask_permutexvar_epi16(rg, monoPermutes.blueWords[line],
-                                                  _mm512_load_si512(monoPermutes.blue[line]), words[2]),
-                    stream);
-    }
+        MP_LanesAvx512::storeLine64(
+            d + 32 * line, _mm512_permutex2var_epi16(g[0], _mm512_load_si512(monoPermutes.grey[line]), g[1]), stream);
 }
 
 MP_PIXEL_LANES512 void BleachStep::lanes32(uint16_t* d, const __m512 (&c)[2][3], bool stream) const
@@ -437,7 +400,7 @@ MP_PIXEL_LANES512 void BleachStep::lanes32(uint16_t* d, const __m512 (&c)[2][3],
     __m512i out[2][3];
     for (int half = 0; half < 2; ++half)
         lanesOf16(out[half], c[half]);
-    monoStore32(d, out, stream);
+    MP_LanesAvx512::storeLines32(d, out, stream);
 }
 
 // --- Black and white ---------------------------------------------------------------------------

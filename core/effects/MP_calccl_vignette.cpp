@@ -460,22 +460,15 @@ MP_PIXEL_LANES512 inline __m512 clamp16(__m512 x, float lo, float hi)
 // Centre light's reduced task as a raw step: per pixel and on eight lanes as
 // the reduced frame computes it, and on sixteen lanes with AVX-512 the stored
 // powers of MP_LanesAvx512::powStoreUnit16, each lane it leaves taken from powf.
-struct CentreLightRawStep
+struct CentreLightRawStep : MP_ReducedRawStep<MP_ScaleUnit, CentreLightStep>
 {
-    CentreLightStep step;
+    using MP_ReducedRawStep::MP_ReducedRawStep;
 
-    void pixel(uint16_t* d, const uint16_t* s, int x, int y) const
-    {
-        const MP_float3 e = step(x, y, MP_ScaleUnit::pixel(s));
-        d[0] = MP_StoreUnit(e.x);
-        d[1] = MP_StoreUnit(e.y);
-        d[2] = MP_StoreUnit(e.z);
-    }
     MP_PIXEL_LANES void lanes(MP_LanesInt3& d, const MP_Lanes3& raw, const MP_LanePlace& at) const
     {
-        MP_Lanes3 v;
-        MP_ScaleUnitLanes::lanes(v, raw);
-        const int again = step.lanesStored(d, v, at);
+        MP_Lanes3 unit;
+        MP_ScaleUnitLanes::lanes(unit, raw);
+        const int again = lanesStored(d, unit, at);
         if (!again)
             return;
         alignas(32) float channel[3][8];
@@ -501,9 +494,8 @@ struct CentreLightRawStep
     // CentreLightStep::exponent on pixels x .. x + 15 of row y.
     MP_PIXEL_LANES512 __m512 exponent16(int x, int y) const
     {
-        const CenterLightTaskVariables& v = step.v;
         const __m512 ex = _mm512_loadu_ps(v.ex + x);
-        const float ey = v.shape.ey(float(y) / step.h);
+        const float ey = v.shape.ey(float(y) / h);
         const __m512 one = _mm512_set1_ps(1.0f), half = _mm512_set1_ps(0.5f);
         const __m512 dist = _mm512_sqrt_ps(_mm512_add_ps(_mm512_mul_ps(ex, ex), _mm512_set1_ps(ey * ey)));
         const __m512 A = _mm512_sub_ps(one, _mm512_sub_ps(_mm512_mul_ps(_mm512_set1_ps(2.0f), dist), half));
@@ -528,7 +520,7 @@ struct CentreLightRawStep
         }
         unsigned open[3];
         for (int k = 0; k < 3; ++k)
-            open[k] = MP_LanesAvx512::powStoreUnit16(*step.v.pow, c[k], _mm512_mul_ps(_mm512_cvtepi32_ps(c[k]), unit),
+            open[k] = MP_LanesAvx512::powStoreUnit16(*v.pow, c[k], _mm512_mul_ps(_mm512_cvtepi32_ps(c[k]), unit),
                                                      p, d[k]);
         if ((open[0] | open[1] | open[2]) == 0)
             return;
@@ -685,7 +677,7 @@ void MP_Task_calcPixelCenterLightReduced(TaskFuncParams t)
     const CenterLightTaskVariables& v = *MP_TaskVariables<CenterLightTaskVariables>(t);
     const CentreLightStep step{v, float(v.frame.width), float(v.frame.height)};
     if (MP_UseAvx512())
-        MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), CentreLightRawStep{step});
+        MP_FrameRawRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), CentreLightRawStep(step));
     else
         MP_FrameReducedRowsLanes(v.frame, MP_RangeFirst(t.w[1]), MP_RangeEnd(t.w[1]), step);
 }
