@@ -378,44 +378,42 @@ void detailRow(const MP_LumMaskTaskVars& v, int y, const uint16_t* const rows[3]
     const float p = sqrtf(v.q) * -0.799f + 0.8f;
     const float b = ((1.0f - v.q) * 0.99f + 0.01f) * 0.0001f;
     const float k = kUnit;
-    {
-        const uint16_t* rc = rows[1];
-        const uint16_t* ra = rows[0] ? rows[0] : rc;
-        const uint16_t* rb = rows[2] ? rows[2] : rc;
-        uint16_t* out = v.mask + size_t(y) * size_t(W);
-        // The interior columns [1, wide) sixteen at a time in the lanes.
-        const int wide = MP_UseAvx512() ? 1 + (W - 2) / 16 * 16 : 1;
-        OpenLanes open;
-        for (int x = 1; x < wide; x += 16) {
-            detailValues16<DivideByNine>(ra, rc, rb, x, b, p, v.e, v.h < 0.0f, out, open);
-            if (open.count >= OpenLanes::kFlushAt)
-                finishOpenLanes(open, p, rc, v.e, v.h < 0.0f, out);
-        }
-        if (open.count)
+    const uint16_t* rc = rows[1];
+    const uint16_t* ra = rows[0] ? rows[0] : rc;
+    const uint16_t* rb = rows[2] ? rows[2] : rc;
+    uint16_t* out = v.mask + size_t(y) * size_t(W);
+    // The interior columns [1, wide) sixteen at a time in the lanes.
+    const int wide = MP_UseAvx512() ? 1 + (W - 2) / 16 * 16 : 1;
+    OpenLanes open;
+    for (int x = 1; x < wide; x += 16) {
+        detailValues16<DivideByNine>(ra, rc, rb, x, b, p, v.e, v.h < 0.0f, out, open);
+        if (open.count >= OpenLanes::kFlushAt)
             finishOpenLanes(open, p, rc, v.e, v.h < 0.0f, out);
-        // The columns the lanes leave: the first, and those from wide on.
-        for (int x = 0; x < W; x = x == 0 && wide > 1 ? wide : x + 1) {
-            float V;
-            if (x > 0 && x < W - 1) {
-                const int n[9] = {ra[x - 1], ra[x], ra[x + 1], rc[x - 1], rc[x], rc[x + 1],
-                                  rb[x - 1], rb[x], rb[x + 1]};
-                static constexpr int w[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
-                int sum = 0;
-                for (int i = 0; i < 9; ++i)
-                    sum += n[i];
-                const float mu = DivideByNine ? float(sum) / 9.0f : float(sum) * 0.11111111f;
-                float s = 0.0f;
-                for (int i = 0; i < 9; ++i) {
-                    const float d = mu - float(n[i]);
-                    s += float(w[i]) * d * d;
-                }
-                V = s * k * k * 0.0625f;
-            } else {
-                V = borderVariance(rows, W, x, panorama);
+    }
+    if (open.count)
+        finishOpenLanes(open, p, rc, v.e, v.h < 0.0f, out);
+    // The columns the lanes leave: the first, and those from wide on.
+    for (int x = 0; x < W; x = x == 0 && wide > 1 ? wide : x + 1) {
+        float V;
+        if (x > 0 && x < W - 1) {
+            const int n[9] = {ra[x - 1], ra[x], ra[x + 1], rc[x - 1], rc[x], rc[x + 1],
+                              rb[x - 1], rb[x], rb[x + 1]};
+            static constexpr int w[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+            int sum = 0;
+            for (int i = 0; i < 9; ++i)
+                sum += n[i];
+            const float mu = DivideByNine ? float(sum) / 9.0f : float(sum) * 0.11111111f;
+            float s = 0.0f;
+            for (int i = 0; i < 9; ++i) {
+                const float d = mu - float(n[i]);
+                s += float(w[i]) * d * d;
             }
-            const int power = int(powf(b + V * (1.0f - b), p) * 65535.0f);
-            out[x] = detailValue(power, rc[x], v.e, v.h < 0.0f);
+            V = s * k * k * 0.0625f;
+        } else {
+            V = borderVariance(rows, W, x, panorama);
         }
+        const int power = int(powf(b + V * (1.0f - b), p) * 65535.0f);
+        out[x] = detailValue(power, rc[x], v.e, v.h < 0.0f);
     }
 }
 
