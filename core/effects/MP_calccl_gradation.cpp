@@ -110,7 +110,8 @@ struct CurveRawStep : MP_GainStep<1>
 };
 
 // The reduced task of the tonal ranges as a raw step: the gain step on the
-// 0..1 scale and the reduced frame's store of the result. (The gain step's
+// 0..1 scale and the reduced frame's store of the result, also on sixteen and
+// thirty-two pixels. (The gain step's
 // limit to 1 changes no stored value: from 1 on, and only there, the store
 // gives 65535 either way.)
 struct ScaledCurveRawStep : MP_ReducedRawStep<MP_ScaleUnit, MP_GainStep<1>>
@@ -120,9 +121,14 @@ struct ScaledCurveRawStep : MP_ReducedRawStep<MP_ScaleUnit, MP_GainStep<1>>
     {
         __m512 s[3];
         MP_LanesAvx512::loadFloats16(s, raw);
+        scaled16(d, s);
+    }
+    MP_PIXEL_LANES512 void scaled16(__m512i (&d)[3], const __m512 (&raw)[3]) const
+    {
         const __m512 unit = _mm512_set1_ps(MP_UNIT), full = _mm512_set1_ps(65535.0f);
-        for (__m512& c : s)
-            c = _mm512_mul_ps(c, unit);
+        __m512 s[3];
+        for (int c = 0; c < 3; ++c)
+            s[c] = _mm512_mul_ps(raw[c], unit);
         const __m512 k = MP_LanesAvx512::gather16(gain, MP_LanesAvx512::limit16(_mm512_mul_ps(full, curveLuminance16(*this, s))));
         for (int c = 0; c < 3; ++c) {
             // MP_StoreUnit: e > 0 ? (e < 1 ? int(65535 e) : 65535) : 0.
@@ -132,6 +138,13 @@ struct ScaledCurveRawStep : MP_ReducedRawStep<MP_ScaleUnit, MP_GainStep<1>>
                                                             _mm512_set1_epi32(65535), t);
             d[c] = _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(e, _mm512_setzero_ps(), _CMP_GT_OQ), limited);
         }
+    }
+    MP_PIXEL_LANES512 void lanes32(uint16_t* d, const __m512 (&c)[2][3], bool stream) const
+    {
+        __m512i out[2][3];
+        for (int half = 0; half < 2; ++half)
+            scaled16(out[half], c[half]);
+        MP_LanesAvx512::storeLines32(d, out, stream);
     }
 };
 ColmapGainStep colmapStep(const GradationTaskVariables& v)
