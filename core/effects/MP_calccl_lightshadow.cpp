@@ -318,12 +318,14 @@ struct FlattenTaskVariables
     int width = 0;
     int height = 0;
     const uint16_t* src = nullptr;
-    uint16_t* copy = nullptr;   // the working copy, RGB48
+    const uint16_t* copy = nullptr; // the working copy, RGB48
+    uint16_t* out = nullptr;    // the merge's result: the working copy itself or dst
     uint16_t* flat = nullptr;   // flatness 0..65535
     uint16_t* grey = nullptr;   // channel sum / 3
     MP_TaskScratch* rows = nullptr; // flatness pass: 7 rows of channel sums
     float gamma = 1.0f;
     bool mergeLanes = false; // the merge on the AVX2 lanes
+    bool stream = false;     // the AVX-512 merge streams its groups into out
 };
 FlattenTaskVariables FlattenTaskParamsV;
 MP_StagedTaskVariables FlattenStagedParamsV;
@@ -361,8 +363,10 @@ inline uint16_t flatnessOf(int q)
     return uint16_t(int((1.0f - h) * 65535.0f));
 }
 
-// flatnessOf for every q, filled in a table pass before the flatness pass.
-uint16_t s_flatness[65536];
+// flatnessOf for every q, filled in a table pass before the flatness pass; the
+// entry after the last stays 0, so that a 32-bit gather at the last entry reads
+// inside the table.
+uint16_t s_flatness[65536 + 1];
 
 void flatnessTable(TaskFuncParams t)
 {
@@ -436,12 +440,13 @@ MP_FLATNESS_AVX512 inline void flatnessPixels16(const int32_t* const* q, int row
     }
     const __m512 three = _mm512_set1_ps(3.0f);
     const __m512 third = _mm512_cvtepi32_ps(_mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(A), three)));
-    alignas(64) int32_t mean[16];
-    _mm512_store_si512(mean, _mm512_cvttps_epi32(_mm512_div_ps(third, _mm512_set1_ps(float(7 * rows)))));
+    const __m512i mean = _mm512_cvttps_epi32(_mm512_div_ps(third, _mm512_set1_ps(float(7 * rows))));
+    // Two entries from each mean (0..65535) on; the narrowing store keeps the
+    // first, the low half.
+    const __m512i pairs = _mm512_i32gather_epi32(mean, s_flatness, 2);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(flat + x), _mm512_cvtepi32_epi16(pairs));
     const __m512i g = _mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(cv), three));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(grey + x), _mm512_cvtepi32_epi16(g));
-    for (int k = 0; k < 16; ++k)
-        flat[x + k] = s_flatness[mean[k]];
 }
 
 // The window rows' interior pixels sixteen at a time, then eight at a time;
@@ -518,15 +523,17 @@ inline void flattenMergePixels(const FlattenTaskVariables& v, int y, int x0, int
 {
     const size_t at = size_t(y) * size_t(v.width);
     const uint16_t* o = v.src + (at + size_t(x0)) * 3;
-    uint16_t* m = v.copy + (at + size_t(x0)) * 3;
+    const uint16_t* m = v.copy + (at + size_t(x0)) * 3;
+    uint16_t* d = v.out + (at + size_t(x0)) * 3;
     for (int x = x0; x < x1; ++x) {
         const int64_t weight = MP_itemp_table[v.grey[at + size_t(x)]];
         const int64_t keep = 16384 - weight;
         const int64_t A = v.flat[at + size_t(x)] >> 2, B = 16384 - A;
-        for (int c = 0; c < 3; ++c, ++o, ++m) {
+        // Each channel is read before it is written: dst may be the source or the copy.
+        for (int c = 0; c < 3; ++c, ++o, ++m, ++d) {
             const int64_t s = *o;
             const int64_t r = ((((keep * s + weight * MP_itemp2_table[*m]) >> 14) * A) + s * B) >> 14;
-            *m = uint16_t(r < 0 ? 0 : (r > 65535 ? 65535 : r));
+            *d = uint16_t(r < 0 ? 0 : (r > 65535 ? 65535 : r));
         }
     }
 }
@@ -544,8 +551,9 @@ MP_PIXEL_LANES inline __m256i flattenMergeChannel8(__m256i s, __m256i m, __m256i
     return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(mixed, A), _mm256_mullo_epi32(s, B)), 14);
 }
 
-// The merge of pixels x .. x + 7 of the row starting at pixel `at`.
-MP_PIXEL_LANES inline void flattenMerge8(const FlattenTaskVariables& v, size_t at, int x)
+// The merge of pixels x .. x + 7 of the row starting at pixel `at` (streamed
+// past the caches when asked).
+MP_PIXEL_LANES inline void flattenMerge8(const FlattenTaskVariables& v, size_t at, int x, bool stream = false)
 {
     const __m256i one14 = _mm256_set1_epi32(16384);
     MP_Lanes3 src, copy;
@@ -560,7 +568,7 @@ MP_PIXEL_LANES inline void flattenMerge8(const FlattenTaskVariables& v, size_t a
         flattenMergeChannel8(_mm256_cvttps_epi32(src.r), _mm256_cvttps_epi32(copy.r), keep, weight, A, B),
         flattenMergeChannel8(_mm256_cvttps_epi32(src.g), _mm256_cvttps_epi32(copy.g), keep, weight, A, B),
         flattenMergeChannel8(_mm256_cvttps_epi32(src.b), _mm256_cvttps_epi32(copy.b), keep, weight, A, B)};
-    MP_StorePixels8(v.copy + (at + size_t(x)) * 3, out);
+    MP_StorePixels8(v.out + (at + size_t(x)) * 3, out, stream);
 }
 
 MP_PIXEL_LANES_ENTRY void flattenMergeRowsAvx2(const FlattenTaskVariables& v, int first, int end)
@@ -588,14 +596,22 @@ MP_FLATNESS_AVX512 inline __m512i flattenMergeChannel16(__m512i s, __m512i m, __
     return _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(mixed, A), _mm512_mullo_epi32(s, B)), 14);
 }
 
-// The merge sixteen pixels at a time, then at most one group of eight, the rest one by one.
+// The merge sixteen pixels at a time, then at most one group of eight, the rest
+// one by one. Into dst the groups are streamed past the caches from the row's
+// first pixel on 16 bytes on; the pixels before it go one by one.
 __attribute__((target("avx2,avx512f,avx512bw,avx512vl"), flatten)) void
 flattenMergeRowsAvx512(const FlattenTaskVariables& v, int first, int end)
 {
     const __m512i one14 = _mm512_set1_epi32(16384);
     for (int y = first; y < end; ++y) {
         const size_t at = size_t(y) * size_t(v.width);
+        const int lead = v.stream ? MP_StreamLead(v.out + at * 3) : -1;
+        const bool stream = lead >= 0 && lead < v.width;
         int x = 0;
+        if (stream) {
+            flattenMergePixels(v, y, 0, lead);
+            x = lead;
+        }
         for (; x + 16 <= v.width; x += 16) {
             __m512i src[3], copy[3], out[3];
             MP_LanesAvx512::loadPixels16(src, v.src + (at + size_t(x)) * 3);
@@ -609,14 +625,16 @@ flattenMergeRowsAvx512(const FlattenTaskVariables& v, int first, int end)
             const __m512i A = _mm512_srli_epi32(flat, 2), B = _mm512_sub_epi32(one14, A);
             for (int c = 0; c < 3; ++c)
                 out[c] = flattenMergeChannel16(src[c], copy[c], keep, weight, A, B);
-            MP_LanesAvx512::storePixels16(v.copy + (at + size_t(x)) * 3, out);
+            MP_LanesAvx512::storePixels16(v.out + (at + size_t(x)) * 3, out, stream);
         }
         if (x + 8 <= v.width) {
-            flattenMerge8(v, at, x);
+            flattenMerge8(v, at, x, stream);
             x += 8;
         }
         flattenMergePixels(v, y, x, v.width);
     }
+    if (v.stream)
+        _mm_sfence(); // the streamed rows are complete before the task reports done
 }
 #pragma GCC diagnostic pop
 
@@ -757,7 +775,10 @@ int MP_calcPixelFlattenLuminance(int width, int height, void* src, void* dst, in
     v.width = width;
     v.height = height;
     v.src = static_cast<const uint16_t*>(src);
-    v.copy = static_cast<uint16_t*>(work);
+    v.copy = static_cast<const uint16_t*>(work);
+    // Without layer and mask the merge writes dst, and no copy pass follows.
+    const bool layered = MP_StagedPassMayLayer(*params, 4, 5);
+    v.out = layered ? static_cast<uint16_t*>(work) : static_cast<uint16_t*>(dst);
     v.flat = static_cast<uint16_t*>(flat.p);
     v.grey = static_cast<uint16_t*>(grey.p);
     v.rows = &rows;
@@ -776,11 +797,13 @@ int MP_calcPixelFlattenLuminance(int width, int height, void* src, void* dst, in
                                        smoothing, strength);
     MP_RunTablePass(flattenGammaTable, tasks);
     v.mergeLanes = MP_UseAvx2() && flattenMergeFitsLanes();
+    v.stream = !layered && MP_StreamsPicture(src, dst, rgbBytes);
     MP_RunChunkedPassBalanced(MP_Task2_calcPixelFlattenLuminance, tasks, height, 0);
     v = FlattenTaskVariables{};
 
-    MP_RunStagedPass(MP_Task_calcPixelFlattenLuminance, FlattenStagedParamsV, width, height, src, dst,
-                     static_cast<const uint16_t*>(work), params, 4, 5);
+    if (layered)
+        MP_RunStagedPass(MP_Task_calcPixelFlattenLuminance, FlattenStagedParamsV, width, height, src, dst,
+                         static_cast<const uint16_t*>(work), params, 4, 5);
     return 0;
 }
 
@@ -800,6 +823,9 @@ int MP_calcPixelReduceFog(int width, int height, void* src, void* dst, int srcBy
     if (!work)
         return -1;
     const StepProgress progress(3);
+    // Without layer and mask the last step writes dst, and no copy pass follows.
+    const bool layered = MP_StagedPassMayLayer(*params, 1, 2);
+    const bool contrastRuns = s >= 0.001f;
 
     // Step 1: the weighted black and white point, spread with the strength and
     // laid over at sqrt(strength), source -> working copy.
@@ -822,12 +848,13 @@ int MP_calcPixelReduceFog(int width, int height, void* src, void* dst, int srcBy
     }
     plainLayer(step.p[4]);
     emptySlot(step.p[5]);
-    if (runLightShadow(width, height, work, work, dstBytesPerPixel, dstBytesPerPixel, &step) != 0)
+    void* const lightShadowTo = layered || contrastRuns ? work : dst;
+    if (runLightShadow(width, height, work, lightShadowTo, dstBytesPerPixel, dstBytesPerPixel, &step) != 0)
         return -1;
     progress.enter(2);
 
     // Step 3: local contrast of radius 250 with a bell-shaped curve, in place.
-    if (s >= 0.001f) {
+    if (contrastRuns) {
         const float bell[6] = {0.0f, 0.5f, 0.8f, 0.8f, 0.5f, 0.0f};
         emptySlot(step.p[0]);
         step.p[0][0] = 0.5f;
@@ -837,12 +864,14 @@ int MP_calcPixelReduceFog(int width, int height, void* src, void* dst, int srcBy
         curveSlot(step.p[2], bell);
         plainLayer(step.p[3]);
         emptySlot(step.p[4]);
-        if (MP_calcPixelLocalContrast(width, height, work, work, dstBytesPerPixel, dstBytesPerPixel, &step) != 0)
+        if (MP_calcPixelLocalContrast(width, height, work, layered ? work : dst, dstBytesPerPixel, dstBytesPerPixel,
+                                      &step) != 0)
             return -1;
     }
     _progressstart = progress.start + 3.0f * progress.share;
 
-    MP_RunStagedPass(MP_Task_calcPixelReduceFog, FogStagedParamsV, width, height, src, dst,
-                     static_cast<const uint16_t*>(work), params, 1, 2);
+    if (layered)
+        MP_RunStagedPass(MP_Task_calcPixelReduceFog, FogStagedParamsV, width, height, src, dst,
+                         static_cast<const uint16_t*>(work), params, 1, 2);
     return 0;
 }

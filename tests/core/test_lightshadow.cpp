@@ -1,15 +1,17 @@
 // Light and shadow, brightness flattening and fog reduction: the frame contract,
 // light and shadow against a plain reference loop and its worked cases, the
 // neutral settings of the two composites, their merge on flat and busy areas,
-// the caller's block after a run, missing memory, and light and shadow on the
+// fog reduction as its steps one by one, the caller's block after a run, missing memory, and light and shadow on the
 // merged photographs.
 
 #include "core/MP_calc_blur.h"
 #include "core/MP_calc_maskedpixel_lanes.h"
 #include "core/MP_calc_postfusion.h"
+#include "core/MP_calc_spline.h"
 #include "core/MP_calc_tm_iter.h"
 #include "core/effects/MP_calccl_color.h"
 #include "core/effects/MP_calccl_lightshadow.h"
+#include "core/effects/MP_calccl_localcontrast.h"
 
 #include "effect_fixture.h"
 
@@ -266,6 +268,64 @@ TEST_F(LightShadowTest, FogReductionAtZeroIsTheSourceUpToTheShadowLift)
         ASSERT_GE(d, -1) << i;
         ASSERT_LE(d, 33) << i;
     }
+}
+
+// Without layer and mask the composite's result is its three steps run one by
+// one on a buffer of their own, byte for byte, into a second buffer and in
+// place: the weighted point, light and shadow without clipping, local contrast
+// (at strength 0 it does not run, so light and shadow gives the result).
+TEST_F(LightShadowTest, FogReductionIsItsStepsOneByOne)
+{
+    const int w = 47, h = 29;
+    const auto src = drivercheck::Picture(w, h, 17);
+    const float bell[6] = {0.0f, 0.5f, 0.8f, 0.8f, 0.5f, 0.0f};
+    const auto layer = [](float* slot, float opacity) {
+        std::fill_n(slot, MP_MAX_PARAMETERSETS, 0.0f);
+        slot[1] = opacity;
+    };
+    for (float s : {0.0f, 0.35f, 0.9f})
+        for (bool inPlace : {false, true}) {
+            MP_Params p = BaseParams();
+            lsFillFog(p);
+            p.p[0][0] = s;
+            p.p[1][1] = 100.0f;
+
+            MP_Params step = p;
+            std::vector<uint16_t> work(src.size());
+            layer(step.p[0], 0.0f);
+            step.p[0][0] = 0.25f * s;
+            layer(step.p[1], std::sqrt(s) * 100.0f);
+            layer(step.p[2], 0.0f);
+            ASSERT_EQ(MP_calcPixelWeighedBW(w, h, const_cast<uint16_t*>(src.data()), work.data(), 6, 6, &step), 0);
+            const float levels[4] = {1.0f, 0.0f, 0.5f - 0.5f * s, 0.5f};
+            for (int i = 0; i < 4; ++i) {
+                layer(step.p[i], 0.0f);
+                step.p[i][0] = levels[i];
+            }
+            layer(step.p[4], 100.0f);
+            layer(step.p[5], 0.0f);
+            ASSERT_EQ(MP_calcPixelLightShadow(w, h, work.data(), work.data(), 6, 6, &step), 0);
+            if (s > 0.0f) {
+                layer(step.p[0], 0.0f);
+                step.p[0][0] = 0.5f;
+                MP_setKernelSuperquadricTable(int(250.0f * step.previewscalingfactor * step.unit_kernel_multiplier),
+                                              &step);
+                layer(step.p[1], 0.0f);
+                step.p[1][0] = 0.25f + 0.5f * s;
+                layer(step.p[2], 0.0f);
+                for (int k = 0; k < 6; ++k)
+                    step.p[2][2 * k] = 0.2f * float(k), step.p[2][2 * k + 1] = bell[k];
+                layer(step.p[3], 100.0f);
+                layer(step.p[4], 0.0f);
+                ASSERT_EQ(MP_calcPixelLocalContrast(w, h, work.data(), work.data(), 6, 6, &step), 0);
+            }
+            const drivercheck::Driver fog{"MP_calcPixelReduceFog", 1, 2, nullptr};
+            int status = -9;
+            const auto out = drivercheck::Run(fog, p, src, w, h, inPlace, &status);
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(out == work) << "strength " << s << (inPlace ? ", in place" : "");
+            EXPECT_NE(out, src) << s;
+        }
 }
 
 // Each step works on a private copy of the block: the caller's block is the
