@@ -89,8 +89,12 @@ int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void*
     // filtered picture and no blend pass. With one, the filter writes a
     // picture of its own and the blend follows.
     const bool direct = !MP_GeometrySlotHasShape(*params, 9);
-    MP_Owned planeOwned, filteredOwned, lumOwned, maskOwned, mapOwned;
-    float* plane = static_cast<float*>(planeOwned.p = MP_AllocLarge(size_t(planeBytes)));
+    // The filter's float plane lives in the core's scratch buffer, as with the
+    // unmasked HD drivers: one block for both, kept between runs, so a run
+    // after another driver's finds its pages mapped. Nothing the mask passes
+    // run takes that buffer.
+    MP_Owned filteredOwned, lumOwned, maskOwned, mapOwned;
+    float* plane = static_cast<float*>(MP_UpdateBuffer(planeBytes));
     uint16_t* filtered = nullptr;
     if (!direct)
         filtered = static_cast<uint16_t*>(filteredOwned.p = MP_AllocLarge(size_t(rgbBytes)));
@@ -141,7 +145,6 @@ int runMaskedHD(const MaskedHDEffect& e, int width, int height, void* src, void*
     if (watch.complete())
         status = MP_RunMaskedHDLumFilter(e.sharpen, width, height, src, direct ? dst : filtered, plane, params,
                                          direct ? &target : nullptr);
-    planeOwned.release();
     if (status == 0 && watch.complete()) {
         const MP_MustFinish whole;
         if (!direct) {

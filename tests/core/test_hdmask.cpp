@@ -427,6 +427,10 @@ TEST_F(HDMaskTest, DirectBlendGivesTheBytesOfTheFilteredPictureBlendedThroughThe
                                              std::to_string(c.h) + " threads " + std::to_string(threads) +
                                              " level " + std::to_string(level);
                     MP_SetInstructionLimit(level);
+                    // The filter's plane shares the core's scratch buffer: what
+                    // another driver left there (here NaNs) must not show.
+                    const size_t planeBytes = size_t(c.w) * size_t(c.h) * 16;
+                    std::fill_n(static_cast<uint8_t*>(MP_UpdateBuffer(planeBytes)), planeBytes, uint8_t(0xff));
                     EXPECT_TRUE(hmRun(kHmKernels[effect], p, src, c.w, c.h) == expected) << what;
                     std::vector<uint16_t> inPlace = src;
                     MP_Params q = p;
