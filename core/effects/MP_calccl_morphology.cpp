@@ -1054,6 +1054,9 @@ MP_MORPH_AVX512 void dopplerInnerAvx512(const DopplerTaskVariables& v, const MP_
 // The diffusion scans four rows at a time in blocks of 64 columns.
 constexpr int kScanRows = 4;
 constexpr int kScanBlock = 64;
+// Rows of per-pixel multipliers spread over the channels at once: the wide
+// scan's bands take sixteen.
+constexpr int kExpandedRows = 16;
 
 // Row buffers and tables of one error-diffusion run.
 struct DiffusionBuffers
@@ -1062,7 +1065,7 @@ struct DiffusionBuffers
     const uint16_t* store = nullptr; // the stored result of a working value (reduced path)
     uint16_t* prepared = nullptr;    // 4 x 3 width: start values plus the upper row's shares, limited
     uint8_t* errors[5] = {};         // 3 width + 6 each: a row's E with three zeros either side
-    uint16_t* expanded = nullptr;    // 4 x 3 width: per-pixel multipliers spread over the channels
+    uint16_t* expanded = nullptr;    // 16 x 3 width: per-pixel multipliers spread over the channels
 };
 
 // The quantised value of a working value w.
@@ -1199,14 +1202,17 @@ void scanSegments4(ScanCarry* c, const uint16_t* const* A, const uint16_t* const
 // takes no shares in the lanes. Columns beyond either side of a row read start
 // 0 and multiplier 0, whose working value 0 gives error 0 as the zero pads do.
 // E of a working value is computed with the table's single-precision
-// operations; the stored value comes from the table.
+// operations; the stored value comes from the table. The start values are the
+// multipliers (the dither) or a picture of their own (staged beside them).
 constexpr int kLaneRows = 16;
+static_assert(kLaneRows <= kExpandedRows && kScanRows <= kExpandedRows);
 constexpr int kLaneSteps = 16; // steps per staged block
 
 struct alignas(64) LaneTiles
 {
     uint16_t m[kLaneSteps][3][kLaneRows];
     uint16_t out[kLaneSteps][3][kLaneRows];
+    uint16_t start[kLaneSteps][3][kLaneRows]; // with start values of their own
 };
 
 // The start values of steps s0 .. s0 + 15 of lane 0 (row `row`), zero beyond the row's sides.
@@ -1373,11 +1379,13 @@ struct LaneCarry
 };
 
 // Sixteen steps of the band from the staged tiles; the start values are the
-// multipliers but in lane 0, whose start values are in `first`. The stored
+// multipliers (OwnStart: the start tile) but in lane 0, whose start values are
+// in `first`. The stored
 // value is 65535 q truncated, limited to 65535 (q is never below 0; the driver
 // checks that its table holds that, and that the error scale is a power of
 // two). The last lane's errors of the sixteen steps go to `lastErrors`, a row
 // of sixteen per channel.
+template <bool OwnStart>
 MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, const uint32_t (*first)[3],
                                    uint8_t (*lastErrors)[16], float levels, float inverse, float scale)
 {
@@ -1397,7 +1405,10 @@ MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, const uint32_
         for (int ch = 0; ch < 3; ++ch) {
             const __m512i mm =
                 _mm512_maskz_cvtepu16_epi32(0xFFFF, _mm256_load_si256(reinterpret_cast<const __m256i*>(t.m[k][ch])));
-            const __m512i st = _mm512_mask_set1_epi32(mm, 1, int(first[k][ch]));
+            const __m512i st = _mm512_mask_set1_epi32(
+                OwnStart ? _mm512_maskz_cvtepu16_epi32(0xFFFF, _mm256_load_si256(reinterpret_cast<const __m256i*>(t.start[k][ch])))
+                         : mm,
+                1, int(first[k][ch]));
             const __m512i u1 = _mm512_maskz_alignr_epi32(0xFFFF, p1[ch], zero, 15);
             const __m512i u2 = _mm512_maskz_alignr_epi32(0xFFFF, p2[ch], zero, 15);
             const __m512i u3 = _mm512_maskz_alignr_epi32(0xFFFF, p3[ch], zero, 15);
@@ -1437,21 +1448,32 @@ MP_MORPH_AVX512 void scanLaneSteps(LaneCarry& carry, LaneTiles& t, const uint32_
     }
 }
 
-// Rows y .. y + 15 of the reduced scan whose per-channel multipliers are its
-// start values; b.errors[0] holds the E of row y - 1 and, after the band, that
-// of row y + 15.
+// Rows y .. y + 15 of the reduced scan; b.errors[0] holds the E of row y - 1
+// and, after the band, that of row y + 15. Per-pixel multipliers are spread
+// over the channels into b.expanded's sixteen rows first.
 MP_MORPH_AVX512 void scanLaneBand(const MP_DiffusionDither& d, int y, const DiffusionBuffers& b, uint8_t* lastE,
                                   float levels, float inverse, float scale)
 {
     const int width = d.width;
     const size_t n = size_t(width) * 3;
-    prepareRow(d.start + size_t(y) * n, d.multipliers + size_t(y) * n, b.errors[0], b.prepared, int(n));
     const uint16_t* m[kLaneRows];
+    const uint16_t* start[kLaneRows];
     uint16_t* out[kLaneRows];
     for (int j = 0; j < kLaneRows; ++j) {
-        m[j] = d.multipliers + size_t(y + j) * n;
+        if (d.perPixel) {
+            const uint16_t* row = d.multipliers + size_t(y + j) * size_t(width);
+            uint16_t* e = b.expanded + size_t(j) * n;
+            for (int x = 0; x < width; ++x)
+                e[3 * x] = e[3 * x + 1] = e[3 * x + 2] = row[x];
+            m[j] = e;
+        } else {
+            m[j] = d.multipliers + size_t(y + j) * n;
+        }
+        start[j] = d.start + size_t(y + j) * n;
         out[j] = d.dst + size_t(y + j) * n;
     }
+    const bool ownStart = d.perPixel || d.start != d.multipliers;
+    prepareRow(start[0], m[0], b.errors[0], b.prepared, int(n));
     LaneTiles t;
     uint32_t first[kLaneSteps][3];
     alignas(16) uint8_t last[3][16];
@@ -1460,10 +1482,15 @@ MP_MORPH_AVX512 void scanLaneBand(const MP_DiffusionDither& d, int y, const Diff
         c.e[ch] = c.p1[ch] = c.p2[ch] = c.p3[ch] = _mm512_setzero_si512();
     const int steps = width + 2 * (kLaneRows - 1);
     for (int s0 = 0; s0 < steps; s0 += kLaneSteps) {
-        // The multipliers are the start values: only lane 0 starts elsewhere.
+        // Lane 0 starts from the prepared row.
         stageLanesWide(m, width, s0, t.m);
         stageFirstLane(b.prepared, width, s0, first);
-        scanLaneSteps(c, t, first, last, levels, inverse, scale);
+        if (ownStart) {
+            stageLanesWide(start, width, s0, t.start);
+            scanLaneSteps<true>(c, t, first, last, levels, inverse, scale);
+        } else {
+            scanLaneSteps<false>(c, t, first, last, levels, inverse, scale);
+        }
         unstageLanesWide(out, width, s0, t.out);
         const int x0 = s0 - 2 * (kLaneRows - 1);
         const int k0 = MP_imax(0, -x0), k1 = MP_imin(kLaneSteps, width - x0);
@@ -1727,7 +1754,7 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
     store.p = malloc(size_t(tableSize) * sizeof(uint16_t));
     prepared.p = malloc(kScanRows * n * sizeof(uint16_t));
     rowErrors.p = calloc((kScanRows + 1) * (n + 6), 1);
-    expanded.p = d.perPixel ? malloc(kScanRows * n * sizeof(uint16_t)) : nullptr;
+    expanded.p = d.perPixel ? malloc(kExpandedRows * n * sizeof(uint16_t)) : nullptr;
     if (!error.p || !store.p || !prepared.p || !rowErrors.p || (d.perPixel && !expanded.p))
         return -1;
     uint8_t* errorTable = static_cast<uint8_t*>(error.p);
@@ -1775,7 +1802,7 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
     // The bands take the error scale's products as exact: a power of two from 1 on.
     int exponent = 0;
     const bool binaryScale = scale >= 1.0f && frexpf(scale, &exponent) == 0.5f;
-    if (reduced && formula && binaryScale && !d.perPixel && d.multipliers == d.start && MP_UseAvx512())
+    if (reduced && formula && binaryScale && MP_UseAvx512())
         for (; y + kLaneRows <= height; y += kLaneRows) {
             scanLaneBand(d, y, b, b.errors[1], levels, inverse, scale);
             for (int j = 0; j < kLaneRows; ++j)
