@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -40,6 +41,7 @@ struct BandingTaskVariables
     float s = 0.0f;                  // strength, slot 1
     bool lanes = false;              // eight pixels at a time where they fit
     bool wide = false;               // sixteen pixels at a time where they fit
+    bool columns = false;            // reduced tasks take their columns from word 0
 };
 BandingTaskVariables BandingTaskParamsV;
 TaskFuncParams BandingTaskParams;
@@ -865,14 +867,19 @@ void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel, Lanes lan
     MeanSums sums[kGroup][kSpan];
     FlatSums flat[kGroup][kSpan];
     const int first = MP_RangeFirst(t.w[1]), end = MP_RangeEnd(t.w[1]), step = v.walk.loopstep;
-    // The weighted sixteen-pixel walks take rows top + j, top + j + step, ...
-    // of each stretch of size x step rows together; the others one row at a time.
+    // The rows go by their remainder modulo the step, counted from the
+    // picture's top rather than from the task's first row: rows of one
+    // remainder sample the same rows, so the tasks that run side by side on
+    // the rows above and below read the same sampled rows at about the same
+    // time, and the shared cache serves most of them once. The weighted
+    // sixteen-pixel walks take rows y, y + step, ... (up to size of them)
+    // together; the others one row at a time.
     const int size = (Mode == LaneBanding || Mode == LaneColour) && v.wide ? kGroup : 1;
-    for (int top = first; top < end; top += size * step)
-        for (int j = 0; j < step && top + j < end; ++j) {
+    for (int j = 0; j < step; ++j)
+        for (int top = first + ((j - first % step) + step) % step; top < end; top += size * step) {
             PixelRows g;
-            for (int m = 0; m < size && top + j + m * step < end; ++m, ++g.n) {
-                g.y[m] = top + j + m * step;
+            for (int m = 0; m < size && top + m * step < end; ++m, ++g.n) {
+                g.y[m] = top + m * step;
                 g.c[m] = centres[m];
                 g.out[m] = sums[m];
                 g.flat[m] = flat[m];
@@ -914,7 +921,11 @@ void reducedRows(const TaskFuncParams& t, int x0, int x1, Pixel pixel, Lanes lan
 template <int Mode, class Pixel, class Lanes = decltype(kNoLanes)>
 void reducedRows(const TaskFuncParams& t, Pixel pixel, Lanes lanes = kNoLanes)
 {
-    reducedRows<Mode>(t, 0, vars(t).frame.width, pixel, lanes);
+    const BandingTaskVariables& v = vars(t);
+    if (v.columns)
+        reducedRows<Mode>(t, MP_RangeFirst(t.w[0]), MP_RangeEnd(t.w[0]), pixel, lanes);
+    else
+        reducedRows<Mode>(t, 0, v.frame.width, pixel, lanes);
 }
 
 inline void copyPixel(const uint16_t* s, uint16_t* d) { d[0] = s[0], d[1] = s[1], d[2] = s[2]; }
@@ -989,6 +1000,62 @@ void runStripePass(MP_TaskFunc task, TaskFuncParams base, int width, int height)
     }
 }
 
+// The reduced pixel pass of the banding and colour-cloud denoise: the row
+// chunks of MP_RunChunkedPass, with a wait and a progress report after each,
+// but each chunk's rows cut into N column stripes rather than N row ranges
+// when that reads less. A task walks the sampled rows of its rows once, up to
+// the radius above and below them: a row range of a few dozen rows reads some
+// thirty times its own rows, a stripe of all the chunk's rows fewer, its
+// columns and the reach on either side. The stripes end on multiples of
+// sixteen columns and hold about the same number of sampled columns each (a
+// pixel near a side samples fewer, unless the columns wrap). Returns false,
+// having run nothing, when row ranges read less.
+bool runColumnChunks(MP_TaskFunc task, TaskFuncParams base, const BandingTaskVariables& v)
+{
+    const int width = v.walk.width, height = v.walk.height, n = MP_idealThreadCount;
+    const int chunks = MP_ChunkCount(height, n);
+    const double rows = double(height) / double(chunks), radius = double(v.walk.radius);
+    const double rangeRead = (rows / double(n) + 2.0 * radius) * double(width);
+    const double stripeRead = (rows + 2.0 * radius) * (double(width) / double(n) + 2.0 * double(v.reach));
+    if (n < 2 || width < 16 * n || !(stripeRead < rangeRead))
+        return false;
+    const auto cost = [&](int x) {
+        return v.walk.pancols ? int64_t(2 * v.reach + 1)
+                              : int64_t(MP_imin(x, v.reach) + MP_imin(width - 1 - x, v.reach) + 1);
+    };
+    int64_t total = 0;
+    for (int x = 0; x < width; ++x)
+        total += cost(x);
+    std::vector<int> cuts{0};
+    int64_t sum = 0;
+    for (int x = 0, m = 1; x < width && m < n; ++x) {
+        sum += cost(x);
+        if (sum * n >= total * m) {
+            const int cut = MP_imin(width, (x + 1 + 8) / 16 * 16);
+            if (cut > cuts.back())
+                cuts.push_back(cut);
+            ++m;
+        }
+    }
+    if (cuts.back() < width)
+        cuts.push_back(width);
+    int start = 0;
+    for (int c = 0; c < chunks; ++c) {
+        const int end = MP_ChunkRangeEnd(n, c, chunks, height, n);
+        if (end > start) {
+            base.w[1] = MP_PackRange(start, end);
+            for (size_t i = 1; i < cuts.size(); ++i) {
+                base.w[0] = MP_PackRange(cuts[i - 1], cuts[i]);
+                C_AddTask(task, base);
+            }
+            start = end;
+        }
+        C_WaitTasks();
+        C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
+    }
+    return true;
+}
+
 int runEffect(const Effect& e, int width, int height, void* src, void* dst, MP_Params* params)
 {
     MP_CoreLock lock;
@@ -1055,10 +1122,16 @@ int runEffect(const Effect& e, int width, int height, void* src, void* dst, MP_P
     MP_RunTablePass(e.tables, BandingTaskParams);
 
     const bool full = v.frame.layer.needsFullPath(*params);
-    if (e.kind == MP_BandingKind::Color)
+    const bool banding = e.kind == MP_BandingKind::Banding || e.kind == MP_BandingKind::ColorClouds;
+    if (e.kind == MP_BandingKind::Color) {
         runStripePass(full ? e.full : e.reduced, BandingTaskParams, width, height);
-    else
-        MP_RunChunkedPass(full ? e.full : e.reduced, BandingTaskParams, height, 1);
+    } else {
+        // The sixteen-pixel walks read far above and below their rows.
+        v.columns = !full && banding && v.wide;
+        v.columns = v.columns && runColumnChunks(e.reduced, BandingTaskParams, v);
+        if (!v.columns)
+            MP_RunChunkedPass(full ? e.full : e.reduced, BandingTaskParams, height, 1);
+    }
     if (!flatten)
         MP_CopyStagedPicture(watch, static_cast<const uint16_t*>(out), dst, width, height);
     v = BandingTaskVariables{};

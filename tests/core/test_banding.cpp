@@ -487,6 +487,57 @@ TEST_F(BandingFamilyTest, ProgressCadence)
     }
 }
 
+// A picture several chunks tall and wide enough for the wide banding and
+// colour-cloud walks to cut each chunk's rows into column stripes: the bytes
+// are those of the one-pixel walk on every thread count (one thread: row
+// ranges), and the progress reports are the flat-area denoise's, which runs
+// row ranges: the same values in the same order.
+TEST_F(BandingFamilyTest, ColumnStripesKeepTheBytesAndTheProgress)
+{
+    static std::vector<float>* seen;
+    MP_SetProgressSink([](int category, float progress) {
+        if (category == 9)
+            seen->push_back(progress);
+    });
+    const auto progressOf = [](const char* kernel, const MP_Params& p, const std::vector<uint16_t>& src, int w,
+                               int h, std::vector<uint16_t>* out) {
+        std::vector<float> values;
+        seen = &values;
+        _category = 9;
+        _progressstart = 0.25f;
+        _progressdelta = 0.5f;
+        const auto result = bdRun(kernel, p, src, w, h);
+        _category = -1;
+        if (out)
+            *out = result;
+        return values;
+    };
+    const int w = 613, h = 390;
+    const auto src = bdSmooth(w, h, 5);
+    const MP_Params flat = bdParams("MP_calcPixelDeNoiseFlatten", 0.2f, 0.7f);
+    for (bool pano : {false, true}) {
+        MP_UI_SetPanoramaMode(pano ? 1 : 0);
+        for (const BdKernel* k : {&kBdKernels[1], &kBdKernels[2]}) {
+            MP_Params p = bdParams(k->name, 0.1f, 0.7f);
+            bdFlatCurve(p.p[2], 0.8f);
+            const int before = MP_SetInstructionLimit(0);
+            std::vector<uint16_t> plain;
+            progressOf(k->name, p, src, w, h, &plain);
+            MP_SetInstructionLimit(before);
+            EXPECT_NE(plain, src) << k->name;
+            for (int threads : {1, 2, 3, allCores()}) {
+                MP_UI_SetIdealThreadCount(threads);
+                std::vector<uint16_t> out;
+                const auto progress = progressOf(k->name, p, src, w, h, &out);
+                EXPECT_TRUE(out == plain) << k->name << ", panorama " << pano << ", " << threads << " threads";
+                EXPECT_EQ(progress, progressOf("MP_calcPixelDeNoiseFlatten", flat, src, w, h, nullptr))
+                    << k->name << ", " << threads << " threads";
+                EXPECT_GE(progress.size(), size_t(threads < 4 ? 2 : 1));
+            }
+        }
+    }
+}
+
 // An image narrower than the kernel's widest row is all border; nothing
 // outside a row is read (the sanitiser watches) and every driver runs.
 TEST_F(BandingFamilyTest, NarrowPicturesAreAllBorder)
