@@ -954,6 +954,48 @@ struct DopplerSourceRows
     float channel(int yy, int xx, int k) const { return float(frame.srcRow(yy)[3 * size_t(xx) + size_t(k)]); }
 };
 
+// The cells of one prepared row (columns -r .. r from `row`) added to the sums
+// of the rows J0 .. J1 of a group, column by column: the rows taking the row
+// are known when the loop is made, so it runs without a test per row and cell.
+template <int J0, int J1, int Rows>
+MP_MORPH_AVX512 __attribute__((always_inline)) inline void dopplerWindowCells(const float* row, size_t stride, int r,
+                                                                              const float* const* T, const __m512* Jf,
+                                                                              __m512* S, __m512* S0, __m512* S1,
+                                                                              __m512* S2)
+{
+    for (int dx = -r; dx <= r; ++dx) {
+        const __m512 L = _mm512_loadu_ps(row + 3 * stride + dx), R = _mm512_loadu_ps(row + dx),
+                     G = _mm512_loadu_ps(row + stride + dx), B = _mm512_loadu_ps(row + 2 * stride + dx);
+        for (int j = J0; j <= J1; ++j) {
+            const __m512 q = _mm512_mul_ps(_mm512_abs_ps(_mm512_sub_ps(L, Jf[j])), _mm512_set1_ps(T[j][dx]));
+            S[j] = _mm512_add_ps(S[j], q);
+            S0[j] = _mm512_add_ps(S0[j], _mm512_mul_ps(R, q));
+            S1[j] = _mm512_add_ps(S1[j], _mm512_mul_ps(G, q));
+            S2[j] = _mm512_add_ps(S2[j], _mm512_mul_ps(B, q));
+        }
+    }
+}
+
+// dopplerWindowCells for the rows j0 .. j1 (0 <= j0 <= j1 < Rows) of a group.
+template <int Rows, int J0 = 0, int J1 = 0>
+MP_MORPH_AVX512 __attribute__((always_inline)) inline void dopplerWindowRow(int j0, int j1, const float* row,
+                                                                            size_t stride, int r,
+                                                                            const float* const* T, const __m512* Jf,
+                                                                            __m512* S, __m512* S0, __m512* S1,
+                                                                            __m512* S2)
+{
+    if constexpr (J0 < Rows) {
+        if constexpr (J1 < Rows) {
+            if (j0 == J0 && j1 == J1)
+                dopplerWindowCells<J0, J1, Rows>(row, stride, r, T, Jf, S, S0, S1, S2);
+            else
+                dopplerWindowRow<Rows, J0, J1 + 1>(j0, j1, row, stride, r, T, Jf, S, S0, S1, S2);
+        } else {
+            dopplerWindowRow<Rows, J0 + 1, J0 + 1>(j0, j1, row, stride, r, T, Jf, S, S0, S1, S2);
+        }
+    }
+}
+
 // Sixteen inner pixels of each of the `Rows` rows y .. y + Rows - 1 from column
 // x on (windows inside the picture's columns) from the prepared rows ring[0 ..
 // yb - ya], ya the first row of the upper row's window and yb the last of the
@@ -990,25 +1032,12 @@ MP_MORPH_AVX512 inline void dopplerVectorsAvx512(const DopplerTaskVariables& v, 
     }
     for (int yy = ya; yy <= yb; ++yy) {
         const float* row = ring[yy - ya] + (x - origin);
-        // The rows whose windows hold row yy: j0 .. j1.
-        const int j0 = MP_imax(0, yy - y - r), j1 = MP_imin(Rows - 1, yy - y + r);
         const float* T[Rows];
         for (int j = 0; j < Rows; ++j)
             T[j] = v.T + (yy - y - j + kMaxDopplerRadius) * kDopplerTable + kMaxDopplerRadius;
-        for (int dx = -r; dx <= r; ++dx) {
-            const int at = dx;
-            const __m512 L = _mm512_loadu_ps(row + 3 * stride + at), R = _mm512_loadu_ps(row + at),
-                         G = _mm512_loadu_ps(row + stride + at), B = _mm512_loadu_ps(row + 2 * stride + at);
-            for (int j = 0; j < Rows; ++j) {
-                if (j < j0 || j > j1)
-                    continue;
-                const __m512 q = _mm512_mul_ps(_mm512_abs_ps(_mm512_sub_ps(L, Jf[j])), _mm512_set1_ps(T[j][dx]));
-                S[j] = _mm512_add_ps(S[j], q);
-                S0[j] = _mm512_add_ps(S0[j], _mm512_mul_ps(R, q));
-                S1[j] = _mm512_add_ps(S1[j], _mm512_mul_ps(G, q));
-                S2[j] = _mm512_add_ps(S2[j], _mm512_mul_ps(B, q));
-            }
-        }
+        // The rows whose windows hold row yy: j0 .. j1.
+        dopplerWindowRow<Rows>(MP_imax(0, yy - y - r), MP_imin(Rows - 1, yy - y + r), row, stride, r, T, Jf, S, S0,
+                               S1, S2);
     }
     for (int j = 0; j < Rows; ++j) {
         const __m512 f = _mm512_div_ps(unit, S[j]);
