@@ -375,9 +375,13 @@ template <class V, int Values, int P>
 }
 
 #if defined(MP_ROWS3_WIDE)
-// hdWeights sixteen indices at a time through the processor's gather (the
-// same table entries), the rest one by one. (GCC 12 warns of the undefined
-// start value inside the gather's intrinsic itself.)
+// hdWeights sixteen indices at a time (the same table entries), the rest one
+// by one. Close patches give small indices: the table's first kNearEntries
+// entries are held in registers and picked by permutes, and only the lanes
+// with larger indices go through the processor's gather (none when all are
+// small). (GCC 12 warns of the undefined start value inside the gather's
+// intrinsic itself.)
+constexpr int kNearEntries = 64;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -385,9 +389,20 @@ template <class V, int Values, int P>
                                                                              int count)
 {
     const float* table = MP_temp_table;
+    const __m512 t0 = _mm512_loadu_ps(table), t1 = _mm512_loadu_ps(table + 16);
+    const __m512 t2 = _mm512_loadu_ps(table + 32), t3 = _mm512_loadu_ps(table + 48);
+    const __m512i near = _mm512_set1_epi32(kNearEntries), upper = _mm512_set1_epi32(32);
     int i = 0;
-    for (; i + 16 <= count; i += 16)
-        _mm512_storeu_ps(W + i, _mm512_i32gather_ps(_mm512_loadu_si512(index + i), table, 4));
+    for (; i + 16 <= count; i += 16) {
+        const __m512i at = _mm512_loadu_si512(index + i);
+        // Permutes read the low five bits; bit 5 picks the upper pair.
+        const __m512 low = _mm512_permutex2var_ps(t0, at, t1), high = _mm512_permutex2var_ps(t2, at, t3);
+        __m512 w = _mm512_mask_blend_ps(_mm512_test_epi32_mask(at, upper), low, high);
+        const __mmask16 far = _mm512_cmpge_epu32_mask(at, near);
+        if (far)
+            w = _mm512_mask_i32gather_ps(w, far, at, table, 4);
+        _mm512_storeu_ps(W + i, w);
+    }
     for (; i < count; ++i)
         W[i] = table[index[i]];
 }

@@ -45,10 +45,10 @@ protected:
 };
 
 // A gradient with steps and noise: patches that match, partly match and differ.
-std::vector<uint16_t> hdPicture(int w, int h, unsigned seed)
+std::vector<uint16_t> hdPicture(int w, int h, unsigned seed, float spread = 2500.0f)
 {
     std::mt19937 gen(seed);
-    std::normal_distribution<float> noise(0.0f, 2500.0f);
+    std::normal_distribution<float> noise(0.0f, spread);
     std::vector<uint16_t> p(size_t(w) * size_t(h) * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -297,16 +297,18 @@ std::vector<uint16_t> hdInteriorReference(const HdKind& k, const MP_Params& p, c
 // Interior pixels follow the written-out rule to the byte on every
 // instruction level, on 1 and all cores, with panorama on and off, on sizes
 // whose interior ends inside a tile and inside a vector (and one too small for
-// any interior).
+// any interior), and on a picture of little noise, whose close patches give
+// the similarity table's first entries.
 TEST_F(HDFilterTest, InteriorPixelsFollowTheRuleToTheByteOnEveryLevelAndThreadCount)
 {
     struct Size
     {
         int w, h;
-    } sizes[] = {{203, 117}, {91, 29}, {23, 75}, {9, 9}};
+        float noise;
+    } sizes[] = {{203, 117, 2500.0f}, {91, 29, 2500.0f}, {23, 75, 2500.0f}, {9, 9, 2500.0f}, {97, 31, 40.0f}};
     const int cores = allCores();
     for (const Size& s : sizes) {
-        const auto src = hdPicture(s.w, s.h, unsigned(s.w * 3 + s.h));
+        const auto src = hdPicture(s.w, s.h, unsigned(s.w * 3 + s.h), s.noise);
         for (const HdKind& k : kHdKinds)
             for (float quality : {0.0f, 0.223f, 0.6f}) {
                 const int q = MP_HDQuality::of(MP_HDQuality::HD, quality).q;
