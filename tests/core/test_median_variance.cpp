@@ -338,6 +338,8 @@ TEST_F(MedianVarianceTest, WidePicturesMatchThePlainLoopsInPlaceAndApartOnAnyThr
     }
 }
 
+MP_Params mvVarianceParams(float radius, float sharpness, int shape, const std::array<float, 6>& curve = kMvFlat);
+
 // The wide forms (32 medians, 16 pixels at a time) give the plain form's bytes:
 // the median's reduced rule and the gap fill's pixel rule with flat curves at
 // 1 and 0.5 and a rising curve, on sizes that mix whole groups, leftover
@@ -346,7 +348,10 @@ TEST_F(MedianVarianceTest, WidePicturesMatchThePlainLoopsInPlaceAndApartOnAnyThr
 // plain form and in one walk over the rows with AVX-512: 1 to 10 passes, tall
 // pictures whose row ranges are shorter than the passes, and the walk's last
 // pass once more streaming its rows (every picture counted as large), whose
-// rows start on every even place within 16 bytes across the odd widths.
+// rows start on every even place within 16 bytes across the odd widths. The
+// variance walk's lanes (two vectors, one, the interior's overlapping last
+// sixteen, the clipped borders, rows narrower than the window) give the sums
+// of the one-pixel walk at radii 3, 5 and 10.
 TEST_F(MedianVarianceTest, EveryInstructionLevelGivesThePlainBytes)
 {
     const std::array<float, 6> kHalf{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
@@ -370,13 +375,16 @@ TEST_F(MedianVarianceTest, EveryInstructionLevelGivesThePlainBytes)
         {"gap fill 10 passes, blend and mask", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.4f, 1.0f, 0.3f)},
         {"gap fill 10 passes, mask only", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.4f, 1.0f, 0.8f)},
         {"gap fill 4 passes, rising", "MP_calcPixelDeNoiseGapfill", mvGapfillParams(0.6f, 0.34f, 0.9f)},
+        {"variance r 3, dark", "MP_calcPixelDeNoiseVariance", mvVarianceParams(0.06f, 0.4f, 3, kMvDark)},
+        {"variance r 10, rising", "MP_calcPixelDeNoiseVariance", mvVarianceParams(0.2f, 0.25f, 10, kRising)},
+        {"variance r 5, blend and mask", "MP_calcPixelDeNoiseVariance", mvVarianceParams(0.1f, 0.7f, 5, kHalf)},
     };
     mvCurve(cases[12].params.p[3], kRising);
     mvCurve(cases[5].params.p[3], kMvFlat);
     mvCurve(cases[6].params.p[3], kHalf);
     // Blend mode "average" at 60 % and the four-shape mask: pixels outside it,
     // at partial opacity and inside.
-    for (auto [c, layer, mask] : {std::array<int, 3>{7, 2, 3}, {8, 4, 5}, {10, 4, 5}}) {
+    for (auto [c, layer, mask] : {std::array<int, 3>{7, 2, 3}, {8, 4, 5}, {10, 4, 5}, {15, 3, 4}}) {
         cases[c].params.p[layer][0] = 4.0f;
         cases[c].params.p[layer][1] = 60.0f;
         drivercheck::SetFourShapeMask(cases[c].params.p[mask]);
@@ -487,7 +495,7 @@ TEST_F(MedianVarianceTest, GapfillReportsEveryPass)
 
 // --- Variance --------------------------------------------------------------------------------
 
-MP_Params mvVarianceParams(float radius, float sharpness, int shape, const std::array<float, 6>& curve = kMvFlat)
+MP_Params mvVarianceParams(float radius, float sharpness, int shape, const std::array<float, 6>& curve)
 {
     MP_Params p = drivercheck::BaseParams();
     p.p[0][0] = radius;
