@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
-#include <thread>
 
 namespace {
 
@@ -51,10 +50,6 @@ struct ArtifactTaskVariables
     // and the stored value of each start value without blend mode, opacity or mask.
     float levels = 65535.0f, inverse = 1.0f / 65535.0f;
     const uint16_t* store = nullptr; // 65536 entries (null: layered, row by row)
-    // Into a second buffer when nothing is diffused: each task keeps its row's
-    // smoothed values and flatness in a slot of these (3 x width + width words)
-    // and stores the row into dst at once (null: the picture-sized planes).
-    MP_TaskScratch* storedRows = nullptr;
 };
 ArtifactTaskVariables ArtifactTaskParamsV;
 TaskFuncParams ArtifactTaskParams;
@@ -487,42 +482,38 @@ bool ditherDiffuses(const DitherLevels& d, float errorScale)
     return false;
 }
 
-// Row y of the dither when it passes nothing on, from its smoothed values `a`:
-// each channel quantised and laid over the source with layer and mask into
-// dst, as the serial pass stores it (a pixel of mask opacity 0 gets its scaled
-// source back).
-void storeRow(const ArtifactTaskVariables& v, const MP_Params* p, int y, const uint16_t* a, MP_GeometryRow& mask)
-{
-    const size_t n = 3 * size_t(v.frame.width);
-    uint16_t* out = v.frame.dstRow(y);
-    if (v.store) {
-        for (size_t i = 0; i < n; ++i)
-            out[i] = v.store[a[i]];
-        return;
-    }
-    const bool geometry = p->geometry_needed != 0;
-    const DitherLevels d{v.levels, v.inverse};
-    if (geometry)
-        MP_calcGeometryRow(y, p, &mask);
-    const uint16_t* s = v.frame.srcRow(y);
-    for (int x = 0; x < v.frame.width; ++x, a += 3, s += 3, out += 3) {
-        const MP_float3 c = MP_ScaleUnit::pixel(s);
-        const float o = MP_MaskWeight(geometry, mask, x);
-        if (o <= 0.0f) {
-            MP_StoreSourcePixel(out, c.x, c.y, c.z);
-            continue;
-        }
-        MP_StoreLayeredPixel(out, v.frame.layer.blendmode, v.frame.layer.opacity, c.x, c.y, c.z,
-                             quantisedValue(a[0], d), quantisedValue(a[1], d), quantisedValue(a[2], d), o);
-    }
-}
-
-// storeRow over rows [first, end) of the smoothed plane.
+// The dither of rows [first, end) when it passes nothing on: each smoothed
+// channel quantised and laid over the source with layer and mask into dst, as
+// the serial pass stores it (a pixel of mask opacity 0 gets its scaled source
+// back).
 void storeRows(const ArtifactTaskVariables& v, const MP_Params* p, int first, int end)
 {
+    const size_t n = 3 * size_t(v.frame.width);
+    const bool geometry = p->geometry_needed != 0;
+    const DitherLevels d{v.levels, v.inverse};
     MP_GeometryRow mask;
-    for (int y = first; y < end; ++y)
-        storeRow(v, p, y, v.smoothed + size_t(y) * 3 * size_t(v.frame.width), mask);
+    for (int y = first; y < end; ++y) {
+        const uint16_t* a = v.smoothed + size_t(y) * n;
+        uint16_t* out = v.frame.dstRow(y);
+        if (v.store) {
+            for (size_t i = 0; i < n; ++i)
+                out[i] = v.store[a[i]];
+            continue;
+        }
+        if (geometry)
+            MP_calcGeometryRow(y, p, &mask);
+        const uint16_t* s = v.frame.srcRow(y);
+        for (int x = 0; x < v.frame.width; ++x, a += 3, s += 3, out += 3) {
+            const MP_float3 c = MP_ScaleUnit::pixel(s);
+            const float o = MP_MaskWeight(geometry, mask, x);
+            if (o <= 0.0f) {
+                MP_StoreSourcePixel(out, c.x, c.y, c.z);
+                continue;
+            }
+            MP_StoreLayeredPixel(out, v.frame.layer.blendmode, v.frame.layer.opacity, c.x, c.y, c.z,
+                                 quantisedValue(a[0], d), quantisedValue(a[1], d), quantisedValue(a[2], d), o);
+        }
+    }
 }
 
 void storeTask(TaskFuncParams t)
@@ -562,21 +553,9 @@ void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams t)
     const int32_t* rows[kCachedRings + 1] = {};
     const int first = MP_RangeFirst(t.w[1]);
     const size_t n = 3 * size_t(inner1 - inner0);
-    // Stored at once: the row's values in a slot of the task's own (should
-    // more tasks run than there are slots, this one waits for a slot).
-    uint16_t* stored = nullptr;
-    if (v.storedRows) {
-        stored = static_cast<uint16_t*>(v.storedRows->claim());
-        while (!stored) {
-            std::this_thread::yield();
-            stored = static_cast<uint16_t*>(v.storedRows->claim());
-        }
-    }
-    const MP_Params* p = MP_TaskKernelParams(t);
-    MP_GeometryRow mask;
     for (int y = first; y < MP_RangeEnd(t.w[1]); ++y) {
-        uint16_t* out = stored ? stored : v.smoothed + size_t(y) * size_t(width) * 3;
-        uint16_t* flat = stored ? stored + 3 * size_t(width) : v.flatness + size_t(y) * size_t(width);
+        uint16_t* out = v.smoothed + size_t(y) * size_t(width) * 3;
+        uint16_t* flat = v.flatness + size_t(y) * size_t(width);
         int x = 0;
         if (block) {
             for (int k = 1; k <= MP_imin(v.lastRing, kCachedRings); ++k) {
@@ -638,13 +617,9 @@ void MP_TaskLayer_calcPixelRemoveArtifacts(TaskFuncParams t)
         }
         for (; x < width; ++x)
             ringPixel(v, x, y, out + 3 * x, flat + x);
-        if (stored)
-            storeRow(v, p, y, stored, mask);
     }
     if (block)
         v.rowSums->release(block);
-    if (stored)
-        v.storedRows->release(stored);
 }
 
 void MP_TaskPre1_calcPixelRemoveArtifacts(TaskFuncParams t)
@@ -658,20 +633,11 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
     if (width <= 0 || height <= 0)
         return 0;
     const MP_ArtifactSettings settings = MP_ArtifactSettings::decode(*params);
-    // Nothing to diffuse (on the wider instruction levels: the plain level keeps
-    // the serial pass, the reference the other forms are checked against): the
-    // rows are quantised on the pool, straight from the ring pass into a second
-    // buffer, from the smoothed plane in place.
-    const DitherLevels levels = ditherLevels(settings.levels);
-    const bool pooled = MP_UseAvx2() && !ditherDiffuses(levels, kErrorScale);
-    const bool direct = pooled && src != dst;
     const uint64_t rgbBytes = MP_PlaneBytes(width, height, 6), planeBytes = MP_PlaneBytes(width, height, 2);
     // The smoothed picture, the flatness map and the ring pass's column table.
     MP_Owned smoothed, flatness, columns;
-    if (!direct) {
-        smoothed.p = rgbBytes ? MP_AllocLarge(size_t(rgbBytes)) : nullptr;
-        flatness.p = planeBytes ? MP_AllocLarge(size_t(planeBytes)) : nullptr;
-    }
+    smoothed.p = rgbBytes ? MP_AllocLarge(size_t(rgbBytes)) : nullptr;
+    flatness.p = planeBytes ? MP_AllocLarge(size_t(planeBytes)) : nullptr;
     columns.p = malloc(size_t(width) * 5 * sizeof(int32_t));
     // The lanes' brightness plane, when the processor has them and a row holds
     // a block of pixels whose rings stay inside it.
@@ -680,15 +646,10 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
     const bool lanes = MP_UseAvx2() && width - 2 * MP_ArtifactRingHalfSize(lastRing) >= 8;
     if (lanes)
         brightness.p = MP_AllocLarge(size_t(MP_PlaneBytes(width, height, sizeof(float))));
-    // Each running task's kept rows of horizontal sums, and its stored row.
-    MP_TaskScratch rowSums, storedRows;
-    if ((!direct && (!smoothed.p || !flatness.p)) || !columns.p || (lanes && !brightness.p) ||
-        (lanes && lastRing >= 1 && !rowSums.allocate(MP_idealThreadCount, keptRowBytes(lastRing, width))) ||
-        (direct && !storedRows.allocate(MP_idealThreadCount + 1, size_t(width) * 4 * sizeof(uint16_t))))
-        return -1;
-    // The stored value of each start value without blend mode, opacity or mask.
-    MP_Owned store;
-    if (pooled && !(store.p = malloc(65536 * sizeof(uint16_t))))
+    // Each running task's kept rows of horizontal sums.
+    MP_TaskScratch rowSums;
+    if (!smoothed.p || !flatness.p || !columns.p || (lanes && !brightness.p) ||
+        (lanes && lastRing >= 1 && !rowSums.allocate(MP_idealThreadCount, keptRowBytes(lastRing, width))))
         return -1;
     int32_t* cols = static_cast<int32_t*>(columns.p);
     for (int i = 0; i < 5 * width; ++i)
@@ -698,18 +659,6 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
     ArtifactTaskVariables& v = ArtifactTaskParamsV;
     v = ArtifactTaskVariables{};
     v.frame.set(width, height, src, dst, params->p[3]);
-    const bool reduced = params->geometry_needed == 0 && v.frame.layer.blendmode <= 0 &&
-                         !(v.frame.layer.opacity < 1.0f);
-    if (pooled && reduced) {
-        uint16_t* table = static_cast<uint16_t*>(store.p);
-        for (int w = 0; w < 65536; ++w) {
-            uint16_t out[3];
-            const float q = quantisedValue(w, levels);
-            MP_StoreLayeredPixel(out, v.frame.layer.blendmode, v.frame.layer.opacity, 0.0f, 0.0f, 0.0f, q, q, q,
-                                 1.0f);
-            table[w] = out[0];
-        }
-    }
     v.smoothed = static_cast<uint16_t*>(smoothed.p);
     v.flatness = static_cast<uint16_t*>(flatness.p);
     v.columns = cols;
@@ -717,10 +666,6 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
     v.lastRing = lastRing;
     v.brightness = static_cast<float*>(brightness.p);
     v.rowSums = lanes && lastRing >= 1 ? &rowSums : nullptr;
-    v.levels = levels.levels;
-    v.inverse = levels.inverse;
-    v.store = reduced ? static_cast<const uint16_t*>(store.p) : nullptr;
-    v.storedRows = direct ? &storedRows : nullptr;
     const float e = 1.0f + 8.0f * settings.keep;
     for (int k = 0; k <= settings.rings; ++k)
         v.weights[k] = powf(1.0f - float(k) / float(2 * settings.rings + 1), e);
@@ -734,16 +679,34 @@ int MP_calcPixelRemoveArtifacts(int width, int height, void* src, void* dst, int
     _progressdelta = span * 0.7f;
     MP_RunChunkedPass(MP_TaskLayer_calcPixelRemoveArtifacts, ArtifactTaskParams, height, 1);
     _progressdelta = span;
-    // Rows a cancel left unsmoothed would be dithered from stale memory: dst
-    // keeps its rows (those stored straight from the ring pass stay).
+    // Rows a cancel left unsmoothed would be dithered from stale memory: dst keeps its rows.
     int status = 0;
+    const DitherLevels levels = ditherLevels(settings.levels);
     const bool complete = watch.complete();
-    if (direct) {
-        if (complete)
-            MP_ReportPassDone();
-    } else if (complete && pooled) {
-        // All of the rows, as the serial pass would store them whatever a
-        // cancel asks.
+    if (complete && MP_UseAvx2() && !ditherDiffuses(levels, kErrorScale)) {
+        // Nothing to diffuse: the rows are quantised on the pool, and all of
+        // them, as the serial pass would store them whatever a cancel asks
+        // (the plain instruction level keeps the serial pass, the reference
+        // this form is checked against).
+        MP_Owned store;
+        const bool reduced = params->geometry_needed == 0 && v.frame.layer.blendmode <= 0 &&
+                             !(v.frame.layer.opacity < 1.0f);
+        if (reduced) {
+            store.p = malloc(65536 * sizeof(uint16_t));
+            if (!store.p)
+                return -1;
+            uint16_t* table = static_cast<uint16_t*>(store.p);
+            for (int w = 0; w < 65536; ++w) {
+                uint16_t out[3];
+                const float q = quantisedValue(w, levels);
+                MP_StoreLayeredPixel(out, v.frame.layer.blendmode, v.frame.layer.opacity, 0.0f, 0.0f, 0.0f, q, q, q,
+                                     1.0f);
+                table[w] = out[0];
+            }
+        }
+        v.levels = levels.levels;
+        v.inverse = levels.inverse;
+        v.store = static_cast<const uint16_t*>(store.p);
         const float start = _progressstart;
         _progressstart = start + span * 0.7f;
         _progressdelta = span * 0.3f;

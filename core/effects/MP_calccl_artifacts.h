@@ -11,8 +11,7 @@
 // mask. The rings are counted in pixels of the buffer given (no preview
 // scaling). The driver reads src and writes dst (src may be dst) and returns
 // 0, or -1 (dst untouched) when a buffer cannot be had; after a cancel dst
-// keeps its rows (but for the finished ones that go straight into a second
-// buffer when nothing is diffused).
+// keeps its rows.
 
 #include "core/MP_calc_types.h"
 

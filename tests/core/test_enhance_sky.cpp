@@ -847,8 +847,7 @@ EnPicture enSoftPicture(int w, int h, uint32_t seed)
 // totals to move down the rows of each task, for every ring count, with the
 // dither on and off, on every instruction level and thread count. With the
 // dither off the wider levels quantise the rows on the pool instead of in the
-// serial pass (into a second buffer straight from the ring pass, in place from
-// the smoothed picture): also with blend mode, opacity and the four-shape mask.
+// serial pass: also with blend mode, opacity and the four-shape mask.
 TEST_F(EnhanceSkyTest, ArtifactRingLanesGiveThePlainBytes)
 {
     struct Case
@@ -880,18 +879,13 @@ TEST_F(EnhanceSkyTest, ArtifactRingLanesGiveThePlainBytes)
                     MP_UI_SetIdealThreadCount(1);
                     const auto plain = enRun("MP_calcPixelRemoveArtifacts", p, pic, 3, 4);
                     for (int limit : {2, 3})
-                        for (int threads : {1, allCores()})
-                            for (bool inPlace : {false, true}) {
-                                if (inPlace && dither > 0.0f)
-                                    continue; // one serial pass either way
-                                MP_SetInstructionLimit(limit);
-                                MP_UI_SetIdealThreadCount(threads);
-                                const drivercheck::Driver d{"MP_calcPixelRemoveArtifacts", 3, 4, nullptr};
-                                EXPECT_EQ(drivercheck::Run(d, p, pic.px, pic.w, pic.h, inPlace), plain)
-                                    << w << " x " << h << ", spread " << c.spread << ", dither " << dither
-                                    << (layered ? ", layered" : "") << ", level " << limit << ", threads "
-                                    << threads << ", in place " << inPlace;
-                            }
+                        for (int threads : {1, allCores()}) {
+                            MP_SetInstructionLimit(limit);
+                            MP_UI_SetIdealThreadCount(threads);
+                            EXPECT_EQ(enRun("MP_calcPixelRemoveArtifacts", p, pic, 3, 4), plain)
+                                << w << " x " << h << ", spread " << c.spread << ", dither " << dither
+                                << (layered ? ", layered" : "") << ", level " << limit << ", threads " << threads;
+                        }
                     MP_SetInstructionLimit(before);
                     MP_UI_SetIdealThreadCount(allCores());
                 }
