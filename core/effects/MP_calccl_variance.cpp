@@ -3,7 +3,6 @@
 
 #include "core/effects/MP_calccl_variance.h"
 
-#include "core/MP_calc_cpu.h"
 #include "core/MP_calc_geometry.h"
 #include "core/MP_calc_luttables.h"
 #include "core/MP_calc_maskedpixel.h"
@@ -15,8 +14,6 @@
 #include "core/MP_calc_tables.h"
 #include "core/MP_calc_tasks.h"
 #include "core/effects/MP_calccl_localcontrast.h"
-
-#include <immintrin.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -91,210 +88,6 @@ inline float roundFactor(int L, int lo, int hi, int sum, float K, float b)
     return ((float(sum) * 0.111111f / (float(L) + 0.001f)) * Z + Y) * b + (1.0f - b);
 }
 
-
-// --- The variance walk with AVX-512 ----------------------------------------------------------
-// The range walk with channel and power sums, in lanes of sixteen pixels whose
-// sums stay in registers through the whole window. Each lane adds its samples
-// in the order of the one-pixel walk with the same single-precision steps: the
-// range weight 1 / (i c + e) by the divider, the power share from the table.
-// The power table is symmetric (entries 65536 + d and 65535 - d hold the same
-// value), so its upper half read at i = d for d >= 0 and -d - 1 below gives
-// every entry the walk reads, from half the memory.
-
-#define MP_VARIANCE512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
-
-// The compiler's own 512-bit widenings start from undefined registers on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
-// First and last row offset of the window around row y, as the range walk
-// takes them: the last clipped at the picture; the first on the loop step's
-// grid (or, in panorama mode, simply clipped).
-inline void varianceWalkRows(const MP_RangeWalk& w, int y, int& dy0, int& dy1)
-{
-    const int r = w.radius, u = w.loopstep;
-    dy1 = (y + r < w.height - 1) ? r : w.height - 1 - y;
-    if (w.pancols) {
-        dy0 = (y - r < 0) ? -y : -r;
-    } else {
-        dy0 = -r;
-        if (y + dy0 < 0)
-            dy0 += (-(y + dy0) + u - 1) / u * u;
-    }
-}
-
-MP_VARIANCE512 inline __m512 varianceLoad16(const uint16_t* p)
-{
-    return _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
-}
-// The lanes `in` of the sixteen values from element `at` of a plane (`at` may
-// lie before the plane: only the lanes inside are read, the others are 0).
-MP_VARIANCE512 inline __m512i varianceLoad16(__mmask16 in, const uint16_t* plane, ptrdiff_t at)
-{
-    const void* p = reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(plane) + uintptr_t(at * 2));
-    return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(in, p));
-}
-
-// The sums of sixteen lanes and their centre luminances k.
-struct VarianceLanes
-{
-    __m512i k;
-    __m512 Q, P, R, G, B;
-};
-
-// One sample of the lanes `in` (all sixteen without `Clipped`) at element
-// `at` of the planes, of spatial weight kw.
-template <bool Clipped>
-MP_VARIANCE512 __attribute__((always_inline)) inline void varianceSample16(VarianceLanes& a, const MP_RangeWalk& w,
-                                                                          __m512 kw, ptrdiff_t at, __mmask16 in,
-                                                                          const float* power, __m512 unit,
-                                                                          __m512 offset)
-{
-    const __m512i m = Clipped ? varianceLoad16(in, w.lum, at)
-                              : _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(w.lum + at)));
-    const __m512i d = _mm512_sub_epi32(m, a.k);
-    const __m512i i = _mm512_xor_si512(d, _mm512_srai_epi32(d, 31));
-    const __m512 x = _mm512_mul_ps(_mm512_cvtepi32_ps(i), unit);
-    const __m512 q = _mm512_mul_ps(kw, _mm512_div_ps(_mm512_set1_ps(1.0f), _mm512_add_ps(x, offset)));
-    // The gather into a zeroed register: merging into the last one would make
-    // each gather wait for the one before.
-    __m512 share;
-    __mmask16 all;
-    asm("vpxord %0, %0, %0\n\tkxnorw %1, %1, %1\n\tvgatherdps (%2, %3, 4), %0%{%1%}"
-        : "=&v"(share), "=&Yk"(all)
-        : "r"(power), "v"(i));
-    const __m512 p = _mm512_mul_ps(q, share);
-    if constexpr (Clipped) {
-        a.Q = _mm512_mask_add_ps(a.Q, in, a.Q, q);
-        a.P = _mm512_mask_add_ps(a.P, in, a.P, p);
-        a.R = _mm512_mask_add_ps(a.R, in, a.R, _mm512_mul_ps(q, _mm512_cvtepi32_ps(varianceLoad16(in, w.planes[0], at))));
-        a.G = _mm512_mask_add_ps(a.G, in, a.G, _mm512_mul_ps(q, _mm512_cvtepi32_ps(varianceLoad16(in, w.planes[1], at))));
-        a.B = _mm512_mask_add_ps(a.B, in, a.B, _mm512_mul_ps(q, _mm512_cvtepi32_ps(varianceLoad16(in, w.planes[2], at))));
-    } else {
-        a.Q = _mm512_add_ps(a.Q, q);
-        a.P = _mm512_add_ps(a.P, p);
-        a.R = _mm512_add_ps(a.R, _mm512_mul_ps(q, varianceLoad16(w.planes[0] + at)));
-        a.G = _mm512_add_ps(a.G, _mm512_mul_ps(q, varianceLoad16(w.planes[1] + at)));
-        a.B = _mm512_add_ps(a.B, _mm512_mul_ps(q, varianceLoad16(w.planes[2] + at)));
-    }
-}
-
-// The first `count` (at most 16) sums of the lanes into out.
-MP_VARIANCE512 __attribute__((noinline)) void varianceStore16(__m512 Q, __m512 P, __m512 R, __m512 G, __m512 B,
-                                                              MP_RangeSums* out, int count)
-{
-    alignas(64) float q[16], p[16], r[16], g[16], b[16];
-    _mm512_store_ps(q, Q);
-    _mm512_store_ps(p, P);
-    _mm512_store_ps(r, R);
-    _mm512_store_ps(g, G);
-    _mm512_store_ps(b, B);
-    for (int j = 0; j < count; ++j)
-        out[j] = MP_RangeSums{q[j], p[j], r[j], g[j], b[j]};
-}
-
-// Groups (1 or 2) x 16 pixels from column x0 of row y (the first `count` of
-// them). With `Clipped` (outside panorama mode) a lane leaves out the samples
-// whose column lies outside the picture, as the one-pixel walk does; without
-// it every sample of every lane lies inside the row.
-template <int Groups, bool Clipped>
-MP_VARIANCE512 void varianceLanes512(const MP_RangeWalk& w, int x0, int count, int y, MP_RangeSums* out,
-                                     const uint16_t* centres)
-{
-    static_assert(Groups == 1 || Groups == 2, "one or two vectors side by side");
-    const int width = w.width, u = w.loopstep;
-    const __m512 offset = _mm512_set1_ps(w.rangeOffset), unit = _mm512_set1_ps(1.5259022e-05f);
-    const float* power = w.powerTable + 65536;
-    const int n0 = Clipped ? MP_iclamp(count, 0, 16) : 16, n1 = Clipped ? MP_iclamp(count - 16, 0, 16) : 16;
-    const __mmask16 valid0 = __mmask16((1u << n0) - 1u), valid1 = __mmask16((1u << n1) - 1u);
-    const __m512i lanes = _mm512_add_epi32(_mm512_set1_epi32(x0),
-                                           _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
-    const __m512i last = _mm512_set1_epi32(width - 1);
-    VarianceLanes a, b;
-    a.k = varianceLoad16(valid0, centres, x0);
-    b.k = Groups == 2 ? varianceLoad16(valid1, centres, x0 + 16) : a.k;
-    a.Q = a.P = a.R = a.G = a.B = b.Q = b.P = b.R = b.G = b.B = _mm512_setzero_ps();
-    int dy0, dy1;
-    varianceWalkRows(w, y, dy0, dy1);
-    for (int dy = dy0; dy <= dy1; dy += u) {
-        const ptrdiff_t row = ptrdiff_t(y + dy) * ptrdiff_t(width) + x0;
-        const float* kernel = &localexp[MP_RANGEWALK_MAX_RADIUS + dy][MP_RANGEWALK_MAX_RADIUS];
-        const int hw = w.halfWidth(dy);
-        for (int dx = -hw; dx <= hw; dx += u) {
-            const __m512 kw = _mm512_set1_ps(kernel[dx]);
-            const ptrdiff_t at = row + dx;
-            if constexpr (Clipped) {
-                const __m512i col = _mm512_add_epi32(lanes, _mm512_set1_epi32(dx));
-                const __mmask16 inside =
-                    _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) & _mm512_cmple_epi32_mask(col, last);
-                const __mmask16 in0 = __mmask16(valid0 & inside);
-                if (in0)
-                    varianceSample16<true>(a, w, kw, at, in0, power, unit, offset);
-                if constexpr (Groups == 2) {
-                    const __m512i col1 = _mm512_add_epi32(col, _mm512_set1_epi32(16));
-                    const __mmask16 in1 = __mmask16(valid1 & _mm512_cmpge_epi32_mask(col1, _mm512_setzero_si512()) &
-                                                    _mm512_cmple_epi32_mask(col1, last));
-                    if (in1)
-                        varianceSample16<true>(b, w, kw, at + 16, in1, power, unit, offset);
-                }
-            } else {
-                varianceSample16<false>(a, w, kw, at, 0xFFFF, power, unit, offset);
-                if constexpr (Groups == 2)
-                    varianceSample16<false>(b, w, kw, at + 16, 0xFFFF, power, unit, offset);
-            }
-        }
-    }
-    varianceStore16(a.Q, a.P, a.R, a.G, a.B, out + x0, n0);
-    if constexpr (Groups == 2)
-        varianceStore16(b.Q, b.P, b.R, b.G, b.B, out + x0 + 16, n1);
-}
-#pragma GCC diagnostic pop
-
-// The sums of the walk with channel and power sums of every pixel of row y:
-// the lanes above where the processor has AVX-512 (the wrapped border columns
-// of panorama mode one pixel at a time), the range walk's own row otherwise.
-void varianceWalkRow(const MP_RangeWalk& w, int y, MP_RangeSums* out)
-{
-    const int width = w.width;
-    if (!MP_UseAvx512() || (w.skipPlane && w.skipAtMost >= 0) || width < 16) {
-        MP_RangeWalkRow<true, true>(w, y, out);
-        return;
-    }
-    constexpr int kGroups = 2;
-    const uint16_t* lum = w.lum + size_t(y) * size_t(width);
-    // Left border [0, left), interior [left, interiorEnd), right border.
-    const int left = MP_imin(w.reach, width);
-    const int interiorEnd = MP_imin(MP_imax(w.reach, width - 1 - w.reach), width);
-    const auto border = [&](int x0, int x1) {
-        if (w.pancols) {
-            for (int x = x0; x < x1; ++x)
-                MP_RangeWalkPixel<true, true>(w, x, y, lum[x], out[x]);
-            return;
-        }
-        for (int x = x0; x < x1; x += 16 * kGroups) {
-            const int count = MP_imin(16 * kGroups, x1 - x);
-            if (count > 16)
-                varianceLanes512<kGroups, true>(w, x, count, y, out, lum);
-            else
-                varianceLanes512<1, true>(w, x, count, y, out, lum);
-        }
-    };
-    if (interiorEnd - left < 16) {
-        border(0, width);
-        return;
-    }
-    border(0, left);
-    int x = left;
-    for (; x + 16 * kGroups <= interiorEnd; x += 16 * kGroups)
-        varianceLanes512<kGroups, false>(w, x, 16 * kGroups, y, out, lum);
-    for (; x + 16 <= interiorEnd; x += 16)
-        varianceLanes512<1, false>(w, x, 16, y, out, lum);
-    // The last sixteen of the interior overlap the ones before (the same sums).
-    if (x < interiorEnd)
-        varianceLanes512<1, false>(w, interiorEnd - 16, 16, y, out, lum);
-    border(interiorEnd, width);
-}
 } // namespace
 
 // --- Variance denoise ----------------------------------------------------------------------
@@ -340,7 +133,7 @@ void MP_Task_calcPixelDeNoiseVariance(TaskFuncParams t)
     const MP_Params* params = MP_TaskKernelParams(t);
     MP_RangeRowSums rows(v.rowSums);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
-        varianceWalkRow(v.walk, y, rows.sums);
+        MP_RangeWalkRow<true, true>(v.walk, y, rows.sums);
         const uint16_t* lum = v.walk.lum + size_t(y) * size_t(v.frame.width);
         MP_FrameFullRows(v.frame, params, y, y + 1, [&](int x, int, const MP_float3& s) {
             const MP_RangeSums& sums = rows.sums[x];
@@ -359,7 +152,7 @@ void MP_Task_calcPixelDeNoiseVarianceReduced_split(TaskFuncParams t)
     MP_RangeRowSums rows(v.rowSums);
     for (int y = MP_RangeFirst(t.w[1]); y < MP_RangeEnd(t.w[1]); ++y) {
         // The walk keeps the edge tests to the border columns of the row.
-        varianceWalkRow(v.walk, y, rows.sums);
+        MP_RangeWalkRow<true, true>(v.walk, y, rows.sums);
         const uint16_t* lum = v.walk.lum + size_t(y) * size_t(width);
         const uint16_t* s = v.frame.srcRow(y);
         uint16_t* d = v.frame.dstRow(y);
