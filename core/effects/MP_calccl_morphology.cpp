@@ -1118,6 +1118,20 @@ __attribute__((always_inline)) inline void prepareRowPlain(const uint16_t* start
     }
 }
 
+// Row y's multipliers, per channel: per-pixel ones are spread over the
+// channels into line j of b.expanded first.
+inline const uint16_t* diffusionMultipliers(const MP_DiffusionDither& d, const DiffusionBuffers& b, int y, int j)
+{
+    const size_t n = size_t(d.width) * 3;
+    if (!d.perPixel)
+        return d.multipliers + size_t(y) * n;
+    const uint16_t* m = d.multipliers + size_t(y) * size_t(d.width);
+    uint16_t* e = b.expanded + size_t(j) * n;
+    for (int x = 0; x < d.width; ++x)
+        e[3 * x] = e[3 * x + 1] = e[3 * x + 2] = m[x];
+    return e;
+}
+
 #if defined(MP_ROWS3_WIDE)
 MP_ROWS3_AVX2 void prepareRowAvx2(const uint16_t* start, const uint16_t* m, const uint8_t* above, uint16_t* out,
                                   int n)
@@ -1489,15 +1503,7 @@ MP_MORPH_AVX512 void scanLaneBand(const MP_DiffusionDither& d, int y, const Diff
     const uint16_t* start[kLaneRows];
     uint16_t* out[kLaneRows];
     for (int j = 0; j < kLaneRows; ++j) {
-        if (d.perPixel) {
-            const uint16_t* row = d.multipliers + size_t(y + j) * size_t(width);
-            uint16_t* e = b.expanded + size_t(j) * n;
-            for (int x = 0; x < width; ++x)
-                e[3 * x] = e[3 * x + 1] = e[3 * x + 2] = row[x];
-            m[j] = e;
-        } else {
-            m[j] = d.multipliers + size_t(y + j) * n;
-        }
+        m[j] = diffusionMultipliers(d, b, y + j, j);
         start[j] = d.start + size_t(y + j) * n;
         out[j] = d.dst + size_t(y + j) * n;
     }
@@ -1810,17 +1816,6 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
 
     const bool geometry = params->geometry_needed != 0;
     const bool reduced = !geometry && d.blendmode <= 0 && !(d.opacity < 1.0f);
-    // Row y's multipliers, per channel (spread into line `j` of the expanded
-    // rows for per-pixel ones).
-    const auto multipliersOf = [&](int y, int j) {
-        const uint16_t* m = d.multipliers + (d.perPixel ? size_t(y) * size_t(width) : size_t(y) * n);
-        if (!d.perPixel)
-            return m;
-        uint16_t* e = b.expanded + size_t(j) * n;
-        for (int x = 0; x < width; ++x)
-            e[3 * x] = e[3 * x + 1] = e[3 * x + 2] = m[x];
-        return static_cast<const uint16_t*>(e);
-    };
     const auto report = [&](int y) {
         if (y % 1024 == 0)
             C_AddMessage(_category, (float(y) / float(height) * 0.3f + 0.7f) * _progressdelta + _progressstart);
@@ -1853,7 +1848,7 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
             uint16_t* out[kScanRows];
             for (int j = 0; j < kScanRows; ++j) {
                 start[j] = d.start + size_t(y + j) * n;
-                m[j] = multipliersOf(y + j, j);
+                m[j] = diffusionMultipliers(d, b, y + j, j);
                 A[j] = b.prepared + size_t(j) * n;
                 out[j] = d.dst + size_t(y + j) * n;
             }
@@ -1904,7 +1899,7 @@ int MP_RunDiffusionDither(const MP_DiffusionDither& d, const MP_Params* params)
     MP_GeometryRow mask;
     for (; y < height; ++y) {
         const size_t row = size_t(y) * n;
-        const uint16_t* m = multipliersOf(y, 0);
+        const uint16_t* m = diffusionMultipliers(d, b, y, 0);
         prepareRow(d.start + row, m, b.errors[0], b.prepared, int(n));
         if (reduced) {
             ScanCarry carry;
